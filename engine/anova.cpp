@@ -1,0 +1,216 @@
+#include "engine/anova.h"
+
+#include "engine/anovarows.h"
+#include "engine/fprobability.h"
+#include "engine/sums.h"
+
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+
+#include <algorithm>
+
+namespace {
+
+const char kUndefinedTitle[] = "Undefined F-ratio!";
+const char kWithinZeroPrompt[] =
+    "The Mean Square for the denominator for the F-ratios is zero.  This condition prohibits "
+    "evaluation of the F-ratio, and is usually the result of faulty input values.  Do you want "
+    "to continue printing anyway?";
+const char kSourceZeroPromptStart[] =
+    "The Mean Square for the denominator of the F-ratio associated with the ";
+const char kSourceZeroPromptEnd[] =
+    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
+    "result of faulty input values.  Do you want to continue printing the F-table?";
+
+unsigned factorBit(int factor)
+{
+    return factor >= 1 && factor <= kMaxFactors ? 1u << (factor - 1) : 0u;
+}
+
+// Yes at an "Undefined F-ratio!" box: go on.
+bool userContinues(AnovaResults& results, const QString& prompt)
+{
+    busyPointer().showDefault();
+    results.LastResult = prompter().MsgBox(prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
+                                           QString::fromLatin1(kUndefinedTitle));
+    if (results.LastResult == MsgBoxAnswer::Yes) {
+        busyPointer().showBusy();
+        return true;
+    }
+    results.AbortAnalysis = true;
+    return false;
+}
+
+void setUp(EngineState& state, const CellArray& cells)
+{
+    busyPointer().showBusy();
+    Design& d = state.design;
+    AnovaResults& r = state.results;
+    const int k = d.NumFactors;
+    if (k < 2 || k > kMaxFactors || cells.dimensions() != k || cells.size() != size_t(d.NumScores))
+        throw BasicError(BasicError::SubscriptOutOfRange);
+    const int scoreRows = std::max<int>(d.DesignScoreCount, d.NumScores);
+    r.AnovaTable.recreate((1 << k) + scoreRows + 1);
+    r.FactorDf = {};
+    for (int f = 1; f <= k; ++f)
+        r.FactorDf[size_t(f)] = d.FactorLevels[size_t(f)] - 1;
+    r.RawSS = 0.0;
+    r.CorrectionTerm = 0.0;
+    r.ErrorRow = 0;
+    r.AnovaRowCount = 1;
+    const char* header[] = {"Source", "df", "SS", "MS", "F", "  p"};
+    for (int c = 0; c < 6; ++c)
+        r.AnovaTable.cell(AnovaGrid::Source + c, 1) = QString::fromLatin1(header[c]);
+}
+
+// Mode 1: sources with the Replicates factor pool into "  Within".
+// Returns false when the user stopped the analysis.
+bool replicatesErrorRows(TableRows& rows)
+{
+    EngineState& s = rows.state();
+    const unsigned replicates = factorBit(s.analysis.ReplicatesFactor);
+    double pooledSS = 0.0;
+    int pooledDf = 0;
+    for (unsigned mask : SourceOrder(s.design.NumFactors)) {
+        if (mask & replicates) {
+            pooledSS += rows.sums().SS[mask];
+            pooledDf += rows.sourceDf(mask);
+            continue;
+        }
+        rows.appendSource(mask);
+    }
+    if (s.analysis.IsNested)
+        return true;  // the nested layout forms its own error terms
+
+    AnovaResults& r = s.results;
+    const int within = rows.appendRow(QStringLiteral("  Within"), pooledDf, pooledSS);
+    r.ErrorRow = within;
+    AnovaGrid& t = r.AnovaTable;
+    const bool defined = CDbl(t.text(AnovaGrid::MS, within)) >= kZeroErrorMeanSquare;
+    if (defined) {
+        for (int row = 2; row < within; ++row)
+            if (!t.text(AnovaGrid::Df, row).isEmpty())
+                rows.testAgainst(row, within);
+    } else if (!s.analysis.ComponentMode) {
+        if (!userContinues(r, QString::fromLatin1(kWithinZeroPrompt)))
+            return false;
+    }
+    t.cell(AnovaGrid::F, within).clear();
+    t.cell(AnovaGrid::P, within).clear();
+    return true;
+}
+
+// Mode 2: each substantive source is followed by its interaction with the
+// Subjects factor, against which it is tested.
+bool subjectsErrorRows(TableRows& rows)
+{
+    EngineState& s = rows.state();
+    const int subjects = s.analysis.ErrorFactor;
+    const unsigned subjectsBit = factorBit(subjects);
+    const unsigned replicates = factorBit(s.analysis.ReplicatesFactor);
+    if (subjectsBit == 0)
+        throw BasicError(BasicError::SubscriptOutOfRange);
+
+    const int subjectsRow = rows.appendRow(s.design.FactorNames[size_t(subjects)],
+                                           rows.sourceDf(subjectsBit), rows.sums().SS[subjectsBit]);
+    s.results.AnovaTable.cell(AnovaGrid::MS, subjectsRow).clear();
+
+    for (unsigned mask : SourceOrder(s.design.NumFactors)) {
+        if (mask & (replicates | subjectsBit))
+            continue;
+        const int sourceRow = rows.appendSource(mask);
+        const unsigned errorMask = mask | subjectsBit;
+        const QString label = QStringLiteral("  ") + s.design.FactorNames[size_t(subjects)]
+            + QStringLiteral("x") + SourceLabel(s.design, mask);
+        const int errorRow = rows.appendRow(label, rows.sourceDf(errorMask), rows.sums().SS[errorMask]);
+        if (s.analysis.IsNested)
+            continue;
+        AnovaGrid& t = s.results.AnovaTable;
+        if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
+            rows.testAgainst(sourceRow, errorRow);
+        } else if (!s.analysis.ComponentMode) {
+            const QString prompt = QString::fromLatin1(kSourceZeroPromptStart)
+                + SourceLabel(s.design, mask) + QString::fromLatin1(kSourceZeroPromptEnd);
+            if (!userContinues(s.results, prompt))
+                return false;
+        }
+    }
+    return true;
+}
+
+void noErrorRows(TableRows& rows)
+{
+    EngineState& s = rows.state();
+    for (unsigned mask : SourceOrder(s.design.NumFactors))
+        rows.appendSource(mask);
+    AnovaGrid& t = s.results.AnovaTable;
+    for (int row = 1; row <= s.results.AnovaRowCount; ++row) {
+        t.cell(AnovaGrid::F, row).clear();
+        t.cell(AnovaGrid::P, row).clear();
+    }
+}
+
+void appendTotal(EngineState& state, const SourceSums& sums)
+{
+    AnovaResults& r = state.results;
+    const int row = ++r.AnovaRowCount;
+    r.AnovaTable.cell(AnovaGrid::Source, row) = QStringLiteral("Total");
+    r.AnovaTable.cell(AnovaGrid::Df, row) = CStr(std::int64_t(state.design.NumScores) - 1);
+    r.AnovaTable.cell(AnovaGrid::SS, row) = CStr(sums.totalSS);
+}
+
+// 3 decimals when some mean square is below 1, else 2.
+int anovaDecimals(const AnovaResults& r)
+{
+    for (int row = 2; row <= r.AnovaRowCount; ++row) {
+        const QString ms = r.AnovaTable.text(AnovaGrid::MS, row);
+        if (!ms.isEmpty() && LeadingNumber(ms) < 1.0)
+            return 3;
+    }
+    return 2;
+}
+
+}  // namespace
+
+QString SourceLabel(const Design& design, unsigned mask)
+{
+    QString label;
+    for (int f = 1; f <= design.NumFactors; ++f) {
+        if (!(mask & factorBit(f)))
+            continue;
+        if (!label.isEmpty())
+            label += QLatin1Char('x');
+        label += design.FactorNames[size_t(f)];
+    }
+    return label;
+}
+
+void ComputeAnova(EngineState& state)
+{
+    const CellArray& cells = WorkingCellArray(state);
+    setUp(state, cells);
+    const SourceSums sums = ComputeSourceSums(cells);
+    state.results.RawSS = sums.rawSS;
+    state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
+
+    TableRows rows(state, sums);
+    switch (state.analysis.AnalysisMode) {
+    case 1:
+        if (!replicatesErrorRows(rows))
+            return;
+        break;
+    case 2:
+        if (!subjectsErrorRows(rows))
+            return;
+        break;
+    case 3:
+        noErrorRows(rows);
+        break;
+    default:
+        throw BasicError(BasicError::SubscriptOutOfRange);
+    }
+    appendTotal(state, sums);
+    state.results.AnovaDecimals = anovaDecimals(state.results);
+}

@@ -1,0 +1,41 @@
+#include "engine/anovagrid.h"
+
+#include "platform/basicerror.h"
+
+#include <algorithm>
+
+void AnovaGrid::recreate(int lastRow)
+{
+    lastRow_ = lastRow;
+    rows_.clear();
+}
+
+QString& AnovaGrid::cell(int column, int row)
+{
+    if (row < 0 || row > lastRow_ || column < 0 || column >= kColumns)
+        throw BasicError(BasicError::SubscriptOutOfRange);
+    if (size_t(row) >= rows_.size())
+        rows_.resize(size_t(row) + 1);
+    return rows_[size_t(row)][size_t(column)];
+}
+
+QString AnovaGrid::text(int column, int row) const
+{
+    if (row < 0 || size_t(row) >= rows_.size() || column < 0 || column >= kColumns)
+        return {};
+    return rows_[size_t(row)][size_t(column)];
+}
+
+void AnovaGrid::moveRows(int from, int count, int to)
+{
+    const int needed = std::max(from, to) + count;
+    if (needed - 1 > lastRow_)
+        throw BasicError(BasicError::SubscriptOutOfRange);
+    if (size_t(needed) > rows_.size())
+        rows_.resize(size_t(needed));
+    auto first = rows_.begin() + from;
+    if (to < from)
+        std::rotate(rows_.begin() + to, first, first + count);
+    else if (to > from)
+        std::rotate(first, first + count, rows_.begin() + to + count);
+}

@@ -1,0 +1,79 @@
+#include "engine/anovarows.h"
+
+#include "engine/anova.h"
+#include "engine/fprobability.h"
+
+#include "platform/basic.h"
+
+#include <algorithm>
+#include <bit>
+
+std::vector<unsigned> SourceOrder(int factorCount)
+{
+    // Within one order, ascending masks of reversed bits give the
+    // lexicographic order of the factor numbers.
+    auto reversed = [factorCount](unsigned mask) {
+        unsigned out = 0;
+        for (int f = 0; f < factorCount; ++f)
+            if (mask & (1u << f))
+                out |= 1u << (factorCount - 1 - f);
+        return out;
+    };
+    std::vector<unsigned> order;
+    const unsigned full = (1u << factorCount) - 1;
+    for (int size = 1; size <= factorCount; ++size) {
+        std::vector<unsigned> sameSize;
+        for (unsigned mask = 1; mask <= full; ++mask)
+            if (std::popcount(mask) == size)
+                sameSize.push_back(mask);
+        std::sort(sameSize.begin(), sameSize.end(),
+                  [&](unsigned a, unsigned b) { return reversed(a) > reversed(b); });
+        order.insert(order.end(), sameSize.begin(), sameSize.end());
+    }
+    return order;
+}
+
+TableRows::TableRows(EngineState& state, const SourceSums& sums)
+    : state_(state), sums_(sums)
+{
+}
+
+int TableRows::sourceDf(unsigned mask) const
+{
+    int df = 1;
+    for (int f = 1; f <= state_.design.NumFactors; ++f)
+        if (mask & (1u << (f - 1)))
+            df *= state_.results.FactorDf[size_t(f)];
+    return df;
+}
+
+int TableRows::appendRow(const QString& label, int df, double ss)
+{
+    AnovaResults& r = state_.results;
+    const int row = ++r.AnovaRowCount;
+    AnovaGrid& t = r.AnovaTable;
+    t.cell(AnovaGrid::Source, row) = label;
+    t.cell(AnovaGrid::Df, row) = Str(df);
+    t.cell(AnovaGrid::SS, row) = CStr(ss);
+    t.cell(AnovaGrid::MS, row) = CStr(df > 0 ? ss / df : 0.0);
+    return row;
+}
+
+int TableRows::appendSource(unsigned mask)
+{
+    return appendRow(SourceLabel(state_.design, mask), sourceDf(mask), sums_.SS[mask]);
+}
+
+void TableRows::testAgainst(int row, int errorRow)
+{
+    AnovaResults& r = state_.results;
+    AnovaGrid& t = r.AnovaTable;
+    const double f = CDbl(t.text(AnovaGrid::MS, row)) / CDbl(t.text(AnovaGrid::MS, errorRow));
+    t.cell(AnovaGrid::F, row) = CStr(f);
+    double fRead = CDbl(t.text(AnovaGrid::F, row));
+    const double p = FProbability(CDbl(t.text(AnovaGrid::Df, row)), CDbl(t.text(AnovaGrid::Df, errorRow)),
+                                  fRead, r.AbortAnalysis);
+    t.cell(AnovaGrid::P, row) = CStr(p);
+    t.cell(AnovaGrid::F, errorRow).clear();
+    t.cell(AnovaGrid::P, errorRow).clear();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Writing rows of the ANOVA table: the texts of one source or error row and
+// the F test of a row against its error row.
+
+#include "engine/state.h"
+#include "engine/sums.h"
+
+#include <vector>
+
+// An error mean square below this counts as zero: no F ratio can be formed.
+constexpr double kZeroErrorMeanSquare = 1e-8;
+
+// The sources of a k-factor design in table order: main effects in factor
+// order, then every pair, every triple and so on, each order in the
+// lexicographic order of its factor numbers. Each is a mask with bit f-1 set
+// for factor f.
+std::vector<unsigned> SourceOrder(int factorCount);
+
+class TableRows {
+public:
+    TableRows(EngineState& state, const SourceSums& sums);
+
+    EngineState& state() { return state_; }
+    const SourceSums& sums() const { return sums_; }
+
+    // The product of the factors' df.
+    int sourceDf(unsigned mask) const;
+
+    // Appends a row: label, df in Str form (" 3"), SS and MS = SS / df in
+    // the default number text. Returns its row.
+    int appendRow(const QString& label, int df, double ss);
+    // Appends the row of a source of the design.
+    int appendSource(unsigned mask);
+
+    // F of `row` = its MS / the MS of `errorRow`, both read back from their
+    // texts, and p from the df and F texts; F and p of the error row are
+    // left empty.
+    void testAgainst(int row, int errorRow);
+
+private:
+    EngineState& state_;
+    const SourceSums& sums_;
+};

@@ -1,0 +1,55 @@
+#include "engine/formatnumber.h"
+
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+
+namespace {
+
+bool separatorIsStandard(QChar separator)
+{
+    return separator == QLatin1Char('.') || separator == QLatin1Char(',');
+}
+
+}  // namespace
+
+QString FormatNumber(double value, int decimals, bool isP)
+{
+    const QChar separator = decimalSeparator();
+    if (isP && decimals == 3) {
+        if (value < 0.001)
+            return separatorIsStandard(separator) ? QStringLiteral("<") + separator + QStringLiteral("001")
+                                                  : QString();
+        if (value == 1.0)
+            return separatorIsStandard(separator) ? QStringLiteral(" 1") + separator + QStringLiteral(" ")
+                                                  : QString();
+    }
+    QString text = PlainText(RoundHalfUp(value, decimals)).trimmed();
+    if (decimals < 2 || decimals > 4)
+        return text;
+    const qsizetype point = text.indexOf(separator);
+    if (point < 0) {
+        if (separatorIsStandard(separator))
+            text += separator + QString(decimals, QLatin1Char('0'));
+    } else {
+        const qsizetype have = text.size() - point - 1;
+        if (have < decimals)
+            text += QString(decimals - have, QLatin1Char('0'));
+    }
+    return text;
+}
+
+QString FormatNumber(const QString& value, int decimals, bool isP)
+{
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const bool looksNumeric = first.isDigit() || first == QLatin1Char(' ') || first == QLatin1Char('+')
+        || first == QLatin1Char('-') || first == QLatin1Char('.') || first == QLatin1Char(',');
+    if (!looksNumeric)
+        return value;
+    try {
+        return FormatNumber(CDbl(value), decimals, isP);
+    } catch (const BasicError&) {
+        return value;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Fixed-decimal texts for tables, printouts, the clipboard and Word.
+
+#include <QString>
+
+// The value rounded half up at `decimals` places and written with exactly
+// that many decimals (for 2, 3 and 4) in the current decimal separator.
+// As a p value with three decimals, a value below .001 is "<.001" ("<,001")
+// and exactly 1 is " 1. " (" 1, "), blanks included so it lines up with the
+// five-character p values; with a separator other than "." or "," these
+// forms are empty.
+QString FormatNumber(double value, int decimals, bool isP);
+
+// The same for a text: empty stays empty; a text that does not begin like a
+// number (a digit, blank, "+", "-", "." or ",") or that does not convert is
+// returned unchanged, so a message in a table cell passes through.
+QString FormatNumber(const QString& value, int decimals, bool isP);

@@ -1,0 +1,145 @@
+#pragma once
+// The shared state of one problem that the engine reads and writes: the
+// design, the scores, the analysis specification, the transformation state
+// and the results. Windows fill the design and the specification, the engine
+// fills the results; the problem reset clears it all.
+//
+// Factor-indexed arrays use the factor number as index (1..NumFactors);
+// factor number 7 stands for "no factor" (a design has at most six).
+
+#include "engine/anovagrid.h"
+#include "engine/cellarray.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int kNoFactor = 7;
+constexpr int kMaxFactors = 6;
+constexpr int kMaxScores = 16352;
+// Factor-indexed arrays run 0..8 so that slot 7 ("no factor") and the slot
+// after the last factor exist.
+constexpr int kFactorSlots = 9;
+
+struct Design {
+    int NumFactors = 0;                           // 2..6; one fewer while a subject is taken out
+    std::array<int, kFactorSlots> FactorLevels{};  // slot 7 is 1 while a subject is taken out
+    std::array<int, kFactorSlots> DesignLevels{};  // the levels as the design was entered
+    std::array<QString, kFactorSlots> FactorNames;      // one letter during an analysis
+    std::array<QString, kFactorSlots> FullFactorNames;  // as entered
+    bool NamesShortened = false;
+    std::int32_t NumScores = 0;    // scores in the working cell array
+    std::int32_t DesignScoreCount = 0;  // scores of the whole design; sizes the table
+    bool UseLevelLabels = false;
+    // LevelLabels[factor][level], levels from 1; one or two characters each.
+    std::array<QStringList, kFactorSlots> LevelLabels;
+    int DesignMaxLevels = 0;
+    QString ProblemLabel;
+    QString BaseProblemLabel;
+};
+
+struct ScoreData {
+    // Flat vectors in grid order (factor 1 cycling fastest), 0-based.
+    QStringList ScoreTexts;               // as typed
+    std::vector<double> Scores;           // accepted by the data check
+    std::vector<double> AdjustedScores;   // after a transformation or screening
+    std::vector<double> TransformedScores;  // polynomial or monotone transformation
+    bool DataTransformed = false;         // the working scores come from AdjustedScores
+
+    // One cell array per dimension count; the one with NumFactors dimensions
+    // is the working cell array.
+    CellArray CellArray2;
+    CellArray CellArray3;
+    CellArray CellArray4;
+    CellArray CellArray5;
+    CellArray CellArray6;
+};
+
+// Polynomial coefficients of one factor: coefficient(level, component), both
+// from 1; column `component` is a unit-length orthogonal contrast.
+using CoefficientTable = std::vector<std::vector<double>>;
+
+struct AnalysisSpec {
+    int AnalysisMode = 1;  // 1 Replicates error, 2 Subjects error, 3 no F ratios
+    int AnalysisChoice = 0;  // 1 individual only, 2 individual and group, 3 group only
+    bool IndividualAnalysis = false;
+    bool GroupAnalysis = false;
+    int SubjectsFactor = kNoFactor;
+    int ReplicatesFactor = kNoFactor;
+    int ErrorFactor = kNoFactor;
+    int NumSubjects = 0;
+    int NumSubstantiveFactors = 0;
+    bool IsNested = false;
+    bool ComponentMode = false;  // the components driver is running
+    int ModelType = 1;           // 1 additive, 2 multiplicative
+    bool DeviationTest = true;   // true: residual test, false: components test
+    int MaxLevels = 0;
+    int CoefficientBasis = 0;
+    bool UseGeometricMeans = false;
+    std::array<QString, 10> ComponentNames{
+        QString(), QStringLiteral("Linear"), QStringLiteral("Quad"), QStringLiteral("Cubic"),
+        QStringLiteral("Quartic"), QStringLiteral("Quintic"), QStringLiteral("Sextic"),
+        QStringLiteral("Septic"), QStringLiteral("Octic"), QStringLiteral("Nonic")};
+    // SubjectCoefficients[subject][factor] and GroupCoefficients[factor].
+    std::vector<std::array<CoefficientTable, kFactorSlots>> SubjectCoefficients;
+    std::array<CoefficientTable, kFactorSlots> GroupCoefficients;
+
+    // Per-subject analysis.
+    int CurrentSubject = 1;
+    int SavedSubjectsFactor = kNoFactor;
+    bool SubjectExtracted = false;
+    bool ReplicatesShifted = false;
+};
+
+struct TransformationState {
+    bool KelvornActive = false;
+    bool MonanovaActive = false;
+    bool KelvornAborted = false;
+    int PolynomialDegree = 0;
+    int StoppingRule = 0;
+    double CriterionValue = 0.0;
+    std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
+    std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
+};
+
+struct AnovaResults {
+    AnovaGrid AnovaTable;
+    int AnovaRowCount = 0;
+    int AnovaDecimals = 2;
+    std::array<int, kFactorSlots> FactorDf{};
+    double RawSS = 0.0;
+    double CorrectionTerm = 0.0;
+    int ErrorRow = 0;
+    bool AbortAnalysis = false;
+    int LastResult = 0;
+};
+
+// The tables left by the marginal-table builders; each keeps the result of
+// its builder's last call.
+struct MarginState {
+    std::array<double, 8> MarginSS{};  // values 1..7; entry 0 unused
+    CellArray PairMarginTotals;
+    CellArray MarginTotals1;
+    CellArray MarginTotals2;
+    CellArray ThreeWayTotals;
+    CellArray FourWayTotals;
+    CellArray FiveWayTotals;
+    CellArray ThreeWayModelTotals;
+    CellArray FourWayModelTotals;
+};
+
+struct EngineState {
+    Design design;
+    ScoreData scores;
+    AnalysisSpec analysis;
+    TransformationState transform;
+    AnovaResults results;
+    MarginState margins;
+};
+
+// The cell array whose dimension count is the current NumFactors (2..6).
+CellArray& WorkingCellArray(EngineState& state);
+const CellArray& WorkingCellArray(const EngineState& state);

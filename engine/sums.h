@@ -1,0 +1,37 @@
+#pragma once
+// Sums of squares of every source of a complete crossed design with one
+// score per cell.
+
+#include "engine/cellarray.h"
+
+#include <vector>
+
+struct SourceSums {
+    // SS[mask]: the sum of squares of the source made of the factors whose
+    // bits are set in mask (bit f-1 for factor f); SS[0] is unused.
+    std::vector<double> SS;
+    double grandTotal = 0.0;  // sum of the scores
+    double rawSS = 0.0;       // sum of the squared scores
+    double totalSS = 0.0;     // sum of squared deviations from the grand mean
+    long long count = 0;
+};
+
+// The sum of squares of each main effect and interaction.
+//
+// Each source's effects are found by sweeping its table of marginal means:
+// the mean over each of its factors is subtracted in turn, which leaves the
+// interaction effects of exactly those factors; SS = (scores per margin
+// cell) * sum of squared effects. This equals the textbook
+// raw(S) - C - sum of SS(proper subsets of S), but works on deviations, so
+// ordinary data such as reaction times near 1000 ms keep their significant
+// digits instead of losing them to the cancellation of two huge sums, and a
+// source with no effect gets exactly 0 when its margin means are equal.
+//
+// The marginal tables are built by collapsing, from the smallest table one
+// factor larger, so each table costs its parent's size rather than a pass
+// over every score.
+SourceSums ComputeSourceSums(const CellArray& cells);
+
+// The total of the table collapsed onto the given dimensions (1-based, in
+// the order given, which becomes the result's dimension order).
+CellArray CollapseOnto(const CellArray& cells, const std::vector<int>& dimensions);

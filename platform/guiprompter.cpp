@@ -1,0 +1,79 @@
+#include "platform/guiprompter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonChoice> buttonsFor(int style)
+{
+    using namespace MsgBoxAnswer;
+    switch (style & MsgBoxStyle::ButtonsMask) {
+    case MsgBoxStyle::OKCancel: return {{QMessageBox::Ok, OK}, {QMessageBox::Cancel, Cancel}};
+    case MsgBoxStyle::AbortRetryIgnore:
+        return {{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}};
+    case MsgBoxStyle::YesNoCancel:
+        return {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}};
+    case MsgBoxStyle::YesNo: return {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}};
+    case MsgBoxStyle::RetryCancel: return {{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}};
+    default: return {{QMessageBox::Ok, OK}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & MsgBoxStyle::IconMask) {
+    case MsgBoxStyle::Critical: return QMessageBox::Critical;
+    case MsgBoxStyle::Question: return QMessageBox::Question;
+    case MsgBoxStyle::Exclamation: return QMessageBox::Warning;
+    case MsgBoxStyle::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int GuiPrompter::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
+{
+    QMessageBox box(iconFor(buttonsAndIcon), title, prompt, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const std::vector<ButtonChoice> choices = buttonsFor(buttonsAndIcon);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
+    size_t defaultIndex = 0;
+    if (buttonsAndIcon & MsgBoxStyle::DefaultButton2)
+        defaultIndex = 1;
+    if (buttonsAndIcon & MsgBoxStyle::DefaultButton3)
+        defaultIndex = 2;
+    if (defaultIndex < choices.size())
+        box.setDefaultButton(choices[defaultIndex].button);
+    // The close box answers Cancel where there is one, else the only button.
+    box.setEscapeButton(choices.size() == 1 ? choices.front().button
+                                            : choices.back().button);
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const ButtonChoice& choice : choices)
+        if (choice.button == pressed)
+            return choice.answer;
+    return choices.back().answer;
+}
+
+std::optional<QString> GuiPrompter::InputBox(const QString& prompt, const QString& title,
+                                             const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
