@@ -1,6 +1,7 @@
 #include "engine/anova.h"
 
 #include "engine/anovarows.h"
+#include "engine/componentrows.h"
 #include "engine/fprobability.h"
 #include "engine/sums.h"
 
@@ -67,7 +68,7 @@ void setUp(EngineState& state, const CellArray& cells)
 
 // Mode 1: sources with the Replicates factor pool into "  Within".
 // Returns false when the user stopped the analysis.
-bool replicatesErrorRows(TableRows& rows)
+bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
 {
     EngineState& s = rows.state();
     const unsigned replicates = factorBit(s.analysis.ReplicatesFactor);
@@ -80,6 +81,7 @@ bool replicatesErrorRows(TableRows& rows)
             continue;
         }
         rows.appendSource(mask);
+        components.append(mask);
     }
     if (s.analysis.IsNested)
         return true;  // the nested layout forms its own error terms
@@ -104,7 +106,7 @@ bool replicatesErrorRows(TableRows& rows)
 
 // Mode 2: each substantive source is followed by its interaction with the
 // Subjects factor, against which it is tested.
-bool subjectsErrorRows(TableRows& rows)
+bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
 {
     EngineState& s = rows.state();
     const int subjects = s.analysis.ErrorFactor;
@@ -125,10 +127,10 @@ bool subjectsErrorRows(TableRows& rows)
         const QString label = QStringLiteral("  ") + s.design.FactorNames[size_t(subjects)]
             + QStringLiteral("x") + SourceLabel(s.design, mask);
         const int errorRow = rows.appendRow(label, rows.sourceDf(errorMask), rows.sums().SS[errorMask]);
-        if (s.analysis.IsNested)
-            continue;
         AnovaGrid& t = s.results.AnovaTable;
-        if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
+        if (s.analysis.IsNested) {
+            // The nested layout forms its own tests.
+        } else if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
             rows.testAgainst(sourceRow, errorRow);
         } else if (!s.analysis.ComponentMode) {
             const QString prompt = QString::fromLatin1(kSourceZeroPromptStart)
@@ -136,15 +138,19 @@ bool subjectsErrorRows(TableRows& rows)
             if (!userContinues(s.results, prompt))
                 return false;
         }
+        if (!components.append(mask))
+            return false;
     }
-    return true;
+    return s.analysis.IsNested || components.completeResiduals();
 }
 
-void noErrorRows(TableRows& rows)
+void noErrorRows(TableRows& rows, ComponentRows& components)
 {
     EngineState& s = rows.state();
-    for (unsigned mask : SourceOrder(s.design.NumFactors))
+    for (unsigned mask : SourceOrder(s.design.NumFactors)) {
         rows.appendSource(mask);
+        components.append(mask);
+    }
     AnovaGrid& t = s.results.AnovaTable;
     for (int row = 1; row <= s.results.AnovaRowCount; ++row) {
         t.cell(AnovaGrid::F, row).clear();
@@ -196,17 +202,18 @@ void ComputeAnova(EngineState& state)
     state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
 
     TableRows rows(state, sums);
+    ComponentRows components(rows);
     switch (state.analysis.AnalysisMode) {
     case 1:
-        if (!replicatesErrorRows(rows))
+        if (!replicatesErrorRows(rows, components))
             return;
         break;
     case 2:
-        if (!subjectsErrorRows(rows))
+        if (!subjectsErrorRows(rows, components))
             return;
         break;
     case 3:
-        noErrorRows(rows);
+        noErrorRows(rows, components);
         break;
     default:
         throw BasicError(BasicError::SubscriptOutOfRange);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -130,6 +131,31 @@ std::string fixedFromScaled(const ScaledDigits& d)
     return text;
 }
 
+// The power of ten of the leading digit of a number written as
+// [-] digits [. digits] [e [+-] digits], read from the text so that it is
+// known even when the value is beyond the double range ("1e400" gives 400,
+// "0.001e-400" gives -403). Zero digits give a large negative power.
+long decimalMagnitude(const std::string& ascii)
+{
+    const size_t e = ascii.find_first_of("eE");
+    const std::string mantissa = ascii.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return std::numeric_limits<long>::min() / 2;
+    long magnitude = first < point ? long(point - first) - 1 : -long(first - point);
+    if (e != std::string::npos) {
+        constexpr long kLimit = 1000000;  // far beyond any double, with no risk of overflow
+        long exponent = 0;
+        const bool negative = e + 1 < ascii.size() && ascii[e + 1] == '-';
+        for (size_t i = e + 1; i < ascii.size(); ++i)
+            if (ascii[i] >= '0' && ascii[i] <= '9')
+                exponent = std::min(kLimit, exponent * 10 + (ascii[i] - '0'));
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
+
 double parseAscii(const std::string& ascii, bool& overflow)
 {
     double value = 0.0;
@@ -137,11 +163,11 @@ double parseAscii(const std::string& ascii, bool& overflow)
     auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
                                   std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Underflow toward zero is harmless; overflow is not.
-        size_t e = ascii.find_first_of("eE");
-        overflow = e != std::string::npos && ascii[e + 1] != '-';
-        if (!overflow)
-            value = 0.0;
+        // Underflow toward zero is harmless; overflow is not. Which of the
+        // two happened follows from the number's power of ten, whether it
+        // comes from the exponent or from a long run of digits.
+        overflow = decimalMagnitude(ascii) > 0;
+        value = 0.0;
     }
     return value;
 }

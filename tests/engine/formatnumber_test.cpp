@@ -1,1 +1,131 @@
+// Fixed-decimal texts against hand-rounded values.
+//
+// Each expected text is the value rounded by hand at the N-th decimal on its
+// written digits (an exact trailing 5 goes up, toward +infinity), written
+// without trailing zeros and then padded to exactly N decimals. The p-value
+// forms are checked on the value before rounding.
+
+#include "engine/formatnumber.h"
+
+#include "platform/basic.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class FormatNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override { setDecimalSeparator(QLatin1Char('.')); }
+    void TearDown() override { setDecimalSeparator(QLatin1Char('.')); }
+};
+
+struct FormatCase {
+    double value;
+    int decimals;
+    bool isP;
+    const char* text;
+    const char* note;
+};
+
+std::string format(double value, int decimals, bool isP)
+{
+    return FormatNumber(value, decimals, isP).toStdString();
+}
+
+std::string format(const char* value, int decimals, bool isP)
+{
+    return FormatNumber(QString::fromLatin1(value), decimals, isP).toStdString();
+}
+
+TEST_F(FormatNumberTest, WorkedExamplesWithPoint)
+{
+    const FormatCase cases[] = {
+        {12.3456, 2, false, "12.35", "third decimal 5 rounds up"},
+        {3, 2, false, "3.00", "no decimals: separator and zeros appended"},
+        {3.5, 2, false, "3.50", "padded to two decimals"},
+        {1234.5678, 2, false, "1234.57", "third decimal 7 rounds up"},
+        {-2.346, 2, false, "-2.35", "-2.346 lies below -2.345"},
+        {0.04567, 3, true, "0.046", "leading zero kept"},
+        {0.1, 3, true, "0.100", "padded to three decimals"},
+        {0.0004, 3, true, "<.001", "p below .001"},
+        {1, 3, true, " 1. ", "p of exactly 1"},
+        {0.9996, 3, true, "1.000", "rounds to 1 but is not 1 before rounding"},
+        {123.4, 3, false, "123.400", "padded to three decimals"},
+        {1.23456, 4, false, "1.2346", "fifth decimal 5 rounds up"},
+        {1.5, 4, false, "1.5000", "padded to four decimals"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(format(c.value, c.decimals, c.isP), c.text);
+    }
+}
+
+TEST_F(FormatNumberTest, EdgeCases)
+{
+    const FormatCase cases[] = {
+        {0, 3, true, "<.001", "p of exactly 0"},
+        {-0.2, 3, true, "<.001", "negative p"},
+        {0.0004, 2, true, "0.00", "isP with two decimals: no p forms"},
+        {1, 2, true, "1.00", "isP with two decimals: no p forms"},
+        {0.0005, 3, true, "<.001", "p form tested before rounding"},
+        {0.0005, 3, false, "0.001", "not a p value: 0.0005 rounds up"},
+        {0.001, 3, true, "0.001", "exactly .001 is not below it"},
+        {99.999, 2, false, "100.00", "carry into a new digit"},
+        {-2.345, 2, false, "-2.34", "exact half of a negative goes toward +infinity"},
+        {1.005, 2, false, "1.01", "half up on the written digits"},
+        {-0.004, 2, false, "0.00", "rounds to zero without a sign"},
+        {1e-7, 4, false, "0.0000", "tiny value"},
+        {2.25, 1, false, "2.3", "other N: rounded, not padded"},
+        {3, 5, false, "3", "other N: rounded, not padded"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(format(c.value, c.decimals, c.isP), c.text);
+    }
+}
+
+TEST_F(FormatNumberTest, TextsPassThroughOrConvert)
+{
+    EXPECT_EQ(format("", 2, false), "");
+    EXPECT_EQ(format("Undefined F-ratio!", 2, false), "Undefined F-ratio!");
+    EXPECT_EQ(format("<.001", 3, true), "<.001");
+    EXPECT_EQ(format("12.3456", 2, false), "12.35");
+    EXPECT_EQ(format(" 3", 2, false), "3.00");      // df texts carry a leading blank
+    EXPECT_EQ(format(" .5", 3, true), "0.500");
+    EXPECT_EQ(format("-2.346", 2, false), "-2.35");
+    EXPECT_EQ(format("1", 3, true), " 1. ");
+    EXPECT_EQ(format("4E-05", 3, true), "<.001");
+}
+
+TEST_F(FormatNumberTest, CommaSeparator)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    const FormatCase cases[] = {
+        {3, 2, false, "3,00", "separator and zeros appended"},
+        {0.0004, 3, true, "<,001", "p below .001"},
+        {1, 3, true, " 1, ", "p of exactly 1"},
+        {3.5, 2, false, "3,50", "padded"},
+        {-2.346, 2, false, "-2,35", "rounded"},
+        {0.04567, 3, true, "0,046", "leading zero kept"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(format(c.value, c.decimals, c.isP), c.text);
+    }
+    EXPECT_EQ(format("2,5", 2, false), "2,50");
+    EXPECT_EQ(format("Undefined F-ratio!", 2, false), "Undefined F-ratio!");
+}
+
+TEST_F(FormatNumberTest, OtherSeparatorGivesNoPFormsAndNoPadding)
+{
+    setDecimalSeparator(QLatin1Char(';'));
+    EXPECT_EQ(format(0.0004, 3, true), "");
+    EXPECT_EQ(format(0.0, 3, true), "");
+    EXPECT_EQ(format(1, 3, true), "");
+    EXPECT_EQ(format(3, 2, false), "3");           // nothing appended
+    EXPECT_EQ(format(3.5, 2, false), "3;50");      // digits padded after the separator
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "engine/componentrows.h"
+
+#include "engine/anova.h"
+#include "engine/fprobability.h"
+#include "engine/sums.h"
+
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+
+#include <cmath>
+
+namespace {
+
+const char kUndefinedTitle[] = "Undefined F-ratio!";
+const char kPromptStart[] = "The Mean Square for the denominator of the F-ratio associated with the ";
+const char kPromptEnd[] =
+    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
+    "result of faulty input values.  Do you want to continue printing the F-table?";
+
+std::vector<int> factorsOf(unsigned mask, int factorCount)
+{
+    std::vector<int> factors;
+    for (int f = 1; f <= factorCount; ++f)
+        if (mask & (1u << (f - 1)))
+            factors.push_back(f);
+    return factors;
+}
+
+double coefficient(const CoefficientTable* table, int level, int component)
+{
+    if (!table || size_t(level) >= table->size())
+        return 0.0;
+    const std::vector<double>& row = (*table)[size_t(level)];
+    return size_t(component) < row.size() ? row[size_t(component)] : 0.0;
+}
+
+}  // namespace
+
+QString ComponentName(const AnalysisSpec& analysis, int component)
+{
+    if (component >= 1 && component < int(analysis.ComponentNames.size()))
+        return analysis.ComponentNames[size_t(component)];
+    return QStringLiteral("Deg%1").arg(component);
+}
+
+ComponentRows::ComponentRows(TableRows& rows)
+    : rows_(rows), state_(rows.state())
+{
+}
+
+const CoefficientTable* ComponentRows::coefficientsFor(int factor) const
+{
+    const AnalysisSpec& a = state_.analysis;
+    bool group = false;
+    bool subject = false;
+    switch (a.AnalysisMode) {
+    case 1:
+        subject = a.IndividualAnalysis;
+        group = !a.IndividualAnalysis && a.GroupAnalysis;
+        break;
+    case 2:
+        group = true;
+        break;
+    default:
+        group = a.GroupAnalysis && !a.IndividualAnalysis;
+        break;
+    }
+    if (subject) {
+        if (a.CurrentSubject < 0 || size_t(a.CurrentSubject) >= a.SubjectCoefficients.size())
+            return nullptr;
+        return &a.SubjectCoefficients[size_t(a.CurrentSubject)][size_t(factor)];
+    }
+    return group ? &a.GroupCoefficients[size_t(factor)] : nullptr;
+}
+
+std::vector<ComponentRows::Contrast> ComponentRows::contrastsOf(const std::vector<int>& factors) const
+{
+    const AnalysisSpec& a = state_.analysis;
+    std::vector<Contrast> out;
+    std::vector<int> components(factors.size(), 1);
+    QStringList names;
+    for (size_t i = 0; i < factors.size(); ++i)
+        names << ComponentName(a, 1);
+    QString bilinear = QStringLiteral("*") + names.join(QStringLiteral(" x "));
+    if (a.AnalysisMode == 1 && factors.size() == 3)
+        bilinear = QStringLiteral("*LxLxL");
+    out.push_back({components, bilinear});
+    if (a.DeviationTest)
+        return out;
+
+    // Every other product of components, the first factor's changing slowest.
+    while (true) {
+        size_t i = factors.size();
+        while (i-- > 0) {
+            if (components[i] < state_.design.FactorLevels[size_t(factors[i])] - 1) {
+                ++components[i];
+                break;
+            }
+            components[i] = 1;
+        }
+        if (i == size_t(-1))
+            break;
+        QStringList parts;
+        for (int c : components)
+            parts << ComponentName(a, c);
+        out.push_back({components, QStringLiteral("*") + parts.join(QStringLiteral(" x "))});
+    }
+    return out;
+}
+
+double ComponentRows::contrastTotal(const CellArray& totals, const std::vector<int>& factors,
+                                    const std::vector<int>& components) const
+{
+    const std::vector<double> bySubject = contrastBySubject(totals, factors, components, 0);
+    return bySubject.front();
+}
+
+// The contrast applied to the totals, separately for each level of the
+// dimension `subjectsDim` (1-based; 0 for none, giving one value). Totals
+// dimensions are the factors in `factors` order, with the Subjects factor's
+// dimension inserted at `subjectsDim`.
+std::vector<double> ComponentRows::contrastBySubject(const CellArray& totals,
+                                                     const std::vector<int>& factors,
+                                                     const std::vector<int>& components,
+                                                     int subjectsDim) const
+{
+    std::vector<const CoefficientTable*> tables;
+    for (int f : factors)
+        tables.push_back(coefficientsFor(f));
+    const int dims = totals.dimensions();
+    std::vector<double> out(subjectsDim > 0 ? size_t(totals.levels(subjectsDim)) : 1, 0.0);
+    std::vector<int> level(size_t(dims), 1);
+    for (size_t p = 0; p < totals.size(); ++p) {
+        double weight = 1.0;
+        size_t factorIndex = 0;
+        for (int d = 1; d <= dims; ++d) {
+            if (d == subjectsDim)
+                continue;
+            weight *= coefficient(tables[factorIndex], level[size_t(d - 1)], components[factorIndex]);
+            ++factorIndex;
+        }
+        out[subjectsDim > 0 ? size_t(level[size_t(subjectsDim - 1)] - 1) : 0] += weight * totals[p];
+        for (int d = 0; d < dims; ++d) {
+            if (++level[size_t(d)] <= totals.levels(d + 1))
+                break;
+            level[size_t(d)] = 1;
+        }
+    }
+    return out;
+}
+
+bool ComponentRows::testComponent(int row, int errorRow)
+{
+    const AnovaGrid& t = state_.results.AnovaTable;
+    if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
+        rows_.testAgainst(row, errorRow);
+        return true;
+    }
+    if (state_.analysis.ComponentMode)
+        return true;
+    busyPointer().showDefault();
+    AnovaResults& r = state_.results;
+    r.LastResult = prompter().MsgBox(QString::fromLatin1(kPromptStart) + t.text(AnovaGrid::Source, row)
+                                         + QString::fromLatin1(kPromptEnd),
+                                     MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
+                                     QString::fromLatin1(kUndefinedTitle));
+    if (r.LastResult == MsgBoxAnswer::Yes) {
+        busyPointer().showBusy();
+        return true;
+    }
+    r.AbortAnalysis = true;
+    return false;
+}
+
+bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Contrast& contrast,
+                                      const CellArray& totals, const CellArray& subjectTotals,
+                                      double perTotal, bool bilinear, double& ss)
+{
+    const double l = contrastTotal(totals, factors, contrast.components);
+    ss = l * l / perTotal;
+    const int row = rows_.appendRow(contrast.label, 1, ss);
+    if (state_.analysis.AnalysisMode != 2)
+        return true;
+
+    const int subjects = state_.analysis.ErrorFactor;
+    const QString subjectName = state_.design.FactorNames[size_t(subjects)];
+    int subjectsDim = 1;
+    for (int f : factors)
+        if (f < subjects)
+            ++subjectsDim;
+    const std::vector<double> bySubject =
+        contrastBySubject(subjectTotals, factors, contrast.components, subjectsDim);
+    const double perSubjectTotal = perTotal / state_.design.FactorLevels[size_t(subjects)];
+    double errorSS = -ss;
+    for (double ls : bySubject)
+        errorSS += ls * ls / perSubjectTotal;
+    const int errorDf = state_.results.FactorDf[size_t(subjects)];
+
+    if (!state_.analysis.IsNested) {
+        const int errorRow = rows_.appendRow(QStringLiteral("   ") + subjectName + QStringLiteral("x")
+                                                 + contrast.label, errorDf, errorSS);
+        return testComponent(row, errorRow);
+    }
+    if (!bilinear) {
+        rows_.appendRow(QStringLiteral("   ") + subjectName + QStringLiteral("x") + contrast.label
+                            + QStringLiteral("+"), errorDf, errorSS);
+        return true;
+    }
+    // The nested layout pools these rows itself; it recognises them by label.
+    const QString letter = ComponentName(state_.analysis, 1).left(1);
+    QStringList letters;
+    for (size_t i = 0; i < factors.size(); ++i)
+        letters << letter;
+    const QString lead = factors.size() == 2 ? QStringLiteral("  *") : QStringLiteral(" *");
+    AnovaResults& r = state_.results;
+    const int errorRow = ++r.AnovaRowCount;
+    r.AnovaTable.cell(AnovaGrid::Source, errorRow) =
+        lead + letters.join(QLatin1Char('x')) + QStringLiteral(" Error +");
+    if (factors.size() > 2) {
+        r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(errorDf);
+        r.AnovaTable.cell(AnovaGrid::SS, errorRow) = CStr(errorSS);
+    }
+    return true;
+}
+
+bool ComponentRows::append(unsigned mask)
+{
+    const AnalysisSpec& a = state_.analysis;
+    const std::vector<int> factors = factorsOf(mask, state_.design.NumFactors);
+    if (a.ModelType != 2 || factors.size() < 2 || factors.size() > 4)
+        return true;
+    bool someFactorAboveTwo = false;
+    for (int f : factors)
+        someFactorAboveTwo = someFactorAboveTwo || state_.design.FactorLevels[size_t(f)] > 2;
+    if (!someFactorAboveTwo)
+        return true;
+
+    const CellArray& cells = WorkingCellArray(state_);
+    const CellArray totals = CollapseOnto(cells, factors);
+    const double perTotal = std::round(double(state_.design.NumScores) / double(totals.size()));
+    CellArray subjectTotals;
+    if (a.AnalysisMode == 2) {
+        std::vector<int> withSubjects = factorsOf(mask | (1u << (a.ErrorFactor - 1)), state_.design.NumFactors);
+        subjectTotals = CollapseOnto(cells, withSubjects);
+    }
+
+    const std::vector<Contrast> contrasts = contrastsOf(factors);
+    double bilinearSS = 0.0;
+    if (!appendContrastRow(factors, contrasts.front(), totals, subjectTotals, perTotal, true, bilinearSS))
+        return false;
+    for (size_t i = 1; i < contrasts.size(); ++i) {
+        double componentSS = 0.0;
+        if (!appendContrastRow(factors, contrasts[i], totals, subjectTotals, perTotal, false, componentSS))
+            return false;
+    }
+    if (!a.DeviationTest)
+        return true;
+
+    // The residual: what the bilinear component leaves of the interaction.
+    const double residualSS = rows_.sums().SS[mask] - bilinearSS;
+    const int residualDf = rows_.sourceDf(mask) - 1;
+    rows_.appendRow(QStringLiteral("*Residual"), residualDf, residualSS);
+    if (a.AnalysisMode == 2) {
+        const QString label = QStringLiteral("   ") + state_.design.FactorNames[size_t(a.ErrorFactor)]
+            + QStringLiteral("x*Residual");
+        AnovaResults& r = state_.results;
+        const int errorRow = ++r.AnovaRowCount;
+        r.AnovaTable.cell(AnovaGrid::Source, errorRow) = label;
+        r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(residualDf * r.FactorDf[size_t(a.ErrorFactor)]);
+        if (!a.IsNested)
+            residualErrorRows_.push_back(errorRow);
+    }
+    return true;
+}
+
+bool ComponentRows::completeResiduals()
+{
+    AnovaGrid& t = state_.results.AnovaTable;
+    for (int errorRow : residualErrorRows_) {
+        const double ss = CDbl(t.text(AnovaGrid::SS, errorRow - 4)) - CDbl(t.text(AnovaGrid::SS, errorRow - 2));
+        const double df = CDbl(t.text(AnovaGrid::Df, errorRow));
+        t.cell(AnovaGrid::SS, errorRow) = CStr(ss);
+        t.cell(AnovaGrid::MS, errorRow) = CStr(df > 0 ? ss / df : 0.0);
+        if (!testComponent(errorRow - 1, errorRow))
+            return false;
+    }
+    residualErrorRows_.clear();
+    return true;
+}
