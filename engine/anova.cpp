@@ -3,6 +3,7 @@
 #include "engine/anovarows.h"
 #include "engine/componentrows.h"
 #include "engine/fprobability.h"
+#include "engine/nesting.h"
 #include "engine/sums.h"
 
 #include "platform/basic.h"
@@ -84,7 +85,7 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
         components.append(mask);
     }
     if (s.analysis.IsNested)
-        return true;  // the nested layout forms its own error terms
+        ApplyNesting(s);
 
     AnovaResults& r = s.results;
     const int within = rows.appendRow(QStringLiteral("  Within"), pooledDf, pooledSS);
@@ -95,7 +96,7 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
         for (int row = 2; row < within; ++row)
             if (!t.text(AnovaGrid::Df, row).isEmpty())
                 rows.testAgainst(row, within);
-    } else if (!s.analysis.ComponentMode) {
+    } else if (!s.analysis.ComponentMode && !s.analysis.IsNested) {
         if (!userContinues(r, QString::fromLatin1(kWithinZeroPrompt)))
             return false;
     }
@@ -115,8 +116,8 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
     if (subjectsBit == 0)
         throw BasicError(BasicError::SubscriptOutOfRange);
 
-    const int subjectsRow = rows.appendRow(s.design.FactorNames[size_t(subjects)],
-                                           rows.sourceDf(subjectsBit), rows.sums().SS[subjectsBit]);
+    const int subjectsRow = rows.appendRow(s.design.FactorNames[size_t(subjects)], rows.sourceDf(subjectsBit),
+                                           rows.sums().SS[subjectsBit], subjectsBit, RowKind::Source);
     s.results.AnovaTable.cell(AnovaGrid::MS, subjectsRow).clear();
 
     for (unsigned mask : SourceOrder(s.design.NumFactors)) {
@@ -126,7 +127,9 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
         const unsigned errorMask = mask | subjectsBit;
         const QString label = QStringLiteral("  ") + s.design.FactorNames[size_t(subjects)]
             + QStringLiteral("x") + SourceLabel(s.design, mask);
-        const int errorRow = rows.appendRow(label, rows.sourceDf(errorMask), rows.sums().SS[errorMask]);
+        const int errorRow =
+            rows.appendRow(label, rows.sourceDf(errorMask), rows.sums().SS[errorMask], errorMask,
+                           RowKind::CrossedError);
         AnovaGrid& t = s.results.AnovaTable;
         if (s.analysis.IsNested) {
             // The nested layout forms its own tests.
@@ -141,7 +144,9 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
         if (!components.append(mask))
             return false;
     }
-    return s.analysis.IsNested || components.completeResiduals();
+    if (s.analysis.IsNested)
+        return ApplyNesting(s);
+    return components.completeResiduals();
 }
 
 void noErrorRows(TableRows& rows, ComponentRows& components)
@@ -151,6 +156,8 @@ void noErrorRows(TableRows& rows, ComponentRows& components)
         rows.appendSource(mask);
         components.append(mask);
     }
+    if (s.analysis.IsNested)
+        ApplyNesting(s);
     AnovaGrid& t = s.results.AnovaTable;
     for (int row = 1; row <= s.results.AnovaRowCount; ++row) {
         t.cell(AnovaGrid::F, row).clear();

@@ -47,7 +47,7 @@ int TableRows::sourceDf(unsigned mask) const
     return df;
 }
 
-int TableRows::appendRow(const QString& label, int df, double ss)
+int TableRows::appendRow(const QString& label, int df, double ss, unsigned factors, RowKind kind)
 {
     AnovaResults& r = state_.results;
     const int row = ++r.AnovaRowCount;
@@ -56,12 +56,13 @@ int TableRows::appendRow(const QString& label, int df, double ss)
     t.cell(AnovaGrid::Df, row) = Str(df);
     t.cell(AnovaGrid::SS, row) = CStr(ss);
     t.cell(AnovaGrid::MS, row) = CStr(df > 0 ? ss / df : 0.0);
+    t.setRowInfo(row, factors, kind);
     return row;
 }
 
 int TableRows::appendSource(unsigned mask)
 {
-    return appendRow(SourceLabel(state_.design, mask), sourceDf(mask), sums_.SS[mask]);
+    return appendRow(SourceLabel(state_.design, mask), sourceDf(mask), sums_.SS[mask], mask, RowKind::Source);
 }
 
 void TableRows::testAgainst(int row, int errorRow)

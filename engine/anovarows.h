@@ -27,8 +27,10 @@ public:
     int sourceDf(unsigned mask) const;
 
     // Appends a row: label, df in Str form (" 3"), SS and MS = SS / df in
-    // the default number text. Returns its row.
-    int appendRow(const QString& label, int df, double ss);
+    // the default number text, and the factors of the source it shows.
+    // Returns its row.
+    int appendRow(const QString& label, int df, double ss, unsigned factors = AnovaGrid::kNoSource,
+                  RowKind kind = RowKind::Other);
     // Appends the row of a source of the design.
     int appendSource(unsigned mask);
 

@@ -179,7 +179,7 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
 {
     const double l = contrastTotal(totals, factors, contrast.components);
     ss = l * l / perTotal;
-    const int row = rows_.appendRow(contrast.label, 1, ss);
+    const int row = rows_.appendRow(contrast.label, 1, ss, AnovaGrid::kNoSource, RowKind::Component);
     if (state_.analysis.AnalysisMode != 2)
         return true;
 
@@ -199,12 +199,13 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
 
     if (!state_.analysis.IsNested) {
         const int errorRow = rows_.appendRow(QStringLiteral("   ") + subjectName + QStringLiteral("x")
-                                                 + contrast.label, errorDf, errorSS);
+                                                 + contrast.label, errorDf, errorSS, AnovaGrid::kNoSource,
+                                             RowKind::ComponentError);
         return testComponent(row, errorRow);
     }
     if (!bilinear) {
         rows_.appendRow(QStringLiteral("   ") + subjectName + QStringLiteral("x") + contrast.label
-                            + QStringLiteral("+"), errorDf, errorSS);
+                            + QStringLiteral("+"), errorDf, errorSS, AnovaGrid::kNoSource, RowKind::ComponentError);
         return true;
     }
     // The nested layout pools these rows itself; it recognises them by label.
@@ -217,6 +218,7 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
     const int errorRow = ++r.AnovaRowCount;
     r.AnovaTable.cell(AnovaGrid::Source, errorRow) =
         lead + letters.join(QLatin1Char('x')) + QStringLiteral(" Error +");
+    r.AnovaTable.setRowInfo(errorRow, AnovaGrid::kNoSource, RowKind::BilinearError);
     if (factors.size() > 2) {
         r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(errorDf);
         r.AnovaTable.cell(AnovaGrid::SS, errorRow) = CStr(errorSS);
@@ -260,13 +262,14 @@ bool ComponentRows::append(unsigned mask)
     // The residual: what the bilinear component leaves of the interaction.
     const double residualSS = rows_.sums().SS[mask] - bilinearSS;
     const int residualDf = rows_.sourceDf(mask) - 1;
-    rows_.appendRow(QStringLiteral("*Residual"), residualDf, residualSS);
+    rows_.appendRow(QStringLiteral("*Residual"), residualDf, residualSS, AnovaGrid::kNoSource, RowKind::Residual);
     if (a.AnalysisMode == 2) {
         const QString label = QStringLiteral("   ") + state_.design.FactorNames[size_t(a.ErrorFactor)]
             + QStringLiteral("x*Residual");
         AnovaResults& r = state_.results;
         const int errorRow = ++r.AnovaRowCount;
         r.AnovaTable.cell(AnovaGrid::Source, errorRow) = label;
+        r.AnovaTable.setRowInfo(errorRow, AnovaGrid::kNoSource, RowKind::ResidualError);
         r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(residualDf * r.FactorDf[size_t(a.ErrorFactor)]);
         if (!a.IsNested)
             residualErrorRows_.push_back(errorRow);

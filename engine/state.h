@@ -9,6 +9,7 @@
 
 #include "engine/anovagrid.h"
 #include "engine/cellarray.h"
+#include "engine/nestingstate.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,11 +88,30 @@ struct AnalysisSpec {
     std::vector<std::array<CoefficientTable, kFactorSlots>> SubjectCoefficients;
     std::array<CoefficientTable, kFactorSlots> GroupCoefficients;
 
+    // Orthogonal polynomial coefficients of one factor: the level values of
+    // factor CoefficientFactor go in LevelValues[CoefficientFactor][level]
+    // (levels from 1, entry 0 unused); OrthoCoefficients[level][column] holds
+    // the result, column 1 the constant and column c the polynomial of
+    // degree c - 1 (row and column 0 unused).
+    int CoefficientFactor = 0;
+    std::array<std::vector<double>, kFactorSlots> LevelValues;
+    CoefficientTable OrthoCoefficients;
+
     // Per-subject analysis.
     int CurrentSubject = 1;
     int SavedSubjectsFactor = kNoFactor;
     bool SubjectExtracted = false;
     bool ReplicatesShifted = false;
+    // Design-order copies made when a subject is taken out, put back when the
+    // Subjects factor is restored. SavedLevelLabels has LevelLabels' layout.
+    std::array<int, kFactorSlots> SavedFactorLevels{};
+    std::array<QString, kFactorSlots> SavedFactorNames;
+    std::array<QString, kFactorSlots> SavedFullFactorNames;
+    std::array<QStringList, kFactorSlots> SavedLevelLabels;
+    // The subject whose coefficient blocks the take-out moved into the
+    // reduced factor numbering (0 = none), so that the restore moves exactly
+    // those back.
+    int CoefficientsMovedSubject = 0;
 };
 
 struct TransformationState {
@@ -131,6 +151,19 @@ struct MarginState {
     CellArray FourWayModelTotals;
 };
 
+// The means tables that the cell means, plot and scale-value windows read.
+struct MeansState {
+    // PairMeans.at({a, b}) and PairTotals.at({a, b}): mean and total of the
+    // cells with the first factor of the last TwoWayMeans call at level a and
+    // the second at level b.
+    CellArray PairMeans;
+    CellArray PairTotals;
+    // Indexed by level (from 1; entry 0 unused). FactorLevelMeans is cleared
+    // by the caller before each TwoWayMeans call, which adds into it.
+    std::vector<double> FactorLevelMeans;
+    std::vector<double> OneFactorMeans;
+};
+
 struct EngineState {
     Design design;
     ScoreData scores;
@@ -138,6 +171,8 @@ struct EngineState {
     TransformationState transform;
     AnovaResults results;
     MarginState margins;
+    NestingState nesting;
+    MeansState means;
 };
 
 // The cell array whose dimension count is the current NumFactors (2..6).

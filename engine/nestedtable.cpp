@@ -1,0 +1,396 @@
+// The rework of the crossed table into the table of a nested design.
+
+#include "engine/nesting.h"
+
+#include "engine/fprobability.h"
+#include "engine/nestedtable.h"
+
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kErrorLabel = QStringLiteral("  Error +");
+const QString kPooledLabel = QStringLiteral("Pooled");
+const char kUndefinedTitle[] = "Undefined F-ratio!";
+const char kPromptStart[] = "The Mean Square for the denominator of the F-ratio associated with the ";
+const char kPromptEnd[] =
+    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
+    "result of faulty input values.  Do you want to continue printing anyway?";
+constexpr double kZeroMeanSquare = 1e-8;
+
+unsigned bit(int factor)
+{
+    return 1u << (factor - 1);
+}
+
+bool isComponentError(RowKind kind)
+{
+    return kind == RowKind::ComponentError || kind == RowKind::BilinearError;
+}
+
+}  // namespace
+
+NestedTable::NestedTable(EngineState& state)
+    : state_(state), table_(state.results.AnovaTable), nesting_(state.nesting)
+{
+    subjects_ = state.analysis.ErrorFactor;
+    lines_.resize(size_t(state.results.AnovaRowCount) + 1);
+    for (int r = 1; r <= state.results.AnovaRowCount; ++r) {
+        Identity& id = lines_[size_t(r)].id;
+        id.label = table_.text(AnovaGrid::Source, r);
+        id.df = table_.text(AnovaGrid::Df, r);
+        id.ss = table_.text(AnovaGrid::SS, r);
+        id.ms = table_.text(AnovaGrid::MS, r);
+        id.factors = table_.rowFactors(r);
+        id.kind = table_.rowKind(r);
+    }
+}
+
+double NestedTable::number(const QString& text) const
+{
+    return text.isEmpty() ? 0.0 : CDbl(text);
+}
+
+void NestedTable::poolInPlace()
+{
+    for (int l = 1; l <= nesting_.NestingListCount; ++l) {
+        if (list(l).size() <= 1)
+            continue;
+        int first = 0;
+        int df = 0;
+        double ss = 0.0;
+        for (size_t e = 0; e < list(l).size(); ++e) {
+            for (int r = 2; r <= count(); ++r) {
+                Identity& id = lines_[size_t(r)].id;
+                if (id.kind != RowKind::Source || id.factors != list(l)[e])
+                    continue;
+                df += CInt(id.df);
+                ss += number(id.ss);
+                if (e == 0) {
+                    first = r;
+                } else {
+                    lines_.erase(lines_.begin() + r);
+                    ++nesting_.PooledRowCount;
+                    --r;
+                }
+            }
+        }
+        if (first > 0) {
+            Identity& id = lines_[size_t(first)].id;
+            id.label += QStringLiteral(" +");
+            id.df = Str(df);
+            id.ss = CStr(ss);
+            id.ms = CStr(df > 0 ? ss / df : 0.0);
+            id.kind = RowKind::Other;
+        }
+    }
+}
+
+void NestedTable::nestingFactorsToTop()
+{
+    if (list(subjects_).size() <= 1)
+        return;
+    int p = 1;
+    for (int d = 1; d <= nesting_.NestingCount; ++d) {
+        if (nesting_.NestedFactors[size_t(d)] != subjects_)
+            continue;
+        const int outer = nesting_.NestingFactors[size_t(d)];
+        nestText_ += state_.design.FactorNames[size_t(outer)];
+        ++p;
+        for (int r = 2; r <= count(); ++r) {
+            if (lines_[size_t(r)].id.kind != RowKind::Source || lines_[size_t(r)].id.factors != bit(outer)
+                || r <= p)
+                continue;
+            const Identity moving = lines_[size_t(r)].id;
+            for (int q = r; q > p; --q)
+                lines_[size_t(q)].id = lines_[size_t(q - 1)].id;
+            lines_[size_t(p)].id = moving;
+        }
+    }
+}
+
+void NestedTable::groupsFromLists()
+{
+    for (int r = 2; r <= count(); ++r) {
+        const unsigned factors = lines_[size_t(r)].id.factors;
+        for (int l = 1; l <= nesting_.NestingListCount && lines_[size_t(r)].group == 0; ++l)
+            if (list(l).size() > 1 && std::find(list(l).begin(), list(l).end(), factors) != list(l).end())
+                lines_[size_t(r)].group = l;
+    }
+    // A source takes the group of its crossed error row.
+    const unsigned subjectsBit = bit(subjects_);
+    for (int r = 2; r <= count(); ++r) {
+        const Identity& id = lines_[size_t(r)].id;
+        if (id.kind != RowKind::Source || (id.factors & subjectsBit))
+            continue;
+        for (int q = 2; q <= count(); ++q)
+            if (q != r && lines_[size_t(q)].id.kind == RowKind::CrossedError
+                && lines_[size_t(q)].id.factors == (id.factors | subjectsBit)) {
+                lines_[size_t(r)].group = lines_[size_t(q)].group;
+                break;
+            }
+    }
+    for (int r = 3; r <= count(); ++r)
+        if (lines_[size_t(r)].group == 0)
+            lines_[size_t(r)].group = lines_[size_t(r - 1)].group;
+}
+
+void NestedTable::poolLists()
+{
+    for (int l = 1; l <= nesting_.NestingListCount; ++l) {
+        const size_t entries = list(l).size();
+        if (entries <= 1)
+            continue;
+        int first = 0;
+        int df = 0;
+        double ss = 0.0;
+        size_t matched = 0;
+        for (size_t e = 0; e < entries; ++e) {
+            for (int r = 2; r <= count(); ++r) {
+                Identity& id = lines_[size_t(r)].id;
+                const bool poolable = id.kind == RowKind::Source || id.kind == RowKind::CrossedError;
+                if (!poolable || id.label == kPooledLabel || id.label.endsWith(QLatin1Char('+'))
+                    || id.factors != list(l)[e])
+                    continue;
+                df += CInt(id.df);
+                ss += number(id.ss);
+                ++matched;
+                if (e == 0) {
+                    first = r;
+                    if (id.label.startsWith(QStringLiteral("  ")) || id.factors == bit(subjects_)) {
+                        if (id.factors == bit(subjects_))
+                            betweenGroup_ = lines_[size_t(r)].group;
+                        id.label = kErrorLabel;
+                    } else {
+                        id.label += QStringLiteral(" +");
+                    }
+                } else {
+                    id.label = kPooledLabel;
+                    ++nesting_.PooledRowCount;
+                }
+                if (matched == entries) {
+                    Identity& pooled = lines_[size_t(first)].id;
+                    pooled.df = Str(df);
+                    pooled.ss = CStr(ss);
+                    pooled.ms = CStr(df > 0 ? ss / df : 0.0);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void NestedTable::compact()
+{
+    std::vector<Line> kept;
+    for (Line& line : lines_)
+        if (line.id.label != kPooledLabel)
+            kept.push_back(line);
+    lines_ = kept;
+}
+
+// Brings rows of an error group that stand apart from the group's run up
+// next to it, each source with the component rows that follow it.
+void NestedTable::regroup()
+{
+    const int n = count();
+    for (int i = 2; i <= std::max(2, n - 2); ++i) {
+        for (int k = i + 1; k <= n; ++k) {
+            const int group = lines_[size_t(i)].group;
+            if (label(i).contains(QLatin1Char('*')) || lines_[size_t(k)].group != group
+                || lines_[size_t(k - 1)].group == group)
+                continue;
+            int c = 0;
+            for (int m = i + 1; m <= k; ++m) {
+                if (label(m).contains(QLatin1Char('*')) || label(m).contains(QStringLiteral("Error")))
+                    ++c;
+                if (lines_[size_t(m)].group != group)
+                    break;
+            }
+            int end = k + 1;  // one past the rows that move
+            if (k + 1 <= n && label(k + 1).contains(QLatin1Char('*')))
+                while (end <= n && label(end).contains(QLatin1Char('*')))
+                    ++end;
+            const int target = i + c + 1;
+            if (target >= k)
+                continue;
+            std::rotate(lines_.begin() + target, lines_.begin() + k, lines_.begin() + end);
+        }
+    }
+}
+
+void NestedTable::errorRowsLast()
+{
+    const int n = count();
+    for (int i = 2; i <= n - 1; ++i) {
+        if (label(i).contains(QLatin1Char('*')))
+            continue;
+        const int group = lines_[size_t(i)].group;
+        for (int k = i + 1; k <= n; ++k) {
+            if (lines_[size_t(k)].group != group)
+                continue;
+            if (label(i) == kErrorLabel)
+                std::swap(lines_[size_t(i)].id, lines_[size_t(i + 1)].id);
+            if (k + 1 > n || lines_[size_t(k + 1)].group != group)
+                break;
+        }
+    }
+}
+
+void NestedTable::sortBlocksByLabelLength()
+{
+    const int n = count();
+    int start = 2;
+    while (start < n) {
+        int end = start + 1;
+        while (end <= n && label(end) != kErrorLabel)
+            ++end;
+        if (end > n)
+            break;
+        bool exchanged = true;
+        while (exchanged) {
+            exchanged = false;
+            for (int b = start; b + 1 <= end - 1; ++b) {
+                if (!label(b).contains(QLatin1Char('*')) && label(b).size() > label(b + 1).size()) {
+                    std::swap(lines_[size_t(b)].id, lines_[size_t(b + 1)].id);
+                    exchanged = true;
+                }
+            }
+        }
+        start = end + 1;
+    }
+}
+
+void NestedTable::test(int row, int errorRow)
+{
+    Identity& id = lines_[size_t(row)].id;
+    const double f = number(id.ms) / number(lines_[size_t(errorRow)].id.ms);
+    table_.cell(AnovaGrid::F, row) = CStr(f);
+    double fRead = CDbl(table_.text(AnovaGrid::F, row));
+    table_.cell(AnovaGrid::P, row) = CStr(FProbability(CDbl(id.df), CDbl(lines_[size_t(errorRow)].id.df), fRead,
+                                                        state_.results.AbortAnalysis));
+}
+
+bool NestedTable::formTests()
+{
+    const int n = count();
+    for (int i = 2; i <= n - 1; ++i) {
+        Identity& id = lines_[size_t(i)].id;
+        if (id.kind == RowKind::ResidualError) {
+            id.label = QStringLiteral(" *Residual Error +");
+            continue;
+        }
+        if (id.label.contains(QStringLiteral("Error +")) || isComponentError(id.kind))
+            continue;
+        int k = i + 1;
+        while (k <= n && label(k) != kErrorLabel)
+            ++k;
+        if (k > n || number(lines_[size_t(k)].id.ms) < kZeroMeanSquare)
+            continue;
+        const bool ownError = id.kind == RowKind::Component && i + 1 <= n
+            && isComponentError(lines_[size_t(i + 1)].id.kind);
+        if (!ownError) {
+            test(i, k);
+            continue;
+        }
+        if (number(lines_[size_t(i + 1)].id.ms) >= kZeroMeanSquare) {
+            test(i, i + 1);
+            continue;
+        }
+        busyPointer().showDefault();
+        AnovaResults& r = state_.results;
+        r.LastResult = prompter().MsgBox(QString::fromLatin1(kPromptStart) + id.label + QString::fromLatin1(kPromptEnd),
+                                         MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
+                                         QString::fromLatin1(kUndefinedTitle));
+        if (r.LastResult != MsgBoxAnswer::Yes) {
+            nesting_.NestingAborted = true;
+            r.AbortAnalysis = true;
+            return false;
+        }
+        busyPointer().showBusy();
+    }
+    return true;
+}
+
+bool NestedTable::rework()
+{
+    nestingFactorsToTop();
+    groupsFromLists();
+    poolLists();
+    compact();
+    regroup();
+    errorRowsLast();
+    sortBlocksByLabelLength();
+    if (state_.analysis.ComponentMode) {
+        fileComponentErrorTerms();
+        return true;
+    }
+    if (state_.analysis.ModelType == 2) {
+        // Component rows of the between-subjects block are not tested there.
+        for (int r = 2; r <= count() - 1; ++r) {
+            const RowKind kind = lines_[size_t(r)].id.kind;
+            const bool componentError = kind == RowKind::BilinearError || kind == RowKind::Residual
+                || kind == RowKind::ResidualError || kind == RowKind::ComponentError;
+            if (lines_[size_t(r)].group == betweenGroup_ && componentError) {
+                lines_.erase(lines_.begin() + r);
+                ++nesting_.DroppedRowCount;
+                --r;
+            }
+        }
+        if (!state_.analysis.DeviationTest)
+            relabelComponentErrorRows();
+    }
+    for (int r = 1; r <= count(); ++r) {
+        table_.cell(AnovaGrid::F, r).clear();
+        table_.cell(AnovaGrid::P, r).clear();
+    }
+    writeBack(count());
+    return formTests();
+}
+
+void NestedTable::writeBack(int rowsBefore)
+{
+    for (int r = 1; r <= count(); ++r) {
+        const Identity& id = lines_[size_t(r)].id;
+        table_.cell(AnovaGrid::Source, r) = id.label;
+        table_.cell(AnovaGrid::Df, r) = id.df;
+        table_.cell(AnovaGrid::SS, r) = id.ss;
+        table_.cell(AnovaGrid::MS, r) = id.ms;
+        table_.setRowInfo(r, id.factors, id.kind);
+    }
+    for (int r = count() + 1; r <= rowsBefore; ++r)
+        for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
+            table_.cell(c, r).clear();
+}
+
+bool ApplyNesting(EngineState& state)
+{
+    NestingState& n = state.nesting;
+    n.NestingAborted = false;
+    n.PooledRowCount = 0;
+    n.DroppedRowCount = 0;
+    if (!NestingListsApply(state))
+        return true;
+    NestedTable table(state);
+    const int rowsBefore = state.results.AnovaRowCount;
+    switch (state.analysis.AnalysisMode) {
+    case 1:
+    case 3:
+        table.poolInPlace();
+        table.writeBack(rowsBefore);
+        state.results.AnovaRowCount = table.count();
+        return true;
+    case 2:
+        if (!table.rework())
+            return false;
+        if (!state.analysis.ComponentMode)
+            state.results.AnovaRowCount = table.count();
+        return true;
+    default:
+        return true;
+    }
+}
