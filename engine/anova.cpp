@@ -4,6 +4,7 @@
 #include "engine/componentrows.h"
 #include "engine/fprobability.h"
 #include "engine/nesting.h"
+#include "engine/rewrite.h"
 #include "engine/sums.h"
 
 #include "platform/basic.h"
@@ -207,6 +208,7 @@ void ComputeAnova(EngineState& state)
     const SourceSums sums = ComputeSourceSums(cells);
     state.results.RawSS = sums.rawSS;
     state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
+    state.results.TotalSS = sums.totalSS;
 
     TableRows rows(state, sums);
     ComponentRows components(rows);
@@ -225,6 +227,10 @@ void ComputeAnova(EngineState& state)
     default:
         throw BasicError(BasicError::SubscriptOutOfRange);
     }
+    if (state.transform.KelvornActive)
+        RewriteTableAfterTransformation(state);
     appendTotal(state, sums);
     state.results.AnovaDecimals = anovaDecimals(state.results);
+    if (state.transform.KelvornActive)
+        AppendTransformationRows(state);
 }

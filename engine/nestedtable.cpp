@@ -159,6 +159,8 @@ void NestedTable::poolLists()
                 df += CInt(id.df);
                 ss += number(id.ss);
                 ++matched;
+                // A pooled row no longer shows its own source's error term.
+                id.kind = RowKind::Other;
                 if (e == 0) {
                     first = r;
                     if (id.label.startsWith(QStringLiteral("  ")) || id.factors == bit(subjects_)) {
@@ -316,7 +318,7 @@ bool NestedTable::formTests()
     return true;
 }
 
-bool NestedTable::rework()
+bool NestedTable::rework(int rowsBefore)
 {
     nestingFactorsToTop();
     groupsFromLists();
@@ -348,7 +350,7 @@ bool NestedTable::rework()
         table_.cell(AnovaGrid::F, r).clear();
         table_.cell(AnovaGrid::P, r).clear();
     }
-    writeBack(count());
+    writeBack(rowsBefore);
     return formTests();
 }
 
@@ -385,7 +387,7 @@ bool ApplyNesting(EngineState& state)
         state.results.AnovaRowCount = table.count();
         return true;
     case 2:
-        if (!table.rework())
+        if (!table.rework(rowsBefore))
             return false;
         if (!state.analysis.ComponentMode)
             state.results.AnovaRowCount = table.count();

@@ -31,7 +31,7 @@ public:
     // no-error layouts): the first matching row takes the sums.
     void poolInPlace();
     // The Subjects error layout. Returns false when the user stopped.
-    bool rework();
+    bool rework(int rowsBefore);
 
     void writeBack(int rowsBefore);
 

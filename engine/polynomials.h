@@ -26,8 +26,10 @@
 // value, the quadratic column is positive at both ends for symmetric
 // spacings.
 //
-// Fewer than two levels, or level values missing or not finite, are refused
-// with BasicError::SubscriptOutOfRange or BasicError::Overflow.
+// Fewer than two levels or missing level values are refused with
+// BasicError::SubscriptOutOfRange, values that are not finite with
+// BasicError::Overflow; values that cannot be told apart even after the tie
+// step end in BasicError::DivisionByZero rather than in a division by zero.
 void OrthogonalCoefficients(EngineState& state);
 
 // Level values of each factor, values[factor][level], levels from 1.

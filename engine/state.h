@@ -123,6 +123,20 @@ struct TransformationState {
     double CriterionValue = 0.0;
     std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
     std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
+
+    // The interaction sources the transformation tries to reduce, entries
+    // from 1 (entry 0 unused): their texts as the selection dialog lists them
+    // (full names joined by " x "), their list codes, and their factors
+    // (bit f-1 for factor f), by which table rows are matched.
+    int SourcesToReduceCount = 0;
+    QStringList SourcesToReduce{QString()};
+    std::vector<int> SourcesToReduceCodes{0};
+    std::vector<unsigned> SourcesToReduceFactors{0};
+    int SourcesToReduceDf = 0;
+
+    // The criteria the degree search tests after each step.
+    double ReducedSourcesP = 0.0;
+    double VarianceProportion = 0.0;
 };
 
 struct AnovaResults {
@@ -132,6 +146,7 @@ struct AnovaResults {
     std::array<int, kFactorSlots> FactorDf{};
     double RawSS = 0.0;
     double CorrectionTerm = 0.0;
+    double TotalSS = 0.0;  // sum of squared deviations from the grand mean
     int ErrorRow = 0;
     bool AbortAnalysis = false;
     int LastResult = 0;

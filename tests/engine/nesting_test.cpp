@@ -129,6 +129,7 @@ TEST(ApplyNesting, SplitPlotTableMatchesClassicalFormulas)
     EXPECT_NEAR(Number(rows[3].f), (829.0 / 18) / (40.0 / 72), 1e-9);
     EXPECT_NEAR(Number(rows[4].f), (13.0 / 18) / (40.0 / 72), 1e-9);
     EXPECT_TRUE(rows[5].f.isEmpty());
+    EXPECT_TRUE(rows[6].ms.isEmpty());  // nothing of the longer crossed table is left behind
 }
 
 TEST(ApplyNesting, TwoNestingFactorsFormBetweenAndWithinBlocks)
