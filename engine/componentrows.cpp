@@ -125,29 +125,49 @@ std::vector<double> ComponentRows::contrastBySubject(const CellArray& totals,
                                                      const std::vector<int>& components,
                                                      int subjectsDim) const
 {
-    std::vector<const CoefficientTable*> tables;
-    for (int f : factors)
-        tables.push_back(coefficientsFor(f));
+    // The weight of each level of each dimension; the Subjects dimension
+    // weighs 1 and splits the result instead.
     const int dims = totals.dimensions();
-    std::vector<double> out(subjectsDim > 0 ? size_t(totals.levels(subjectsDim)) : 1, 0.0);
-    std::vector<int> level(size_t(dims), 1);
-    for (size_t p = 0; p < totals.size(); ++p) {
-        double weight = 1.0;
-        size_t factorIndex = 0;
-        for (int d = 1; d <= dims; ++d) {
-            if (d == subjectsDim)
-                continue;
-            weight *= coefficient(tables[factorIndex], level[size_t(d - 1)], components[factorIndex]);
-            ++factorIndex;
-        }
-        out[subjectsDim > 0 ? size_t(level[size_t(subjectsDim - 1)] - 1) : 0] += weight * totals[p];
-        for (int d = 0; d < dims; ++d) {
-            if (++level[size_t(d)] <= totals.levels(d + 1))
-                break;
-            level[size_t(d)] = 1;
-        }
+    std::vector<std::vector<double>> weights(static_cast<size_t>(dims));
+    size_t factorIndex = 0;
+    for (int d = 1; d <= dims; ++d) {
+        std::vector<double>& w = weights[size_t(d - 1)];
+        w.assign(size_t(totals.levels(d)), 1.0);
+        if (d == subjectsDim)
+            continue;
+        const CoefficientTable* table = coefficientsFor(factors[factorIndex]);
+        for (int l = 1; l <= totals.levels(d); ++l)
+            w[size_t(l - 1)] = coefficient(table, l, components[factorIndex]);
+        ++factorIndex;
     }
-    return out;
+    // Contract the table one dimension at a time, the Subjects one last.
+    std::vector<double> current = totals.values();
+    size_t remaining = current.size();
+    size_t inner = 1;
+    for (int d = 1; d <= dims; ++d) {
+        const size_t levels = size_t(totals.levels(d));
+        if (d == subjectsDim) {
+            inner *= levels;
+            continue;
+        }
+        const std::vector<double>& w = weights[size_t(d - 1)];
+        const size_t outer = remaining / (inner * levels);
+        std::vector<double> next(inner * outer, 0.0);
+        for (size_t o = 0; o < outer; ++o)
+            for (size_t l = 0; l < levels; ++l) {
+                const double weight = w[l];
+                if (weight == 0.0)
+                    continue;
+                const double* source = current.data() + (o * levels + l) * inner;
+                double* target = next.data() + o * inner;
+                for (size_t i = 0; i < inner; ++i)
+                    target[i] += weight * source[i];
+            }
+        current.swap(next);
+        remaining = current.size();
+    }
+    // What is left is indexed by the Subjects level (or a single value).
+    return current;
 }
 
 bool ComponentRows::testComponent(int row, int errorRow)
@@ -238,14 +258,11 @@ bool ComponentRows::append(unsigned mask)
     if (!someFactorAboveTwo)
         return true;
 
-    const CellArray& cells = WorkingCellArray(state_);
-    const CellArray totals = CollapseOnto(cells, factors);
+    const CellArray totals = rows_.sums().marginTotals(mask);
     const double perTotal = std::round(double(state_.design.NumScores) / double(totals.size()));
     CellArray subjectTotals;
-    if (a.AnalysisMode == 2) {
-        std::vector<int> withSubjects = factorsOf(mask | (1u << (a.ErrorFactor - 1)), state_.design.NumFactors);
-        subjectTotals = CollapseOnto(cells, withSubjects);
-    }
+    if (a.AnalysisMode == 2)
+        subjectTotals = rows_.sums().marginTotals(mask | (1u << (a.ErrorFactor - 1)));
 
     const std::vector<Contrast> contrasts = contrastsOf(factors);
     double bilinearSS = 0.0;

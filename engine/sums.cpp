@@ -104,8 +104,10 @@ SourceSums ComputeSourceSums(const CellArray& cells)
         out.totalSS += (x - grandMean) * (x - grandMean);
     }
 
+    out.levels = levels;
+    std::vector<double> table;
     for (unsigned mask = 1; mask <= full; ++mask) {
-        std::vector<double>& table = totals[mask];
+        table = totals[mask];
         const double perCell = double(out.count) / double(tableSize(mask, levels));
         for (double& t : table)
             t /= perCell;
@@ -117,7 +119,19 @@ SourceSums ComputeSourceSums(const CellArray& cells)
             sum += e * e;
         out.SS[mask] = perCell * sum;
     }
+    out.totals = std::move(totals);
     return out;
+}
+
+CellArray SourceSums::marginTotals(unsigned mask) const
+{
+    std::vector<int> marginLevels;
+    for (size_t f = 0; f < levels.size(); ++f)
+        if (mask & (1u << f))
+            marginLevels.push_back(levels[f]);
+    CellArray table(marginLevels);
+    table.values() = totals[mask];
+    return table;
 }
 
 CellArray CollapseOnto(const CellArray& cells, const std::vector<int>& dimensions)

@@ -14,6 +14,13 @@ struct SourceSums {
     double rawSS = 0.0;       // sum of the squared scores
     double totalSS = 0.0;     // sum of squared deviations from the grand mean
     long long count = 0;
+    // The marginal totals of every factor mask, dimensions the mask's
+    // factors in ascending order; totals[full mask] holds the cells.
+    std::vector<std::vector<double>> totals;
+    std::vector<int> levels;
+
+    // The totals of `mask` as a table.
+    CellArray marginTotals(unsigned mask) const;
 };
 
 // The sum of squares of each main effect and interaction.
