@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-void AnovaGrid::recreate(int lastRow)
+void AnovaGrid::recreate(int expectedRows)
 {
-    lastRow_ = lastRow;
     rows_.clear();
+    rows_.reserve(size_t(std::max(expectedRows, 0)) + 1);
 }
 
 AnovaGrid::Row& AnovaGrid::rowAt(int row)
 {
-    if (row < 0 || row > lastRow_)
+    if (row < 0)
         throw BasicError(BasicError::SubscriptOutOfRange);
     if (size_t(row) >= rows_.size())
         rows_.resize(size_t(row) + 1);
@@ -52,18 +52,4 @@ void AnovaGrid::setRowInfo(int row, unsigned factors, RowKind kind)
     Row& r = rowAt(row);
     r.factors = factors;
     r.kind = kind;
-}
-
-void AnovaGrid::moveRows(int from, int count, int to)
-{
-    const int needed = std::max(from, to) + count;
-    if (needed - 1 > lastRow_)
-        throw BasicError(BasicError::SubscriptOutOfRange);
-    if (size_t(needed) > rows_.size())
-        rows_.resize(size_t(needed));
-    auto first = rows_.begin() + from;
-    if (to < from)
-        std::rotate(rows_.begin() + to, first, first + count);
-    else if (to > from)
-        std::rotate(first, first + count, rows_.begin() + to + count);
 }

@@ -29,9 +29,9 @@ public:
     // The factor mask of a row that belongs to no source of the design.
     static constexpr unsigned kNoSource = ~0u;
 
-    // Empties the grid and sets the highest row index it may hold.
-    void recreate(int lastRow);
-    int lastRow() const { return lastRow_; }
+    // Empties the grid. The grid grows with the rows written: the
+    // multiplicative model's component rows can outnumber any fixed bound.
+    void recreate(int expectedRows);
 
     // The text at (column, row); a cell never written holds the empty text.
     QString& cell(int column, int row);
@@ -46,12 +46,7 @@ public:
     RowKind rowKind(int row) const;
     void setRowInfo(int row, unsigned factors, RowKind kind);
 
-    // Moves rows [from, from + count) so that they start at `to`, shifting
-    // the rows in between; used when the nesting step re-orders the table.
-    void moveRows(int from, int count, int to);
-
 private:
-    int lastRow_ = -1;
     struct Row {
         std::array<QString, kColumns> cells;
         unsigned factors = kNoSource;

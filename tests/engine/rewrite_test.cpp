@@ -176,3 +176,23 @@ TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)
     EXPECT_EQ(rows[n - 1].df, " 4");
     EXPECT_EQ(rows[n - 1].ss, "0.0000025");  // no padding beyond four decimals
 }
+
+TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
+{
+    // 4 x 4 x 3 under the components test gives 39 component rows; with the
+    // transformation's rows the table outgrows 2^k + N + 1 = 57 rows.
+    std::vector<double> scores;
+    for (int i = 0; i < 48; ++i)
+        scores.push_back((i * 13) % 7 + i % 3);
+    EngineState state = MakeProblem({4, 4, 3}, "ABC", scores);
+    state.analysis.AnalysisMode = 3;
+    state.analysis.ModelType = 2;
+    state.analysis.DeviationTest = false;
+    reduce(state, {0b011, 0b101}, 4, 2);
+    ComputeAnova(state);
+    const std::vector<TableRow> rows = TableRows(state);
+    EXPECT_GT(rows.size(), 58u);
+    EXPECT_EQ(rows.back().df, " 4");
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const TableRow& r) { return r.source == "Total"; }),
+              rows.end());
+}
