@@ -1,7 +1,11 @@
 #include "platform/guiprompter.h"
 
+#include "platform/printer.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -76,4 +80,61 @@ std::optional<QString> GuiPrompter::InputBox(const QString& prompt, const QStrin
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+QString qtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        QString description = parts[i];
+        const qsizetype paren = description.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            description = description.left(paren).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(qtFileFilter(request.filter));
+    dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> GuiPrompter::ShowOpen(const FileDialogRequest& request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> GuiPrompter::ShowSave(const FileDialogRequest& request)
+{
+    return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+bool GuiPrompter::ShowPrinter(const PrinterDialogRequest& request)
+{
+    QPrintDialog dialog(&printer().device(), QApplication::activeWindow());
+    dialog.setWindowTitle(request.title);
+    if (request.flags & PrinterDialogFlags::PrintSetup)
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop prompter: message boxes and input boxes as Qt dialogs, with
-// the buttons, icon and default button the style code asks for.
+// The desktop prompter: message boxes, input boxes, file and printer dialogs
+// as Qt dialogs, with the buttons, icon and default button the style code
+// asks for.
 
 #include "platform/prompter.h"
 
@@ -11,4 +12,11 @@ public:
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
+    std::optional<QString> ShowOpen(const FileDialogRequest& request) override;
+    std::optional<QString> ShowSave(const FileDialogRequest& request) override;
+    bool ShowPrinter(const PrinterDialogRequest& request) override;
 };
+
+// A dialog filter "Desc (*.a)|*.a|All Files (*.*)|*.*" in Qt's form
+// "Desc (*.a);;All Files (*)".
+QString qtFileFilter(const QString& filter);

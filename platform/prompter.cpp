@@ -1,5 +1,20 @@
 #include "platform/prompter.h"
 
+std::optional<QString> Prompter::ShowOpen(const FileDialogRequest&)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> Prompter::ShowSave(const FileDialogRequest&)
+{
+    return std::nullopt;
+}
+
+bool Prompter::ShowPrinter(const PrinterDialogRequest&)
+{
+    return false;
+}
+
 namespace {
 
 class DefaultButtonPrompter : public Prompter {

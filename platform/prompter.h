@@ -1,6 +1,7 @@
 #pragma once
-// Every message box and input box goes through the installed Prompter, so a
-// test can answer it and read what the user would have seen.
+// Every message box, input box, file dialog and printer dialog goes through
+// the installed Prompter, so a test can answer it and read what the user
+// would have seen.
 
 #include <QString>
 
@@ -35,6 +36,29 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 }  // namespace MsgBoxAnswer
 
+// What a file dialog is asked to show. The filter is written as pairs of a
+// description and its patterns, separated by "|":
+// "Data Files (*.dat)|*.dat|All Files (*.*)|*.*".
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString defaultExt;  // added to a name typed without an extension
+    QString fileName;    // the name the dialog proposes
+    int flags = 0;
+};
+
+// Flags of the printer dialog: the set-up form (choice of printer and paper)
+// instead of the print form.
+namespace PrinterDialogFlags {
+constexpr int PrintSetup = 64;
+constexpr int PrintToFile = 32;
+}  // namespace PrinterDialogFlags
+
+struct PrinterDialogRequest {
+    QString title;
+    int flags = 0;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -44,6 +68,13 @@ public:
     // Asks for a line of text; no value when the user cancels.
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                             const QString& initial) = 0;
+    // File dialogs: the chosen path, or no value when the user cancels.
+    // Without a dialog of its own a prompter answers as a cancel.
+    virtual std::optional<QString> ShowOpen(const FileDialogRequest& request);
+    virtual std::optional<QString> ShowSave(const FileDialogRequest& request);
+    // The printer dialog on the program's printer: true when the user
+    // confirmed it, false when he cancelled.
+    virtual bool ShowPrinter(const PrinterDialogRequest& request);
 };
 
 // The installed prompter. Until one is installed, every box answers as if

@@ -30,12 +30,14 @@ void ScriptedPrompter::clear()
 {
     answers_.clear();
     inputs_.clear();
+    files_.clear();
+    printers_.clear();
     boxes_.clear();
 }
 
 int ScriptedPrompter::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
 {
-    RecordedBox box{RecordedBox::Message, title, prompt, buttonsAndIcon, {}};
+    RecordedBox box{RecordedBox::Message, title, prompt, buttonsAndIcon, {}, {}, 0};
     boxes_.push_back(box);
     if (answers_.empty())
         throw UnexpectedPrompt(box);
@@ -47,11 +49,44 @@ int ScriptedPrompter::MsgBox(const QString& prompt, int buttonsAndIcon, const QS
 std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const QString& title,
                                                   const QString& initial)
 {
-    RecordedBox box{RecordedBox::Input, title, prompt, 0, initial};
+    RecordedBox box{RecordedBox::Input, title, prompt, 0, initial, {}, 0};
     boxes_.push_back(box);
     if (inputs_.empty())
         throw UnexpectedPrompt(box);
     auto text = inputs_.front();
     inputs_.pop_front();
     return text;
+}
+
+std::optional<QString> ScriptedPrompter::fileAnswer(RecordedBox box)
+{
+    boxes_.push_back(box);
+    if (files_.empty())
+        throw UnexpectedPrompt(box);
+    auto path = files_.front();
+    files_.pop_front();
+    return path;
+}
+
+std::optional<QString> ScriptedPrompter::ShowOpen(const FileDialogRequest& request)
+{
+    return fileAnswer({RecordedBox::OpenFile, request.title, {}, 0, request.fileName,
+                       request.filter, request.flags});
+}
+
+std::optional<QString> ScriptedPrompter::ShowSave(const FileDialogRequest& request)
+{
+    return fileAnswer({RecordedBox::SaveFile, request.title, {}, 0, request.fileName,
+                       request.filter, request.flags});
+}
+
+bool ScriptedPrompter::ShowPrinter(const PrinterDialogRequest& request)
+{
+    RecordedBox box{RecordedBox::Printer, request.title, {}, 0, {}, {}, request.flags};
+    boxes_.push_back(box);
+    if (printers_.empty())
+        throw UnexpectedPrompt(box);
+    const bool confirmed = printers_.front();
+    printers_.pop_front();
+    return confirmed;
 }

@@ -12,12 +12,14 @@
 #include <stdexcept>
 
 struct RecordedBox {
-    enum Kind { Message, Input };
+    enum Kind { Message, Input, OpenFile, SaveFile, Printer };
     Kind kind = Message;
     QString title;
     QString prompt;
     int buttonsAndIcon = 0;
-    QString initial;
+    QString initial;  // an input box's initial text, a file dialog's proposed name
+    QString filter;   // a file dialog's filter
+    int flags = 0;    // a file or printer dialog's flags
 };
 
 class UnexpectedPrompt : public std::logic_error {
@@ -32,17 +34,31 @@ public:
 
     void answer(int code) { answers_.push_back(code); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    // A path for the next file dialog, or no value for a cancel.
+    void answerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    // Confirms (true) or cancels (false) the next printer dialog.
+    void answerPrinter(bool confirmed) { printers_.push_back(confirmed); }
 
     const QList<RecordedBox>& boxes() const { return boxes_; }
     QStringList titles() const;
-    bool allAnswersUsed() const { return answers_.empty() && inputs_.empty(); }
+    bool allAnswersUsed() const
+    {
+        return answers_.empty() && inputs_.empty() && files_.empty() && printers_.empty();
+    }
     void clear();
 
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
+    std::optional<QString> ShowOpen(const FileDialogRequest& request) override;
+    std::optional<QString> ShowSave(const FileDialogRequest& request) override;
+    bool ShowPrinter(const PrinterDialogRequest& request) override;
 
 private:
+    std::optional<QString> fileAnswer(RecordedBox box);
+
+    std::deque<std::optional<QString>> files_;
+    std::deque<bool> printers_;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
     QList<RecordedBox> boxes_;

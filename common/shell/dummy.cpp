@@ -1,0 +1,14 @@
+#include "common/shell/dummy.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+Dummy::Dummy() : Picture1(new QLabel(this)), Text3(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("Dummy"));
+    setWindowTitle(QStringLiteral("Dummy Form"));
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Picture1->hide();
+    Text3->hide();
+}

@@ -1,0 +1,96 @@
+#include "common/shell/exitroutine.h"
+
+#include "common/shell/dummy.h"
+#include "common/shell/preferences.h"
+#include "common/shell/shell.h"
+#include "common/shell/systemservices.h"
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "platform/wordstandin.h"
+
+namespace {
+
+// Asks whether to close the word processor that holds this run's document;
+// only the versions whose documents stay open in a running Word are asked.
+void offerToCloseWord(Shell& shell)
+{
+    const SystemState& system = shell.system;
+    if (system.WordDocument.isEmpty())
+        return;
+    const int version = system.WordVersion;
+    if (version != 2 && version != 6 && version != 7)
+        return;
+    if (!WordSessionOpen())
+        return;
+    shell.flags.LastResult = prompter().MsgBox(
+        QStringLiteral("The current Winword document, %1, contains information saved by %2."
+                       "  Do you want to close Winword now?")
+            .arg(system.WordDocument, shell.profile.programName),
+        MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation,
+        QStringLiteral("Close Word for Windows?"));
+    if (shell.flags.LastResult == MsgBoxAnswer::Yes)
+        setWordSessionOpen(false);
+}
+
+}  // namespace
+
+void ExitProgram(Shell& shell)
+{
+    busyPointer().showDefault();
+    offerToCloseWord(shell);
+
+    ProblemFlags& flags = shell.flags;
+    if (!flags.SavePromptAnswered && shell.PromptSaveChanges) {
+        shell.PromptSaveChanges();
+        if (flags.ExitCancelled) {
+            flags.ExitCancelled = false;
+            return;
+        }
+    }
+
+    WinHelp(nullptr, shell.system.HelpFilePath, HelpCommand::HELP_QUIT);
+    const QString& initial = shell.system.InitialDecimalSeparator;
+    if (!initial.isEmpty() && initial != QString(decimalSeparator()))
+        SetDecimalSeparator(initial);
+    RestoreNumLock(shell.system);
+    ResetProblem(shell);
+}
+
+void ResetProblem(Shell& shell)
+{
+    ProblemFlags& flags = shell.flags;
+    if (!flags.ExitRequested && shell.dummy())
+        shell.dummy()->CMDialog1.FileName.clear();
+
+    flags.DataFromFile = false;
+    flags.DataFilePath.clear();
+    flags.SavedFilePath.clear();
+    flags.DataChanged = false;
+    flags.SavingShown = false;
+    flags.ExitCancelled = false;
+    flags.SavePromptAnswered = false;
+
+    const QList<QWidget*> loaded = shell.windows.windows();
+    for (auto it = loaded.crbegin(); it != loaded.crend(); ++it) {
+        if (*it == shell.dummy() && !flags.ExitRequested)
+            continue;
+        shell.windows.unload(*it);
+    }
+
+    shell.results = ResultWindowsState{};
+    shell.recent.RecentFileIndex = 0;
+    shell.recent.OpenedFromRecent = false;
+    flags.GridNeedsReload = false;
+    shell.preferences.OutlierCheckSetting = TruthText(shell.preferences.OutlierCheck);
+    if (shell.resetProgramState)
+        shell.resetProgramState();
+
+    busyPointer().showDefault();
+    if (flags.ExitRequested && shell.windows.windows().isEmpty()) {
+        shell.programEnded = true;
+        if (shell.endProgram)
+            shell.endProgram();
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The two ways work ends. ExitProgram is the one way out of the program:
+// every exit path sets ExitRequested and calls it. ResetProblem clears what
+// belongs to the current problem and unloads the windows; the exit routine
+// runs it last, and Restart and New Problem run it to start a new problem.
+
+class Shell;
+
+// Offers to close a word processor that holds a document of this run (for
+// the versions that need it), asks the save question unless it was answered,
+// closes help, gives back the decimal separator and ends the program with
+// ResetProblem. Returns with everything as it was when the user cancels the
+// save question.
+void ExitProgram(Shell& shell);
+
+// Clears the problem's file state, unloads every window from the last loaded
+// to the first (the hidden helper window stays unless the program is
+// ending), clears the analysis state, puts the options back to the
+// preferences and, when the program is ending, ends it. Clears the "save
+// question answered" mark, so that every problem with unsaved data is asked
+// about again.
+void ResetProblem(Shell& shell);

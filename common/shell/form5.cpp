@@ -1,0 +1,126 @@
+#include "common/shell/form5.h"
+
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name        left   top  width  height
+    {"Image1",      240,  375,   750,   690},
+    {"Label1",     1320,  375,  4695,   300},
+    {"Label2",     1320,  735,  4695,   300},
+    {"Label3",     1320, 1095,  1455,   300},
+    {"Label4",     2820, 1095,  2895,   300},
+    {"Label7",      120, 1575,  1695,   300},
+    {"Command1",   5160, 1755,   732,   435},
+    {"Label5",     1320, 1875,   855,   300},
+    {"Label6",     2220, 1875,  2775,   300},
+};
+
+constexpr double kDesignWidth = 6180;
+constexpr double kLoadHeight = 2844;
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    return Named(new QLabel(text, parent), name);
+}
+
+}  // namespace
+
+Form5::Form5(Shell& shell)
+    : shell_(shell), layout_(shell.layout, this, this)
+{
+    setWindowFlag(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(shell.profile.aboutCaption);
+    createControls();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(nullptr); });
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Form5::createControls()
+{
+    Image1 = label(this, "Image1", {});
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(shell_.icon().pixmap(64, 64));
+    Label1 = label(this, "Label1", shell_.profile.programName);
+    Label2 = label(this, "Label2", shell_.profile.suiteName);
+    Label3 = label(this, "Label3", QStringLiteral("Built with Qt"));
+    Label4 = label(this, "Label4", QStringLiteral("(Qt %1)").arg(QLatin1String(qVersion())));
+    Label7 = label(this, "Label7", shell_.profile.versionLabel);
+    Command1 = Named(new QPushButton(QStringLiteral("&OK"), this), "Command1");
+    Command1->setAutoDefault(true);
+    Label5 = label(this, "Label5", QStringLiteral("Licence:"));
+    Label6 = label(this, "Label6", QStringLiteral("GPL-3.0-or-later"));
+}
+
+void Form5::Form_Load()
+{
+    ProportionalLayout::Design design;
+    design.widthTwips = kDesignWidth;
+    design.heightTwips = kLoadHeight;
+    design.centred = false;
+    design.icon = shell_.icon();
+    design.noFont = {QStringLiteral("Image1")};
+    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(design, kPlaces);
+}
+
+void Form5::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void Form5::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+void Form5::Form_KeyDown(QKeyEvent*)
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+void Form5::Command1_Click()
+{
+    hide();
+}
+
+void Form5::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form5::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    // The close box unloads the box; the next opening loads it again.
+    event->accept();
+    shell_.windows.unload(this);
+}
+
+void ShowAboutBox(Shell& shell)
+{
+    Form5* about = shell.windows.find<Form5>();
+    if (!about)
+        about = new Form5(shell);
+    about->show();
+    about->raise();
+    about->activateWindow();
+}

@@ -1,0 +1,183 @@
+#include "common/shell/layout.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cmath>
+
+float LayoutScaleFor(int screenWidthPixels)
+{
+    const float s = float(screenWidthPixels) / 800.0f;
+    return s * 0.75f;
+}
+
+QString InterfaceFontFor(int screenWidthPixels)
+{
+    const float s = float(screenWidthPixels) / 800.0f;
+    return (s >= 0.95f && s <= 1.05f) ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial");
+}
+
+ProportionalLayout::ProportionalLayout(LayoutGlobals& globals, QWidget* window, QWidget* inner,
+                                       QWidget* menuBar)
+    : globals_(globals), window_(window), inner_(inner), menuBar_(menuBar)
+{
+}
+
+void ProportionalLayout::LayoutForm(const Design& design)
+{
+    const ScreenMetrics& screen = globals_.screen;
+    const float s = globals_.LayoutScale;
+    double height = design.heightTwips;
+    double width = design.widthTwips;
+    if (s < 0.7f) {
+        height *= 0.75;
+        width *= 0.65;
+    } else {
+        height *= s;
+        width *= s;
+    }
+    window_->resize(int(std::lround(width / screen.twipsPerPixelX)),
+                    int(std::lround(height / screen.twipsPerPixelY)));
+    width = window_->width() * screen.twipsPerPixelX;
+    height = window_->height() * screen.twipsPerPixelY;
+
+    const double left = screen.workAreaWidthPixels * screen.twipsPerPixelX / 2 - width / 2;
+    const double top = design.centred
+                           ? screen.workAreaHeightPixels * screen.twipsPerPixelY / 2 - height / 2
+                           : (screen.heightPixels * screen.twipsPerPixelY - height) / 3;
+    window_->move(int(std::lround(left / screen.twipsPerPixelX)),
+                  int(std::lround(top / screen.twipsPerPixelY)));
+
+    QFont font = window_->font();
+    font.setFamily(globals_.UIFontName);
+    font.setPointSizeF(globals_.UIFontSize);
+    window_->setFont(font);
+    window_->setWindowIcon(design.icon);
+
+    // The inner area measures the outer size: its units per pixel follow
+    // from the inner area's size in pixels, which is the window's less the
+    // menu bar.
+    DesignWidth = width;
+    DesignHeight = height;
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    unitsPerPixelX_ = width / std::max(1, window_->width());
+    unitsPerPixelY_ = height / std::max(1, window_->height() - menuHeight);
+}
+
+double ProportionalLayout::innerScaleWidth() const
+{
+    return inner_->width() * unitsPerPixelX_;
+}
+
+double ProportionalLayout::innerScaleHeight() const
+{
+    return inner_->height() * unitsPerPixelY_;
+}
+
+void ProportionalLayout::computeRatios()
+{
+    globals_.WidthRatio = innerScaleWidth() / DesignWidth;
+    globals_.HeightRatio = innerScaleHeight() / DesignHeight;
+    FontFactor = 0.7 * globals_.WidthRatio + 0.3 * globals_.HeightRatio;
+}
+
+void ProportionalLayout::applyFonts(const QString& fontName)
+{
+    for (const Control& control : controls_) {
+        if (!control.takesFont)
+            continue;
+        QFont font = control.widget->font();
+        font.setFamily(fontName);
+        font.setPointSizeF(FontFactor * control.fontSize);
+        control.widget->setFont(font);
+    }
+}
+
+void ProportionalLayout::placeControls()
+{
+    const double width = innerScaleWidth();
+    const double height = innerScaleHeight();
+    for (const Control& control : controls_) {
+        const double left = width * control.leftFraction / unitsPerPixelX_;
+        const double top = height * control.topFraction / unitsPerPixelY_;
+        const double w = width * control.widthFraction / unitsPerPixelX_;
+        const double h = height * control.heightFraction / unitsPerPixelY_;
+        control.widget->setGeometry(int(std::lround(left)), int(std::lround(top)),
+                                    int(std::lround(w)), int(std::lround(h)));
+    }
+}
+
+void ProportionalLayout::load(const Design& design, std::span<const ControlPlace> places)
+{
+    globals_.LoadingForm = true;
+    globals_.FormSwitching = false;
+    globals_.LayoutMode = design.centred;
+    LayoutForm(design);
+
+    // The inner area's size right after LayoutForm, before any event has
+    // laid the window out: the window's size less the menu bar.
+    inner_->resize(window_->width(), int(std::lround(DesignHeight / unitsPerPixelY_)));
+
+    const ScreenMetrics& screen = globals_.screen;
+    const double scale = globals_.LayoutScale;
+    const double unitsX = unitsPerPixelX_ / screen.twipsPerPixelX;
+    const double unitsY = unitsPerPixelY_ / screen.twipsPerPixelY;
+    controls_.clear();
+    for (const ControlPlace& place : places) {
+        auto* widget = window_->findChild<QWidget*>(QLatin1String(place.name));
+        Q_ASSERT(widget);
+        Control control;
+        control.widget = widget;
+        control.takesFont = !design.noFont.contains(QLatin1String(place.name));
+        control.top = place.top * unitsY * scale;
+        control.height = place.height * unitsY * scale;
+        control.left = place.left * unitsX * scale;
+        control.width = place.width * unitsX * scale;
+        control.fontSize = scale * globals_.UIFontSize;
+        controls_.push_back(control);
+    }
+
+    computeRatios();
+    applyFonts(globals_.UIFontName);
+    const double width = innerScaleWidth();
+    const double height = innerScaleHeight();
+    for (Control& control : controls_) {
+        control.topFraction = globals_.HeightRatio * control.top / height;
+        control.leftFraction = globals_.WidthRatio * control.left / width;
+        control.heightFraction = globals_.HeightRatio * control.height / height;
+        control.widthFraction = globals_.WidthRatio * control.width / width;
+    }
+    placeControls();
+
+    if (design.runMaximized == QLatin1String("True")) {
+        window_->setWindowState(Qt::WindowMaximized);
+        globals_.LoadingForm = false;
+    } else {
+        window_->setWindowState(Qt::WindowNoState);
+    }
+}
+
+bool ProportionalLayout::resizeSuppressed() const
+{
+    return globals_.LoadingForm || globals_.FormSwitching || window_->isMinimized();
+}
+
+void ProportionalLayout::resize(const QString& fontName)
+{
+    window_->setUpdatesEnabled(false);  // no partly laid-out window on the screen
+    computeRatios();
+    applyFonts(fontName);
+    placeControls();
+    window_->setUpdatesEnabled(true);
+}
+
+void DisableFormWindow(QWidget* window)
+{
+    window->setEnabled(false);
+}
+
+void EnableFormWindow(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    window->setEnabled(true);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Window layout and scaling. Every window is designed in twips for a screen
+// 800 pixels wide. When it loads it is scaled to the actual screen and its
+// controls are recorded as fractions of its inner area; whenever the user
+// resizes it the controls keep those fractions and their fonts grow with the
+// window, weighted 0.7 by its width and 0.3 by its height.
+//
+// Each window's inner area is measured in units of its own: right after
+// loading, the inner area measures as many units across and down as the
+// whole window measures in twips (menu bar included), so the controls' places
+// are fractions of the window's outer size.
+
+#include "common/shell/shellstate.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QWidget;
+
+// A control's designed place and size in twips.
+struct ControlPlace {
+    const char* name;  // the control's object name
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// 0.75 x (screen width / 800), in single precision.
+float LayoutScaleFor(int screenWidthPixels);
+// "MS Sans Serif" for screens 760 to 840 pixels wide, else "Arial".
+QString InterfaceFontFor(int screenWidthPixels);
+
+// The layout of one window for its lifetime.
+class ProportionalLayout {
+public:
+    // `inner` is the widget the controls lie on: the window itself, or its
+    // central widget below `menuBar`.
+    ProportionalLayout(LayoutGlobals& globals, QWidget* window, QWidget* inner,
+                       QWidget* menuBar = nullptr);
+
+    struct Design {
+        double widthTwips = 0;   // the window's designed outer size
+        double heightTwips = 0;
+        bool centred = false;    // vertical place: centred, or a third down
+        QIcon icon;              // the icon every window takes
+        QStringList noFont;      // controls that take no part in the font steps
+        QString runMaximized;    // "True": the window loads maximized
+    };
+
+    // The load steps: LoadingForm on, LayoutForm (size, place, font, icon,
+    // inner scale), then every control recorded at LayoutScale times its
+    // designed place, its fractions computed and the control placed.
+    void load(const Design& design, std::span<const ControlPlace> places);
+
+    // Whether a resize must do nothing: while a window loads, while the
+    // program switches windows, or while this one is minimized.
+    bool resizeSuppressed() const;
+    // The resize steps: ratios, fonts in `fontName`, controls placed at their
+    // fractions of the inner area.
+    void resize(const QString& fontName);
+
+    // What the load recorded, for the window's particulars and for checks.
+    struct Control {
+        QWidget* widget = nullptr;
+        bool takesFont = true;
+        double top = 0, height = 0, left = 0, width = 0;  // inner units
+        double fontSize = 0;
+        double topFraction = 0, leftFraction = 0, heightFraction = 0, widthFraction = 0;
+    };
+    const QList<Control>& controls() const { return controls_; }
+    double DesignWidth = 0;
+    double DesignHeight = 0;
+    double FontFactor = 1;
+    double innerScaleWidth() const;
+    double innerScaleHeight() const;
+
+private:
+    void LayoutForm(const Design& design);
+    void computeRatios();
+    void applyFonts(const QString& fontName);
+    void placeControls();
+
+    LayoutGlobals& globals_;
+    QWidget* window_;
+    QWidget* inner_;
+    QWidget* menuBar_;
+    QList<Control> controls_;
+    double unitsPerPixelX_ = 15;
+    double unitsPerPixelY_ = 15;
+};
+
+// Locks a window against all mouse and keyboard input during long work, and
+// lets it accept input again once the events pending meanwhile are handled.
+void DisableFormWindow(QWidget* window);
+void EnableFormWindow(QWidget* window);

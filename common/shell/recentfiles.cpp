@@ -1,0 +1,174 @@
+#include "common/shell/recentfiles.h"
+
+#include "common/shell/shellstate.h"
+#include "platform/settingsstore.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace {
+
+QString valueName(int entry, const char* suffix = "")
+{
+    return QStringLiteral("Recent_File%1%2").arg(entry).arg(QLatin1String(suffix));
+}
+
+QString caption(int entry, const QString& path)
+{
+    return QStringLiteral("&%1 %2").arg(entry).arg(path);
+}
+
+// A whole number written in decimal digits only.
+std::optional<int> wholeNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 9)
+        return std::nullopt;
+    for (QChar c : trimmed)
+        if (!c.isDigit())
+            return std::nullopt;
+    return trimmed.toInt();
+}
+
+// The entry's record as read from the store, or none when it is damaged.
+std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxScores)
+{
+    RecentFile entry;
+    entry.Path = store.value(valueName(e));
+    entry.ProblemLabel = store.value(valueName(e, "_Probname"));
+    const auto count = wholeNumber(store.value(valueName(e, "_NFactors")));
+    if (!count || *count < 2 || *count > 6)
+        return std::nullopt;
+    entry.FactorCount = *count;
+
+    entry.FactorNames = store.value(valueName(e, "_FactorNames")).split(QLatin1Char(','));
+    const QStringList levels = store.value(valueName(e, "_Nlevels")).split(QLatin1Char(','));
+    if (entry.FactorNames.size() != *count || levels.size() != *count)
+        return std::nullopt;
+    long long scores = 1;
+    for (int f = 0; f < *count; ++f) {
+        const auto level = wholeNumber(levels[f]);
+        if (entry.FactorNames[f].isEmpty() || !level || *level < 2)
+            return std::nullopt;
+        scores *= *level;
+        if (scores > maxScores)
+            return std::nullopt;
+        entry.Levels.push_back(*level);
+    }
+
+    const QString hasLabels = store.value(valueName(e, "_LevLabels"));
+    if (hasLabels.isEmpty())
+        return entry;
+    if (hasLabels.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        entry.HasLabels = true;
+    else if (hasLabels.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    if (!entry.HasLabels)
+        return entry;
+
+    const QString labelText = store.value(valueName(e, "_Levellabels"));
+    const int labelCount = int(std::accumulate(entry.Levels.begin(), entry.Levels.end(), 0));
+    QStringList labels = labelText.split(QLatin1Char(','));
+    if (labelText.isEmpty())
+        labels = QStringList(labelCount, QString());
+    if (labels.size() != labelCount)
+        return std::nullopt;
+    for (int f = 0, next = 0; f < *count; next += entry.Levels[f], ++f)
+        entry.LevelLabels.push_back(labels.mid(next, entry.Levels[f]));
+    return entry;
+}
+
+}  // namespace
+
+int RecentFile::maxLevels() const
+{
+    return Levels.isEmpty() ? 0 : *std::max_element(Levels.begin(), Levels.end());
+}
+
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list)
+{
+    list.RecentFileCount = 0;
+    list.RecentFileMaxLevels = 1;
+    for (int e = 1; e <= RecentFileList::kMaxEntries; ++e) {
+        if (store.value(valueName(e)).isEmpty())
+            return;
+        const std::optional<RecentFile> entry = readEntry(store, e, maxScores);
+        if (!entry)
+            return;
+        list.entry(e) = *entry;
+        list.RecentFileCount = e;
+        list.RecentFileCaptions[size_t(e - 1)] = caption(e, entry->Path);
+        if (entry->HasLabels || !store.value(valueName(e, "_LevLabels")).isEmpty())
+            list.RecentFileMaxLevels = std::max(list.RecentFileMaxLevels, entry->maxLevels());
+    }
+}
+
+void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemFlags& flags)
+{
+    list.RecentFileMaxLevels = std::max(list.RecentFileMaxLevels, current.maxLevels());
+    RecentFile& top = list.entry(1);
+    if (top.Path == flags.DataFilePath && flags.SavedFilePath.isEmpty() && list.OpenedFromRecent)
+        return;
+
+    bool refreshTop = false;
+    if (!list.OpenedFromRecent) {
+        if (flags.SavedFilePath.isEmpty())
+            flags.SavedFilePath = flags.DataFilePath;
+        refreshTop = list.RecentFileCount == 1;
+    }
+    if (refreshTop || top.Path == flags.SavedFilePath) {
+        top = current;
+        top.Path = flags.SavedFilePath;
+        list.RecentFileCaptions[0] = caption(1, top.Path);
+        return;
+    }
+
+    const int index = list.RecentFileIndex;
+    const bool moved = index >= 1 && index <= RecentFileList::kMaxEntries;
+    const RecentFile aside = moved ? list.entry(index) : RecentFile{};
+    list.RecentFileCount = std::min(list.RecentFileCount, RecentFileList::kMaxEntries);
+    for (int p = list.RecentFileCount; p >= 2; --p) {
+        if (index == 0 || index >= p) {
+            list.entry(p) = list.entry(p - 1);
+            list.RecentFileCaptions[size_t(p - 1)] = caption(p, list.entry(p).Path);
+        }
+    }
+    if (moved) {
+        top = aside;
+    } else {
+        top = current;
+        top.Path = flags.SavedFilePath.isEmpty() ? flags.DataFilePath : flags.SavedFilePath;
+    }
+    list.RecentFileCaptions[0] = caption(1, top.Path);
+}
+
+void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
+{
+    for (int v = 1; v <= RecentFileList::kMaxEntries; ++v) {
+        const RecentFile& entry = list.entry(v);
+        if (entry.Path.isEmpty())
+            continue;
+        bool repeated = false;
+        for (int earlier = 1; earlier < v; ++earlier)
+            repeated = repeated || list.entry(earlier).Path == entry.Path;
+        if (repeated)
+            continue;
+        QStringList levels;
+        for (int level : entry.Levels)
+            levels << QString::number(level);
+        QStringList labels;
+        for (const QStringList& factorLabels : entry.LevelLabels)
+            labels << factorLabels;
+        if (!entry.HasLabels)
+            labels = QStringList(labels.value(0));
+        store.setValue(valueName(v), entry.Path);
+        store.setValue(valueName(v, "_Probname"), entry.ProblemLabel);
+        store.setValue(valueName(v, "_NFactors"), QString::number(entry.FactorCount));
+        store.setValue(valueName(v, "_FactorNames"), entry.FactorNames.join(QLatin1Char(',')));
+        store.setValue(valueName(v, "_Nlevels"), levels.join(QLatin1Char(',')));
+        store.setValue(valueName(v, "_LevLabels"),
+                       entry.HasLabels ? QStringLiteral("True") : QStringLiteral("False"));
+        store.setValue(valueName(v, "_LevelLabels"), labels.join(QLatin1Char(',')));
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The list of the four data files used most recently, each with the design
+// that belongs to it (data files hold only scores, so the design of a recent
+// file exists only here). Entry 1 is the newest. The list is read from the
+// settings store at start-up, reordered when a file is saved, opened or
+// chosen from the list, and written back in full after every change.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class SettingsStore;
+struct ProblemFlags;
+
+// One entry: a data file and its design. Factor-indexed lists hold factor 1
+// first; LevelLabels[f][l] is the label of level l + 1 of factor f + 1.
+struct RecentFile {
+    QString Path;
+    QString ProblemLabel;
+    int FactorCount = 0;
+    QStringList FactorNames;
+    QList<int> Levels;
+    bool HasLabels = false;
+    QList<QStringList> LevelLabels;
+
+    int maxLevels() const;
+};
+
+struct RecentFileList {
+    static constexpr int kMaxEntries = 4;
+
+    // Entries 1..4 (slot 0 unused).
+    std::array<RecentFile, kMaxEntries + 1> entries;
+    int RecentFileCount = 0;
+    // The largest level count the stored labels have needed; it only grows.
+    int RecentFileMaxLevels = 1;
+    // Menu captions of entries 1..4 at 0..3: "&1 /home/ann/pilot.dat".
+    std::array<QString, kMaxEntries> RecentFileCaptions;
+
+    // Markers set by the windows before an update: 0 the current data did not
+    // come from the list, 1..4 they came from that entry, 5 they were just
+    // saved to a file.
+    int RecentFileIndex = 0;
+    bool OpenedFromRecent = false;
+
+    RecentFile& entry(int e) { return entries[size_t(e)]; }
+    const RecentFile& entry(int e) const { return entries[size_t(e)]; }
+};
+
+// Reads entries 1 to 4, stopping at the first missing entry. An entry whose
+// record is incomplete or out of range (no factor count, a count outside
+// 2..6, names or level counts that do not match the count, levels below 2,
+// more than `maxScores` scores, a label list of the wrong length) is
+// dropped together with every entry after it.
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list);
+
+// Brings the list up to date for the current data: refreshes entry 1, moves
+// the entry the data came from to the top, or adds a new entry, as the
+// markers in `list` and the paths in `flags` say. `current` is the current
+// design (its Path is ignored). When nothing was saved in this problem and
+// the data were not chosen from the list, the saved path takes the data
+// file's path.
+void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemFlags& flags);
+
+// Writes entries 1 to 4; an entry with an empty path, or with the path of an
+// earlier entry, is skipped and the store keeps what it held under its number.
+void SaveRecentFiles(SettingsStore& store, const RecentFileList& list);

@@ -1,0 +1,40 @@
+#include "common/shell/shell.h"
+
+#include "common/shell/dummy.h"
+#include "platform/settingsstore.h"
+
+#include <QCoreApplication>
+
+Shell::Shell(ProgramProfile p) : profile(std::move(p))
+{
+    endProgram = [] { QCoreApplication::quit(); };
+}
+
+Shell::~Shell()
+{
+    // Windows still loaded when the shell goes (a test that ends without an
+    // exit) must not outlive the state they point into.
+    const QList<QWidget*> loaded = windows.windows();
+    for (QWidget* window : loaded)
+        delete window;
+}
+
+SettingsStore& Shell::settings()
+{
+    if (!settings_)
+        settings_ = std::make_unique<SettingsStore>(profile.settingsApplication);
+    return *settings_;
+}
+
+void Shell::loadDummy()
+{
+    if (dummy_)
+        return;
+    dummy_ = new Dummy;
+    windows.loaded(dummy_);
+}
+
+QIcon Shell::icon() const
+{
+    return dummy_ ? dummy_->windowIcon() : QIcon();
+}

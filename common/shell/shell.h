@@ -1,0 +1,61 @@
+#pragma once
+// The application shell of one program run: its profile, the state of every
+// shell concern, the settings store, the loaded windows and the hidden
+// helper window. The program's own state (design, scores, results) lives
+// beside it in the program; the shell reaches it only through the hooks.
+
+#include "common/shell/dummy.h"
+#include "common/shell/recentfiles.h"
+#include "common/shell/shellstate.h"
+#include "common/shell/windowregistry.h"
+
+#include <QIcon>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class SettingsStore;
+
+class Shell {
+public:
+    explicit Shell(ProgramProfile profile);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    ProgramProfile profile;
+    SystemState system;
+    Preferences preferences;
+    LayoutGlobals layout;
+    ProblemFlags flags;
+    RecentFileList recent;
+    ResultWindowsState results;
+    WindowRegistry windows;
+
+    // The program's settings store ("<Program>_Setup", section "Settings").
+    SettingsStore& settings();
+
+    // The hidden helper window; loaded by the start-up.
+    void loadDummy();
+    Dummy* dummy() const { return dummy_; }
+    // The icon every window takes: the helper window's.
+    QIcon icon() const;
+
+    // The save question of the data entry windows, run by the exit routine
+    // while no save question has been answered. Until a data entry window
+    // installs it no scores can have been accepted, so there is nothing to
+    // ask.
+    std::function<void()> PromptSaveChanges;
+    // The program's own part of the problem reset: its design, analysis and
+    // result state.
+    std::function<void()> resetProgramState;
+    // Ends the run once the exit routine has unloaded every window; by
+    // default the application's event loop quits.
+    std::function<void()> endProgram;
+    bool programEnded = false;
+
+private:
+    std::unique_ptr<SettingsStore> settings_;
+    QPointer<Dummy> dummy_;
+};

@@ -1,0 +1,36 @@
+#include "common/shell/startup.h"
+
+#include "common/shell/layout.h"
+#include "common/shell/preferences.h"
+#include "common/shell/shell.h"
+#include "common/shell/systemservices.h"
+#include "platform/fonts.h"
+#include "platform/screen.h"
+
+void StartShell(Shell& shell, const QString& programFolder)
+{
+    SystemState& system = shell.system;
+    system.AppFolder = programFolder;
+    if (!system.AppFolder.endsWith(QLatin1Char('/')))
+        system.AppFolder += QLatin1Char('/');
+    system.HelpFilePath = system.AppFolder + shell.profile.helpFileName;
+    GetWindowsPlatform(system);
+    DetectWordVersion(system);
+    shell.loadDummy();
+    ForceNumLockOn(system);
+
+    InstallFontSubstitutes();
+    LayoutGlobals& layout = shell.layout;
+    layout.screen = PrimaryScreenMetrics();
+    layout.UIFontName = InterfaceFontFor(layout.screen.widthPixels);
+    layout.LayoutScale = LayoutScaleFor(layout.screen.widthPixels);
+    layout.UIFontSize = 9.75f;
+
+    system.InitialDecimalSeparator = GetLocaleDecimalSeparator();
+    ReadPreferences(shell.settings(), system.InitialDecimalSeparator, shell.preferences);
+    // Numbers are written and read with the chosen separator from the start,
+    // so that a table never mixes the two.
+    SetDecimalSeparator(shell.preferences.DecimalSeparator);
+
+    ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The start-up steps every program of the suite runs before it shows its
+// start window.
+
+#include <QString>
+
+class Shell;
+
+// Program folder and help file, operating-system family, Word version, the
+// hidden helper window, NumLock, screen scale and interface font, the
+// preferences (the stored decimal separator is put in force for the
+// process at once) and the recent-files list.
+void StartShell(Shell& shell, const QString& programFolder);

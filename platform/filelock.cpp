@@ -1,0 +1,37 @@
+#include "platform/filelock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The lock file an office suite keeps beside a document it has open:
+// ".~lock.<name>#".
+bool officeLockFilePresent(const QString& path)
+{
+    const QFileInfo info(path);
+    return QFileInfo::exists(info.dir().filePath(QStringLiteral(".~lock.") + info.fileName()
+                                                 + QLatin1Char('#')));
+}
+
+}  // namespace
+
+bool IsFileLocked(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    // An open-file-description lock conflicts with the locks of other
+    // processes and also with other opens of the file in this process.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool lockedByOther = ::fcntl(fd, F_OFD_SETLK, &lock) == -1;
+    ::close(fd);  // releases the lock
+    return lockedByOther || officeLockFilePresent(path);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Whether another program holds a file open for writing.
+
+#include <QString>
+
+// True when the file cannot be opened for reading and writing with a write
+// lock on the whole of it: it does not exist, cannot be opened, another
+// process (or another open of it) holds a lock on it, or an office suite
+// keeps its lock file beside it. The file is never created and its contents
+// are never touched.
+bool IsFileLocked(const QString& path);

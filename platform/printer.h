@@ -1,0 +1,67 @@
+#pragma once
+// The program's printer, measured in twips (1440 to the inch) from the top
+// left of the printable area, as the print routines expect. Output goes to
+// the system's default printer; when the environment variable PRINTER_PDF
+// names a file, or when the system has no printer, the same pages go to a
+// PDF file instead (PRINTER_PDF, or "<program> printout.pdf" in the user's
+// documents folder).
+//
+// A document begins with the first line printed and ends with EndDoc.
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+class PrinterDevice {
+public:
+    PrinterDevice();
+    ~PrinterDevice();
+    PrinterDevice(const PrinterDevice&) = delete;
+    PrinterDevice& operator=(const PrinterDevice&) = delete;
+
+    // The paper's size and the printable area's size, in twips.
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Where the next line starts, in twips from the printable area's corner.
+    double CurrentX = 0.0;
+    double CurrentY = 0.0;
+
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 10.0;
+    bool FontBold = false;
+
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // Prints the text at CurrentX, CurrentY, then moves to the start of the
+    // next line (CurrentX 0). A line that would run past the bottom of the
+    // page starts a new page first. Throws BasicError 482 when the printer
+    // (or the PDF file) cannot be opened.
+    void Print(const QString& text);
+    void NewPage();
+    // Ends the document and sends it to the printer (or closes the PDF).
+    void EndDoc();
+
+    bool printsToPdf() const;
+    QString pdfFileName() const;
+    QPrinter& device() { return *printer_; }
+
+private:
+    QFont font() const;
+    double toTwips(double devicePixels) const;
+    double toDevice(double twips) const;
+    void beginDocument();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The program's printer object, made on first use.
+PrinterDevice& printer();

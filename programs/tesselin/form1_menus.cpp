@@ -1,0 +1,295 @@
+// The start window's menus: exit and the recent files, the preference
+// switches kept in the settings store, and the help.
+
+#include "programs/tesselin/form1.h"
+
+#include "common/shell/exitroutine.h"
+#include "common/shell/form5.h"
+#include "common/shell/preferences.h"
+#include "common/shell/systemservices.h"
+#include "engine/state.h"
+#include "platform/basicerror.h"
+#include "platform/browser.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "platform/settingsstore.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+const char kPurpose1[] =
+    "     This program performs functional measurement factorial analysis for up to six factors, "
+    "four of which may be substantive factors entering into a model.  The other factors may be "
+    "subjects and/or replicates.  Up to 16352 scores may be accommodated.  The program allows "
+    "selection of individual-subject analysis or group analysis (using repeated-measures error "
+    "terms - also, subjects may be nested under substantive factors).";
+const char kPurpose2[] =
+    "     An additive or a multiplicative model may be tested.  The data may be transformed, "
+    "using either particular prior transformation(s) or post-hoc transformation towards an "
+    "additivity criterion using Kelvorn or MONANOVA.  The input grid accepts one score per "
+    "factorial combination; during data input, replicates and/or subjects are treated as "
+    "ordinary factors.";
+
+QAction* checkable(QMenu* menu, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    return action;
+}
+
+// The message for a failure while a recent file is opened; true when the
+// user asked to try again.
+bool retryAfterFileError(int number)
+{
+    const QString retryText = QStringLiteral(
+        "  If you can rectify the situation (for example, by inserting the correct diskette), "
+        "then Retry after rectification.  Otherwise Cancel to start over.");
+    switch (number) {
+    case BasicError::FileNotFound:
+    case BasicError::PathFileAccessError:
+    case BasicError::PathNotFound:
+        return prompter().MsgBox(QStringLiteral("The file called for cannot be found.") + retryText,
+                                 RetryCancel | Critical, QStringLiteral("File Not Found!"))
+               == MsgBoxAnswer::Retry;
+    case BasicError::DiskNotReady:
+        return prompter().MsgBox(QStringLiteral("The disk called for cannot be accessed.")
+                                     + retryText,
+                                 RetryCancel | Critical, QStringLiteral("Disk Not Ready!"))
+               == MsgBoxAnswer::Retry;
+    case BasicError::InputPastEndOfFile:
+        prompter().MsgBox(QStringLiteral("The file parameters are not correct (for example, the "
+                                         "number of levels is wrong).  You will have to start "
+                                         "over."),
+                          OKOnly | Critical, QStringLiteral("File Corrupted!"));
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void Form1::createMenus()
+{
+    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
+    ExitItem = FileItem->addAction(QStringLiteral("E&xit      Alt + F4"));
+    mnuSepbar = FileItem->addSeparator();
+    mnuSepbar->setVisible(false);
+    for (size_t i = 0; i < mnuLastFile.size(); ++i) {
+        mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
+        mnuLastFile[i]->setVisible(false);
+    }
+
+    PreferenceItem = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
+    Labelsitem = checkable(PreferenceItem, QStringLiteral("Use &Labels for Levels"));
+    ShowFsitem = checkable(PreferenceItem, QStringLiteral("Show &F-ratios less than one"));
+    Sepbar = PreferenceItem->addSeparator();
+    MaxItem = checkable(PreferenceItem, QStringLiteral("Run &Maximized"));
+    ChangeDecimalItem = PreferenceItem->addAction(
+        QStringLiteral("Change &Decimal Separator to Comma "));
+    OutlierItem = checkable(PreferenceItem, QStringLiteral("Check &Keyboard Input for Outliers"));
+    OutlierItem->setChecked(true);
+
+    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
+    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
+    SearchItem = HelpItem->addAction(QStringLiteral("&Search for Help on..."));
+    OnlineItem = HelpItem->addAction(QStringLiteral("&Online Information"));
+    Separ = HelpItem->addSeparator();
+    PurposeItem = HelpItem->addAction(QStringLiteral("&Purpose..."));
+    Sep = HelpItem->addSeparator();
+    AboutItem = HelpItem->addAction(QStringLiteral("&About..."));
+}
+
+void Form1::connectMenus()
+{
+    connect(ExitItem, &QAction::triggered, this, &Form1::ExitItem_Click);
+    for (size_t i = 0; i < mnuLastFile.size(); ++i)
+        connect(mnuLastFile[i], &QAction::triggered, this, [this, i] { mnuLastFile_Click(int(i)); });
+    connect(Labelsitem, &QAction::triggered, this, &Form1::Labelsitem_Click);
+    connect(ShowFsitem, &QAction::triggered, this, &Form1::ShowFsitem_Click);
+    connect(MaxItem, &QAction::triggered, this, &Form1::MaxItem_Click);
+    connect(ChangeDecimalItem, &QAction::triggered, this, &Form1::ChangeDecimalItem_Click);
+    connect(OutlierItem, &QAction::triggered, this, &Form1::OutlierItem_Click);
+    connect(ContentsItem, &QAction::triggered, this, &Form1::ContentsItem_Click);
+    connect(SearchItem, &QAction::triggered, this, &Form1::SearchItem_Click);
+    connect(OnlineItem, &QAction::triggered, this, &Form1::OnlineItem_Click);
+    connect(PurposeItem, &QAction::triggered, this, &Form1::PurposeItem_Click);
+    connect(AboutItem, &QAction::triggered, this, &Form1::AboutItem_Click);
+}
+
+// The labels switch as the preference has it, with the confirm button's
+// caption that follows it.
+void Form1::showLabelsPreference()
+{
+    const bool on = shell_.preferences.LevelLabelsSetting == QLatin1String("True");
+    Labelsitem->setChecked(on);
+    design_.UseLevelLabels = on;
+    if (on)
+        Command2->setText(QStringLiteral("Yes, Enter &Labels for Levels..."));
+}
+
+void Form1::ExitItem_Click()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+void Form1::mnuLastFile_Click(int index)
+{
+    openRecentFile(index + 1);
+}
+
+// Makes the design stored with recent entry `entry` the current design, moves
+// the entry to the top of the list and opens the data entry window, which
+// reads the entry's data file.
+void Form1::openRecentFile(int entry)
+{
+    const RecentFile chosen = shell_.recent.entry(entry);
+    design_.NumFactors = chosen.FactorCount;
+    design_.ProblemLabel = chosen.ProblemLabel;
+    design_.FactorLevels = {};
+    design_.FactorNames = {};
+    design_.FullFactorNames = {};
+    design_.DesignLevels = {};
+    for (int f = 1; f <= chosen.FactorCount; ++f) {
+        design_.FactorLevels[size_t(f)] = chosen.Levels.value(f - 1);
+        design_.FactorNames[size_t(f)] = chosen.FactorNames.value(f - 1);
+        design_.DesignLevels[size_t(f)] = design_.FactorLevels[size_t(f)];
+    }
+    shell_.flags.DataFilePath = chosen.Path;
+    program_.engine.analysis.NumSubstantiveFactors = chosen.FactorCount;
+    program_.engine.analysis.MaxLevels = chosen.maxLevels();
+    design_.DesignMaxLevels = chosen.maxLevels();
+    if (design_.UseLevelLabels) {
+        if (chosen.HasLabels) {
+            for (int f = 0; f < kFactorSlots; ++f) {
+                QStringList labels;
+                if (f >= 1 && f <= chosen.FactorCount)
+                    labels = QStringList{QString()} + chosen.LevelLabels.value(f - 1);
+                design_.LevelLabels[size_t(f)] = labels;
+            }
+        } else {
+            design_.UseLevelLabels = false;
+        }
+    }
+    std::int32_t scores = 1;
+    for (int level : chosen.Levels)
+        scores *= level;
+    design_.NumScores = scores;
+    design_.DesignScoreCount = scores;
+    if (entry > 1) {
+        shell_.recent.RecentFileIndex = entry;
+        UpdateRecentFiles(shell_.recent, CurrentDesignRecord(program_.engine), shell_.flags);
+        SaveRecentFiles(shell_.settings(), shell_.recent);
+    }
+    shell_.recent.OpenedFromRecent = true;
+    if (!program_.showDataEntry)
+        return;  // the data entry window is not part of the program yet
+
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    for (;;) {
+        try {
+            program_.showDataEntry();
+            return;
+        } catch (const BasicError& error) {
+            if (!retryAfterFileError(error.number()))
+                return;
+        }
+    }
+}
+
+void Form1::Labelsitem_Click()
+{
+    Preferences& p = shell_.preferences;
+    const bool on = Labelsitem->isChecked();
+    p.LevelLabelsSetting = TruthText(on);
+    p.LevelLabelsPreference = on;
+    design_.UseLevelLabels = on;
+    shell_.settings().setValue(PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
+    Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
+                         : QStringLiteral("&Yes, Proceed to Data Entry"));
+}
+
+void Form1::ShowFsitem_Click()
+{
+    shell_.preferences.ShowSmallFs = ShowFsitem->isChecked();
+    shell_.settings().setValue(PreferenceName::ShowFsCheck, TruthText(ShowFsitem->isChecked()));
+}
+
+void Form1::MaxItem_Click()
+{
+    Preferences& p = shell_.preferences;
+    p.RunMaximizedSetting = TruthText(MaxItem->isChecked());
+    shell_.settings().setValue(PreferenceName::RunMaximized, p.RunMaximizedSetting);
+    if (MaxItem->isChecked())
+        showMaximized();
+    else
+        showNormal();
+    shell_.layout.LoadingForm = false;
+}
+
+void Form1::ChangeDecimalItem_Click()
+{
+    QString& separator = shell_.preferences.DecimalSeparator;
+    if (separator == QLatin1String(",")) {
+        separator = QStringLiteral(".");
+        ChangeDecimalItem->setText(QStringLiteral("Change &Decimal Separator to Comma"));
+    } else if (separator == QLatin1String(".")) {
+        separator = QStringLiteral(",");
+        ChangeDecimalItem->setText(QStringLiteral("Change &Decimal Separator to Period"));
+    }
+    shell_.settings().setValue(PreferenceName::DecimalStyle, separator);
+    SetDecimalSeparator(separator);
+}
+
+void Form1::OutlierItem_Click()
+{
+    Preferences& p = shell_.preferences;
+    p.OutlierCheck = OutlierItem->isChecked();
+    p.OutlierCheckSetting = TruthText(p.OutlierCheck);
+    shell_.settings().setValue(PreferenceName::OutlierCheck, p.OutlierCheckSetting);
+}
+
+void Form1::ContentsItem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
+}
+
+void Form1::SearchItem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
+}
+
+// The questions and answers of the program's own help file, in the user's
+// web browser.
+void Form1::OnlineItem_Click()
+{
+    QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
+    url.setFragment(QStringLiteral("questions"));
+    OpenInBrowser(url);
+}
+
+void Form1::PurposeItem_Click()
+{
+    prompter().MsgBox(QString::fromLatin1(kPurpose1) + QStringLiteral("\n\r")
+                          + QString::fromLatin1(kPurpose2),
+                      OKOnly | Information, QStringLiteral("Purpose"));
+}
+
+void Form1::AboutItem_Click()
+{
+    ShowAboutBox(shell_);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The level labels dialog: asks for a label of one or two characters for
+// every level of every factor of the design just entered, or takes the level
+// numbers for a whole factor, refuses equal labels within a factor, and
+// returns to the start window.
+
+#include "common/shell/layout.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Design;
+class Shell;
+struct TesselinProgram;
+
+class Labeler : public QWidget {
+    Q_OBJECT
+public:
+    explicit Labeler(TesselinProgram& program);
+
+    QLabel* Label2;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* OKButton;
+    QPushButton* Skipbutton;
+    QPushButton* CancelButton;
+    QPushButton* FinishedButton;
+    QPushButton* RestartButton;
+
+    int CurrentFactor = 0;
+    int CurrentLevel = 0;
+    int ReenteredFactor = 0;  // the factor sent back for correction; 0 none
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown(QKeyEvent* event);
+    void Text1_Change();
+    void Text1_Click();
+    void OKButton_Click();
+    void Skipbutton_Click();
+    void FinishedButton_Click();
+    void CancelButton_Click();
+    void RestartButton_Click();
+
+signals:
+    // The dialog has been unloaded; the start window is to be shown again.
+    void returned();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    QString questionPrompt(int factor, int level) const;
+    QString requestPrompt(int factor, int level) const;
+    void askAgain();
+    void doneState();
+    void leave();
+
+    Shell& shell_;
+    Design& design_;
+    ProportionalLayout layout_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Tesselin's icon: a small tiling of squares in the program's colours.
+
+#include <QIcon>
+
+QIcon TesselinIcon();

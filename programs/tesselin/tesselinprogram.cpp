@@ -1,0 +1,77 @@
+#include "programs/tesselin/tesselinprogram.h"
+
+#include "common/shell/startup.h"
+#include "programs/tesselin/form1.h"
+
+TesselinProgram::TesselinProgram() : shell(TesselinProfile())
+{
+    shell.resetProgramState = [this] { ResetTesselinAnalysis(engine, shell.preferences); };
+}
+
+ProgramProfile TesselinProfile()
+{
+    ProgramProfile profile;
+    profile.programName = QStringLiteral("Tesselin");
+    profile.settingsApplication = QStringLiteral("Tesselin_Setup");
+    profile.helpFileName = QStringLiteral("Tesselin.html");
+    profile.aboutCaption = QStringLiteral("About Functional Measurement");
+    profile.versionLabel = QStringLiteral("Version 3.0.0");
+    profile.suiteName = QStringLiteral("Behavioural Statistics Suite");
+    profile.maxScores = kMaxScores;
+    return profile;
+}
+
+Form1* TesselinProgram::showStartWindow()
+{
+    if (!form1 || !shell.windows.isLoaded(form1))
+        form1 = new Form1(*this);
+    form1->show();
+    form1->raise();
+    form1->activateWindow();
+    return form1;
+}
+
+RecentFile CurrentDesignRecord(const EngineState& engine)
+{
+    const Design& design = engine.design;
+    RecentFile record;
+    record.ProblemLabel = design.ProblemLabel;
+    record.FactorCount = design.NumFactors;
+    const bool fullNames = !design.FullFactorNames[1].isEmpty();
+    for (int f = 1; f <= design.NumFactors; ++f) {
+        record.Levels << design.FactorLevels[size_t(f)];
+        record.FactorNames << (fullNames ? design.FullFactorNames[size_t(f)]
+                                         : design.FactorNames[size_t(f)]);
+    }
+    record.HasLabels = design.UseLevelLabels;
+    if (record.HasLabels) {
+        for (int f = 1; f <= design.NumFactors; ++f) {
+            QStringList labels;
+            for (int l = 1; l <= design.FactorLevels[size_t(f)]; ++l)
+                labels << design.LevelLabels[size_t(f)].value(l);
+            record.LevelLabels << labels;
+        }
+    }
+    return record;
+}
+
+void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)
+{
+    engine.design.ProblemLabel.clear();
+    engine.design.NamesShortened = false;
+    engine.design.UseLevelLabels = preferences.LevelLabelsPreference;
+    engine.scores.DataTransformed = false;
+    engine.analysis = AnalysisSpec{};
+    engine.analysis.ErrorFactor = 0;
+    engine.analysis.ModelType = 0;
+    engine.transform = TransformationState{};
+    engine.margins.MarginSS = {};
+    engine.results.AnovaRowCount = 0;
+    engine.results.AnovaDecimals = 0;
+}
+
+void Main(TesselinProgram& program, const QString& programFolder)
+{
+    StartShell(program.shell, programFolder);
+    program.showStartWindow();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Tesselin's run: the shared shell with Tesselin's profile, the engine's
+// problem state, and the windows that hand the problem on to each other.
+
+#include "common/shell/shell.h"
+#include "engine/state.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class Form1;
+
+struct TesselinProgram {
+    TesselinProgram();
+
+    Shell shell;
+    EngineState engine;
+
+    // Shows the start window, loading a fresh one when none is loaded.
+    Form1* showStartWindow();
+    QPointer<Form1> form1;
+
+    // Opens the data entry window on the design in `engine`; it reads the
+    // scores of the data file itself when the design came from the
+    // recent-files list. Until the data entry window is part of the program
+    // nothing opens it.
+    std::function<void()> showDataEntry;
+};
+
+ProgramProfile TesselinProfile();
+
+// The current design as a recent-files record (without its path): the full
+// factor names when they exist, the level labels when they are in use.
+RecentFile CurrentDesignRecord(const EngineState& engine);
+
+// Tesselin's part of the problem reset: the design's problem label and
+// name marks, the analysis, transformation and table state, and the level
+// labels choice taken from the preference.
+void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences);
+
+// The program's start-up: the shell's start-up steps, then the start window.
+void Main(TesselinProgram& program, const QString& programFolder);

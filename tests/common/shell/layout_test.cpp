@@ -1,0 +1,141 @@
+#include "common/shell/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+// Expected values are worked by hand from the layout rules: a window
+// designed 8000 x 6000 twips on a screen 800 x 600 pixels (15 twips to the
+// pixel) with LayoutScale 0.75.
+
+TEST(LayoutScale, FollowsTheScreenWidth)
+{
+    struct Case {
+        int width;
+        float scale;
+        const char* font;
+    };
+    const Case cases[] = {
+        {800, 0.75f, "MS Sans Serif"}, {760, 0.7125f, "MS Sans Serif"},
+        {840, 0.7875f, "MS Sans Serif"}, {759, 0.7115625f, "Arial"},
+        {841, 0.7884375f, "Arial"}, {1024, 0.96f, "Arial"}, {640, 0.6f, "Arial"},
+        {1280, 1.2f, "Arial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_FLOAT_EQ(LayoutScaleFor(c.width), c.scale);  // 0.75 x width / 800
+        EXPECT_EQ(InterfaceFontFor(c.width), QLatin1String(c.font));
+    }
+}
+
+namespace {
+
+constexpr ControlPlace kPlaces[] = {
+    {"Button", 1200, 600, 2400, 900},
+    {"Picture", 400, 400, 800, 800},
+};
+
+struct TestWindow {
+    explicit TestWindow(float scale = 0.75f)
+    {
+        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+        globals.LayoutScale = scale;
+        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        button->setObjectName(QStringLiteral("Button"));
+        picture->setObjectName(QStringLiteral("Picture"));
+    }
+    void load(bool centred = false, const QString& maximized = QStringLiteral("False"))
+    {
+        ProportionalLayout::Design design;
+        design.widthTwips = 8000;
+        design.heightTwips = 6000;
+        design.centred = centred;
+        design.noFont = {QStringLiteral("Picture")};
+        design.runMaximized = maximized;
+        layout.load(design, kPlaces);
+    }
+    LayoutGlobals globals;
+    QWidget window;
+    QPushButton* button = new QPushButton(&window);
+    QLabel* picture = new QLabel(&window);
+    ProportionalLayout layout{globals, &window, &window};
+};
+
+}  // namespace
+
+TEST(ProportionalLayout, LoadScalesTheWindowAndItsControlsToTheScreen)
+{
+    TestWindow t;
+    t.load();
+    EXPECT_EQ(t.window.size(), QSize(400, 300));        // 6000 x 4500 twips
+    EXPECT_EQ(t.window.pos(), QPoint(200, 100));        // centred across, a third down
+    EXPECT_EQ(t.button->geometry(), QRect(60, 30, 120, 45));  // 0.75 x (1200, 600, 2400, 900)
+    EXPECT_EQ(t.picture->geometry(), QRect(20, 20, 40, 40));
+    EXPECT_DOUBLE_EQ(t.button->font().pointSizeF(), 7.3125);  // 0.75 x 9.75
+    EXPECT_EQ(t.button->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(t.picture->testAttribute(Qt::WA_SetFont));  // takes no font of its own
+    EXPECT_TRUE(t.globals.LoadingForm);
+    EXPECT_DOUBLE_EQ(t.layout.DesignWidth, 6000);
+    EXPECT_DOUBLE_EQ(t.layout.FontFactor, 1.0);
+}
+
+TEST(ProportionalLayout, CentredWindowsSitInTheMiddleOfTheWorkArea)
+{
+    TestWindow t;
+    t.load(true);
+    EXPECT_EQ(t.window.pos(), QPoint(200, 150));  // (9000 - 4500) / 2 twips down
+}
+
+TEST(ProportionalLayout, DoublingTheWidthDoublesPlacesAcrossAndWeightsTheFont)
+{
+    TestWindow t;
+    t.load();
+    t.globals.LoadingForm = false;  // the window has been activated
+    t.window.resize(800, 300);
+    t.layout.resize(QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(t.globals.WidthRatio, 2.0);
+    EXPECT_DOUBLE_EQ(t.globals.HeightRatio, 1.0);
+    EXPECT_DOUBLE_EQ(t.layout.FontFactor, 1.7);  // 0.7 x 2 + 0.3 x 1
+    EXPECT_EQ(t.button->geometry(), QRect(120, 30, 240, 45));
+    EXPECT_DOUBLE_EQ(t.button->font().pointSizeF(), 1.7 * 7.3125);
+    EXPECT_EQ(t.button->font().family(), QStringLiteral("Arial"));
+}
+
+TEST(ProportionalLayout, NoResizeWorkWhileLoadingOrSwitching)
+{
+    TestWindow t;
+    t.load();
+    EXPECT_TRUE(t.layout.resizeSuppressed());
+    t.globals.LoadingForm = false;
+    EXPECT_FALSE(t.layout.resizeSuppressed());
+    t.globals.FormSwitching = true;
+    EXPECT_TRUE(t.layout.resizeSuppressed());
+}
+
+TEST(ProportionalLayout, NarrowScreensShrinkTheWindowMoreAcrossThanDown)
+{
+    TestWindow t(0.6f);  // a screen 640 pixels wide
+    t.load();
+    EXPECT_EQ(t.window.size(), QSize(347, 300));  // 0.65 x 8000 = 5200, 0.75 x 6000 = 4500
+    // Controls are still recorded at 0.6 of their designed places.
+    EXPECT_EQ(t.button->geometry(), QRect(48, 24, 96, 36));
+}
+
+TEST(ProportionalLayout, RunMaximizedLoadsMaximizedAndLaysOutAtOnce)
+{
+    TestWindow t;
+    t.load(false, QStringLiteral("True"));
+    EXPECT_TRUE(t.window.windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(t.globals.LoadingForm);
+}
+
+TEST(DisableFormWindow, LocksAndUnlocksTheWindow)
+{
+    QWidget window;
+    DisableFormWindow(&window);
+    EXPECT_FALSE(window.isEnabled());
+    EnableFormWindow(&window);
+    EXPECT_TRUE(window.isEnabled());
+}

@@ -1,0 +1,244 @@
+#include "common/shell/recentfiles.h"
+
+#include "common/shell/shellstate.h"
+#include "platform/settingsstore.h"
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMaxScores = 16352;
+
+RecentFile design(const QString& path, const QStringList& names, const QList<int>& levels,
+                  const QList<QStringList>& labels = {}, const QString& label = {})
+{
+    RecentFile r;
+    r.Path = path;
+    r.ProblemLabel = label;
+    r.FactorCount = int(names.size());
+    r.FactorNames = names;
+    r.Levels = levels;
+    r.HasLabels = !labels.isEmpty();
+    r.LevelLabels = labels;
+    return r;
+}
+
+// A list of `count` entries with paths /d/1.dat ... and two-factor designs.
+RecentFileList listOf(int count)
+{
+    RecentFileList list;
+    for (int e = 1; e <= count; ++e) {
+        list.entry(e) = design(QStringLiteral("/d/%1.dat").arg(e), {QStringLiteral("A"),
+                               QStringLiteral("B")}, {2, e + 1});
+        list.RecentFileCaptions[size_t(e - 1)] = QStringLiteral("&%1 /d/%1.dat").arg(e);
+    }
+    list.RecentFileCount = count;
+    return list;
+}
+
+QStringList paths(const RecentFileList& list)
+{
+    QStringList out;
+    for (int e = 1; e <= list.RecentFileCount; ++e)
+        out << list.entry(e).Path;
+    return out;
+}
+
+void writeEntry(SettingsStore& store, int e, const QStringList& values)
+{
+    const char* suffixes[] = {"", "_Probname", "_NFactors", "_FactorNames", "_Nlevels",
+                              "_LevLabels", "_LevelLabels"};
+    for (int i = 0; i < values.size(); ++i)
+        if (!values[i].isNull())
+            store.setValue(QStringLiteral("Recent_File%1%2").arg(e).arg(QLatin1String(suffixes[i])),
+                           values[i]);
+}
+
+}  // namespace
+
+// The stored form of one entry, as the store's layout gives it for a data
+// file pilot.dat with problem label Pilot and design A (2) x B (3) labelled
+// a1, a2 and b1, b2, b3.
+TEST(SaveRecentFiles, WritesTheStoredLayout)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    RecentFileList list;
+    list.entry(1) = design(QStringLiteral("/data/pilot.dat"), {QStringLiteral("A"),
+                           QStringLiteral("B")}, {2, 3},
+                           {{QStringLiteral("a1"), QStringLiteral("a2")},
+                            {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3")}},
+                           QStringLiteral("Pilot"));
+    list.RecentFileCount = 1;
+    SaveRecentFiles(store, list);
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1")), QStringLiteral("/data/pilot.dat"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_Probname")), QStringLiteral("Pilot"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_NFactors")), QStringLiteral("2"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_FactorNames")), QStringLiteral("A,B"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_Nlevels")), QStringLiteral("2,3"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_LevLabels")), QStringLiteral("True"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_LevelLabels")),
+              QStringLiteral("a1,a2,b1,b2,b3"));
+
+    RecentFileList read;
+    ReadRecentFiles(store, kMaxScores, read);
+    ASSERT_EQ(read.RecentFileCount, 1);
+    EXPECT_EQ(read.entry(1).LevelLabels, list.entry(1).LevelLabels);
+    EXPECT_EQ(read.entry(1).Levels, list.entry(1).Levels);
+    EXPECT_EQ(read.RecentFileCaptions[0], QStringLiteral("&1 /data/pilot.dat"));
+    EXPECT_EQ(read.RecentFileMaxLevels, 3);
+}
+
+TEST(ReadRecentFiles, StopsAtTheFirstMissingEntry)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    for (int e : {1, 2, 4})
+        writeEntry(store, e, {QStringLiteral("/d/%1.dat").arg(e), {}, QStringLiteral("2"),
+                              QStringLiteral("A,B"), QStringLiteral("2,2"), QStringLiteral("False")});
+    RecentFileList list;
+    ReadRecentFiles(store, kMaxScores, list);
+    EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/1.dat"), QStringLiteral("/d/2.dat")}));
+}
+
+TEST(ReadRecentFiles, ADamagedRecordIsDroppedWithTheEntriesAfterIt)
+{
+    // Entry 2 is damaged in each case; entries 1 and 3 are sound.
+    struct Case {
+        QStringList entry2;
+        const char* damage;
+    };
+    const QString n2 = QStringLiteral("2");
+    const QString ab = QStringLiteral("A,B");
+    const QString f = QStringLiteral("False");
+    const Case cases[] = {
+        {{QStringLiteral("/d/2.dat"), {}, {}, ab, QStringLiteral("2,2"), f}, "no factor count"},
+        {{QStringLiteral("/d/2.dat"), {}, QStringLiteral("two"), ab, QStringLiteral("2,2"), f},
+         "count not a number"},
+        {{QStringLiteral("/d/2.dat"), {}, QStringLiteral("7"), ab, QStringLiteral("2,2"), f},
+         "more than six factors"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, QStringLiteral("A"), QStringLiteral("2,2"), f},
+         "too few names"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, ab, QStringLiteral("2,x"), f}, "level not a number"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, ab, QStringLiteral("2,1"), f}, "one level"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, ab, QStringLiteral("200,100"), f},
+         "20000 scores"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, ab, QStringLiteral("2,2"), QStringLiteral("Maybe")},
+         "labels flag not a truth value"},
+        {{QStringLiteral("/d/2.dat"), {}, n2, ab, QStringLiteral("2,2"), QStringLiteral("True"),
+          QStringLiteral("a,b,c")},
+         "three labels for four levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        SettingsSandbox sandbox;
+        SettingsStore store(QStringLiteral("Test_Setup"));
+        const QStringList sound{QString(), {}, n2, ab, QStringLiteral("2,3"), f};
+        QStringList first = sound;
+        first[0] = QStringLiteral("/d/1.dat");
+        QStringList third = sound;
+        third[0] = QStringLiteral("/d/3.dat");
+        writeEntry(store, 1, first);
+        writeEntry(store, 2, c.entry2);
+        writeEntry(store, 3, third);
+        RecentFileList list;
+        ReadRecentFiles(store, kMaxScores, list);
+        EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/1.dat")});
+    }
+}
+
+TEST(ReadRecentFiles, LabelsOnWithAnEmptyListAreEmptyLabels)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    writeEntry(store, 1, {QStringLiteral("/d/1.dat"), {}, QStringLiteral("2"),
+                          QStringLiteral("A,B"), QStringLiteral("2,3"), QStringLiteral("True"),
+                          QString()});
+    RecentFileList list;
+    ReadRecentFiles(store, kMaxScores, list);
+    ASSERT_EQ(list.RecentFileCount, 1);
+    EXPECT_TRUE(list.entry(1).HasLabels);
+    EXPECT_EQ(list.entry(1).LevelLabels,
+              (QList<QStringList>{QStringList(2), QStringList(3)}));
+}
+
+TEST(UpdateRecentFiles, AChosenEntryMovesToTheTopWithItsOwnDesign)
+{
+    RecentFileList list = listOf(4);
+    ProblemFlags flags;
+    flags.DataFilePath = QStringLiteral("/d/3.dat");
+    list.RecentFileIndex = 3;
+    list.OpenedFromRecent = false;  // set only after the update
+    const RecentFile current = design({}, {QStringLiteral("X")}, {9});
+    UpdateRecentFiles(list, current, flags);
+    EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/3.dat"), QStringLiteral("/d/1.dat"),
+                                        QStringLiteral("/d/2.dat"), QStringLiteral("/d/4.dat")}));
+    EXPECT_EQ(list.entry(1).Levels, (QList<int>{2, 4}));  // entry 3's stored design
+    EXPECT_EQ(list.RecentFileCaptions[0], QStringLiteral("&1 /d/3.dat"));
+    EXPECT_EQ(list.RecentFileCaptions[2], QStringLiteral("&3 /d/2.dat"));
+}
+
+TEST(UpdateRecentFiles, ANewFileOnAFullListPushesTheOldestOut)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    RecentFileList list = listOf(4);
+    SaveRecentFiles(store, list);
+    ProblemFlags flags;
+    flags.SavedFilePath = QStringLiteral("/d/new.dat");
+    list.RecentFileIndex = 5;
+    list.RecentFileCount += 1;  // the caller counts the new entry
+    UpdateRecentFiles(list, design({}, {QStringLiteral("S"), QStringLiteral("T")}, {3, 3}), flags);
+    SaveRecentFiles(store, list);
+    EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/new.dat"), QStringLiteral("/d/1.dat"),
+                                        QStringLiteral("/d/2.dat"), QStringLiteral("/d/3.dat")}));
+    EXPECT_EQ(list.entry(1).Levels, (QList<int>{3, 3}));  // the current design
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File4")), QStringLiteral("/d/3.dat"));
+}
+
+TEST(UpdateRecentFiles, SavingUnderTheTopEntrysPathRefreshesItsDesign)
+{
+    RecentFileList list = listOf(3);
+    ProblemFlags flags;
+    flags.SavedFilePath = QStringLiteral("/d/1.dat");
+    list.RecentFileIndex = 5;
+    UpdateRecentFiles(list, design({}, {QStringLiteral("P"), QStringLiteral("Q")}, {5, 5}), flags);
+    EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/1.dat"), QStringLiteral("/d/2.dat"),
+                                        QStringLiteral("/d/3.dat")}));
+    EXPECT_EQ(list.entry(1).Levels, (QList<int>{5, 5}));
+}
+
+TEST(UpdateRecentFiles, TheFirstSavedFileStartsTheList)
+{
+    RecentFileList list;
+    ProblemFlags flags;
+    flags.SavedFilePath = QStringLiteral("/d/first.dat");
+    list.RecentFileIndex = 5;
+    list.RecentFileCount = 1;
+    UpdateRecentFiles(list, design({}, {QStringLiteral("A"), QStringLiteral("B")}, {2, 2}), flags);
+    EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/first.dat")});
+    EXPECT_EQ(list.RecentFileCaptions[0], QStringLiteral("&1 /d/first.dat"));
+}
+
+TEST(UpdateRecentFiles, TheTopFileOpenedAgainChangesNothing)
+{
+    RecentFileList list = listOf(2);
+    ProblemFlags flags;
+    flags.DataFilePath = QStringLiteral("/d/1.dat");
+    list.OpenedFromRecent = true;
+    UpdateRecentFiles(list, design({}, {QStringLiteral("Z"), QStringLiteral("Y")}, {7, 7}), flags);
+    EXPECT_EQ(list.entry(1).Levels, (QList<int>{2, 2}));
+}
+
+TEST(SaveRecentFiles, ARepeatedPathIsWrittenOnlyOnce)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    store.setValue(QStringLiteral("Recent_File2"), QStringLiteral("/d/older.dat"));
+    RecentFileList list = listOf(2);
+    list.entry(2).Path = list.entry(1).Path;
+    SaveRecentFiles(store, list);
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1")), QStringLiteral("/d/1.dat"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File2")), QStringLiteral("/d/older.dat"));
+}

@@ -1,0 +1,79 @@
+#include "platform/commondialog.h"
+
+#include "platform/basicerror.h"
+#include "platform/guiprompter.h"
+#include "platform/scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommonDialog, ACancelWithCancelErrorRaisesError32755)
+{
+    ScriptedPrompter prompts;
+    prompts.answerFile(std::nullopt);
+    CommonDialog dialog;
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Save File As");
+    try {
+        dialog.ShowSave();
+        FAIL() << "no error raised";
+    } catch (const BasicError& error) {
+        EXPECT_EQ(error.number(), 32755);
+    }
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].kind, RecordedBox::SaveFile);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Save File As"));
+}
+
+TEST(CommonDialog, ACancelWithoutCancelErrorKeepsTheFileName)
+{
+    ScriptedPrompter prompts;
+    prompts.answerFile(std::nullopt);
+    CommonDialog dialog;
+    dialog.FileName = QStringLiteral("/data/old.dat");
+    dialog.ShowOpen();
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/data/old.dat"));
+}
+
+TEST(CommonDialog, TheChosenNameIsProposedByTheNextDialog)
+{
+    ScriptedPrompter prompts;
+    prompts.answerFile(QStringLiteral("/data/exp1.dat"));
+    prompts.answerFile(QStringLiteral("/data/exp2.dat"));
+    CommonDialog dialog;
+    dialog.Filter = QStringLiteral("Data Files (*.dat)|*.dat");
+    dialog.ShowOpen();
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/data/exp1.dat"));
+    dialog.ShowSave();
+    EXPECT_EQ(prompts.boxes()[1].initial, QStringLiteral("/data/exp1.dat"));
+    EXPECT_EQ(prompts.boxes()[1].filter, QStringLiteral("Data Files (*.dat)|*.dat"));
+    EXPECT_EQ(dialog.FileName, QStringLiteral("/data/exp2.dat"));
+}
+
+TEST(CommonDialog, PrinterDialogReportsCancelAsError)
+{
+    ScriptedPrompter prompts;
+    prompts.answerPrinter(true);
+    prompts.answerPrinter(false);
+    CommonDialog dialog;
+    dialog.CancelError = true;
+    dialog.Flags = PrinterDialogFlags::PrintSetup;
+    EXPECT_NO_THROW(dialog.ShowPrinter());
+    EXPECT_THROW(dialog.ShowPrinter(), BasicError);
+    EXPECT_EQ(prompts.boxes()[0].kind, RecordedBox::Printer);
+    EXPECT_EQ(prompts.boxes()[0].flags, 64);
+}
+
+TEST(CommonDialog, ADialogNoOneAnswersFailsTheTest)
+{
+    ScriptedPrompter prompts;
+    CommonDialog dialog;
+    EXPECT_THROW(dialog.ShowOpen(), UnexpectedPrompt);
+}
+
+TEST(QtFileFilter, TranslatesDescriptionPatternPairs)
+{
+    EXPECT_EQ(qtFileFilter(QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*")),
+              QStringLiteral("Data Files (*.dat);;All Files (*)"));
+    EXPECT_EQ(qtFileFilter(QStringLiteral("Text|*.txt;*.csv")),
+              QStringLiteral("Text (*.txt *.csv)"));
+}

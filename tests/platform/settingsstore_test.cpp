@@ -1,0 +1,63 @@
+#include "platform/settingsstore.h"
+
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+TEST(SettingsStore, AValueNeverWrittenReadsEmpty)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Tesselin_Setup"));
+    EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
+}
+
+TEST(SettingsStore, KeepsTextsInTheApplicationsFileAndSection)
+{
+    SettingsSandbox sandbox;
+    {
+        SettingsStore store(QStringLiteral("Tesselin_Setup"));
+        store.setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
+        EXPECT_EQ(QFileInfo(store.fileName()).fileName(), QStringLiteral("Tesselin_Setup.ini"));
+    }
+    SettingsStore again(QStringLiteral("Tesselin_Setup"));
+    EXPECT_EQ(again.value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
+    QFile file(sandbox.filePath(QStringLiteral("Tesselin_Setup.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("[Settings]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Run_Maximized=True")));
+}
+
+TEST(SettingsStore, ValueNamesCompareWithoutRegardToCase)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Tesselin_Setup"));
+    store.setValue(QStringLiteral("Recent_File1_LevelLabels"), QStringLiteral("a1,a2"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_Levellabels")), QStringLiteral("a1,a2"));
+    store.setValue(QStringLiteral("RECENT_FILE1_LEVELLABELS"), QStringLiteral("b1,b2"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_LevelLabels")), QStringLiteral("b1,b2"));
+}
+
+TEST(SettingsStore, ReadsAHandWrittenFile)
+{
+    SettingsSandbox sandbox;
+    QFile file(sandbox.filePath(QStringLiteral("Tesselin_Setup.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nrecent_file1_factornames=Size,Shape\nOUTLIERCHECK=False\n");
+    file.close();
+    SettingsStore store(QStringLiteral("Tesselin_Setup"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent_File1_FactorNames")), QStringLiteral("Size,Shape"));
+    EXPECT_EQ(store.value(QStringLiteral("OutlierCheck")), QStringLiteral("False"));
+}
+
+TEST(SettingsStore, ApplicationsDoNotShareValues)
+{
+    SettingsSandbox sandbox;
+    SettingsStore tesselin(QStringLiteral("Tesselin_Setup"));
+    SettingsStore other(QStringLiteral("Other_Setup"));
+    tesselin.setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
+    EXPECT_EQ(other.value(QStringLiteral("Run_Maximized")), QString());
+}

@@ -1,0 +1,286 @@
+// The start window's menus: preferences, recent files and help.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "common/shell/form5.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+void writeRecent(SettingsStore& store, int e, const QString& path, const QString& names,
+                 const QString& levels, const QString& labelsFlag = QStringLiteral("False"),
+                 const QString& labels = {})
+{
+    const QString base = QStringLiteral("Recent_File%1").arg(e);
+    store.setValue(base, path);
+    store.setValue(base + QStringLiteral("_Probname"), QStringLiteral("Problem %1").arg(e));
+    store.setValue(base + QStringLiteral("_NFactors"),
+                   QString::number(names.count(u',') + 1));
+    store.setValue(base + QStringLiteral("_FactorNames"), names);
+    store.setValue(base + QStringLiteral("_Nlevels"), levels);
+    store.setValue(base + QStringLiteral("_LevLabels"), labelsFlag);
+    store.setValue(base + QStringLiteral("_LevelLabels"), labels);
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+TEST_F(TesselinTest, PreferencesAreWrittenAndReadBack)
+{
+    start();
+    form->Labelsitem->trigger();
+    form->ShowFsitem->trigger();
+    form->MaxItem->trigger();
+    form->OutlierItem->trigger();
+    form->ChangeDecimalItem->trigger();
+    EXPECT_EQ(form->Command2->text(), QStringLiteral("Yes, Enter &Labels for Levels..."));
+    EXPECT_TRUE(form->isMaximized());
+
+    EXPECT_EQ(store().value(QStringLiteral("Use_Level_Labels")), QStringLiteral("True"));
+    EXPECT_EQ(store().value(QStringLiteral("ShowFsCheck")), QStringLiteral("True"));
+    EXPECT_EQ(store().value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
+    EXPECT_EQ(store().value(QStringLiteral("OutlierCheck")), QStringLiteral("False"));
+    EXPECT_EQ(store().value(QStringLiteral("Change_Decimal_Style")), QStringLiteral(","));
+
+    program.reset();  // the next run reads them
+    settle();
+    setDecimalSeparator(QLatin1Char('.'));
+    start();
+    const Preferences& p = program->shell.preferences;
+    EXPECT_TRUE(p.LevelLabelsPreference);
+    EXPECT_TRUE(p.ShowSmallFs);
+    EXPECT_EQ(p.RunMaximizedSetting, QStringLiteral("True"));
+    EXPECT_FALSE(p.OutlierCheck);
+    EXPECT_EQ(p.DecimalSeparator, QStringLiteral(","));
+    EXPECT_TRUE(form->Labelsitem->isChecked());
+    EXPECT_TRUE(form->ShowFsitem->isChecked());
+    EXPECT_TRUE(form->MaxItem->isChecked());
+    EXPECT_FALSE(form->OutlierItem->isChecked());
+    EXPECT_EQ(form->ChangeDecimalItem->text(), QStringLiteral("Change &Decimal Separator to Period"));
+    EXPECT_TRUE(form->isMaximized());
+    // The stored separator is in force from the start.
+    EXPECT_EQ(CStr(2.5), QStringLiteral("2,5"));
+    setDecimalSeparator(QLatin1Char('.'));
+}
+
+TEST_F(TesselinTest, SwitchingTheSeparatorTwiceGivesItBack)
+{
+    store().setValue(QStringLiteral("Change_Decimal_Style"), QStringLiteral("."));
+    start();
+    EXPECT_EQ(form->ChangeDecimalItem->text(), QStringLiteral("Change &Decimal Separator to Comma"));
+    form->ChangeDecimalItem->trigger();
+    EXPECT_EQ(decimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(form->ChangeDecimalItem->text(), QStringLiteral("Change &Decimal Separator to Period"));
+    form->ChangeDecimalItem->trigger();
+    EXPECT_EQ(decimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(form->ChangeDecimalItem->text(), QStringLiteral("Change &Decimal Separator to Comma"));
+    EXPECT_EQ(store().value(QStringLiteral("Change_Decimal_Style")), QStringLiteral("."));
+}
+
+TEST_F(TesselinTest, TheLabelsSwitchWaitsWhileTheQuestionsRun)
+{
+    start();
+    typeInto(form->Text2, QStringLiteral("3"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_FALSE(form->Labelsitem->isEnabled());
+    QTest::mouseClick(form->StartOverButton, Qt::LeftButton);
+    EXPECT_TRUE(form->Labelsitem->isEnabled());
+}
+
+TEST_F(TesselinTest, TheFileMenuListsTheRecentFiles)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T,U"),
+                QStringLiteral("2,2,4"));
+    start();
+    EXPECT_TRUE(form->mnuSepbar->isVisible());
+    EXPECT_TRUE(form->mnuLastFile[0]->isVisible());
+    EXPECT_EQ(form->mnuLastFile[0]->text(), QStringLiteral("&1 /data/one.dat"));
+    EXPECT_EQ(form->mnuLastFile[1]->text(), QStringLiteral("&2 /data/two.dat"));
+    EXPECT_FALSE(form->mnuLastFile[2]->isVisible());
+    EXPECT_FALSE(form->mnuLastFile[3]->isVisible());
+}
+
+TEST_F(TesselinTest, AnEmptyStoreShowsNoRecentFiles)
+{
+    start();
+    EXPECT_FALSE(form->mnuSepbar->isVisible());
+    for (QAction* entry : form->mnuLastFile)
+        EXPECT_FALSE(entry->isVisible());
+}
+
+TEST_F(TesselinTest, ADamagedRecentFileIsLeftOut)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
+                QStringLiteral("2,many"));
+    writeRecent(store(), 3, QStringLiteral("/data/three.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,2"));
+    start();
+    EXPECT_EQ(program->shell.recent.RecentFileCount, 1);
+    EXPECT_TRUE(form->mnuLastFile[0]->isVisible());
+    EXPECT_FALSE(form->mnuLastFile[1]->isVisible());
+}
+
+TEST_F(TesselinTest, ARecentFileMovesToTheTopWithItsDesign)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("Size,Time,Rep"),
+                QStringLiteral("2,2,4"), QStringLiteral("True"),
+                QStringLiteral("s,l,am,pm,1,2,3,4"));
+    start();
+    form->mnuLastFile[1]->trigger();
+    EXPECT_EQ(design().NumFactors, 3);
+    EXPECT_EQ(design().FactorNames[1], QStringLiteral("Size"));
+    EXPECT_EQ(design().FactorLevels[3], 4);
+    EXPECT_EQ(design().NumScores, 16);
+    EXPECT_EQ(design().ProblemLabel, QStringLiteral("Problem 2"));
+    EXPECT_EQ(program->shell.flags.DataFilePath, QStringLiteral("/data/two.dat"));
+    EXPECT_TRUE(program->shell.recent.OpenedFromRecent);
+    EXPECT_FALSE(design().UseLevelLabels);  // labels are off in the preferences
+    // The list was reordered and written back.
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), QStringLiteral("/data/two.dat"));
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1_FactorNames")),
+              QStringLiteral("Size,Time,Rep"));
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1_LevelLabels")),
+              QStringLiteral("s,l,am,pm,1,2,3,4"));
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File2")), QStringLiteral("/data/one.dat"));
+}
+
+TEST_F(TesselinTest, TheTopRecentFileLeavesTheListAsItIs)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
+                QStringLiteral("2,2"));
+    start();
+    form->mnuLastFile[0]->trigger();
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), QStringLiteral("/data/one.dat"));
+    EXPECT_EQ(design().FactorLevels[2], 3);
+}
+
+TEST_F(TesselinTest, StoredLabelsComeWithARecentFileWhenLabelsAreOn)
+{
+    store().setValue(QStringLiteral("Use_Level_Labels"), QStringLiteral("True"));
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,2"), QStringLiteral("True"), QStringLiteral("a1,a2,b1,b2"));
+    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
+                QStringLiteral("2,2"));
+    start();
+    form->mnuLastFile[0]->trigger();
+    EXPECT_TRUE(design().UseLevelLabels);
+    EXPECT_EQ(design().LevelLabels[2][1], QStringLiteral("b1"));
+    form->mnuLastFile[1]->trigger();  // stored without labels
+    EXPECT_FALSE(design().UseLevelLabels);
+    EXPECT_TRUE(program->shell.preferences.LevelLabelsPreference);  // the preference stays on
+}
+
+TEST_F(TesselinTest, AMissingRecentFileCanBeRetried)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    start();
+    int attempts = 0;
+    program->showDataEntry = [&] {
+        if (++attempts == 1)
+            throw BasicError(BasicError::FileNotFound);
+    };
+    prompts.answer(MsgBoxAnswer::Retry);
+    form->mnuLastFile[0]->trigger();
+    EXPECT_EQ(attempts, 2);
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Not Found!")});
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical);
+    settle();
+    EXPECT_FALSE(program->shell.windows.isLoaded(form));  // the start window made way
+}
+
+TEST_F(TesselinTest, APreviousFailedReadingDisablesTheTopEntryUntilStartOver)
+{
+    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+                QStringLiteral("2,3"));
+    program = std::make_unique<TesselinProgram>();
+    program->shell.flags.GridNeedsReload = true;
+    Main(*program, QCoreApplication::applicationDirPath());
+    form = program->form1;
+    EXPECT_FALSE(form->mnuLastFile[0]->isEnabled());
+    QTest::mouseClick(form->StartOverButton, Qt::LeftButton);
+    EXPECT_TRUE(form->mnuLastFile[0]->isEnabled());
+}
+
+TEST_F(TesselinTest, PurposeTellsWhatTheProgramDoes)
+{
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->PurposeItem->trigger();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Purpose")});
+    const QString text = prompts.boxes()[0].prompt;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("     This program performs functional measurement")));
+    EXPECT_TRUE(text.contains(QStringLiteral("substantive factors).\n\r     An additive")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("treated as ordinary factors.")));
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Information);
+}
+
+TEST_F(TesselinTest, HelpContentsAndSearchOpenTheHelpFile)
+{
+    start();
+    form->ContentsItem->trigger();
+    HelpWindow* help = currentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->helpFile().endsWith(QStringLiteral("/Tesselin.html")));
+    EXPECT_EQ(program->shell.flags.LastResult, 1);
+    // The help file has the contents, the index and the three box topics.
+    EXPECT_GE(help->index().contents.size(), 10);
+    EXPECT_GE(help->index().keywords.size(), 20);
+    for (int topic : {10, 20, 30})
+        EXPECT_TRUE(help->index().popups.contains(topic)) << topic;
+    form->SearchItem->trigger();
+    EXPECT_TRUE(help->isVisible());
+    WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+}
+
+TEST_F(TesselinTest, OnlineInformationOpensTheQuestionsInTheBrowser)
+{
+    start();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    form->OnlineItem->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_TRUE(catcher.opened[0].isLocalFile());
+    EXPECT_TRUE(catcher.opened[0].path().endsWith(QStringLiteral("/Tesselin.html")));
+    EXPECT_EQ(catcher.opened[0].fragment(), QStringLiteral("questions"));
+}
+
+TEST_F(TesselinTest, AboutShowsTheAboutBox)
+{
+    start();
+    form->AboutItem->trigger();
+    Form5* about = program->shell.windows.find<Form5>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Functional Measurement"));
+    EXPECT_EQ(about->Label7->text(), QStringLiteral("Version 3.0.0"));
+}
+
+#include "form1_menus_test.moc"

@@ -1,0 +1,87 @@
+// Start-up, and the start window's layout on the 800 x 600 test screen.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "common/shell/dummy.h"
+#include "platform/basic.h"
+#include "platform/updown.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+TEST_F(TesselinTest, AnEmptyStoreStartsWithTheDefaults)
+{
+    start();
+    const Shell& shell = program->shell;
+    EXPECT_TRUE(shell.system.AppFolder.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(shell.system.HelpFilePath, shell.system.AppFolder + QStringLiteral("Tesselin.html"));
+    EXPECT_EQ(shell.system.WindowsPlatform, QStringLiteral("NT"));
+    EXPECT_EQ(shell.system.WordVersion, 16);
+    EXPECT_FLOAT_EQ(shell.layout.LayoutScale, 0.75f);  // 800 pixels wide
+    EXPECT_EQ(shell.layout.UIFontName, QStringLiteral("MS Sans Serif"));
+    EXPECT_FLOAT_EQ(shell.layout.UIFontSize, 9.75f);
+    EXPECT_EQ(shell.preferences.RunMaximizedSetting, QStringLiteral("False"));
+    EXPECT_TRUE(shell.preferences.OutlierCheck);
+    EXPECT_FALSE(shell.preferences.ShowSmallFs);
+    EXPECT_FALSE(shell.preferences.LevelLabelsPreference);
+    EXPECT_EQ(shell.recent.RecentFileCount, 0);
+    // The helper window is loaded first and never shown; the start window
+    // follows it.
+    ASSERT_EQ(shell.windows.windows().size(), 2);
+    EXPECT_EQ(shell.windows.windows()[0], shell.dummy());
+    EXPECT_EQ(shell.dummy()->windowTitle(), QStringLiteral("Dummy Form"));
+    EXPECT_FALSE(shell.dummy()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(shell.flags.ExitRequested);
+    EXPECT_TRUE(shell.flags.NoDataAccepted);
+}
+
+// The start window is designed 8040 twips wide and loads 6528 twips high;
+// at LayoutScale 0.75 and 15 twips to the pixel that is 6030 x 4896 twips,
+// 402 x 326 pixels. Every control stands at 0.75 of its designed place.
+TEST_F(TesselinTest, TheStartWindowIsLaidOutForTheScreen)
+{
+    start();
+    EXPECT_EQ(form->size(), QSize(402, 326));
+    EXPECT_EQ(form->pos(), QPoint(199, 137));  // centred: (800 - 402) / 2, (600 - 326) / 2
+    // OK is designed at 6480, 3425, 1092 x 612 twips.
+    EXPECT_EQ(form->Command1->geometry(), QRect(324, 171, 55, 31));
+    // The problem label box at 3000, 120, 4695 x 375.
+    EXPECT_EQ(form->Text4->geometry(), QRect(150, 6, 235, 19));
+    EXPECT_DOUBLE_EQ(form->Command1->font().pointSizeF(), 7.3125);  // 0.75 x 9.75
+    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(form->Command1->font().bold());
+    EXPECT_EQ(form->UpDown1->height(), form->Text1->height());
+}
+
+TEST_F(TesselinTest, DoublingTheWidthKeepsTheProportions)
+{
+    start();
+    ASSERT_FALSE(program->shell.layout.LoadingForm);
+    form->resize(804, 326);
+    settle();
+    EXPECT_DOUBLE_EQ(form->layout().FontFactor, 1.7);  // 0.7 x 2 + 0.3 x 1
+    const QRect ok = form->Command1->geometry();
+    EXPECT_EQ(ok.left(), 648);   // twice 324
+    EXPECT_EQ(ok.width(), 109);  // twice 54.6
+    EXPECT_EQ(ok.top(), 171);    // heights unchanged
+    EXPECT_EQ(ok.height(), 31);
+    EXPECT_DOUBLE_EQ(form->Command1->font().pointSizeF(), 1.7 * 7.3125);
+    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form->UpDown2->height(), form->Text2->height());
+}
+
+TEST_F(TesselinTest, AMaximizedStartWindowUsesArial)
+{
+    start();
+    form->MaxItem->trigger();
+    settle();
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("Arial"));
+    form->MaxItem->trigger();
+    settle();
+    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
+}

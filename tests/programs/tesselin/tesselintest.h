@@ -1,0 +1,45 @@
+#pragma once
+// A Tesselin run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable, with the help file beside the test.
+
+#include "platform/scriptedprompter.h"
+#include "platform/settingsstore.h"
+#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinprogram.h"
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class QLineEdit;
+
+class TesselinTest : public ::testing::Test {
+protected:
+    ~TesselinTest() override;
+
+    // Starts the program; the start window is shown.
+    Form1* start();
+    // The store the program reads at start-up.
+    SettingsStore& store();
+    // Lets posted events (activation, unloads) be handled.
+    static void settle();
+
+    // The user clicks a box (which may empty it) and types.
+    static void typeInto(QLineEdit* box, const QString& text);
+    // Answers the questions of one factor: its levels and name (an empty
+    // name keeps the one shown), then OK.
+    void answerFactor(int levels, const QString& name = {});
+    // Answers all questions: the factor count, then each factor.
+    void answerDesign(const QList<int>& levels, const QStringList& names = {});
+
+    Design& design() { return program->engine.design; }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TesselinProgram> program;
+    Form1* form = nullptr;
+    bool ended = false;
+};
