@@ -10,40 +10,19 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
-#include "platform/prompter.h"
 
 #include <algorithm>
 
 namespace {
 
-const char kUndefinedTitle[] = "Undefined F-ratio!";
 const char kWithinZeroPrompt[] =
     "The Mean Square for the denominator for the F-ratios is zero.  This condition prohibits "
     "evaluation of the F-ratio, and is usually the result of faulty input values.  Do you want "
     "to continue printing anyway?";
-const char kSourceZeroPromptStart[] =
-    "The Mean Square for the denominator of the F-ratio associated with the ";
-const char kSourceZeroPromptEnd[] =
-    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
-    "result of faulty input values.  Do you want to continue printing the F-table?";
 
 unsigned factorBit(int factor)
 {
     return factor >= 1 && factor <= kMaxFactors ? 1u << (factor - 1) : 0u;
-}
-
-// Yes at an "Undefined F-ratio!" box: go on.
-bool userContinues(AnovaResults& results, const QString& prompt)
-{
-    busyPointer().showDefault();
-    results.LastResult = prompter().MsgBox(prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
-                                           QString::fromLatin1(kUndefinedTitle));
-    if (results.LastResult == MsgBoxAnswer::Yes) {
-        busyPointer().showBusy();
-        return true;
-    }
-    results.AbortAnalysis = true;
-    return false;
 }
 
 void setUp(EngineState& state, const CellArray& cells)
@@ -98,7 +77,7 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
             if (!t.text(AnovaGrid::Df, row).isEmpty())
                 rows.testAgainst(row, within);
     } else if (!s.analysis.ComponentMode && !s.analysis.IsNested) {
-        if (!userContinues(r, QString::fromLatin1(kWithinZeroPrompt)))
+        if (!AskUndefinedFRatio(r, QString::fromLatin1(kWithinZeroPrompt)))
             return false;
     }
     t.cell(AnovaGrid::F, within).clear();
@@ -137,9 +116,7 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
         } else if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
             rows.testAgainst(sourceRow, errorRow);
         } else if (!s.analysis.ComponentMode) {
-            const QString prompt = QString::fromLatin1(kSourceZeroPromptStart)
-                + SourceLabel(s.design, mask) + QString::fromLatin1(kSourceZeroPromptEnd);
-            if (!userContinues(s.results, prompt))
+            if (!AskUndefinedFRatio(s.results, UndefinedFRatioPrompt(SourceLabel(s.design, mask), false)))
                 return false;
         }
         if (!components.append(mask))

@@ -4,9 +4,45 @@
 #include "engine/fprobability.h"
 
 #include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
 
 #include <algorithm>
 #include <bit>
+
+bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt)
+{
+    busyPointer().showDefault();
+    results.LastResult = prompter().MsgBox(prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
+                                           QStringLiteral("Undefined F-ratio!"));
+    if (results.LastResult == MsgBoxAnswer::Yes) {
+        busyPointer().showBusy();
+        return true;
+    }
+    results.AbortAnalysis = true;
+    return false;
+}
+
+QString UndefinedFRatioPrompt(const QString& label, bool nestedLayout)
+{
+    return QStringLiteral("The Mean Square for the denominator of the F-ratio associated with the ") + label
+        + QStringLiteral(" source is zero.  This condition prohibits evaluation of the F-ratio, and is usually "
+                         "the result of faulty input values.  Do you want to continue printing ")
+        + (nestedLayout ? QStringLiteral("anyway?") : QStringLiteral("the F-table?"));
+}
+
+bool NextCombination(std::vector<int>& components, const std::vector<int>& highest)
+{
+    size_t i = components.size();
+    while (i-- > 0) {
+        if (components[i] < highest[i]) {
+            ++components[i];
+            return true;
+        }
+        components[i] = 1;
+    }
+    return false;
+}
 
 std::vector<unsigned> SourceOrder(int factorCount)
 {

@@ -16,6 +16,21 @@ constexpr double kZeroErrorMeanSquare = 1e-8;
 // for factor f.
 std::vector<unsigned> SourceOrder(int factorCount);
 
+// The "Undefined F-ratio!" question about a zero error mean square, with the
+// normal pointer while it waits. Yes: the busy pointer comes back and true is
+// returned; No: AbortAnalysis is set and false returned.
+bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt);
+
+// The question's text for the source `label`; its last sentence asks to
+// "continue printing the F-table" or, in the nested layout, "continue
+// printing anyway".
+QString UndefinedFRatioPrompt(const QString& label, bool nestedLayout);
+
+// Steps `components` to the next combination, the last entry changing
+// fastest, each entry running from 1 to its entry in `highest`. False after
+// the last combination (the entries are then back at 1).
+bool NextCombination(std::vector<int>& components, const std::vector<int>& highest);
+
 class TableRows {
 public:
     TableRows(EngineState& state, const SourceSums& sums);

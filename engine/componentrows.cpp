@@ -5,18 +5,10 @@
 #include "engine/sums.h"
 
 #include "platform/basic.h"
-#include "platform/busypointer.h"
-#include "platform/prompter.h"
 
 #include <cmath>
 
 namespace {
-
-const char kUndefinedTitle[] = "Undefined F-ratio!";
-const char kPromptStart[] = "The Mean Square for the denominator of the F-ratio associated with the ";
-const char kPromptEnd[] =
-    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
-    "result of faulty input values.  Do you want to continue printing the F-table?";
 
 std::vector<int> factorsOf(unsigned mask, int factorCount)
 {
@@ -90,17 +82,10 @@ std::vector<ComponentRows::Contrast> ComponentRows::contrastsOf(const std::vecto
         return out;
 
     // Every other product of components, the first factor's changing slowest.
-    while (true) {
-        size_t i = factors.size();
-        while (i-- > 0) {
-            if (components[i] < state_.design.FactorLevels[size_t(factors[i])] - 1) {
-                ++components[i];
-                break;
-            }
-            components[i] = 1;
-        }
-        if (i == size_t(-1))
-            break;
+    std::vector<int> highest;
+    for (int f : factors)
+        highest.push_back(state_.design.FactorLevels[size_t(f)] - 1);
+    while (NextCombination(components, highest)) {
         QStringList parts;
         for (int c : components)
             parts << ComponentName(a, c);
@@ -179,18 +164,7 @@ bool ComponentRows::testComponent(int row, int errorRow)
     }
     if (state_.analysis.ComponentMode)
         return true;
-    busyPointer().showDefault();
-    AnovaResults& r = state_.results;
-    r.LastResult = prompter().MsgBox(QString::fromLatin1(kPromptStart) + t.text(AnovaGrid::Source, row)
-                                         + QString::fromLatin1(kPromptEnd),
-                                     MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
-                                     QString::fromLatin1(kUndefinedTitle));
-    if (r.LastResult == MsgBoxAnswer::Yes) {
-        busyPointer().showBusy();
-        return true;
-    }
-    r.AbortAnalysis = true;
-    return false;
+    return AskUndefinedFRatio(state_.results, UndefinedFRatioPrompt(t.text(AnovaGrid::Source, row), false));
 }
 
 bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Contrast& contrast,

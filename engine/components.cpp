@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/anova.h"
+#include "engine/anovarows.h"
 #include "engine/componentrows.h"
 #include "engine/nestedtable.h"
 #include "engine/workingcells.h"
@@ -53,23 +54,18 @@ bool runSets(EngineState& state, std::vector<int> chosen, int nextFactor, int si
     if (int(chosen.size()) == size) {
         // Every combination of the chosen factors' components, the earlier
         // factor's component changing slowest.
-        ComponentSet set;
+        std::vector<int> combination(chosen.size(), 1);
+        std::vector<int> highest;
         for (int f : chosen)
-            set.push_back({f, 1});
-        while (true) {
+            highest.push_back(components(state, f));
+        do {
+            ComponentSet set;
+            for (size_t i = 0; i < chosen.size(); ++i)
+                set.push_back({chosen[i], combination[i]});
             if (!runOn(state, set))
                 return false;
-            size_t i = set.size();
-            while (i-- > 0) {
-                if (set[i].second < components(state, set[i].first)) {
-                    ++set[i].second;
-                    break;
-                }
-                set[i].second = 1;
-            }
-            if (i == size_t(-1))
-                return true;
-        }
+        } while (NextCombination(combination, highest));
+        return true;
     }
     for (int f = nextFactor; f <= k; ++f) {
         if (!eligible(state, f))
@@ -202,6 +198,9 @@ void NestedTable::relabelComponentErrorRows()
         if (!someFree || source == AnovaGrid::kNoSource)
             continue;
         std::vector<int> combination(marked.size(), 1);
+        std::vector<int> highest;
+        for (int f : marked)
+            highest.push_back(state_.design.FactorLevels[size_t(f)] - 1);
         for (int target = k; target <= n - 1; target += 2) {
             Identity& id = lines_[size_t(target)].id;
             if (id.kind != RowKind::BilinearError && id.kind != RowKind::ComponentError)
@@ -225,15 +224,7 @@ void NestedTable::relabelComponentErrorRows()
                 id.ss = CStr(ss);
                 id.ms = CStr(df > 0 ? ss / df : 0.0);
             }
-            size_t i = combination.size();
-            while (i-- > 0) {
-                if (combination[i] < state_.design.FactorLevels[size_t(marked[i])] - 1) {
-                    ++combination[i];
-                    break;
-                }
-                combination[i] = 1;
-            }
-            if (i == size_t(-1))
+            if (!NextCombination(combination, highest))
                 break;
         }
     }

@@ -3,11 +3,10 @@
 #include "engine/nesting.h"
 
 #include "engine/fprobability.h"
+#include "engine/anovarows.h"
 #include "engine/nestedtable.h"
 
 #include "platform/basic.h"
-#include "platform/busypointer.h"
-#include "platform/prompter.h"
 
 #include <algorithm>
 
@@ -15,11 +14,6 @@ namespace {
 
 const QString kErrorLabel = QStringLiteral("  Error +");
 const QString kPooledLabel = QStringLiteral("Pooled");
-const char kUndefinedTitle[] = "Undefined F-ratio!";
-const char kPromptStart[] = "The Mean Square for the denominator of the F-ratio associated with the ";
-const char kPromptEnd[] =
-    " source is zero.  This condition prohibits evaluation of the F-ratio, and is usually the "
-    "result of faulty input values.  Do you want to continue printing anyway?";
 constexpr double kZeroMeanSquare = 1e-8;
 
 unsigned bit(int factor)
@@ -303,17 +297,10 @@ bool NestedTable::formTests()
             test(i, i + 1);
             continue;
         }
-        busyPointer().showDefault();
-        AnovaResults& r = state_.results;
-        r.LastResult = prompter().MsgBox(QString::fromLatin1(kPromptStart) + id.label + QString::fromLatin1(kPromptEnd),
-                                         MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
-                                         QString::fromLatin1(kUndefinedTitle));
-        if (r.LastResult != MsgBoxAnswer::Yes) {
+        if (!AskUndefinedFRatio(state_.results, UndefinedFRatioPrompt(id.label, true))) {
             nesting_.NestingAborted = true;
-            r.AbortAnalysis = true;
             return false;
         }
-        busyPointer().showBusy();
     }
     return true;
 }
