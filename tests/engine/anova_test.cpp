@@ -367,3 +367,18 @@ TEST(ComputeAnova, ScalingScoresScalesSumsOfSquaresAndKeepsF)
             EXPECT_NEAR(Number(b[i].f), Number(a[i].f), 1e-12 * Number(a[i].f));
     }
 }
+
+TEST(ComputeAnova, TinyMeanSquaresInCommaTextsStillAskForThreeDecimals)
+{
+    // MS(A) = 2.25e-6 is written "2,25E-06" with the comma separator; read with
+    // that separator it is below 1, so the table shows three decimals.
+    setDecimalSeparator(QLatin1Char(','));
+    EngineState state = MakeProblem({2, 2}, "AB", {0.001, 0.0025, 0.001, 0.0025});
+    state.analysis.AnalysisMode = 3;
+    ComputeAnova(state);
+    const std::vector<TableRow> rows = TableRows(state);
+    setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_TRUE(rows[1].ms.contains(QLatin1Char(','))) << rows[1].ms.toStdString();
+    EXPECT_TRUE(rows[1].ms.contains(QLatin1Char('E'))) << rows[1].ms.toStdString();
+    EXPECT_EQ(state.results.AnovaDecimals, 3);
+}
