@@ -371,10 +371,11 @@ TEST(ComputeAnova, ScalingScoresScalesSumsOfSquaresAndKeepsF)
 TEST(ComputeAnova, TinyMeanSquaresInCommaTextsStillAskForThreeDecimals)
 {
     // MS(A) = 2.25e-6 is written "2,25E-06" with the comma separator; read with
-    // that separator it is below 1, so the table shows three decimals.
+    // that separator it is below 1, so the table shows three decimals (the
+    // within-cells MS is about 50).
     setDecimalSeparator(QLatin1Char(','));
-    EngineState state = MakeProblem({2, 2}, "AB", {0.001, 0.0025, 0.001, 0.0025});
-    state.analysis.AnalysisMode = 3;
+    EngineState state = MakeProblem({2, 2}, "AR", {0.0, 0.0015, 10.0, 10.0015});
+    state.analysis.ReplicatesFactor = 2;
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);
     setDecimalSeparator(QLatin1Char('.'));
