@@ -1,0 +1,198 @@
+#include "common/wordout/anovatoword.h"
+
+#include "common/wordout/worddocumentchoice.h"
+#include "platform/basic.h"
+
+namespace {
+
+const QChar kMarker(255);
+const QChar kTab(9);
+const QChar kCr(13);
+
+QString trimmedRight(const QString& t)
+{
+    qsizetype end = t.size();
+    while (end > 0 && t[end - 1] == QLatin1Char(' '))
+        --end;
+    return t.left(end);
+}
+
+QString trimmedLeft(const QString& t)
+{
+    qsizetype start = 0;
+    while (start < t.size() && t[start] == QLatin1Char(' '))
+        ++start;
+    return t.mid(start);
+}
+
+QString trimmed(const QString& t)
+{
+    return trimmedLeft(trimmedRight(t));
+}
+
+QString flatCell(int row, int column, const QString& text)
+{
+    switch (column) {
+    case 2:
+    case 3: return trimmedRight(text);
+    case 4: return row == 0 ? trimmed(text) : trimmedRight(text);
+    case 5: return row == 0 ? trimmed(text) : trimmedLeft(text);
+    default: return text;
+    }
+}
+
+QString chunkCell(int row, int column, const QString& text)
+{
+    switch (column) {
+    case 2:
+    case 3: return trimmedRight(text);
+    case 4: return row == 0 ? QStringLiteral("   ") + trimmedRight(text) : trimmedRight(text);
+    case 5: return row == 0 ? QStringLiteral(" ") + trimmedLeft(text) : text;
+    default: return text;
+    }
+}
+
+// Inserts (length - 2) \ 2 no-break spaces after the first `heading`, so
+// that it stands over the middle of its right-aligned column.
+void centreHeading(QString& element, const QString& heading, int length)
+{
+    const qsizetype at = element.indexOf(heading);
+    if (at >= 0)
+        element.insert(at + heading.size(), QString(std::max(0, (length - 2) / 2), QChar(160)));
+}
+
+QString columnWidthCommands(const char* share)
+{
+    return QStringLiteral("[CW$ = Mid$(Str$(Available*%1),2,3)]").arg(QLatin1String(share));
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString TableHeadingText(const AnovaTableView& view)
+{
+    QString text;
+    if (view.Label1Caption != QLatin1String("Label1"))
+        text += QStringLiteral("     ") + view.Label1Caption + kCr;
+    return text + view.Label2Caption + kCr;
+}
+
+QString FlatTableText(const TextGrid& grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << flatCell(r, c, grid.Text(r, c));
+        rows << cells.join(kTab);
+    }
+    return rows.join(kCr);
+}
+
+QString PaddedTableText(const TextGrid& grid)
+{
+    static const int starts[] = {0, 17, 23, 31, 39, 45};
+    QStringList lines;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QString line;
+        for (int c = 0; c < std::min(6, grid.Cols()); ++c) {
+            const QString text = grid.Text(r, c);
+            QString cell;
+            switch (c) {
+            case 0: cell = text; break;
+            case 1: cell = trimmed(text); break;
+            case 2:
+            case 3: cell = trimmedRight(text); break;
+            case 4: cell = r == 0 ? trimmed(text) : trimmedRight(text); break;
+            default: cell = r == 0 ? trimmed(text) : trimmedLeft(text); break;
+            }
+            // A text that runs past the next column's start still gets one
+            // blank before that column.
+            if (c > 0) {
+                const int blanks = starts[c] - int(line.size());
+                line += QString(blanks < 0 ? 1 : blanks, QLatin1Char(' '));
+            }
+            line += cell;
+        }
+        lines << line;
+    }
+    return lines.join(kCr);
+}
+
+QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength)
+{
+    const int rows = grid.Rows();
+    const int columns = grid.Cols();
+    QStringList chunks(rows / 5 + 2);
+    ssLength = msLength = 0;
+    for (int r = 0; r < rows; ++r) {
+        QString& element = chunks[r / 5 + 1];
+        for (int c = 0; c < columns; ++c) {
+            const QString text = grid.Text(r, c);
+            if (c == 2)
+                ssLength = std::max(ssLength, int(text.size()));
+            if (c == 3)
+                msLength = std::max(msLength, int(text.size()));
+            element += chunkCell(r, c, text);
+            if (c < columns - 1)
+                element += kTab;
+        }
+        if (r < rows - 1)
+            element += kCr;
+    }
+    if (chunks.size() > 1) {
+        centreHeading(chunks[1], QStringLiteral("SS"), ssLength);
+        centreHeading(chunks[1], QStringLiteral("MS"), msLength);
+    }
+    return chunks;
+}
+
+QString AnovaTableCommands(const AnovaTableView& view, bool appending)
+{
+    const TextGrid& grid = view.Grid2;
+    int ssLength = 0, msLength = 0;
+    const QStringList chunks = TableChunks(grid, ssLength, msLength);
+    QString c = WordOutput::InsertWordTextCommand(QString(kMarker));
+    for (int k = 1; k <= grid.Rows() / 5 + 1; ++k)
+        if (!chunks[k].isEmpty())
+            c += WordOutput::SetWordFontCommand() + WordOutput::InsertWordTextCommand(chunks[k]);
+    const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kMarker))
+                               + QStringLiteral(", .Direction = 0]");
+    c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarker + QStringLiteral("[CharRight]");
+    c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(grid.Cols()))
+         + QStringLiteral("]");
+    c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectRow][FormatCharacter .Underline =  2 ]");
+    c += QStringLiteral("[StartofRow][NextCell][FormatCharacter .Italic = 1]");
+    for (int i = 0; i < 3; ++i)
+        c += QStringLiteral("[TableSelectColumn][RightPara][StartofColumn][NextCell]");
+    c += QStringLiteral("[TableSelectColumn][FormatTabs .Position = \".5\", .Align= 3, .Set]");
+    c += QStringLiteral("[StartofColumn][LeftPara]");
+    c += QStringLiteral("[EndOfRow][StartofColumn][TableSelectColumn][CenterPara]");
+    c += QStringLiteral("[StartofColumn][LineDown][TableSelectRow][TableInsertCells]"
+                        "[TableRowHeight .RulerStyle = 0, .LineSpacingRule =  2, .LineSpacing = 6]");
+    c += QStringLiteral("[EndofColumn][TableSelectRow][TableInsertCells]"
+                        "[TableRowHeight .RulerStyle = 0, .LineSpacingRule = 2, .LineSpacing = 6 ]");
+    c += QStringLiteral("[StartofRow][StartOfColumn]");
+    c += QStringLiteral("[Dim PS as FormatPageSetup][Seltype 1][GetCurValues PS]"
+                        "[PageWidth$ = PS.PageWidth][LeftMargin$ = PS.LeftMargin][RightMargin$ = PS.RightMargin]"
+                        "[Available = Val(Left$(PageWidth$,Len(PageWidth$)-1)) - "
+                        "Val(Left$(LeftMargin$,Len(LeftMargin$)-1))- Val(Left$(RightMargin$,Len(RightMargin$)-1)) ]");
+    const QString setWidth = QStringLiteral("[TableColumnWidth .ColumnWidth =    CW$   ]");
+    c += columnWidthCommands(".29") + QStringLiteral("[Seltype 1][TableSelectColumn]") + setWidth
+         + QStringLiteral("[StartOfColumn][NextCell]");
+    if (appending && view.NumScores - 1 > 99)
+        c += QStringLiteral("[TableSelectColumn]") + columnWidthCommands(".15") + setWidth
+             + QStringLiteral("[StartOfColumn]");
+    const char* shares[] = {".19", ".19", ".15", ".15"};
+    for (int column = 3; column <= 6; ++column) {
+        c += QStringLiteral("[NextCell][TableSelectColumn]") + columnWidthCommands(shares[column - 3]) + setWidth;
+        if (column < 6)
+            c += QStringLiteral("[StartOfColumn]");
+    }
+    c += QStringLiteral("[EndofDocument][InsertPara]") + findMarker + QStringLiteral("[EditClear]");
+    return c + WordOutput::RestoreWordFontCommand() + QStringLiteral("[EndofDocument]");
+}

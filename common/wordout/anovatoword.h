@@ -1,0 +1,38 @@
+#pragma once
+// The ANOVA table written into a new or an existing Word document, from the
+// texts the table window shows: a formatted Word table (header underlined,
+// the df heading in italics, numbers right-aligned, thin spacer rows after
+// the header and before the last row) for Word 2 and for a new Word 6 or 7
+// document, blank-padded lines in "Courier New" when Word 6 or 7 appends,
+// and a table without border lines under the heading and factor legend for
+// Word 8 and later.
+
+#include "common/wordout/wordoutput.h"
+
+// What the table window shows.
+struct AnovaTableView {
+    TextGrid Grid2;                               // row 0 the header
+    QString Label1Caption = QStringLiteral("Label1");  // the heading; "Label1" when none
+    QString Label2Caption;                        // the factor legend
+    int NumScores = 0;                            // N of the analysis shown
+};
+
+// The heading for Word 8 and later: five blanks, the heading and CR when
+// there is one, then the legend and CR.
+QString TableHeadingText(const AnovaTableView& view);
+// The table as tab-separated text (new document, Word 6 and 7).
+QString FlatTableText(const TextGrid& grid);
+// The table as lines with columns at fixed character positions (appending,
+// Word 6 and 7).
+QString PaddedTableText(const TextGrid& grid);
+// The chunks for Word 2 (index 0 unused), with no-break spaces after the
+// "SS" and "MS" headings; `ssLength` and `msLength` receive the longest
+// untrimmed SS and MS texts.
+QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength);
+// The payload's part of the Word 2 command text.
+QString AnovaTableCommands(const AnovaTableView& view, bool appending);
+
+void AnovaTableToNewWordDocument(WordOutputState& state, const AnovaTableView& view,
+                                 const FileChooser& saveDialog);
+void AnovaTableToExistingWordDocument(WordOutputState& state, const AnovaTableView& view,
+                                      const FileChooser& openDialog);

@@ -1,0 +1,182 @@
+#include "common/wordout/wordoutput.h"
+
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/word/worderrors.h"
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+
+}  // namespace
+
+void WordDocumentFolder(WordOutputState& state)
+{
+    const QString& path = state.WordDocument;
+    const qsizetype slash = path.left(path.size() - 1).lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        state.WordDocumentDir = path.left(slash + 1);
+    else if (path.endsWith(QLatin1Char('/')))
+        state.WordDocumentDir = path.left(1);
+}
+
+word::DdeLink& wordConversation()
+{
+    static word::DdeLink link;
+    return link;
+}
+
+WordOutput::WordOutput(WordOutputState& state, WordWindow window, bool existingDocument)
+    : state_(state), window_(window), existing_(existingDocument)
+{
+}
+
+WordOutput::~WordOutput() = default;
+
+WordOutput::Path WordOutput::path() const
+{
+    const int v = state_.WordVersion;
+    if (v == 6 || v == 7)
+        return Path::WordBasicObject;
+    if (v >= 8)
+        return Path::Application;
+    if (v == 2)
+        return Path::Dde;
+    return Path::None;
+}
+
+void WordOutput::step(const std::function<void()>& action)
+{
+    for (;;) {
+        try {
+            action();
+            return;
+        } catch (const BasicError& error) {
+            if (!ReportWordError(error))
+                throw Ended{};
+        }
+    }
+}
+
+void WordOutput::quitApplication()
+{
+    if (application_) {
+        try {
+            application_->Quit();
+        } catch (const BasicError&) {
+            // An instance that has quit already has nothing left to end.
+        }
+        application_.reset();
+    }
+}
+
+bool WordOutput::ReportWordError(const BasicError& error)
+{
+    if (FolderStepActive == 1)
+        WordDocumentFolder(state_);
+    busyPointer().showDefault();
+    const int number = error.number();
+    const int version = state_.WordVersion;
+    const int retryCancel = MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical;
+    const int stopOk = MsgBoxStyle::OKOnly | MsgBoxStyle::Critical;
+    const bool applicationObject = path() == Path::Application
+                                   && (existing_ ? WordObjectCreated == -1 : application_ != nullptr);
+    switch (number) {
+    case BasicError::DiskFull:
+        return prompter().MsgBox(
+                   QStringLiteral("The disk called for does not have sufficient room for the file.  If "
+                                  "you can rectify the situation (for example, by inserting a new "
+                                  "formatted diskette), then Retry after rectification.  Otherwise "
+                                  "Cancel to forego saving."),
+                   retryCancel, QStringLiteral("Disk Full!"))
+               == MsgBoxAnswer::Retry;
+    case BasicError::PermissionDenied:
+        return prompter().MsgBox(QStringLiteral("The disk called is write-protected.  Retry after "
+                                                "rectification.  Otherwise Cancel to forego saving."),
+                                 retryCancel, QStringLiteral("Disk Not Ready!"))
+               == MsgBoxAnswer::Retry;
+    case BasicError::DiskNotReady:
+        return prompter().MsgBox(
+                   QStringLiteral("The disk called for cannot be accessed.  If you can rectify the "
+                                  "situation (for example, by inserting a correctly formatted "
+                                  "diskette), then Retry after rectification.  Otherwise Cancel to "
+                                  "forego saving."),
+                   retryCancel, QStringLiteral("Disk Not Ready!"))
+               == MsgBoxAnswer::Retry;
+    case WordError::FileNotFound:
+        prompter().MsgBox(QStringLiteral("The file you are trying to open does not exist (check its "
+                                         "extension?)"),
+                          MsgBoxStyle::OKOnly, QStringLiteral("File Not Found!"));
+        return false;
+    case BasicError::CancelError:
+        return false;
+    case WordError::NotDocx:
+        // Only a .docx package can be appended to; the file stays as it is.
+        prompter().MsgBox(error.description()
+                              + QStringLiteral("  Please choose a Word document in the .docx format."),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
+                          QStringLiteral("Not a .docx Document!"));
+        return false;
+    default: break;
+    }
+    if (number == WordError::CannotCreateObject && version >= 6) {
+        prompter().MsgBox(QStringLiteral("Unable to access Winword.  This usually results from reduced "
+                                         "system resources.  Close as many applications as possible, "
+                                         "restart Windows (save things first!), and try again."),
+                          stopOk, QStringLiteral("System Problem!"));
+        return false;
+    }
+    if (number == WordError::DocumentInUse && version >= 7) {
+        prompter().MsgBox(QStringLiteral("This document,") + state_.WordDocument
+                              + QStringLiteral(" is being used by another program.  Try using another "
+                                               "file name."),
+                          stopOk, QStringLiteral("File in Use Elsewhere?"));
+        if (window_ == WordWindow::AnovaTable && applicationObject)
+            quitApplication();
+        return false;
+    }
+    prompter().MsgBox(QStringLiteral("Could not save to ") + state_.WordDocument
+                          + QStringLiteral(".  Please check whether ") + state_.WordDocumentDir
+                          + QStringLiteral(" is a valid path name.") + QStringLiteral("\r\n")
+                          + QStringLiteral("Error ") + error.description(),
+                      stopOk, QStringLiteral("Program Error"));
+    if (applicationObject)
+        quitApplication();
+    return false;
+}
+
+QString WordOutput::InsertWordTextCommand(const QString& text)
+{
+    // WordBasic has no escape for a quote inside a text; a quote in the
+    // text is joined in as Chr$(34), so that it cannot end the text early.
+    QString quoted = text;
+    quoted.replace(kQuote, QStringLiteral("\" + Chr$(34) + \""));
+    return QStringLiteral("[Insert ") + kQuote + quoted + kQuote + QStringLiteral("]");
+}
+
+QString WordOutput::SetWordFontCommand()
+{
+    return QStringLiteral("[Font ") + kQuote + QStringLiteral("Courier New") + kQuote + QStringLiteral("]");
+}
+
+QString GuardSaveOptionsCommands()
+{
+    return QStringLiteral("[Dim TOS as ToolsOptionsSave][GetCurValues TOS]"
+                          "[sp = TOS.SummaryPrompt][asv = TOS.Autosave][si = Val(TOS.SaveInterval)]"
+                          "[If asv <> 0 then ToolsOptionsSave .Autosave = 0]"
+                          "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = 0]");
+}
+
+QString EndWordSessionCommands()
+{
+    return QStringLiteral("[CurrentWindowNumber = Window()]"
+                          "[CurrentWindowTitle$=WindowName$(CurrentWindowNumber)]"
+                          "[If Left$(Right$(CurrentWindowTitle$,2),1) = Chr$(58) then DocClose]");
+}
+
+QString RestoreSaveOptionsCommands()
+{
+    return QStringLiteral("[If asv <> 0 then ToolsOptionsSave .Autosave = asv]"
+                          "[If asv <> 0 then ToolsOptionsSave .SaveInterval = Str$(si)]"
+                          "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = sp]");
+}

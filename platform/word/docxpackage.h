@@ -1,0 +1,68 @@
+#pragma once
+// The zip package of an Office Open XML document: its parts by name, read
+// from and written to a file with libzip, and the two kinds of bookkeeping
+// part every package has (content types and relationships).
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace word {
+
+class DocxPackage {
+public:
+    // Reads every part of the zip file at `path`. Throws BasicError: 53 when
+    // the file does not exist, 75 when it cannot be read, and
+    // WordError::NotDocx when it is not a zip package (a binary .doc names
+    // itself as such in the description).
+    static DocxPackage read(const QString& path);
+
+    // The package as zip bytes, "[Content_Types].xml" first.
+    QByteArray zipBytes() const;
+
+    bool contains(const QString& part) const { return parts_.contains(part); }
+    QByteArray part(const QString& name) const { return parts_.value(name); }
+    void setPart(const QString& name, const QByteArray& data) { parts_.insert(name, data); }
+    QStringList partNames() const { return parts_.keys(); }
+
+private:
+    QMap<QString, QByteArray> parts_;
+};
+
+// A relationship of a part: its id, type and target (relative to the part's
+// folder unless external).
+struct Relationship {
+    QString id;
+    QString type;
+    QString target;
+    bool external = false;
+};
+
+// The relationships part that belongs to `part` ("word/document.xml" has
+// "word/_rels/document.xml.rels"; the package itself has "_rels/.rels").
+QString relationshipsPartName(const QString& part);
+QList<Relationship> parseRelationships(const QByteArray& xml);
+QByteArray writeRelationships(const QList<Relationship>& relationships);
+// The package part a relationship of `sourcePart` points to.
+QString resolveTarget(const QString& sourcePart, const QString& target);
+
+// "[Content_Types].xml": defaults by extension and overrides by part.
+struct ContentTypes {
+    QMap<QString, QString> defaults;   // extension (lower case) -> type
+    QMap<QString, QString> overrides;  // "/word/document.xml" -> type
+    static ContentTypes parse(const QByteArray& xml);
+    QByteArray write() const;
+    // The type of a part, or empty when neither list names it.
+    QString typeOf(const QString& part) const;
+};
+
+// Writes `data` to `path` through a temporary file in the same folder that is
+// renamed over the old file, so that the old file is either wholly replaced
+// or left as it was. Throws BasicError with the Windows number: 61 disk full,
+// 70 when the old file is locked by another program or the disk is
+// write-protected, 75 when the folder cannot be written, 76 when it does not
+// exist.
+void writeFileAtomically(const QString& path, const QByteArray& data);
+
+}  // namespace word

@@ -1,0 +1,378 @@
+// Reading word/document.xml into the model. Every element keeps the exact
+// text it was read from, so unchanged content is written back as it was.
+
+#include "platform/basicerror.h"
+#include "platform/word/docxformat.h"
+#include "platform/word/worderrors.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+namespace word {
+
+namespace {
+
+const QString kMain = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString kRelNs =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+[[noreturn]] void unreadable(const QString& why)
+{
+    throw BasicError(WordError::NotDocx,
+                     QStringLiteral("The document's main text cannot be read (%1).").arg(why));
+}
+
+bool onOff(const QXmlStreamAttributes& attributes)
+{
+    const QString value = attributes.value(kMain, QStringLiteral("val")).toString();
+    return value.isEmpty() || value == QLatin1String("1") || value == QLatin1String("true")
+           || value == QLatin1String("on");
+}
+
+// Walks the document text and cuts out the exact source of each element.
+class Walker {
+public:
+    explicit Walker(const QString& text) : text_(text), reader_(text) {}
+
+    QXmlStreamReader& reader() { return reader_; }
+    // Where the element whose start tag was just read begins.
+    qsizetype elementStart() const
+    {
+        return text_.lastIndexOf(QLatin1Char('<'), reader_.characterOffset() - 1);
+    }
+    qsizetype offset() const { return reader_.characterOffset(); }
+    QString source(qsizetype from) const { return text_.mid(from, offset() - from); }
+    const QString& text() const { return text_; }
+
+    bool isMain(const char* name) const
+    {
+        return reader_.namespaceUri() == kMain && reader_.name() == QLatin1String(name);
+    }
+    // Reads up to the end of the current element; the text of its w:t
+    // descendants is added to `shown`.
+    void skipElement(QString* shown = nullptr)
+    {
+        int depth = 1;
+        while (depth > 0 && !reader_.atEnd()) {
+            reader_.readNext();
+            if (reader_.isStartElement()) {
+                ++depth;
+                if (shown && isMain("t"))
+                    *shown += reader_.readElementText(), --depth;
+            } else if (reader_.isEndElement()) {
+                --depth;
+            }
+        }
+    }
+
+private:
+    const QString& text_;
+    QXmlStreamReader reader_;
+};
+
+void readRunProperties(Walker& w, CharacterFormat& format)
+{
+    QXmlStreamReader& r = w.reader();
+    while (r.readNextStartElement()) {
+        const QXmlStreamAttributes a = r.attributes();
+        if (w.isMain("rFonts"))
+            format.fontName = a.value(kMain, QStringLiteral("ascii")).toString();
+        else if (w.isMain("sz"))
+            format.size = a.value(kMain, QStringLiteral("val")).toDouble() / 2.0;
+        else if (w.isMain("b"))
+            format.bold = onOff(a);
+        else if (w.isMain("i"))
+            format.italic = onOff(a);
+        else if (w.isMain("u")) {
+            const QString v = a.value(kMain, QStringLiteral("val")).toString();
+            format.underline = v == QLatin1String("none") ? Underline::None
+                               : v == QLatin1String("words")  ? Underline::Words
+                               : v == QLatin1String("double") ? Underline::Double
+                               : v == QLatin1String("dotted") ? Underline::Dotted
+                                                              : Underline::Single;
+        }
+        r.skipCurrentElement();
+    }
+}
+
+void readDrawing(Walker& w, InlinePicture& picture)
+{
+    QXmlStreamReader& r = w.reader();
+    int depth = 1;
+    while (depth > 0 && !r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+            if (r.name() == QLatin1String("extent")) {
+                picture.widthEmu = r.attributes().value(QStringLiteral("cx")).toLongLong();
+                picture.heightEmu = r.attributes().value(QStringLiteral("cy")).toLongLong();
+            } else if (r.name() == QLatin1String("blip")) {
+                picture.relationshipId = r.attributes().value(kRelNs, QStringLiteral("embed")).toString();
+            }
+        } else if (r.isEndElement()) {
+            --depth;
+        }
+    }
+}
+
+Run readRun(Walker& w)
+{
+    const qsizetype start = w.elementStart();
+    QXmlStreamReader& r = w.reader();
+    Run run;
+    while (r.readNextStartElement()) {
+        if (w.isMain("rPr")) {
+            const qsizetype from = w.elementStart();
+            readRunProperties(w, run.format);
+            run.propertiesXml = w.source(from);
+        } else if (w.isMain("t")) {
+            run.text += r.readElementText();
+        } else if (w.isMain("tab")) {
+            run.text += QLatin1Char('\t');
+            r.skipCurrentElement();
+        } else if (w.isMain("br") || w.isMain("cr")) {
+            const bool page = r.attributes().value(kMain, QStringLiteral("type")) == QLatin1String("page");
+            run.text += page ? QLatin1Char('\f') : QLatin1Char('\v');
+            r.skipCurrentElement();
+        } else if (w.isMain("drawing")) {
+            run.kind = Run::Kind::Picture;
+            readDrawing(w, run.picture);
+        } else {
+            w.skipElement(&run.text);
+        }
+    }
+    run.xml = w.source(start);
+    return run;
+}
+
+void readParagraphProperties(Walker& w, Paragraph& p)
+{
+    QXmlStreamReader& r = w.reader();
+    while (r.readNextStartElement()) {
+        if (w.isMain("jc")) {
+            const QString v = r.attributes().value(kMain, QStringLiteral("val")).toString();
+            p.alignment = (v == QLatin1String("center"))                            ? Alignment::Center
+                          : (v == QLatin1String("right") || v == QLatin1String("end")) ? Alignment::Right
+                          : (v == QLatin1String("both") || v == QLatin1String("distribute"))
+                              ? Alignment::Justify
+                              : Alignment::Left;
+            r.skipCurrentElement();
+        } else if (w.isMain("tabs")) {
+            static const QStringList kinds{QStringLiteral("left"), QStringLiteral("center"),
+                                           QStringLiteral("right"), QStringLiteral("decimal")};
+            while (r.readNextStartElement()) {
+                const QXmlStreamAttributes a = r.attributes();
+                const int kind = int(kinds.indexOf(a.value(kMain, QStringLiteral("val")).toString()));
+                if (kind >= 0)
+                    p.tabStops.append({a.value(kMain, QStringLiteral("pos")).toInt(), kind});
+                r.skipCurrentElement();
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+}
+
+Paragraph readParagraph(Walker& w)
+{
+    const qsizetype start = w.elementStart();
+    QXmlStreamReader& r = w.reader();
+    Paragraph p;
+    while (r.readNextStartElement()) {
+        if (w.isMain("pPr")) {
+            const qsizetype from = w.elementStart();
+            readParagraphProperties(w, p);
+            p.propertiesXml = w.source(from);
+        } else if (w.isMain("r")) {
+            p.runs.append(readRun(w));
+        } else {
+            Run kept;
+            kept.kind = Run::Kind::Preserved;
+            const qsizetype from = w.elementStart();
+            w.skipElement(&kept.text);
+            kept.xml = w.source(from);
+            p.runs.append(kept);
+        }
+    }
+    p.xml = w.source(start);
+    return p;
+}
+
+TableRow readRow(Walker& w)
+{
+    QXmlStreamReader& r = w.reader();
+    TableRow row;
+    while (r.readNextStartElement()) {
+        if (w.isMain("tc")) {
+            TableCell cell;
+            cell.paragraphs.clear();
+            while (r.readNextStartElement()) {
+                if (w.isMain("p"))
+                    cell.paragraphs.append(readParagraph(w));
+                else
+                    r.skipCurrentElement();
+            }
+            if (cell.paragraphs.isEmpty())
+                cell.paragraphs.append(Paragraph());
+            row.cells.append(cell);
+        } else if (w.isMain("trPr")) {
+            while (r.readNextStartElement()) {
+                const QXmlStreamAttributes a = r.attributes();
+                if (w.isMain("trHeight")) {
+                    const int height = a.value(kMain, QStringLiteral("val")).toInt();
+                    if (a.value(kMain, QStringLiteral("hRule")) == QLatin1String("exact"))
+                        row.exactHeight = height;
+                    else
+                        row.minimumHeight = height;
+                }
+                r.skipCurrentElement();
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    return row;
+}
+
+Table readTable(Walker& w)
+{
+    const qsizetype start = w.elementStart();
+    QXmlStreamReader& r = w.reader();
+    Table table;
+    while (r.readNextStartElement()) {
+        if (w.isMain("tr")) {
+            table.rows.append(readRow(w));
+        } else if (w.isMain("tblPr")) {
+            // Without a layout a table fits its contents.
+            table.autoFit = true;
+            while (r.readNextStartElement()) {
+                if (w.isMain("tblLayout"))
+                    table.autoFit = r.attributes().value(kMain, QStringLiteral("type")) != QLatin1String("fixed");
+                if (!w.isMain("tblBorders")) {
+                    r.skipCurrentElement();
+                    continue;
+                }
+                static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};
+                while (r.readNextStartElement()) {
+                    const QString value = r.attributes().value(kMain, QStringLiteral("val")).toString();
+                    for (int i = 0; i < kBorderSides; ++i)
+                        if (r.name() == QLatin1String(sides[i])
+                            || (i == 1 && r.name() == QLatin1String("start"))
+                            || (i == 3 && r.name() == QLatin1String("end")))
+                            table.borders[i] = value != QLatin1String("nil") && value != QLatin1String("none");
+                    r.skipCurrentElement();
+                }
+            }
+        } else if (w.isMain("tblGrid")) {
+            while (r.readNextStartElement()) {
+                table.columnWidths.append(r.attributes().value(kMain, QStringLiteral("w")).toInt());
+                r.skipCurrentElement();
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    table.xml = w.source(start);
+    return table;
+}
+
+void readSection(Walker& w, PageSetup& page)
+{
+    QXmlStreamReader& r = w.reader();
+    while (r.readNextStartElement()) {
+        const QXmlStreamAttributes a = r.attributes();
+        if (w.isMain("pgSz"))
+            page.pageWidth = a.value(kMain, QStringLiteral("w")).toInt();
+        else if (w.isMain("pgMar")) {
+            page.leftMargin = a.value(kMain, QStringLiteral("left")).toInt();
+            page.rightMargin = a.value(kMain, QStringLiteral("right")).toInt();
+        }
+        r.skipCurrentElement();
+    }
+}
+
+void readBody(Walker& w, Document& document)
+{
+    QXmlStreamReader& r = w.reader();
+    Document::Source& source = document.source;
+    while (r.readNextStartElement()) {
+        const qsizetype start = w.elementStart();
+        if (w.isMain("p")) {
+            document.blocks.append(Block::of(readParagraph(w)));
+        } else if (w.isMain("tbl")) {
+            document.blocks.append(Block::of(readTable(w)));
+        } else if (w.isMain("sectPr")) {
+            readSection(w, document.pageSetup);
+            source.sectionXml = w.source(start);
+        } else {
+            Block kept;
+            kept.kind = Block::Kind::Preserved;
+            w.skipElement(&kept.text);
+            kept.xml = w.source(start);
+            document.blocks.append(kept);
+        }
+        // Section properties belong at the very end; anything after them
+        // stays in the body in its place.
+        if (!w.isMain("sectPr") && !source.sectionXml.isEmpty()) {
+            Block kept;
+            kept.kind = Block::Kind::Preserved;
+            kept.xml = source.sectionXml;
+            document.blocks.insert(document.blocks.size() - 1, kept);
+            source.sectionXml.clear();
+        }
+    }
+}
+
+QString decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
+    return QString::fromUtf8(bytes);
+}
+
+QString mainPartOf(const DocxPackage& package)
+{
+    for (const Relationship& r : parseRelationships(package.part(QStringLiteral("_rels/.rels"))))
+        if (r.type.endsWith(QLatin1String("/officeDocument")))
+            return resolveTarget(QString(), r.target);
+    return QStringLiteral("word/document.xml");
+}
+
+}  // namespace
+
+void readMainText(Document& document)
+{
+    Document::Source& source = document.source;
+    source.mainPart = mainPartOf(source.package);
+    if (!source.package.contains(source.mainPart))
+        unreadable(QStringLiteral("no main document part"));
+    const QString text = decode(source.package.part(source.mainPart));
+    Walker w(text);
+    QXmlStreamReader& r = w.reader();
+    document.blocks.clear();
+    if (!r.readNextStartElement() || !w.isMain("document"))
+        unreadable(QStringLiteral("no document element"));
+    source.declaresMainNamespace = false;
+    for (const QXmlStreamNamespaceDeclaration& d : r.namespaceDeclarations())
+        if (d.prefix() == QLatin1String("w") && d.namespaceUri() == kMain)
+            source.declaresMainNamespace = true;
+    bool bodySeen = false;
+    while (r.readNextStartElement()) {
+        if (!w.isMain("body")) {
+            r.skipCurrentElement();
+            continue;
+        }
+        bodySeen = true;
+        source.headXml = text.left(w.offset());
+        readBody(w, document);
+        source.tailXml = text.mid(w.text().lastIndexOf(QLatin1Char('<'), w.offset() - 1));
+        break;
+    }
+    if (r.hasError() || !bodySeen)
+        unreadable(r.hasError() ? r.errorString() : QStringLiteral("no body"));
+    readDefaultFont(document);
+    readPictureData(document);
+}
+
+}  // namespace word

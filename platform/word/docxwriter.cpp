@@ -1,0 +1,164 @@
+// Writing the model back into a package: the main text, new pictures as
+// media parts, and the relationships and content types that go with them.
+
+#include "platform/word/docxformat.h"
+#include "platform/word/docxxml.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace word {
+
+namespace {
+
+const QString kRelationshipBase =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+const QString kMainType = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+
+const char* const kNewStyles =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+    R"(<w:docDefaults><w:rPrDefault><w:rPr>)"
+    R"(<w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>)"
+    R"(<w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="en-US"/>)"
+    R"(</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>)"
+    R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)"
+    R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont">)"
+    R"(<w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/></w:style>)"
+    R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>)"
+    R"(<w:semiHidden/><w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar>)"
+    R"(<w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/>)"
+    R"(<w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/>)"
+    R"(</w:tblCellMar></w:tblPr></w:style></w:styles>)";
+
+const char* const kNewHead =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+    R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")"
+    R"( xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing")"
+    R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")"
+    R"( xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body>)";
+
+const char* const kNewSection =
+    R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/>)"
+    R"(<w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440")"
+    R"( w:header="720" w:footer="720" w:gutter="0"/></w:sectPr>)";
+
+QString uniqueName(const DocxPackage& package, const QString& pattern, int& counter)
+{
+    QString name;
+    do {
+        name = pattern.arg(++counter);
+    } while (package.contains(name));
+    return name;
+}
+
+QString uniqueId(const QList<Relationship>& relationships, int& counter)
+{
+    for (;;) {
+        const QString id = QStringLiteral("rId%1").arg(++counter);
+        bool used = false;
+        for (const Relationship& r : relationships)
+            used = used || r.id == id;
+        if (!used)
+            return id;
+    }
+}
+
+// The XML declaration always names UTF-8, which is what we write.
+QString utf8Head(QString head)
+{
+    static const QRegularExpression encoding(QStringLiteral("encoding=\"[^\"]*\""));
+    const qsizetype declarationEnd = head.startsWith(QLatin1String("<?xml")) ? head.indexOf(QLatin1String("?>")) : -1;
+    if (declarationEnd > 0)
+        head.replace(0, declarationEnd,
+                     head.left(declarationEnd).replace(encoding, QStringLiteral("encoding=\"UTF-8\"")));
+    return head;
+}
+
+// Every part must have a content type; a part no list names gets one here.
+void completeContentTypes(const DocxPackage& package, const QString& mainPart, ContentTypes& types)
+{
+    types.defaults.insert(QStringLiteral("rels"),
+                          QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+    if (!types.defaults.contains(QStringLiteral("xml")))
+        types.defaults.insert(QStringLiteral("xml"), QStringLiteral("application/xml"));
+    types.overrides.insert(QLatin1Char('/') + mainPart, kMainType);
+    for (const QString& part : package.partNames()) {
+        if (part == QLatin1String("[Content_Types].xml") || !types.typeOf(part).isEmpty())
+            continue;
+        const QString suffix = QFileInfo(part).suffix().toLower();
+        types.defaults.insert(suffix, suffix == QLatin1String("png")
+                                          ? QStringLiteral("image/png")
+                                          : QStringLiteral("application/octet-stream"));
+    }
+}
+
+}  // namespace
+
+Document::Source newDocumentSource()
+{
+    Document::Source source;
+    DocxPackage& package = source.package;
+    const QString rels = kRelationshipBase;
+    package.setPart(QStringLiteral("_rels/.rels"),
+                    writeRelationships({{QStringLiteral("rId1"), rels + QStringLiteral("officeDocument"),
+                                         QStringLiteral("word/document.xml"), false}}));
+    package.setPart(QStringLiteral("word/_rels/document.xml.rels"),
+                    writeRelationships({{QStringLiteral("rId1"), rels + QStringLiteral("styles"),
+                                         QStringLiteral("styles.xml"), false}}));
+    package.setPart(QStringLiteral("word/styles.xml"), QByteArray(kNewStyles));
+    ContentTypes types;
+    types.defaults.insert(QStringLiteral("xml"), QStringLiteral("application/xml"));
+    types.overrides.insert(
+        QStringLiteral("/word/styles.xml"),
+        QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"));
+    package.setPart(QStringLiteral("[Content_Types].xml"), types.write());
+    source.headXml = QString::fromUtf8(kNewHead);
+    source.sectionXml = QString::fromUtf8(kNewSection);
+    source.tailXml = QStringLiteral("</w:body></w:document>");
+    return source;
+}
+
+DocxPackage writePackage(const Document& document, QStringList& pictureIds)
+{
+    const Document::Source& source = document.source;
+    DocxPackage package = source.package;
+    const QString relsPart = relationshipsPartName(source.mainPart);
+    QList<Relationship> relationships = parseRelationships(package.part(relsPart));
+    ContentTypes types = ContentTypes::parse(package.part(QStringLiteral("[Content_Types].xml")));
+
+    int mediaCounter = 0;
+    int idCounter = 0;
+    BlockWriter writer;
+    writer.declareMainNamespace = !source.declaresMainNamespace;
+    writer.firstDrawingId = largestDrawingId(QString::fromUtf8(package.part(source.mainPart))) + 1;
+    writer.addPicture = [&](const InlinePicture& picture) {
+        const QString media = uniqueName(
+            package, resolveTarget(source.mainPart, QStringLiteral("media/image%1.png")), mediaCounter);
+        package.setPart(media, picture.png);
+        const QString id = uniqueId(relationships, idCounter);
+        relationships.append({id, kRelationshipBase + QStringLiteral("image"),
+                              QStringLiteral("media/") + QFileInfo(media).fileName(), false});
+        pictureIds.append(id);
+        return id;
+    };
+
+    QString xml = utf8Head(source.headXml);
+    for (const Block& block : document.blocks)
+        xml += writer.block(block, document.pageSetup);
+    xml += source.sectionXml + source.tailXml;
+    package.setPart(source.mainPart, xml.toUtf8());
+    // The bookkeeping parts are written anew only when something was added
+    // to them; otherwise they stay exactly as read.
+    if (!pictureIds.isEmpty() || !package.contains(relsPart))
+        package.setPart(relsPart, writeRelationships(relationships));
+    const ContentTypes before = types;
+    completeContentTypes(package, source.mainPart, types);
+    if (types.defaults != before.defaults || types.overrides != before.overrides)
+        package.setPart(QStringLiteral("[Content_Types].xml"), types.write());
+    return package;
+}
+
+}  // namespace word

@@ -1,0 +1,39 @@
+#pragma once
+// The WordprocessingML text of single blocks: paragraphs, runs, pictures and
+// tables. Blocks read from a file and left unchanged are written back as
+// they were read.
+
+#include "platform/word/worddocument.h"
+
+#include <functional>
+
+namespace word {
+
+class BlockWriter {
+public:
+    // Adds the picture's bytes to the package and returns its relationship id.
+    std::function<QString(const InlinePicture&)> addPicture;
+    // The document element does not bind "w:", so each block binds it.
+    bool declareMainNamespace = false;
+    // Drawing ids must be unique in the document; new ones start here.
+    int firstDrawingId = 1;
+
+    QString block(const Block& block, const PageSetup& page);
+    QString paragraph(const Paragraph& paragraph);
+    QString table(const Table& table, const PageSetup& page);
+
+private:
+    QString run(const Run& run);
+    QString picture(const InlinePicture& picture);
+    QString openTag(const QString& name) const;
+    int nextDrawingId_ = 0;
+};
+
+// The largest wp:docPr id in the text, 0 when there is none.
+int largestDrawingId(const QString& documentXml);
+
+// The paragraph properties read from a file, with the alignment and tab stops
+// of `paragraph` put in where they were changed and everything else kept.
+QString patchedParagraphProperties(const Paragraph& paragraph);
+
+}  // namespace word

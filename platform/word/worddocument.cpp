@@ -1,0 +1,201 @@
+#include "platform/word/worddocument.h"
+
+#include "platform/word/docxformat.h"
+#include "platform/word/wordselection.h"
+
+#include <QFileInfo>
+
+namespace word {
+
+Document::Document(const QString& untitledName) : source(newDocumentSource()),
+      untitledName_(untitledName)
+{
+    blocks.append(Block::of(Paragraph()));
+}
+
+Document::~Document() = default;
+
+std::unique_ptr<Document> Document::open(const QString& path)
+{
+    auto document = std::make_unique<Document>();
+    document->source = Document::Source{};
+    document->source.package = DocxPackage::read(path);
+    readMainText(*document);
+    document->ensureFinalParagraph();
+    document->path_ = QFileInfo(path).absoluteFilePath();
+    return document;
+}
+
+void Document::saveAs(const QString& path)
+{
+    QStringList pictureIds;
+    const DocxPackage package = writePackage(*this, pictureIds);
+    writeFileAtomically(path, package.zipBytes());
+    // Only now, with the file safely replaced, does the document take on the
+    // new package and the ids of its new pictures.
+    source.package = package;
+    int next = 0;
+    for (Block& block : blocks) {
+        auto record = [&](Paragraph& paragraph) {
+            for (Run& run : paragraph.runs)
+                if (run.kind == Run::Kind::Picture && run.picture.relationshipId.isEmpty()
+                    && next < pictureIds.size())
+                    run.picture.relationshipId = pictureIds[next++];
+        };
+        if (block.kind == Block::Kind::Paragraph)
+            record(block.paragraph);
+        else if (block.kind == Block::Kind::Table)
+            for (TableRow& row : block.table.rows)
+                for (TableCell& cell : row.cells)
+                    for (Paragraph& paragraph : cell.paragraphs)
+                        record(paragraph);
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+}
+
+QString Document::name() const
+{
+    return path_.isEmpty() ? untitledName_ : QFileInfo(path_).fileName();
+}
+
+Selection& Document::selection()
+{
+    if (!selection_)
+        selection_ = std::make_unique<Selection>(*this);
+    return *selection_;
+}
+
+Paragraph& Document::paragraphAt(const Position& p)
+{
+    Block& block = blocks[p.block];
+    if (p.inTable())
+        return block.table.cell(p.row, p.column).paragraphs[p.paragraph];
+    return block.paragraph;
+}
+
+const Paragraph& Document::paragraphAt(const Position& p) const
+{
+    const Block& block = blocks[p.block];
+    if (p.inTable())
+        return block.table.cell(p.row, p.column).paragraphs[p.paragraph];
+    return block.paragraph;
+}
+
+Paragraph& Document::editableParagraph(const Position& p)
+{
+    if (p.inTable())
+        blocks[p.block].table.markChanged();
+    return paragraphAt(p);
+}
+
+bool Document::firstPositionIn(int index, Position& p) const
+{
+    const Block& block = blocks[index];
+    if (block.kind == Block::Kind::Preserved)
+        return false;
+    if (block.kind == Block::Kind::Table && block.table.rows.isEmpty())
+        return false;
+    p = Position{index, block.kind == Block::Kind::Table ? 0 : -1,
+                 block.kind == Block::Kind::Table ? 0 : -1, 0, 0};
+    return true;
+}
+
+bool Document::lastPositionIn(int index, Position& p) const
+{
+    const Block& block = blocks[index];
+    if (block.kind == Block::Kind::Preserved)
+        return false;
+    if (block.kind == Block::Kind::Paragraph) {
+        p = Position{index, -1, -1, 0, block.paragraph.length()};
+        return true;
+    }
+    const Table& table = block.table;
+    if (table.rows.isEmpty())
+        return false;
+    const int row = table.rowCount() - 1;
+    const int column = int(table.rows[row].cells.size()) - 1;
+    const int paragraph = int(table.cell(row, column).paragraphs.size()) - 1;
+    p = Position{index, row, column, paragraph,
+                 table.cell(row, column).paragraphs[paragraph].length()};
+    return true;
+}
+
+Position Document::startOfDocument() const
+{
+    Position p;
+    for (int i = 0; i < blocks.size(); ++i)
+        if (firstPositionIn(i, p))
+            return p;
+    return p;
+}
+
+Position Document::endOfDocument()
+{
+    ensureFinalParagraph();
+    Position p;
+    lastPositionIn(int(blocks.size()) - 1, p);
+    return p;
+}
+
+void Document::ensureFinalParagraph()
+{
+    if (blocks.isEmpty() || blocks.last().kind != Block::Kind::Paragraph)
+        blocks.append(Block::of(Paragraph()));
+}
+
+bool Document::nextParagraph(Position& p) const
+{
+    if (p.inTable()) {
+        const Table& table = blocks[p.block].table;
+        const TableCell& cell = table.cell(p.row, p.column);
+        if (p.paragraph + 1 < cell.paragraphs.size()) {
+            ++p.paragraph;
+            p.offset = 0;
+            return true;
+        }
+        int row = p.row;
+        int column = p.column + 1;
+        if (column >= table.rows[row].cells.size()) {
+            ++row;
+            column = 0;
+        }
+        if (row < table.rowCount()) {
+            p = Position{p.block, row, column, 0, 0};
+            return true;
+        }
+    }
+    for (int i = p.block + 1; i < blocks.size(); ++i)
+        if (firstPositionIn(i, p))
+            return true;
+    return false;
+}
+
+bool Document::previousParagraph(Position& p) const
+{
+    if (p.inTable()) {
+        const Table& table = blocks[p.block].table;
+        if (p.paragraph > 0) {
+            --p.paragraph;
+            p.offset = paragraphAt(p).length();
+            return true;
+        }
+        int row = p.row;
+        int column = p.column - 1;
+        if (column < 0 && row > 0) {
+            --row;
+            column = int(table.rows[row].cells.size()) - 1;
+        }
+        if (column >= 0) {
+            const int last = int(table.cell(row, column).paragraphs.size()) - 1;
+            p = Position{p.block, row, column, last,
+                         table.cell(row, column).paragraphs[last].length()};
+            return true;
+        }
+    }
+    for (int i = p.block - 1; i >= 0; --i)
+        if (lastPositionIn(i, p))
+            return true;
+    return false;
+}
+
+}  // namespace word

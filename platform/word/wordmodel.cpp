@@ -1,0 +1,169 @@
+#include "platform/word/wordmodel.h"
+
+#include <algorithm>
+
+namespace word {
+
+namespace {
+constexpr QChar kObjectCharacter(0xFFFC);
+}
+
+int Run::length() const
+{
+    return kind == Kind::Picture ? 1 : int(text.size());
+}
+
+QString Paragraph::text() const
+{
+    QString result;
+    for (const Run& run : runs)
+        result += run.kind == Run::Kind::Picture ? QString(kObjectCharacter) : run.text;
+    return result;
+}
+
+int Paragraph::length() const
+{
+    int total = 0;
+    for (const Run& run : runs)
+        total += run.length();
+    return total;
+}
+
+int Paragraph::splitRunsAt(int offset)
+{
+    int start = 0;
+    for (int i = 0; i < runs.size(); ++i) {
+        const int length = runs[i].length();
+        if (offset <= start)
+            return i;
+        if (offset < start + length) {
+            // Only text runs can be cut; a preserved element stays whole and
+            // the cut falls after it.
+            if (runs[i].kind != Run::Kind::Text)
+                return i + 1;
+            Run tail = runs[i];
+            runs[i].text.truncate(offset - start);
+            tail.text.remove(0, offset - start);
+            runs[i].xml.clear();
+            tail.xml.clear();
+            runs.insert(i + 1, tail);
+            return i + 1;
+        }
+        start += length;
+    }
+    return int(runs.size());
+}
+
+void Paragraph::insertText(int offset, const QString& text, const CharacterFormat& format)
+{
+    if (text.isEmpty())
+        return;
+    const int at = splitRunsAt(offset);
+    // Typing next to a run of the same formatting extends it.
+    if (at > 0 && runs[at - 1].kind == Run::Kind::Text && runs[at - 1].xml.isEmpty()
+        && runs[at - 1].propertiesXml.isEmpty() && runs[at - 1].format == format) {
+        runs[at - 1].text += text;
+    } else {
+        Run run;
+        run.text = text;
+        run.format = format;
+        runs.insert(at, run);
+    }
+    markChanged();
+}
+
+void Paragraph::insertPicture(int offset, const InlinePicture& picture,
+                              const CharacterFormat& format)
+{
+    Run run;
+    run.kind = Run::Kind::Picture;
+    run.picture = picture;
+    run.format = format;
+    runs.insert(splitRunsAt(offset), run);
+    markChanged();
+}
+
+void Paragraph::remove(int from, int to)
+{
+    if (from >= to)
+        return;
+    const int first = splitRunsAt(from);
+    const int end = splitRunsAt(to);
+    runs.erase(runs.begin() + first, runs.begin() + end);
+    markChanged();
+}
+
+Paragraph Paragraph::splitAt(int offset)
+{
+    const int at = splitRunsAt(offset);
+    Paragraph tail;
+    tail.alignment = alignment;
+    tail.tabStops = tabStops;
+    tail.markFormat = markFormat;
+    tail.alignmentChanged = alignment != Alignment::Left;
+    tail.tabsChanged = !tabStops.isEmpty();
+    tail.runs = runs.mid(at);
+    runs.erase(runs.begin() + at, runs.end());
+    markChanged();
+    return tail;
+}
+
+void Paragraph::append(Paragraph&& tail)
+{
+    runs.append(std::move(tail.runs));
+    markChanged();
+}
+
+void Paragraph::setAlignment(Alignment value)
+{
+    if (value == alignment)
+        return;
+    alignment = value;
+    alignmentChanged = true;
+    markChanged();
+}
+
+void Paragraph::setTabStop(const TabStop& stop)
+{
+    auto same = [&](const TabStop& t) { return t.position == stop.position; };
+    tabStops.erase(std::remove_if(tabStops.begin(), tabStops.end(), same), tabStops.end());
+    tabStops.append(stop);
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+    tabsChanged = true;
+    markChanged();
+}
+
+CharacterFormat Paragraph::formatAt(int offset) const
+{
+    int start = 0;
+    const Run* before = nullptr;
+    for (const Run& run : runs) {
+        if (run.kind != Run::Kind::Preserved) {
+            if (start < offset || !before)
+                before = &run;
+            if (start >= offset)
+                break;
+        }
+        start += run.length();
+    }
+    return before ? before->format : markFormat;
+}
+
+int Table::columnCount() const
+{
+    int columns = 0;
+    for (const TableRow& row : rows)
+        columns = std::max(columns, int(row.cells.size()));
+    return columns;
+}
+
+QString Table::cellText(int row, int column) const
+{
+    QStringList parts;
+    for (const Paragraph& p : cell(row, column).paragraphs)
+        parts << p.text();
+    return parts.join(QLatin1Char('\r'));
+}
+
+}  // namespace word

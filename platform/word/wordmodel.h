@@ -1,0 +1,181 @@
+#pragma once
+// The content of a word-processor document: paragraphs made of runs, tables
+// of paragraphs, inline pictures and breaks.
+//
+// Everything read from a file keeps its original XML beside the parsed view,
+// and is written back byte for byte until it is edited; so appending to a
+// document written by another program keeps whatever we do not understand
+// (styles, fields, bookmarks, colours, nested tables ...).
+//
+// Text positions count characters as the word processor does: a tab, a line
+// break and a page break are one character each ('\t', '\v' and '\f' in the
+// text), so is a picture.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace word {
+
+enum class Alignment { Left = 0, Center = 1, Right = 2, Justify = 3 };
+
+// Underline kinds with the numbers of the word processor's character dialog.
+enum class Underline { None = 0, Single = 1, Words = 2, Double = 3, Dotted = 4 };
+
+// Character formatting set directly on a run. An empty font name or a size of
+// 0 leaves the style's font or size in force.
+struct CharacterFormat {
+    QString fontName;
+    double size = 0.0;  // points
+    bool bold = false;
+    bool italic = false;
+    Underline underline = Underline::None;
+
+    bool operator==(const CharacterFormat&) const = default;
+};
+
+// A picture in the line of text, sized in EMU (914400 to the inch).
+struct InlinePicture {
+    QByteArray png;
+    qint64 widthEmu = 0;
+    qint64 heightEmu = 0;
+    QString relationshipId;  // set for pictures read from a file
+};
+
+struct Run {
+    enum class Kind {
+        Text,       // characters, tabs and breaks
+        Picture,    // one inline picture
+        Preserved,  // anything else (a field, a hyperlink, a bookmark ...)
+    };
+    Kind kind = Kind::Text;
+    QString text;  // Text; for Preserved the text it shows, read only
+    CharacterFormat format;
+    InlinePicture picture;
+    QString xml;            // the original XML; emptied when the run is edited
+    QString propertiesXml;  // the original run properties, kept across splits
+    bool formatChanged = false;
+
+    int length() const;
+};
+
+// A tab stop; positions in twips (1440 to the inch). The alignment numbers
+// are the word processor's: 0 left, 1 centre, 2 right, 3 decimal.
+struct TabStop {
+    int position = 0;
+    int alignment = 0;
+    bool operator==(const TabStop&) const = default;
+};
+
+struct Paragraph {
+    Alignment alignment = Alignment::Left;
+    QList<TabStop> tabStops;
+    QList<Run> runs;
+    // The formatting of the paragraph mark, which text typed into an empty
+    // paragraph takes.
+    CharacterFormat markFormat;
+    QString xml;            // the original XML; emptied when edited
+    QString propertiesXml;  // the original paragraph properties
+    bool alignmentChanged = false;
+    bool tabsChanged = false;
+
+    // The characters of the paragraph ('\t' tabs, '\v' line breaks, '\f'
+    // page breaks, U+FFFC for a picture).
+    QString text() const;
+    int length() const;
+
+    // Edits; each marks the paragraph as changed.
+    void insertText(int offset, const QString& text, const CharacterFormat& format);
+    void insertPicture(int offset, const InlinePicture& picture, const CharacterFormat& format);
+    void remove(int from, int to);
+    // The characters from `offset` on move to the paragraph returned, which
+    // keeps this paragraph's alignment and tab stops.
+    Paragraph splitAt(int offset);
+    void append(Paragraph&& tail);
+    // Changes the direct formatting of the characters in [from, to).
+    template <typename Change> void formatRange(int from, int to, Change change);
+    void setAlignment(Alignment value);
+    void setTabStop(const TabStop& stop);
+
+    // The direct formatting in force at `offset` for text typed there: that
+    // of the character before it, or of the first character at the start.
+    CharacterFormat formatAt(int offset) const;
+
+    void markChanged() { xml.clear(); }
+    // Splits runs so that one starts at `offset`; returns its index.
+    int splitRunsAt(int offset);
+};
+
+struct TableCell {
+    QList<Paragraph> paragraphs{Paragraph()};
+};
+
+struct TableRow {
+    QList<TableCell> cells;
+    int exactHeight = 0;    // twips; 0 lets the row take the height of its text
+    int minimumHeight = 0;  // twips; the row grows with its text beyond it
+};
+
+// The border lines of a table, in the order the word processor numbers them.
+enum class BorderSide { Top, Left, Bottom, Right, InsideHorizontal, InsideVertical };
+constexpr int kBorderSides = 6;
+
+struct Table {
+    QList<TableRow> rows;
+    QList<int> columnWidths;  // twips; empty until widths are set
+    std::array<bool, kBorderSides> borders{true, true, true, true, true, true};
+    bool autoFit = false;
+    QString xml;  // the original XML; emptied when edited
+
+    int rowCount() const { return int(rows.size()); }
+    int columnCount() const;
+    TableCell& cell(int row, int column) { return rows[row].cells[column]; }
+    const TableCell& cell(int row, int column) const { return rows[row].cells[column]; }
+    // The text of a cell: its paragraphs joined by '\r'.
+    QString cellText(int row, int column) const;
+    void markChanged() { xml.clear(); }
+};
+
+struct Block {
+    enum class Kind { Paragraph, Table, Preserved };
+    Kind kind = Kind::Paragraph;
+    Paragraph paragraph;
+    Table table;
+    QString xml;   // Preserved: the element as read
+    QString text;  // Preserved: the text it shows, read only
+
+    static Block of(Paragraph p)
+    {
+        Block b;
+        b.paragraph = std::move(p);
+        return b;
+    }
+    static Block of(Table t)
+    {
+        Block b;
+        b.kind = Kind::Table;
+        b.table = std::move(t);
+        return b;
+    }
+};
+
+template <typename Change> void Paragraph::formatRange(int from, int to, Change change)
+{
+    if (from >= to)
+        return;
+    const int first = splitRunsAt(from);
+    const int end = splitRunsAt(to);
+    for (int i = first; i < end; ++i) {
+        Run& run = runs[i];
+        if (run.kind == Run::Kind::Preserved)
+            continue;
+        change(run.format);
+        run.formatChanged = true;
+        run.xml.clear();
+    }
+    markChanged();
+}
+
+}  // namespace word

@@ -1,0 +1,133 @@
+#include "platform/word/wordprocess.h"
+
+#include "platform/basicerror.h"
+#include "platform/filelock.h"
+#include "platform/word/worderrors.h"
+#include "platform/wordstandin.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace word {
+
+namespace {
+
+int& openSessions()
+{
+    static int count = 0;
+    return count;
+}
+
+std::unique_ptr<WordProcess>& instance()
+{
+    static std::unique_ptr<WordProcess> process;
+    return process;
+}
+
+}  // namespace
+
+std::unique_ptr<Document> openDocumentFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        throw BasicError(WordError::FileNotFound,
+                         QStringLiteral("This file could not be found. (%1)").arg(QDir::toNativeSeparators(path)));
+    if (IsFileLocked(path))
+        throw BasicError(WordError::DocumentInUse,
+                         QStringLiteral("This file is in use by another application or user. (%1)")
+                             .arg(QDir::toNativeSeparators(path)));
+    return Document::open(path);
+}
+
+bool sameDocumentName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void beginWordSession()
+{
+    ++openSessions();
+    setWordSessionOpen(true);
+}
+
+void endWordSession()
+{
+    openSessions() = std::max(0, openSessions() - 1);
+    setWordSessionOpen(openSessions() > 0);
+}
+
+WordProcess* WordProcess::running()
+{
+    // Whoever closes Word through the shared flag (the exit routine) closes
+    // the running word processor with it.
+    if (instance() && !WordSessionOpen()) {
+        instance().reset();
+        openSessions() = 0;
+    }
+    return instance().get();
+}
+
+WordProcess& WordProcess::start(const QString& path)
+{
+    if (WordProcess* process = running())
+        return *process;
+    std::unique_ptr<WordProcess> process(new WordProcess);
+    if (path.isEmpty())
+        process->newDocument();
+    else
+        process->openDocument(path);
+    instance() = std::move(process);
+    beginWordSession();
+    return *instance();
+}
+
+void WordProcess::exit()
+{
+    if (!running())
+        return;
+    instance().reset();
+    endWordSession();
+}
+
+Document* WordProcess::find(const QString& pathOrName) const
+{
+    for (const auto& d : documents_) {
+        const QString name = d->path().isEmpty() ? d->name() : d->path();
+        if (sameDocumentName(name, pathOrName) || sameDocumentName(d->name(), pathOrName)
+            || (!d->path().isEmpty()
+                && sameDocumentName(d->path(), QFileInfo(pathOrName).absoluteFilePath())))
+            return d.get();
+    }
+    return nullptr;
+}
+
+Document& WordProcess::newDocument()
+{
+    documents_.push_back(std::make_unique<Document>(QStringLiteral("Document%1").arg(++untitledCount_)));
+    active_ = documents_.back().get();
+    return *active_;
+}
+
+Document& WordProcess::openDocument(const QString& path)
+{
+    if (Document* open = find(path)) {
+        active_ = open;
+        return *open;
+    }
+    documents_.push_back(openDocumentFile(path));
+    active_ = documents_.back().get();
+    return *active_;
+}
+
+void WordProcess::closeActiveDocument()
+{
+    for (auto it = documents_.begin(); it != documents_.end(); ++it) {
+        if (it->get() == active_) {
+            documents_.erase(it);
+            break;
+        }
+    }
+    active_ = documents_.empty() ? nullptr : documents_.back().get();
+}
+
+}  // namespace word

@@ -1,0 +1,351 @@
+// Choosing the document, the failures and their messages, and what stays of
+// the word processor after a command.
+
+#include "tests/common/wordout/wordouttest.h"
+
+#include "platform/filelock.h"
+#include "platform/word/wordprocess.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace docxtest;
+using namespace wordouttest;
+
+namespace {
+
+const QString kOldDocText = QStringLiteral("P:Experiment 3: Pilot results");
+
+// Holds a write lock on a file, as another program editing it would.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR))
+    {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) != 0)
+            release();
+    }
+    ~HeldLock() { release(); }
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// A user who answers each message box through a function of the box.
+class AnsweringPrompter : public Prompter {
+public:
+    explicit AnsweringPrompter(std::function<int(const QString& title)> answer) : answer_(std::move(answer))
+    {
+        installPrompter(this);
+    }
+    ~AnsweringPrompter() override { installPrompter(nullptr); }
+    int MsgBox(const QString&, int, const QString& title) override
+    {
+        titles << title;
+        return answer_(title);
+    }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QStringList titles;
+
+private:
+    std::function<int(const QString&)> answer_;
+};
+
+class WordOutFlow : public WordOutTest {};
+
+}  // namespace
+
+TEST_F(WordOutFlow, TypedNameWithoutExtensionBecomesDocx)
+{
+    const QString typed = file(QStringLiteral("report"));
+    WordOutputState state = stateFor(6, typed);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_EQ(state.WordDocument, typed + QStringLiteral(".docx"));
+    EXPECT_EQ(state.WordDocumentDir, dir.path());
+    ASSERT_EQ(user.boxes().size(), 1);
+    EXPECT_EQ(user.boxes()[0].prompt,
+              QStringLiteral("What would you like to name the Winword6 document?\r\nPlease include the entire "
+                             "path name (e.g. c:\\word6\\docs\\myfile.doc or a:myfile.doc)."));
+    EXPECT_TRUE(QFileInfo::exists(typed + QStringLiteral(".docx")));
+}
+
+TEST_F(WordOutFlow, MissingFolderIsCreatedOnYesAndAskedAgainOnNo)
+{
+    const QString inNewFolder = file(QStringLiteral("new/report.docx"));
+    WordOutputState state = stateFor(7, inNewFolder);
+    user.answer(MsgBoxAnswer::Yes);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_TRUE(QFileInfo::exists(inNewFolder));
+    ASSERT_EQ(user.titles(), (QStringList{QStringLiteral("File name needed!"), QStringLiteral("Cannot find directory!")}));
+    EXPECT_EQ(user.boxes()[1].prompt,
+              QStringLiteral("That path/directory does not exist.  Would you like to create it?"));
+    EXPECT_EQ(user.boxes()[1].buttonsAndIcon, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation);
+    user.clear();
+
+    const QString second = file(QStringLiteral("second.docx"));
+    state = stateFor(7, file(QStringLiteral("other/report.docx")));
+    user.answer(MsgBoxAnswer::No);
+    user.answerInput(second);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("other"))));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(state.WordDocument, second);
+}
+
+TEST_F(WordOutFlow, AFolderWhoseParentIsMissingEndsInTheProgramError)
+{
+    // The folder is made one level only; the message names the folder as
+    // derived again from the document, with its trailing "/".
+    const QString path = file(QStringLiteral("a/b/report.docx"));
+    WordOutputState state = stateFor(6, path);
+    user.answer(MsgBoxAnswer::Yes);
+    user.answer(MsgBoxAnswer::OK);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    ASSERT_EQ(user.titles(), (QStringList{QStringLiteral("File name needed!"), QStringLiteral("Cannot find directory!"),
+                                          QStringLiteral("Program Error")}));
+    EXPECT_TRUE(user.boxes()[2].prompt.startsWith(QStringLiteral("Could not save to ") + path
+                                                  + QStringLiteral(".  Please check whether ")
+                                                  + file(QStringLiteral("a/b/")) + QStringLiteral(" is a valid")));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("a"))));
+    EXPECT_FALSE(WordSessionOpen());
+}
+
+TEST_F(WordOutFlow, PageViewIsLeftForTheOutputAndPutBack)
+{
+    const QString path = copyOfFixture(QStringLiteral("paged.docx"));
+    word::WordProcess& word = word::WordProcess::start(path);
+    word.activeDocument()->pageView = true;
+    WordOutputState state = stateFor(7);
+    DataGridToExistingWordDocument(state, dataGrid(), 0, choose(path));
+    EXPECT_TRUE(word::WordProcess::running()->find(path)->pageView);
+    EXPECT_EQ(outline(*reopen(path)).value(6), QStringLiteral("P:   Raw Data"));
+}
+
+TEST_F(WordOutFlow, AnExistingFileIsOverwrittenOnlyOnYes)
+{
+    const QString path = copyOfFixture(QStringLiteral("old.docx"));
+    const QByteArray before = fileBytes(path);
+    // Cancel: back to the menu, nothing written, no document remembered.
+    WordOutputState state = stateFor(6, path);
+    user.answer(MsgBoxAnswer::Cancel);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(state.WordDocument, QString());
+    ASSERT_EQ(user.boxes().size(), 2);
+    EXPECT_EQ(user.boxes()[1].title, QStringLiteral("File already exists!"));
+    EXPECT_EQ(user.boxes()[1].prompt,
+              QStringLiteral("There is currently a file with that name.  Do you wish to overwrite the file?\n\rA "
+                             "'No' response will allow you to enter another name for a new file, while 'Cancel' "
+                             "will allow you to return to the menu to add to an existing file."));
+    EXPECT_EQ(user.boxes()[1].buttonsAndIcon, 307);
+    // No asks for another name; Yes replaces the old document.
+    user.clear();
+    state = stateFor(6, path);
+    user.answer(MsgBoxAnswer::No);
+    user.answerInput(path);
+    user.answer(MsgBoxAnswer::Yes);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_TRUE(user.allAnswersUsed());
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_FALSE(lines.contains(kOldDocText));
+    EXPECT_EQ(lines.value(1), QStringLiteral("P:   Raw Data"));
+}
+
+TEST_F(WordOutFlow, OverwritingADocumentWordHasOpenClearsAndSavesItInPlace)
+{
+    for (int version : {2, 6}) {
+        SCOPED_TRACE(version);
+        const QString path = file(QStringLiteral("twice%1.docx").arg(version));
+        WordOutputState state = stateFor(version, path);
+        DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+        ASSERT_TRUE(word::WordProcess::running());
+        EXPECT_NE(word::WordProcess::running()->find(path), nullptr);
+        state = stateFor(version, path);
+        user.answer(MsgBoxAnswer::Yes);
+        DataGridToNewWordDocument(state, dataGrid(), -1, cancelDialog());
+        const QStringList lines = outline(*reopen(path));
+        EXPECT_TRUE(lines.contains(QStringLiteral("P:   Transformed Data")));
+        EXPECT_FALSE(lines.contains(QStringLiteral("P:   Raw Data")));
+        user.clear();
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFlow, CancelledDialogsEndSilently)
+{
+    WordOutputState state = stateFor(9);
+    state.WordDocument = QStringLiteral("/earlier/report.docx");
+    FileDialogRequest seen;
+    const FileChooser cancel = [&](const FileDialogRequest& request) {
+        seen = request;
+        return std::optional<QString>();
+    };
+    AnovaTableToNewWordDocument(state, anovaView(), cancel);
+    EXPECT_EQ(seen.title, QStringLiteral("Save As"));
+    EXPECT_EQ(seen.filter, QStringLiteral("Word Documents (*.docx)|*.docx"));
+    EXPECT_EQ(seen.defaultExt, QStringLiteral("docx"));
+    AnovaTableToExistingWordDocument(state, anovaView(), cancel);
+    EXPECT_EQ(seen.title, QStringLiteral("Open File"));
+    EXPECT_EQ(state.WordDocument, QStringLiteral("/earlier/report.docx"));
+    EXPECT_TRUE(user.boxes().isEmpty());
+    EXPECT_FALSE(WordSessionOpen());
+}
+
+TEST_F(WordOutFlow, NoWordFoundAsksForANameAndWritesNothing)
+{
+    const QString path = file(QStringLiteral("none.docx"));
+    WordOutputState state = stateFor(-1, path);
+    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+    EXPECT_EQ(user.titles(), QStringList{QStringLiteral("File name needed!")});
+    EXPECT_EQ(user.boxes()[0].prompt.left(44), QStringLiteral("What would you like to name the Winword-1 do"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(state.WordDocument, path);
+}
+
+TEST_F(WordOutFlow, ABinaryDocIsRefusedOnEveryPath)
+{
+    const QByteArray binary = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1024, '\x01');
+    // Word 2 twice: started with the document, and already running.
+    for (int version : {2, 2, 6, 7, 8, 16}) {
+        SCOPED_TRACE(version);
+        const bool running = version == 2 && word::WordProcess::running();
+        const QString path = file(QStringLiteral("old%1%2.doc").arg(version).arg(running));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(binary);
+        f.close();
+        WordOutputState state = stateFor(version);
+        user.answer(MsgBoxAnswer::OK);
+        AnovaTableToExistingWordDocument(state, anovaView(), choose(path));
+        EXPECT_EQ(user.titles(), QStringList{QStringLiteral("Not a .docx Document!")});
+        EXPECT_TRUE(user.boxes().value(0).prompt.contains(QLatin1String("binary format")));
+        EXPECT_EQ(fileBytes(path), binary);
+        EXPECT_EQ(state.WordDocument, path);
+        user.clear();
+        if (running || version != 2)
+            closeWord();
+        else
+            word::WordProcess::start();
+    }
+}
+
+TEST_F(WordOutFlow, ALockedDocumentIsLeftAsItWas)
+{
+    struct Case {
+        int version;
+        const char* title;
+    };
+    for (const Case& c : {Case{16, "File Locked!"}, Case{8, "File Locked!"}, Case{7, "File in Use Elsewhere?"},
+                          Case{6, "Program Error"}, Case{2, "Program Error"}}) {
+        SCOPED_TRACE(c.version);
+        const QString path = copyOfFixture(QStringLiteral("locked%1.docx").arg(c.version));
+        const QByteArray before = fileBytes(path);
+        HeldLock lock(path);
+        ASSERT_TRUE(lock.held());
+        WordOutputState state = stateFor(c.version);
+        user.answer(MsgBoxAnswer::OK);
+        DataGridToExistingWordDocument(state, dataGrid(), 0, choose(path));
+        EXPECT_EQ(user.titles(), QStringList{QLatin1String(c.title)});
+        if (c.version >= 8) {
+            EXPECT_EQ(user.boxes()[0].prompt, path + QStringLiteral(" is currently open and locked by another "
+                                                                    "process.\rPlease either unlock ")
+                                                  + path + QStringLiteral(" or select another document."));
+        }
+        if (c.version == 7) {
+            EXPECT_EQ(user.boxes()[0].prompt, QStringLiteral("This document,") + path
+                                                  + QStringLiteral(" is being used by another program.  Try "
+                                                                   "using another file name."));
+        }
+        lock.release();
+        EXPECT_EQ(fileBytes(path), before);
+        if (c.version >= 8) {
+            EXPECT_FALSE(WordSessionOpen());
+        }
+        user.clear();
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFlow, RetryAfterTheOtherProgramLetsGoSavesTheDocument)
+{
+    const QString path = copyOfFixture(QStringLiteral("busy.docx"));
+    const QByteArray before = fileBytes(path);
+    // Cancel at the save: the old file stays.
+    {
+        HeldLock lock(path);
+        AnsweringPrompter cancel([](const QString&) { return MsgBoxAnswer::Cancel; });
+        WordOutputState state = stateFor(16);
+        AnovaTableToNewWordDocument(state, anovaView(), choose(path));
+        EXPECT_EQ(cancel.titles, QStringList{QStringLiteral("Disk Not Ready!")});
+        EXPECT_EQ(fileBytes(path), before);
+    }
+    // Retry once the lock is gone: only the save runs again, and succeeds.
+    HeldLock lock(path);
+    AnsweringPrompter retry([&](const QString&) {
+        lock.release();
+        return MsgBoxAnswer::Retry;
+    });
+    WordOutputState state = stateFor(16);
+    AnovaTableToNewWordDocument(state, anovaView(), choose(path));
+    EXPECT_EQ(retry.titles, QStringList{QStringLiteral("Disk Not Ready!")});
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_EQ(lines.value(0), QStringLiteral("P:     Problem 1  Group"));
+    EXPECT_EQ(lines.count(QStringLiteral("P:     Problem 1  Group")), 1);
+}
+
+TEST_F(WordOutFlow, AnUnwritableFolderGivesTheProgramErrorNamingIt)
+{
+    const QString folder = file(QStringLiteral("sealed"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString existing = folder + QStringLiteral("/old.docx");
+    ASSERT_TRUE(QFile::copy(fixturePath(), existing));
+    const QByteArray before = fileBytes(existing);
+    const bool root = ::geteuid() == 0;
+    if (!(root ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0
+               : QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)))
+        GTEST_SKIP() << "cannot make a folder unwritable here";
+    const QString path = folder + QStringLiteral("/report.docx");
+    WordOutputState state = stateFor(8);
+    user.answer(MsgBoxAnswer::OK);
+    DataGridToNewWordDocument(state, dataGrid(), 0, choose(path));
+    state = stateFor(16);
+    user.answer(MsgBoxAnswer::OK);
+    AnovaTableToExistingWordDocument(state, anovaView(), choose(existing));
+    if (root)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    else
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(user.titles(), (QStringList{QStringLiteral("Program Error"), QStringLiteral("Program Error")}));
+    EXPECT_TRUE(user.boxes()[0].prompt.startsWith(QStringLiteral("Could not save to ") + path
+                                                  + QStringLiteral(".  Please check whether ") + folder
+                                                  + QStringLiteral(" is a valid path name.\r\nError ")));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(fileBytes(existing), before);
+    EXPECT_FALSE(WordSessionOpen());
+}
+
+TEST_F(WordOutFlow, WordStaysRunningOnlyForVersionsThatKeepDocumentsOpen)
+{
+    struct Case {
+        int version;
+        bool running;
+    };
+    for (const Case& c : {Case{2, true}, Case{6, true}, Case{7, true}, Case{8, false}, Case{16, false}}) {
+        SCOPED_TRACE(c.version);
+        const QString path = file(QStringLiteral("s%1.docx").arg(c.version));
+        WordOutputState state = stateFor(c.version, path);
+        AnovaTableToNewWordDocument(state, anovaView(), choose(path));
+        EXPECT_EQ(WordSessionOpen(), c.running);
+        EXPECT_EQ(word::WordProcess::running() && word::WordProcess::running()->find(path), c.running);
+        closeWord();
+    }
+}

@@ -1,0 +1,174 @@
+// The formatting the Word commands give the grid and the table, read back
+// from the written files: fonts, italics, underlining, alignment, tab stops,
+// row heights, column widths and border lines.
+
+#include "tests/common/wordout/wordouttest.h"
+
+using namespace docxtest;
+using namespace wordouttest;
+using word::Alignment;
+
+namespace {
+
+class WordOutFormat : public WordOutTest {
+protected:
+    std::unique_ptr<word::Document> newTable(int version, int numScores = 12, bool appending = false)
+    {
+        const QString name = QStringLiteral("t%1-%2-%3.docx").arg(version).arg(numScores).arg(appending);
+        const QString path = appending ? copyOfFixture(name) : file(name);
+        WordOutputState state = stateFor(version, appending ? QString() : path);
+        if (appending)
+            AnovaTableToExistingWordDocument(state, anovaView(numScores), choose(path));
+        else
+            AnovaTableToNewWordDocument(state, anovaView(numScores), choose(path));
+        return reopen(path);
+    }
+};
+
+const word::Table& firstNewTable(const word::Document& d, int skip = 0)
+{
+    for (const word::Block& b : d.blocks)
+        if (b.kind == word::Block::Kind::Table && skip-- == 0)
+            return b.table;
+    static const word::Table none;
+    ADD_FAILURE() << "no table";
+    return none;
+}
+
+const word::Paragraph& cellParagraph(const word::Table& t, int row, int column)
+{
+    return t.cell(row, column).paragraphs.first();
+}
+
+word::CharacterFormat cellFormat(const word::Table& t, int row, int column)
+{
+    const word::Paragraph& p = cellParagraph(t, row, column);
+    return p.runs.isEmpty() ? p.markFormat : p.runs.first().format;
+}
+
+bool noBorders(const word::Table& t)
+{
+    return std::none_of(t.borders.begin(), t.borders.end(), [](bool b) { return b; });
+}
+
+}  // namespace
+
+TEST_F(WordOutFormat, Word8GridIsCentredWithLevelColumnsInItalicsAndNoLines)
+{
+    for (int version : {8, 16}) {
+        SCOPED_TRACE(version);
+        const QString path = file(QStringLiteral("grid.docx"));
+        WordOutputState state = stateFor(version);
+        DataGridToNewWordDocument(state, dataGrid(), 0, choose(path));
+        const auto d = reopen(path);
+        const word::Table& t = firstNewTable(*d);
+        EXPECT_TRUE(noBorders(t));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 5; ++c) {
+                SCOPED_TRACE(QStringLiteral("cell %1,%2").arg(r).arg(c).toStdString());
+                EXPECT_EQ(cellParagraph(t, r, c).alignment, Alignment::Center);
+                // Table columns 2 and 4 (the levels) are italic.
+                EXPECT_EQ(cellFormat(t, r, c).italic, c == 1 || c == 3);
+                EXPECT_EQ(cellFormat(t, r, c).fontName, QStringLiteral("Courier New"));
+                EXPECT_EQ(cellFormat(t, r, c).size, 12.0);
+            }
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFormat, Word2And6GridTextIsInCourierNew)
+{
+    for (int version : {2, 6}) {
+        SCOPED_TRACE(version);
+        const QString path = file(QStringLiteral("grid%1.docx").arg(version));
+        WordOutputState state = stateFor(version, path);
+        DataGridToNewWordDocument(state, dataGrid(), 0, choose(path));
+        const auto d = reopen(path);
+        for (const word::Block& b : d->blocks)
+            for (const word::Run& r : b.paragraph.runs)
+                EXPECT_EQ(r.format.fontName, QStringLiteral("Courier New")) << r.text.toStdString();
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFormat, ConvertedTablesAreFormattedAsTheCommandsSay)
+{
+    for (int version : {2, 6}) {
+        SCOPED_TRACE(version);
+        const auto d = newTable(version);
+        const word::Table& t = firstNewTable(*d);
+        ASSERT_EQ(t.rowCount(), 7);
+        EXPECT_TRUE(noBorders(t));
+        // Header underlined (words only), the df heading italic.
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(cellFormat(t, 0, c).underline, word::Underline::Words) << c;
+        EXPECT_TRUE(cellFormat(t, 0, 1).italic);
+        EXPECT_FALSE(cellFormat(t, 0, 0).italic);
+        EXPECT_FALSE(cellFormat(t, 2, 1).italic);
+        // Spacer rows of exactly 6 points after the header and before the last row.
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(t.rows[r].exactHeight, (r == 1 || r == 5) ? 120 : 0) << r;
+        // df, SS and MS right-aligned in the body; F has a decimal tab.
+        for (int c : {1, 2, 3})
+            EXPECT_EQ(cellParagraph(t, 2, c).alignment, Alignment::Right) << c;
+        EXPECT_EQ(cellParagraph(t, 2, 4).tabStops.size(), 1);
+        EXPECT_EQ(cellParagraph(t, 2, 4).tabStops.value(0).alignment, 3);
+        EXPECT_EQ(cellParagraph(t, 2, 4).tabStops.value(0).position, version == 2 ? 720 : 432);
+        if (version == 2) {
+            // F heading left, p column centred.
+            EXPECT_EQ(cellParagraph(t, 0, 4).alignment, Alignment::Left);
+            EXPECT_EQ(cellParagraph(t, 2, 5).alignment, Alignment::Center);
+            // Widths from the page: 8.5 in less two 1 in margins is 6.5 in;
+            // .29 x 6.5 = 1.885 -> "1.8" in = 2592 twips; .19 -> "1.2" =
+            // 1728; .15 x 6.5 = .975 -> ".97" in = 1397 twips; df keeps its
+            // share of the text width (9360 / 6 = 1560) in a new document.
+            EXPECT_EQ(t.columnWidths, (QList<int>{2592, 1560, 1728, 1728, 1397, 1397}));
+            EXPECT_FALSE(t.autoFit);
+        } else {
+            // Word 6 centres every heading but the source and sizes the
+            // columns to their contents.
+            for (int c = 1; c < 6; ++c)
+                EXPECT_EQ(cellParagraph(t, 0, c).alignment, Alignment::Center) << c;
+            EXPECT_TRUE(t.autoFit);
+        }
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFormat, Word2AppendWidensTheDfColumnOnlyAbove100Scores)
+{
+    // N - 1 > 99: with N = 100 the df column keeps its share, with 101 it
+    // gets .15 of the fixture's page: (11906 - 1134 - 567) / 1440 in x .15
+    // = 1.063 -> "1.0" in = 1440 twips.
+    struct Case {
+        int numScores;
+        int dfWidth;
+    };
+    for (const Case& c : {Case{100, 0}, Case{101, 1440}}) {
+        SCOPED_TRACE(c.numScores);
+        const auto d = newTable(2, c.numScores, true);
+        const word::Table& t = firstNewTable(*d, 1);
+        const int fixtureShare = (11906 - 1134 - 567) / 6;
+        EXPECT_EQ(t.columnWidths.value(1), c.dfWidth ? c.dfWidth : fixtureShare);
+        closeWord();
+    }
+}
+
+TEST_F(WordOutFormat, Word8TableCellsAreAlignedByRowAndColumn)
+{
+    const auto d = newTable(16);
+    const word::Table& t = firstNewTable(*d);
+    ASSERT_EQ(t.rowCount(), 5);
+    EXPECT_TRUE(noBorders(t));
+    const Alignment L = Alignment::Left, R = Alignment::Right, C = Alignment::Center;
+    const Alignment header[] = {L, R, C, C, C, C};
+    const Alignment body[] = {L, R, R, R, R, C};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(cellParagraph(t, 0, c).alignment, header[c]) << c;
+        for (int r = 1; r < 5; ++r)
+            EXPECT_EQ(cellParagraph(t, r, c).alignment, body[c]) << r << "," << c;
+    }
+    // No underlined headings on this path; the size 12 stays.
+    EXPECT_EQ(cellFormat(t, 0, 2).underline, word::Underline::None);
+    EXPECT_EQ(cellFormat(t, 3, 2).size, 12.0);
+}

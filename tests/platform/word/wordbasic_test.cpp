@@ -1,0 +1,202 @@
+// The WordBasic front door: command text as a DDE execute carries it, the
+// conversation itself, and the "Word.Basic" object's calls.
+
+#include "tests/platform/word/docxinspect.h"
+
+#include "platform/basicerror.h"
+#include "platform/word/ddelink.h"
+#include "platform/word/wordbasic.h"
+#include "platform/word/wordbasicscript.h"
+#include "platform/word/worderrors.h"
+#include "platform/word/wordselection.h"
+
+#include <QTemporaryDir>
+
+using namespace docxtest;
+using word::WordBasic;
+using word::WordBasicScript;
+using word::WordProcess;
+
+namespace {
+
+class WordBasicTest : public WordTest {
+protected:
+    // Runs command text on a new document of a freshly started word
+    // processor and gives the document's text.
+    QString run(const QString& commands, int version = 2)
+    {
+        WordProcess::start();
+        WordBasic wb(version);
+        WordBasicScript(wb).execute(commands);
+        return activeText();
+    }
+    static QString activeText()
+    {
+        return outline(*WordProcess::running()->activeDocument()).join(QLatin1Char('\n'));
+    }
+};
+
+int errorOf(const std::function<void()>& action, QString* description = nullptr)
+{
+    try {
+        action();
+    } catch (const BasicError& e) {
+        if (description)
+            *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(WordBasicTest, ExpressionsRecordsAndConditions)
+{
+    // A new page is 8.5 in wide: 8.5 - 2 = 6.5; 6.5 x .29 = 1.885, whose
+    // Str$ is " 1.885", characters 2 to 4 "1.8"; Str$(-2.5) is "-2.5".
+    EXPECT_EQ(run(QStringLiteral("[Dim PS as FormatPageSetup][GetCurValues PS][W$ = PS.PageWidth]"
+                                 "[Available = Val(Left$(W$,Len(W$)-1)) - 2][CW$ = Mid$(Str$(Available*.29),2,3)]"
+                                 "[Insert CW$][Insert Str$(-2.5)][If Available > 6 then Insert \"big\"]"
+                                 "[If Available >= 7 then Insert \"huge\"][If Right$(\"ab:c\",2) = \":c\" then "
+                                 "Insert Chr$(58)]")),
+              QStringLiteral("P:1.8-2.5big:"));
+}
+
+TEST_F(WordBasicTest, QuotedTextKeepsBracketsAndJoinsQuotes)
+{
+    EXPECT_EQ(run(QStringLiteral("[Insert \"a]b[c\"][Insert \"x\" + Chr$(34) + \"y\"][InsertPara][Insert \"z\"]")),
+              QStringLiteral("P:a]b[cx\"y\nP:z"));
+}
+
+TEST_F(WordBasicTest, AFailingStatementStopsTheRestAndIsReported)
+{
+    QString description;
+    EXPECT_EQ(errorOf([&] { run(QStringLiteral("[Insert \"one\"][Bogus 1][Insert \"two\"]")); }, &description),
+              WordError::DdeCommandRefused);
+    EXPECT_TRUE(description.contains(QLatin1String("Bogus"))) << description.toStdString();
+    EXPECT_EQ(activeText(), QStringLiteral("P:one"));
+    EXPECT_EQ(errorOf([&] { run(QStringLiteral("[Insert \"unclosed]")); }), WordError::DdeCommandRefused);
+}
+
+TEST_F(WordBasicTest, SaveOptionsGuardPutsTheOptionsBack)
+{
+    WordProcess& word = WordProcess::start();
+    word.saveOptions = {1, QStringLiteral("15"), 1};
+    WordBasic wb(2);
+    WordBasicScript(wb).execute(QStringLiteral(
+        "[Dim TOS as ToolsOptionsSave][GetCurValues TOS][sp = TOS.SummaryPrompt][asv = TOS.Autosave]"
+        "[si = Val(TOS.SaveInterval)][If asv <> 0 then ToolsOptionsSave .Autosave = 0]"
+        "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = 0]"));
+    EXPECT_EQ(word.saveOptions.autoSave, 0);
+    EXPECT_EQ(word.saveOptions.summaryPrompt, 0);
+    WordBasicScript(wb).execute(QStringLiteral(
+        "[Dim TOS as ToolsOptionsSave][GetCurValues TOS][sp = 1][asv = 1][si = 15]"
+        "[If asv <> 0 then ToolsOptionsSave .Autosave = asv][If asv <> 0 then ToolsOptionsSave .SaveInterval = "
+        "Str$(si)][If sp <> 0 then ToolsOptionsSave .SummaryPrompt = sp]"));
+    EXPECT_EQ(word.saveOptions.autoSave, 1);
+    EXPECT_EQ(word.saveOptions.summaryPrompt, 1);
+    EXPECT_EQ(word.saveOptions.saveInterval, QStringLiteral("15"));
+}
+
+TEST_F(WordBasicTest, FindDirectionsFollowEachVersion)
+{
+    // Word 2 searches up with 0, Words 6 and 7 down with 0 and up with 1;
+    // the found text is selected and typing replaces it.
+    struct Case {
+        int version;
+        const char* direction;
+        const char* from;
+        const char* result;
+    };
+    const Case cases[] = {
+        {2, "0", "EndofDocument", "P:xAx-B"},
+        {2, "1", "StartofDocument", "P:x-xAB"},
+        {6, "1", "EndofDocument", "P:xAx-B"},
+        {6, "0", "StartofDocument", "P:x-xAB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        SCOPED_TRACE(c.direction);
+        EXPECT_EQ(run(QStringLiteral("[Insert \"xAxAB\"][%1][EditFind .Find = \"A\", .Direction = %2][Insert \"-\"]")
+                          .arg(QLatin1String(c.from), QLatin1String(c.direction)),
+                      c.version),
+                  QLatin1String(c.result));
+        closeWord();
+    }
+}
+
+TEST_F(WordBasicTest, TablesAreMadeAndGrowPastTheLastCell)
+{
+    run(QStringLiteral("[TableInsertTable .NumColumns = \" 2\", .NumRows = 1][Insert \"a\"][NextCell][Insert \"b\"]"
+                       "[NextCell][Insert \"c\"]"));
+    const word::Document& d = *WordProcess::running()->activeDocument();
+    ASSERT_EQ(d.blocks.first().kind, word::Block::Kind::Table);
+    const word::Table& t = d.blocks.first().table;
+    EXPECT_EQ(outline(d).first(), QStringLiteral("T:a|b/c|"));
+    EXPECT_TRUE(std::none_of(t.borders.begin(), t.borders.end(), [](bool b) { return b; }));
+}
+
+TEST_F(WordBasicTest, ConversationNeedsARunningWordAndAKnownTopic)
+{
+    word::DdeLink link;
+    link.LinkTopic = QStringLiteral("Winword|System");
+    EXPECT_EQ(errorOf([&] { link.setLinkMode(2); }), WordError::NoDdeResponse);
+    EXPECT_EQ(errorOf([&] { link.LinkExecute(QStringLiteral("[FileNew]")); }), WordError::NoDdeChannel);
+    WordProcess::start();
+    link.setLinkMode(2);
+    link.LinkItem = QStringLiteral("Topics");
+    link.LinkRequest();
+    EXPECT_EQ(link.Text, QStringLiteral("System\tDocument1"));
+    link.LinkExecute(QStringLiteral("[FileNew][Insert \"in two\"]"));
+    link.LinkRequest();
+    EXPECT_EQ(link.Text, QStringLiteral("System\tDocument1\tDocument2"));
+    // A document topic speaks to that document, whichever is active.
+    link.setLinkMode(0);
+    link.LinkTopic = QStringLiteral("Winword|document1");
+    link.setLinkMode(2);
+    link.LinkExecute(QStringLiteral("[Insert \"in one\"]"));
+    EXPECT_EQ(outline(*WordProcess::running()->find(QStringLiteral("Document1"))),
+              QStringList{QStringLiteral("P:in one")});
+    link.LinkTopic = QStringLiteral("Winword|c:\\nowhere.docx");
+    EXPECT_EQ(errorOf([&] { link.setLinkMode(2); }), WordError::NoDdeResponse);
+    link.LinkExecute(QStringLiteral("[FileExit]"));
+    EXPECT_FALSE(WordSessionOpen());
+}
+
+TEST_F(WordBasicTest, TheObjectTakesArgumentsByPosition)
+{
+    auto wb = WordBasic::create(6);
+    EXPECT_TRUE(WordSessionOpen());
+    wb->Insert(QStringLiteral("plain "));
+    QList<QVariant> italic(17);
+    italic.append(1);
+    wb->call(QStringLiteral("FormatFont"), italic);
+    wb->Insert(QStringLiteral("slanted"));
+    EXPECT_EQ(wb->Evaluate(QStringLiteral("Font$")), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(wb->ViewPage(WordBasic::AsFunction{}), 0);
+    wb->ViewPage();
+    EXPECT_EQ(wb->ViewPage(WordBasic::AsFunction{}), -1);
+    const word::Paragraph& p = WordProcess::running()->activeDocument()->blocks.first().paragraph;
+    ASSERT_EQ(p.runs.size(), 2);
+    EXPECT_FALSE(p.runs[0].format.italic);
+    EXPECT_TRUE(p.runs[1].format.italic);
+    EXPECT_EQ(errorOf([&] { wb->call(QStringLiteral("NoSuchCommand")); }), 438);
+    // Releasing the object leaves the word processor running.
+    wb.reset();
+    EXPECT_TRUE(WordProcess::running());
+}
+
+TEST_F(WordBasicTest, OpeningFailsAsTheWordProcessorDoes)
+{
+    QTemporaryDir dir;
+    WordProcess::start();
+    WordBasic wb(6);
+    EXPECT_EQ(errorOf([&] { wb.FileOpen(dir.filePath(QStringLiteral("missing.docx"))); }), WordError::FileNotFound);
+    const QString doc = dir.filePath(QStringLiteral("old.doc"));
+    QFile f(doc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(100, 'x'));
+    f.close();
+    EXPECT_EQ(errorOf([&] { wb.FileOpen(doc); }), WordError::NotDocx);
+    EXPECT_EQ(WordProcess::running()->documentCount(), 1);
+}
