@@ -8,7 +8,6 @@
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
 #include "engine/state.h"
-#include "platform/basicerror.h"
 #include "platform/browser.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
@@ -45,36 +44,6 @@ QAction* checkable(QMenu* menu, const QString& caption)
     QAction* action = menu->addAction(caption);
     action->setCheckable(true);
     return action;
-}
-
-// The message for a failure while a recent file is opened; true when the
-// user asked to try again.
-bool retryAfterFileError(int number)
-{
-    const QString retryText = QStringLiteral(
-        "  If you can rectify the situation (for example, by inserting the correct diskette), "
-        "then Retry after rectification.  Otherwise Cancel to start over.");
-    switch (number) {
-    case BasicError::FileNotFound:
-    case BasicError::PathFileAccessError:
-    case BasicError::PathNotFound:
-        return prompter().MsgBox(QStringLiteral("The file called for cannot be found.") + retryText,
-                                 RetryCancel | Critical, QStringLiteral("File Not Found!"))
-               == MsgBoxAnswer::Retry;
-    case BasicError::DiskNotReady:
-        return prompter().MsgBox(QStringLiteral("The disk called for cannot be accessed.")
-                                     + retryText,
-                                 RetryCancel | Critical, QStringLiteral("Disk Not Ready!"))
-               == MsgBoxAnswer::Retry;
-    case BasicError::InputPastEndOfFile:
-        prompter().MsgBox(QStringLiteral("The file parameters are not correct (for example, the "
-                                         "number of levels is wrong).  You will have to start "
-                                         "over."),
-                          OKOnly | Critical, QStringLiteral("File Corrupted!"));
-        return false;
-    default:
-        return false;
-    }
 }
 
 }  // namespace
@@ -196,17 +165,11 @@ void Form1::openRecentFile(int entry)
     if (!program_.showDataEntry)
         return;  // the data entry window is not part of the program yet
 
+    // The data entry window reads the file as it loads; when the file cannot
+    // be used it says so and brings a fresh start window back.
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    for (;;) {
-        try {
-            program_.showDataEntry();
-            return;
-        } catch (const BasicError& error) {
-            if (!retryAfterFileError(error.number()))
-                return;
-        }
-    }
+    program_.showDataEntry();
 }
 
 void Form1::Labelsitem_Click()

@@ -2,10 +2,17 @@
 
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
+#include "programs/tesselin/form3.h"
 
 TesselinProgram::TesselinProgram() : shell(TesselinProfile())
 {
     shell.resetProgramState = [this] { ResetTesselinAnalysis(engine, shell.preferences); };
+    showDataEntry = [this] { dataEntry.show(); };
+    dataEntry.links.showStartWindow = [this] { showStartWindow(); };
+    dataEntry.currentDesignRecord = [this] { return CurrentDesignRecord(engine); };
+    dataEntry.links.scoresAccepted = [this] { analysisWindows.SelectedItems = {QString()}; };
+    analysisWindows.showStartWindow = [this] { showStartWindow(); };
+    analysisWindows.showDesignWindow = [this] { ShowDesignWindow(*this); };
 }
 
 ProgramProfile TesselinProfile()

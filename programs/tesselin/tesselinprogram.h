@@ -2,6 +2,8 @@
 // Tesselin's run: the shared shell with Tesselin's profile, the engine's
 // problem state, and the windows that hand the problem on to each other.
 
+#include "common/dataentry/dataentry.h"
+#include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 
@@ -16,6 +18,10 @@ struct TesselinProgram {
 
     Shell shell;
     EngineState engine;
+    // The data entry grid, its dialogs and data files.
+    DataEntry dataEntry{shell, engine};
+    // The design, table and cell means windows' shared state and links.
+    AnalysisWindows analysisWindows{shell, engine};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -23,8 +29,7 @@ struct TesselinProgram {
 
     // Opens the data entry window on the design in `engine`; it reads the
     // scores of the data file itself when the design came from the
-    // recent-files list. Until the data entry window is part of the program
-    // nothing opens it.
+    // recent-files list.
     std::function<void()> showDataEntry;
 };
 

@@ -5,7 +5,6 @@
 #include "common/shell/form5.h"
 #include "engine/state.h"
 #include "platform/basic.h"
-#include "platform/basicerror.h"
 #include "platform/helpwindow.h"
 
 #include <QAction>
@@ -149,6 +148,7 @@ TEST_F(TesselinTest, ARecentFileMovesToTheTopWithItsDesign)
                 QStringLiteral("2,2,4"), QStringLiteral("True"),
                 QStringLiteral("s,l,am,pm,1,2,3,4"));
     start();
+    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[1]->trigger();
     EXPECT_EQ(design().NumFactors, 3);
     EXPECT_EQ(design().FactorNames[1], QStringLiteral("Size"));
@@ -174,6 +174,7 @@ TEST_F(TesselinTest, TheTopRecentFileLeavesTheListAsItIs)
     writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
                 QStringLiteral("2,2"));
     start();
+    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[0]->trigger();
     EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), QStringLiteral("/data/one.dat"));
     EXPECT_EQ(design().FactorLevels[2], 3);
@@ -187,31 +188,13 @@ TEST_F(TesselinTest, StoredLabelsComeWithARecentFileWhenLabelsAreOn)
     writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
                 QStringLiteral("2,2"));
     start();
+    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[0]->trigger();
     EXPECT_TRUE(design().UseLevelLabels);
     EXPECT_EQ(design().LevelLabels[2][1], QStringLiteral("b1"));
     form->mnuLastFile[1]->trigger();  // stored without labels
     EXPECT_FALSE(design().UseLevelLabels);
     EXPECT_TRUE(program->shell.preferences.LevelLabelsPreference);  // the preference stays on
-}
-
-TEST_F(TesselinTest, AMissingRecentFileCanBeRetried)
-{
-    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
-                QStringLiteral("2,3"));
-    start();
-    int attempts = 0;
-    program->showDataEntry = [&] {
-        if (++attempts == 1)
-            throw BasicError(BasicError::FileNotFound);
-    };
-    prompts.answer(MsgBoxAnswer::Retry);
-    form->mnuLastFile[0]->trigger();
-    EXPECT_EQ(attempts, 2);
-    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Not Found!")});
-    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical);
-    settle();
-    EXPECT_FALSE(program->shell.windows.isLoaded(form));  // the start window made way
 }
 
 TEST_F(TesselinTest, APreviousFailedReadingDisablesTheTopEntryUntilStartOver)

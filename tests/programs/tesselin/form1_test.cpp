@@ -2,6 +2,7 @@
 
 #include "tests/programs/tesselin/tesselintest.h"
 
+#include "common/dataentry/form2.h"
 #include "engine/state.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
@@ -315,12 +316,15 @@ TEST_F(TesselinTest, YesStoresTheConfirmedDesign)
     EXPECT_EQ(design().ProblemLabel, QStringLiteral("Pilot"));
 }
 
-TEST_F(TesselinTest, WithoutTheDataEntryWindowYesLeavesTheStartWindowOpen)
+TEST_F(TesselinTest, YesOpensTheDataGridInPlaceOfTheStartWindow)
 {
     start();
     answerDesign({2, 2});
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    EXPECT_TRUE(form->isVisible());
+    settle();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_NE(program->dataEntry.form2(), nullptr);
+    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy pointer is gone
 }
 

@@ -1,0 +1,74 @@
+#include "common/dataentry/datacheck.h"
+
+#include "common/dataentry/scoretext.h"
+#include "platform/basic.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<int> FindMissingScore(const QStringList& texts)
+{
+    for (qsizetype r = 0; r < texts.size(); ++r)
+        if (texts[r].isEmpty())
+            return int(r);
+    return std::nullopt;
+}
+
+ScoreConversion ConvertScoreTexts(const QStringList& texts)
+{
+    ScoreConversion out;
+    out.values.reserve(size_t(texts.size()));
+    const QChar separator = decimalSeparator();
+    for (qsizetype r = 0; r < texts.size(); ++r) {
+        double value = 0;
+        if (!ReadNumber(texts[r], separator, value)) {
+            out.values.clear();
+            out.badRow = int(r);
+            return out;
+        }
+        out.values.push_back(value);
+    }
+    return out;
+}
+
+QString NotANumberMessage(int row, const QString& text)
+{
+    return QStringLiteral("The score in row %1, \"%2\", is not a number.  Please correct it "
+                          "before the data are accepted.")
+        .arg(row + 1)
+        .arg(text);
+}
+
+ScoreRange RangeOf(const std::vector<double>& scores)
+{
+    ScoreRange range;
+    if (scores.empty())
+        return range;
+    const auto [low, high] = std::minmax_element(scores.begin(), scores.end());
+    range.smallest = *low;
+    range.largest = *high;
+    return range;
+}
+
+std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores)
+{
+    const ScoreRange range = RangeOf(scores);
+    double sum = 0;
+    int count = 0;
+    for (double x : scores) {
+        if (x > range.smallest && x < range.largest) {
+            sum += x;
+            ++count;
+        }
+    }
+    if (count < 3)
+        return std::nullopt;
+    const double mean = sum / count;
+    double squares = 0;
+    for (double x : scores)
+        if (x > range.smallest && x < range.largest)
+            squares += (x - mean) * (x - mean);
+    const double variance = squares / (count - 1);
+    const double sd = variance > 0 ? std::sqrt(variance) : 1.0;
+    return OutlierBand{mean - 4 * sd, mean + 4 * sd};
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The checks of the scores in the grid before they are accepted: every score
+// present, every score a number, and the screening of typed scores for
+// values far from the others.
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The first row (from 0) whose text is empty, or none. A text of blanks is
+// not empty: it is caught as not a number.
+std::optional<int> FindMissingScore(const QStringList& texts);
+
+// The scores of the texts read with the decimal separator in force, or the
+// first row (from 0) whose text is not a number.
+struct ScoreConversion {
+    std::vector<double> values;
+    std::optional<int> badRow;
+};
+ScoreConversion ConvertScoreTexts(const QStringList& texts);
+
+// The message that refuses a score that is not a number, naming its row
+// (counted from 1, as the user counts the scores).
+QString NotANumberMessage(int row, const QString& text);
+
+// The range of the scores.
+struct ScoreRange {
+    double smallest = 0;
+    double largest = 0;
+};
+ScoreRange RangeOf(const std::vector<double>& scores);
+
+// The band within which a typed score is taken without a question: the
+// trimmed mean plus and minus four trimmed standard deviations. The trimmed
+// set is every score strictly between the smallest and the largest (all
+// ties at either extreme are left out); its mean and sample standard
+// deviation (divisor t - 1 for t scores) are taken about the mean, so that
+// scores near 1000 keep their digits. A standard deviation of 0 counts as 1.
+// With fewer than three scores in the trimmed set there is nothing to
+// screen against, and no band is given.
+struct OutlierBand {
+    double lower = 0;
+    double upper = 0;
+    bool contains(double x) const { return lower <= x && x <= upper; }
+};
+std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores);

@@ -1,0 +1,221 @@
+#include "common/dataentry/dataentry.h"
+
+#include "common/dataentry/datafile.h"
+#include "common/dataentry/form2.h"
+#include "common/shell/dummy.h"
+#include "common/shell/recentfiles.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+// The message for a data file that could not be written; true when the
+// user asked to try again.
+bool retryFailedWrite(const BasicError& error, const QString& path)
+{
+    QString title;
+    QString text;
+    switch (error.number()) {
+    case BasicError::DiskFull:
+        title = QStringLiteral("Disk Full!");
+        text = QStringLiteral("The disk called for does not have sufficient room for the file.  "
+                              "If you can rectify the situation (for example, by inserting a new "
+                              "formatted diskette), then Retry after rectification.  Otherwise "
+                              "Cancel to forego saving.");
+        break;
+    case BasicError::PermissionDenied:
+        title = QStringLiteral("Disk Not Ready!");
+        text = QStringLiteral("The disk called for is write-protected.  Retry after "
+                              "rectification.  Otherwise Cancel to forego saving.");
+        break;
+    case BasicError::DiskNotReady:
+        title = QStringLiteral("Disk Not Ready!");
+        text = QStringLiteral("The disk called for cannot be accessed.  If you can rectify the "
+                              "situation (for example, by inserting the correct diskette), then "
+                              "Retry after rectification.  Otherwise Cancel to forego saving.");
+        break;
+    default:
+        title = QStringLiteral("Data Not Saved!");
+        text = QStringLiteral("The file ") + path + QStringLiteral(" could not be written (")
+               + BasicError::standardText(error.number())
+               + QStringLiteral(").  The data have not been saved, and a file already under "
+                                "that name is left as it was.  If you can rectify the situation, "
+                                "then Retry after rectification.  Otherwise Cancel to forego "
+                                "saving.");
+        break;
+    }
+    return prompter().MsgBox(text, RetryCancel | Critical, title) == MsgBoxAnswer::Retry;
+}
+
+}  // namespace
+
+DataEntry::DataEntry(Shell& shell, EngineState& engine) : shell(shell), engine(engine)
+{
+    shell.PromptSaveChanges = [this] { PromptSaveChanges(); };
+}
+
+Form2* DataEntry::form2() const
+{
+    return form2_ && shell.windows.isLoaded(form2_) ? form2_.data() : nullptr;
+}
+
+Form2* DataEntry::show()
+{
+    ProblemFlags& flags = shell.flags;
+    if (Form2* loaded = form2(); loaded && flags.GridNeedsReload) {
+        shell.windows.unload(loaded);
+        form2_ = nullptr;
+        flags.GridNeedsReload = false;
+    }
+    if (Form2* loaded = form2()) {
+        loaded->show();
+        loaded->raise();
+        loaded->activateWindow();
+        return loaded;
+    }
+    form2_ = new Form2(*this);
+    return form2_;
+}
+
+// A save is refused while the grid holds scores that Data OK has not
+// accepted: the file would not hold what the grid shows.
+bool DataEntry::refuseUncheckedScores()
+{
+    if (!state.ScoresEditedSinceCheck)
+        return false;
+    prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last "
+                                     "accepted them.  Please click Data OK to check and accept "
+                                     "them before the data are saved."),
+                      OKOnly | Exclamation, QStringLiteral("Data Not Accepted!"));
+    return true;
+}
+
+bool DataEntry::SaveDataFile()
+{
+    if (refuseUncheckedScores())
+        return false;
+    return SaveTextsAs(engine.scores.ScoreTexts);
+}
+
+bool DataEntry::SaveTextsAs(const QStringList& texts)
+{
+    ProblemFlags& flags = shell.flags;
+    CommonDialog& dialog = shell.dummy()->CMDialog1;
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Save File (As)");
+    dialog.Filter = QStringLiteral("Data Files (*.dat)| *.dat");
+    dialog.Flags = 2070;
+    dialog.DefaultExt.clear();
+    if (!flags.DataFilePath.isEmpty())
+        dialog.FileName = flags.DataFilePath;
+    try {
+        dialog.ShowSave();
+    } catch (const BasicError&) {
+        return false;  // cancelled: nothing is saved and nothing is said
+    }
+    flags.SavedFilePath = dialog.FileName;
+    if (!writeWithRetry(flags.SavedFilePath, texts, true))
+        return false;
+    flags.DataSaved = true;
+    flags.DataChanged = false;
+    shell.recent.RecentFileIndex = 5;
+    recordSavedFile();
+    return true;
+}
+
+// Writes the data file, offering Retry after a failure; false when the user
+// gave up. The "Saving" notice is up while the file is written.
+bool DataEntry::writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator)
+{
+    for (;;) {
+        Form2* window = showIndicator ? form2() : nullptr;
+        if (window)
+            window->showSavingIndicator(path);
+        try {
+            WriteDataFile(path, texts);
+            return true;
+        } catch (const BasicError& error) {
+            if (window)
+                window->takeDownSavingIndicator();
+            busyPointer().showDefault();
+            if (!retryFailedWrite(error, path))
+                return false;
+        }
+    }
+}
+
+// Puts the saved file at the top of the recent-files list with the design.
+void DataEntry::recordSavedFile()
+{
+    RecentFileList& recent = shell.recent;
+    if (recent.RecentFileCount == 0)
+        recent.RecentFileCount = 1;
+    else if (shell.flags.SavedFilePath != recent.entry(1).Path)
+        ++recent.RecentFileCount;
+    try {
+        UpdateRecentFiles(recent, currentDesignRecord(), shell.flags);
+        SaveRecentFiles(shell.settings(), recent);
+    } catch (const BasicError&) {
+        prompter().MsgBox(QStringLiteral("The program ran into a minor problem attempting to "
+                                         "write the file name to the list of recently accessed "
+                                         "files.")
+                              + QStringLiteral("\n\r")
+                              + QStringLiteral("The data have been saved, but the list of "
+                                               "recently accessed files may not be correct the "
+                                               "next time you start the program."),
+                          OKOnly, QStringLiteral("Error in Saving!"));
+    }
+}
+
+// Rewrites the saved file in place with the accepted scores.
+bool DataEntry::rewriteSavedFile()
+{
+    if (refuseUncheckedScores())
+        return false;
+    ProblemFlags& flags = shell.flags;
+    if (flags.SavedFilePath.isEmpty())
+        flags.SavedFilePath = flags.DataFilePath;
+    return writeWithRetry(flags.SavedFilePath, engine.scores.ScoreTexts, false);
+}
+
+void DataEntry::PromptSaveChanges()
+{
+    ProblemFlags& flags = shell.flags;
+    const QString title = flags.ExitRequested ? QStringLiteral("Exit") : QStringLiteral("Restart");
+    auto stay = [&flags] { flags.ExitCancelled = true; };
+
+    if (!flags.DataFromFile && flags.NoDataAccepted)
+        return;
+    if (!flags.DataFromFile && !flags.DataSaved) {
+        const int answer = prompter().MsgBox(
+            QStringLiteral("The data have not been saved in a file.  Do you wish to save the "
+                           "data?"),
+            YesNoCancel, title);
+        if (answer == MsgBoxAnswer::Cancel || (answer == MsgBoxAnswer::Yes && !SaveDataFile()))
+            return stay();
+        flags.SavePromptAnswered = true;
+        return;
+    }
+    if (!flags.DataChanged)
+        return;
+    const int answer = prompter().MsgBox(
+        QStringLiteral("The data have changed since the last save.  Do you wish to update the "
+                       "saved file?"),
+        YesNo, title);
+    if (answer == MsgBoxAnswer::Yes) {
+        if (!rewriteSavedFile())
+            return stay();
+    } else if (prompter().MsgBox(QStringLiteral("Do you want to save the changed data in a new "
+                                                "file?"),
+                                 YesNo, title)
+                   == MsgBoxAnswer::Yes
+               && !SaveDataFile()) {
+        return stay();
+    }
+    flags.SavePromptAnswered = true;
+}

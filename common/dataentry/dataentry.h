@@ -1,0 +1,83 @@
+#pragma once
+// The data entry subsystem of one program run: the data grid window and its
+// dialogs, the data file's save question and writer, and the state they
+// keep between the grid's openings. The program owns one; the shell reaches
+// its save question through Shell::PromptSaveChanges.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Form2;
+class Shell;
+struct EngineState;
+struct RecentFile;
+
+// What the grid window keeps beyond the engine's scores.
+struct DataEntryState {
+    // The range of the accepted scores.
+    double LargestScore = 0;
+    double SmallestScore = 0;
+    // The grid holds texts that Data OK has not accepted since they were
+    // typed, pasted, edited or read from a file: saving them is refused
+    // until Data OK has checked them.
+    bool ScoresEditedSinceCheck = false;
+};
+
+// The windows of other subsystems that the grid leads to. An empty link
+// leaves its command without effect until that window is part of the program.
+struct DataEntryLinks {
+    std::function<void()> showStartWindow;          // Restart; a recent file that cannot be read
+    std::function<void()> showDesignSpecification;  // "&Anova Design..."
+    std::function<void()> resetDesignSpecification;
+    std::function<void()> showPlots;                // "Show Two-Way &Plots..."
+    std::function<void()> showTables;               // "Show Two-&Way Tables..."
+    std::function<void()> printData;                // File > "&Print Data"
+    std::function<void()> newWordDocument;          // File > Print to a new document
+    std::function<void()> existingWordDocument;     // File > Append to a document
+    // Data OK has accepted the scores: the last selection of factor pairs
+    // or sources is forgotten.
+    std::function<void()> scoresAccepted;
+};
+
+class DataEntry {
+public:
+    DataEntry(Shell& shell, EngineState& engine);
+    DataEntry(const DataEntry&) = delete;
+    DataEntry& operator=(const DataEntry&) = delete;
+
+    Shell& shell;
+    EngineState& engine;
+    DataEntryState state;
+    DataEntryLinks links;
+    // The current design as a recent-files record, for the list of recent
+    // data files; set by the program.
+    std::function<RecentFile()> currentDesignRecord;
+
+    // Shows the data grid window, building it anew when none is loaded or
+    // when a recent file could not be read into the last one. When the
+    // design came from the recent-files list the new window reads its file.
+    Form2* show();
+    // The loaded grid window, or none.
+    Form2* form2() const;
+
+    // The save dialog and the writer of the data file. True when the data
+    // were written; false when the user cancelled or the write failed.
+    bool SaveDataFile();
+    // The same dialog and writer for texts other than the accepted ones
+    // (a data file copied under a new name).
+    bool SaveTextsAs(const QStringList& texts);
+    // The save question asked before the data are given up (exit, restart,
+    // new problem). Sets ExitCancelled when the user chose to stay.
+    void PromptSaveChanges();
+
+private:
+    bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator);
+    bool refuseUncheckedScores();
+    bool rewriteSavedFile();
+    void recordSavedFile();
+
+    QPointer<Form2> form2_;
+};

@@ -1,0 +1,182 @@
+#pragma once
+// The data entry grid window: one row per cell of the design with the levels
+// of every factor beside it and one score column, the only column that takes
+// input (typed, pasted, or read from a data file). Data OK checks and
+// accepts the scores; the buttons lead on to the design specification, the
+// transformation and screening dialogs, and the plots and tables.
+
+#include "common/shell/layout.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class DataEntry;
+class FlexGrid;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+struct Design;
+struct EngineState;
+class Shell;
+
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form2(DataEntry& dataEntry);
+
+    // Controls, in the order of the designed positions.
+    FlexGrid* Grid1;
+    QLabel* Label1;
+    QLabel* Image1;
+    QPushButton* Transform;
+    QPushButton* DataOK;
+    QPushButton* DatascreenButton;
+    QPushButton* AnovaButton;
+    QPushButton* CancelButton;
+    QPushButton* Tables;
+    QPushButton* Graphs;
+    QTimer* Timer1;
+
+    // Menus.
+    QMenu* Fileitem;
+    QAction* Openitem;
+    QAction* SaveItem;
+    QAction* PrintItem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* printsetup;
+    QAction* ExitItem;
+    QMenu* EditItem;
+    QAction* WidenItem;
+    QAction* Clearitem;
+    QAction* InsertItem;
+    QAction* RemovalItem;
+    QAction* CopyItem;
+    QAction* PasteItem;
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* HowtoItem;
+
+    // The window's own state.
+    int CurrentRow = 0;   // the row typing goes to
+    int SelectedRow = 0;  // the row last clicked
+    int GridTopRow = 0;   // the top row last given to the grid
+    int VisibleGridRows = 0;  // whole rows in view, less 2
+    std::vector<bool> ConfirmedOutliers;  // per score, from 1: confirmed as correct
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    // Window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown();
+    void Form_QueryUnload(QCloseEvent* event);
+    void ExitItem_Click();
+    void Timer1_Timer();
+    void WidenItem_Click();
+
+    // Commands that lead on or back.
+    void AnovaButton_Click();
+    void CancelButton_Click();
+    void ContentsItem_Click();
+    void SearchItem_Click();
+    void HowtoItem_Click();
+    void Graphs_Click();
+    void Tables_Click();
+    void Transform_Click();
+    void DatascreenButton_Click();
+    void printsetup_Click();
+    void PrintItem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
+    void Button_MouseUp(QPushButton* button);
+
+    // The data check.
+    void DataOK_Click();
+
+    // Data files and the clipboard.
+    void SaveItem_Click();
+    void Openitem_Click();
+    void CopyItem_Click();
+    void PasteItem_Click();
+
+    // Grid editing.
+    void Grid1_Click();
+    void Grid1_GotFocus();
+    void Grid1_KeyDown(int& keyCode, int shift);
+    void Grid1_KeyPress(int& keyAscii);
+    void Grid1_MouseUp(int button);
+    void Clearitem_Click();
+    void InsertItem_Click();
+    void RemovalItem_Click();
+
+    // The score column and its texts, rows 0 to N - 1.
+    int scoreColumn() const;
+    QStringList scoreTexts() const;
+    void setScoreTexts(const QStringList& texts);
+
+    // The "Saving" notice over the grid while a data file is written.
+    void showSavingIndicator(const QString& path);
+    void takeDownSavingIndicator();
+
+    // Whether the load read a recent data file and showed the window
+    // (false when it gave up and went back to the start window).
+    bool loadSucceeded() const { return loadSucceeded_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+    void connectMenus();
+
+    // Load steps.
+    void buildGrid();
+    void shortenFactorNames();
+    void recordColumnFractions();
+    void setWordCaptions();
+    double textWidthTwips(const QString& text) const;
+    void computeVisibleRows();
+
+    // Recent data file read at load.
+    bool fillFromRecentFile();
+    void giveUpRecentFile();
+    void fileReadState();
+
+    // Editing steps.
+    void editedState();
+    void keyDownState();
+    void assignTopRow();
+    void placeCursorOn(int row);
+    void moveByKey(int keyCode);
+    void typeCharacter(QChar c);
+    void enterKey();
+
+    // Data check steps.
+    bool screenOutliers(const std::vector<double>& values);
+    void acceptScores(const QStringList& texts, std::vector<double> values);
+    void refuseScore(int row, const QString& title, const QString& message);
+
+    // Opening a data file.
+    bool chooseDataFile();
+    bool resolveNamingConflict(const QString& chosen, bool& conflict);
+    bool copyUnderNewName(const QString& chosen);
+    void fillFromFile(const QList<double>& values);
+    void recordOpenedFile(bool conflict);
+
+    DataEntry& dataEntry_;
+    Shell& shell_;
+    EngineState& engine_;
+    Design& design_;
+    ProportionalLayout layout_;
+    std::vector<double> columnFractions_;
+    bool loadSucceeded_ = true;
+};

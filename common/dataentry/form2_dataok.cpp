@@ -1,0 +1,138 @@
+// Data OK: the scores in the grid become the accepted data of the problem
+// once every score is present and a number and, for typed scores, the
+// values far from the others have been confirmed.
+
+#include "common/dataentry/datacheck.h"
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "common/dataentry/scoretext.h"
+#include "common/dataentry/workingscores.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+constexpr int kUpKey = 38;
+constexpr int kDownKey = 40;
+
+}  // namespace
+
+// Brings the cursor onto `row` and into view, the way the user would with
+// the arrow keys, so that typing goes there and the commands that need
+// accepted data are off.
+void Form2::placeCursorOn(int row)
+{
+    const int n = design_.NumScores;
+    CurrentRow = row;
+    GridTopRow = row > VisibleGridRows - 1 ? row - VisibleGridRows + 1 : 0;
+    assignTopRow();
+    int key = row == 0 ? kUpKey : kDownKey;
+    Grid1->setRow(row == 0 ? std::min(1, n - 1) : row - 1);
+    Grid1_KeyDown(key, 0);
+    if (row != 0)
+        Grid1->setRow(row);
+}
+
+void Form2::refuseScore(int row, const QString& title, const QString& message)
+{
+    EnableFormWindow(this);
+    Grid1->setFocus();
+    placeCursorOn(row);
+    busyPointer().showDefault();
+    prompter().MsgBox(message, OKOnly | Critical, title);
+}
+
+void Form2::DataOK_Click()
+{
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    Label1->hide();
+    const QStringList texts = scoreTexts();
+    const QString title = QStringLiteral("Data Entry Error!");
+    if (const auto missing = FindMissingScore(texts))
+        return refuseScore(*missing, title,
+                           QStringLiteral("At least one score is missing from the data set."));
+    ScoreConversion converted = ConvertScoreTexts(texts);
+    if (converted.badRow)
+        return refuseScore(*converted.badRow, title,
+                           NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
+    const bool screen = shell_.preferences.OutlierCheckSetting == QLatin1String("True")
+                        && !shell_.flags.DataFromFile;
+    if (screen && !screenOutliers(converted.values))
+        return;
+    acceptScores(texts, std::move(converted.values));
+}
+
+// Asks about every typed score outside the trimmed band, in grid order,
+// unless the user confirmed it before. False when the user wants to correct
+// one (No) or stopped the check (Cancel, which also switches it off for the
+// rest of the problem).
+bool Form2::screenOutliers(const std::vector<double>& values)
+{
+    const auto band = OutlierBandOf(values);
+    if (!band)
+        return true;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (ConfirmedOutliers[i + 1] || band->contains(values[i]))
+            continue;
+        EnableFormWindow(this);
+        Grid1->setFocus();
+        placeCursorOn(int(i));
+        busyPointer().showDefault();
+        const int answer = prompter().MsgBox(
+            QStringLiteral("  The value entered,") + SingleText(values[i])
+                + QStringLiteral(", is more than 4 Standard Deviations from the (trimmed) Mean of "
+                                 "the scores.  Is it correct?")
+                + QLatin1Char('\r')
+                + QStringLiteral("   Clicking the Cancel button will end the check for outliers."),
+            YesNoCancel | Exclamation, QStringLiteral("Possible Data Entry Error?"));
+        if (answer == MsgBoxAnswer::Yes) {
+            ConfirmedOutliers[i + 1] = true;
+            continue;
+        }
+        if (answer == MsgBoxAnswer::No) {
+            ConfirmedOutliers[i + 1] = false;
+        } else {
+            shell_.preferences.OutlierCheckSetting = QStringLiteral("False");
+        }
+        return false;
+    }
+    return true;
+}
+
+void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
+{
+    const int n = design_.NumScores;
+    CurrentRow = n - 1;
+    if (n > 0)
+        Grid1->setRow(n - 1);
+    const ScoreRange range = RangeOf(values);
+    AcceptScores(engine_, texts, std::move(values));
+    DataEntryState& state = dataEntry_.state;
+    state.SmallestScore = range.smallest;
+    state.LargestScore = range.largest;
+    state.ScoresEditedSinceCheck = false;
+    shell_.flags.NoDataAccepted = false;
+    if (dataEntry_.links.scoresAccepted)
+        dataEntry_.links.scoresAccepted();
+
+    CopyItem->setEnabled(true);
+    PasteItem->setEnabled(false);
+    for (QPushButton* b : {AnovaButton, Transform, DatascreenButton})
+        b->setEnabled(true);
+    for (QAction* a : {PrintItem, NewWinword, ExistingWinword, SaveItem})
+        a->setEnabled(true);
+    Label1->hide();
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+    AnovaButton->setFocus();
+}

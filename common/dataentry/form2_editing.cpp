@@ -1,0 +1,329 @@
+// The data grid's editing: typing into the score column, the cursor keys,
+// Delete and Backspace, Insert, Remove and Clear All Data, and copying and
+// pasting the score column through the clipboard.
+
+#include "common/dataentry/clipboardscores.h"
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "common/dataentry/workingscores.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basicerror.h"
+#include "platform/beep.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+namespace KeyCode {
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Up = 38;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+}  // namespace KeyCode
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+bool isScoreKey(QChar c)
+{
+    return c == QLatin1Char('+') || c == QLatin1Char(',') || c == QLatin1Char('-')
+           || c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+}  // namespace
+
+int Form2::scoreColumn() const
+{
+    return 2 * design_.NumFactors;
+}
+
+QStringList Form2::scoreTexts() const
+{
+    QStringList texts;
+    texts.reserve(design_.NumScores);
+    const int col = scoreColumn();
+    for (int r = 0; r < design_.NumScores; ++r)
+        texts << Grid1->TextMatrix(r, col);
+    return texts;
+}
+
+void Form2::setScoreTexts(const QStringList& texts)
+{
+    const int col = scoreColumn();
+    for (int r = 0; r < design_.NumScores && r < texts.size(); ++r)
+        if (Grid1->TextMatrix(r, col) != texts[r])
+            Grid1->setTextMatrix(r, col, texts[r]);
+}
+
+// The states after an edit: the scores must be accepted again before the
+// commands that work on accepted data can be used.
+void Form2::editedState()
+{
+    DataOK->setEnabled(true);
+    for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
+        b->setEnabled(false);
+    for (QAction* a : {PrintItem, NewWinword, ExistingWinword, SaveItem})
+        a->setEnabled(false);
+}
+
+void Form2::keyDownState()
+{
+    for (QAction* a : {Clearitem, InsertItem, RemovalItem})
+        a->setEnabled(true);
+    for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
+        b->setEnabled(false);
+}
+
+// Gives the grid GridTopRow as its top row; a row the grid refuses is
+// lowered until it is taken.
+void Form2::assignTopRow()
+{
+    for (;;) {
+        try {
+            Grid1->setTopRow(GridTopRow);
+            return;
+        } catch (const BasicError& error) {
+            if (error.number() != FlexGrid::InvalidRowValue || GridTopRow == 0)
+                return;
+            GridTopRow = std::max(0, GridTopRow - 1);
+        }
+    }
+}
+
+void Form2::Grid1_Click()
+{
+    Grid1->setFocus();
+    SelectedRow = Grid1->RowSel();
+    Grid1->setRow(SelectedRow);
+    CurrentRow = Grid1->Row();
+    for (QAction* a : {Clearitem, InsertItem, RemovalItem})
+        a->setEnabled(true);
+    Transform->setEnabled(false);
+    DatascreenButton->setEnabled(false);
+}
+
+void Form2::Grid1_GotFocus()
+{
+    busyPointer().showDefault();
+}
+
+void Form2::Grid1_MouseUp(int button)
+{
+    if (button == 2)
+        ShowWhatsThisTopic(Grid1, shell_.system.HelpFilePath, 80);
+}
+
+// Up and Down move the cursor one row, as the grid's own keys do, and the
+// row that typing goes to follows it.
+void Form2::moveByKey(int keyCode)
+{
+    const int step = keyCode == KeyCode::Up ? -1 : 1;
+    const int row = std::clamp(Grid1->Row() + step, 0, design_.NumScores - 1);
+    Grid1->setRow(row);
+    Grid1->scrollTo(Grid1->currentIndex());
+    CurrentRow = Grid1->Row();
+}
+
+void Form2::Grid1_KeyDown(int& keyCode, int)
+{
+    const int n = design_.NumScores;
+    if (n > 0) {
+        switch (keyCode) {
+        case KeyCode::End:
+            CurrentRow = n - 1;
+            Grid1->setRow(CurrentRow);
+            break;
+        case KeyCode::Home:
+            CurrentRow = 0;
+            Grid1->setRow(0);
+            break;
+        case KeyCode::Up:
+        case KeyCode::Down:
+            moveByKey(keyCode);
+            keyCode = 0;
+            break;
+        case KeyCode::Delete:
+            shell_.flags.DataChanged = true;
+            Grid1->setText(QString());
+            dataEntry_.state.ScoresEditedSinceCheck = true;
+            break;
+        default:
+            break;
+        }
+    }
+    keyDownState();
+}
+
+void Form2::typeCharacter(QChar c)
+{
+    const QString t = Grid1->Text();
+    if (c == QLatin1Char('.') && t.contains(QLatin1Char('.')))
+        return Beep();
+    if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !t.isEmpty())
+        return Beep();
+    const QString text = t + c;
+    Grid1->setText(text);
+    if (text.size() > 9)
+        Grid1->setColWidth(scoreColumn(), 125 * int(text.size()));
+    shell_.flags.DataChanged = true;
+    dataEntry_.state.ScoresEditedSinceCheck = true;
+    editedState();
+}
+
+void Form2::enterKey()
+{
+    for (QAction* a : {Clearitem, InsertItem, RemovalItem, CopyItem})
+        a->setEnabled(true);
+    const int n = design_.NumScores;
+    const int r = ++CurrentRow;
+    if (n > VisibleGridRows && r > VisibleGridRows - 1) {
+        GridTopRow = std::min(r - 2, n - VisibleGridRows);
+        assignTopRow();
+    }
+    if (r > Grid1->Rows() - 1) {
+        CurrentRow = n - 1;
+        Grid1->setRow(CurrentRow);
+        DataOK->setEnabled(true);
+        return;
+    }
+    Grid1->setRow(CurrentRow);
+    editedState();
+}
+
+void Form2::Grid1_KeyPress(int& keyAscii)
+{
+    const int n = design_.NumScores;
+    if (n == 0)
+        return;
+    if (CurrentRow <= n - 1)
+        Grid1->setRow(CurrentRow);
+    const QChar c{char16_t(keyAscii)};
+    if (isScoreKey(c)) {
+        typeCharacter(c);
+    } else if (keyAscii == kBackspace) {
+        const QString t = Grid1->Text();
+        if (t.isEmpty())
+            return Beep();
+        shell_.flags.DataChanged = true;
+        Grid1->setText(t.chopped(1));
+        dataEntry_.state.ScoresEditedSinceCheck = true;
+        editedState();
+    } else if (keyAscii == kEnter) {
+        enterKey();
+    } else {
+        editedState();
+    }
+}
+
+void Form2::InsertItem_Click()
+{
+    if (SelectedRow != CurrentRow) {
+        prompter().MsgBox(QStringLiteral("You must select a score before which the new score will "
+                                         "be inserted."),
+                          OKOnly | Critical, QStringLiteral("Wait"));
+        return;
+    }
+    const int col = scoreColumn();
+    for (int row = design_.NumScores - 1; row >= SelectedRow + 1; --row)
+        Grid1->setTextMatrix(row, col, Grid1->TextMatrix(row - 1, col));
+    Grid1->setRow(SelectedRow);
+    Grid1->setText(QString());
+    dataEntry_.state.ScoresEditedSinceCheck = true;
+    for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
+        b->setEnabled(false);
+}
+
+void Form2::RemovalItem_Click()
+{
+    if (SelectedRow != CurrentRow) {
+        prompter().MsgBox(QStringLiteral("You must select a score to be removed."),
+                          OKOnly | Critical, QStringLiteral("Wait"));
+        return;
+    }
+    const int col = scoreColumn();
+    const int n = design_.NumScores;
+    for (int row = SelectedRow; row <= n - 2; ++row)
+        Grid1->setTextMatrix(row, col, Grid1->TextMatrix(row + 1, col));
+    Grid1->setRow(n - 1);
+    Grid1->setText(QString());
+    dataEntry_.state.ScoresEditedSinceCheck = true;
+    for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Graphs, Tables})
+        b->setEnabled(false);
+}
+
+void Form2::Clearitem_Click()
+{
+    setScoreTexts(QStringList(design_.NumScores, QString()));
+    ClearCellArray(engine_);
+    dataEntry_.state.ScoresEditedSinceCheck = true;
+    for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Graphs, Tables})
+        b->setEnabled(false);
+    CurrentRow = 0;
+    GridTopRow = 0;
+    assignTopRow();
+    if (design_.NumScores > 0)
+        Grid1->setRow(0);
+    Grid1->setFocus();
+    DataOK->setEnabled(false);
+}
+
+void Form2::CopyItem_Click()
+{
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ScoresClipboardText(scoreTexts()));
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+void Form2::PasteItem_Click()
+{
+    busyPointer().showBusy();
+    const QString text = QGuiApplication::clipboard()->text();
+    auto stop = [this](const QString& message, const QString& title) {
+        busyPointer().showDefault();
+        prompter().MsgBox(message, OKOnly | Critical, title);
+        Grid1->setFocus();
+    };
+    if (text.isEmpty())
+        return stop(QStringLiteral("The clipboard is empty!"), QStringLiteral("Error"));
+    QStringList column = scoreTexts();
+    int start = 0;
+    if (SelectedRow != 0) {
+        start = SelectedRow;
+        if (!column.value(start).isEmpty())
+            return stop(QStringLiteral("You cannot paste onto a cell containing data.  Either "
+                                       "click elsewhere or clear the cells into which you want "
+                                       "to paste."),
+                        QStringLiteral("Wait"));
+    } else {
+        column.fill(QString());
+    }
+    const PasteOutcome outcome = PasteScores(column, text, start);
+    setScoreTexts(column);
+    dataEntry_.state.ScoresEditedSinceCheck = true;
+    if (outcome == PasteOutcome::DoesNotFit)
+        return stop(QStringLiteral("The data on the clipboard will not fit into the specified "
+                                   "factorial structure."),
+                    QStringLiteral("Error"));
+    if (outcome == PasteOutcome::NotNumerical)
+        return stop(QStringLiteral("The clipboard contains non-numerical characters.  These "
+                                   "cannot be pasted.  This problem may arise because the "
+                                   "Clipboard data is not a vertical list of scores."),
+                    QStringLiteral("Error"));
+    DataOK->setEnabled(true);
+    busyPointer().showDefault();
+}

@@ -1,0 +1,144 @@
+// The data grid's layout: the grid's columns as the load builds them, the
+// rows in view, the proportional resize, the widened score column and the
+// timer that takes the "Saving" notice down.
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "common/dataentry/gridorder.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+// The grid's designed width: the factor names are shortened when the name
+// and level columns leave less than 3000 twips of it for the scores.
+constexpr double kGridDesignWidth = 6612;
+
+}  // namespace
+
+double Form2::textWidthTwips(const QString& text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text) * Grid1->twipsPerPixelX();
+}
+
+void Form2::buildGrid()
+{
+    const int k = design_.NumFactors;
+    const int n = design_.NumScores;
+    const double w = textWidthTwips(QStringLiteral("W"));
+    const double narrow = shell_.preferences.RunMaximizedSetting == QLatin1String("True") ? 0.7 : 1.0;
+    Grid1->setUpdatesEnabled(false);
+    Grid1->setCols(2 * k + 1);
+    Grid1->setRows(n);
+    Grid1->setFixedCols(2 * k);
+    for (int f = 1; f <= k; ++f) {
+        const QString& name = design_.FactorNames[size_t(f)];
+        const double t = textWidthTwips(name);
+        const double extra = name.size() == 1 ? 0.6 * w : name.size() <= 3 ? 0.5 * w : 0.0;
+        Grid1->setColWidth(2 * (f - 1), int(std::lround((1.5 * t + extra) * narrow)));
+        const int levels = design_.FactorLevels[size_t(f)];
+        const QString first = design_.LevelLabels[size_t(f)].value(1);
+        const double levelWidth = design_.UseLevelLabels && !IsNumeric(first)
+                                      ? 1.2 * double(first.size()) * w
+                                      : Int(std::log10(levels + 1) + 2) * 0.9 * w;
+        Grid1->setColWidth(2 * f - 1, int(std::lround(levelWidth * narrow)));
+    }
+    for (int r = 0; r < n; ++r) {
+        for (int f = 1; f <= k; ++f) {
+            Grid1->setTextMatrix(r, 2 * (f - 1), design_.FactorNames[size_t(f)]);
+            Grid1->setTextMatrix(r, 2 * f - 1, LevelText(design_, f, LevelInRow(design_, r, f)));
+        }
+    }
+    Grid1->setColWidth(2 * k, int(std::lround(8 * w)));
+    Grid1->setColAlignment(2 * k, FlexAlign::LeftCenter);
+    double scoreLeft = 0;
+    for (int c = 0; c < 2 * k; ++c)
+        scoreLeft += Grid1->ColWidth(c);
+    if (kGridDesignWidth < scoreLeft + 3000)
+        shortenFactorNames();
+    Grid1->setUpdatesEnabled(true);
+}
+
+void Form2::shortenFactorNames()
+{
+    const int k = design_.NumFactors;
+    const int keep = ShortNameLength(k, design_.UseLevelLabels);
+    const double w = textWidthTwips(QStringLiteral("W"));
+    for (int f = 1; f <= k; ++f) {
+        QString& name = design_.FactorNames[size_t(f)];
+        design_.FullFactorNames[size_t(f)] = name;
+        const QString cut = name.left(keep);
+        if (cut.size() < name.size())
+            design_.NamesShortened = true;
+        name = cut;
+        Grid1->setColWidth(2 * (f - 1), int(std::lround(1.5 * textWidthTwips(cut) + 0.6 * w)));
+        for (int r = 0; r < design_.NumScores; ++r)
+            Grid1->setTextMatrix(r, 2 * (f - 1), cut);
+    }
+}
+
+void Form2::recordColumnFractions()
+{
+    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
+    columnFractions_.clear();
+    for (int c = 0; c < Grid1->Cols(); ++c)
+        columnFractions_.push_back(Grid1->ColWidth(c) / std::max(1.0, gridWidth));
+}
+
+void Form2::computeVisibleRows()
+{
+    const double p = Grid1->twipsPerPixelY();
+    const double gridHeight = Grid1->height() * p;
+    const double rowHeight = design_.NumScores > 0 ? Grid1->RowHeight(0) : 0;
+    VisibleGridRows = int(Int((gridHeight - 2 * p) / (rowHeight + p))) - 2;
+}
+
+void Form2::Form_Resize()
+{
+    WidenItem->setEnabled(!(isMinimized() || isMaximized()));
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
+    for (int c = 0; c < int(columnFractions_.size()) && c < Grid1->Cols(); ++c)
+        Grid1->setColWidth(c, int(std::lround(gridWidth * columnFractions_[size_t(c)])));
+    computeVisibleRows();
+}
+
+void Form2::Timer1_Timer()
+{
+    Image1->hide();
+    Label1->hide();
+    if (shell_.flags.SavingShown) {
+        Label1->resize(Label1->width(), Label1->height() / 2);
+        shell_.flags.SavingShown = false;
+    }
+    Grid1->show();
+}
+
+void Form2::WidenItem_Click()
+{
+    const double c = 0.7 * textWidthTwips(QStringLiteral("8"));
+    const int last = Grid1->Cols() - 1;
+    if (last < 0)
+        return;
+    Grid1->setColWidth(last, int(std::lround(Grid1->ColWidth(last) + c)));
+    int total = 0;
+    for (int col = 0; col <= last; ++col)
+        total += Grid1->columnWidth(col);
+    if (Grid1->width() < total)
+        Grid1->resize(total, Grid1->height());
+    if (Grid1->x() + Grid1->width() > centralWidget()->width()) {
+        shell_.layout.LoadingForm = true;
+        resize(width() + int(std::lround(c / Grid1->twipsPerPixelX())), height());
+        QCoreApplication::sendPostedEvents(this);
+    }
+    shell_.layout.LoadingForm = false;
+}

@@ -1,0 +1,31 @@
+#include "common/dataentry/gridreturn.h"
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "common/dataentry/scoretext.h"
+#include "common/dataentry/workingscores.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/busypointer.h"
+
+#include <QStringList>
+
+void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
+{
+    busyPointer().showBusy();
+    EngineState& engine = dataEntry.engine;
+    if (revert)
+        RestoreAcceptedScores(engine);
+    const std::vector<double>& values = WorkingCellArray(engine).values();
+    QStringList texts;
+    texts.reserve(qsizetype(values.size()));
+    for (double v : values)
+        texts << WorkingScoreText(v);
+    Form2* grid = dataEntry.form2();
+    if (grid)
+        grid->setScoreTexts(texts);
+    dataEntry.shell.layout.FormSwitching = true;
+    dataEntry.shell.windows.unload(dialog);
+    if (grid)
+        grid->show();
+}

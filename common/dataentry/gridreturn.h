@@ -1,0 +1,12 @@
+#pragma once
+// The way back from the transformation and screening dialogs to the data
+// grid: the grid shows the working scores again and the dialog closes.
+
+class DataEntry;
+class QWidget;
+
+// Finished: the grid shows the working scores (transformed or screened).
+// Revert: the accepted scores go back into the cell array, no
+// transformation is in force any more, and the grid shows them.
+// Either way the dialog is unloaded and the grid window shown again.
+void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert);

@@ -1,0 +1,23 @@
+#pragma once
+// Texts of scores: reading a score typed in the grid or stored in a data
+// file, and the texts the grid shows for a number it writes itself.
+
+#include <QChar>
+#include <QString>
+
+// The whole text as a number with `separator` as the decimal point: an
+// optional sign, digits with at most one point, an optional exponent (E or
+// D), blanks allowed around it. False for anything else, and for a number
+// beyond the range of doubles; `value` is then left alone.
+bool ReadNumber(const QString& text, QChar separator, double& value);
+
+// The text of a value held as a single-precision number: at most seven
+// significant digits, no trailing zeros, a zero before the separator below
+// 1, the current decimal separator, no leading blank; exponent form
+// ("1.234568E+07", "1E-05") from 1e7 up and below 1e-4.
+QString SingleText(double value);
+
+// The text the grid shows for a score it writes back (a transformed,
+// screened or reverted score): SingleText for magnitudes of 1 and more, two
+// or three decimals with a leading digit below 1 ("0.50", "0.693", "0.00").
+QString WorkingScoreText(double value);

@@ -1,0 +1,348 @@
+#include "common/dataentry/transformer.h"
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/gridreturn.h"
+#include "common/dataentry/scoretext.h"
+#include "common/dataentry/transformations.h"
+#include "common/dataentry/workingscores.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+// Designed positions in twips; the options, Label1 and Text1 lie in the
+// frame and are placed within it.
+constexpr ControlPlace kPlaces[] = {
+    // name              left   top  width  height
+    {"Label2",            600,  120,  6852,   372},
+    {"Label3",            480,  600,  7092,   372},
+    {"Frame3D1",          330, 1080,  7452,  1572},
+    {"optType3",          120,  372,  3012,   372},
+    {"optType4",          120,  756,  3012,   372},
+    {"optType5",          120, 1080,  3012,   372},
+    {"Label1",           3240,  480,  1932,   252},
+    {"Text1",            3860,  840,   735,   360},
+    {"optType0",         5280,  372,  2052,   372},
+    {"optType1",         5160,  756,  2172,   372},
+    {"optType2",         5400, 1080,  1932,   372},
+    {"FinishedButton",     30, 2880,  1332,   495},
+    {"ApplyButton",      1425, 2880,  3870,   495},
+    {"CancelButton",     5330, 2880,  2736,   495},
+};
+
+constexpr double kDesignWidth = 8100;
+constexpr double kLoadHeight = 4124;
+
+const char* const kCaptions[] = {"Logarithm", "Rank-Order", "Arcsin",
+                                 "Add a constant (+ or -)", "Multiply by a constant",
+                                 "Raise to a power"};
+
+// Help topics of the options (the constant box shares those of 3 to 5) and
+// of the Apply and Revert buttons.
+constexpr int kOptionTopics[] = {150, 160, 170, 180, 190, 200};
+constexpr int kApplyTopic = 210;
+constexpr int kRevertTopic = 220;
+
+}  // namespace
+
+Transformer::Transformer(DataEntry& dataEntry)
+    : dataEntry_(dataEntry),
+      shell_(dataEntry.shell),
+      engine_(dataEntry.engine),
+      layout_(dataEntry.shell.layout, this, this)
+{
+    setObjectName(QStringLiteral("Transformer"));
+    setWindowTitle(QStringLiteral("Data Transformation"));
+    // No control box: no close, minimize or maximize buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Transformer::createControls()
+{
+    Label2 = Named(new QLabel(this), "Label2");
+    Label3 = Named(new QLabel(this), "Label3");
+    for (QLabel* l : {Label2, Label3})
+        l->setAlignment(Qt::AlignCenter);
+    Frame3D1 = Named(new QGroupBox(QStringLiteral("Transformation Options:"), this), "Frame3D1");
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "optType" + QByteArray::number(i);
+        optType[size_t(i)] = new QRadioButton(QLatin1String(kCaptions[i]), Frame3D1);
+        optType[size_t(i)]->setObjectName(QLatin1String(name));
+        optType[size_t(i)]->installEventFilter(this);
+    }
+    Label1 = Named(new QLabel(QStringLiteral("Enter constant:"), Frame3D1), "Label1");
+    Text1 = Named(new QLineEdit(Frame3D1), "Text1");
+    Label1->hide();
+    Text1->hide();
+    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), this), "FinishedButton");
+    ApplyButton = Named(new QPushButton(QStringLiteral("&Apply Current Transformation"), this),
+                        "ApplyButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Revert to OK'd Data"), this),
+                         "CancelButton");
+    FinishedButton->setEnabled(false);
+    ApplyButton->setEnabled(false);
+    for (QPushButton* b : {ApplyButton, CancelButton})
+        b->installEventFilter(this);
+}
+
+void Transformer::connectEvents()
+{
+    for (int i = 0; i < 6; ++i)
+        connect(optType[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optType_Click(i);
+        });
+    connect(Text1, &QLineEdit::textChanged, this, &Transformer::Text1_Change);
+    connect(ApplyButton, &QPushButton::clicked, this, &Transformer::ApplyButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Transformer::CancelButton_Click);
+    connect(FinishedButton, &QPushButton::clicked, this, &Transformer::FinishedButton_Click);
+}
+
+void Transformer::Form_Load()
+{
+    ProportionalLayout::Design design;
+    design.widthTwips = kDesignWidth;
+    design.heightTwips = kLoadHeight;
+    design.centred = false;
+    design.icon = shell_.icon();
+    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(design, kPlaces);
+    Label2->setText(QStringLiteral("You may apply as many transformations as you like."));
+    Label3->setText(QStringLiteral("Apply the transformations one at a time."));
+}
+
+void Transformer::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void Transformer::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+void Transformer::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+void Transformer::deselectAll()
+{
+    for (QRadioButton* option : optType) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void Transformer::optType_Click(int index)
+{
+    FinishedButton->setEnabled(false);
+    if (ChosenTransformation == kRefused) {
+        deselectAll();
+        ChosenTransformation = 0;
+        return;
+    }
+    ChosenTransformation = index;
+    const auto kind = Transformation(index);
+    switch (kind) {
+    case Transformation::Logarithm:
+    case Transformation::Arcsin: {
+        Label1->hide();
+        Text1->hide();
+        const auto refusal = CheckTransformation(kind, CurrentScores(engine_), 0);
+        if (refusal == TransformationRefusal::NotPositive)
+            return refuse(index, QStringLiteral("all scores must be >0"), 150);
+        if (refusal == TransformationRefusal::OutsideZeroToOne)
+            return refuse(index, QStringLiteral("all scores must be >=0 and <=1 "), 170);
+        ApplyButton->setEnabled(true);
+        break;
+    }
+    case Transformation::RankOrder:
+        Label1->hide();
+        Text1->hide();
+        ApplyButton->setEnabled(true);
+        break;
+    default:
+        Label1->setText(kind == Transformation::RaiseToPower ? QStringLiteral("Enter exponent:")
+                                                             : QStringLiteral("Enter constant:"));
+        Label1->show();
+        Text1->show();
+        Text1->setFocus();
+        ApplyButton->setEnabled(false);
+        break;
+    }
+}
+
+// A transformation the scores do not allow: the user may read about it, and
+// the option cannot be chosen again until the next Apply.
+void Transformer::refuse(int index, const QString& condition, int helpTopic)
+{
+    const int answer = prompter().MsgBox(
+        QStringLiteral("The transformation cannot be carried out for these data (") + condition
+            + QStringLiteral(").  Do you want additional information from the help system?"),
+        YesNo | DefaultButton2 | Critical, QStringLiteral("Transformation Halted!"));
+    if (answer == MsgBoxAnswer::Yes)
+        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTEXT, QString(),
+                helpTopic);
+    optType[size_t(index)]->setEnabled(false);
+    ChosenTransformation = kRefused;
+    FinishedButton->setEnabled(true);
+    deselectAll();
+    Label1->hide();
+}
+
+void Transformer::Text1_Change()
+{
+    const QString text = Text1->text();
+    if (text.isEmpty() || !text.back().isDigit())
+        return;
+    double value = 0;
+    if (ReadNumber(text, decimalSeparator(), value)) {
+        EnteredConstant = value;
+        ApplyButton->setEnabled(true);
+    } else {
+        ApplyButton->setEnabled(false);  // ends in a digit, but is no number
+    }
+}
+
+// The checks of a power made when Apply is pressed; false when the scores
+// stay as they are.
+bool Transformer::checkPower()
+{
+    const double c = EnteredConstant;
+    if (c == 0
+        && prompter().MsgBox(QStringLiteral("Raising to the zero power will transform all scores "
+                                            "to 1.  Do you really want to do that?"),
+                             YesNo | Exclamation, QStringLiteral("Wait"))
+               == MsgBoxAnswer::No)
+        return false;
+    const QString start =
+        QStringLiteral("The transformation cannot be carried out for these data (");
+    switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(engine_), c)) {
+    case TransformationRefusal::NegativeBaseFraction:
+        prompter().MsgBox(start + QStringLiteral("all scores must be >0 for an exponent of")
+                              + SingleText(c) + QStringLiteral(")"),
+                          OKOnly | Critical, QStringLiteral("Transformation Halted"));
+        return false;
+    case TransformationRefusal::ZeroToNegativePower:
+        prompter().MsgBox(start + QStringLiteral("zero cannot be taken to a negative power)"),
+                          OKOnly | Critical, QStringLiteral("Transformation Halted"));
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Transformer::ApplyButton_Click()
+{
+    const int chosen = ChosenTransformation;
+    if (chosen >= 0 && chosen <= 5 && (chosen != 5 || checkPower())) {
+        busyPointer().showBusy();
+        DisableFormWindow(this);
+        shell_.flags.DataChanged = true;
+        std::vector<double> values = WorkingCellArray(engine_).values();
+        if (!ApplyTransformation(Transformation(chosen), values, EnteredConstant)) {
+            prompter().MsgBox(
+                QStringLiteral("   The transformation cannot be applied because a resulting value "
+                               "is too large for the computer's limited mind to comprehend "
+                               "(roughly 1.79 to the 308th power).")
+                    + QLatin1Char('\r')
+                    + QStringLiteral("   The program will restore the raw data values; you may "
+                                     "try another transformation."),
+                OKOnly | Critical, QStringLiteral("Program Limitation!"));
+            EnableFormWindow(this);
+            CancelButton_Click();
+            busyPointer().showDefault();
+            return;
+        }
+        UseAdjustedScores(engine_, values);
+    }
+    applyTail();
+}
+
+void Transformer::applyTail()
+{
+    Text1->clear();
+    Text1->hide();
+    Label1->hide();
+    FinishedButton->setEnabled(true);
+    for (int i = 0; i <= 2; ++i)
+        optType[size_t(i)]->setEnabled(true);
+    deselectAll();
+    ApplyButton->setEnabled(false);
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+void Transformer::CancelButton_Click()
+{
+    ReturnToDataGrid(dataEntry_, this, true);
+}
+
+void Transformer::FinishedButton_Click()
+{
+    ReturnToDataGrid(dataEntry_, this, false);
+}
+
+void Transformer::Control_MouseUp(QWidget* control)
+{
+    int topic = 0;
+    if (control == ApplyButton)
+        topic = kApplyTopic;
+    else if (control == CancelButton)
+        topic = kRevertTopic;
+    for (int i = 0; i < 6; ++i)
+        if (control == optType[size_t(i)])
+            topic = kOptionTopics[i];
+    if (topic)
+        ShowWhatsThisTopic(control, shell_.system.HelpFilePath, topic);
+}
+
+bool Transformer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        Control_MouseUp(qobject_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Transformer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Transformer::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (shell_.windows.isLoaded(this))
+        CancelButton_Click();  // a close by the user reverts
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The data transformation dialog: natural logarithm, rank order, arcsine,
+// adding or multiplying by a constant, raising to a power, applied one at a
+// time to the working scores, each on the result of the one before.
+// "Finished" writes the transformed scores into the grid; "Revert" puts the
+// accepted scores back.
+
+#include "common/shell/layout.h"
+
+#include <QWidget>
+
+#include <array>
+
+class DataEntry;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Shell;
+struct EngineState;
+
+class Transformer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Transformer(DataEntry& dataEntry);
+
+    // Controls, in the order of the designed positions.
+    QLabel* Label2;
+    QLabel* Label3;
+    QGroupBox* Frame3D1;
+    std::array<QRadioButton*, 6> optType;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* FinishedButton;
+    QPushButton* ApplyButton;
+    QPushButton* CancelButton;
+
+    // The option chosen last (0 to 5); 10 after a refusal, when the next
+    // choice only clears the options.
+    static constexpr int kRefused = 10;
+    int ChosenTransformation = 0;
+    double EnteredConstant = 0;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown();
+    void optType_Click(int index);
+    void Text1_Change();
+    void ApplyButton_Click();
+    void CancelButton_Click();
+    void FinishedButton_Click();
+    void Control_MouseUp(QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    void refuse(int index, const QString& text, int helpTopic);
+    bool checkPower();
+    void applyTail();
+    void deselectAll();
+
+    DataEntry& dataEntry_;
+    Shell& shell_;
+    EngineState& engine_;
+    ProportionalLayout layout_;
+};

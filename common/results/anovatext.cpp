@@ -1,0 +1,269 @@
+#include "common/results/anovatext.h"
+
+#include "engine/formatnumber.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kVarianceProportion = QStringLiteral("Var. Prop.");
+const QString kTransformationNote = QStringLiteral("** For above sources,");
+
+bool readNumber(const QString& text, double& value)
+{
+    try {
+        value = CDbl(text);
+        return true;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
+bool readsAsZero(const QString& text)
+{
+    double value = 0.0;
+    return readNumber(text, value) && value == 0.0;
+}
+
+// The value with the table's decimals, or with more (decimals + 2, + 3 ...)
+// while the text would read as zero, so a small positive value never shows
+// as nothing.
+QString withEnoughDecimals(double value, int decimals)
+{
+    QString text = FormatNumber(value, decimals, false);
+    for (int d = decimals + 2; readsAsZero(text) && d <= 20; ++d)
+        text = FormatNumber(value, d, false);
+    return text;
+}
+
+// A cell that begins with a letter ("A" to "z") holds words, not a number.
+bool beginsWithLetter(const QString& text)
+{
+    return !text.isEmpty() && text.front().unicode() >= 65 && text.front().unicode() <= 122;
+}
+
+QString shownSumOfSquares(const QString& source, const QString& cell, int decimals)
+{
+    if (source == kVarianceProportion || beginsWithLetter(cell))
+        return cell;
+    double value = 0.0;
+    if (!readNumber(cell, value))
+        return cell;
+    return value < kShownZeroSS ? QStringLiteral("0") : withEnoughDecimals(value, decimals);
+}
+
+QString shownMeanSquare(const QString& shownSS, const QString& cell, int decimals)
+{
+    double ss = 0.0;
+    if (!readNumber(shownSS, ss) || ss <= 0.0)
+        return shownSS;
+    double value = 0.0;
+    return readNumber(cell, value) ? withEnoughDecimals(value, decimals) : cell;
+}
+
+QString shownF(const QString& cell, bool showSmallFs)
+{
+    double value = 0.0;
+    if (!readNumber(cell, value))
+        return cell;
+    return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
+}
+
+QString blanks(qsizetype count)
+{
+    return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
+}
+
+// `text` right-aligned in a field of `width`; a text too wide for its field
+// keeps one blank before it, so that neighbouring fields never run together.
+QString field(const QString& text, qsizetype width)
+{
+    const qsizetype gap = width - text.size();
+    return blanks(gap < 1 && !text.isEmpty() ? 1 : gap) + text;
+}
+
+struct LegendEntry {
+    QString name;
+    int levels = 0;
+    bool errorFactor = false;
+    bool notShown = false;
+};
+
+// The factors of the working design as the legends list them. The window
+// lists the full names while the analysis uses one-letter names, else the
+// names in use; the clipboard lists the full name wherever there is one.
+QList<LegendEntry> legendEntries(const EngineState& state, bool windowNames)
+{
+    const Design& d = state.design;
+    const AnalysisSpec& a = state.analysis;
+    const bool markReplicates =
+        a.SubjectsFactor < kNoFactor && a.ReplicatesFactor < kNoFactor && a.AnalysisMode == 2;
+    QList<LegendEntry> entries;
+    for (int f = 1; f <= d.NumFactors; ++f) {
+        LegendEntry e;
+        const QString& full = d.FullFactorNames[size_t(f)];
+        if (windowNames)
+            e.name = d.NamesShortened ? full : d.FactorNames[size_t(f)];
+        else
+            e.name = full.isEmpty() ? d.FactorNames[size_t(f)] : full;
+        e.levels = d.FactorLevels[size_t(f)];
+        e.errorFactor = f == a.ErrorFactor;
+        e.notShown = markReplicates && f == a.ReplicatesFactor;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+// The width the names column is made for: the longest full name while the
+// analysis uses one-letter names, else `shortWidth`; never narrower than the
+// names listed, so that every level count still lines up.
+qsizetype nameWidth(const EngineState& state, const QList<LegendEntry>& entries, qsizetype shortWidth)
+{
+    const Design& d = state.design;
+    qsizetype width = 0;
+    if (d.NamesShortened) {
+        for (int f = 1; f <= d.NumFactors; ++f)
+            width = std::max(width, d.FullFactorNames[size_t(f)].size());
+    } else {
+        width = shortWidth;
+    }
+    for (const LegendEntry& e : entries)
+        width = std::max(width, e.name.size());
+    return width;
+}
+
+QString notShownMark(const LegendEntry& e)
+{
+    return e.notShown ? QStringLiteral(" (not shown)") : QString();
+}
+
+QString clipboardRow(const ShownRow& row, qsizetype sourceWidth)
+{
+    QString gap = blanks(sourceWidth - row.source.size() - row.df.size() + 2);
+    if (gap.isEmpty() && !row.df.isEmpty())
+        gap = QStringLiteral(" ");
+    QString line = QStringLiteral(" ") + row.source + gap + row.df + field(row.ss, 13);
+    if (row.hasMs) {
+        line += field(row.ms, 11);
+        if (row.hasF) {
+            const bool small = row.f == QLatin1String("<1");
+            line += small ? blanks(4) + row.f : field(row.f, 8);
+            line += field(row.p, 7 + (small ? 2 : 0));
+        }
+    }
+    return line + QLatin1Char('\n');
+}
+
+}  // namespace
+
+TableTextOptions TableOptionsFor(const EngineState& state, bool showSmallFs)
+{
+    TableTextOptions options;
+    options.decimals = state.results.AnovaDecimals;
+    options.showSmallFs = showSmallFs;
+    options.kelvornActive = state.transform.KelvornActive;
+    options.polynomialDegree = state.transform.PolynomialDegree;
+    return options;
+}
+
+ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const TableTextOptions& options)
+{
+    ShownRow shown;
+    shown.source = table.text(AnovaGrid::Source, row);
+    shown.df = table.text(AnovaGrid::Df, row);
+    const QString ss = table.text(AnovaGrid::SS, row);
+    const QString ms = table.text(AnovaGrid::MS, row);
+    const bool polynomialRow = options.polynomialDegree > 0 && row > rowCount - options.polynomialDegree;
+    if (polynomialRow) {
+        shown.ss = ss;
+        return shown;
+    }
+    if (options.kelvornActive && shown.source == kTransformationNote) {
+        shown.ss = ss;
+        shown.ms = ms;
+        shown.hasMs = !ms.isEmpty();
+        return shown;
+    }
+    if (ss.isEmpty())
+        return shown;
+    shown.ss = shownSumOfSquares(shown.source, ss, options.decimals);
+    if (ms.isEmpty())
+        return shown;
+    shown.hasMs = true;
+    shown.ms = shownMeanSquare(shown.ss, ms, options.decimals);
+    const QString f = table.text(AnovaGrid::F, row);
+    if (f.isEmpty())
+        return shown;
+    shown.hasF = true;
+    shown.f = shownF(f, options.showSmallFs);
+    shown.p = FormatNumber(table.text(AnovaGrid::P, row), 3, true);
+    return shown;
+}
+
+QStringList ShownAnovaHeader(const AnovaGrid& table)
+{
+    QStringList header;
+    for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
+        header << table.text(c, 1) + (c >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
+    return header;
+}
+
+void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
+{
+    const int last = results.AnovaRowCount;
+    if (polynomialDegree <= 0 || last < 2)
+        return;
+    AnovaGrid& t = results.AnovaTable;
+    if (t.text(AnovaGrid::Source, last) != QLatin1String("Total"))
+        return;
+    QString& ss = t.cell(AnovaGrid::SS, last);
+    ss = FormatNumber(ss, results.AnovaDecimals, false);
+}
+
+QStringList WindowLegendLines(const EngineState& state)
+{
+    const QList<LegendEntry> entries = legendEntries(state, true);
+    const qsizetype w = nameWidth(state, entries, 2);
+    QStringList lines{QStringLiteral("  Factors")};
+    for (const LegendEntry& e : entries) {
+        const QString name = e.errorFactor ? QStringLiteral("(") + e.name + QStringLiteral(")") : e.name;
+        const qsizetype run = (w + 6) + (w - e.name.size()) - (e.errorFactor ? 2 : 0);
+        lines << QStringLiteral("  ") + name + blanks(run) + Str(e.levels) + notShownMark(e);
+    }
+    return lines;
+}
+
+QString AnovaClipboardText(const QString& heading, const EngineState& state,
+                           const QStringList& nestingStatements, const TableTextOptions& options)
+{
+    const QList<LegendEntry> entries = legendEntries(state, false);
+    const qsizetype w = nameWidth(state, entries, 1);
+    QString text = QStringLiteral("     ") + heading + QLatin1Char('\r');
+    text += QStringLiteral("  Factors\n");
+    for (const LegendEntry& e : entries) {
+        QString line = QStringLiteral("  ") + (e.errorFactor ? QStringLiteral("(") : QStringLiteral(" "))
+            + e.name + (e.errorFactor ? QStringLiteral(")") : QString());
+        line += blanks(w + 6 - line.size());
+        text += line + Str(e.levels) + notShownMark(e) + QLatin1Char('\n');
+    }
+    for (const QString& statement : nestingStatements)
+        text += statement + QLatin1Char('\n');
+    text += QStringLiteral("\n\r");
+
+    const AnovaResults& r = state.results;
+    const AnovaGrid& t = r.AnovaTable;
+    qsizetype sourceWidth = 0;
+    for (int row = 1; row <= r.AnovaRowCount; ++row)
+        sourceWidth = std::max(sourceWidth, t.text(AnovaGrid::Source, row).size());
+    sourceWidth += 2;
+
+    text += QStringLiteral(" ") + t.text(AnovaGrid::Source, 1) + blanks(sourceWidth - 6)
+        + t.text(AnovaGrid::Df, 1) + blanks(9) + t.text(AnovaGrid::SS, 1) + blanks(9)
+        + t.text(AnovaGrid::MS, 1) + blanks(7) + t.text(AnovaGrid::F, 1) + blanks(7)
+        + t.text(AnovaGrid::P, 1) + QLatin1Char('\n');
+    for (int row = 2; row <= r.AnovaRowCount; ++row)
+        text += clipboardRow(ShownAnovaRow(t, row, r.AnovaRowCount, options), sourceWidth);
+    return text;
+}

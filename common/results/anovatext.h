@@ -1,0 +1,68 @@
+#pragma once
+// The ANOVA table as the user reads it: the texts the table window shows for
+// the engine's table, the "Factors" legend, and the whole table as
+// fixed-pitch clipboard text. The window, its steps and the copy command
+// all format through here, so a number reads the same wherever it appears.
+
+#include "engine/state.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TableTextOptions {
+    int decimals = 2;  // the table's AnovaDecimals
+    bool showSmallFs = false;  // F ratios below 1 as numbers, not "<1"
+    bool kelvornActive = false;
+    int polynomialDegree = 0;  // rows at the end that are shown as they stand
+};
+
+// The options for the table in `state` and the user's F preference.
+TableTextOptions TableOptionsFor(const EngineState& state, bool showSmallFs);
+
+// One row of the table as shown. Every row shows its source and df; the SS
+// field is empty where the table has none; MS, F and p are present only
+// where the table has them.
+struct ShownRow {
+    QString source, df, ss, ms, f, p;
+    bool hasMs = false;
+    bool hasF = false;
+};
+
+// Sums of squares below this are shown as "0": rounding in the sums leaves
+// such values where the exact value is zero.
+constexpr double kShownZeroSS = 1e-8;
+
+// Row r (from 2) of the table as shown:
+// - SS: "0" below kShownZeroSS (negatives included); else the table's
+//   decimals, raised by 2, 3, ... while the text would read as zero; texts
+//   that begin with a letter and the "Var. Prop." proportion unchanged;
+// - MS: the same when the SS shown is above 0, else the SS text;
+// - F: two decimals, or "<1" below 1 unless small Fs are shown; p: three
+//   decimals, "<.001" below .001 and " 1. " for 1;
+// - the transformation's note row and its last polynomialDegree rows (the
+//   polynomial and its coefficients) as they stand.
+ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const TableTextOptions& options);
+
+// The header texts of the six columns: the table's row 1, with two blanks
+// after SS, MS, F and p.
+QStringList ShownAnovaHeader(const AnovaGrid& table);
+
+// When a polynomial was fitted and "Total" is the table's last row, its SS
+// is rewritten with the table's decimals, so that the total shown as it
+// stands carries them (and so do the copy and the printout).
+void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree);
+
+// The "Factors" legend of the table window: its heading line and one line
+// per factor of the working design: the name (in parentheses for the error
+// factor), its level count in one column for all lines, and " (not shown)"
+// on the Replicates factor in a group analysis with Subjects and Replicates
+// factors. The names are the full names while the analysis uses one-letter
+// names.
+QStringList WindowLegendLines(const EngineState& state);
+
+// The table as clipboard text for a fixed-pitch font: the heading, the
+// legend (and the nesting statements, when given), a column header and a
+// line per table row with the columns' right ends at fixed places after the
+// widest source. `heading` is the caption the window shows above the table.
+QString AnovaClipboardText(const QString& heading, const EngineState& state,
+                           const QStringList& nestingStatements, const TableTextOptions& options);

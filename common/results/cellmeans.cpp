@@ -1,0 +1,447 @@
+#include "common/results/cellmeans.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/results/cellmeanstext.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/means.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name                  left   top  width  height
+    {"Means",                 240, 1056,  6612,  3996},
+    {"Label1",               1320,  120,  5415,   375},
+    {"Label2",                360,  600,  1815,   375},
+    {"Label3",               1920, 5160,  3012,   372},
+    {"NextSubjectButton",    6960, 1500,  1692,   615},
+    {"Nextpair",             6960, 2775,  1692,   615},
+    {"CancelButton",         6240, 5160,  2295,   540},
+};
+
+constexpr double kDesignWidth = 8760;
+constexpr double kLoadHeight = 6800;
+
+const QString kNextSubject = QStringLiteral("&Next Subject");
+const QString kFirstSubject = QStringLiteral("&First Subject");
+const QString kGroup = QStringLiteral("&Group");
+
+QStringList levelLabels(const Design& d, int factor)
+{
+    QStringList labels;
+    for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
+        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : QString::number(level));
+    return labels;
+}
+
+QString fullName(const Design& d, int factor)
+{
+    const QString& full = d.FullFactorNames[size_t(factor)];
+    return full.isEmpty() ? d.FactorNames[size_t(factor)] : full;
+}
+
+}  // namespace
+
+CellMeans::CellMeans(AnalysisWindows& windows)
+    : windows_(windows),
+      shell_(windows.shell),
+      engine_(windows.engine),
+      layout_(windows.shell.layout, this, [this] {
+          auto* area = new QWidget;
+          area->setObjectName(QStringLiteral("InnerArea"));
+          setCentralWidget(area);
+          return area;
+      }(), menuBar())
+{
+    setObjectName(QStringLiteral("CellMeans"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    createMenus();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void CellMeans::createControls()
+{
+    QWidget* area = centralWidget();
+    Means = Named(new FlexGrid(area), "Means");
+    Means->setFixedRows(1);
+    Means->setFixedCols(1);
+    Label1 = Named(new QLabel(QStringLiteral("Label1"), area), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
+    Label3 = Named(new QLabel(area), "Label3");
+    Label3->setAlignment(Qt::AlignCenter);
+    NextSubjectButton = Named(new QPushButton(kNextSubject, area), "NextSubjectButton");
+    NextSubjectButton->hide();
+    NextSubjectButton->setEnabled(false);
+    Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
+    for (QPushButton* b : {NextSubjectButton, Nextpair, CancelButton})
+        b->setAutoDefault(true);
+}
+
+void CellMeans::createMenus()
+{
+    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
+    Printitem = FileItem->addAction(QStringLiteral("&Print Cell Means"));
+    Printitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    NewWinword = FileItem->addAction(QStringLiteral("Print &New"));
+    NewWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    ExistingWinword = FileItem->addAction(QStringLiteral("Print Existing"));
+    ExistingWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    FileItem->addSeparator();
+    printsetup = FileItem->addAction(QStringLiteral("P&rinter Setup..."));
+    printsetup->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    FileItem->addSeparator();
+    Exititem = FileItem->addAction(QStringLiteral("E&xit                   Alt + F4"));
+    EditItem = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Copyitem = EditItem->addAction(QStringLiteral("&Copy Means to Clipboard"));
+    Copyitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
+    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
+    SearchItem = HelpItem->addAction(QStringLiteral("&Search for Help on..."));
+    HowtoItem = HelpItem->addAction(QStringLiteral("How to &Use Help"));
+    QFont menuFont = menuBar()->font();
+    menuFont.setBold(false);
+    menuBar()->setFont(menuFont);
+}
+
+void CellMeans::connectEvents()
+{
+    connect(NextSubjectButton, &QPushButton::clicked, this, &CellMeans::NextSubjectButton_Click);
+    connect(Nextpair, &QPushButton::clicked, this, &CellMeans::Nextpair_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
+    connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
+    connect(Printitem, &QAction::triggered, this, &CellMeans::Printitem_Click);
+    connect(printsetup, &QAction::triggered, this, &CellMeans::printsetup_Click);
+    connect(Exititem, &QAction::triggered, this, &CellMeans::Exititem_Click);
+    connect(ContentsItem, &QAction::triggered, this, &CellMeans::ContentsItem_Click);
+    connect(SearchItem, &QAction::triggered, this, &CellMeans::SearchItem_Click);
+    connect(HowtoItem, &QAction::triggered, this, &CellMeans::HowtoItem_Click);
+}
+
+bool CellMeans::subjectMode() const
+{
+    const AnalysisSpec& a = engine_.analysis;
+    return (a.AnalysisChoice == 1 || a.AnalysisChoice == 2) && a.SubjectsFactor >= 1
+        && a.SubjectsFactor <= std::min(kMaxFactors, engine_.design.NumFactors);
+}
+
+void CellMeans::Form_Load()
+{
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    ProportionalLayout::Design layoutDesign;
+    layoutDesign.widthTwips = kDesignWidth;
+    layoutDesign.heightTwips = kLoadHeight;
+    layoutDesign.centred = true;
+    layoutDesign.icon = shell_.icon();
+    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(layoutDesign, kPlaces);
+
+    if (shell_.results.NumSelectedItems == 1)
+        Nextpair->setEnabled(false);
+    QString caption = engine_.scores.DataTransformed ? QStringLiteral("(Transformed) Means")
+                                                     : QStringLiteral("Cell Means");
+    if (engine_.transform.KelvornActive)
+        caption = QStringLiteral("Cell Means, Using Kelvorn Transformed Values");
+    if (engine_.transform.MonanovaActive)
+        caption = QStringLiteral("Cell Means, Using MONANOVA Transformed Values");
+    setWindowTitle(caption);
+
+    Design& d = engine_.design;
+    const AnalysisSpec& a = engine_.analysis;
+    d.ProblemLabel = d.BaseProblemLabel;
+    const bool subjects = subjectMode();
+    if (subjects) {
+        NextSubjectButton->show();
+        NextSubjectButton->setEnabled(true);
+        Nextpair->setEnabled(false);
+        engine_.analysis.CurrentSubject = 1;
+        takeOutSubject();
+    }
+    if (a.AnalysisChoice == 3)
+        d.ProblemLabel += QStringLiteral("  Group");
+    buildTable(Table::Load);
+    if (subjects)
+        putBackSubject();
+    if (a.AnalysisChoice == 1 || a.AnalysisChoice == 2)
+        d.ProblemLabel = d.BaseProblemLabel;
+    showFactorNames();
+    setWordCaptions();
+    EnableFormWindow(this);
+    busyPointer().showDefault();
+}
+
+// The first half of a subject's pass: the pair in the numbering of the
+// design without the Subjects factor, that subject's slice as the working
+// data, the subject in the problem label.
+void CellMeans::takeOutSubject()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    loweredFactors_.clear();
+    for (int* factor : {&windows_.AbscissaFactor, &windows_.CurveFactor}) {
+        if (*factor > a.SubjectsFactor) {
+            --*factor;
+            loweredFactors_ << *factor;
+        }
+    }
+    savedBaseLabel_ = d.BaseProblemLabel;
+    savedAnalysisMode_ = a.AnalysisMode;
+    savedErrorFactor_ = a.ErrorFactor;
+    TakeOutSubject(engine_, a.CurrentSubject);  // appends "  Subject n" to the label
+    d.BaseProblemLabel = savedBaseLabel_;
+}
+
+// The second half: the whole design back, and the pair in its numbering,
+// whichever of the two variables now holds a lowered factor.
+void CellMeans::putBackSubject()
+{
+    AnalysisSpec& a = engine_.analysis;
+    TransformationState& t = engine_.transform;
+    // The working data are the ones the table was built from; the pass
+    // must not reload the untransformed scores.
+    const bool kelvorn = std::exchange(t.KelvornActive, false);
+    const bool monanova = std::exchange(t.MonanovaActive, false);
+    RestoreSubjectsFactor(engine_);
+    t.KelvornActive = kelvorn;
+    t.MonanovaActive = monanova;
+    a.AnalysisMode = savedAnalysisMode_;
+    a.ErrorFactor = savedErrorFactor_;
+    for (int* factor : {&windows_.AbscissaFactor, &windows_.CurveFactor})
+        if (loweredFactors_.contains(*factor))
+            ++*factor;
+    loweredFactors_.clear();
+}
+
+void CellMeans::buildTable(Table kind)
+{
+    Design& d = engine_.design;
+    int& a = windows_.AbscissaFactor;
+    int& c = windows_.CurveFactor;
+    if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
+        std::swap(a, c);  // the factor with more levels runs down the rows
+    engine_.means.FactorLevelMeans.assign(size_t(d.FactorLevels[size_t(a)]) + 2, 0.0);
+    TwoWayMeans(engine_, a, c);
+    const QList<QStringList> texts = CellMeansTexts(engine_.means.PairMeans, levelLabels(d, a), levelLabels(d, c));
+    Means->setCols(int(texts.first().size()));
+    Means->setRows(int(texts.size()));
+    for (qsizetype r = 0; r < texts.size(); ++r)
+        for (qsizetype col = 0; col < texts[r].size(); ++col)
+            Means->setTextMatrix(int(r), int(col), texts[r][col]);
+    if (kind == Table::Load)
+        setColumnWidths(0.14, marginalText());
+    else
+        setColumnWidths(0.16, QStringLiteral("Marginal "));
+    Label1->setText(fullName(d, a));
+    Label2->setText(fullName(d, c));
+    Label3->setText(d.ProblemLabel);
+    Label3->setVisible(!d.ProblemLabel.isEmpty());
+    if (kind == Table::Subject)
+        d.ProblemLabel = d.BaseProblemLabel;
+}
+
+// Column 0 and the marginal column as wide as `marginal`, the data columns
+// a fraction of the grid's width.
+void CellMeans::setColumnWidths(double dataFraction, const QString& marginal)
+{
+    dataColumnFraction_ = dataFraction;
+    const double twips = Means->twipsPerPixelX();
+    const int labelWidth = int(std::lround(QFontMetrics(Means->font()).horizontalAdvance(marginal) * twips));
+    const int dataWidth = int(std::lround(Means->width() * twips * dataFraction));
+    const int last = Means->Cols() - 1;
+    for (int col = 0; col <= last; ++col)
+        Means->setColWidth(col, col == 0 || col == last ? labelWidth : dataWidth);
+}
+
+QString CellMeans::marginalText() const
+{
+    return isMaximized() ? QStringLiteral("Marginal               ") : QStringLiteral("Marginal    ");
+}
+
+void CellMeans::showFactorNames()
+{
+    const Design& d = engine_.design;
+    Label1->setText(fullName(d, windows_.AbscissaFactor));
+    Label2->setText(fullName(d, windows_.CurveFactor));
+}
+
+void CellMeans::setWordCaptions()
+{
+    const int version = shell_.system.WordVersion;
+    if (version == 2 || version > 5) {
+        const QString v = QString::number(version);
+        NewWinword->setText(QStringLiteral("Print Cell Means to &New Winword ") + v + QStringLiteral(".0 Document"));
+        ExistingWinword->setText(QStringLiteral("Append Cell Means to &Existing Winword ") + v
+                                 + QStringLiteral(".0 Document"));
+    } else if (version == 0) {
+        NewWinword->setVisible(false);
+        ExistingWinword->setVisible(false);
+    }
+}
+
+void CellMeans::FillMeansForSubject()
+{
+    buildTable(Table::Subject);
+}
+
+void CellMeans::FillMeansForPair()
+{
+    buildTable(Table::Pair);
+}
+
+void CellMeans::Nextpair_Click()
+{
+    const int count = shell_.results.NumSelectedItems;
+    ++windows_.CurrentPairIndex;
+    if (windows_.CurrentPairIndex > count) {
+        prompter().MsgBox(QStringLiteral("The requested set of cell means has been shown."),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Cell Means"));
+        Nextpair->setEnabled(false);
+        return;
+    }
+    const Design& d = engine_.design;
+    int& a = windows_.AbscissaFactor;
+    int& c = windows_.CurveFactor;
+    a = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
+    c = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
+    // A column factor of up to four levels keeps its place.
+    if (d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)] && d.FactorLevels[size_t(a)] > 4)
+        std::swap(a, c);
+    Design& design = engine_.design;
+    switch (engine_.analysis.AnalysisChoice) {
+    case 1:
+    case 2:
+        if (!subjectMode()) {
+            FillMeansForPair();
+            break;
+        }
+        engine_.analysis.CurrentSubject = 1;
+        NextSubjectButton->setEnabled(true);
+        NextSubjectButton->setText(kNextSubject);
+        Nextpair->setEnabled(false);
+        takeOutSubject();
+        FillMeansForPair();
+        putBackSubject();
+        break;
+    case 3:
+        design.ProblemLabel = design.BaseProblemLabel + QStringLiteral("  Group");
+        FillMeansForPair();
+        design.ProblemLabel = design.BaseProblemLabel;
+        break;
+    default:
+        break;
+    }
+}
+
+void CellMeans::NextSubjectButton_Click()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    const int pair = std::clamp(windows_.CurrentPairIndex, 1, int(windows_.PairFirstFactors.size()) - 1);
+    windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(pair)];
+    windows_.CurveFactor = windows_.PairSecondFactors[size_t(pair)];
+    d.ProblemLabel = d.BaseProblemLabel;
+    const QString caption = NextSubjectButton->text();
+    const bool morePairs = shell_.results.NumSelectedItems > 1;
+    if (caption == kGroup) {
+        d.ProblemLabel += QStringLiteral("  Group");
+        FillMeansForSubject();
+        NextSubjectButton->setText(kFirstSubject);
+        Nextpair->setEnabled(morePairs);
+        return;
+    }
+    a.CurrentSubject = caption == kFirstSubject ? 1 : a.CurrentSubject + 1;
+    takeOutSubject();
+    FillMeansForSubject();
+    putBackSubject();
+    if (caption == kFirstSubject) {
+        NextSubjectButton->setText(kNextSubject);
+    } else if (a.CurrentSubject == d.FactorLevels[size_t(a.SubjectsFactor)]) {
+        if (a.AnalysisChoice == 1) {
+            NextSubjectButton->setText(kFirstSubject);
+            Nextpair->setEnabled(morePairs);
+        } else if (a.AnalysisChoice == 2) {
+            NextSubjectButton->setText(kGroup);
+        }
+    }
+}
+
+void CellMeans::CancelButton_Click()
+{
+    shell_.windows.unload(this);
+    if (windows_.showDataEntry)
+        windows_.showDataEntry();
+}
+
+void CellMeans::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void CellMeans::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    setColumnWidths(dataColumnFraction_, marginalText());
+}
+
+void CellMeans::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+// The close box returns to the grid.
+void CellMeans::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    event->ignore();
+    CancelButton_Click();
+}
+
+bool CellMeans::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+CellMeans* ShowCellMeansWindow(AnalysisWindows& windows)
+{
+    if (CellMeans* loaded = windows.shell.windows.find<CellMeans>())
+        windows.shell.windows.unload(loaded);
+    auto* form = new CellMeans(windows);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}

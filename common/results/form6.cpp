@@ -1,0 +1,420 @@
+#include "common/results/form6.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/results/anovatext.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kLoadWidth = 8990;
+constexpr double kLoadHeight = 7300;
+
+constexpr int kPlotsTopic = 740;
+constexpr int kKelvornGraphTopic = 750;
+
+void setFontFamily(QWidget* widget, const QString& family)
+{
+    QFont font = widget->font();
+    font.setFamily(family);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+Form6::Form6(AnalysisWindows& windows)
+    : windows_(windows),
+      shell_(windows.shell),
+      engine_(windows.engine),
+      layout_(windows.shell.layout, this, [this] {
+          auto* area = new QWidget;
+          area->setObjectName(QStringLiteral("InnerArea"));
+          setCentralWidget(area);
+          return area;
+      }(), menuBar())
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Analysis of Variance Table"));
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("Courier New"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    createMenus();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    centralWidget()->installEventFilter(this);
+    for (QPushButton* button : {PlotsButton, KelvorngraphButton})
+        button->installEventFilter(this);
+    helpTopics_[PlotsButton] = kPlotsTopic;
+    helpTopics_[KelvorngraphButton] = kKelvornGraphTopic;
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Form6::createControls()
+{
+    QWidget* area = centralWidget();
+    Grid2 = Named(new FlexGrid(area), "Grid2");
+    Grid2->setCols(6);
+    Grid2->setFixedRows(1);
+    Grid2->setFixedCols(1);
+    Label1 = Named(new QLabel(QStringLiteral("Label1"), area), "Label1");
+    Label1->hide();
+    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->hide();
+    Image1 = Named(new QLabel(area), "Image1");
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+    Image1->hide();
+    NextButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "NextButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Specification Window"), area),
+                         "CancelButton");
+    PlotsButton = Named(new QPushButton(QStringLiteral("&Plots"), area), "PlotsButton");
+    PlotsButton->hide();
+    KelvorngraphButton = Named(new QPushButton(QStringLiteral("View &Transformation"), area),
+                               "KelvorngraphButton");
+    KelvorngraphButton->hide();
+    KelvorngraphButton->setEnabled(false);
+    KelvornButton = Named(new QPushButton(QStringLiteral("Next Kelvorn &Step"), area), "KelvornButton");
+    KelvornButton->hide();
+    for (QPushButton* b : {NextButton, CancelButton, PlotsButton, KelvorngraphButton, KelvornButton}) {
+        setFontFamily(b, QStringLiteral("MS Sans Serif"));
+        b->setAutoDefault(true);
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(4000);
+    Timer1->setSingleShot(true);
+}
+
+void Form6::createMenus()
+{
+    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
+    Printitem = FileItem->addAction(QStringLiteral("&Print Anova Table"));
+    Printitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    NewWinword = FileItem->addAction(QStringLiteral("Print &New"));
+    NewWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    ExistingWinword = FileItem->addAction(QStringLiteral("Print &Existing"));
+    ExistingWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    separa = FileItem->addSeparator();
+    separa->setVisible(false);
+    Saveitem = FileItem->addAction(QStringLiteral("&Save Transformed Values in File As..."));
+    Saveitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    Saveitem->setVisible(false);
+    Appenditem = FileItem->addAction(QStringLiteral("Append &Transformed Values to File"));
+    Appenditem->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    Appenditem->setVisible(false);
+    sep = FileItem->addSeparator();
+    printsetup = FileItem->addAction(QStringLiteral("P&rinter Setup..."));
+    printsetup->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    sepa = FileItem->addSeparator();
+    ExitItem = FileItem->addAction(QStringLiteral("E&xit                   Alt + F4"));
+    EditItem = menuBar()->addMenu(QStringLiteral("Edit"));
+    Copyitem = EditItem->addAction(QStringLiteral("&Copy Table to Clipboard"));
+    Copyitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
+    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
+    SearchItem = HelpItem->addAction(QStringLiteral("&Search..."));
+    Howtoitem = HelpItem->addAction(QStringLiteral("How to &Use Help"));
+    QFont menuFont = menuBar()->font();
+    menuFont.setFamily(QStringLiteral("MS Sans Serif"));
+    menuFont.setBold(false);
+    menuBar()->setFont(menuFont);
+}
+
+void Form6::connectEvents()
+{
+    connect(NextButton, &QPushButton::clicked, this, &Form6::NextButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Form6::CancelButton_Click);
+    connect(PlotsButton, &QPushButton::clicked, this, &Form6::PlotsButton_Click);
+    connect(KelvorngraphButton, &QPushButton::clicked, this, &Form6::KelvorngraphButton_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+    connect(Copyitem, &QAction::triggered, this, &Form6::Copyitem_Click);
+    connect(Saveitem, &QAction::triggered, this, &Form6::Saveitem_Click);
+    connect(Appenditem, &QAction::triggered, this, &Form6::Appenditem_Click);
+    connect(printsetup, &QAction::triggered, this, &Form6::printsetup_Click);
+    connect(ExitItem, &QAction::triggered, this, &Form6::ExitItem_Click);
+    connect(ContentsItem, &QAction::triggered, this, &Form6::ContentsItem_Click);
+    connect(SearchItem, &QAction::triggered, this, &Form6::SearchItem_Click);
+    connect(Howtoitem, &QAction::triggered, this, &Form6::Howtoitem_Click);
+}
+
+void Form6::Form_Load()
+{
+    busyPointer().showBusy();
+    if (windows_.SaveFromTransformationGraph) {
+        Saveitem_Click();
+        busyPointer().showDefault();
+        return;
+    }
+    DisableFormWindow(this);
+    setHeadingSuffix();
+    setButtonsForMode();
+
+    Label1->raise();
+    ProportionalLayout::Design layoutDesign;
+    layoutDesign.widthTwips = kLoadWidth;
+    layoutDesign.heightTwips = kLoadHeight;
+    layoutDesign.centred = true;
+    layoutDesign.icon = shell_.icon();
+    layoutDesign.noFont = {QStringLiteral("Image1")};
+    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const std::vector<ControlPlace> places = placesForMode();
+    layout_.load(layoutDesign, places);
+    setFontFamily(Label2, QStringLiteral("Courier New"));
+
+    if (!engine_.transform.MonanovaActive)
+        setNextCaption();
+    setHeading();
+    showLegend(true);
+    fillTable();
+    placeLegendAndGrid();
+    setWordCaptions();
+    if (labelKept_)
+        engine_.design.ProblemLabel = keptLabel_;
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+// The analysis's suffix of the heading, rebuilt from the base label.
+void Form6::setHeadingSuffix()
+{
+    Design& d = engine_.design;
+    const AnalysisSpec& a = engine_.analysis;
+    const bool individual = a.AnalysisChoice == 1 || a.AnalysisChoice == 2;
+    if (individual && a.AnalysisMode == 1) {
+        const int s = a.SubjectsFactor;
+        if (s >= 1 && s < kFactorSlots && d.FactorLevels[size_t(s)] > 1)
+            d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
+    } else if ((individual && a.AnalysisMode == 2) || a.AnalysisChoice == 3) {
+        d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+    }
+}
+
+void Form6::setNextCaption()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    QString caption = NextButton->text();
+    if (a.AnalysisChoice == 1 || a.AnalysisChoice == 2) {
+        const bool savedSubjects = a.SavedSubjectsFactor >= 1 && a.SavedSubjectsFactor <= kMaxFactors;
+        if (a.SubjectsFactor == kNoFactor && !savedSubjects) {
+            caption = QStringLiteral("&New Problem");
+        } else {
+            NextButton->show();
+            if (a.AnalysisMode != 2) {
+                if (a.CurrentSubject == 1) {
+                    caption = QStringLiteral("&Next Subject");
+                    d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Subject 1");
+                    a.SubjectExtracted = true;
+                } else {
+                    caption = shell_.results.NextButtonCaption;
+                }
+            }
+        }
+    } else if (a.AnalysisChoice == 3) {
+        caption = QStringLiteral("&New Problem");
+    }
+    NextButton->setText(caption);
+    shell_.results.NextButtonCaption = caption;
+}
+
+void Form6::setHeading()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    if (a.GroupAnalysis && !a.IndividualAnalysis) {
+        d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+        a.SubjectExtracted = false;
+    }
+    labelKept_ = false;
+    if (engine_.transform.KelvornActive && windows_.ShowEachStep)
+        withPriorLabel();
+    Label1->setText(d.ProblemLabel);
+    Label1->setVisible(!d.ProblemLabel.isEmpty());
+}
+
+// In the polynomial's step-by-step mode the heading says that the table is
+// the one before the transformation; the label itself keeps no suffix.
+void Form6::withPriorLabel()
+{
+    Design& d = engine_.design;
+    keptLabel_ = d.ProblemLabel;
+    labelKept_ = true;
+    d.ProblemLabel += d.ProblemLabel.isEmpty() ? QStringLiteral("Prior to Kelvorn transformation")
+                                               : QStringLiteral("; Prior to Kelvorn transformation");
+}
+
+QString Form6::heading() const
+{
+    if (Timer1->isActive())
+        return SavedHeadingCaption;
+    return Label1->isHidden() ? QString() : Label1->text();
+}
+
+void Form6::showLegend(bool withNesting)
+{
+    QStringList lines = WindowLegendLines(engine_);
+    if (withNesting && engine_.analysis.IsNested)
+        for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
+            lines << windows_.SelectedItems.value(i);
+    Label2->setText(lines.join(QLatin1Char('\n')));
+    Label2->show();
+    LegendLineHeight = QFontMetrics(Label2->font()).height();
+    LegendHeight = int(std::lround((lines.size() + 1.5) * LegendLineHeight));
+}
+
+void Form6::fillTable()
+{
+    AnovaResults& r = engine_.results;
+    FormatPolynomialTotal(r, engine_.transform.PolynomialDegree);
+    const TableTextOptions options = TableOptionsFor(engine_, shell_.preferences.ShowSmallFs);
+    Grid2->setRows(std::max(1, r.AnovaRowCount));
+    const QStringList header = ShownAnovaHeader(r.AnovaTable);
+    for (int c = 0; c < 6; ++c)
+        Grid2->setTextMatrix(0, c, header[c]);
+    for (int c = 1; c <= 4; ++c)
+        Grid2->setColAlignment(c, FlexAlign::RightCenter);
+    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+    for (int row = 2; row <= r.AnovaRowCount; ++row) {
+        const ShownRow shown = ShownAnovaRow(r.AnovaTable, row, r.AnovaRowCount, options);
+        const QString texts[] = {shown.source, shown.df, shown.ss, shown.ms, shown.f, shown.p};
+        for (int c = 0; c < 6; ++c)
+            Grid2->setTextMatrix(row - 1, c, texts[c]);
+    }
+    LayoutRowCount = Grid2->Rows();
+    if (Grid2->Rows() > 1)
+        Grid2->setCol(5);
+}
+
+// The legend below the heading, the grid below the legend and above the
+// buttons, and the columns sized for their texts.
+void Form6::placeLegendAndGrid()
+{
+    const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
+    Label2->setGeometry(Label2->x(), top, Label2->width(), LegendHeight);
+    const int gridTop = Label2->isHidden() ? top : top + LegendHeight;
+    const int rowHeight = std::max(1, int(std::lround(1.2 * LegendLineHeight)));
+    const int needed = int(std::lround((Grid2->Rows() + 1.4) * rowHeight));
+    const int room = NextButton->y() - gridTop;
+    const bool scrolls = needed > room;
+    const int height = scrolls ? int(std::lround(0.99 * room)) : needed;
+    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), std::max(height, 3 * rowHeight));
+
+    const double twips = Grid2->twipsPerPixelX();
+    const QFontMetrics metrics(Grid2->font());
+    const double w = metrics.horizontalAdvance(QLatin1Char('W')) * twips;
+    double widest = 0;
+    for (int row = 0; row < Grid2->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid2->TextMatrix(row, 0)) * twips);
+    SourceColumnWidth = int(std::lround(widest));
+    const double first = SourceColumnWidth + w;
+    const double h = w / 2;
+    const double halves[] = {5, 17, 15, 14, 9};
+    double total = first + (scrolls ? 25 * twips : 0);
+    for (double n : halves)
+        total += n * h;
+    const double available = Grid2->width() * twips;
+    const double factor = available < total ? (available - first - 50) / (total - first) : 1.0;
+    Grid2->setColWidth(0, CLng(first));
+    for (int c = 1; c <= 5; ++c)
+        Grid2->setColWidth(c, CLng(halves[c - 1] * h * factor));
+}
+
+void Form6::setWordCaptions()
+{
+    const int version = shell_.system.WordVersion;
+    if (version == 2 || version >= 6) {
+        const QString v = QString::number(version);
+        NewWinword->setText(QStringLiteral("Print Table to &New Winword ") + v + QStringLiteral(".0 Document"));
+        ExistingWinword->setText(QStringLiteral("Append Table to &Existing Winword ") + v
+                                 + QStringLiteral(".0 Document"));
+    } else if (version == 0) {
+        NewWinword->setVisible(false);
+        ExistingWinword->setVisible(false);
+    }
+}
+
+void Form6::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void Form6::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    setFontFamily(Label2, QStringLiteral("Courier New"));
+    LegendLineHeight = QFontMetrics(Label2->font()).height();
+    placeLegendAndGrid();
+}
+
+void Form6::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+// The close box ends the program; when the user cancels its save question
+// the window stays.
+void Form6::Form_QueryUnload(QCloseEvent* event)
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+    if (shell_.windows.isLoaded(this))
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Form6::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    Form_QueryUnload(event);
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (const int topic = helpTopics_.value(watched))
+            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+Form6* ShowTableWindow(AnalysisWindows& windows)
+{
+    if (Form6* loaded = windows.shell.windows.find<Form6>())
+        windows.shell.windows.unload(loaded);
+    auto* form = new Form6(windows);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}

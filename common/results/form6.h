@@ -1,0 +1,143 @@
+#pragma once
+// The ANOVA table window: the engine's table with its heading and the
+// "Factors" legend, the steps through the subjects and on to the group, the
+// return to the design window, the table as clipboard text, and the
+// transformed values file of the transformations toward additivity.
+
+#include "common/shell/layout.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <vector>
+
+class FlexGrid;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class Shell;
+struct AnalysisWindows;
+struct EngineState;
+
+class Form6 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form6(AnalysisWindows& windows);
+
+    // Controls, in the order of the designed positions.
+    FlexGrid* Grid2;
+    QLabel* Label1;  // the heading
+    QLabel* Label2;  // the "Factors" legend
+    QLabel* Image1;  // the saving picture
+    QPushButton* NextButton;
+    QPushButton* CancelButton;
+    QPushButton* PlotsButton;
+    QPushButton* KelvorngraphButton;
+    QPushButton* KelvornButton;
+    QTimer* Timer1;
+
+    QMenu* FileItem;
+    QAction* Printitem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* separa;
+    QAction* Saveitem;
+    QAction* Appenditem;
+    QAction* sep;
+    QAction* printsetup;
+    QAction* sepa;
+    QAction* ExitItem;
+    QMenu* EditItem;
+    QAction* Copyitem;
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* Howtoitem;
+
+    // Kept while the window is loaded.
+    int LegendLineHeight = 0;  // pixels of one legend line
+    int LegendHeight = 0;
+    int SourceColumnWidth = 0;  // twips of the widest source
+    int LayoutRowCount = 0;
+    QString SavedHeadingCaption;
+    bool LegendWasVisible = false;
+
+    // The heading the table is shown under; empty while Label1 is hidden.
+    QString heading() const;
+    const ProportionalLayout& layout() const { return layout_; }
+    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
+
+    // Window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown();
+    void Form_QueryUnload(QCloseEvent* event);
+
+    // The buttons and the timer.
+    void NextButton_Click();
+    void CancelButton_Click();
+    void PlotsButton_Click();
+    void KelvorngraphButton_Click();
+    void Timer1_Timer();
+
+    // The menus.
+    void Copyitem_Click();
+    void Saveitem_Click();
+    void Appenditem_Click();
+    void printsetup_Click();
+    void ExitItem_Click();
+    void ContentsItem_Click();
+    void SearchItem_Click();
+    void Howtoitem_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+
+    // The load's steps.
+    void setHeadingSuffix();
+    std::vector<ControlPlace> placesForMode() const;
+    void setButtonsForMode();
+    void setNextCaption();
+    void setHeading();
+    void setWordCaptions();
+    // The legend and the table, as the load and every step show them.
+    void showLegend(bool withNesting);
+    void fillTable();
+    void placeLegendAndGrid();
+
+    // The next button's steps.
+    void newProblem();
+    void nextSubject();
+    void groupStep();
+    void firstSubject();
+    void withPriorLabel();
+    void stepHeading();
+    void resetAppendItem();
+    bool runStep();
+    void redisplay();
+
+    void showSavingNotice();
+    void reportFileError(const QString& title, const QString& path, const QString& reason);
+
+    AnalysisWindows& windows_;
+    Shell& shell_;
+    EngineState& engine_;
+    ProportionalLayout layout_;
+    QHash<const QObject*, int> helpTopics_;
+    // The heading aside while the polynomial's steps are shown one by one.
+    QString keptLabel_;
+    bool labelKept_ = false;
+};
+
+// Shows the table of the last analysis in a newly loaded table window (one
+// loaded before is unloaded).
+Form6* ShowTableWindow(AnalysisWindows& windows);

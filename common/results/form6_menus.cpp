@@ -1,0 +1,144 @@
+// The table window's menus: the table as clipboard text, the transformed
+// values file, printer set-up, exit and help.
+
+#include "common/results/form6.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/results/anovatext.h"
+#include "common/results/transformedvalues.h"
+#include "common/shell/dummy.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/shell.h"
+#include "common/shell/systemservices.h"
+#include "engine/state.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+
+void Form6::Copyitem_Click()
+{
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    QStringList statements;
+    if (engine_.analysis.IsNested)
+        for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
+            statements << windows_.SelectedItems.value(i);
+    const QString text = AnovaClipboardText(heading(), engine_, statements,
+                                            TableOptionsFor(engine_, shell_.preferences.ShowSmallFs));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+// Saves the transformed scores of the analysis on show, rounded to
+// thousandths, under a name the user chooses.
+void Form6::Saveitem_Click()
+{
+    const TransformationState& t = engine_.transform;
+    ResultWindowsState& r = shell_.results;
+    CommonDialog& dialog = shell_.dummy()->CMDialog1;
+    const QString extension = TransformedValuesExtension(t.KelvornActive, t.MonanovaActive, t.PolynomialDegree);
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Save File As");
+    dialog.Filter = t.MonanovaActive ? QStringLiteral("*.Mon|*.Mon") : QStringLiteral("*.F??|*.F??");
+    const QString proposed =
+        ProposedTransformedValuesName(shell_.flags.DataFilePath, shell_.flags.SavedFilePath, extension);
+    if (!proposed.isEmpty())
+        dialog.FileName = proposed;
+    dialog.DefaultExt = extension;
+    dialog.Flags = 2054;
+    bool saved = false;
+    try {
+        dialog.ShowSave();
+        SaveTransformedValues(dialog.FileName, engine_.scores.TransformedScores, engine_.design.NumScores);
+        r.TransformedValuesPath = dialog.FileName;
+        saved = true;
+    } catch (const BasicError& error) {
+        if (error.number() != BasicError::CancelError)
+            reportFileError(QStringLiteral("Transformed Values Not Saved!"), dialog.FileName,
+                            error.description());
+    }
+    if (windows_.SaveFromTransformationGraph) {
+        windows_.SaveFromTransformationGraph = false;
+        return;
+    }
+    if (!saved)
+        return;
+    showSavingNotice();
+    if (engine_.analysis.AnalysisChoice == 2)
+        r.AppendValuesCaption = Appenditem->text() + QStringLiteral(": (") + r.TransformedValuesPath
+            + QStringLiteral(")");
+}
+
+// Adds this subject's transformed scores, unrounded, to the file saved last.
+void Form6::Appenditem_Click()
+{
+    const QString& path = shell_.results.TransformedValuesPath;
+    try {
+        AppendTransformedValues(path, engine_.scores.TransformedScores, engine_.design.NumScores);
+    } catch (const BasicError& error) {
+        reportFileError(QStringLiteral("Transformed Values Not Appended!"), path, error.description());
+        return;
+    }
+    showSavingNotice();
+}
+
+void Form6::reportFileError(const QString& title, const QString& path, const QString& reason)
+{
+    prompter().MsgBox(QStringLiteral("The transformed values could not be written to ") + path
+                          + QStringLiteral(".  ") + reason,
+                      MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, title);
+}
+
+// "Saving" and the file's name in place of the heading for four seconds.
+void Form6::showSavingNotice()
+{
+    SavedHeadingCaption = Label1->text();
+    LegendWasVisible = !Label2->isHidden();
+    Label2->hide();
+    Form_Resize();
+    Label1->setText(QStringLiteral("   Saving ") + shell_.results.TransformedValuesPath);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 64, 64));
+    Label1->setPalette(palette);
+    const double twips = shell_.layout.screen.twipsPerPixelX;
+    Label1->move(int(800 * shell_.layout.LayoutScale / twips), Label1->y());
+    Label1->show();
+    Image1->show();
+    Timer1->start();
+}
+
+void Form6::printsetup_Click()
+{
+    ShowPrinterSetup(shell_);
+}
+
+void Form6::ExitItem_Click()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+void Form6::ContentsItem_Click()
+{
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
+}
+
+void Form6::SearchItem_Click()
+{
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
+}
+
+void Form6::Howtoitem_Click()
+{
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
+}

@@ -1,0 +1,151 @@
+// The table window's buttons and menu items in each transformation mode:
+// the polynomial transformation (shown whole or step by step), the
+// monotone transformation, or none.
+
+#include "common/results/form6.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// Designed positions in twips, before the analysis mode moves the buttons.
+constexpr ControlPlace kPlaces[] = {
+    // name                   left   top  width  height
+    {"Grid2",                  240, 1275,  8394,  4065},
+    {"Label1",                2280,    0,  6372,   580},
+    {"Label2",                 240,  240,  8292,  1032},
+    {"Image1",                 360,  150,   615,   495},
+    {"NextButton",             720, 5400,  3135,   465},
+    {"CancelButton",          4440, 5400,  4092,   465},
+    {"PlotsButton",           7080, 5918,  1335,   390},
+    {"KelvorngraphButton",     240, 5918,  3135,   390},
+    {"KelvornButton",         3600, 5918,  3015,   390},
+};
+
+ControlPlace& placeOf(std::vector<ControlPlace>& places, const char* name)
+{
+    for (ControlPlace& place : places)
+        if (qstrcmp(place.name, name) == 0)
+            return place;
+    Q_ASSERT(false);
+    return places.front();
+}
+
+const QString kNewProblem = QStringLiteral("&New Problem");
+
+}  // namespace
+
+std::vector<ControlPlace> Form6::placesForMode() const
+{
+    std::vector<ControlPlace> places(std::begin(kPlaces), std::end(kPlaces));
+    ControlPlace& next = placeOf(places, "NextButton");
+    ControlPlace& cancel = placeOf(places, "CancelButton");
+    if (!engine_.transform.KelvornActive) {
+        next.top = cancel.top = 5625;
+        return places;
+    }
+    next.top = cancel.top = 5400;
+    ControlPlace& graph = placeOf(places, "KelvorngraphButton");
+    graph.left = 360;
+    graph.width = 3615;
+    graph.top = 6000;
+    placeOf(places, "KelvornButton").top = 6000;
+    ControlPlace& plots = placeOf(places, "PlotsButton");
+    plots.left = 5500;
+    if (shell_.results.NumSelectedItems > 0)
+        plots.top = 6000;
+    if (windows_.ShowEachStep) {
+        // The heading moves left to make room for the step's suffix.
+        ControlPlace& label = placeOf(places, "Label1");
+        const QString& text = engine_.design.ProblemLabel;
+        if (text.size() > 10) {
+            label.left = CInt(next.left + 0.25 * next.width);
+        } else if (!text.isEmpty()) {
+            const double pixels = QFontMetrics(font()).horizontalAdvance(text);
+            const int twips = int(std::lround(pixels * shell_.layout.screen.twipsPerPixelX
+                                              / shell_.layout.LayoutScale));
+            label.left -= twips;
+            label.width += twips;
+        }
+        graph.left = 120;
+        graph.width = 3135;
+        plots.left = 6720;
+    }
+    return places;
+}
+
+void Form6::setButtonsForMode()
+{
+    TransformationState& t = engine_.transform;
+    const AnalysisSpec& a = engine_.analysis;
+    const ResultWindowsState& r = shell_.results;
+    const bool both = a.AnalysisChoice == 2;
+    if (t.KelvornActive) {
+        if (r.NextButtonCaption != kNewProblem)
+            NextButton->setText(r.NextButtonCaption);
+        KelvorngraphButton->show();
+        if (r.NumSelectedItems > 0) {
+            PlotsButton->show();
+            if (r.NumSelectedItems == 1)
+                PlotsButton->setText(QStringLiteral("&Plot"));
+        }
+        Saveitem->setVisible(true);
+        if (both) {
+            separa->setVisible(true);
+            Appenditem->setVisible(true);
+            Appenditem->setEnabled(false);
+        }
+        if (windows_.ShowEachStep) {
+            if (engine_.design.ProblemLabel.size() > 10)
+                Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            KelvornButton->show();
+            KelvornButton->setEnabled(true);
+            KelvorngraphButton->setEnabled(false);
+            Saveitem->setEnabled(false);
+            Appenditem->setEnabled(false);
+        } else {
+            PlotsButton->setEnabled(true);
+            KelvorngraphButton->setEnabled(true);
+            const bool stepping = r.NextButtonCaption == QLatin1String("&Next Subject")
+                || r.NextButtonCaption == QLatin1String("&Group");
+            if (r.TransformedValuesPath.size() > 1 && both && a.CurrentSubject > 1 && stepping) {
+                Appenditem->setEnabled(true);
+                Appenditem->setText(r.AppendValuesCaption);
+            }
+        }
+    } else {
+        for (QPushButton* b : {KelvornButton, KelvorngraphButton, PlotsButton})
+            b->hide();
+        for (QAction* item : {Saveitem, separa, Appenditem})
+            item->setVisible(false);
+    }
+    if (!t.MonanovaActive)
+        return;
+    for (QPushButton* b : {NextButton, PlotsButton, KelvorngraphButton, KelvornButton})
+        b->hide();
+    Saveitem->setVisible(true);
+    Saveitem->setEnabled(!(both && a.CurrentSubject != 1));
+    CancelButton->setText(QStringLiteral("&Return to MONANOVA screen"));
+    QString& label = engine_.design.ProblemLabel;
+    label += label.isEmpty() ? QStringLiteral("Transformed by MONANOVA")
+                             : QStringLiteral("; Transformed by MONANOVA");
+    if (both) {
+        separa->setVisible(true);
+        Appenditem->setVisible(true);
+        Appenditem->setEnabled(false);
+        if (r.TransformedValuesPath.size() > 1 && a.CurrentSubject > 1) {
+            Appenditem->setEnabled(true);
+            Appenditem->setText(r.AppendValuesCaption);
+        }
+    }
+}

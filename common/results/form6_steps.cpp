@@ -1,0 +1,278 @@
+// The table window's steps: the next subject, the group and the first
+// subject again, each analysed anew and shown in the loaded window; a new
+// problem; the return to the design window; the plots and the
+// transformation graph; the end of the saving notice.
+
+#include "common/results/form6.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/shell.h"
+#include "engine/anova.h"
+#include "engine/nesting.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kNextSubject = QStringLiteral("&Next Subject");
+const QString kFirstSubject = QStringLiteral("&First Subject");
+const QString kGroup = QStringLiteral("&Group");
+const QString kNewProblem = QStringLiteral("&New Problem");
+const QString kAppendCaption = QStringLiteral("&Append Transformed Values to File");
+
+}  // namespace
+
+void Form6::NextButton_Click()
+{
+    const QString caption = NextButton->text();
+    if (caption == kNewProblem) {
+        newProblem();
+        return;
+    }
+    busyPointer().showBusy();
+    hide();
+    Label2->setText(QStringLiteral("  Factors"));
+    Label2->show();
+    for (int row = 1; row < Grid2->Rows(); ++row)
+        for (int c = 0; c < Grid2->Cols(); ++c)
+            Grid2->setTextMatrix(row, c, QString());
+    if (engine_.transform.KelvornActive) {
+        engine_.transform.PolynomialDegree = 1;  // each step searches from degree 1 again
+        KelvorngraphButton->setEnabled(false);
+    }
+    labelKept_ = false;
+    bool shown = true;
+    try {
+        if (caption == kNextSubject) {
+            nextSubject();
+            if (engine_.analysis.CurrentSubject <= engine_.analysis.NumSubjects)
+                shown = runStep();
+        } else if (caption == kGroup) {
+            groupStep();
+            shown = runStep();
+        } else if (caption == kFirstSubject) {
+            firstSubject();
+            shown = runStep();
+        }
+    } catch (const BasicError& error) {
+        ReportEngineError(error, QStringLiteral("Analysis not completed!"));
+    }
+    if (shown)
+        redisplay();
+}
+
+void Form6::newProblem()
+{
+    ProblemFlags& flags = shell_.flags;
+    flags.ExitRequested = false;
+    if (shell_.PromptSaveChanges)
+        shell_.PromptSaveChanges();
+    if (flags.ExitCancelled) {
+        flags.ExitCancelled = false;
+        return;
+    }
+    TransformationState& t = engine_.transform;
+    if (t.KelvornActive || t.MonanovaActive) {
+        RestoreSubjectsFactor(engine_);
+        t.KelvornActive = false;
+        t.MonanovaActive = false;
+        RestoreWorkingScores(engine_);
+    }
+    ResetProblem(shell_);
+    if (windows_.showStartWindow)
+        windows_.showStartWindow();
+}
+
+
+void Form6::nextSubject()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    RestoreSubjectsFactor(engine_);
+    const int subject = a.CurrentSubject + 1;
+    d.ProblemLabel = d.BaseProblemLabel;
+    ResultWindowsState& r = shell_.results;
+    if (engine_.transform.KelvornActive && a.AnalysisChoice == 2 && subject > 1
+        && r.TransformedValuesPath.size() > 1)
+        r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
+    TakeOutSubject(engine_, subject);
+    stepHeading();
+    QString caption = NextButton->text();
+    if (subject == a.NumSubjects) {
+        if (a.AnalysisChoice == 1)
+            caption = kFirstSubject;
+        else if (a.AnalysisChoice == 2)
+            caption = kGroup;
+    } else {
+        caption = kNextSubject;
+    }
+    NextButton->setText(caption);
+    r.NextButtonCaption = caption;
+    showLegend(false);
+}
+
+void Form6::groupStep()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    RestoreSubjectsFactor(engine_);
+    d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+    stepHeading();
+    a.CurrentSubject = 1;
+    a.AnalysisMode = 2;
+    resetAppendItem();
+    a.ErrorFactor = a.SubjectsFactor;
+    if (a.IndividualAnalysis) {
+        NextButton->setText(kFirstSubject);
+        shell_.results.NextButtonCaption = kFirstSubject;
+    }
+    showLegend(false);
+    if (a.IsNested)
+        BuildNestingStructure(engine_);  // the lists for the whole design's factor numbers
+}
+
+void Form6::firstSubject()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    RestoreSubjectsFactor(engine_);
+    a.CurrentSubject = 1;
+    d.ProblemLabel = d.BaseProblemLabel;
+    resetAppendItem();
+    a.AnalysisMode = 1;
+    if (engine_.transform.KelvornActive || engine_.transform.MonanovaActive)
+        RestoreWorkingScores(engine_);  // the untransformed scores
+    TakeOutSubject(engine_, 1);
+    stepHeading();
+    NextButton->setText(kNextSubject);
+    shell_.results.NextButtonCaption = kNextSubject;
+    showLegend(false);
+}
+
+// In the polynomial's step-by-step mode each step shows the table before
+// the transformation, and the step command is offered again.
+void Form6::stepHeading()
+{
+    if (!engine_.transform.KelvornActive || !windows_.ShowEachStep)
+        return;
+    withPriorLabel();
+    KelvornButton->setEnabled(true);
+}
+
+void Form6::resetAppendItem()
+{
+    Appenditem->setText(kAppendCaption);
+    Appenditem->setEnabled(false);
+    shell_.results.AppendValuesEnabled = false;
+}
+
+// Runs the analysis of the step; false when the user stopped it, which
+// leaves for the data entry grid with the whole design put back.
+bool Form6::runStep()
+{
+    if (engine_.transform.KelvornActive && windows_.runPolynomialTransformation)
+        windows_.runPolynomialTransformation();
+    else
+        ComputeAnova(engine_);
+    if (!engine_.results.AbortAnalysis)
+        return true;
+    busyPointer().showDefault();
+    shell_.layout.FormSwitching = true;
+    RestoreDesignAfterAnalysis(engine_);
+    shell_.windows.unload(this);
+    if (windows_.showDataEntry)
+        windows_.showDataEntry();
+    return false;
+}
+
+void Form6::redisplay()
+{
+    Design& d = engine_.design;
+    Label1->setText(d.ProblemLabel);
+    Label1->setVisible(!d.ProblemLabel.isEmpty());
+    if (labelKept_)
+        d.ProblemLabel = keptLabel_;
+    fillTable();
+    placeLegendAndGrid();
+    busyPointer().showDefault();
+    show();
+}
+
+void Form6::CancelButton_Click()
+{
+    Design& d = engine_.design;
+    TransformationState& t = engine_.transform;
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    if (engine_.analysis.SubjectExtracted && !t.MonanovaActive)
+        RestoreSubjectsFactor(engine_);
+    if (t.KelvornActive || !t.MonanovaActive) {
+        if (t.KelvornActive) {
+            RestoreWorkingScores(engine_);
+            t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
+        }
+        d.ProblemLabel = d.BaseProblemLabel;
+        if (windows_.showDesignWindow)
+            windows_.showDesignWindow();
+        return;
+    }
+    shell_.layout.FormSwitching = false;
+    if (windows_.showMonanova)
+        windows_.showMonanova();
+}
+
+void Form6::PlotsButton_Click()
+{
+    if (!windows_.showTwoWayPlot)
+        return;
+    const AnalysisSpec& a = engine_.analysis;
+    windows_.CurrentPairIndex = 1;
+    int first = windows_.PairFirstFactors.size() > 1 ? windows_.PairFirstFactors[1] : 0;
+    int second = windows_.PairSecondFactors.size() > 1 ? windows_.PairSecondFactors[1] : 0;
+    if (a.SubjectExtracted) {
+        // The factors' places in the working design without the Subjects factor.
+        if (first > a.SavedSubjectsFactor)
+            --first;
+        if (second > a.SavedSubjectsFactor)
+            --second;
+    }
+    windows_.AbscissaFactor = first;
+    windows_.CurveFactor = second;
+    hide();
+    windows_.showTwoWayPlot();
+}
+
+void Form6::KelvorngraphButton_Click()
+{
+    if (!windows_.showKelvornGraph)
+        return;
+    hide();
+    windows_.showKelvornGraph();
+}
+
+// The end of the saving notice: the heading and, when it was shown, the
+// legend come back.
+void Form6::Timer1_Timer()
+{
+    Timer1->stop();
+    Image1->hide();
+    Form_Resize();
+    Label1->setPalette(palette());
+    Label1->setText(SavedHeadingCaption);
+    const double twips = shell_.layout.screen.twipsPerPixelX;
+    Label1->move(int(480 * shell_.layout.LayoutScale / twips), Label1->y());
+    Label1->show();
+    if (LegendWasVisible)
+        Label2->show();
+}

@@ -1,0 +1,93 @@
+#include "common/results/transformedvalues.h"
+
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+QByteArray linesOf(const std::vector<double>& values, int count, bool rounded)
+{
+    if (count < 0 || size_t(count) > values.size())
+        throw BasicError(BasicError::SubscriptOutOfRange);
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const double v = values[size_t(i)];
+        text += TransformedValueLine(rounded ? RoundToThousandths(v) : v);
+    }
+    return text.toLatin1();
+}
+
+[[noreturn]] void fail(const QFileDevice& file)
+{
+    const int number = errno != 0 ? BasicError::fromErrno(errno) : BasicError::DeviceIOError;
+    throw BasicError(number, file.errorString());
+}
+
+}  // namespace
+
+QString TransformedValuesExtension(bool kelvornActive, bool monanovaActive, int polynomialDegree)
+{
+    if (monanovaActive)
+        return QStringLiteral("Mon");
+    if (kelvornActive)
+        return QStringLiteral("F") + QStringLiteral("%1").arg(polynomialDegree, 2, 10, QLatin1Char('0'));
+    return QString();
+}
+
+QString ProposedTransformedValuesName(const QString& dataFilePath, const QString& savedFilePath,
+                                      const QString& extension)
+{
+    const QString& path = savedFilePath.isEmpty() ? dataFilePath : savedFilePath;
+    if (path.isEmpty())
+        return QString();
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.indexOf(QLatin1Char('.'), nameStart);
+    return (dot < 0 ? path : path.left(dot)) + QLatin1Char('.') + extension;
+}
+
+double RoundToThousandths(double value)
+{
+    return Int(1000.0 * value + 0.5) / 1000.0;
+}
+
+QString TransformedValueLine(double value)
+{
+    QString text = Str(value);
+    const QChar separator = decimalSeparator();
+    if (separator != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), separator);
+    return text + QStringLiteral(" \r\n");
+}
+
+void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count)
+{
+    const QByteArray bytes = linesOf(values, count, true);
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        fail(file);
+}
+
+void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
+{
+    const QByteArray bytes = linesOf(values, count, false);
+    QFile file(path);
+    errno = 0;
+    if (!QFileInfo::exists(path))  // appending never starts a new file
+        throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        fail(file);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        fail(file);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        fail(file);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The transformed-values file: the scores after a transformation toward
+// additivity, one value a line, for use outside the program. A save writes
+// the values of the analysis on show rounded to thousandths; each later
+// subject's values can then be appended, unrounded, to the same file.
+//
+// Lines end in CR LF. Each value is written in the general number form with
+// the decimal separator in force: up to 15 significant digits, no zero
+// before the separator (".25"), a blank before a value that is not negative
+// and one blank after every value. There is no header; the reader knows the
+// design.
+
+#include <QString>
+
+#include <vector>
+
+// The extension the save proposes: "F" and the polynomial degree in two
+// digits ("F05", "F12") for the polynomial transformation, "Mon" for the
+// monotone one (which wins when both are set).
+QString TransformedValuesExtension(bool kelvornActive, bool monanovaActive, int polynomialDegree);
+
+// The file name the save proposes: the data file saved last in this problem,
+// else the one opened, with the extension of its file name replaced by
+// `extension` (added when it has none); folders with dots in their names
+// stay as they are. Empty when there is no data file.
+QString ProposedTransformedValuesName(const QString& dataFilePath, const QString& savedFilePath,
+                                      const QString& extension);
+
+// Int(1000 v + 0.5) / 1000: the nearest thousandth, halves upward.
+double RoundToThousandths(double value);
+
+// One line of the file for `value`, ending in CR LF.
+QString TransformedValueLine(double value);
+
+// Writes the first `count` values, rounded to thousandths, replacing the
+// file as a whole (a failed write leaves an existing file as it was).
+// Appends the first `count` values unrounded after the file's lines.
+// Both throw BasicError with the system's error number and text on failure.
+void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count);
+void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count);

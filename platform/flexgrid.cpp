@@ -1,0 +1,410 @@
+#include "platform/flexgrid.h"
+
+#include "platform/basicerror.h"
+#include "platform/screen.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+// Draws the fixed columns like headings and gives every cell the alignment
+// of its column.
+class FlexGridDelegate : public QStyledItemDelegate {
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int row = index.row() + grid_->fixedRows_;
+        option->displayAlignment = grid_->qtAlignment(row, index.column());
+        if (index.column() < grid_->fixedCols_) {
+            if (!index.data(Qt::BackgroundRole).isValid())
+                option->backgroundBrush = grid_->palette().brush(QPalette::Button);
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        }
+    }
+
+private:
+    FlexGrid* grid_;
+};
+
+namespace {
+
+bool looksNumeric(const QString& text)
+{
+    bool ok = false;
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    const ScreenMetrics screen = PrimaryScreenMetrics();
+    twipsPerPixelX_ = screen.twipsPerPixelX;
+    twipsPerPixelY_ = screen.twipsPerPixelY;
+
+    setItemDelegate(new FlexGridDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);  // setting the current cell never scrolls by itself
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+        header->setHighlightSections(false);
+    }
+    horizontalHeader()->setStretchLastSection(false);
+    updateHeading();
+    updateDefaultRowHeight();
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (row < 0 || col < 0)
+            return;
+        rowSel_ = row + fixedRows_;
+        colSel_ = col;
+    });
+}
+
+int FlexGrid::Rows() const
+{
+    return rowCount() + fixedRows_;
+}
+
+void FlexGrid::setRows(int rows)
+{
+    setRowCount(std::max(0, rows - fixedRows_));
+}
+
+int FlexGrid::Cols() const
+{
+    return columnCount();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    cols = std::max(0, cols);
+    setColumnCount(cols);
+    colWidthTwips_.resize(cols, -1);
+    colAlignment_.resize(cols, FlexAlign::General);
+    fixedAlignment_.resize(cols, -1);
+    updateHeading();
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    rows = std::clamp(rows, 0, 1);
+    if (rows == fixedRows_)
+        return;
+    if (rows == 1) {
+        // Row 0 becomes the heading.
+        if (rowCount() == 0)
+            insertRow(0);
+        for (int c = 0; c < columnCount(); ++c)
+            setHorizontalHeaderItem(c, takeItem(0, c));
+        removeRow(0);
+    } else {
+        insertRow(0);
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(0, c, takeHorizontalHeaderItem(c));
+    }
+    fixedRows_ = rows;
+    updateHeading();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    fixedCols_ = std::max(0, cols);
+    const int first = firstScrollableCol();
+    if (first >= 0 && currentColumn() >= 0 && currentColumn() < fixedCols_)
+        setCurrentCell(currentRow(), first);
+    viewport()->update();
+}
+
+int FlexGrid::firstScrollableCol() const
+{
+    return fixedCols_ < columnCount() ? fixedCols_ : -1;
+}
+
+void FlexGrid::checkCell(int row, int col) const
+{
+    if (row < 0 || row >= Rows())
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+}
+
+int FlexGrid::Row() const
+{
+    const int row = currentRow();
+    return row >= 0 ? row + fixedRows_ : fixedRows_;
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows())
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    int col = currentColumn();
+    if (col < fixedCols_)
+        col = firstScrollableCol();
+    if (col < 0)
+        return;
+    setCurrentCell(row - fixedRows_, col);
+    rowSel_ = row;
+    colSel_ = col;
+}
+
+int FlexGrid::Col() const
+{
+    const int col = currentColumn();
+    return col >= 0 ? col : std::max(0, firstScrollableCol());
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < fixedCols_ || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    const int row = currentRow() >= 0 ? currentRow() : 0;
+    if (row >= rowCount())
+        return;
+    setCurrentCell(row, col);
+    rowSel_ = row + fixedRows_;
+    colSel_ = col;
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    if (row < 0 || row >= Rows())
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    rowSel_ = row;
+}
+
+void FlexGrid::setColSel(int col)
+{
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    colSel_ = col;
+}
+
+QString FlexGrid::Text() const
+{
+    return TextMatrix(Row(), Col());
+}
+
+void FlexGrid::setText(const QString& text)
+{
+    setTextMatrix(Row(), Col(), text);
+}
+
+const QTableWidgetItem* FlexGrid::cellItemIfAny(int row, int col) const
+{
+    return row < fixedRows_ ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
+}
+
+QTableWidgetItem* FlexGrid::cellItem(int row, int col)
+{
+    if (row < fixedRows_) {
+        QTableWidgetItem* heading = horizontalHeaderItem(col);
+        if (!heading) {
+            heading = new QTableWidgetItem;
+            heading->setTextAlignment(qtAlignment(row, col));
+            setHorizontalHeaderItem(col, heading);
+        }
+        return heading;
+    }
+    QTableWidgetItem* cell = item(row - fixedRows_, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row - fixedRows_, col, cell);
+    }
+    return cell;
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    checkCell(row, col);
+    const QTableWidgetItem* cell = cellItemIfAny(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    checkCell(row, col);
+    if (text.isEmpty() && !cellItemIfAny(row, col))
+        return;
+    cellItem(row, col)->setText(text);
+}
+
+int FlexGrid::TopRow() const
+{
+    return verticalScrollBar()->value() + fixedRows_;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows())
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    updateGeometries();
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    checkCell(fixedRows_ < Rows() ? fixedRows_ : 0, col);
+    const int pixels = columnWidth(col);
+    const int set = colWidthTwips_.value(col, -1);
+    if (set >= 0 && int(std::lround(set / twipsPerPixelX_)) == pixels)
+        return set;
+    return int(std::lround(pixels * twipsPerPixelX_));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    twips = std::max(0, twips);
+    colWidthTwips_[col] = twips;
+    setColumnWidth(col, int(std::lround(twips / twipsPerPixelX_)));
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    if (row < 0 || row >= std::max(Rows(), 1))
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    const int pixels = row < fixedRows_ ? horizontalHeader()->sizeHint().height()
+                       : rowCount() > 0 ? rowHeight(row - fixedRows_)
+                                        : verticalHeader()->defaultSectionSize();
+    return int(std::lround(pixels * twipsPerPixelY_));
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    if (row < 0 || row >= Rows())
+        throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
+    const int pixels = std::max(1, int(std::lround(twips / twipsPerPixelY_)));
+    explicitRowHeights_ = true;
+    if (row < fixedRows_)
+        horizontalHeader()->setFixedHeight(pixels);
+    else
+        QTableWidget::setRowHeight(row - fixedRows_, pixels);
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    return colAlignment_.value(col, FlexAlign::General);
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    colAlignment_[col] = alignment;
+    applyAlignment(col);
+}
+
+int FlexGrid::FixedAlignment(int col) const
+{
+    const int set = fixedAlignment_.value(col, -1);
+    return set >= 0 ? set : ColAlignment(col);
+}
+
+void FlexGrid::setFixedAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    fixedAlignment_[col] = alignment;
+    applyAlignment(col);
+}
+
+void FlexGrid::applyAlignment(int col)
+{
+    if (fixedRows_ > 0)
+        if (QTableWidgetItem* heading = horizontalHeaderItem(col))
+            heading->setTextAlignment(qtAlignment(0, col));
+    viewport()->update();
+}
+
+Qt::Alignment FlexGrid::qtAlignment(int row, int col) const
+{
+    const int a = row < fixedRows_ ? FixedAlignment(col) : ColAlignment(col);
+    if (a == FlexAlign::General) {
+        const QTableWidgetItem* cell = cellItemIfAny(row, col);
+        const bool numeric = cell && looksNumeric(cell->text());
+        return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    static constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                    Qt::AlignRight};
+    static constexpr Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter,
+                                                  Qt::AlignBottom};
+    const int clamped = std::clamp(a, 0, 8);
+    return kHorizontal[clamped / 3] | kVertical[clamped % 3];
+}
+
+QColor FlexGrid::CellBackColor() const
+{
+    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
+    return cell ? cell->background().color() : QColor();
+}
+
+void FlexGrid::setCellBackColor(const QColor& colour)
+{
+    cellItem(Row(), Col())->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+}
+
+QColor FlexGrid::CellForeColor() const
+{
+    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
+    return cell ? cell->foreground().color() : QColor();
+}
+
+void FlexGrid::setCellForeColor(const QColor& colour)
+{
+    cellItem(Row(), Col())->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
+}
+
+bool FlexGrid::CellFontBold() const
+{
+    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
+    return cell ? cell->font().bold() : font().bold();
+}
+
+void FlexGrid::setCellFontBold(bool bold)
+{
+    QTableWidgetItem* cell = cellItem(Row(), Col());
+    QFont f = cell->font();
+    f.setBold(bold);
+    cell->setFont(f);
+}
+
+void FlexGrid::updateHeading()
+{
+    horizontalHeader()->setVisible(fixedRows_ > 0);
+    if (fixedRows_ == 0)
+        return;
+    // Without an item of its own a heading shows its column number.
+    for (int c = 0; c < columnCount(); ++c)
+        cellItem(0, c);
+}
+
+void FlexGrid::updateDefaultRowHeight()
+{
+    if (explicitRowHeights_)
+        return;
+    const int height = fontMetrics().height() + 6;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(height);
+}

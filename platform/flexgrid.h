@@ -1,0 +1,153 @@
+#pragma once
+// The grid control of the windows: a table of text cells addressed by row and
+// column from 0, with fixed rows at the top and fixed columns at the left that
+// look like headings and never take the cursor. Nothing is edited in place:
+// a window that takes input in a cell does so through the key events below.
+//
+// Sizes and positions are in twips. The current cell (Row, Col) always lies
+// outside the fixed rows and columns; Text and the Cell... properties act on
+// it. A fixed row is drawn as the grid's heading line and stays in view when
+// the rows scroll; the grid supports one fixed row.
+//
+// Events, after the control's own handling of mouse and keys:
+//   Click      a left-button click on a cell (the clicked row is current);
+//   GotFocus   the grid took the keyboard focus;
+//   KeyDown    every key going down, with its key code and the Shift (1),
+//              Ctrl (2) and Alt (4) state; a handler that sets the code to 0
+//              keeps the grid's own navigation (arrows, Page Up/Down, Home,
+//              End) from acting on the key;
+//   KeyPress   the character a key types (Enter 13, Backspace 8, Escape 27);
+//   MouseUp    a mouse button released: 1 left, 2 right, 4 middle, with the
+//              Shift state and the position in twips.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTableWidget>
+
+// Alignments of a column's text.
+namespace FlexAlign {
+constexpr int LeftTop = 0;
+constexpr int LeftCenter = 1;
+constexpr int LeftBottom = 2;
+constexpr int CenterTop = 3;
+constexpr int CenterCenter = 4;
+constexpr int CenterBottom = 5;
+constexpr int RightTop = 6;
+constexpr int RightCenter = 7;
+constexpr int RightBottom = 8;
+constexpr int General = 9;  // text to the left, numbers to the right
+}  // namespace FlexAlign
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // The error number of a row or column that the grid does not have.
+    static constexpr int InvalidRowValue = 30009;
+    static constexpr int InvalidColValue = 30010;
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Shape. Rows and Cols count the fixed rows and columns too.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);  // 0 or 1
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+
+    // The current cell and the other corner of the selection.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    int RowSel() const { return rowSel_; }
+    void setRowSel(int row);
+    int ColSel() const { return colSel_; }
+    void setColSel(int col);
+
+    // The text of the current cell, and of any cell.
+    QString Text() const;
+    void setText(const QString& text);
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // The first scrollable row in view. Setting it scrolls that row to the
+    // top as far as the rows below allow; a row outside the scrollable rows
+    // throws BasicError InvalidRowValue.
+    int TopRow() const;
+    void setTopRow(int row);
+
+    // Column widths and row heights in twips. (QTableView's own
+    // setRowHeight in pixels is hidden by the twips form.)
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    // Alignment (FlexAlign) of a column's cells; FixedAlignment, when set,
+    // takes its place in the fixed rows.
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    // Colours and boldness of the current cell; an invalid colour is the
+    // grid's default.
+    QColor CellBackColor() const;
+    void setCellBackColor(const QColor& colour);
+    QColor CellForeColor() const;
+    void setCellForeColor(const QColor& colour);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+
+    // Twips in one screen pixel, across and down.
+    double twipsPerPixelX() const { return twipsPerPixelX_; }
+    double twipsPerPixelY() const { return twipsPerPixelY_; }
+
+signals:
+    void Click();
+    void GotFocus();
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void MouseUp(int button, int shift, double x, double y);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    friend class FlexGridDelegate;
+
+    // The item of a cell, made when first needed; fixed rows are the
+    // heading's items.
+    QTableWidgetItem* cellItem(int row, int col);
+    const QTableWidgetItem* cellItemIfAny(int row, int col) const;
+    void checkCell(int row, int col) const;
+    void applyAlignment(int col);
+    Qt::Alignment qtAlignment(int row, int col) const;
+    void updateHeading();
+    void updateDefaultRowHeight();
+    int firstScrollableCol() const;
+
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    int cols_ = 0;
+    bool explicitRowHeights_ = false;
+    bool pressedInside_ = false;
+    QList<int> colWidthTwips_;     // -1: not set
+    QList<int> colAlignment_;      // FlexAlign
+    QList<int> fixedAlignment_;    // -1: as ColAlignment
+    double twipsPerPixelX_ = 15.0;
+    double twipsPerPixelY_ = 15.0;
+};

@@ -1,0 +1,445 @@
+#include "programs/tesselin/form3.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/helpwindow.h"
+#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// Designed positions in twips; the controls in a frame are placed in it.
+constexpr ControlPlace kPlaces[] = {
+    // name                    left   top  width  height
+    {"Frame2",                  120,  150,  7695,  1250},
+    {"Designate(0)",            240,  300,  1695,   315},
+    {"Designate(1)",           2040,  300,  1695,   315},
+    {"Designate(2)",           3960,  300,  1695,   315},
+    {"Designate(3)",            240,  825,  1695,   315},
+    {"Designate(4)",           2040,  825,  1695,   315},
+    {"Designate(5)",           3960,  825,  1695,   315},
+    {"Designate(6)",           5640,  408,  1935,   672},
+    {"Frame1",                  120, 1575,  6576,  1740},
+    {"AnovType(0)",             120,  375,  3732,   345},
+    {"AnovType(1)",             120,  750,  3852,   345},
+    {"AnovType(2)",             120, 1125,  3732,   345},
+    {"Frame3",                 4040,  240,  2400,  1260},
+    {"Structype(0)",            140,  360,  2172,   345},
+    {"Structype(1)",            140,  825,  2172,   345},
+    {"NestButton",             6720, 2280,  1450,   492},
+    {"Frame4",                  120, 3472,  2250,  1046},
+    {"Model(0)",                120,  275,  2010,   300},
+    {"Model(1)",                120,  650,  2010,   300},
+    {"Frame6",                  120, 4756,  2250,  1476},
+    {"Residual(0)",             120,  720,  2100,   300},
+    {"Residual(1)",             120, 1080,  2100,   300},
+    {"Residual(2)",             120,  360,  2100,   300},
+    {"Frame5",                 2400, 3472,  2775,  2093},
+    {"Coefftype(0)",            120,  300,  2535,   300},
+    {"Coefftype(1)",            120, 1800,  2535,   300},
+    {"Coefftype(2)",            120, 1700,  2535,   300},
+    {"Coefftype(3)",            120, 1150,  2535,   300},
+    {"Geomeans",                120,  600,  2532,   500},
+    {"ScaleValues",            5400, 3600,  2415,   390},
+    {"Coeffbutton",            5400, 4125,  2415,   390},
+    {"Calculate",              5400, 4650,  2415,   390},
+    {"ClearSettings",          5400, 5175,  2415,   390},
+    {"TransformationButton",   2450, 5280,  2775,   390},
+    {"CancelButton",           4200, 5760,  3615,   390},
+};
+
+constexpr double kDesignWidth = 8205;
+constexpr double kLoadHeight = 7340;
+
+// Help topics of the right-click help.
+constexpr int kAnovTypeTopic = 610;
+constexpr int kStructypeTopic = 620;
+constexpr int kModelTopic = 630;
+constexpr int kCoefftypeTopic = 640;
+constexpr int kFrame5Topic = 650;
+constexpr int kCalculateTopic = 660;
+constexpr int kCoeffbuttonTopic = 670;
+constexpr int kNestButtonTopic = 680;
+constexpr int kScaleValuesTopic = 690;
+
+const QColor kFrameCaptionColour{255, 0, 0};
+
+QWidget* innerArea(QMainWindow* window)
+{
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("InnerArea"));
+    window->setCentralWidget(area);
+    return area;
+}
+
+QRadioButton* option(QWidget* frame, const QString& caption, const char* array, int index,
+                     bool textOnLeft)
+{
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+    if (textOnLeft)
+        button->setLayoutDirection(Qt::RightToLeft);
+    return button;
+}
+
+// A frame whose caption is red while its options keep the window's colour.
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = Named(new QGroupBox(caption, parent), name);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kFrameCaptionColour);
+    box->setPalette(palette);
+    return box;
+}
+
+void keepTextColour(QGroupBox* box)
+{
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QPalette palette = child->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        child->setPalette(palette);
+    }
+}
+
+}  // namespace
+
+Form3::Form3(TesselinProgram& program)
+    : program_(program),
+      shell_(program.shell),
+      engine_(program.engine),
+      windows_(program.analysisWindows),
+      layout_(program.shell.layout, this, innerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Design Specification"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    createMenus();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Form3::createControls()
+{
+    QWidget* area = centralWidget();
+    createFrames(area);
+    createButtons(area);
+    for (QGroupBox* box : {Frame2, Frame1, Frame3, Frame4, Frame6, Frame5})
+        keepTextColour(box);
+    Frame1->setAutoFillBackground(true);
+    QPalette white = Frame1->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    Frame1->setPalette(white);
+    QPalette blue = Geomeans->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Geomeans->setPalette(blue);
+
+    for (QRadioButton* b : AnovType)
+        setHelpTopic(b, kAnovTypeTopic);
+    for (QRadioButton* b : Structype)
+        setHelpTopic(b, kStructypeTopic);
+    for (QRadioButton* b : Model)
+        setHelpTopic(b, kModelTopic);
+    for (QRadioButton* b : Coefftype)
+        setHelpTopic(b, kCoefftypeTopic);
+    setHelpTopic(Frame5, kFrame5Topic);
+    setHelpTopic(Calculate, kCalculateTopic);
+    setHelpTopic(Coeffbutton, kCoeffbuttonTopic);
+    setHelpTopic(NestButton, kNestButtonTopic);
+    setHelpTopic(ScaleValues, kScaleValuesTopic);
+    for (QRadioButton* b : Residual)
+        setHelpTopic(b, 0);
+}
+
+void Form3::createFrames(QWidget* area)
+{
+    Frame2 = frame(area, "Frame2", QString());
+    for (int i = 0; i < 6; ++i)
+        Designate[size_t(i)] = option(Frame2, QString(), "Designate", i, false);
+    Designate[6] = option(Frame2, QStringLiteral("Not applicable"), "Designate", 6, false);
+
+    Frame1 = frame(area, "Frame1", QStringLiteral("Select Analyses:"));
+    AnovType[0] = option(Frame1, QStringLiteral("Individual subject(s) only"), "AnovType", 0, false);
+    AnovType[1] = option(Frame1, QStringLiteral("Individual subjects and group"), "AnovType", 1, false);
+    AnovType[2] = option(Frame1, QStringLiteral("Group analysis only"), "AnovType", 2, false);
+    Frame3 = frame(Frame1, "Frame3", QStringLiteral("Design is:"));
+    Structype[0] = option(Frame3, QStringLiteral("Fully crossed"), "Structype", 0, true);
+    Structype[1] = option(Frame3, QStringLiteral("Nested"), "Structype", 1, true);
+
+    Frame4 = frame(area, "Frame4", QStringLiteral("Algebraic Model:"));
+    Model[0] = option(Frame4, QStringLiteral("Additive"), "Model", 0, true);
+    Model[1] = option(Frame4, QStringLiteral("Multiplicative"), "Model", 1, true);
+    Frame6 = frame(area, "Frame6", QStringLiteral("Test Deviations:"));
+    Residual[0] = option(Frame6, QStringLiteral("Residual"), "Residual", 0, true);
+    Residual[1] = option(Frame6, QStringLiteral("Components"), "Residual", 1, true);
+    Residual[2] = option(Frame6, QStringLiteral("No adjustment"), "Residual", 2, true);
+    Frame5 = frame(area, "Frame5", QStringLiteral("Coefficients based on:"));
+    Coefftype[0] = option(Frame5, QStringLiteral("Marginal Means"), "Coefftype", 0, true);
+    Coefftype[1] = option(Frame5, QStringLiteral("Least Squares"), "Coefftype", 1, true);
+    Coefftype[2] = option(Frame5, QStringLiteral("Manual Entry"), "Coefftype", 2, true);
+    Coefftype[3] = option(Frame5, QStringLiteral("Equal Spacing (table)"), "Coefftype", 3, true);
+    Geomeans = Named(new QCheckBox(QStringLiteral("  [Use geometric means]"), Frame5), "Geomeans");
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Frame1, Frame3, Frame4, Frame6, Frame5,
+                                                            Residual[2], Coefftype[1]})
+        hidden->hide();
+    Residual[2]->setChecked(true);
+    Geomeans->setEnabled(false);
+}
+
+void Form3::createButtons(QWidget* area)
+{
+    NestButton = Named(new QPushButton(QStringLiteral("&Nesting..."), area), "NestButton");
+    ScaleValues = Named(new QPushButton(QStringLiteral("Show Scale &Values"), area), "ScaleValues");
+    Coeffbutton = Named(new QPushButton(QStringLiteral("Show &Coefficients"), area), "Coeffbutton");
+    Calculate = Named(new QPushButton(QStringLiteral("Show Anova &Table"), area), "Calculate");
+    ClearSettings = Named(new QPushButton(QStringLiteral("Clear &Specification"), area), "ClearSettings");
+    TransformationButton =
+        Named(new QPushButton(QStringLiteral("&Apply transformation"), area), "TransformationButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
+    for (QPushButton* b : {NestButton, ScaleValues, Coeffbutton, Calculate, ClearSettings,
+                           TransformationButton, CancelButton})
+        b->setAutoDefault(true);
+    NestButton->hide();
+    NestButton->setEnabled(false);
+    ScaleValues->setEnabled(false);
+    Coeffbutton->hide();
+    Calculate->setEnabled(false);
+    TransformationButton->hide();
+}
+
+void Form3::createMenus()
+{
+    Helpitem = menuBar()->addMenu(QStringLiteral("&Help"));
+    contentsitem = Helpitem->addAction(QStringLiteral("&Contents..."));
+    searchitem = Helpitem->addAction(QStringLiteral("&Search for Help on..."));
+    howtoitem = Helpitem->addAction(QStringLiteral("How to &Use Help"));
+    QFont menuFont = menuBar()->font();
+    menuFont.setBold(false);
+    menuBar()->setFont(menuFont);
+}
+
+void Form3::connectEvents()
+{
+    const auto wire = [this](auto& buttons, void (Form3::*handler)(int)) {
+        for (int i = 0; i < int(buttons.size()); ++i)
+            connect(buttons[size_t(i)], &QRadioButton::toggled, this, [this, handler, i](bool on) {
+                if (on)
+                    (this->*handler)(i);
+            });
+    };
+    wire(Designate, &Form3::Designate_Click);
+    wire(AnovType, &Form3::AnovType_Click);
+    wire(Structype, &Form3::Structype_Click);
+    wire(Model, &Form3::Model_Click);
+    wire(Residual, &Form3::Residual_Click);
+    wire(Coefftype, &Form3::Coefftype_Click);
+    connect(Geomeans, &QCheckBox::toggled, this, &Form3::Geomeans_Click);
+    connect(NestButton, &QPushButton::clicked, this, &Form3::NestButton_Click);
+    connect(ScaleValues, &QPushButton::clicked, this, &Form3::ScaleValues_Click);
+    connect(Coeffbutton, &QPushButton::clicked, this, &Form3::Coeffbutton_Click);
+    connect(Calculate, &QPushButton::clicked, this, &Form3::Calculate_Click);
+    connect(ClearSettings, &QPushButton::clicked, this, &Form3::ClearSettings_Click);
+    connect(TransformationButton, &QPushButton::clicked, this, &Form3::TransformationButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Form3::CancelButton_Click);
+    connect(contentsitem, &QAction::triggered, this, &Form3::contentsitem_Click);
+    connect(searchitem, &QAction::triggered, this, &Form3::searchitem_Click);
+    connect(howtoitem, &QAction::triggered, this, &Form3::howtoitem_Click);
+}
+
+void Form3::setHelpTopic(QObject* control, int topic)
+{
+    if (!helpTopics_.contains(control))
+        control->installEventFilter(this);
+    helpTopics_[control] = topic;
+}
+
+void Form3::Form_Load()
+{
+    ProportionalLayout::Design layoutDesign;
+    layoutDesign.widthTwips = kDesignWidth;
+    layoutDesign.heightTwips = kLoadHeight;
+    layoutDesign.centred = false;
+    layoutDesign.icon = shell_.icon();
+    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(layoutDesign, kPlaces);
+
+    Design& d = engine_.design;
+    for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
+        const QString& name = d.FactorNames[size_t(f)];
+        QRadioButton* button = Designate[size_t(f - 1)];
+        button->setText(name.size() <= 8 ? name : name.left(3));
+        button->show();
+        Deselect(button);
+    }
+    for (int f = d.NumFactors + 1; f <= 6; ++f)
+        Designate[size_t(f - 1)]->hide();
+
+    AnalysisSpec& a = engine_.analysis;
+    a.AnalysisMode = 1;
+    a.IsNested = false;
+    a.ErrorFactor = 1;
+    a.NumSubstantiveFactors = d.NumFactors;
+    a.SubjectsFactor = 0;
+    a.ReplicatesFactor = 0;
+    a.CoefficientBasis = 0;
+    askSubjectsQuestion();
+    if (d.NamesShortened) {
+        for (int f = 1; f <= d.NumFactors; ++f)
+            d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
+        d.NamesShortened = false;
+    }
+    recordResidualPlaces();
+}
+
+void Form3::recordResidualPlaces()
+{
+    ResidualOptionHeight = Residual[0]->height();
+    ResidualOption0Top = Residual[0]->y();
+    ResidualOption1Top = Residual[1]->y();
+}
+
+void Form3::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void Form3::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    recordResidualPlaces();
+}
+
+void Form3::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+// Closing the window from its title bar returns to the grid.
+void Form3::Form_QueryUnload(QCloseEvent* event)
+{
+    event->ignore();
+    CancelButton_Click();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    Form_QueryUnload(event);
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const int topic = helpTopics_.value(watched);
+        if (topic > 0)
+            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form3::Select(QRadioButton* option)
+{
+    if (!option->isChecked()) {
+        option->setChecked(true);
+        return;
+    }
+    // Already selected: run its handler as a new selection would.
+    Q_EMIT option->toggled(true);
+}
+
+void Form3::Deselect(QRadioButton* option)
+{
+    const QSignalBlocker blocker(option);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+void Form3::askSubjectsQuestion()
+{
+    Frame2->setTitle(QStringLiteral("If there is more than one subject, designate the Subjects factor:"));
+}
+
+void Form3::setFrame2Enabled(bool enabled)
+{
+    Frame2->setEnabled(enabled);
+    for (QRadioButton* b : Designate)
+        b->setEnabled(enabled);
+}
+
+void Form3::contentsitem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(program_.form1, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
+}
+
+void Form3::searchitem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
+}
+
+void Form3::howtoitem_Click()
+{
+    shell_.flags.LastResult = WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
+}
+
+void Form3::unloadSelf()
+{
+    shell_.windows.unload(this);
+}
+
+Form3* ShowDesignWindow(TesselinProgram& program)
+{
+    Form3* form = program.shell.windows.find<Form3>();
+    if (!form)
+        form = new Form3(program);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void ShortenFactorNames(EngineState& engine)
+{
+    Design& d = engine.design;
+    if (d.NamesShortened)
+        return;
+    bool shortened = false;
+    for (int f = 1; f <= d.NumFactors; ++f) {
+        QString& name = d.FactorNames[size_t(f)];
+        d.FullFactorNames[size_t(f)] = name;
+        engine.analysis.SavedFullFactorNames[size_t(f)] = name;
+        shortened = shortened || name.size() > 1;
+        name = name.left(1);
+    }
+    d.NamesShortened = shortened;
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The design specification window: asks, one question after the other,
+// which factor holds the subjects and which the replicates, which analyses
+// to run, whether the design is crossed or nested, the algebraic model, the
+// transformation toward additivity or the test of deviations, and the basis
+// of the polynomial coefficients. Every answer goes at once into the
+// problem's analysis specification; "Show Anova Table" runs the analysis.
+
+#include "common/shell/layout.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class Shell;
+struct AnalysisWindows;
+struct EngineState;
+struct TesselinProgram;
+
+class Form3 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form3(TesselinProgram& program);
+
+    // Controls, in the order of the designed positions.
+    QGroupBox* Frame2;
+    std::array<QRadioButton*, 7> Designate;
+    QGroupBox* Frame1;
+    std::array<QRadioButton*, 3> AnovType;
+    QGroupBox* Frame3;
+    std::array<QRadioButton*, 2> Structype;
+    QPushButton* NestButton;
+    QGroupBox* Frame4;
+    std::array<QRadioButton*, 2> Model;
+    QGroupBox* Frame6;
+    std::array<QRadioButton*, 3> Residual;
+    QGroupBox* Frame5;
+    std::array<QRadioButton*, 4> Coefftype;
+    QCheckBox* Geomeans;
+    QPushButton* ScaleValues;
+    QPushButton* Coeffbutton;
+    QPushButton* Calculate;
+    QPushButton* ClearSettings;
+    QPushButton* TransformationButton;
+    QPushButton* CancelButton;
+
+    QMenu* Helpitem;
+    QAction* contentsitem;
+    QAction* searchitem;
+    QAction* howtoitem;
+
+    // Kept for the window's lifetime. The smallest working score or 1,
+    // found when geometric means are asked for; below 0 the scores were
+    // shifted (or offered a shift) to make them positive.
+    double EuclidizationMinimum = 0;
+    // The two layouts of the Residual options: their height and tops as
+    // the window last placed them, in pixels of the frame.
+    int ResidualOptionHeight = 0;
+    int ResidualOption0Top = 0;
+    int ResidualOption1Top = 0;
+    // The help topic of the designation frame: the Replicates question,
+    // then the designations made.
+    int Frame2HelpTopic = 0;
+
+    const ProportionalLayout& layout() const { return layout_; }
+    // The help topic a right click shows over `control`; 0 when none.
+    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
+
+    // Window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown();
+    void Form_QueryUnload(QCloseEvent* event);
+
+    // The analysis choices.
+    void Designate_Click(int index);
+    void AnovType_Click(int index);
+    void Structype_Click(int index);
+    void NestButton_Click();
+    void Model_Click(int index);
+    void Residual_Click(int index);
+    void Coefftype_Click(int index);
+    void Geomeans_Click();
+
+    // Leaving the window.
+    void Calculate_Click();
+    void CancelButton_Click();
+    void ScaleValues_Click();
+    void Coeffbutton_Click();
+    void TransformationButton_Click();
+    void ClearSettings_Click();
+
+    // The menu.
+    void contentsitem_Click();
+    void searchitem_Click();
+    void howtoitem_Click();
+
+    // Selects an option from a statement; its handler runs as for a click,
+    // also when it was selected already.
+    static void Select(QRadioButton* option);
+    // Clears an option without running anything.
+    static void Deselect(QRadioButton* option);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createFrames(QWidget* area);
+    void createButtons(QWidget* area);
+    void createMenus();
+    void connectEvents();
+
+    // Steps shared by the handlers.
+    void askSubjectsQuestion();
+    void setFrame2Enabled(bool enabled);
+    void designationsDone();
+    void refuseTooFewSubstantive();
+    bool warnTwoByTwoPairs();
+    void additiveModel();
+    bool multiplicativeModel();
+    void additivityChoice(int index);
+    void geometricMeansCheck();
+    void readyToRun();
+    void recordResidualPlaces();
+    void setHelpTopic(QObject* control, int topic);
+    void runAnalysis();
+    void undoRunPreparation(const QString& label);
+    void abortToGrid(const QString& label);
+    void unloadSelf();
+    void startOver();
+    void nestingDialogClosed(bool accepted);
+
+    TesselinProgram& program_;
+    Shell& shell_;
+    EngineState& engine_;
+    AnalysisWindows& windows_;
+    ProportionalLayout layout_;
+    QHash<const QObject*, int> helpTopics_;
+};
+
+// Shows the design window, loading it when it is not loaded.
+Form3* ShowDesignWindow(TesselinProgram& program);
+
+// The analysis specification as the design window leaves it before the
+// first question, ready for a new specification; the working scores are
+// reloaded for the whole design.
+void ResetDesignSpecification(TesselinProgram& program);
+
+// Cuts every factor name to its first letter for an analysis, whose source
+// labels are built from one-letter names, keeping the full names. Does
+// nothing when the names are cut already; NamesShortened is set when some
+// name was longer than its letter.
+void ShortenFactorNames(EngineState& engine);

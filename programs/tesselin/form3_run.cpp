@@ -1,0 +1,294 @@
+// Leaving the design window: running the analysis and showing its table,
+// going back to the grid, opening the scale values and the transformations,
+// and clearing the specification.
+
+#include "programs/tesselin/form3.h"
+
+#include "common/dataentry/scoretext.h"
+#include "common/results/analysiswindows.h"
+#include "common/results/form6.h"
+#include "common/shell/shell.h"
+#include "engine/anova.h"
+#include "engine/components.h"
+#include "engine/nesting.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/sourcsel.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// A working score as the grid shows it, without the zero before the
+// separator where `noLeadingZero` says so (".50").
+QString gridScoreText(double value, bool noLeadingZero)
+{
+    QString text = WorkingScoreText(value);
+    if (noLeadingZero) {
+        const qsizetype zero = text.indexOf(QLatin1Char('0'));
+        const bool leading = zero == 0 || (zero == 1 && text.front() == QLatin1Char('-'));
+        if (leading && zero + 1 < text.size() && text[zero + 1] == decimalSeparator())
+            text.remove(zero, 1);
+    }
+    return text;
+}
+
+// The working cell array in grid order as the grid's score texts; a
+// three-factor design writes its small values without the leading zero.
+QStringList gridScoreTexts(const EngineState& engine)
+{
+    const bool noLeadingZero = engine.design.NumFactors == 3;
+    QStringList texts;
+    for (double value : WorkingCellArray(engine).values())
+        texts << gridScoreText(value, noLeadingZero);
+    return texts;
+}
+
+// The specification state of a new specification. The full reset also
+// clears the transformation window's options, puts the full factor names
+// back and reloads the working scores; the design window's own clearing
+// reloads them only to undo a polynomial transformation.
+void resetSpecification(TesselinProgram& program, bool fullReset)
+{
+    EngineState& e = program.engine;
+    AnalysisSpec& a = e.analysis;
+    ResultWindowsState& r = program.shell.results;
+    a.AnalysisMode = 1;
+    a.IsNested = false;
+    a.ErrorFactor = 1;
+    a.CurrentSubject = 1;
+    a.NumSubstantiveFactors = e.design.NumFactors;
+    a.AnalysisChoice = 0;
+    a.IndividualAnalysis = false;
+    r.GroupValuesShown = false;
+    a.GroupAnalysis = false;
+    a.ModelType = 0;
+    a.CoefficientBasis = 0;
+    r.CoefficientEntryCancelled = true;
+    a.SavedSubjectsFactor = kNoFactor;
+    a.SubjectsFactor = 0;
+    a.ReplicatesFactor = 0;
+    r.EnablePlotsOnReturn = false;
+    e.design.ProblemLabel = e.design.BaseProblemLabel;
+    const bool wasKelvorn = e.transform.KelvornActive;
+    e.transform.KelvornActive = false;
+    e.transform.PolynomialDegree = 0;
+    e.transform.MonanovaActive = false;
+    r.NextButtonCaption = QStringLiteral("&New Problem");
+    r.AppendValuesCaption.clear();
+    r.AppendValuesEnabled = false;
+    r.TransformedValuesPath.clear();
+    a.UseGeometricMeans = false;
+    if (fullReset) {
+        program.analysisWindows.ShowEachStep = false;
+        r.CriterionReached = false;
+        Design& d = e.design;
+        if (!d.FullFactorNames[1].isEmpty())
+            for (int f = 1; f <= d.NumFactors; ++f)
+                d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
+    }
+    if (fullReset || wasKelvorn)
+        RestoreWorkingScores(e);
+}
+
+}  // namespace
+
+void ResetDesignSpecification(TesselinProgram& program)
+{
+    resetSpecification(program, true);
+}
+
+void Form3::Calculate_Click()
+{
+    busyPointer().showBusy();
+    engine_.results.AbortAnalysis = false;
+    ClearSettings->show();
+    NestButton->setEnabled(false);
+    const TransformationState& t = engine_.transform;
+    if (engine_.analysis.ModelType == 1 && !t.KelvornActive && !t.MonanovaActive)
+        Select(Residual[2]);
+    ShortenFactorNames(engine_);
+    hide();
+    runAnalysis();
+}
+
+// Prepares the design for the chosen analysis (the first subject's slice,
+// or the group with the Subjects factor as the error factor), runs the
+// engine and shows the table; a stopped analysis goes back to the grid.
+void Form3::runAnalysis()
+{
+    Design& d = engine_.design;
+    AnalysisSpec& a = engine_.analysis;
+    const QString labelBefore = d.ProblemLabel;
+    try {
+        if (a.AnalysisMode != 3) {
+            switch (a.AnalysisChoice) {
+            case 1:
+            case 2:
+                TakeOutSubject(engine_, 1);
+                break;
+            case 3:
+                if (a.SubjectsFactor > 6) {
+                    a.AnalysisMode = 1;
+                    a.ErrorFactor = a.ReplicatesFactor;
+                    break;
+                }
+                a.AnalysisMode = 2;
+                d.ProblemLabel += QStringLiteral("  Group");
+                a.ErrorFactor = a.SubjectsFactor;
+                if (a.IsNested)
+                    BuildNestingStructure(engine_);
+                break;
+            default:
+                busyPointer().showDefault();
+                ShowTableWindow(windows_);
+                return;
+            }
+        }
+        if (a.AnalysisMode == 2 && a.IsNested && a.ModelType == 2)
+            RunComponentAnalyses(engine_);
+        else
+            ComputeAnova(engine_);
+    } catch (const BasicError& error) {
+        undoRunPreparation(labelBefore);
+        ReportEngineError(error, QStringLiteral("Analysis not completed!"));
+        show();
+        return;
+    }
+    busyPointer().showDefault();
+    if (engine_.results.AbortAnalysis) {
+        abortToGrid(labelBefore);
+        return;
+    }
+    ShowTableWindow(windows_);
+}
+
+// Puts the design back as it was before the analysis was prepared: the
+// Subjects factor, the full factor names and the problem label.
+void Form3::undoRunPreparation(const QString& label)
+{
+    busyPointer().showDefault();
+    RestoreDesignAfterAnalysis(engine_);
+    engine_.design.ProblemLabel = label;
+}
+
+// The user stopped the analysis: back to the grid with the design as it
+// was, the table and this window unloaded.
+void Form3::abortToGrid(const QString& label)
+{
+    undoRunPreparation(label);
+    shell_.layout.FormSwitching = true;
+    if (QWidget* table = shell_.windows.find<Form6>())
+        shell_.windows.unload(table);
+    unloadSelf();
+    if (windows_.showDataEntry)
+        windows_.showDataEntry();
+}
+
+void Form3::CancelButton_Click()
+{
+    unloadSelf();
+    if (shell_.results.EnablePlotsOnReturn && windows_.enableGridResults)
+        windows_.enableGridResults();
+    if (EuclidizationMinimum < 0 && shell_.flags.DataChanged) {
+        if (windows_.rewriteGridScores)
+            windows_.rewriteGridScores(gridScoreTexts(engine_));
+        engine_.analysis.UseGeometricMeans = false;
+    }
+    if (windows_.showDataEntry)
+        windows_.showDataEntry();
+}
+
+void Form3::ScaleValues_Click()
+{
+    if (!windows_.showScaleValues)
+        return;
+    const TransformationState& t = engine_.transform;
+    if (engine_.analysis.ModelType == 1 && !t.KelvornActive && !t.MonanovaActive)
+        Select(Residual[2]);
+    shell_.results.ShowCoefficients = 0;
+    hide();
+    windows_.showScaleValues(false);
+}
+
+void Form3::Coeffbutton_Click()
+{
+    if (!windows_.showScaleValues)
+        return;
+    shell_.results.ShowCoefficients = 1;
+    hide();
+    windows_.showScaleValues(true);
+}
+
+void Form3::TransformationButton_Click()
+{
+    TransformationState& t = engine_.transform;
+    const auto& target = t.KelvornActive ? windows_.showKelvorn : windows_.showMonanova;
+    if (!target)
+        return;
+    TransformationButton->hide();
+    for (QGroupBox* box : {Frame6, Frame4, Frame1})
+        box->setEnabled(false);
+    CancelButton->show();
+    hide();
+    if (!t.KelvornActive && engine_.analysis.NumSubstantiveFactors != 2) {
+        (new SourcSel(program_))->exec();  // unloads itself when it closes
+        if (!windows_.SourceSelectionAccepted) {
+            show();
+            return;
+        }
+    } else if (!t.KelvornActive) {
+        t.SourcesToReduceCount = 2;
+    }
+    target();
+}
+
+void Form3::ClearSettings_Click()
+{
+    setFrame2Enabled(true);
+    Frame4->setEnabled(true);
+    Frame1->setEnabled(true);
+    Frame1->hide();
+    Frame1->setTitle(QStringLiteral("Select Analyses:"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Frame3, Frame4, Frame5, Frame6, NestButton,
+                                                            Coeffbutton, TransformationButton})
+        hidden->hide();
+    ScaleValues->setEnabled(false);
+    Calculate->setEnabled(false);
+
+    Design& d = engine_.design;
+    for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
+        QRadioButton* button = Designate[size_t(f - 1)];
+        button->show();
+        Deselect(button);
+        if (d.NamesShortened) {
+            if (d.FullFactorNames[size_t(f)].isEmpty())
+                d.FullFactorNames[size_t(f)] = engine_.analysis.SavedFullFactorNames[size_t(f)];
+            button->setText(d.FullFactorNames[size_t(f)]);
+        } else {
+            button->setText(d.FactorNames[size_t(f)]);
+        }
+    }
+    Deselect(Designate[6]);
+    for (QRadioButton* option : {AnovType[0], AnovType[1], AnovType[2], Coefftype[0], Coefftype[1],
+                                 Coefftype[2], Coefftype[3], Model[0], Model[1], Structype[0],
+                                 Structype[1], Residual[0], Residual[1]})
+        Deselect(option);
+    Residual[0]->setEnabled(true);
+    Residual[1]->setEnabled(true);
+    if (engine_.analysis.ModelType == 1) {
+        Residual[2]->setEnabled(true);
+        Deselect(Residual[2]);
+    }
+    askSubjectsQuestion();
+    CancelButton->setText(QStringLiteral("&Return to Grid"));
+    resetSpecification(program_, false);
+}

@@ -1,0 +1,237 @@
+#include "programs/tesselin/nestsel.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr ControlPlace kPlaces[] = {
+    // name            left   top  width  height
+    {"List1",           360,  120,  5175,  3150},
+    {"OKButton",       5640, 1320,   975,   375},
+    {"CancelButton",   5640, 2040,   975,   375},
+};
+
+constexpr double kDesignWidth = 6780;
+constexpr double kLoadHeight = 4560;
+
+const QString kNestedUnder = QStringLiteral(" nested under ");
+
+// The name by which the dialogs list factor f.
+QString listedName(const Design& d, int f)
+{
+    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(f)] : d.FullFactorNames[size_t(f)];
+}
+
+}  // namespace
+
+void SetUpSelectionList(QListWidget* list)
+{
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    if (list->count() > 14) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+    }
+}
+
+void SetSelectionDialogLook(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 224));
+    window->setPalette(palette);
+    QFont font = window->font();
+    font.setBold(true);
+    window->setFont(font);
+}
+
+NestSel::NestSel(TesselinProgram& program)
+    : program_(program),
+      shell_(program.shell),
+      layout_(program.shell.layout, this, [this] {
+          auto* area = new QWidget;
+          area->setObjectName(QStringLiteral("InnerArea"));
+          setCentralWidget(area);
+          return area;
+      }(), menuBar())
+{
+    setObjectName(QStringLiteral("NestSel"));
+    setWindowTitle(QStringLiteral("Select the Nesting Relationship(s)"));
+    SetSelectionDialogLook(this);
+    createControls();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void NestSel::createControls()
+{
+    QWidget* area = centralWidget();
+    List1 = Named(new QListWidget(area), "List1");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    Helpitem = menuBar()->addMenu(QStringLiteral("&Help"));
+    Contentsitem = Helpitem->addAction(QStringLiteral("&Contents..."));
+    searchitem = Helpitem->addAction(QStringLiteral("&Search for Help on..."));
+    Howtoitem = Helpitem->addAction(QStringLiteral("How to &Use Help"));
+}
+
+void NestSel::connectEvents()
+{
+    connect(OKButton, &QPushButton::clicked, this, &NestSel::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &NestSel::CancelButton_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &NestSel::List1_DblClick);
+    connect(Contentsitem, &QAction::triggered, this, &NestSel::Contentsitem_Click);
+    connect(searchitem, &QAction::triggered, this, &NestSel::searchitem_Click);
+    connect(Howtoitem, &QAction::triggered, this, &NestSel::Howtoitem_Click);
+}
+
+void NestSel::Form_Load()
+{
+    ProportionalLayout::Design layoutDesign;
+    layoutDesign.widthTwips = kDesignWidth;
+    layoutDesign.heightTwips = kLoadHeight;
+    layoutDesign.icon = shell_.icon();
+    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(layoutDesign, kPlaces);
+
+    // One statement per factor the Subjects factor may be nested under,
+    // carrying that factor's number.
+    const Design& d = program_.engine.design;
+    const AnalysisSpec& a = program_.engine.analysis;
+    const int subjects = a.SubjectsFactor;
+    if (subjects >= 1 && subjects <= d.NumFactors) {
+        for (int j = 1; j <= d.NumFactors; ++j) {
+            if (j == subjects || j == a.ReplicatesFactor)
+                continue;
+            auto* item = new QListWidgetItem(listedName(d, subjects) + kNestedUnder + listedName(d, j), List1);
+            item->setData(Qt::UserRole, j);
+        }
+    }
+    SetUpSelectionList(List1);
+}
+
+void NestSel::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void NestSel::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+void NestSel::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+bool NestSel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void NestSel::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    event->ignore();
+    CancelButton_Click();
+}
+
+void NestSel::OKButton_Click()
+{
+    AnalysisWindows& windows = program_.analysisWindows;
+    NestingState& n = program_.engine.nesting;
+    const int k = program_.engine.design.NumFactors;
+    const int subjects = program_.engine.analysis.SubjectsFactor;
+    windows.SelectedItems = QStringList{QString()};
+    QList<QListWidgetItem*> chosen;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->isSelected())
+            chosen << List1->item(row);
+    if (chosen.isEmpty()) {
+        prompter().MsgBox(QStringLiteral("Please indicate selection(s) by clicking"),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
+                          QStringLiteral("Select factors involved in nesting!"));
+        return;
+    }
+    n.NestedFactorNames = QStringList{QString()};
+    n.NestingFactorNames = QStringList{QString()};
+    n.NestedFactors = {0};
+    n.NestingFactors = {0};
+    n.IsNestingFactor = {};
+    for (QListWidgetItem* item : chosen) {
+        const QString statement = item->text();
+        const qsizetype split = statement.indexOf(kNestedUnder);
+        windows.SelectedItems << statement;
+        n.NestedFactorNames << statement.left(split);
+        n.NestingFactorNames << statement.mid(split + kNestedUnder.size());
+        const int outer = item->data(Qt::UserRole).toInt();
+        n.NestedFactors.push_back(subjects);
+        n.NestingFactors.push_back(outer);
+        if (outer >= 1 && outer <= k)
+            n.IsNestingFactor[size_t(outer)] = true;
+    }
+    shell_.results.NumSelectedItems = int(chosen.size());
+    n.NestingCount = int(chosen.size());
+    List1->clearSelection();
+    leave(true);
+}
+
+void NestSel::List1_DblClick()
+{
+    OKButton_Click();
+}
+
+void NestSel::CancelButton_Click()
+{
+    program_.engine.analysis.IsNested = false;
+    leave(false);
+}
+
+void NestSel::leave(bool accepted)
+{
+    shell_.windows.unload(this);
+    emit returned(accepted);
+}
+
+void NestSel::Contentsitem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(program_.form1, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
+}
+
+void NestSel::searchitem_Click()
+{
+    shell_.flags.LastResult =
+        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
+}
+
+void NestSel::Howtoitem_Click()
+{
+    shell_.flags.LastResult = WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
+}

@@ -1,0 +1,284 @@
+#include "programs/tesselin/sourcsel.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/form3.h"
+#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <bit>
+#include <functional>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+constexpr ControlPlace kPlaces[] = {
+    // name            left   top  width  height
+    {"List1",           240,  150,  5175,  3390},
+    {"OKButton",       5760, 1320,   975,   375},
+    {"CancelButton",   5760, 2040,   975,   375},
+};
+
+constexpr double kLoadWidth = 7400;
+constexpr double kLoadHeight = 4464;
+
+QString listedName(const Design& d, int f)
+{
+    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(f)] : d.FullFactorNames[size_t(f)];
+}
+
+unsigned bit(int factor)
+{
+    return 1u << (factor - 1);
+}
+
+void refuse(const QString& text, const QString& title)
+{
+    prompter().MsgBox(text, OKOnly | Critical, title);
+}
+
+}  // namespace
+
+QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsOnly)
+{
+    const Design& d = engine.design;
+    const AnalysisSpec& a = engine.analysis;
+    std::vector<int> factors;
+    for (int f = 1; f <= d.NumFactors; ++f)
+        if (f != a.SubjectsFactor && f != a.ReplicatesFactor)
+            factors.push_back(f);
+
+    QList<ReducibleSource> items;
+    if (factorsOnly) {
+        for (int f : factors)
+            items.push_back({listedName(d, f), bit(f), 0});
+        return items;
+    }
+    // Every combination of `order` factors in lexicographic order.
+    std::vector<int> chosen;
+    std::function<void(size_t, int)> extend = [&](size_t next, int order) {
+        if (int(chosen.size()) == order) {
+            ReducibleSource source{QString(), 0, 1};
+            for (int f : chosen) {
+                source.text += (source.text.isEmpty() ? QString() : QStringLiteral(" x ")) + listedName(d, f);
+                source.factors |= bit(f);
+                source.df *= d.FactorLevels[size_t(f)] - 1;
+            }
+            items.push_back(source);
+            return;
+        }
+        for (size_t i = next; i < factors.size(); ++i) {
+            chosen.push_back(factors[i]);
+            extend(i + 1, order);
+            chosen.pop_back();
+        }
+    };
+    for (int order = 2; order <= int(factors.size()); ++order)
+        extend(0, order);
+    return items;
+}
+
+SourcSel::SourcSel(TesselinProgram& program)
+    : program_(program), shell_(program.shell), engine_(program.engine), layout_(program.shell.layout, this, this)
+{
+    setObjectName(QStringLiteral("SourcSel"));
+    setWindowTitle(QStringLiteral("Select Source(s) to be Reduced"));
+    SetSelectionDialogLook(this);
+    setModal(true);
+    createControls();
+    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void SourcSel::createControls()
+{
+    List1 = Named(new QListWidget(this), "List1");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+}
+
+void SourcSel::connectEvents()
+{
+    connect(OKButton, &QPushButton::clicked, this, &SourcSel::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &SourcSel::CancelButton_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &SourcSel::List1_DblClick);
+}
+
+void SourcSel::Form_Load()
+{
+    ProportionalLayout::Design layoutDesign;
+    layoutDesign.widthTwips = kLoadWidth;
+    layoutDesign.heightTwips = kLoadHeight;
+    layoutDesign.icon = shell_.icon();
+    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    layout_.load(layoutDesign, kPlaces);
+
+    ShortenFactorNames(engine_);
+    program_.analysisWindows.SourceSelectionAccepted = true;
+    monanova_ = engine_.transform.MonanovaActive;
+    if (monanova_) {
+        setWindowTitle(QStringLiteral("Select the factors whose interactions should be reduced"));
+        resize(int(width() * 1.1), height());
+    }
+    List1->addItem(monanova_ ? QStringLiteral("All substantive factors") : QStringLiteral("All interactions"));
+    items_ = ReducibleSources(engine_, monanova_);
+    for (const ReducibleSource& item : items_)
+        List1->addItem(item.text);
+    SetUpSelectionList(List1);
+}
+
+void SourcSel::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void SourcSel::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+void SourcSel::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void SourcSel::Form_KeyDown()
+{
+    shell_.flags.ExitRequested = true;
+    ExitProgram(shell_);
+}
+
+void SourcSel::closeEvent(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(this))
+        return event->accept();
+    event->ignore();
+    CancelButton_Click();
+}
+
+void SourcSel::reject()
+{
+    CancelButton_Click();
+}
+
+void SourcSel::OKButton_Click()
+{
+    TransformationState& t = engine_.transform;
+    t.SourcesToReduce = QStringList{QString()};
+    t.SourcesToReduceCodes = {0};
+    t.SourcesToReduceFactors = {0};
+    QList<int> chosen;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->isSelected())
+            chosen << row;
+    if (chosen.isEmpty()) {
+        refuse(QStringLiteral("Please indicate selection(s) by clicking"),
+               monanova_ ? QStringLiteral("Select factors") : QStringLiteral("Select pairs of factors"));
+        return;
+    }
+    t.SourcesToReduceDf = 0;
+    shell_.results.NumSelectedItems = 0;
+    if (!storeChoice(chosen))
+        return;
+    if (!monanova_) {
+        storePairs();
+    } else if (t.SourcesToReduceCount < 2) {
+        refuse(QStringLiteral("You have selected only one factor.  You must select at least two "
+                              "factors, so that the program can try to reduce the interaction "
+                              "between them."),
+               QStringLiteral("Selection Error!"));
+        return;
+    }
+    shell_.windows.unload(this);
+}
+
+// Stores the chosen items; false when "All" was chosen with other items.
+bool SourcSel::storeChoice(const QList<int>& chosen)
+{
+    TransformationState& t = engine_.transform;
+    const int s = engine_.analysis.NumSubstantiveFactors;
+    const auto store = [&](int item) {
+        const ReducibleSource& source = items_[item - 1];
+        t.SourcesToReduce << source.text;
+        t.SourcesToReduceCodes.push_back(item + s);
+        t.SourcesToReduceFactors.push_back(source.factors);
+        t.SourcesToReduceDf += source.df;
+    };
+    if (!chosen.contains(0)) {
+        for (int item : chosen)
+            store(item);
+        t.SourcesToReduceCount = int(chosen.size());
+        return true;
+    }
+    if (chosen.size() > 1) {
+        refuse(monanova_ ? QStringLiteral("You have selected both 'All substantive factors' and one or more "
+                                          "specific factors, which is a contradiction.  Please click the "
+                                          "unwanted choice(s) to de-select.")
+                         : QStringLiteral("You have selected both 'All interactions' and one or more specific "
+                                          "sources, which is a contradiction.  Please click the unwanted "
+                                          "choice(s) to de-select."),
+               QStringLiteral("Selection Error!"));
+        return false;
+    }
+    if (monanova_) {
+        unsigned all = 0;
+        for (const ReducibleSource& source : items_)
+            all |= source.factors;
+        t.SourcesToReduce << QStringLiteral("All");
+        t.SourcesToReduceCodes.push_back(0);
+        t.SourcesToReduceFactors.push_back(all);
+        t.SourcesToReduceCount = s;
+        return true;
+    }
+    for (int item = 1; item <= int(items_.size()); ++item)
+        store(item);
+    t.SourcesToReduceCount = int(items_.size());
+    return true;
+}
+
+// The two-way sources among those chosen, as the pair list of the plots.
+void SourcSel::storePairs()
+{
+    AnalysisWindows& w = program_.analysisWindows;
+    const TransformationState& t = engine_.transform;
+    w.SelectedItems = QStringList{QString()};
+    w.PairFirstFactors = {0};
+    w.PairSecondFactors = {0};
+    int pairs = 0;
+    for (int c = 1; c <= t.SourcesToReduceCount; ++c) {
+        const unsigned factors = t.SourcesToReduceFactors[size_t(c)];
+        if (std::popcount(factors) != 2)
+            continue;
+        ++pairs;
+        w.SelectedItems << t.SourcesToReduce[c];
+        w.PairFirstFactors.push_back(std::countr_zero(factors) + 1);
+        w.PairSecondFactors.push_back(32 - std::countl_zero(factors));
+    }
+    shell_.results.NumSelectedItems = pairs;
+}
+
+void SourcSel::List1_DblClick()
+{
+    OKButton_Click();
+}
+
+void SourcSel::CancelButton_Click()
+{
+    program_.analysisWindows.SourceSelectionAccepted = false;
+    engine_.transform.SourcesToReduceCount = 0;
+    shell_.windows.unload(this);
+}

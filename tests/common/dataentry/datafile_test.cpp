@@ -1,0 +1,184 @@
+// The data file: written byte for byte as typed with CRLF line ends,
+// read back with either line end and either decimal separator, refused
+// line by line, and never half-written over an old file.
+
+#include "common/dataentry/datafile.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "tests/common/dataentry/unwritablefolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SeparatorGuard {
+    QChar saved = decimalSeparator();
+    ~SeparatorGuard() { setDecimalSeparator(saved); }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QList<double> valuesOf(const DataFileContents& contents)
+{
+    QList<double> values;
+    for (const DataFileItem& item : contents.items)
+        values << item.value;
+    return values;
+}
+
+int errorNumberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const BasicError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(DataFile, IsWrittenAsTypedWithCarriageReturnLineFeedAndReadBack)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pilot.dat"));
+    const QStringList typed{QStringLiteral("3.50"), QStringLiteral("-2"), QStringLiteral(".5"),
+                            QStringLiteral("+7"), QStringLiteral("1E3")};
+    WriteDataFile(path, typed);
+    EXPECT_EQ(bytesOf(path), QByteArray("3.50\r\n-2\r\n.5\r\n+7\r\n1E3\r\n"));
+
+    const DataFileContents read = ReadDataFile(path);
+    EXPECT_EQ(read.badLine, 0);
+    EXPECT_EQ(valuesOf(read), (QList<double>{3.5, -2, 0.5, 7, 1000}));
+    QStringList texts;
+    for (const DataFileItem& item : read.items)
+        texts << item.text;
+    EXPECT_EQ(texts, typed);
+    // Written again from what was read, the file is the same byte for byte.
+    WriteDataFile(path, texts);
+    EXPECT_EQ(bytesOf(path), QByteArray("3.50\r\n-2\r\n.5\r\n+7\r\n1E3\r\n"));
+}
+
+TEST(DataFile, WrittenWithTheCommaSeparatorReadsBackToTheSameScores)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char(','));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("komma.dat"));
+    WriteDataFile(path, {QStringLiteral("2,5"), QStringLiteral("-1,25"), QStringLiteral("3")});
+    EXPECT_EQ(bytesOf(path), QByteArray("2,5\r\n-1,25\r\n3\r\n"));
+    EXPECT_EQ(valuesOf(ReadDataFile(path)), (QList<double>{2.5, -1.25, 3}));
+    // A file written with the period reads the same under the comma.
+    writeBytes(path, "2.5\r\n-1.25\r\n3\r\n");
+    EXPECT_EQ(valuesOf(ReadDataFile(path)), (QList<double>{2.5, -1.25, 3}));
+}
+
+TEST(DataFile, ReadingAcceptsEitherLineEnd)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        const char* bytes;
+        QList<double> values;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1\n2\n3\n", {1, 2, 3}, "line feeds only"},
+        {"1\r\n2\r\n3", {1, 2, 3}, "no line end after the last score"},
+        {"1\r\n\r\n2\r\n", {1, 2}, "a blank line holds no score"},
+        {"1,2\n3\n", {1, 2, 3}, "a list of scores on one line, period separator"},
+        {"", {}, "an empty file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const DataFileContents read = ParseDataFile(QByteArray(c.bytes));
+        EXPECT_EQ(read.badLine, 0);
+        EXPECT_EQ(valuesOf(read), c.values);
+    }
+}
+
+TEST(DataFile, ALineThatIsNotANumberIsRefusedWithItsLineNumber)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        const char* bytes;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1\r\nNA\r\n3\r\n", 2, "NA"},
+        {"1\r\n2\r\n3\r\n-\r\n", 4, "-"},
+        {"1,,2\r\n", 1, "1,,2"},
+        {"4\n5\n6x\n", 3, "6x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DataFileContents read = ParseDataFile(QByteArray(c.bytes));
+        EXPECT_EQ(read.badLine, c.line);
+        EXPECT_EQ(read.badText, QLatin1String(c.text));
+    }
+    DataFileContents bad;
+    bad.badLine = 2;
+    bad.badText = QStringLiteral("NA");
+    EXPECT_EQ(BadDataFileLineMessage(QStringLiteral("/d/x.dat"), bad),
+              QStringLiteral("Line 2 of /d/x.dat, \"NA\", is not a number.  The file cannot be "
+                             "read as a data file; no score has been taken from it."));
+}
+
+TEST(DataFile, AFileThatCannotBeReadIsReportedByItsErrorNumber)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.filePath(QStringLiteral("none.dat"))); }),
+              BasicError::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.path()); }),  // a folder
+              BasicError::PathFileAccessError);
+    EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.filePath(QStringLiteral("no/such.dat"))); }),
+              BasicError::FileNotFound);
+}
+
+TEST(DataFile, AFailedWriteLeavesTheOldFileIntact)
+{
+    UnwritableFolder folder("1\r\n2\r\n3\r\n");
+    int number = 0;
+    {
+        WriteBarrier barrier;
+        number = errorNumberOf(
+            [&] { WriteDataFile(folder.oldFilePath(), {QStringLiteral("9"), QStringLiteral("9")}); });
+    }
+    EXPECT_EQ(number, BasicError::PathFileAccessError);
+    EXPECT_EQ(folder.oldFileBytes(), QByteArray("1\r\n2\r\n3\r\n"));
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});  // no temporary left
+}
+
+TEST(DataFile, ReplacingAFileKeepsItsPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.dat"));
+    writeBytes(path, "1\r\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                    | QFile::ReadOther);
+    WriteDataFile(path, {QStringLiteral("2")});
+    EXPECT_EQ(bytesOf(path), QByteArray("2\r\n"));
+    const auto ownerGroupOther = QFile::permissions(path)
+                                 & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(ownerGroupOther,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}

@@ -1,0 +1,293 @@
+// The transformation and screening dialogs driven as the user does: choose,
+// type the constant, apply, and go back with Finished or Revert. Expected
+// grid texts are the results rounded by hand to seven significant digits
+// (two or three decimals below 1).
+
+#include "tests/common/dataentry/datagridtest.h"
+
+#include "common/dataentry/datascreen.h"
+#include "common/dataentry/transformer.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class DialogTest : public DataGridTest {
+protected:
+    Transformer* openTransformer()
+    {
+        form->Transform->click();
+        return shell.windows.find<Transformer>();
+    }
+    Datascreen* openScreen()
+    {
+        form->DatascreenButton->click();
+        return shell.windows.find<Datascreen>();
+    }
+    static void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    // Applies a transformation with a constant.
+    void applyWith(Transformer* t, int option, const QString& constant)
+    {
+        choose(t->optType[size_t(option)]);
+        typeInto(t->Text1, constant);
+        t->ApplyButton->click();
+    }
+    std::vector<double> cells() const { return WorkingCellArray(engine).values(); }
+};
+
+TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
+{
+    open({2, 2});
+    acceptScores({"0", "1", "3", "7"});
+    Transformer* t = openTransformer();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Data Transformation"));
+    prompts.answer(MsgBoxAnswer::No);
+    choose(t->optType[0]);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted!"));
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              QStringLiteral("The transformation cannot be carried out for these data (all "
+                             "scores must be >0).  Do you want additional information from the "
+                             "help system?"));
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon,
+              MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2 | MsgBoxStyle::Critical);
+    EXPECT_FALSE(t->optType[0]->isEnabled());
+    EXPECT_FALSE(t->optType[0]->isChecked());
+    EXPECT_TRUE(t->FinishedButton->isEnabled());
+
+    choose(t->optType[3]);  // after a refusal the next choice only clears the options
+    EXPECT_FALSE(t->optType[3]->isChecked());
+    EXPECT_FALSE(t->Text1->isVisible());
+    applyWith(t, 3, QStringLiteral("1"));
+    EXPECT_EQ(cells(), (std::vector<double>{1, 2, 4, 8}));
+    EXPECT_EQ(engine.scores.AdjustedScores, (std::vector<double>{1, 2, 4, 8}));
+    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_TRUE(flags().DataChanged);
+    EXPECT_TRUE(t->optType[0]->isEnabled());  // offered again after Apply
+
+    choose(t->optType[0]);  // now every score is above 0
+    EXPECT_EQ(prompts.boxes().size(), 1);
+    t->ApplyButton->click();
+    t->FinishedButton->click();
+    settle();
+    // ln 1 = 0, ln 2 = 0.6931472, ln 4 = 1.386294, ln 8 = 2.079442.
+    EXPECT_EQ(gridScores(), (QStringList{"0.00", "0.693", "1.386294", "2.079442"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
+    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_EQ(engine.scores.ScoreTexts, (QStringList{"0", "1", "3", "7"}));  // as accepted
+    EXPECT_EQ(engine.scores.Scores, (std::vector<double>{0, 1, 3, 7}));
+}
+
+TEST_F(DialogTest, RevertPutsTheAcceptedScoresBack)
+{
+    open({2, 2});
+    acceptScores({"3.50", ".5", "2", "4"});
+    Transformer* t = openTransformer();
+    applyWith(t, 4, QStringLiteral("2"));
+    EXPECT_EQ(cells(), (std::vector<double>{7, 1, 4, 8}));
+    t->CancelButton->click();
+    settle();
+    EXPECT_EQ(gridScores(), (QStringList{"3.5", "0.50", "2", "4"}));
+    EXPECT_EQ(cells(), (std::vector<double>{3.5, 0.5, 2, 4}));
+    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_TRUE(flags().DataChanged);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(DialogTest, RankOrderAndArcsinWriteTheirResults)
+{
+    struct Case {
+        int option;
+        QStringList scores;
+        QStringList texts;
+        const char* source;
+    };
+    const Case cases[] = {
+        {1, {"5", "3", "5", "1"}, {"3.5", "2", "3.5", "1"}, "ties share ranks 3 and 4"},
+        {2, {"0", "0.5", "1", "1"}, {"0.00", "1.047198", "3.141593", "3.141593"},
+         "2 asin: pi/3 and pi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        flags().GridNeedsReload = true;
+        open({2, 2});
+        acceptScores(c.scores);
+        Transformer* t = openTransformer();
+        choose(t->optType[size_t(c.option)]);
+        t->ApplyButton->click();
+        t->FinishedButton->click();
+        settle();
+        EXPECT_EQ(gridScores(), c.texts);
+    }
+}
+
+TEST_F(DialogTest, PowersThatHaveNoRealResultAreRefusedWhenApplied)
+{
+    struct Case {
+        QStringList scores;
+        const char* exponent;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"-1", "4", "9", "16"}, "0.5",
+         "The transformation cannot be carried out for these data (all scores must be >0 for an "
+         "exponent of0.5)"},
+        {{"-1", "4", "9", "16"}, "1.5",
+         "The transformation cannot be carried out for these data (all scores must be >0 for an "
+         "exponent of1.5)"},
+        {{"0", "4", "9", "16"}, "-1",
+         "The transformation cannot be carried out for these data (zero cannot be taken to a "
+         "negative power)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        flags().GridNeedsReload = true;
+        open({2, 2});
+        acceptScores(c.scores);
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::OK);
+        Transformer* t = openTransformer();
+        applyWith(t, 5, QLatin1String(c.exponent));
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted"));
+        EXPECT_EQ(prompts.boxes()[0].prompt, QLatin1String(c.message));
+        EXPECT_FALSE(engine.scores.DataTransformed);
+        EXPECT_FALSE(t->ApplyButton->isEnabled());
+        EXPECT_TRUE(t->FinishedButton->isEnabled());
+        t->CancelButton->click();
+        settle();
+    }
+}
+
+TEST_F(DialogTest, PowerZeroAsksFirst)
+{
+    open({2, 2});
+    acceptScores({"-1", "4", "9", "16"});
+    Transformer* t = openTransformer();
+    prompts.answer(MsgBoxAnswer::Yes);
+    applyWith(t, 5, QStringLiteral("0"));
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Wait")});
+    EXPECT_EQ(cells(), (std::vector<double>{1, 1, 1, 1}));
+}
+
+TEST_F(DialogTest, AResultTooLargeRestoresTheRawScores)
+{
+    open({2, 2});
+    acceptScores({"10", "2", "3", "4"});
+    Transformer* t = openTransformer();
+    prompts.answer(MsgBoxAnswer::OK);
+    applyWith(t, 5, QStringLiteral("400"));
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Program Limitation!")});
+    EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_EQ(cells(), (std::vector<double>{10, 2, 3, 4}));
+    EXPECT_TRUE(flags().DataChanged);
+}
+
+TEST_F(DialogTest, TheConstantIsReadOnlyWhenItEndsInADigitAndIsANumber)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    Transformer* t = openTransformer();
+    choose(t->optType[3]);
+    EXPECT_TRUE(t->Text1->isVisible());
+    typeInto(t->Text1, QStringLiteral("-"));
+    EXPECT_FALSE(t->ApplyButton->isEnabled());
+    typeInto(t->Text1, QStringLiteral("2"));
+    EXPECT_TRUE(t->ApplyButton->isEnabled());
+    EXPECT_EQ(t->EnteredConstant, -2);
+    typeInto(t->Text1, QStringLiteral("-3"));  // "-2-3" ends in a digit but is no number
+    EXPECT_FALSE(t->ApplyButton->isEnabled());
+    EXPECT_EQ(t->EnteredConstant, -2);
+}
+
+TEST_F(DialogTest, ScreeningReplacesAMissingValueCode)
+{
+    open({2, 2});
+    acceptScores({"-99", "5", "-99", "2"});
+    Datascreen* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Screen Data"));
+    choose(s->Option1[1]);
+    typeInto(s->Text1, QStringLiteral("-99"));
+    EXPECT_TRUE(s->Text2->isEnabled());
+    typeInto(s->Text2, QStringLiteral("0"));
+    EXPECT_TRUE(s->ApplyButton->isEnabled());
+    s->ApplyButton->click();
+    EXPECT_EQ(cells(), (std::vector<double>{0, 5, 0, 2}));
+    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_FALSE(s->Text2->isVisible());
+    s->FinishedButton->click();
+    settle();
+    EXPECT_EQ(gridScores(), (QStringList{"0.00", "5", "0.00", "2"}));
+}
+
+TEST_F(DialogTest, ReversedLimitsAreReportedAndReplaceNothing)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    Datascreen* s = openScreen();
+    choose(s->Option1[3]);
+    EXPECT_TRUE(s->Text3->isVisible());
+    typeInto(s->Text1, QStringLiteral("5"));
+    typeInto(s->Text3, QStringLiteral("1"));
+    prompts.answer(MsgBoxAnswer::OK);
+    typeInto(s->Text2, QStringLiteral("9"));
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Limits Reversed!")});
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              QStringLiteral("Please enter the lower limit in the left (>) box and the upper "
+                             "limit in the right (<) box."));
+    s->ApplyButton->click();
+    EXPECT_EQ(cells(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_TRUE(engine.scores.DataTransformed);
+}
+
+TEST_F(DialogTest, ScreeningSeesTheTransformedScoresAndRevertUndoesBoth)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    Transformer* t = openTransformer();
+    applyWith(t, 4, QStringLiteral("10"));
+    t->FinishedButton->click();
+    settle();
+    Datascreen* s = openScreen();
+    choose(s->Option1[2]);
+    typeInto(s->Text1, QStringLiteral("25"));
+    typeInto(s->Text2, QStringLiteral("25"));
+    s->ApplyButton->click();
+    EXPECT_EQ(cells(), (std::vector<double>{10, 20, 25, 25}));
+    const QString font = shell.layout.UIFontName;
+    s->CancelButton->click();
+    settle();
+    EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_EQ(shell.layout.UIFontName, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(font, QStringLiteral("Arial"));  // while the dialog was open
+}
+
+TEST_F(DialogTest, TheScreeningCloseBoxReverts)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    Datascreen* s = openScreen();
+    choose(s->Option1[0]);
+    typeInto(s->Text1, QStringLiteral("3"));
+    typeInto(s->Text2, QStringLiteral("0"));
+    s->ApplyButton->click();
+    s->close();
+    settle();
+    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_EQ(cells(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_TRUE(form->isVisible());
+}

@@ -1,0 +1,86 @@
+// Score texts: what reads as a score, and the texts the grid writes.
+
+#include "common/dataentry/scoretext.h"
+#include "platform/basic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Puts the decimal separator back when a test has changed it.
+struct SeparatorGuard {
+    QChar saved = decimalSeparator();
+    ~SeparatorGuard() { setDecimalSeparator(saved); }
+};
+
+}  // namespace
+
+TEST(ScoreText, ReadsNumbersWithTheGivenSeparatorOnly)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        const char* text;
+        char separator;
+        bool isNumber;
+        double value;
+    };
+    // Values by reading the decimal digits by hand.
+    const Case cases[] = {
+        {"3.50", '.', true, 3.5},   {"-1.5", '.', true, -1.5}, {"+2", '.', true, 2},
+        {".5", '.', true, 0.5},     {"1E3", '.', true, 1000},  {" 7 ", '.', true, 7},
+        {"2,5", ',', true, 2.5},    {"2,5", '.', false, 0},    {"2.5", ',', false, 0},
+        {"1,2,3", '.', false, 0},   {"-", '.', false, 0},      {".", '.', false, 0},
+        {"", '.', false, 0},        {"   ", '.', false, 0},    {"NA", '.', false, 0},
+        {"1e400", '.', false, 0},   {"--1", '.', false, 0},    {"1.2.3", '.', false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -123;
+        EXPECT_EQ(ReadNumber(QLatin1String(c.text), QLatin1Char(c.separator), value), c.isNumber);
+        EXPECT_EQ(value, c.isNumber ? c.value : -123);
+    }
+}
+
+TEST(ScoreText, SingleTextKeepsSevenSignificantDigits)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    // The nearest single-precision values written to seven digits by hand:
+    // 1/3 is 0.3333333, 2/3 is 0.6666667, 123456789 is 1.234568E+08.
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.5, "3.5"},         {0.25, "0.25"},        {1.0 / 3, "0.3333333"},
+        {2.0 / 3, "0.6666667"}, {-12.0, "-12"},       {123456789.0, "1.234568E+08"},
+        {1234567.0, "1234567"}, {0.0001, "0.0001"},   {0.00001, "1E-05"},
+        {0.0, "0"},            {1.1, "1.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SingleText(c.value), QLatin1String(c.text));
+    }
+    setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(SingleText(3.5), QStringLiteral("3,5"));
+}
+
+TEST(ScoreText, WorkingScoresBelowOneShowTwoOrThreeDecimals)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    // The "#0.00#" pattern by hand: two decimals at least, three at most.
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5, "0.50"},  {0.693147, "0.693"}, {0.0, "0.00"}, {-0.25, "-0.25"},
+        {0.1234, "0.123"}, {3.5, "3.5"},     {1.0, "1"},    {3.14159265, "3.141593"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WorkingScoreText(c.value), QLatin1String(c.text));
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The result windows without a program around them: a shell with the
+// helper window, the problem state, the windows' shared state, settings in
+// a sandbox and the scripted prompter.
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/flexgrid.h"
+#include "platform/scriptedprompter.h"
+#include "tests/common/results/qstringprint.h"
+#include "tests/support/sandbox.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class ResultsWindowTest : public ::testing::Test {
+protected:
+    ResultsWindowTest()
+    {
+        shell.loadDummy();
+        shell.endProgram = [this] { ended = true; };
+    }
+    ~ResultsWindowTest() override
+    {
+        for (QWidget* window : shell.windows.windows())
+            shell.windows.unload(window);
+        settle();
+    }
+
+    static ProgramProfile profile()
+    {
+        ProgramProfile p;
+        p.programName = QStringLiteral("Tesselin");
+        p.settingsApplication = QStringLiteral("Tesselin_Setup");
+        p.helpFileName = QStringLiteral("Tesselin.html");
+        return p;
+    }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A design as the data grid accepts it: levels, full names (cut to
+    // their first letter, as an analysis uses them) and scores in grid
+    // order, factor 1 cycling fastest.
+    void setProblem(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    {
+        Design& d = engine.design;
+        d.NumFactors = int(levels.size());
+        d.NumScores = 1;
+        d.NamesShortened = false;
+        for (int f = 1; f <= d.NumFactors; ++f) {
+            const QString& name = names[f - 1];
+            d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
+            d.FullFactorNames[size_t(f)] = name;
+            engine.analysis.SavedFullFactorNames[size_t(f)] = name;
+            d.FactorNames[size_t(f)] = name.left(1);
+            d.NamesShortened = d.NamesShortened || name.size() > 1;
+            d.NumScores *= levels[size_t(f - 1)];
+        }
+        d.DesignScoreCount = d.NumScores;
+        engine.scores.Scores = scores;
+        FillCellsFromScores(engine);
+    }
+
+    // The texts of a grid, row by row.
+    static QList<QStringList> gridTexts(const FlexGrid& grid)
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < grid.Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid.Cols(); ++c)
+                row << grid.TextMatrix(r, c);
+            rows << row;
+        }
+        return rows;
+    }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    Shell shell{profile()};
+    EngineState engine;
+    AnalysisWindows windows{shell, engine};
+    bool ended = false;
+};

@@ -1,0 +1,105 @@
+// The transformed-values file: its proposed name, its number form, and what
+// a save and an append leave on disk.
+
+#include "common/results/transformedvalues.h"
+
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/common/results/qstringprint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+}  // namespace
+
+TEST(TransformedValuesExtension, DegreeInTwoDigitsOrMon)
+{
+    EXPECT_EQ(TransformedValuesExtension(true, false, 5), QStringLiteral("F05"));
+    EXPECT_EQ(TransformedValuesExtension(true, false, 12), QStringLiteral("F12"));
+    EXPECT_EQ(TransformedValuesExtension(false, true, 3), QStringLiteral("Mon"));
+    EXPECT_EQ(TransformedValuesExtension(true, true, 5), QStringLiteral("Mon"));
+}
+
+TEST(ProposedTransformedValuesName, ReplacesTheFileNamesExtensionOnly)
+{
+    struct Case {
+        const char* data;
+        const char* saved;
+        const char* extension;
+        const char* proposed;
+    } const cases[] = {
+        {"/data/exp.dat", "", "F05", "/data/exp.F05"},
+        {"/data/exp", "", "F05", "/data/exp.F05"},
+        {"/my.data/exp.dat", "", "F05", "/my.data/exp.F05"},  // the folder's dot stays
+        {"/data/exp.v2.dat", "", "F05", "/data/exp.F05"},     // the name's first dot
+        {"/other/old.dat", "/data/set1.dat", "Mon", "/data/set1.Mon"},
+        {"", "", "F05", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedTransformedValuesName(QString::fromLatin1(c.data), QString::fromLatin1(c.saved),
+                                                QString::fromLatin1(c.extension)),
+                  QString::fromLatin1(c.proposed))
+            << c.data;
+}
+
+TEST(RoundToThousandths, HalvesGoUp)
+{
+    EXPECT_DOUBLE_EQ(RoundToThousandths(1.23449), 1.234);
+    EXPECT_DOUBLE_EQ(RoundToThousandths(1.23451), 1.235);
+    EXPECT_DOUBLE_EQ(RoundToThousandths(-1.23451), -1.235);
+    EXPECT_DOUBLE_EQ(RoundToThousandths(-1.23449), -1.234);
+    EXPECT_DOUBLE_EQ(RoundToThousandths(-0.0004), 0.0);
+}
+
+TEST(TransformedValueLine, GeneralFormWithBlanks)
+{
+    EXPECT_EQ(TransformedValueLine(12.345), QStringLiteral(" 12.345 \r\n"));
+    EXPECT_EQ(TransformedValueLine(3), QStringLiteral(" 3 \r\n"));
+    EXPECT_EQ(TransformedValueLine(0.25), QStringLiteral(" .25 \r\n"));
+    EXPECT_EQ(TransformedValueLine(-1.5), QStringLiteral("-1.5 \r\n"));
+    EXPECT_EQ(TransformedValueLine(0), QStringLiteral(" 0 \r\n"));
+    setDecimalSeparator(QLatin1Char(','));
+    const QString comma = TransformedValueLine(12.345);
+    setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(comma, QStringLiteral(" 12,345 \r\n"));
+}
+
+TEST(SaveTransformedValues, RoundedLinesThenUnroundedAppends)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exp.F05"));
+    SaveTransformedValues(path, {12.34549, -0.0004, 3, 99}, 3);  // only NumScores values
+    EXPECT_EQ(contents(path), QByteArray(" 12.345 \r\n 0 \r\n 3 \r\n"));
+    AppendTransformedValues(path, {0.1234567, -2.5}, 2);
+    EXPECT_EQ(contents(path), QByteArray(" 12.345 \r\n 0 \r\n 3 \r\n .1234567 \r\n-2.5 \r\n"));
+    SaveTransformedValues(path, {1.5}, 1);  // a new save replaces the file
+    EXPECT_EQ(contents(path), QByteArray(" 1.5 \r\n"));
+}
+
+TEST(SaveTransformedValues, FailuresAreReportedNotHidden)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/exp.F05"));
+    EXPECT_THROW(SaveTransformedValues(missingFolder, {1.0}, 1), BasicError);
+    EXPECT_FALSE(QFile::exists(missingFolder));
+    try {
+        AppendTransformedValues(dir.filePath(QStringLiteral("moved.F05")), {1.0}, 1);
+        ADD_FAILURE() << "appending to a missing file must fail";
+    } catch (const BasicError& error) {
+        EXPECT_EQ(error.number(), BasicError::FileNotFound);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("moved.F05"))));
+}

@@ -1,0 +1,179 @@
+// The grid control: shape, texts, the current cell outside the fixed cells,
+// scrolling by top row, sizes in twips and the key and mouse events.
+
+#include "platform/basicerror.h"
+#include "platform/flexgrid.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid of `rows` x 3 with two fixed columns, shown on the screen.
+struct ShownGrid {
+    explicit ShownGrid(int rows, int fixedCols = 2)
+    {
+        grid.resize(300, 200);
+        grid.setCols(3);
+        grid.setRows(rows);
+        grid.setFixedCols(fixedCols);
+        grid.show();
+        QTest::qWait(1);
+    }
+    FlexGrid grid;
+};
+
+int errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const BasicError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(FlexGrid, KeepsTextsByRowAndColumn)
+{
+    FlexGrid grid;
+    grid.setCols(5);
+    grid.setRows(12);
+    EXPECT_EQ(grid.Rows(), 12);
+    EXPECT_EQ(grid.Cols(), 5);
+    grid.setTextMatrix(11, 4, QStringLiteral("3.5"));
+    EXPECT_EQ(grid.TextMatrix(11, 4), QStringLiteral("3.5"));
+    EXPECT_EQ(grid.TextMatrix(0, 0), QString());  // never written
+    EXPECT_EQ(errorOf([&] { grid.TextMatrix(12, 0); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 5, {}); }), FlexGrid::InvalidColValue);
+}
+
+TEST(FlexGrid, AFixedRowIsTheHeadingAndKeepsItsTexts)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.setTextMatrix(0, 1, QStringLiteral("df"));
+    grid.setTextMatrix(1, 1, QStringLiteral("2"));
+    grid.setFixedRows(1);
+    EXPECT_EQ(grid.Rows(), 4);  // the heading counts as a row
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("df"));
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), QStringLiteral("df"));
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), QString());  // not a column number
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid.Row(), 1);  // the current cell is below the heading
+    EXPECT_EQ(errorOf([&] { grid.setRow(0); }), FlexGrid::InvalidRowValue);
+}
+
+TEST(FlexGrid, TheCurrentCellStaysOutOfTheFixedColumns)
+{
+    ShownGrid shown(5);
+    FlexGrid& grid = shown.grid;
+    EXPECT_EQ(errorOf([&] { grid.setCol(1); }), FlexGrid::InvalidColValue);
+    grid.setRow(3);
+    EXPECT_EQ(grid.Col(), 2);
+    grid.setText(QStringLiteral("7"));
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("7"));
+    // A click on a fixed cell makes the row's first free cell current.
+    const QRect fixedCell = grid.visualRect(grid.model()->index(1, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, fixedCell.center());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.RowSel(), 1);
+    // Left from the first free column goes nowhere.
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.Col(), 2);
+}
+
+TEST(FlexGrid, TopRowScrollsAndRefusesRowsItDoesNotHave)
+{
+    ShownGrid shown(100);
+    FlexGrid& grid = shown.grid;
+    grid.setTopRow(13);
+    EXPECT_EQ(grid.TopRow(), 13);
+    grid.setRow(50);  // setting the current row does not scroll
+    EXPECT_EQ(grid.TopRow(), 13);
+    EXPECT_EQ(errorOf([&] { grid.setTopRow(100); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorOf([&] { grid.setTopRow(-1); }), FlexGrid::InvalidRowValue);
+}
+
+TEST(FlexGrid, WidthsAndHeightsAreInTwips)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    // 15 twips to the pixel on the test screen (96 dots per inch).
+    grid.setColWidth(1, 1250);
+    EXPECT_EQ(grid.ColWidth(1), 1250);
+    EXPECT_EQ(grid.columnWidth(1), 83);
+    grid.setRowHeight(1, 450);
+    EXPECT_EQ(grid.RowHeight(1), 450);
+    EXPECT_EQ(grid.rowHeight(1), 30);
+}
+
+TEST(FlexGrid, KeyDownComesFirstAndCanStopTheGridsOwnMove)
+{
+    ShownGrid shown(10);
+    FlexGrid& grid = shown.grid;
+    grid.setRow(4);
+    QList<int> downs;
+    QList<int> presses;
+    bool stopArrows = false;
+    QObject::connect(&grid, &FlexGrid::KeyDown, [&](int& code, int) {
+        downs << code;
+        if (stopArrows)
+            code = 0;
+    });
+    QObject::connect(&grid, &FlexGrid::KeyPress, [&](int& ascii) { presses << ascii; });
+
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 5);
+    stopArrows = true;
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 5);
+    QTest::keyClick(&grid, Qt::Key_5);
+    QTest::keyClick(&grid, Qt::Key_Period);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Backspace);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    // Key codes: Down 40, "5" 53, "." 190, Enter 13, Backspace 8, Delete 46;
+    // characters: "5" 53, "." 46, Enter 13, Backspace 8; Delete types none.
+    EXPECT_EQ(downs, (QList<int>{40, 40, 53, 190, 13, 8, 46}));
+    EXPECT_EQ(presses, (QList<int>{53, 46, 13, 8}));
+}
+
+TEST(FlexGrid, AClickReportsMouseUpThenClick)
+{
+    ShownGrid shown(5, 1);
+    FlexGrid& grid = shown.grid;
+    QStringList events;
+    QObject::connect(&grid, &FlexGrid::MouseUp,
+                     [&](int button, int, double, double) { events << QString::number(button); });
+    QObject::connect(&grid, &FlexGrid::Click, [&] { events << QStringLiteral("click"); });
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell.center());
+    EXPECT_EQ(grid.Row(), 0);  // the right button does not move the cursor
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("2"), QStringLiteral("1"),
+                                   QStringLiteral("click")}));
+}
+
+TEST(FlexGrid, AlignmentFollowsTheColumn)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setColAlignment(1, FlexAlign::RightCenter);
+    EXPECT_EQ(grid.ColAlignment(1), FlexAlign::RightCenter);
+    EXPECT_EQ(grid.FixedAlignment(1), FlexAlign::RightCenter);  // unless set apart
+    grid.setFixedAlignment(1, FlexAlign::CenterCenter);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->textAlignment(),
+              int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(grid.ColAlignment(0), FlexAlign::General);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The design window and its dialogs on a problem set up as the data grid
+// leaves it after Data OK, without going through the grid.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "engine/workingcells.h"
+#include "programs/tesselin/form3.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class DesignTest : public TesselinTest {
+protected:
+    // Levels and names of the design, scores in grid order (factor 1
+    // fastest); the problem label is the base label as the grid sets it.
+    void setProblem(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores,
+                    const QString& label = {})
+    {
+        Design& d = design();
+        d.NumFactors = int(levels.size());
+        d.NumScores = 1;
+        d.NamesShortened = false;
+        for (int f = 1; f <= d.NumFactors; ++f) {
+            d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
+            d.FactorNames[size_t(f)] = names[f - 1];
+            d.FullFactorNames[size_t(f)].clear();
+            d.NumScores *= levels[size_t(f - 1)];
+        }
+        d.DesignScoreCount = d.NumScores;
+        d.ProblemLabel = d.BaseProblemLabel = label;
+        program->engine.scores.Scores = scores;
+        program->engine.scores.DataTransformed = false;
+        FillCellsFromScores(program->engine);
+    }
+
+    // Scores 1, 2, 3 ... for a design of `count` cells.
+    static std::vector<double> counting(int count)
+    {
+        std::vector<double> scores;
+        for (int i = 1; i <= count; ++i)
+            scores.push_back(i);
+        return scores;
+    }
+
+    Form3* openDesign()
+    {
+        form3 = ShowDesignWindow(*program);
+        settle();
+        return form3;
+    }
+
+    // Starts the program and opens the design window on the problem.
+    Form3* openOn(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores,
+                  const QString& label = {})
+    {
+        start();
+        setProblem(levels, names, scores, label);
+        return openDesign();
+    }
+
+    AnalysisSpec& analysis() { return program->engine.analysis; }
+
+    Form3* form3 = nullptr;
+};

@@ -1,0 +1,194 @@
+// From the start window to the data grid and back: a confirmed design opens
+// the grid, a recent file is read into it, and the save question is asked
+// for every problem.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "common/dataentry/form2.h"
+#include "engine/state.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeRecentFile(SettingsStore& store, const QString& path, const QString& names,
+                     const QString& levels)
+{
+    store.setValue(QStringLiteral("Recent_File1"), path);
+    store.setValue(QStringLiteral("Recent_File1_Probname"), QStringLiteral("Pilot"));
+    store.setValue(QStringLiteral("Recent_File1_NFactors"), QString::number(names.count(u',') + 1));
+    store.setValue(QStringLiteral("Recent_File1_FactorNames"), names);
+    store.setValue(QStringLiteral("Recent_File1_Nlevels"), levels);
+    store.setValue(QStringLiteral("Recent_File1_LevLabels"), QStringLiteral("False"));
+    store.setValue(QStringLiteral("Recent_File1_LevelLabels"), QString());
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+class DataGridFlowTest : public TesselinTest {
+protected:
+    Form2* grid() { return program->dataEntry.form2(); }
+    QStringList scores() { return grid() ? grid()->scoreTexts() : QStringList(); }
+    // Answers the design questions and confirms them.
+    Form2* confirmDesign(const QList<int>& levels)
+    {
+        answerDesign(levels);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        settle();
+        return grid();
+    }
+    void typeScores(const QStringList& texts)
+    {
+        for (const QString& text : texts) {
+            QTest::keyClicks(grid()->Grid1, text);
+            QTest::keyClick(grid()->Grid1, Qt::Key_Return);
+        }
+    }
+    QTemporaryDir files;
+};
+
+}  // namespace
+
+TEST_F(DataGridFlowTest, ConfirmingTheDesignOpensTheGridOnIt)
+{
+    start();
+    Form2* form2 = confirmDesign({3, 2});
+    ASSERT_NE(form2, nullptr);
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form2->Grid1->Rows(), 6);
+    EXPECT_EQ(form2->Grid1->Cols(), 5);
+    typeScores({"1", "2", "3", "4", "5", "6"});
+    form2->DataOK->click();
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_EQ(program->engine.scores.CellArray2.values(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(program->shell.flags.NoDataAccepted);
+}
+
+TEST_F(DataGridFlowTest, ARecentFileIsReadIntoTheGrid)
+{
+    const QString path = files.filePath(QStringLiteral("pilot.dat"));
+    writeBytes(path, "3.50\r\n0.25\r\n-2\r\n4\r\n5\r\n6\r\n");
+    writeRecentFile(store(), path, QStringLiteral("Size,Time"), QStringLiteral("3,2"));
+    start();
+    form->mnuLastFile[0]->trigger();
+    settle();
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_EQ(scores(), (QStringList{"3.5", "0.25", "-2", "4", "5", "6"}));
+    EXPECT_EQ(grid()->Grid1->TextMatrix(0, 0), QStringLiteral("Size"));
+    EXPECT_TRUE(program->shell.flags.DataFromFile);
+    EXPECT_FALSE(grid()->Openitem->isEnabled());
+    EXPECT_FALSE(grid()->Label1->isVisible());
+    EXPECT_TRUE(grid()->DataOK->isEnabled());
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    grid()->DataOK->click();
+    EXPECT_EQ(program->engine.scores.Scores, (std::vector<double>{3.5, 0.25, -2, 4, 5, 6}));
+}
+
+TEST_F(DataGridFlowTest, ARecentFileWithTheWrongCountGoesBackToTheStartWindow)
+{
+    const QString path = files.filePath(QStringLiteral("short.dat"));
+    writeBytes(path, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    writeRecentFile(store(), path, QStringLiteral("A,B"), QStringLiteral("3,2"));
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->mnuLastFile[0]->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File corrupted?!")});
+    EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(
+        QStringLiteral("   The File specification does not match the file.")));
+    EXPECT_TRUE(program->shell.flags.GridNeedsReload);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());  // a fresh start window
+    EXPECT_FALSE(program->form1->mnuLastFile[0]->isEnabled());
+    EXPECT_FALSE(grid() && grid()->isVisible());
+    // The next confirmed design builds the grid anew.
+    form = program->form1;
+    Form2* fresh = confirmDesign({2, 2});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(fresh->Grid1->Rows(), 4);
+    EXPECT_FALSE(program->shell.flags.GridNeedsReload);
+}
+
+TEST_F(DataGridFlowTest, ARecentFileWithALineThatIsNotANumberIsRefused)
+{
+    const QString path = files.filePath(QStringLiteral("na.dat"));
+    writeBytes(path, "1\r\n2\r\nNA\r\n4\r\n");
+    writeRecentFile(store(), path, QStringLiteral("A,B"), QStringLiteral("2,2"));
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->mnuLastFile[0]->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Corrupted!")});
+    EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(QStringLiteral("Line 3 of ") + path));
+    EXPECT_TRUE(program->form1->isVisible());
+}
+
+TEST_F(DataGridFlowTest, AMissingRecentFileCanBeRetriedThenGivenUp)
+{
+    const QString path = files.filePath(QStringLiteral("later.dat"));
+    writeRecentFile(store(), path, QStringLiteral("A,B"), QStringLiteral("2,2"));
+    start();
+    prompts.answer(MsgBoxAnswer::Retry);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    form->mnuLastFile[0]->trigger();
+    settle();
+    EXPECT_EQ(prompts.titles(),
+              (QStringList{QStringLiteral("File Not Found!"), QStringLiteral("File Not Found!")}));
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_TRUE(program->shell.flags.GridNeedsReload);
+}
+
+TEST_F(DataGridFlowTest, TheSaveQuestionIsAskedForEveryProblem)
+{
+    start();
+    confirmDesign({2, 2});
+    typeScores({"1", "2", "3", "4"});
+    grid()->DataOK->click();
+    prompts.answer(MsgBoxAnswer::No);
+    grid()->CancelButton->click();  // Restart
+    settle();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Restart")});
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_FALSE(ended);
+
+    form = program->form1;
+    confirmDesign({2, 2});
+    typeScores({"5", "6", "7", "8"});
+    grid()->DataOK->click();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    grid()->ExitItem->trigger();
+    EXPECT_EQ(prompts.titles().last(), QStringLiteral("Exit"));  // asked again
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_EQ(scores(), (QStringList{"5", "6", "7", "8"}));
+}
+
+TEST_F(DataGridFlowTest, TheRightButtonShowsTheHelpOfTheGridAndItsButtons)
+{
+    start();
+    Form2* form2 = confirmDesign({2, 2});
+    ASSERT_NE(form2, nullptr);
+    QTest::mouseClick(form2->Grid1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(lastPopupTopic(), 80);
+    typeScores({"1"});  // offers Data OK
+    QTest::mouseClick(form2->DataOK, Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 40);
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+}

@@ -1,0 +1,334 @@
+// The design window's questions, answered as a user answers them.
+
+#include "tests/programs/tesselin/designtest.h"
+
+#include "common/results/form6.h"
+#include "engine/state.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kSubjectsQuestion =
+    QStringLiteral("If there is more than one subject, designate the Subjects factor:");
+const QString kReplicatesQuestion =
+    QStringLiteral("If there is more than one replicate, designate the Replicates factor:");
+
+}  // namespace
+
+TEST_F(DesignTest, LoadListsTheFactorsForTheSubjectsQuestion)
+{
+    openOn({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"}, counting(24));
+    EXPECT_EQ(form3->windowTitle(), QStringLiteral("Design Specification"));
+    EXPECT_EQ(form3->Frame2->title(), kSubjectsQuestion);
+    EXPECT_EQ(form3->Designate[0]->text(), QStringLiteral("Dose"));
+    EXPECT_EQ(form3->Designate[2]->text(), QStringLiteral("Subjects"));  // eight characters fit
+    EXPECT_EQ(form3->Designate[3]->text(), QStringLiteral("Rep"));       // longer names show three
+    EXPECT_TRUE(form3->Designate[4]->isHidden());
+    EXPECT_TRUE(form3->Designate[5]->isHidden());
+    EXPECT_EQ(form3->Designate[6]->text(), QStringLiteral("Not applicable"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{form3->Frame1, form3->Frame4, form3->Frame5,
+                                                            form3->Frame6, form3->NestButton,
+                                                            form3->Coeffbutton, form3->TransformationButton})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(form3->Calculate->isEnabled());
+    EXPECT_FALSE(form3->ScaleValues->isEnabled());
+
+    form3->ClearSettings->click();
+    EXPECT_EQ(form3->Designate[3]->text(), QStringLiteral("Replicates"));
+}
+
+TEST_F(DesignTest, BothDesignationsOfferAllThreeAnalyses)
+{
+    openOn({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"}, counting(24));
+    form3->Designate[2]->click();
+    EXPECT_EQ(form3->Frame2->title(), kReplicatesQuestion);
+    EXPECT_FALSE(form3->Designate[2]->isEnabled());
+    EXPECT_EQ(analysis().SubjectsFactor, 3);
+    EXPECT_EQ(analysis().NumSubjects, 3);
+    form3->Designate[3]->click();
+    EXPECT_EQ(analysis().ReplicatesFactor, 4);
+    EXPECT_EQ(analysis().NumSubstantiveFactors, 2);
+    EXPECT_FALSE(form3->Frame2->isEnabled());
+    EXPECT_FALSE(form3->Frame1->isHidden());
+    EXPECT_EQ(form3->Frame1->title(), QStringLiteral("Select Analyses:"));
+    for (QRadioButton* b : form3->AnovType)
+        EXPECT_FALSE(b->isHidden());
+
+    form3->AnovType[1]->click();
+    EXPECT_EQ(analysis().AnalysisChoice, 2);
+    EXPECT_TRUE(analysis().IndividualAnalysis);
+    EXPECT_TRUE(analysis().GroupAnalysis);
+    EXPECT_EQ(analysis().ErrorFactor, 4);
+    EXPECT_FALSE(form3->Frame4->isHidden());
+    EXPECT_TRUE(form3->Frame3->isHidden());
+
+    form3->Model[0]->click();
+    EXPECT_EQ(analysis().ModelType, 1);
+    EXPECT_EQ(form3->Frame6->title(), QStringLiteral("Increase Additivity?"));
+    EXPECT_TRUE(form3->Residual[2]->isChecked());
+    EXPECT_EQ(form3->Residual[0]->text(), QStringLiteral("Kelvorn"));
+    EXPECT_TRUE(form3->Calculate->isEnabled());
+    EXPECT_TRUE(form3->ScaleValues->isEnabled());
+    EXPECT_EQ(form3->CancelButton->text(), QStringLiteral("&Return to Grid (Draw Graphs?)"));
+    EXPECT_TRUE(program->shell.results.EnablePlotsOnReturn);
+}
+
+TEST_F(DesignTest, NoErrorTermRunsWithoutFRatiosOrAsksAgain)
+{
+    openOn({2, 3, 2}, {"A", "B", "C"}, counting(12));
+    prompts.answer(MsgBoxAnswer::No);
+    form3->Designate[6]->click();
+    form3->Designate[6]->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Possible Error!")});
+    EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::YesNo | MsgBoxStyle::Critical);
+    EXPECT_EQ(form3->Frame2->title(), kSubjectsQuestion);
+    EXPECT_TRUE(form3->Designate[6]->isEnabled());
+    EXPECT_FALSE(form3->Calculate->isEnabled());
+
+    prompts.answer(MsgBoxAnswer::Yes);
+    form3->Designate[6]->click();
+    form3->Designate[6]->click();
+    EXPECT_EQ(analysis().AnalysisMode, 3);
+    EXPECT_TRUE(analysis().GroupAnalysis);
+    EXPECT_FALSE(form3->Frame2->isEnabled());
+    EXPECT_TRUE(form3->Calculate->isEnabled());
+    EXPECT_TRUE(form3->Frame1->isHidden());
+}
+
+TEST_F(DesignTest, SubjectsWithoutReplicatesAskForTheStructure)
+{
+    openOn({2, 3, 4}, {"A", "B", "S"}, counting(24));
+    form3->Designate[2]->click();
+    form3->Designate[6]->click();
+    EXPECT_EQ(analysis().AnalysisMode, 2);
+    EXPECT_EQ(analysis().AnalysisChoice, 3);
+    EXPECT_EQ(analysis().ErrorFactor, 3);
+    EXPECT_FALSE(form3->Frame3->isHidden());
+    EXPECT_EQ(form3->Frame1->title(), QString());
+    for (QRadioButton* b : form3->AnovType)
+        EXPECT_TRUE(b->isHidden());
+    form3->Structype[1]->click();
+    EXPECT_TRUE(analysis().IsNested);
+    EXPECT_TRUE(form3->NestButton->isEnabled());
+    form3->Model[1]->click();
+    EXPECT_FALSE(form3->Residual[0]->isEnabled());  // no residual test for nested designs
+    form3->Structype[0]->click();
+    EXPECT_FALSE(analysis().IsNested);
+    EXPECT_FALSE(form3->NestButton->isEnabled());
+    EXPECT_TRUE(form3->Residual[0]->isEnabled());
+}
+
+TEST_F(DesignTest, AModelNeedsTwoSubstantiveFactors)
+{
+    openOn({2, 3, 2}, {"A", "S", "R"}, counting(12));
+    form3->Designate[1]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[1]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    form3->Model[0]->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Can't be done!")});
+    EXPECT_EQ(prompts.boxes().first().prompt,
+              QStringLiteral("There must be at least two substantive factors for a Functional Measurement "
+                             "analysis.\rSubjects and Replicates are not substantive factors."));
+    EXPECT_EQ(form3->Frame2->title(), kSubjectsQuestion);
+    EXPECT_TRUE(form3->Frame1->isHidden());
+    EXPECT_TRUE(form3->Frame4->isHidden());
+    EXPECT_EQ(analysis().NumSubstantiveFactors, 3);
+    EXPECT_TRUE(form3->Designate[1]->isEnabled());  // open for a new designation
+}
+
+TEST_F(DesignTest, MultiplicativeModelAnnouncesTwoByTwoPairs)
+{
+    openOn({2, 2, 3, 2}, {"A", "B", "C", "R"}, counting(24));
+    form3->Designate[6]->click();
+    form3->Designate[3]->click();
+    form3->AnovType[2]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    form3->Model[1]->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Can't be done!")});
+    EXPECT_TRUE(prompts.boxes().first().prompt.startsWith(
+        QStringLiteral("Factor 1, A, and Factor 2, B, both have only two levels")));
+    EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::OKCancel | MsgBoxStyle::Exclamation);
+    EXPECT_EQ(form3->Frame6->title(), QStringLiteral("Test Deviations:"));
+    EXPECT_TRUE(form3->Residual[2]->isHidden());
+    EXPECT_EQ(form3->Residual[1]->text(), QStringLiteral("Components"));
+    EXPECT_EQ(analysis().MaxLevels, 3);
+
+    form3->Residual[1]->click();
+    EXPECT_FALSE(analysis().DeviationTest);
+    EXPECT_FALSE(form3->Frame5->isHidden());
+    form3->Coefftype[3]->click();
+    EXPECT_EQ(analysis().CoefficientBasis, 4);
+    EXPECT_TRUE(form3->Calculate->isEnabled());
+    EXPECT_FALSE(form3->Coeffbutton->isHidden());
+    // Equal spacing of 3 levels: linear (-1, 0, 1) / sqrt 2.
+    EXPECT_NEAR(analysis().GroupCoefficients[3][1][1], -0.7071068, 1e-6);
+    EXPECT_NEAR(analysis().GroupCoefficients[3][3][1], 0.7071068, 1e-6);
+}
+
+TEST_F(DesignTest, NoTestablePairLeavesTheModelUnchosen)
+{
+    openOn({2, 2, 2}, {"A", "B", "R"}, counting(8));
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answer(MsgBoxAnswer::OK);
+    form3->Model[1]->click();
+    EXPECT_EQ(prompts.titles(), (QStringList{QStringLiteral("Can't be done!"),
+                                             QStringLiteral("A multiplicative model is not testable!")}));
+    EXPECT_FALSE(form3->Model[1]->isChecked());
+    EXPECT_TRUE(form3->Frame6->isHidden());
+}
+
+TEST_F(DesignTest, CancelAtATwoByTwoPairStartsANewWindow)
+{
+    openOn({2, 2, 3, 2}, {"A", "B", "C", "R"}, counting(24));
+    form3->Designate[6]->click();
+    form3->Designate[3]->click();
+    form3->AnovType[2]->click();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    Form3* first = form3;
+    form3->Model[1]->click();
+    settle();
+    Form3* now = program->shell.windows.find<Form3>();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, first);
+    EXPECT_EQ(now->Frame2->title(), kSubjectsQuestion);
+    EXPECT_TRUE(now->Frame2->isEnabled());
+}
+
+TEST_F(DesignTest, KelvornNeedsAnInteractionOfThreeDf)
+{
+    openOn({2, 2, 2}, {"A", "B", "R"}, counting(8));
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[0]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    form3->Residual[0]->click();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Transformation not possible!")});
+    EXPECT_FALSE(form3->Residual[0]->isEnabled());
+    EXPECT_FALSE(program->engine.transform.KelvornActive);
+
+    openOn({2, 4, 2}, {"A", "B", "R"}, counting(16));
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[0]->click();
+    form3->Residual[0]->click();
+    EXPECT_TRUE(program->engine.transform.KelvornActive);
+    EXPECT_FALSE(form3->TransformationButton->isHidden());
+    EXPECT_TRUE(form3->CancelButton->isHidden());
+    EXPECT_FALSE(form3->Calculate->isEnabled());
+    form3->TransformationButton->click();  // no transformation window yet: nothing opens
+    EXPECT_TRUE(form3->isVisible());
+    form3->Residual[2]->click();
+    EXPECT_FALSE(program->engine.transform.KelvornActive);
+    EXPECT_TRUE(form3->Calculate->isEnabled());
+}
+
+TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)
+{
+    // A (2) x B (3) x R (2): smallest score -2.5, so the shift is 3.5.
+    std::vector<double> scores{-2.5, 0, 3, 4, 5, 6, 0.5, 2.25, 7, 8, 9, 10};
+    openOn({2, 3, 2}, {"A", "B", "R"}, scores);
+    QStringList written;
+    program->analysisWindows.rewriteGridScores = [&](const QStringList& texts) { written = texts; };
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[1]->click();
+    form3->Residual[1]->click();
+    ASSERT_TRUE(form3->Geomeans->isEnabled());
+    prompts.answer(MsgBoxAnswer::Yes);
+    form3->Geomeans->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Data need adjustment!")});
+    EXPECT_TRUE(analysis().UseGeometricMeans);
+    EXPECT_TRUE(program->engine.scores.DataTransformed);
+    EXPECT_EQ(program->engine.scores.AdjustedScores[0], -2.5);  // the scores from before the shift
+    EXPECT_TRUE(form3->Calculate->isEnabled());
+    form3->CancelButton->click();
+    settle();
+    // Three factors write small values without the leading zero.
+    EXPECT_EQ(written.mid(0, 8), (QStringList{"1", "3.5", "6.5", "7.5", "8.5", "9.5", "4", "5.75"}));
+    EXPECT_FALSE(analysis().UseGeometricMeans);
+    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
+}
+
+TEST_F(DesignTest, GroupAnalysisShowsItsTable)
+{
+    // Dose x Time x Reps: the table of the table window's own tests.
+    openOn({2, 2, 2}, {"Dose", "Time", "Reps"}, {1, 3, 5, 11, 3, 5, 7, 13}, QStringLiteral("Drug"));
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[0]->click();
+    form3->Calculate->click();
+    settle();
+    EXPECT_FALSE(form3->isVisible());
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Drug  Group"));
+    EXPECT_EQ(design().FactorNames[1], QStringLiteral("D"));
+    EXPECT_EQ(design().FullFactorNames[1], QStringLiteral("Dose"));
+    EXPECT_TRUE(design().NamesShortened);
+}
+
+TEST_F(DesignTest, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
+{
+    // Subject 1 of three has equal replicates: no within variance.
+    std::vector<double> scores;
+    for (int r = 0; r < 2; ++r)
+        for (int s = 1; s <= 3; ++s)
+            for (int cell = 1; cell <= 4; ++cell)
+                scores.push_back(s == 1 ? cell : cell + r);
+    openOn({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Reps"}, scores, QStringLiteral("Exp"));
+    bool gridShown = false;
+    program->analysisWindows.showDataEntry = [&] { gridShown = true; };
+    form3->Designate[2]->click();
+    form3->Designate[3]->click();
+    form3->AnovType[1]->click();
+    form3->Model[0]->click();
+    prompts.answer(MsgBoxAnswer::No);
+    form3->Calculate->click();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
+    EXPECT_TRUE(gridShown);
+    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    const Design& d = design();
+    EXPECT_EQ(d.NumFactors, 4);
+    EXPECT_EQ(d.NumScores, 24);
+    EXPECT_EQ(d.FactorLevels[3], 3);
+    EXPECT_EQ(d.FactorLevels[4], 2);
+    EXPECT_EQ(d.FactorNames[3], QStringLiteral("Subjects"));
+    EXPECT_FALSE(d.NamesShortened);
+    EXPECT_EQ(d.ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(analysis().SubjectsFactor, 3);
+    EXPECT_EQ(analysis().ReplicatesFactor, 4);
+    EXPECT_FALSE(analysis().SubjectExtracted);
+}
+
+TEST_F(DesignTest, ResetPutsTheFullNamesBackAndReloadsTheScores)
+{
+    start();
+    setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, counting(12), QStringLiteral("Exp"));
+    design().FullFactorNames = design().FactorNames;
+    design().FactorNames[1] = QStringLiteral("D");
+    design().ProblemLabel = QStringLiteral("Exp  Group");
+    WorkingCellArray(program->engine)[0] = 99;
+    analysis().SubjectsFactor = 2;
+    ResetDesignSpecification(*program);
+    EXPECT_EQ(design().FactorNames[1], QStringLiteral("Dose"));
+    EXPECT_EQ(design().ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(WorkingCellArray(program->engine)[0], 1);
+    EXPECT_EQ(analysis().SubjectsFactor, 0);
+    EXPECT_EQ(analysis().SavedSubjectsFactor, kNoFactor);
+    EXPECT_TRUE(program->shell.results.CoefficientEntryCancelled);
+}

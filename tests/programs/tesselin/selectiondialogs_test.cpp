@@ -1,0 +1,246 @@
+// The nesting and source selection dialogs: their lists, what OK stores
+// (by factor number, whatever the names), their refusals and Cancel.
+
+#include "tests/programs/tesselin/designtest.h"
+
+#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/sourcsel.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+void choose(QListWidget* list, std::initializer_list<int> rows)
+{
+    for (int row : rows)
+        list->item(row)->setSelected(true);
+}
+
+class SelectionTest : public DesignTest {
+protected:
+    // Size, Weight, Subjects (4), Trials (2 replicates), nested design.
+    NestSel* openNesting()
+    {
+        openOn({2, 3, 4, 2}, {"Size", "Weight", "Subjects", "Trials"}, counting(48));
+        form3->Designate[2]->click();
+        form3->Designate[3]->click();
+        form3->AnovType[2]->click();
+        form3->Structype[1]->click();
+        form3->NestButton->click();
+        settle();
+        return program->shell.windows.find<NestSel>();
+    }
+
+    SourcSel* openSources(const std::vector<int>& levels, const QStringList& names, int subjects,
+                          int replicates, bool monanova)
+    {
+        start();
+        int count = 1;
+        for (int l : levels)
+            count *= l;
+        setProblem(levels, names, counting(count));
+        AnalysisSpec& a = analysis();
+        a.SubjectsFactor = subjects;
+        a.ReplicatesFactor = replicates;
+        a.NumSubstantiveFactors = int(levels.size()) - (subjects != kNoFactor) - (replicates != kNoFactor);
+        program->engine.transform.MonanovaActive = monanova;
+        auto* dialog = new SourcSel(*program);
+        dialog->show();
+        return dialog;
+    }
+};
+
+}  // namespace
+
+TEST_F(SelectionTest, NestingStatementsNestTheSubjectsUnderEachSubstantiveFactor)
+{
+    NestSel* dialog = openNesting();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select the Nesting Relationship(s)"));
+    EXPECT_EQ(listed(dialog->List1),
+              (QStringList{"Subjects nested under Size", "Subjects nested under Weight"}));
+    EXPECT_EQ(design().FactorNames[1], QStringLiteral("S"));  // cut for the analysis
+}
+
+TEST_F(SelectionTest, NestingOkStoresTheDeclarationsByFactorNumber)
+{
+    NestSel* dialog = openNesting();
+    choose(dialog->List1, {0, 1});
+    dialog->OKButton->click();
+    settle();
+    const NestingState& n = program->engine.nesting;
+    EXPECT_EQ(n.NestingCount, 2);
+    EXPECT_EQ(n.NestedFactorNames, (QStringList{"", "Subjects", "Subjects"}));
+    EXPECT_EQ(n.NestingFactorNames, (QStringList{"", "Size", "Weight"}));
+    EXPECT_EQ(n.NestedFactors, (std::vector<int>{0, 3, 3}));
+    EXPECT_EQ(n.NestingFactors, (std::vector<int>{0, 1, 2}));
+    // Marked by number, although the full names are longer than the
+    // one-letter names in use.
+    EXPECT_TRUE(n.IsNestingFactor[1]);
+    EXPECT_TRUE(n.IsNestingFactor[2]);
+    EXPECT_FALSE(n.IsNestingFactor[3]);
+    EXPECT_EQ(program->shell.results.NumSelectedItems, 2);
+    EXPECT_EQ(program->analysisWindows.SelectedItems,
+              (QStringList{"", "Subjects nested under Size", "Subjects nested under Weight"}));
+    EXPECT_EQ(program->shell.windows.find<NestSel>(), nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(analysis().IsNested);
+}
+
+TEST_F(SelectionTest, NestingOkWithoutAChoiceIsRefused)
+{
+    NestSel* dialog = openNesting();
+    prompts.answer(MsgBoxAnswer::OK);
+    dialog->OKButton->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Select factors involved in nesting!")});
+    EXPECT_EQ(prompts.boxes().first().prompt, QStringLiteral("Please indicate selection(s) by clicking"));
+    EXPECT_EQ(program->shell.windows.find<NestSel>(), dialog);
+}
+
+TEST_F(SelectionTest, NestingCancelMakesTheDesignCrossed)
+{
+    NestSel* dialog = openNesting();
+    dialog->CancelButton->click();
+    settle();
+    EXPECT_FALSE(analysis().IsNested);
+    EXPECT_TRUE(form3->Structype[0]->isChecked());
+    EXPECT_FALSE(form3->Structype[1]->isChecked());
+    EXPECT_FALSE(form3->NestButton->isEnabled());
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_FALSE(form3->Frame4->isHidden());
+}
+
+TEST_F(SelectionTest, InteractionsByOrderWithTheirDf)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    EXPECT_EQ(listed(dialog->List1), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
+    // (3-1)(4-1) = 6, (3-1)(5-1) = 8, (4-1)(5-1) = 12, 2 x 3 x 4 = 24.
+    const QList<ReducibleSource> items = ReducibleSources(program->engine, false);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0].df, 6);
+    EXPECT_EQ(items[1].df, 8);
+    EXPECT_EQ(items[2].df, 12);
+    EXPECT_EQ(items[3].df, 24);
+
+    choose(dialog->List1, {2, 4});
+    dialog->OKButton->click();
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.SourcesToReduceCount, 2);
+    EXPECT_EQ(t.SourcesToReduce, (QStringList{"", "A x C", "A x B x C"}));
+    EXPECT_EQ(t.SourcesToReduceCodes, (std::vector<int>{0, 5, 7}));
+    EXPECT_EQ(t.SourcesToReduceFactors, (std::vector<unsigned>{0, 0b101, 0b111}));
+    EXPECT_EQ(t.SourcesToReduceDf, 32);
+    EXPECT_EQ(program->shell.results.NumSelectedItems, 1);
+    EXPECT_EQ(program->analysisWindows.PairFirstFactors, (std::vector<int>{0, 1}));
+    EXPECT_EQ(program->analysisWindows.PairSecondFactors, (std::vector<int>{0, 3}));
+    EXPECT_TRUE(program->analysisWindows.SourceSelectionAccepted);
+}
+
+TEST_F(SelectionTest, AllInteractionsTakesEveryItem)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    choose(dialog->List1, {0});
+    dialog->OKButton->click();
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.SourcesToReduceCount, 4);
+    EXPECT_EQ(t.SourcesToReduceCodes, (std::vector<int>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(t.SourcesToReduceDf, 50);
+    EXPECT_EQ(program->shell.results.NumSelectedItems, 3);
+}
+
+TEST_F(SelectionTest, CodesCountListPositionsPastSubjectsAndReplicates)
+{
+    SourcSel* dialog = openSources({2, 3, 3, 4, 2}, {"A", "S", "B", "C", "R"}, 2, 5, false);
+    EXPECT_EQ(listed(dialog->List1), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
+    choose(dialog->List1, {1});
+    dialog->OKButton->click();
+    const AnalysisWindows& w = program->analysisWindows;
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCodes, (std::vector<int>{0, 4}));
+    EXPECT_EQ(w.PairFirstFactors, (std::vector<int>{0, 1}));
+    EXPECT_EQ(w.PairSecondFactors, (std::vector<int>{0, 3}));
+}
+
+TEST_F(SelectionTest, PairsComeFromFactorsNotFromNames)
+{
+    // "Ab" is the beginning of "Abc": matching the text by names would take
+    // factor 2 for the first factor of "Abc x D".
+    SourcSel* dialog = openSources({2, 3, 4}, {"Abc", "Ab", "D"}, kNoFactor, kNoFactor, false);
+    EXPECT_EQ(dialog->List1->item(2)->text(), QStringLiteral("Abc x D"));
+    choose(dialog->List1, {2});
+    dialog->OKButton->click();
+    EXPECT_EQ(program->analysisWindows.PairFirstFactors, (std::vector<int>{0, 1}));
+    EXPECT_EQ(program->analysisWindows.PairSecondFactors, (std::vector<int>{0, 3}));
+}
+
+TEST_F(SelectionTest, SixFactorsGiveFiftySevenInteractions)
+{
+    SourcSel* dialog = openSources({2, 2, 2, 2, 2, 2}, {"A", "B", "C", "D", "E", "F"}, kNoFactor, kNoFactor,
+                                   false);
+    ASSERT_EQ(dialog->List1->count(), 58);
+    EXPECT_EQ(dialog->List1->item(57)->text(), QStringLiteral("A x B x C x D x E x F"));
+}
+
+TEST_F(SelectionTest, ContradictoryOrEmptyChoicesAreRefused)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    prompts.answer(MsgBoxAnswer::OK);
+    dialog->OKButton->click();
+    choose(dialog->List1, {0, 1});
+    prompts.answer(MsgBoxAnswer::OK);
+    dialog->OKButton->click();
+    EXPECT_EQ(prompts.titles(), (QStringList{"Select pairs of factors", "Selection Error!"}));
+    EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QStringLiteral("You have selected both 'All interactions'")));
+    EXPECT_EQ(program->shell.windows.find<SourcSel>(), dialog);
+}
+
+TEST_F(SelectionTest, MonotoneModeListsFactorsAndNeedsTwo)
+{
+    SourcSel* dialog = openSources({2, 3, 3, 4, 2}, {"A", "B", "C", "D", "R"}, kNoFactor, 5, true);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select the factors whose interactions should be reduced"));
+    EXPECT_EQ(listed(dialog->List1), (QStringList{"All substantive factors", "A", "B", "C", "D"}));
+    choose(dialog->List1, {2});
+    prompts.answer(MsgBoxAnswer::OK);
+    dialog->OKButton->click();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Selection Error!")});
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 1);
+
+    choose(dialog->List1, {4});
+    dialog->OKButton->click();
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.SourcesToReduce, (QStringList{"", "B", "D"}));
+    EXPECT_EQ(t.SourcesToReduceCount, 2);
+    EXPECT_EQ(t.SourcesToReduceDf, 0);
+    EXPECT_EQ(program->shell.results.NumSelectedItems, 0);
+    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+}
+
+TEST_F(SelectionTest, MonotoneAllSubstantiveFactors)
+{
+    SourcSel* dialog = openSources({2, 3, 3, 4}, {"A", "B", "C", "D"}, kNoFactor, kNoFactor, true);
+    choose(dialog->List1, {0});
+    dialog->OKButton->click();
+    EXPECT_EQ(program->engine.transform.SourcesToReduce.value(1), QStringLiteral("All"));
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 4);
+}
+
+TEST_F(SelectionTest, CancelChoosesNothing)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    program->engine.transform.SourcesToReduceCount = 3;
+    dialog->CancelButton->click();
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
+    EXPECT_FALSE(program->analysisWindows.SourceSelectionAccepted);
+    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+}
