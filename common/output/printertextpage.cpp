@@ -1,0 +1,171 @@
+#include "common/output/printertextpage.h"
+
+#include "platform/basicerror.h"
+#include "platform/printer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPoint = 20.0;
+// Column positions are sums of character widths; a position within a
+// fraction of a twip of the column counts as at the column.
+constexpr double kColumnTolerance = 0.5;
+
+}  // namespace
+
+PrinterTextPage::PrinterTextPage(PrinterDevice& device) : device_(device) {}
+
+PrinterTextPage::~PrinterTextPage()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+QFont PrinterTextPage::font() const
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(device_.FontSize);
+    f.setItalic(italic_);
+    return f;
+}
+
+double PrinterTextPage::toTwips(double devicePixels) const
+{
+    return devicePixels * kTwipsPerInch / device_.device().resolution();
+}
+
+double PrinterTextPage::toDevice(double twips) const
+{
+    return twips * device_.device().resolution() / kTwipsPerInch;
+}
+
+double PrinterTextPage::pageWidth() const
+{
+    return device_.device().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+}
+
+double PrinterTextPage::pageHeight() const
+{
+    return device_.device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+double PrinterTextPage::characterWidth() const
+{
+    return toTwips(QFontMetricsF(font(), &device_.device()).horizontalAdvance(QLatin1Char('0')));
+}
+
+double PrinterTextPage::lineHeight() const
+{
+    return toTwips(QFontMetricsF(font(), &device_.device()).height());
+}
+
+void PrinterTextPage::beginDocument()
+{
+    QPrinter& printer = device_.device();
+    if (!printer.isValid())
+        throw BasicError(BasicError::DeviceUnavailable);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer))
+        throw BasicError(BasicError::PrinterError);
+    painter_ = std::move(painter);
+}
+
+// The first text of a line settles its page: a line that would pass the
+// bottom of the page goes to the top of a new one.
+void PrinterTextPage::placeLine()
+{
+    if (!painter_)
+        beginDocument();
+    if (linePlaced_)
+        return;
+    if (y_ > 0.0 && y_ + lineHeight() > pageHeight()) {
+        if (!device_.device().newPage())
+            throw BasicError(BasicError::PrinterError);
+        y_ = 0.0;
+    }
+    linePlaced_ = true;
+}
+
+void PrinterTextPage::write(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (x_ > pageWidth())
+        throw BasicError(BasicError::Overflow);
+    placeLine();
+    const QFont f = font();
+    const QFontMetricsF metrics(f, &device_.device());
+    painter_->setFont(f);
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPointF(toDevice(x_), toDevice(y_) + metrics.ascent()), text);
+    const double end = x_ + toTwips(metrics.horizontalAdvance(text));
+    if (underline_)
+        drawUnderline(x_, end);
+    x_ = end;
+}
+
+// Drawn as a line of its own so that underlined blanks show it as well.
+void PrinterTextPage::drawUnderline(double fromTwips, double toTwips)
+{
+    const QFontMetricsF metrics(font(), &device_.device());
+    const double y = toDevice(y_) + metrics.ascent() + metrics.underlinePos();
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, metrics.lineWidth()));
+    painter_->setPen(pen);
+    painter_->drawLine(QPointF(toDevice(fromTwips), y), QPointF(toDevice(toTwips), y));
+}
+
+void PrinterTextPage::column(int n)
+{
+    const double target = std::max(0, n - 1) * characterWidth();
+    if (x_ > target + kColumnTolerance)
+        endLine();
+    x_ = target;
+}
+
+void PrinterTextPage::endLine()
+{
+    y_ += lineHeight();
+    x_ = 0.0;
+    linePlaced_ = false;
+}
+
+void PrinterTextPage::setItalic(bool on)
+{
+    italic_ = on;
+}
+
+void PrinterTextPage::setUnderline(bool on)
+{
+    underline_ = on;
+}
+
+void PrinterTextPage::endDocument()
+{
+    closeDocument();
+}
+
+void PrinterTextPage::abandon()
+{
+    if (painter_)
+        device_.device().abort();
+    closeDocument();
+}
+
+void PrinterTextPage::closeDocument()
+{
+    if (painter_) {
+        if (painter_->isActive())
+            painter_->end();
+        painter_.reset();
+    }
+    x_ = 0.0;
+    y_ = 0.0;
+    linePlaced_ = false;
+}

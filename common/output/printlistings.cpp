@@ -1,0 +1,270 @@
+#include "common/output/printlistings.h"
+
+#include "engine/formatnumber.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kVarianceProportion = QStringLiteral("Var. Prop.");
+// Sums of squares below this print as "0": what rounding in the sums leaves
+// where the exact value is zero.
+constexpr double kListedZero = 0.0000001;
+// More decimals than a double can tell apart never make a text non-zero.
+constexpr int kMostExtraDecimals = 20;
+
+bool readNumber(const QString& text, double& value)
+{
+    try {
+        value = CDbl(text);
+        return true;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
+// Read with the separator the text was written in, so that "0,00" reads as
+// zero and "0,44" does not.
+bool readsAsZero(const QString& text)
+{
+    double value = 0.0;
+    return readNumber(text, value) && value == 0.0;
+}
+
+// The value at the table's decimals, then at two, three ... more while the
+// text would read as zero, so that a small positive value never prints as
+// nothing.
+QString withEnoughDecimals(double value, int decimals)
+{
+    QString text = FormatNumber(value, decimals, false);
+    for (int d = decimals + 2; readsAsZero(text) && d <= decimals + kMostExtraDecimals; ++d)
+        text = FormatNumber(value, d, false);
+    return text;
+}
+
+// Blanks before a value so that it ends in its column. A text too long for
+// its field keeps one blank before it, so that fields never run together.
+int gapBefore(int fieldWidth, const QString& text)
+{
+    return std::max(1, fieldWidth - int(text.size()));
+}
+
+void writeProblemLabel(ListingWriter& page, const QString& label, int indent)
+{
+    if (label.isEmpty())
+        return;
+    page.spaces(indent);
+    page.write(label);
+    page.endLine();
+    page.endLine();
+}
+
+void writeLegendLine(ListingWriter& page, const AnovaListing& t, int f, int nameWidth)
+{
+    const bool error = f == t.ErrorFactor;
+    page.spaces(2);
+    if (error)
+        page.write(QStringLiteral("("));
+    else
+        page.spaces(1);
+    const QString& full = t.FullFactorNames[size_t(f)];
+    if (!full.isEmpty()) {
+        page.underline(true);
+        page.write(full.left(1));
+        page.underline(false);
+        page.write(full.mid(1));
+    } else {
+        page.write(t.FactorNames[size_t(f)]);
+    }
+    if (error)
+        page.write(QStringLiteral(")"));
+    page.column(nameWidth + 7);
+    page.write(Str(t.FactorLevels[size_t(f)]));
+    if (t.SubjectsFactor < kNoFactor && t.ReplicatesFactor < kNoFactor && t.AnalysisMode == 2
+        && f == t.ReplicatesFactor)
+        page.write(QStringLiteral(" (not shown)"));
+    page.endLine();
+}
+
+void writeLegend(ListingWriter& page, const AnovaListing& t)
+{
+    page.spaces(2);
+    page.write(QStringLiteral("Factors"));
+    page.endLine();
+    int nameWidth = 1;
+    if (t.NamesShortened) {
+        nameWidth = 0;
+        for (int f = 1; f <= t.NumFactors; ++f)
+            nameWidth = std::max(nameWidth, int(t.FullFactorNames[size_t(f)].size()));
+    }
+    for (int f = 1; f <= t.NumFactors; ++f)
+        writeLegendLine(page, t, f, nameWidth);
+    if (t.IsNested) {
+        for (const QString& statement : t.NestingStatements) {
+            page.spaces(1);
+            page.write(statement);
+            page.endLine();
+        }
+    }
+    page.endLine();
+}
+
+void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
+{
+    page.underline(true);
+    page.spaces(1);
+    page.write(table.text(AnovaGrid::Source, 1));
+    page.spaces(w - 6);
+    page.write(table.text(AnovaGrid::Df, 1));
+    page.spaces(9);
+    page.write(table.text(AnovaGrid::SS, 1));
+    page.spaces(9);
+    page.write(table.text(AnovaGrid::MS, 1));
+    page.spaces(7);
+    page.write(table.text(AnovaGrid::F, 1));
+    page.spaces(7);
+    page.write(table.text(AnovaGrid::P, 1));
+    page.endLine();
+    page.underline(false);
+}
+
+// F and p of a row that has them: F at two decimals, or "<1" below 1 (the
+// p then gets two more blanks so that it ends in its column).
+void writeFAndP(ListingWriter& page, const QString& f, const QString& p)
+{
+    double value = 0.0;
+    const bool numeric = readNumber(f, value);
+    const bool small = numeric && value < 1.0;
+    if (small) {
+        page.spaces(4);
+        page.write(QStringLiteral("<1"));
+    } else {
+        const QString shown = numeric ? FormatNumber(value, 2, true) : f;
+        page.spaces(gapBefore(8, shown));
+        page.write(shown);
+    }
+    const QString q = FormatNumber(p, 3, true);
+    page.spaces(gapBefore(7, q) + (small ? 2 : 0));
+    page.write(q);
+}
+
+void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
+{
+    const AnovaGrid& table = t.AnovaTable;
+    const QString s = table.text(AnovaGrid::Source, row);
+    const QString d = table.text(AnovaGrid::Df, row);
+    const bool underlined = row == t.AnovaRowCount - 1;
+    page.spaces(1);
+    if (underlined)
+        page.underline(true);
+    page.write(s);
+    page.spaces(std::max(1, w - int(s.size()) - int(d.size()) + 2));
+    page.write(d);
+    const QString ss = ListedSumOfSquares(s, table.text(AnovaGrid::SS, row), t.AnovaDecimals);
+    page.spaces(gapBefore(13, ss));
+    page.write(ss);
+    if (underlined)
+        page.underline(false);
+    const QString ms = table.text(AnovaGrid::MS, row);
+    if (!ms.isEmpty()) {
+        const QString shown = ListedMeanSquare(ss, ms, t.AnovaDecimals);
+        page.spaces(gapBefore(11, shown));
+        page.write(shown);
+        const QString f = table.text(AnovaGrid::F, row);
+        if (!f.isEmpty())
+            writeFAndP(page, f, table.text(AnovaGrid::P, row));
+    }
+    page.endLine();
+}
+
+}  // namespace
+
+QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals)
+{
+    if (source == kVarianceProportion || ss.isEmpty())
+        return ss;
+    const char16_t first = ss.front().unicode();
+    if (first >= 65 && first <= 122)
+        return ss;
+    double value = 0.0;
+    if (!readNumber(ss, value))
+        return ss;
+    return value < kListedZero ? QStringLiteral("0") : withEnoughDecimals(value, decimals);
+}
+
+QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals)
+{
+    double ss = 0.0;
+    if (!readNumber(listedSS, ss) || ss <= 0.0)
+        return listedSS;
+    double value = 0.0;
+    return readNumber(ms, value) ? withEnoughDecimals(value, decimals) : ms;
+}
+
+AnovaListing AnovaListingFrom(const EngineState& state)
+{
+    AnovaListing t;
+    const Design& d = state.design;
+    const AnalysisSpec& a = state.analysis;
+    const AnovaResults& r = state.results;
+    t.ProblemLabel = d.ProblemLabel;
+    t.AnovaTable = r.AnovaTable;
+    t.AnovaRowCount = r.AnovaRowCount;
+    t.AnovaDecimals = r.AnovaDecimals;
+    t.NumFactors = d.NumFactors;
+    t.FactorNames = d.FactorNames;
+    t.FullFactorNames = d.FullFactorNames;
+    t.FactorLevels = d.FactorLevels;
+    t.NamesShortened = d.NamesShortened;
+    t.ErrorFactor = a.ErrorFactor;
+    t.SubjectsFactor = a.SubjectsFactor;
+    t.ReplicatesFactor = a.ReplicatesFactor;
+    t.AnalysisMode = a.AnalysisMode;
+    t.IsNested = a.IsNested;
+    const NestingState& n = state.nesting;
+    for (int l = 1; l <= n.NestingCount; ++l)
+        t.NestingStatements << n.NestedFactorNames.value(l) + QStringLiteral(" nested under ")
+                + n.NestingFactorNames.value(l);
+    return t;
+}
+
+void WriteDataListing(ListingWriter& page, const DataListing& listing)
+{
+    writeProblemLabel(page, listing.ProblemLabel, 3);
+    page.write(listing.DataTransformed ? QStringLiteral("   Transformed Data")
+                                       : QStringLiteral("   Raw Data"));
+    page.endLine();
+    page.endLine();
+    const int scoreColumn = 2 * listing.NumFactors;
+    for (int r = 0; r < listing.NumScores; ++r) {
+        const QStringList row = listing.Grid1.value(r);
+        for (int c = 0; c < scoreColumn; ++c) {
+            const bool level = c % 2 == 1;
+            page.italic(level);
+            page.write(row.value(c));
+            if (level)
+                page.spaces(1);
+        }
+        page.italic(false);
+        page.spaces(2);
+        page.write(row.value(scoreColumn));
+        page.endLine();
+    }
+}
+
+void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth)
+{
+    const AnovaGrid& table = listing.AnovaTable;
+    writeProblemLabel(page, listing.ProblemLabel, 5);
+    SourceColumnWidth = int(table.text(AnovaGrid::Source, 1).size());
+    writeLegend(page, listing);
+    for (int r = 1; r <= listing.AnovaRowCount; ++r)
+        SourceColumnWidth = std::max(SourceColumnWidth, int(table.text(AnovaGrid::Source, r).size()));
+    SourceColumnWidth += 2;
+    const int w = SourceColumnWidth;
+    writeHeadings(page, table, w);
+    for (int r = 2; r <= listing.AnovaRowCount; ++r)
+        writeRow(page, listing, r, w);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The two printed listings as text on a page: the data grid's scores as they
+// stand in the grid, and the ANOVA table under its factor legend. Both are
+// written from plain data, so they print the same from any window.
+
+#include "common/output/textpage.h"
+#include "engine/state.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the data listing prints.
+struct DataListing {
+    QString ProblemLabel;
+    bool DataTransformed = false;
+    int NumFactors = 0;
+    int NumScores = 0;
+    // The data grid's texts, Grid1[row][column], rows from 0 (no heading
+    // row): for factor i, column 2(i - 1) the factor's name and column
+    // 2i - 1 its level; column 2 NumFactors the score as shown.
+    QList<QStringList> Grid1;
+};
+
+// What the table listing prints.
+struct AnovaListing {
+    QString ProblemLabel;
+    // The engine's table: rows 1 (the headings) to AnovaRowCount, columns 1
+    // to 6 (source, df, SS, MS, F, p) as text.
+    AnovaGrid AnovaTable;
+    int AnovaRowCount = 0;
+    int AnovaDecimals = 2;
+
+    // The design the legend lists, factor-indexed from 1.
+    int NumFactors = 0;
+    std::array<QString, kFactorSlots> FactorNames;
+    std::array<QString, kFactorSlots> FullFactorNames;  // empty unless NamesShortened
+    std::array<int, kFactorSlots> FactorLevels{};
+    bool NamesShortened = false;
+    int ErrorFactor = kNoFactor;
+    int SubjectsFactor = kNoFactor;
+    int ReplicatesFactor = kNoFactor;
+    int AnalysisMode = 1;
+    bool IsNested = false;
+    // The nesting statements of a nested design, one per line, each naming
+    // a factor and the factor it is nested under.
+    QStringList NestingStatements;
+};
+
+// The table listing of the problem in `state`. The nesting statements are
+// rebuilt from the nesting declarations ("<nested> nested under <outer>"),
+// which only the nesting dialog changes, rather than taken from the list of
+// the last selection dialog, which the pair and source selections reuse.
+AnovaListing AnovaListingFrom(const EngineState& state);
+
+// The data listing: the problem label with three leading blanks and an
+// empty line (both only with a label), "   Transformed Data" or
+// "   Raw Data" and an empty line, then one line per grid row: each factor's
+// name followed directly by its level in italics and a blank, two more
+// blanks and the score.
+void WriteDataListing(ListingWriter& page, const DataListing& listing);
+
+// The table listing: the problem label with five leading blanks and an
+// empty line (both only with a label), the "Factors" legend (the error
+// factor's name in parentheses, the first letter of a shortened name
+// underlined, the level counts in one column), the nesting statements of a
+// nested design, an empty line, the underlined headings, and one line per
+// table row, with df ending in character column W + 3, SS at W + 16, MS at
+// W + 27, F at W + 35 ("<1" at W + 33) and p at W + 42, where W is the
+// widest source text plus 2. The row above the last one is underlined from
+// its source through its SS. SourceColumnWidth is left at W.
+void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth);
+
+// The SS text of a table row as the listing prints it: the proportion of
+// variance and texts that begin with a letter unchanged, "0" below 1e-7,
+// else the table's decimals, with two, three ... more while the text would
+// read as zero.
+QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals);
+// The MS text: with the same decimals rule when the SS text reads above 0,
+// otherwise the SS text.
+QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals);

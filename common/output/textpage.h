@@ -1,0 +1,64 @@
+#pragma once
+// The printed page as the listings drive it: a stream of text on lines, with
+// blanks and character columns measured in characters of the page's font,
+// italic and underline switched on and off between texts, and the line
+// breaks and new pages left to the page.
+
+#include <QString>
+
+class TextPage {
+public:
+    virtual ~TextPage() = default;
+
+    // The text continues the current line at the current position. A text
+    // that would start past the right edge of the page throws BasicError 6
+    // (overflow).
+    virtual void write(const QString& text) = 0;
+    // n blanks at the current position, in the current style; none when n
+    // is 0 or less.
+    void spaces(int n);
+    // The position moves to character column n (1 is the left edge); when
+    // the line is already past it, to column n of the next line.
+    virtual void column(int n) = 0;
+    // The next text starts at the left edge of the next line; a line that
+    // would pass the bottom of the page starts a new page.
+    virtual void endLine() = 0;
+    virtual void setItalic(bool on) = 0;
+    virtual void setUnderline(bool on) = 0;
+
+    // The position on the line and the width of the printable area, in the
+    // page's own unit.
+    virtual double currentX() const = 0;
+    virtual void setCurrentX(double x) = 0;
+    virtual double pageWidth() const = 0;
+
+    // The finished pages go to the printer.
+    virtual void endDocument() = 0;
+    // A listing that failed: what was written is withdrawn where the printer
+    // allows it, and the document is closed either way, so that it never
+    // joins the next listing.
+    virtual void abandon() = 0;
+};
+
+// Writes a listing on a page, one primitive at a time. A text that would
+// start past the right edge of the page (the page's overflow) continues at
+// the left edge of the next line, and the primitive is done again; every
+// other failure goes on to the caller. The busy pointer returns to normal
+// with any failure.
+class ListingWriter {
+public:
+    explicit ListingWriter(TextPage& page) : page_(page) {}
+
+    void write(const QString& text);
+    void spaces(int n);
+    void column(int n);
+    void endLine();
+    void italic(bool on);
+    void underline(bool on);
+
+private:
+    template <typename Step>
+    void run(Step step);
+
+    TextPage& page_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A chart window's picture on the clipboard: the chart paints itself into
+// an off-screen image 50 twips wider and taller than the size its caller
+// gives, and that image replaces whatever the clipboard held. The plot and
+// transformation graph windows copy their charts through here, and their
+// Word commands paste the picture from the clipboard.
+
+#include <QImage>
+
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+// The chart to be pictured and its size as its window reports it, in
+// twips; the caller sets them just before the call.
+struct WindowPictureSource {
+    QWidget* PictureWindow = nullptr;
+    std::int32_t PictureHeight = 0;
+    std::int32_t PictureWidth = 0;
+};
+
+// The source for a chart widget: the widget and its size converted to
+// twips on the primary screen.
+WindowPictureSource PictureSourceOf(QWidget* chart);
+
+// Draws the chart from the canvas's top left corner onto the system's window
+// colour and puts the picture on the clipboard as a bitmap. The canvas
+// (the hidden helper window's picture box), when given, keeps the picture
+// until the next call. The strip the chart does not cover shows the window
+// colour. A missing window, a picture of no size or a clipboard that does
+// not take the picture throws BasicError 521, which the calling command
+// reports.
+void CopyWindowPicture(const WindowPictureSource& source, QLabel* canvas = nullptr);
+
+// The picture CopyWindowPicture puts on the clipboard.
+QImage WindowPicture(const WindowPictureSource& source);

@@ -1,0 +1,255 @@
+// The two listings as text: every line and style mark written out by hand
+// from the listings' column rules (see listingfixtures.h for the arithmetic).
+
+#include "common/output/printlistings.h"
+
+#include "platform/basic.h"
+#include "tests/common/output/listingfixtures.h"
+#include "tests/common/output/recordingpage.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList withoutMarks(QStringList lines)
+{
+    static const QRegularExpression marks(QStringLiteral("</?[iu]>"));
+    for (QString& line : lines)
+        line.remove(marks);
+    return lines;
+}
+
+QStringList tableLines(const AnovaListing& listing, int* width = nullptr)
+{
+    RecordingPage page;
+    ListingWriter writer(page);
+    int w = -1;
+    WriteAnovaListing(writer, listing, w);
+    if (width)
+        *width = w;
+    return page.marked();
+}
+
+QStringList dataLines(const DataListing& listing, int pageWidth = 1000)
+{
+    RecordingPage page(pageWidth);
+    ListingWriter writer(page);
+    WriteDataListing(writer, listing);
+    return page.marked();
+}
+
+}  // namespace
+
+TEST(AnovaListing, PutsEveryTextInItsColumn)
+{
+    int width = 0;
+    EXPECT_EQ(withoutMarks(tableLines(sizeColorListing(), &width)), sizeColorLines());
+    EXPECT_EQ(width, 8);  // "Source" + 2
+}
+
+TEST(AnovaListing, UnderlinesInitialsHeadingsAndTheRowAboveTheLast)
+{
+    const QStringList lines = tableLines(sizeColorListing());
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[3], "   <u>S</u>ize" + b(7) + " 3");
+    EXPECT_EQ(lines[5], "  (<u>S</u>ubjects)" + b(2) + " 4");
+    // The whole heading line, its leading blank included.
+    EXPECT_EQ(lines[7], "<u> Source" + b(2) + "df" + b(9) + "SS" + b(9) + "MS" + b(7) + "F" + b(7)
+                            + "  p</u>");
+    // From the source through the SS field; MS after it is not underlined.
+    EXPECT_EQ(lines[11], " <u>U" + b(8) + "3" + b(8) + "12.00</u>" + b(7) + "4.00");
+    EXPECT_FALSE(lines[12].contains("<u>"));
+    EXPECT_FALSE(lines[8].contains("<u>"));
+}
+
+// A table with an empty row and the proportion of variance after "Total",
+// one-letter names that were never shortened, and an SS below 1e-7.
+// W = 10 ("Var. Prop.") + 2 = 12: df ends in column 15, SS in 28, MS in 39,
+// "<1" in 45 and p in 54; level counts go to column 1 + 7 = 8.
+TEST(AnovaListing, PrintsTinySumsAsZeroAndTheProportionOfVarianceAsItStands)
+{
+    AnovaListing t;
+    t.AnovaTable.recreate(8);
+    setRow(t.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+    setRow(t.AnovaTable, 2, {"A", "1", "0.00000005", "0.00000005", "0.2", "0.7"});
+    setRow(t.AnovaTable, 3, {"Error", "4", "2", "0.5", "", ""});
+    setRow(t.AnovaTable, 4, {"Total", "5", "2.00000005", "", "", ""});
+    setRow(t.AnovaTable, 5, {"", "", "", "", "", ""});
+    setRow(t.AnovaTable, 6, {"Var. Prop.", "", "0.8523", "", "", ""});
+    t.AnovaRowCount = 6;
+    t.NumFactors = 2;
+    t.FactorNames = {QString(), "A", "R"};
+    t.FactorLevels = {0, 2, 3};
+    t.ErrorFactor = 2;
+    const QStringList expected = {
+        "  Factors",
+        "   A" + b(3) + " 2",
+        "  (R)" + b(2) + " 3",
+        "",
+        "<u> Source" + b(6) + "df" + b(9) + "SS" + b(9) + "MS" + b(7) + "F" + b(7) + "  p</u>",
+        " A" + b(12) + "1" + b(12) + "0" + b(10) + "0" + b(4) + "<1" + b(4) + "0.700",
+        " Error" + b(8) + "4" + b(9) + "2.00" + b(7) + "0.50",
+        " Total" + b(8) + "5" + b(9) + "2.00",
+        " <u>" + b(27) + "</u>",
+        " Var. Prop." + b(11) + "0.8523",
+    };
+    EXPECT_EQ(tableLines(t), expected);
+}
+
+TEST(AnovaListing, LegendLinesFollowTheDesign)
+{
+    struct Case {
+        int subjects, replicates, mode;
+        bool nested;
+        QStringList statements;
+        QStringList legend;  // the lines after "  Factors", up to the empty line
+        const char* source;
+    };
+    const Case cases[] = {
+        {1, 2, 2, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
+         "Subjects and Replicates with Subjects error terms: Replicates not shown"},
+        {1, 2, 1, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+         "Replicates error terms: Replicates shown"},
+        {kNoFactor, 2, 2, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+         "no Subjects factor: Replicates shown"},
+        {1, 2, 1, true, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2", " R nested under S"},
+         "a nested design lists its nesting statements"},
+        {1, 2, 1, false, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+         "statements are listed only for a nested design"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        AnovaListing t;
+        t.AnovaTable.recreate(2);
+        setRow(t.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+        t.AnovaRowCount = 1;
+        t.NumFactors = 2;
+        t.FactorNames = {QString(), "S", "R"};
+        t.FactorLevels = {0, 4, 2};
+        t.ErrorFactor = 1;
+        t.SubjectsFactor = c.subjects;
+        t.ReplicatesFactor = c.replicates;
+        t.AnalysisMode = c.mode;
+        t.IsNested = c.nested;
+        t.NestingStatements = c.statements;
+        const QStringList lines = withoutMarks(tableLines(t));
+        ASSERT_GE(lines.size(), c.legend.size() + 2);
+        EXPECT_EQ(lines.first(), "  Factors");  // no label: no label line, no empty line
+        EXPECT_EQ(lines.mid(1, c.legend.size()), c.legend);
+        EXPECT_EQ(lines.value(1 + c.legend.size()), QString());
+    }
+}
+
+TEST(AnovaListing, NumberTextsFollowTheListingsRules)
+{
+    struct Case {
+        QString source, ss;
+        int decimals;
+        QString listed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"A", "24.5", 2, "24.50", "two decimals, padded"},
+        {"A", "0.00000005", 2, "0", "below 1e-7"},
+        {"A", "-0.00000002", 2, "0", "a negative rounding remainder"},
+        {"A", "0.004", 2, "0.0040", "0.00 reads as zero; next try is 4 decimals, never 3"},
+        {"A", "0.00004", 2, "0.00004", "0.00 and 0.0000 read as zero; 5 decimals"},
+        {"A", "0.0004", 3, "0.0004", "0.000 reads as zero; 5 decimals, unpadded"},
+        {"A", "0.0000001", 2, "0.0000001", "exactly 1e-7 is kept and needs 7 decimals"},
+        {"Var. Prop.", "0.8523", 2, "0.8523", "the proportion of variance as it stands"},
+        {"A", "Undefined", 2, "Undefined", "a text that begins with a letter"},
+        {"A", "", 2, "", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ListedSumOfSquares(c.source, c.ss, c.decimals), c.listed);
+    }
+}
+
+TEST(AnovaListing, MeanSquaresFollowTheSumOfSquaresShown)
+{
+    EXPECT_EQ(ListedMeanSquare("24.50", "12.25", 2), "12.25");
+    EXPECT_EQ(ListedMeanSquare("0", "0.00000005", 2), "0");  // SS shown as 0: MS too
+    EXPECT_EQ(ListedMeanSquare("0.0040", "0.004", 2), "0.0040");
+    // 1e-9 at 2, 4, 5 ... 8 decimals reads as zero; at 9 it is 0.000000001.
+    EXPECT_EQ(ListedMeanSquare("0.00001", "0.000000001", 2), "0.000000001");
+}
+
+TEST(AnovaListing, ReadsZeroWithTheCommaSeparator)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    const QString ss = ListedSumOfSquares("A", "0,004", 2);
+    const QString ms = ListedMeanSquare(ss, "0,002", 2);
+    setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(ss, "0,0040");
+    EXPECT_EQ(ms, "0,0020");
+}
+
+TEST(DataListing, ListsEachNameWithItsLevelInItalicsThenTheScore)
+{
+    DataListing d = abGrid(4);
+    d.ProblemLabel = "Study 1";
+    const QStringList expected = {
+        "   Study 1",
+        "",
+        "   Raw Data",
+        "",
+        "A<i>1 </i>B<i>1 </i>  100",
+        "A<i>2 </i>B<i>1 </i>  101",
+        "A<i>3 </i>B<i>1 </i>  102",
+        "A<i>1 </i>B<i>2 </i>  103",
+    };
+    EXPECT_EQ(dataLines(d), expected);
+}
+
+TEST(DataListing, TransformedDataWithoutLabelBeginWithTheirHeading)
+{
+    DataListing d = abGrid(1);
+    d.DataTransformed = true;
+    const QStringList expected = {"   Transformed Data", "", "A<i>1 </i>B<i>1 </i>  100"};
+    EXPECT_EQ(dataLines(d), expected);
+}
+
+// On a page three characters wide, a text that would start past the edge
+// continues at the start of the next line; a text that starts inside the
+// page runs on past it.
+TEST(DataListing, ATextPastTheRightEdgeGoesToTheNextLine)
+{
+    const QStringList expected = {"   Raw Data", "", "A<i>1 </i>B", "<i>1 </i>  ", "100"};
+    EXPECT_EQ(dataLines(abGrid(1), 3), expected);
+}
+
+TEST(AnovaListingFrom, TakesTheTableAndDesignOfTheProblem)
+{
+    EngineState state;
+    state.design.ProblemLabel = "Study 1";
+    state.design.NumFactors = 2;
+    state.design.FactorNames[1] = "A";
+    state.design.FactorNames[2] = "B";
+    state.design.FactorLevels[1] = 3;
+    state.design.FactorLevels[2] = 2;
+    state.analysis.ErrorFactor = 2;
+    state.analysis.IsNested = true;
+    state.nesting.NestingCount = 1;
+    state.nesting.NestedFactorNames = QStringList{QString(), "B"};
+    state.nesting.NestingFactorNames = QStringList{QString(), "A"};
+    state.results.AnovaTable.recreate(4);
+    setRow(state.results.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+    setRow(state.results.AnovaTable, 2, {"A", "2", "6", "3", "", ""});
+    state.results.AnovaRowCount = 2;
+    state.results.AnovaDecimals = 3;
+    const AnovaListing t = AnovaListingFrom(state);
+    EXPECT_EQ(t.ProblemLabel, "Study 1");
+    EXPECT_EQ(t.AnovaRowCount, 2);
+    EXPECT_EQ(t.AnovaDecimals, 3);
+    EXPECT_EQ(t.AnovaTable.text(AnovaGrid::MS, 2), "3");
+    EXPECT_EQ(t.FactorLevels[1], 3);
+    EXPECT_EQ(t.ErrorFactor, 2);
+    EXPECT_TRUE(t.IsNested);
+    EXPECT_EQ(t.NestingStatements, QStringList{"B nested under A"});
+    const QStringList lines = withoutMarks(tableLines(t));
+    EXPECT_TRUE(lines.contains(" B nested under A"));
+    EXPECT_EQ(lines.last(), " A" + b(8) + "2" + b(8) + "6.000" + b(6) + "3.000");
+}

@@ -1,0 +1,284 @@
+// The print commands on the program's printer writing a PDF: the words read
+// back with pdftotext (their boxes, put back on a grid of character columns)
+// stand in the columns the listings promise, long listings go on to further pages, and the dialog's cancel and
+// the printer's failures end the command as the user expects.
+
+#include "common/output/printcommands.h"
+
+#include "common/output/printertextpage.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/commondialog.h"
+#include "platform/printer.h"
+#include "platform/scriptedprompter.h"
+#include "tests/common/output/listingfixtures.h"
+#include "tests/support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Word {
+    double xMin, xMax, yMin;
+    QString text;
+};
+
+// Where character column 0 of the page lies and how wide one character is,
+// found from a word that the listing puts at a known column.
+struct Grid {
+    double origin = 0.0;
+    double pitch = 1.0;
+};
+
+Grid gridFrom(const QList<Word>& words, const QString& anchor, int anchorColumn)
+{
+    for (const Word& w : words)
+        if (w.text == anchor) {
+            const double pitch = (w.xMax - w.xMin) / w.text.size();
+            return {w.xMin - anchorColumn * pitch, pitch};
+        }
+    return {};
+}
+
+// The page's lines rebuilt from its words: each word at the character
+// column its left edge stands at, lines in order down the page.
+QStringList linesOf(QList<Word> words, const Grid& grid)
+{
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::lround(a.yMin) != std::lround(b.yMin) ? a.yMin < b.yMin : a.xMin < b.xMin;
+    });
+    QStringList lines;
+    long previousY = -1;
+    for (const Word& w : words) {
+        if (lines.isEmpty() || std::lround(w.yMin) != previousY)
+            lines << QString();
+        previousY = std::lround(w.yMin);
+        const int column = int(std::lround((w.xMin - grid.origin) / grid.pitch));
+        QString& line = lines.last();
+        if (line.size() < column)
+            line += QString(column - line.size(), QLatin1Char(' '));
+        line += (line.size() > column ? QStringLiteral("?") : QString()) + w.text;
+    }
+    return lines;
+}
+
+class RecordingPointer : public BusyPointer {
+public:
+    RecordingPointer() { installBusyPointer(this); }
+    ~RecordingPointer() override { installBusyPointer(nullptr); }
+    void showBusy() override { calls << "busy"; }
+    void showDefault() override { calls << "default"; }
+    QStringList calls;
+};
+
+class PrintCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pdf_ = dir_.filePath(QStringLiteral("listing.pdf"));
+        // The printer is made on first use and reads PRINTER_PDF then.
+        qputenv("PRINTER_PDF", QFile::encodeName(pdf_));
+        QPrinter& device = printer().device();
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdf_);
+    }
+
+    // The words of each page of the PDF with their boxes, as pdftotext
+    // finds them.
+    QList<QList<Word>> pages() const
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf_, QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+            return {};
+        QList<QList<Word>> result;
+        QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("page")) {
+                result.append(QList<Word>());
+            } else if (xml.name() == QLatin1String("word") && !result.isEmpty()) {
+                const QXmlStreamAttributes a = xml.attributes();
+                Word w{a.value("xMin").toDouble(), a.value("xMax").toDouble(), a.value("yMin").toDouble(), {}};
+                w.text = xml.readElementText();
+                result.last().append(w);
+            }
+        }
+        return result;
+    }
+
+    SettingsSandbox dir_;
+    QString pdf_;
+    CommonDialog dialog_;
+    ScriptedPrompter prompter_;
+    RecordingPointer pointer_;
+};
+
+QString trimmedRight(QString line)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
+QStringList nonEmpty(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            out << trimmedRight(line);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PrintCommands, TableListingStandsInItsColumnsOnThePage)
+{
+    prompter_.answerPrinter(true);
+    int sourceColumnWidth = 0;
+    PrintAnovaTableListing(dialog_, sizeColorListing(), "Tesselin", sourceColumnWidth);
+
+    ASSERT_EQ(prompter_.boxes().size(), 1);
+    EXPECT_EQ(prompter_.boxes()[0].kind, RecordedBox::Printer);
+    EXPECT_EQ(prompter_.boxes()[0].title, "Print Anova Table");
+    EXPECT_EQ(prompter_.boxes()[0].flags, 32);  // print to file ticked
+    EXPECT_EQ(sourceColumnWidth, 8);
+    EXPECT_EQ(pointer_.calls, (QStringList{"busy", "default"}));
+
+    const QList<QList<Word>> printed = pages();
+    ASSERT_EQ(printed.size(), 1);
+    // " Source": "Source" starts after one blank.
+    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Source", 1)), nonEmpty(sizeColorLines()));
+}
+
+TEST_F(PrintCommands, DataListingRunsOnToFurtherPagesWithoutRepeatingItsHeading)
+{
+    prompter_.answerPrinter(true);
+    const int rows = 150;
+    PrintDataListing(dialog_, abGrid(rows), "Tesselin");
+    EXPECT_EQ(prompter_.boxes().size(), 1);
+    EXPECT_EQ(prompter_.boxes()[0].title, "Print Data");
+
+    const QList<QList<Word>> printed = pages();
+    ASSERT_GE(printed.size(), 2);
+    // "   Raw Data": "Raw" starts after three blanks.
+    const Grid grid = gridFrom(printed[0], "Raw", 3);
+    QList<QStringList> pageLines;
+    QStringList all;
+    for (const QList<Word>& page : printed) {
+        pageLines << linesOf(page, grid);
+        all << pageLines.last();
+    }
+    ASSERT_EQ(all.size(), rows + 1);
+    EXPECT_EQ(all[0], "   Raw Data");
+    for (int r = 0; r < rows; ++r) {
+        // Name, level, a blank, then two more blanks before the score.
+        const QString expected = QStringLiteral("A%1 B%2   %3").arg(r % 3 + 1).arg(r / 3 + 1).arg(100 + r);
+        ASSERT_EQ(all[r + 1], expected) << "row " << r;
+    }
+    // Every page is full but the last, and the second goes on with the rows.
+    EXPECT_FALSE(pageLines[1].contains("   Raw Data"));
+    EXPECT_TRUE(pageLines[1].first().startsWith("A"));
+    for (qsizetype p = 1; p + 1 < pageLines.size(); ++p)
+        EXPECT_EQ(pageLines[p].size(), pageLines[1].size());
+}
+
+TEST_F(PrintCommands, CancellingTheDialogPrintsNothingAndSaysNothing)
+{
+    prompter_.answerPrinter(false);
+    int sourceColumnWidth = 5;
+    PrintAnovaTableListing(dialog_, sizeColorListing(), "Tesselin", sourceColumnWidth);
+    prompter_.answerPrinter(false);
+    PrintDataListing(dialog_, abGrid(3), "Tesselin");
+
+    EXPECT_EQ(prompter_.titles(), (QStringList{"Print Anova Table", "Print Data"}));
+    EXPECT_FALSE(QFile::exists(pdf_));
+    EXPECT_EQ(sourceColumnWidth, 5);
+    EXPECT_FALSE(pointer_.calls.contains("busy"));
+}
+
+TEST_F(PrintCommands, APrinterThatCannotBeOpenedIsReported)
+{
+    const QString unreachable = dir_.filePath(QStringLiteral("no such folder/listing.pdf"));
+    printer().device().setOutputFileName(unreachable);
+    prompter_.answerPrinter(true);
+    prompter_.answer(MsgBoxAnswer::OK);
+    PrintDataListing(dialog_, abGrid(3), "Tesselin");
+
+    ASSERT_EQ(prompter_.boxes().size(), 2);
+    const RecordedBox& box = prompter_.boxes()[1];
+    EXPECT_EQ(box.title, "Printer problem!");
+    EXPECT_EQ(box.prompt,
+              "The printer is not ready, or jammed, or out of paper.  Please correct the condition and retry.");
+    EXPECT_EQ(box.buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    EXPECT_EQ(pointer_.calls.last(), "default");
+    EXPECT_FALSE(QFile::exists(unreachable));
+
+    // The next listing prints normally: nothing of the failed one is left.
+    printer().device().setOutputFileName(pdf_);
+    prompter_.answerPrinter(true);
+    PrintDataListing(dialog_, abGrid(2), "Tesselin");
+    const QList<QList<Word>> printed = pages();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
+              (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
+}
+
+TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
+{
+    {
+        PrinterTextPage page(printer());
+        ListingWriter writer(page);
+        writer.write("Unfinished");
+        writer.endLine();
+        page.abandon();
+    }
+    prompter_.answerPrinter(true);
+    PrintDataListing(dialog_, abGrid(1), "Tesselin");
+    const QList<QList<Word>> printed = pages();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
+              (QStringList{"   Raw Data", "A1 B1   100"}));
+}
+
+TEST(ReportPrintFailure, ShowsTheMessageForEachFailure)
+{
+    using namespace MsgBoxStyle;
+    struct Case {
+        int number;
+        QString title, prompt;
+        int style;
+    };
+    const Case cases[] = {
+        {482, "Printer problem!",
+         "The printer is not ready, or jammed, or out of paper.  Please correct the condition and retry.",
+         OKOnly | Exclamation},
+        {68, "Printer Problem!",
+         "The printer is unavailable or not ready.  Please correct the condition and retry.",
+         OKOnly | Exclamation},
+        {6, "Tesselin", "Overflow", OKOnly | Critical},
+        {57, "Tesselin", "Error # 57", OKOnly | Critical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::OK);
+        ReportPrintFailure(BasicError(c.number), "Tesselin");
+        ASSERT_EQ(prompter.boxes().size(), 1);
+        EXPECT_EQ(prompter.boxes()[0].title, c.title);
+        EXPECT_EQ(prompter.boxes()[0].prompt, c.prompt);
+        EXPECT_EQ(prompter.boxes()[0].buttonsAndIcon, c.style);
+    }
+    ScriptedPrompter silent;
+    ReportPrintFailure(BasicError(BasicError::CancelError), "Tesselin");
+    EXPECT_TRUE(silent.boxes().isEmpty());
+}
