@@ -333,7 +333,7 @@ bool NestedTable::rework(int rowsBefore)
         if (!state_.analysis.DeviationTest)
             relabelComponentErrorRows();
     }
-    for (int r = 1; r <= count(); ++r) {
+    for (int r = 2; r <= count(); ++r) {
         table_.cell(AnovaGrid::F, r).clear();
         table_.cell(AnovaGrid::P, r).clear();
     }

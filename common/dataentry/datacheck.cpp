@@ -53,22 +53,19 @@ ScoreRange RangeOf(const std::vector<double>& scores)
 std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores)
 {
     const ScoreRange range = RangeOf(scores);
-    double sum = 0;
-    int count = 0;
+    const double m = double(scores.size()) - 2.0;
+    if (m <= 1.0)
+        return std::nullopt;  // m^2 - 1 would be 0: no spread can be formed
+    double s = 0;
+    double q = 0;
     for (double x : scores) {
         if (x > range.smallest && x < range.largest) {
-            sum += x;
-            ++count;
+            s += x;
+            q += x * x;
         }
     }
-    if (count < 3)
-        return std::nullopt;
-    const double mean = sum / count;
-    double squares = 0;
-    for (double x : scores)
-        if (x > range.smallest && x < range.largest)
-            squares += (x - mean) * (x - mean);
-    const double variance = squares / (count - 1);
+    const double mean = s / m;
+    const double variance = (m * q - s * s) / (m * m - 1.0);
     const double sd = variance > 0 ? std::sqrt(variance) : 1.0;
-    return OutlierBand{mean - 4 * sd, mean + 4 * sd};
+    return OutlierBand{double(float(mean - 4 * sd)), double(float(4 * sd + mean))};
 }

@@ -31,14 +31,14 @@ struct ScoreRange {
 };
 ScoreRange RangeOf(const std::vector<double>& scores);
 
-// The band within which a typed score is taken without a question: the
-// trimmed mean plus and minus four trimmed standard deviations. The trimmed
-// set is every score strictly between the smallest and the largest (all
-// ties at either extreme are left out); its mean and sample standard
-// deviation (divisor t - 1 for t scores) are taken about the mean, so that
-// scores near 1000 keep their digits. A standard deviation of 0 counts as 1.
-// With fewer than three scores in the trimmed set there is nothing to
-// screen against, and no band is given.
+// The band within which a typed score is taken without a question: mean
+// plus and minus four standard deviations of the scores strictly between the
+// smallest and the largest (all ties at either extreme are left out), with
+// the counts the screening has always used: m = N - 2 whatever was left out,
+// mean = sum / m, variance = (m x sum of squares - sum^2) / (m^2 - 1); a
+// variance of 0 or less counts as an SD of 1. The bounds are rounded to
+// single precision, as the typed scores are compared in it. Data of fewer
+// than four scores, for which m^2 - 1 is 0, get no band.
 struct OutlierBand {
     double lower = 0;
     double upper = 0;

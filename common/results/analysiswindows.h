@@ -51,7 +51,6 @@ struct AnalysisWindows {
     std::function<void()> showStartWindow;   // a fresh start window for a new problem
     std::function<void()> showDataEntry;     // the data entry grid, as the user left it
     std::function<void()> showDesignWindow;  // the design window, loading it when needed
-    std::function<void()> unloadDesignWindow;
     // Enables the grid's two-way plot and table commands.
     std::function<void()> enableGridResults;
     // Writes texts into the grid's score column, row by row from the first.

@@ -12,11 +12,9 @@
 #include "engine/nesting.h"
 #include "engine/state.h"
 #include "engine/workingcells.h"
-#include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
-#include "platform/prompter.h"
 
 #include <QAction>
 #include <QLabel>

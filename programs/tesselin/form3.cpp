@@ -1,25 +1,18 @@
 #include "programs/tesselin/form3.h"
 
 #include "common/results/analysiswindows.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
-#include "engine/workingcells.h"
-#include "platform/helpwindow.h"
-#include "programs/tesselin/form1.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -319,70 +312,6 @@ void Form3::recordResidualPlaces()
     ResidualOption1Top = Residual[1]->y();
 }
 
-void Form3::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
-void Form3::Form_Resize()
-{
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-    recordResidualPlaces();
-}
-
-void Form3::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-// Closing the window from its title bar returns to the grid.
-void Form3::Form_QueryUnload(QCloseEvent* event)
-{
-    event->ignore();
-    CancelButton_Click();
-}
-
-void Form3::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    Form_QueryUnload(event);
-}
-
-bool Form3::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
-        Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const int topic = helpTopics_.value(watched);
-        if (topic > 0)
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Form3::Select(QRadioButton* option)
-{
-    if (!option->isChecked()) {
-        option->setChecked(true);
-        return;
-    }
-    // Already selected: run its handler as a new selection would.
-    Q_EMIT option->toggled(true);
-}
-
-void Form3::Deselect(QRadioButton* option)
-{
-    const QSignalBlocker blocker(option);
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 void Form3::askSubjectsQuestion()
 {
     Frame2->setTitle(QStringLiteral("If there is more than one subject, designate the Subjects factor:"));
@@ -393,53 +322,4 @@ void Form3::setFrame2Enabled(bool enabled)
     Frame2->setEnabled(enabled);
     for (QRadioButton* b : Designate)
         b->setEnabled(enabled);
-}
-
-void Form3::contentsitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(program_.form1, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form3::searchitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void Form3::howtoitem_Click()
-{
-    shell_.flags.LastResult = WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
-}
-
-void Form3::unloadSelf()
-{
-    shell_.windows.unload(this);
-}
-
-Form3* ShowDesignWindow(TesselinProgram& program)
-{
-    Form3* form = program.shell.windows.find<Form3>();
-    if (!form)
-        form = new Form3(program);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
-}
-
-void ShortenFactorNames(EngineState& engine)
-{
-    Design& d = engine.design;
-    if (d.NamesShortened)
-        return;
-    bool shortened = false;
-    for (int f = 1; f <= d.NumFactors; ++f) {
-        QString& name = d.FactorNames[size_t(f)];
-        d.FullFactorNames[size_t(f)] = name;
-        engine.analysis.SavedFullFactorNames[size_t(f)] = name;
-        shortened = shortened || name.size() > 1;
-        name = name.left(1);
-    }
-    d.NamesShortened = shortened;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The design specification window: asks, one question after the other,
+// The design window: asks, one question after the other,
 // which factor holds the subjects and which the replicates, which analyses
 // to run, whether the design is crossed or nested, the algebraic model, the
 // transformation toward additivity or the test of deviations, and the basis
 // of the polynomial coefficients. Every answer goes at once into the
-// problem's analysis specification; "Show Anova Table" runs the analysis.
+// problem's analysis choices; "Show Anova Table" runs the analysis.
 
 #include "common/shell/layout.h"
 
@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class Shell;
 struct AnalysisWindows;
+struct Design;
 struct EngineState;
 struct TesselinProgram;
 
@@ -151,10 +152,14 @@ private:
 // Shows the design window, loading it when it is not loaded.
 Form3* ShowDesignWindow(TesselinProgram& program);
 
-// The analysis specification as the design window leaves it before the
-// first question, ready for a new specification; the working scores are
+// The analysis choices as the design window leaves them before the first
+// question, ready to be answered again; the working scores are
 // reloaded for the whole design.
 void ResetDesignSpecification(TesselinProgram& program);
+
+// The name by which the dialogs list factor `f`: its full name when the
+// full names are kept, else its name.
+QString ListedFactorName(const Design& design, int f);
 
 // Cuts every factor name to its first letter for an analysis, whose source
 // labels are built from one-letter names, keeping the full names. Does

@@ -1,6 +1,6 @@
 // Leaving the design window: running the analysis and showing its table,
 // going back to the grid, opening the scale values and the transformations,
-// and clearing the specification.
+// and clearing the answers given.
 
 #include "programs/tesselin/form3.h"
 
@@ -52,11 +52,11 @@ QStringList gridScoreTexts(const EngineState& engine)
     return texts;
 }
 
-// The specification state of a new specification. The full reset also
-// clears the transformation window's options, puts the full factor names
-// back and reloads the working scores; the design window's own clearing
-// reloads them only to undo a polynomial transformation.
-void resetSpecification(TesselinProgram& program, bool fullReset)
+// The analysis choices as they stand before the first question. The full
+// reset also clears the transformation window's options, puts the full
+// factor names back and reloads the working scores; the design window's own
+// clearing reloads them only to undo a polynomial transformation.
+void resetChoices(TesselinProgram& program, bool fullReset)
 {
     EngineState& e = program.engine;
     AnalysisSpec& a = e.analysis;
@@ -103,7 +103,7 @@ void resetSpecification(TesselinProgram& program, bool fullReset)
 
 void ResetDesignSpecification(TesselinProgram& program)
 {
-    resetSpecification(program, true);
+    resetChoices(program, true);
 }
 
 void Form3::Calculate_Click()
@@ -290,5 +290,5 @@ void Form3::ClearSettings_Click()
     }
     askSubjectsQuestion();
     CancelButton->setText(QStringLiteral("&Return to Grid"));
-    resetSpecification(program_, false);
+    resetChoices(program_, false);
 }

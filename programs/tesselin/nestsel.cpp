@@ -8,6 +8,7 @@
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/form1.h"
+#include "programs/tesselin/form3.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>
@@ -30,12 +31,6 @@ constexpr double kDesignWidth = 6780;
 constexpr double kLoadHeight = 4560;
 
 const QString kNestedUnder = QStringLiteral(" nested under ");
-
-// The name by which the dialogs list factor f.
-QString listedName(const Design& d, int f)
-{
-    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(f)] : d.FullFactorNames[size_t(f)];
-}
 
 }  // namespace
 
@@ -122,7 +117,7 @@ void NestSel::Form_Load()
         for (int j = 1; j <= d.NumFactors; ++j) {
             if (j == subjects || j == a.ReplicatesFactor)
                 continue;
-            auto* item = new QListWidgetItem(listedName(d, subjects) + kNestedUnder + listedName(d, j), List1);
+            auto* item = new QListWidgetItem(ListedFactorName(d, subjects) + kNestedUnder + ListedFactorName(d, j), List1);
             item->setData(Qt::UserRole, j);
         }
     }

@@ -31,11 +31,6 @@ constexpr ControlPlace kPlaces[] = {
 constexpr double kLoadWidth = 7400;
 constexpr double kLoadHeight = 4464;
 
-QString listedName(const Design& d, int f)
-{
-    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(f)] : d.FullFactorNames[size_t(f)];
-}
-
 unsigned bit(int factor)
 {
     return 1u << (factor - 1);
@@ -60,7 +55,7 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
     QList<ReducibleSource> items;
     if (factorsOnly) {
         for (int f : factors)
-            items.push_back({listedName(d, f), bit(f), 0});
+            items.push_back({ListedFactorName(d, f), bit(f), 0});
         return items;
     }
     // Every combination of `order` factors in lexicographic order.
@@ -69,7 +64,7 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
         if (int(chosen.size()) == order) {
             ReducibleSource source{QString(), 0, 1};
             for (int f : chosen) {
-                source.text += (source.text.isEmpty() ? QString() : QStringLiteral(" x ")) + listedName(d, f);
+                source.text += (source.text.isEmpty() ? QString() : QStringLiteral(" x ")) + ListedFactorName(d, f);
                 source.factors |= bit(f);
                 source.df *= d.FactorLevels[size_t(f)] - 1;
             }

@@ -1,8 +1,11 @@
 #include "programs/tesselin/tesselinprogram.h"
 
+#include "common/dataentry/form2.h"
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
+
+#include <QPushButton>
 
 TesselinProgram::TesselinProgram() : shell(TesselinProfile())
 {
@@ -13,6 +16,19 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     dataEntry.links.scoresAccepted = [this] { analysisWindows.SelectedItems = {QString()}; };
     analysisWindows.showStartWindow = [this] { showStartWindow(); };
     analysisWindows.showDesignWindow = [this] { ShowDesignWindow(*this); };
+    dataEntry.links.showDesignSpecification = [this] { ShowDesignWindow(*this); };
+    dataEntry.links.resetDesignSpecification = [this] { ResetDesignSpecification(*this); };
+    analysisWindows.showDataEntry = [this] { dataEntry.show(); };
+    analysisWindows.enableGridResults = [this] {
+        if (Form2* grid = dataEntry.form2()) {
+            grid->Graphs->setEnabled(true);
+            grid->Tables->setEnabled(true);
+        }
+    };
+    analysisWindows.rewriteGridScores = [this](const QStringList& texts) {
+        if (Form2* grid = dataEntry.form2())
+            grid->setScoreTexts(texts);
+    };
 }
 
 ProgramProfile TesselinProfile()

@@ -191,3 +191,13 @@ TEST(ApplyNesting, ListsBuiltBeforeASubjectWasTakenOutDoNotApply)
     EXPECT_EQ(rows[1].source, "D");
     EXPECT_EQ(rows[3].source, "DxT");
 }
+
+TEST(ApplyNesting, TheHeaderKeepsItsFAndPHeadings)
+{
+    EngineState state = splitPlot();
+    BuildNestingStructure(state);
+    ComputeAnova(state);
+    const std::vector<TableRow> rows = TableRows(state);
+    EXPECT_EQ(rows[0].f, "F");
+    EXPECT_EQ(rows[0].p, "  p");
+}

@@ -66,44 +66,32 @@ TEST(DataCheck, TheRangeSpansTheScores)
     EXPECT_EQ(range.largest, 9.5);
 }
 
-TEST(DataCheck, TheOutlierBandIsTheTrimmedMeanPlusMinusFourTrimmedSDs)
+TEST(DataCheck, TheOutlierBandUsesTheScreeningsOwnCounts)
 {
-    // Trimmed set 11, 12, 13, 14: mean 12.5, squared deviations
-    // 2.25 + 0.25 + 0.25 + 2.25 = 5 over 3 degrees of freedom, SD sqrt(5/3).
+    // N = 6, m = 4; between the extremes 11, 12, 13, 14: sum 50, squares 630.
+    // Mean 50 / 4 = 12.5; variance (4 x 630 - 2500) / (16 - 1) = 4/3.
     const auto band = OutlierBandOf({10, 11, 12, 13, 14, 100});
     ASSERT_TRUE(band.has_value());
-    const double sd = std::sqrt(5.0 / 3.0);
-    EXPECT_DOUBLE_EQ(band->lower, 12.5 - 4 * sd);
-    EXPECT_DOUBLE_EQ(band->upper, 12.5 + 4 * sd);
+    const double sd = std::sqrt(4.0 / 3.0);
+    EXPECT_NEAR(band->lower, 12.5 - 4 * sd, 1e-5);  // bounds in single precision
+    EXPECT_NEAR(band->upper, 12.5 + 4 * sd, 1e-5);
     EXPECT_FALSE(band->contains(100));
     EXPECT_TRUE(band->contains(10));
-    EXPECT_TRUE(band->contains(12.5 + 4 * sd));  // a bound itself is in range
 }
 
-TEST(DataCheck, ScoresNearAThousandKeepTheirDigits)
+TEST(DataCheck, AllEqualScoresAreScreenedAgainstAUnitSpreadAboutZero)
 {
-    // The same spacing as above shifted by 1000: the band shifts with it.
-    const auto band = OutlierBandOf({1010, 1011, 1012, 1013, 1014, 1100});
+    // Nothing lies between the extremes: sum 0, variance 0 taken as SD 1,
+    // so the band is -4 to 4 and a score of 50 is questioned.
+    const auto band = OutlierBandOf({50, 50, 50, 50});
     ASSERT_TRUE(band.has_value());
-    EXPECT_NEAR(band->lower, 1012.5 - 4 * std::sqrt(5.0 / 3.0), 1e-9);
+    EXPECT_EQ(band->lower, -4.0);
+    EXPECT_EQ(band->upper, 4.0);
+    EXPECT_FALSE(band->contains(50));
 }
 
-TEST(DataCheck, TiesAtTheExtremesDoNotDistortTheBand)
+TEST(DataCheck, TooFewScoresGiveNoBand)
 {
-    // 101, 102, 103 four times each: the trimmed set is 102 four times,
-    // mean 102 and SD 0, taken as 1: the band is 98 to 106 and holds all.
-    std::vector<double> scores;
-    for (int i = 0; i < 4; ++i)
-        scores.insert(scores.end(), {101, 102, 103});
-    const auto band = OutlierBandOf(scores);
-    ASSERT_TRUE(band.has_value());
-    EXPECT_DOUBLE_EQ(band->lower, 98);
-    EXPECT_DOUBLE_EQ(band->upper, 106);
-}
-
-TEST(DataCheck, TooFewScoresBetweenTheExtremesGiveNoBand)
-{
-    EXPECT_FALSE(OutlierBandOf({50, 50, 50, 50}).has_value());   // all equal
-    EXPECT_FALSE(OutlierBandOf({10, 20, 10, 20}).has_value());   // two values
-    EXPECT_FALSE(OutlierBandOf({1, 2, 3, 4}).has_value());       // two between the extremes
+    EXPECT_FALSE(OutlierBandOf({1, 2, 3}).has_value());  // m = 1: m^2 - 1 = 0
+    EXPECT_FALSE(OutlierBandOf({7}).has_value());
 }

@@ -44,6 +44,7 @@ protected:
 TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
 {
     open({2, 2});
+    shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"0", "1", "3", "7"});
     Transformer* t = openTransformer();
     ASSERT_NE(t, nullptr);
@@ -182,6 +183,7 @@ TEST_F(DialogTest, PowerZeroAsksFirst)
 TEST_F(DialogTest, AResultTooLargeRestoresTheRawScores)
 {
     open({2, 2});
+    shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"10", "2", "3", "4"});
     Transformer* t = openTransformer();
     prompts.answer(MsgBoxAnswer::OK);
@@ -215,6 +217,7 @@ TEST_F(DialogTest, TheConstantIsReadOnlyWhenItEndsInADigitAndIsANumber)
 TEST_F(DialogTest, ScreeningReplacesAMissingValueCode)
 {
     open({2, 2});
+    shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"-99", "5", "-99", "2"});
     Datascreen* s = openScreen();
     ASSERT_NE(s, nullptr);

@@ -121,10 +121,17 @@ TEST_F(DataGridTest, CancelEndsTheOutlierCheckForTheProblem)
     EXPECT_FALSE(flags().NoDataAccepted);
 }
 
-TEST_F(DataGridTest, EqualScoresAreNotQuestioned)
+TEST_F(DataGridTest, EqualScoresAreQuestionedAgainstAUnitSpreadAboutZero)
 {
+    // Nothing lies strictly between the extremes, so the screening's mean is
+    // 0 and its SD 1: each 50 is questioned; Yes confirms them one by one.
     open({2, 2});
-    acceptScores({"50", "50", "50", "50"});  // asks nothing
+    for (int i = 0; i < 4; ++i)
+        prompts.answer(MsgBoxAnswer::Yes);
+    typeScores({"50", "50", "50", "50"});
+    form->DataOK->click();
+    EXPECT_EQ(prompts.titles(), QStringList(4, QStringLiteral("Possible Data Entry Error?")));
+    EXPECT_TRUE(form->AnovaButton->isEnabled());
 }
 
 TEST_F(DataGridTest, DataOKAfterATransformationTakesTheGridAsTheData)

@@ -94,7 +94,7 @@ TEST_F(CellMeansTest, ShowsTheGroupTableWithMarginals)
     groupDesign();
     window = ShowCellMeansWindow(windows);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Cell Means"));
-    EXPECT_EQ(gridTexts(*window->Means), kGroupTable);
+    EXPECT_EQ(GridTexts(*window->Means), kGroupTable);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("Dose"));
     EXPECT_EQ(window->Label2->text(), QStringLiteral("Time"));
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Exp  Group"));
@@ -154,7 +154,7 @@ TEST_F(CellMeansTest, StepsThroughTheSubjectsAndTheGroup)
     EXPECT_FALSE(window->NextSubjectButton->isHidden());
     EXPECT_FALSE(window->Nextpair->isEnabled());
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Exp  Subject 1"));
-    EXPECT_EQ(gridTexts(*window->Means), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*window->Means), (QList<QStringList>{
                                              {"", "x", "y", "Marginal"},
                                              {"lo", "11.0", "21.0", "(16.0)"},
                                              {"md", "12.0", "22.0", "(17.0)"},

@@ -104,7 +104,7 @@ TEST_F(Form6Test, ShowsTheTableWithHeadingAndLegend)
         {"  Within", " 4", "8.00", "2.00", "", ""},
         {"Total", "7", "120.00", "", "", ""},
     };
-    EXPECT_EQ(gridTexts(*table->Grid2), expected);
+    EXPECT_EQ(GridTexts(*table->Grid2), expected);
     EXPECT_FALSE(table->Saveitem->isVisible());
     EXPECT_TRUE(table->PlotsButton->isHidden());
 }
@@ -164,7 +164,7 @@ TEST_F(Form6Test, StepsThroughTheSubjectsToTheGroupAndBack)
         {"  Within", " 4", "8.00", "2.00", "", ""},
         {"Total", "7", "456.00", "", "", ""},
     };
-    EXPECT_EQ(gridTexts(*table->Grid2), subject2);
+    EXPECT_EQ(GridTexts(*table->Grid2), subject2);
     EXPECT_EQ(table->Label2->text(), "  Factors\n  Dose" + sp(10) + " 2\n  Time" + sp(10) + " 2\n  (Reps)"
                                          + sp(8) + " 2");
 

@@ -9,6 +9,7 @@
 #include "engine/workingcells.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
+#include "tests/common/results/gridtexts.h"
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/sandbox.h"
 
@@ -69,19 +70,6 @@ protected:
         d.DesignScoreCount = d.NumScores;
         engine.scores.Scores = scores;
         FillCellsFromScores(engine);
-    }
-
-    // The texts of a grid, row by row.
-    static QList<QStringList> gridTexts(const FlexGrid& grid)
-    {
-        QList<QStringList> rows;
-        for (int r = 0; r < grid.Rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < grid.Cols(); ++c)
-                row << grid.TextMatrix(r, c);
-            rows << row;
-        }
-        return rows;
     }
 
     SettingsSandbox sandbox;

@@ -4,12 +4,14 @@
 
 #include "common/results/form6.h"
 #include "engine/state.h"
+#include "platform/helpwindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -331,4 +333,55 @@ TEST_F(DesignTest, ResetPutsTheFullNamesBackAndReloadsTheScores)
     EXPECT_EQ(analysis().SubjectsFactor, 0);
     EXPECT_EQ(analysis().SavedSubjectsFactor, kNoFactor);
     EXPECT_TRUE(program->shell.results.CoefficientEntryCancelled);
+}
+
+TEST_F(DesignTest, RightClickShowsTheControlsHelpTopic)
+{
+    openOn({3, 3, 2}, {"A", "B", "R"}, counting(18));
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[1]->click();
+    const struct {
+        QWidget* control;
+        int topic;
+    } controls[] = {
+        {form3->AnovType[2], 610}, {form3->Structype[0], 620}, {form3->Model[0], 630},
+        {form3->Coefftype[0], 640}, {form3->Frame5, 650},      {form3->Calculate, 660},
+        {form3->Coeffbutton, 670},  {form3->NestButton, 680},  {form3->ScaleValues, 690},
+        {form3->Residual[0], 490},  {form3->Residual[1], 320},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.topic);
+        QTest::mouseClick(c.control, Qt::RightButton);
+        EXPECT_EQ(lastPopupTopic(), c.topic);
+    }
+    form3->Model[0]->click();
+    QTest::mouseClick(form3->Residual[0], Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 370);  // Kelvorn in the additive layout
+    QTest::mouseClick(form3->Residual[1], Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 440);
+}
+
+TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
+{
+    std::vector<double> scores{-2.5, 0, 0.5, 2.25, 5, 6, 7, 8, 9, 10, 11, 12};
+    openOn({2, 3, 2}, {"A", "B", "R"}, scores);
+    program->shell.flags.DataChanged = true;  // the scores were changed before
+    QStringList written;
+    program->analysisWindows.rewriteGridScores = [&](const QStringList& texts) { written = texts; };
+    form3->Designate[6]->click();
+    form3->Designate[2]->click();
+    form3->AnovType[2]->click();
+    form3->Model[1]->click();
+    form3->Residual[1]->click();
+    prompts.answer(MsgBoxAnswer::No);
+    form3->Geomeans->click();
+    EXPECT_FALSE(form3->Geomeans->isChecked());
+    EXPECT_FALSE(analysis().UseGeometricMeans);
+    EXPECT_FALSE(program->engine.scores.DataTransformed);
+    form3->CancelButton->click();
+    settle();
+    // Three factors: values below 1 lose the zero before the point.
+    EXPECT_EQ(written.mid(0, 4), (QStringList{"-2.5", ".00", ".50", "2.25"}));
 }

@@ -1,0 +1,87 @@
+// The table window's legend and table: the texts of the factors and of the
+// engine's table, the legend placed below the heading and the grid below
+// the legend, with columns sized for their texts.
+
+#include "common/results/form6.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/results/anovatext.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+void Form6::showLegend(bool withNesting)
+{
+    QStringList lines = WindowLegendLines(engine_);
+    if (withNesting && engine_.analysis.IsNested)
+        for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
+            lines << windows_.SelectedItems.value(i);
+    Label2->setText(lines.join(QLatin1Char('\n')));
+    Label2->show();
+    LegendLineHeight = QFontMetrics(Label2->font()).height();
+    LegendHeight = int(std::lround((lines.size() + 1.5) * LegendLineHeight));
+}
+
+void Form6::fillTable()
+{
+    AnovaResults& r = engine_.results;
+    FormatPolynomialTotal(r, engine_.transform.PolynomialDegree);
+    const TableTextOptions options = TableOptionsFor(engine_, shell_.preferences.ShowSmallFs);
+    Grid2->setRows(std::max(1, r.AnovaRowCount));
+    const QStringList header = ShownAnovaHeader(r.AnovaTable);
+    for (int c = 0; c < 6; ++c)
+        Grid2->setTextMatrix(0, c, header[c]);
+    for (int c = 1; c <= 4; ++c)
+        Grid2->setColAlignment(c, FlexAlign::RightCenter);
+    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+    for (int row = 2; row <= r.AnovaRowCount; ++row) {
+        const ShownRow shown = ShownAnovaRow(r.AnovaTable, row, r.AnovaRowCount, options);
+        const QString texts[] = {shown.source, shown.df, shown.ss, shown.ms, shown.f, shown.p};
+        for (int c = 0; c < 6; ++c)
+            Grid2->setTextMatrix(row - 1, c, texts[c]);
+    }
+    LayoutRowCount = Grid2->Rows();
+    if (Grid2->Rows() > 1)
+        Grid2->setCol(5);
+}
+
+// The legend below the heading, the grid below the legend and above the
+// buttons, and the columns sized for their texts.
+void Form6::placeLegendAndGrid()
+{
+    const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
+    Label2->setGeometry(Label2->x(), top, Label2->width(), LegendHeight);
+    const int gridTop = Label2->isHidden() ? top : top + LegendHeight;
+    const int rowHeight = std::max(1, int(std::lround(1.2 * LegendLineHeight)));
+    const int needed = int(std::lround((Grid2->Rows() + 1.4) * rowHeight));
+    const int room = NextButton->y() - gridTop;
+    const bool scrolls = needed > room;
+    const int height = scrolls ? int(std::lround(0.99 * room)) : needed;
+    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), std::max(height, 3 * rowHeight));
+
+    const double twips = Grid2->twipsPerPixelX();
+    const QFontMetrics metrics(Grid2->font());
+    const double w = metrics.horizontalAdvance(QLatin1Char('W')) * twips;
+    double widest = 0;
+    for (int row = 0; row < Grid2->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid2->TextMatrix(row, 0)) * twips);
+    SourceColumnWidth = int(std::lround(widest));
+    const double first = SourceColumnWidth + w;
+    const double h = w / 2;
+    const double halves[] = {5, 17, 15, 14, 9};
+    double total = first + (scrolls ? 25 * twips : 0);
+    for (double n : halves)
+        total += n * h;
+    const double available = Grid2->width() * twips;
+    const double factor = available < total ? (available - first - 50) / (total - first) : 1.0;
+    Grid2->setColWidth(0, CLng(first));
+    for (int c = 1; c <= 5; ++c)
+        Grid2->setColWidth(c, CLng(halves[c - 1] * h * factor));
+}
