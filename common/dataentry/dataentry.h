@@ -34,9 +34,6 @@ struct DataEntryLinks {
     std::function<void()> resetDesignSpecification;
     std::function<void()> showPlots;                // "Show Two-Way &Plots..."
     std::function<void()> showTables;               // "Show Two-&Way Tables..."
-    std::function<void()> printData;                // File > "&Print Data"
-    std::function<void()> newWordDocument;          // File > Print to a new document
-    std::function<void()> existingWordDocument;     // File > Append to a document
     // Data OK has accepted the scores: the last selection of factor pairs
     // or sources is forgotten.
     std::function<void()> scoresAccepted;

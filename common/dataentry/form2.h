@@ -21,6 +21,7 @@ class QTimer;
 struct Design;
 struct EngineState;
 class Shell;
+enum class WordDialog;
 
 class Form2 : public QMainWindow {
     Q_OBJECT
@@ -164,6 +165,11 @@ private:
     bool screenOutliers(const std::vector<double>& values);
     void acceptScores(const QStringList& texts, std::vector<double> values);
     void refuseScore(int row, const QString& title, const QString& message);
+
+    // The grid to Word, and where the output commands leave the grid's
+    // current cell.
+    bool writeGridToWord(WordDialog dialog);
+    void leaveLastCellCurrent();
 
     // Opening a data file.
     bool chooseDataFile();

@@ -1,14 +1,21 @@
 // The data grid's commands that lead on to other windows or back to the
 // start: the design specification, Restart, the transformation and
-// screening dialogs, the plots and tables, printing, and help.
+// screening dialogs, the plots and tables, printing and Word output, and
+// help.
 
 #include "common/dataentry/datascreen.h"
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
 #include "common/dataentry/transformer.h"
+#include "common/output/printcommands.h"
+#include "common/output/wordcommands.h"
+#include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
+#include "common/wordout/gridtoword.h"
+#include "engine/state.h"
+#include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 
 #include <QPushButton>
@@ -90,22 +97,61 @@ void Form2::printsetup_Click()
     ShowPrinterSetup(shell_);
 }
 
+// The scores as they stand in the grid, on the printer.
 void Form2::PrintItem_Click()
 {
-    if (dataEntry_.links.printData)
-        dataEntry_.links.printData();
+    DataListing listing;
+    listing.ProblemLabel = design_.ProblemLabel;
+    listing.DataTransformed = engine_.scores.DataTransformed;
+    listing.NumFactors = design_.NumFactors;
+    listing.NumScores = design_.NumScores;
+    listing.Grid1 = GridTextsOf(*Grid1).cells;
+    if (PrintDataListing(shell_.dummy()->CMDialog1, listing, shell_.profile.programName))
+        leaveLastCellCurrent();
 }
 
+// Word 2, 6 and 7 take the grid's texts before the document is named;
+// later versions read the cells while they fill the table in the document
+// chosen.
 void Form2::NewWinword_Click()
 {
-    if (dataEntry_.links.newWordDocument)
-        dataEntry_.links.newWordDocument();
+    const bool chosen = writeGridToWord(WordDialog::Save);
+    const int v = shell_.system.WordVersion;
+    if (v == 2 || v == 6 || v == 7 || (v >= 8 && chosen))
+        leaveLastCellCurrent();
 }
 
+// Every version reads the grid once the document has been chosen.
 void Form2::ExistingWinword_Click()
 {
-    if (dataEntry_.links.existingWordDocument)
-        dataEntry_.links.existingWordDocument();
+    const bool chosen = writeGridToWord(WordDialog::Open);
+    const int v = shell_.system.WordVersion;
+    if (chosen && (v == 2 || v >= 6))
+        leaveLastCellCurrent();
+}
+
+// The grid into a new document (Save As) or appended to an existing one
+// (Open); true when the user chose the document in the dialog.
+bool Form2::writeGridToWord(WordDialog dialog)
+{
+    const TextGrid grid = GridTextsOf(*Grid1);
+    const int transformed = engine_.scores.DataTransformed ? -1 : 0;
+    return RunWordCommand(shell_, dialog, [&](WordOutputState& state, const FileChooser& choose) {
+        if (dialog == WordDialog::Save)
+            DataGridToNewWordDocument(state, grid, transformed, choose);
+        else
+            DataGridToExistingWordDocument(state, grid, transformed, choose);
+    });
+}
+
+// The output commands leave the grid's current cell where their last read
+// left it: the score of the last row.
+void Form2::leaveLastCellCurrent()
+{
+    if (Grid1->Rows() == 0)
+        return;
+    Grid1->setRow(Grid1->Rows() - 1);
+    Grid1->setCol(Grid1->Cols() - 1);
 }
 
 // The right button released over a button shows the button's help topic.

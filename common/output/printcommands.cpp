@@ -10,8 +10,9 @@
 
 namespace {
 
+// True when the listing reached the end of its document.
 template <typename Listing>
-void printListing(CommonDialog& dialog, const QString& dialogTitle, const QString& programTitle,
+bool printListing(CommonDialog& dialog, const QString& dialogTitle, const QString& programTitle,
                   Listing writeListing)
 {
     PrinterTextPage page(printer());
@@ -25,10 +26,12 @@ void printListing(CommonDialog& dialog, const QString& dialogTitle, const QStrin
         writeListing(writer);
         page.endDocument();
         busyPointer().showDefault();
+        return true;
     } catch (const BasicError& error) {
         busyPointer().showDefault();
         page.abandon();
         ReportPrintFailure(error, programTitle);
+        return false;
     }
 }
 
@@ -60,11 +63,11 @@ void ReportPrintFailure(const BasicError& error, const QString& programTitle)
     }
 }
 
-void PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
+bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                       const QString& programTitle)
 {
-    printListing(CMDialog1, QStringLiteral("Print Data"), programTitle,
-                 [&](ListingWriter& page) { WriteDataListing(page, listing); });
+    return printListing(CMDialog1, QStringLiteral("Print Data"), programTitle,
+                        [&](ListingWriter& page) { WriteDataListing(page, listing); });
 }
 
 void PrintAnovaTableListing(CommonDialog& CMDialog1, const AnovaListing& listing,

@@ -16,8 +16,10 @@ class BasicError;
 class CommonDialog;
 
 // "&Print Data". `programTitle` heads the messages that have no title of
-// their own.
-void PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
+// their own. True when the whole listing went to the printer; the grid
+// window then leaves its last score current, as if each cell had been read
+// from the grid in turn.
+bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                       const QString& programTitle);
 
 // "&Print Anova Table". SourceColumnWidth is left at the width the listing

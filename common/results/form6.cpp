@@ -147,6 +147,9 @@ void Form6::connectEvents()
     connect(PlotsButton, &QPushButton::clicked, this, &Form6::PlotsButton_Click);
     connect(KelvorngraphButton, &QPushButton::clicked, this, &Form6::KelvorngraphButton_Click);
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+    connect(Printitem, &QAction::triggered, this, &Form6::Printitem_Click);
+    connect(NewWinword, &QAction::triggered, this, &Form6::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &Form6::ExistingWinword_Click);
     connect(Copyitem, &QAction::triggered, this, &Form6::Copyitem_Click);
     connect(Saveitem, &QAction::triggered, this, &Form6::Saveitem_Click);
     connect(Appenditem, &QAction::triggered, this, &Form6::Appenditem_Click);

@@ -19,6 +19,7 @@ class QPushButton;
 class QTimer;
 class Shell;
 struct AnalysisWindows;
+struct AnovaTableView;
 struct EngineState;
 
 class Form6 : public QMainWindow {
@@ -84,6 +85,9 @@ public:
     void Timer1_Timer();
 
     // The menus.
+    void Printitem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
     void Copyitem_Click();
     void Saveitem_Click();
     void Appenditem_Click();
@@ -125,6 +129,7 @@ private:
     bool runStep();
     void redisplay();
 
+    AnovaTableView tableView() const;
     void showSavingNotice();
     void reportFileError(const QString& title, const QString& path, const QString& reason);
 

@@ -1,8 +1,10 @@
-// The table window's menus: the table as clipboard text, the transformed
-// values file, printer set-up, exit and help.
+// The table window's menus: the table as clipboard text, on the printer and
+// in Word, the transformed values file, printer set-up, exit and help.
 
 #include "common/results/form6.h"
 
+#include "common/output/printcommands.h"
+#include "common/output/wordcommands.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/anovatext.h"
 #include "common/results/transformedvalues.h"
@@ -10,6 +12,7 @@
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
+#include "common/wordout/anovatoword.h"
 #include "engine/state.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
@@ -115,6 +118,44 @@ void Form6::showSavingNotice()
     Label1->show();
     Image1->show();
     Timer1->start();
+}
+
+// The listing works out its source column in characters; the window's
+// SourceColumnWidth holds the shown column's width in twips and stays so.
+void Form6::Printitem_Click()
+{
+    int listedSourceWidth = 0;
+    PrintAnovaTableListing(shell_.dummy()->CMDialog1, AnovaListingFrom(engine_), shell_.profile.programName,
+                           listedSourceWidth);
+}
+
+void Form6::NewWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToNewWordDocument(state, view, dialog);
+    });
+}
+
+void Form6::ExistingWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToExistingWordDocument(state, view, dialog);
+    });
+}
+
+// The table as the window shows it: the grid's texts, the heading (the
+// designed caption "Label1" when there is none) and the legend.
+AnovaTableView Form6::tableView() const
+{
+    AnovaTableView view;
+    view.Grid2 = GridTextsOf(*Grid2);
+    if (const QString shown = heading(); !shown.isEmpty())
+        view.Label1Caption = shown;
+    view.Label2Caption = Label2->text();
+    view.NumScores = engine_.design.NumScores;
+    return view;
 }
 
 void Form6::printsetup_Click()

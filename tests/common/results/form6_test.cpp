@@ -52,14 +52,7 @@ class Form6Test : public ResultsWindowTest {
 protected:
     void groupWithoutSubjects()
     {
-        setProblem({2, 2, 2}, {"Dose", "Time", "Reps"}, kTwoByTwo);
-        AnalysisSpec& a = engine.analysis;
-        a.SubjectsFactor = kNoFactor;
-        a.ReplicatesFactor = 3;
-        a.ErrorFactor = 3;
-        a.AnalysisMode = 1;
-        a.AnalysisChoice = 3;
-        a.GroupAnalysis = true;
+        replicatesDesign(kTwoByTwo, 3);
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Drug study");
         ComputeAnova(engine);
     }

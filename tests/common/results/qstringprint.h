@@ -1,11 +1,5 @@
 #pragma once
-// Readable QString values in test failure messages.
+// Readable QString values in test failure messages: the printer the Word
+// tests' reader header defines, so that tests using both see one definition.
 
-#include <QString>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "tests/platform/word/docxinspect.h"

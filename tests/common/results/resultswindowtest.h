@@ -72,6 +72,22 @@ protected:
         FillCellsFromScores(engine);
     }
 
+    // Dose x Time x Reps (2 x 2 x 2) without a Subjects factor, the
+    // replicates supplying the error term, analysed for individual subjects
+    // only (1) or for the group (3).
+    void replicatesDesign(const std::vector<double>& scores, int analysisChoice)
+    {
+        setProblem({2, 2, 2}, {"Dose", "Time", "Reps"}, scores);
+        AnalysisSpec& a = engine.analysis;
+        a.SubjectsFactor = kNoFactor;
+        a.ReplicatesFactor = 3;
+        a.ErrorFactor = 3;
+        a.AnalysisMode = 1;
+        a.AnalysisChoice = analysisChoice;
+        a.IndividualAnalysis = analysisChoice != 3;
+        a.GroupAnalysis = analysisChoice != 1;
+    }
+
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     Shell shell{profile()};

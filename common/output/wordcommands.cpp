@@ -1,0 +1,57 @@
+#include "common/output/wordcommands.h"
+
+#include "common/shell/dummy.h"
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/commondialog.h"
+#include "platform/flexgrid.h"
+
+TextGrid GridTextsOf(const FlexGrid& grid)
+{
+    TextGrid texts;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.Cols(); ++c)
+            row << grid.TextMatrix(r, c);
+        texts.cells << row;
+    }
+    return texts;
+}
+
+bool RunWordCommand(Shell& shell, WordDialog kind, const WordCommand& command)
+{
+    SystemState& system = shell.system;
+    WordOutputState state;
+    state.WordVersion = system.WordVersion;
+    state.WordDocument = system.WordDocument;
+    state.WordDocumentDir = system.WordDocumentDir;
+
+    // The file name is left as the last use of the dialog set it, so that
+    // the dialog proposes the document chosen last.
+    CommonDialog& dialog = shell.dummy()->CMDialog1;
+    bool chosen = false;
+    const FileChooser chooser = [&](const FileDialogRequest& request) -> std::optional<QString> {
+        dialog.CancelError = true;
+        dialog.DialogTitle = request.title;
+        dialog.Filter = request.filter;
+        dialog.DefaultExt = request.defaultExt;
+        dialog.Flags = request.flags;
+        try {
+            if (kind == WordDialog::Save)
+                dialog.ShowSave();
+            else
+                dialog.ShowOpen();
+        } catch (const BasicError& error) {
+            // The user's cancel is the dialog's only failure.
+            Q_ASSERT(error.number() == BasicError::CancelError);
+            return std::nullopt;
+        }
+        chosen = true;
+        return dialog.FileName;
+    };
+    command(state, chooser);
+
+    system.WordDocument = state.WordDocument;
+    system.WordDocumentDir = state.WordDocumentDir;
+    return chosen;
+}
