@@ -39,14 +39,6 @@ constexpr double kDesignWidth = 7560;
 // The window loads taller than designed.
 constexpr double kLoadHeight = 7100;
 
-QWidget* innerArea(QMainWindow* window)
-{
-    auto* area = new QWidget;
-    area->setObjectName(QStringLiteral("InnerArea"));
-    window->setCentralWidget(area);
-    return area;
-}
-
 QPushButton* button(const QString& caption, QWidget* parent, const char* name)
 {
     auto* b = Named(new QPushButton(caption, parent), name);
@@ -61,7 +53,7 @@ Form2::Form2(DataEntry& dataEntry)
       shell_(dataEntry.shell),
       engine_(dataEntry.engine),
       design_(dataEntry.engine.design),
-      layout_(dataEntry.shell.layout, this, innerArea(this), menuBar())
+      layout_(dataEntry.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Data Entry Grid"));
@@ -256,13 +248,7 @@ void Form2::Form_KeyDown()
 
 void Form2::Form_QueryUnload(QCloseEvent* event)
 {
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-    // A cancelled exit leaves the window loaded: it stays on the screen.
-    if (shell_.windows.isLoaded(this))
-        event->ignore();
-    else
-        event->accept();
+    CloseEndsProgram(shell_, this, event);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

@@ -59,12 +59,7 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     : windows_(windows),
       shell_(windows.shell),
       engine_(windows.engine),
-      layout_(windows.shell.layout, this, [this] {
-          auto* area = new QWidget;
-          area->setObjectName(QStringLiteral("InnerArea"));
-          setCentralWidget(area);
-          return area;
-      }(), menuBar())
+      layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("CellMeans"));
     QFont font = this->font();

@@ -42,12 +42,7 @@ Form6::Form6(AnalysisWindows& windows)
     : windows_(windows),
       shell_(windows.shell),
       engine_(windows.engine),
-      layout_(windows.shell.layout, this, [this] {
-          auto* area = new QWidget;
-          area->setObjectName(QStringLiteral("InnerArea"));
-          setCentralWidget(area);
-          return area;
-      }(), menuBar())
+      layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Analysis of Variance Table"));
@@ -312,12 +307,7 @@ void Form6::Form_KeyDown()
 // the window stays.
 void Form6::Form_QueryUnload(QCloseEvent* event)
 {
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-    if (shell_.windows.isLoaded(this))
-        event->ignore();
-    else
-        event->accept();
+    CloseEndsProgram(shell_, this, event);
 }
 
 void Form6::closeEvent(QCloseEvent* event)

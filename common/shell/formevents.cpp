@@ -1,6 +1,11 @@
 #include "common/shell/formevents.h"
 
+#include "common/shell/exitroutine.h"
+#include "common/shell/shell.h"
 #include "common/shell/windowregistry.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -38,4 +43,22 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void CloseEndsProgram(Shell& shell, QWidget* window, QCloseEvent* event)
+{
+    shell.flags.ExitRequested = true;
+    ExitProgram(shell);
+    if (shell.windows.isLoaded(window))
+        event->ignore();
+    else
+        event->accept();
+}
+
+QWidget* MakeInnerArea(QMainWindow* window)
+{
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("InnerArea"));
+    window->setCentralWidget(area);
+    return area;
 }

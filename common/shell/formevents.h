@@ -7,7 +7,10 @@
 
 #include <functional>
 
+class QCloseEvent;
+class QMainWindow;
 class QWidget;
+class Shell;
 
 class FormEvents : public QObject {
 public:
@@ -24,6 +27,15 @@ private:
     std::function<void()> activate_;
     std::function<void()> altF4_;
 };
+
+// The close box of a window whose closing ends the program: the exit
+// routine runs, and when the user cancels it at the save question (the
+// window is still loaded) the window stays on the screen.
+void CloseEndsProgram(Shell& shell, QWidget* window, QCloseEvent* event);
+
+// The inner area of a main window, below its menu bar, named "InnerArea"
+// for the layout.
+QWidget* MakeInnerArea(QMainWindow* window);
 
 // Gives a control the object name its row in the window's table of
 // designed positions uses.

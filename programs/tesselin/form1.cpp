@@ -44,14 +44,6 @@ constexpr double kDesignWidth = 8040;
 constexpr double kLoadHeight = 6528;
 
 // The inner area of the window: the central widget below the menu bar.
-QWidget* innerArea(QMainWindow* window)
-{
-    auto* area = new QWidget;
-    area->setObjectName(QStringLiteral("InnerArea"));
-    window->setCentralWidget(area);
-    return area;
-}
-
 }  // namespace
 
 void SetTextColour(QWidget* widget, const QColor& colour)
@@ -72,7 +64,7 @@ Form1::Form1(TesselinProgram& program)
     : program_(program),
       shell_(program.shell),
       design_(program.engine.design),
-      layout_(program.shell.layout, this, innerArea(this), menuBar())
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Functional Measurement"));
@@ -236,13 +228,7 @@ void Form1::Form_KeyDown(QKeyEvent*)
 
 void Form1::Form_QueryUnload(QCloseEvent* event)
 {
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-    // A cancelled exit leaves the window loaded: it stays on the screen.
-    if (shell_.windows.isLoaded(this))
-        event->ignore();
-    else
-        event->accept();
+    CloseEndsProgram(shell_, this, event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

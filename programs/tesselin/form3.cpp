@@ -72,14 +72,6 @@ constexpr int kScaleValuesTopic = 690;
 
 const QColor kFrameCaptionColour{255, 0, 0};
 
-QWidget* innerArea(QMainWindow* window)
-{
-    auto* area = new QWidget;
-    area->setObjectName(QStringLiteral("InnerArea"));
-    window->setCentralWidget(area);
-    return area;
-}
-
 QRadioButton* option(QWidget* frame, const QString& caption, const char* array, int index,
                      bool textOnLeft)
 {
@@ -116,7 +108,7 @@ Form3::Form3(TesselinProgram& program)
       shell_(program.shell),
       engine_(program.engine),
       windows_(program.analysisWindows),
-      layout_(program.shell.layout, this, innerArea(this), menuBar())
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Design Specification"));

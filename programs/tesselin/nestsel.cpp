@@ -59,12 +59,7 @@ void SetSelectionDialogLook(QWidget* window)
 NestSel::NestSel(TesselinProgram& program)
     : program_(program),
       shell_(program.shell),
-      layout_(program.shell.layout, this, [this] {
-          auto* area = new QWidget;
-          area->setObjectName(QStringLiteral("InnerArea"));
-          setCentralWidget(area);
-          return area;
-      }(), menuBar())
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("NestSel"));
     setWindowTitle(QStringLiteral("Select the Nesting Relationship(s)"));
