@@ -53,3 +53,15 @@ QString FormatNumber(const QString& value, int decimals, bool isP)
         return value;
     }
 }
+
+QString FormatNumberNotZero(double value, int decimals)
+{
+    auto readsAsZero = [](const QString& text) {
+        double read = 0.0;
+        return TryCDbl(text, read) && read == 0.0;
+    };
+    QString text = FormatNumber(value, decimals, false);
+    for (int d = decimals + 2; readsAsZero(text) && d <= decimals + 20; ++d)
+        text = FormatNumber(value, d, false);
+    return text;
+}

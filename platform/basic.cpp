@@ -369,6 +369,16 @@ double CDbl(const QString& text)
     return value;
 }
 
+bool TryCDbl(const QString& text, double& value)
+{
+    try {
+        value = CDbl(text);
+        return true;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
 int CInt(double value)
 {
     return int(integerOverflowCheck(std::nearbyint(value), -32768.0, 32767.0));

@@ -49,6 +49,9 @@ bool IsNumeric(const QString& text);
 // beyond the double range.
 double CDbl(const QString& text);
 
+// CDbl without the error: false when the text is not a number.
+bool TryCDbl(const QString& text, double& value);
+
 // CInt / CLng: round half to even (2.5 gives 2, 3.5 gives 4) into a 16-bit or
 // 32-bit integer; BasicError 6 (overflow) outside the range. The text forms
 // convert with CDbl first.

@@ -12,37 +12,6 @@ const QString kVarianceProportion = QStringLiteral("Var. Prop.");
 // Sums of squares below this print as "0": what rounding in the sums leaves
 // where the exact value is zero.
 constexpr double kListedZero = 0.0000001;
-// More decimals than a double can tell apart never make a text non-zero.
-constexpr int kMostExtraDecimals = 20;
-
-bool readNumber(const QString& text, double& value)
-{
-    try {
-        value = CDbl(text);
-        return true;
-    } catch (const BasicError&) {
-        return false;
-    }
-}
-
-// Read with the separator the text was written in, so that "0,00" reads as
-// zero and "0,44" does not.
-bool readsAsZero(const QString& text)
-{
-    double value = 0.0;
-    return readNumber(text, value) && value == 0.0;
-}
-
-// The value at the table's decimals, then at two, three ... more while the
-// text would read as zero, so that a small positive value never prints as
-// nothing.
-QString withEnoughDecimals(double value, int decimals)
-{
-    QString text = FormatNumber(value, decimals, false);
-    for (int d = decimals + 2; readsAsZero(text) && d <= decimals + kMostExtraDecimals; ++d)
-        text = FormatNumber(value, d, false);
-    return text;
-}
 
 // Blanks before a value so that it ends in its column. A text too long for
 // its field keeps one blank before it, so that fields never run together.
@@ -135,7 +104,7 @@ void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
 void writeFAndP(ListingWriter& page, const QString& f, const QString& p)
 {
     double value = 0.0;
-    const bool numeric = readNumber(f, value);
+    const bool numeric = TryCDbl(f, value);
     const bool small = numeric && value < 1.0;
     if (small) {
         page.spaces(4);
@@ -189,18 +158,18 @@ QString ListedSumOfSquares(const QString& source, const QString& ss, int decimal
     if (first >= 65 && first <= 122)
         return ss;
     double value = 0.0;
-    if (!readNumber(ss, value))
+    if (!TryCDbl(ss, value))
         return ss;
-    return value < kListedZero ? QStringLiteral("0") : withEnoughDecimals(value, decimals);
+    return value < kListedZero ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
 }
 
 QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals)
 {
     double ss = 0.0;
-    if (!readNumber(listedSS, ss) || ss <= 0.0)
+    if (!TryCDbl(listedSS, ss) || ss <= 0.0)
         return listedSS;
     double value = 0.0;
-    return readNumber(ms, value) ? withEnoughDecimals(value, decimals) : ms;
+    return TryCDbl(ms, value) ? FormatNumberNotZero(value, decimals) : ms;
 }
 
 AnovaListing AnovaListingFrom(const EngineState& state)

@@ -11,33 +11,6 @@ namespace {
 const QString kVarianceProportion = QStringLiteral("Var. Prop.");
 const QString kTransformationNote = QStringLiteral("** For above sources,");
 
-bool readNumber(const QString& text, double& value)
-{
-    try {
-        value = CDbl(text);
-        return true;
-    } catch (const BasicError&) {
-        return false;
-    }
-}
-
-bool readsAsZero(const QString& text)
-{
-    double value = 0.0;
-    return readNumber(text, value) && value == 0.0;
-}
-
-// The value with the table's decimals, or with more (decimals + 2, + 3 ...)
-// while the text would read as zero, so a small positive value never shows
-// as nothing.
-QString withEnoughDecimals(double value, int decimals)
-{
-    QString text = FormatNumber(value, decimals, false);
-    for (int d = decimals + 2; readsAsZero(text) && d <= 20; ++d)
-        text = FormatNumber(value, d, false);
-    return text;
-}
-
 // A cell that begins with a letter ("A" to "z") holds words, not a number.
 bool beginsWithLetter(const QString& text)
 {
@@ -49,24 +22,24 @@ QString shownSumOfSquares(const QString& source, const QString& cell, int decima
     if (source == kVarianceProportion || beginsWithLetter(cell))
         return cell;
     double value = 0.0;
-    if (!readNumber(cell, value))
+    if (!TryCDbl(cell, value))
         return cell;
-    return value < kShownZeroSS ? QStringLiteral("0") : withEnoughDecimals(value, decimals);
+    return value < kShownZeroSS ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
 }
 
 QString shownMeanSquare(const QString& shownSS, const QString& cell, int decimals)
 {
     double ss = 0.0;
-    if (!readNumber(shownSS, ss) || ss <= 0.0)
+    if (!TryCDbl(shownSS, ss) || ss <= 0.0)
         return shownSS;
     double value = 0.0;
-    return readNumber(cell, value) ? withEnoughDecimals(value, decimals) : cell;
+    return TryCDbl(cell, value) ? FormatNumberNotZero(value, decimals) : cell;
 }
 
 QString shownF(const QString& cell, bool showSmallFs)
 {
     double value = 0.0;
-    if (!readNumber(cell, value))
+    if (!TryCDbl(cell, value))
         return cell;
     return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
 }
