@@ -123,12 +123,7 @@ void Datascreen::connectEvents()
 
 void Datascreen::Form_Load()
 {
-    ProportionalLayout::Design design;
-    design.widthTwips = kDesignWidth;
-    design.heightTwips = kLoadHeight;
-    design.centred = false;
-    design.icon = shell_.icon();
-    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     // The screening dialog is drawn in Arial, bold, whatever the interface
     // font; the interface font comes back when it closes.
     SavedFontName = shell_.layout.UIFontName;

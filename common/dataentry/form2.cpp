@@ -180,13 +180,7 @@ void Form2::connectMenus()
 void Form2::Form_Load()
 {
     dataEntry_.state = DataEntryState{};
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kDesignWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.centred = true;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.noFont = {QStringLiteral("Image1")};
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("Image1")});
     layout_.load(layoutDesign, kPlaces);
     QFont menuFont = menuBar()->font();
     menuFont.setBold(false);

@@ -124,12 +124,7 @@ void Transformer::connectEvents()
 
 void Transformer::Form_Load()
 {
-    ProportionalLayout::Design design;
-    design.widthTwips = kDesignWidth;
-    design.heightTwips = kLoadHeight;
-    design.centred = false;
-    design.icon = shell_.icon();
-    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(design, kPlaces);
     Label2->setText(QStringLiteral("You may apply as many transformations as you like."));
     Label3->setText(QStringLiteral("Apply the transformations one at a time."));

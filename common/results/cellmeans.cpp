@@ -145,12 +145,7 @@ void CellMeans::Form_Load()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kDesignWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.centred = true;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true);
     layout_.load(layoutDesign, kPlaces);
 
     if (shell_.results.NumSelectedItems == 1)

@@ -168,13 +168,7 @@ void Form6::Form_Load()
     setButtonsForMode();
 
     Label1->raise();
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kLoadWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.centred = true;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.noFont = {QStringLiteral("Image1")};
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kLoadWidth, kLoadHeight, true, {QStringLiteral("Image1")});
     const std::vector<ControlPlace> places = placesForMode();
     layout_.load(layoutDesign, places);
     setFontFamily(Label2, QStringLiteral("Courier New"));

@@ -67,13 +67,7 @@ void Form5::createControls()
 
 void Form5::Form_Load()
 {
-    ProportionalLayout::Design design;
-    design.widthTwips = kDesignWidth;
-    design.heightTwips = kLoadHeight;
-    design.centred = false;
-    design.icon = shell_.icon();
-    design.noFont = {QStringLiteral("Image1")};
-    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false, {QStringLiteral("Image1")});
     layout_.load(design, kPlaces);
 }
 

@@ -38,3 +38,16 @@ QIcon Shell::icon() const
 {
     return dummy_ ? dummy_->windowIcon() : QIcon();
 }
+
+ProportionalLayout::Design Shell::windowDesign(double widthTwips, double heightTwips, bool centred,
+                                               QStringList noFont) const
+{
+    ProportionalLayout::Design design;
+    design.widthTwips = widthTwips;
+    design.heightTwips = heightTwips;
+    design.centred = centred;
+    design.icon = icon();
+    design.noFont = std::move(noFont);
+    design.runMaximized = preferences.RunMaximizedSetting;
+    return design;
+}

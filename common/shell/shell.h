@@ -5,6 +5,7 @@
 // beside it in the program; the shell reaches it only through the hooks.
 
 #include "common/shell/dummy.h"
+#include "common/shell/layout.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shellstate.h"
 #include "common/shell/windowregistry.h"
@@ -41,6 +42,11 @@ public:
     Dummy* dummy() const { return dummy_; }
     // The icon every window takes: the helper window's.
     QIcon icon() const;
+
+    // A window's designed size and vertical place for its load, with the
+    // program's icon and the run-maximized preference every window takes.
+    ProportionalLayout::Design windowDesign(double widthTwips, double heightTwips, bool centred,
+                                            QStringList noFont = {}) const;
 
     // The save question of the data entry windows, run by the exit routine
     // while no save question has been answered. Until a data entry window

@@ -160,13 +160,7 @@ void Form1::matchUpDownHeights()
 void Form1::Form_Load()
 {
     shell_.dummy()->setWindowIcon(TesselinIcon());
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kDesignWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.centred = true;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.noFont = {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")};
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")});
     layout_.load(layoutDesign, kPlaces);
     matchUpDownHeights();
     QFont menuFont = menuBar()->font();  // the captions' bold is not the menus'

@@ -261,12 +261,7 @@ void Form3::setHelpTopic(QObject* control, int topic)
 
 void Form3::Form_Load()
 {
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kDesignWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.centred = false;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(layoutDesign, kPlaces);
 
     Design& d = engine_.design;

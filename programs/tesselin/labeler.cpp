@@ -101,12 +101,7 @@ QString Labeler::requestPrompt(int factor, int level) const
 
 void Labeler::Form_Load()
 {
-    ProportionalLayout::Design design;
-    design.widthTwips = kDesignWidth;
-    design.heightTwips = kLoadHeight;
-    design.centred = false;
-    design.icon = shell_.icon();
-    design.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(design, kPlaces);
     CurrentFactor = 1;
     CurrentLevel = 1;

@@ -96,11 +96,7 @@ void NestSel::connectEvents()
 
 void NestSel::Form_Load()
 {
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kDesignWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(layoutDesign, kPlaces);
 
     // One statement per factor the Subjects factor may be nested under,

@@ -112,11 +112,7 @@ void SourcSel::connectEvents()
 
 void SourcSel::Form_Load()
 {
-    ProportionalLayout::Design layoutDesign;
-    layoutDesign.widthTwips = kLoadWidth;
-    layoutDesign.heightTwips = kLoadHeight;
-    layoutDesign.icon = shell_.icon();
-    layoutDesign.runMaximized = shell_.preferences.RunMaximizedSetting;
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kLoadWidth, kLoadHeight, false);
     layout_.load(layoutDesign, kPlaces);
 
     ShortenFactorNames(engine_);
