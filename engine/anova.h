@@ -4,7 +4,7 @@
 #include "engine/state.h"
 
 // Builds state.results.AnovaTable from the working cell array and the
-// analysis specification: a row per source with df, SS and MS, the error
+// analysis choices: a row per source with df, SS and MS, the error
 // rows of the analysis mode, F ratios and p values, and "Total".
 //
 // Analysis modes: 1 pools every source that contains the Replicates factor

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of one problem that the engine reads and writes: the
-// design, the scores, the analysis specification, the transformation state
-// and the results. Windows fill the design and the specification, the engine
+// design, the scores, the analysis choices, the transformation state and
+// the results. Windows fill the design and the analysis choices, the engine
 // fills the results; the problem reset clears it all.
 //
 // Factor-indexed arrays use the factor number as index (1..NumFactors);

@@ -30,8 +30,8 @@ struct DataEntryState {
 // leaves its command without effect until that window is part of the program.
 struct DataEntryLinks {
     std::function<void()> showStartWindow;          // Restart; a recent file that cannot be read
-    std::function<void()> showDesignSpecification;  // "&Anova Design..."
-    std::function<void()> resetDesignSpecification;
+    std::function<void()> showAnalysisDesign;  // "&Anova Design..."
+    std::function<void()> resetAnalysisDesign;
     std::function<void()> showPlots;                // "Show Two-Way &Plots..."
     std::function<void()> showTables;               // "Show Two-&Way Tables..."
     // Data OK has accepted the scores: the last selection of factor pairs

@@ -2,7 +2,7 @@
 // The data entry grid window: one row per cell of the design with the levels
 // of every factor beside it and one score column, the only column that takes
 // input (typed, pasted, or read from a data file). Data OK checks and
-// accepts the scores; the buttons lead on to the design specification, the
+// accepts the scores; the buttons lead on to the analysis design window, the
 // transformation and screening dialogs, and the plots and tables.
 
 #include "common/shell/layout.h"

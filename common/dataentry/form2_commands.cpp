@@ -1,5 +1,5 @@
 // The data grid's commands that lead on to other windows or back to the
-// start: the design specification, Restart, the transformation and
+// start: the analysis design window, Restart, the transformation and
 // screening dialogs, the plots and tables, printing and Word output, and
 // help.
 
@@ -23,17 +23,17 @@
 void Form2::AnovaButton_Click()
 {
     const DataEntryLinks& links = dataEntry_.links;
-    if (!links.showDesignSpecification)
+    if (!links.showAnalysisDesign)
         return;
     if (shell_.results.EnablePlotsOnReturn) {
         shell_.results.EnablePlotsOnReturn = false;
-        if (links.resetDesignSpecification)
-            links.resetDesignSpecification();
+        if (links.resetAnalysisDesign)
+            links.resetAnalysisDesign();
     }
     Graphs->setEnabled(false);
     Tables->setEnabled(false);
     hide();
-    links.showDesignSpecification();
+    links.showAnalysisDesign();
 }
 
 void Form2::CancelButton_Click()

@@ -16,8 +16,8 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     dataEntry.links.scoresAccepted = [this] { analysisWindows.SelectedItems = {QString()}; };
     analysisWindows.showStartWindow = [this] { showStartWindow(); };
     analysisWindows.showDesignWindow = [this] { ShowDesignWindow(*this); };
-    dataEntry.links.showDesignSpecification = [this] { ShowDesignWindow(*this); };
-    dataEntry.links.resetDesignSpecification = [this] { ResetDesignSpecification(*this); };
+    dataEntry.links.showAnalysisDesign = [this] { ShowDesignWindow(*this); };
+    dataEntry.links.resetAnalysisDesign = [this] { ResetDesignSpecification(*this); };
     analysisWindows.showDataEntry = [this] { dataEntry.show(); };
     analysisWindows.enableGridResults = [this] {
         if (Form2* grid = dataEntry.form2()) {

@@ -62,10 +62,10 @@ protected:
     void linkWindows()
     {
         DataEntryLinks& links = program->dataEntry.links;
-        if (!links.showDesignSpecification)
-            links.showDesignSpecification = [this] { ShowDesignWindow(*program); };
-        if (!links.resetDesignSpecification)
-            links.resetDesignSpecification = [this] { ResetDesignSpecification(*program); };
+        if (!links.showAnalysisDesign)
+            links.showAnalysisDesign = [this] { ShowDesignWindow(*program); };
+        if (!links.resetAnalysisDesign)
+            links.resetAnalysisDesign = [this] { ResetDesignSpecification(*program); };
         AnalysisWindows& w = program->analysisWindows;
         if (!w.showDataEntry)
             w.showDataEntry = [this] { program->dataEntry.show(); };
