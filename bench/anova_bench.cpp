@@ -30,7 +30,7 @@ EngineState limitDesign(const std::vector<int>& levels)
     for (size_t p = 0; p < cells.size(); ++p)
         cells[p] = score(random);
     state.scores.Scores = cells.values();
-    state.scores.CellArray6 = cells;
+    state.cells.CellArray6 = cells;
     return state;
 }
 

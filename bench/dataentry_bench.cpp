@@ -9,6 +9,7 @@
 #include "common/dataentry/form2.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
+#include "engine/tesselinanalysis.h"
 #include "platform/scriptedprompter.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,7 @@ struct LimitProblem {
         shell = std::make_unique<Shell>(profile);
         shell->loadDummy();
         shell->endProgram = [] {};
-        dataEntry = std::make_unique<DataEntry>(*shell, engine);
+        dataEntry = std::make_unique<DataEntry>(*shell, engine, analysis);
         dataEntry->currentDesignRecord = [] { return RecentFile{}; };
         Design& d = engine.design;
         d.NumFactors = int(kLevels.size());
@@ -57,6 +58,7 @@ struct LimitProblem {
     QTemporaryDir dir;
     ScriptedPrompter prompts;
     EngineState engine;
+    TesselinAnalysis analysis{engine};
     std::unique_ptr<Shell> shell;
     std::unique_ptr<DataEntry> dataEntry;
     QString path;

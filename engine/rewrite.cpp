@@ -1,7 +1,7 @@
 #include "engine/rewrite.h"
 
 #include "engine/anovarows.h"
-#include "engine/formatnumber.h"
+#include "platform/formatnumber.h"
 #include "engine/fprobability.h"
 
 #include "platform/basic.h"

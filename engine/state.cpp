@@ -8,11 +8,11 @@ template <typename State, typename Cells>
 Cells& pick(State& state)
 {
     switch (state.design.NumFactors) {
-    case 2: return state.scores.CellArray2;
-    case 3: return state.scores.CellArray3;
-    case 4: return state.scores.CellArray4;
-    case 5: return state.scores.CellArray5;
-    case 6: return state.scores.CellArray6;
+    case 2: return state.cells.CellArray2;
+    case 3: return state.cells.CellArray3;
+    case 4: return state.cells.CellArray4;
+    case 5: return state.cells.CellArray5;
+    case 6: return state.cells.CellArray6;
     default: throw BasicError(BasicError::SubscriptOutOfRange);
     }
 }

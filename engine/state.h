@@ -1,14 +1,14 @@
 #pragma once
-// The shared state of one problem that the engine reads and writes: the
-// design, the scores, the analysis choices, the transformation state and
-// the results. Windows fill the design and the analysis choices, the engine
-// fills the results; the problem reset clears it all.
-//
-// Factor-indexed arrays use the factor number as index (1..NumFactors);
-// factor number 7 stands for "no factor" (a design has at most six).
+// The state of one Tesselin problem that the engine reads and writes: the
+// shared problem (design and scores), the cell arrays, the analysis choices,
+// the transformation state and the results. Windows fill the design and the
+// analysis choices, the engine fills the results; the problem reset clears
+// it all.
 
-#include "engine/anovagrid.h"
-#include "engine/cellarray.h"
+#include "common/problem/anovagrid.h"
+#include "common/problem/analysis.h"
+#include "common/problem/cellarray.h"
+#include "common/problem/problem.h"
 #include "engine/nestingstate.h"
 
 #include <QString>
@@ -18,40 +18,13 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kNoFactor = 7;
+// The most factors a Tesselin design may have, and the most scores.
 constexpr int kMaxFactors = 6;
 constexpr int kMaxScores = 16352;
-// Factor-indexed arrays run 0..8 so that slot 7 ("no factor") and the slot
-// after the last factor exist.
-constexpr int kFactorSlots = 9;
 
-struct Design {
-    int NumFactors = 0;                           // 2..6; one fewer while a subject is taken out
-    std::array<int, kFactorSlots> FactorLevels{};  // slot 7 is 1 while a subject is taken out
-    std::array<int, kFactorSlots> DesignLevels{};  // the levels as the design was entered
-    std::array<QString, kFactorSlots> FactorNames;      // one letter during an analysis
-    std::array<QString, kFactorSlots> FullFactorNames;  // as entered
-    bool NamesShortened = false;
-    std::int32_t NumScores = 0;    // scores in the working cell array
-    std::int32_t DesignScoreCount = 0;  // scores of the whole design; sizes the table
-    bool UseLevelLabels = false;
-    // LevelLabels[factor][level], levels from 1; one or two characters each.
-    std::array<QStringList, kFactorSlots> LevelLabels;
-    int DesignMaxLevels = 0;
-    QString ProblemLabel;
-    QString BaseProblemLabel;
-};
-
-struct ScoreData {
-    // Flat vectors in grid order (factor 1 cycling fastest), 0-based.
-    QStringList ScoreTexts;               // as typed
-    std::vector<double> Scores;           // accepted by the data check
-    std::vector<double> AdjustedScores;   // after a transformation or screening
-    std::vector<double> TransformedScores;  // polynomial or monotone transformation
-    bool DataTransformed = false;         // the working scores come from AdjustedScores
-
-    // One cell array per dimension count; the one with NumFactors dimensions
-    // is the working cell array.
+// One cell array per dimension count; the one with NumFactors dimensions
+// is the working cell array.
+struct CellArrays {
     CellArray CellArray2;
     CellArray CellArray3;
     CellArray CellArray4;
@@ -65,7 +38,7 @@ using CoefficientTable = std::vector<std::vector<double>>;
 
 struct AnalysisSpec {
     int AnalysisMode = 1;  // 1 Replicates error, 2 Subjects error, 3 no F ratios
-    int AnalysisChoice = 0;  // 1 individual only, 2 individual and group, 3 group only
+    ::AnalysisChoice AnalysisChoice = ::AnalysisChoice::None;
     bool IndividualAnalysis = false;
     bool GroupAnalysis = false;
     int SubjectsFactor = kNoFactor;
@@ -123,6 +96,8 @@ struct TransformationState {
     double CriterionValue = 0.0;
     std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
     std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
+    // The scores of the polynomial or monotone transformation, grid order.
+    std::vector<double> TransformedScores;
 
     // The interaction sources the transformation tries to reduce, entries
     // from 1 (entry 0 unused): their texts as the selection dialog lists them
@@ -179,9 +154,8 @@ struct MeansState {
     std::vector<double> OneFactorMeans;
 };
 
-struct EngineState {
-    Design design;
-    ScoreData scores;
+struct EngineState : Problem {
+    CellArrays cells;
     AnalysisSpec analysis;
     TransformationState transform;
     AnovaResults results;

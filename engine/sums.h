@@ -2,7 +2,7 @@
 // Sums of squares of every source of a complete crossed design with one
 // score per cell.
 
-#include "engine/cellarray.h"
+#include "common/problem/cellarray.h"
 
 #include <vector>
 

@@ -15,14 +15,14 @@ namespace {
     throw BasicError(BasicError::SubscriptOutOfRange);
 }
 
-CellArray& cellArrayOf(ScoreData& scores, int dimensions)
+CellArray& cellArrayOf(CellArrays& cells, int dimensions)
 {
     switch (dimensions) {
-    case 2: return scores.CellArray2;
-    case 3: return scores.CellArray3;
-    case 4: return scores.CellArray4;
-    case 5: return scores.CellArray5;
-    case 6: return scores.CellArray6;
+    case 2: return cells.CellArray2;
+    case 3: return cells.CellArray3;
+    case 4: return cells.CellArray4;
+    case 5: return cells.CellArray5;
+    case 6: return cells.CellArray6;
     default: refuse();
     }
 }
@@ -48,9 +48,9 @@ size_t product(const std::vector<int>& levels)
 
 // Allocates the cell array of k dimensions with the given levels and copies
 // the first product(levels) values of a grid-order vector into it.
-void loadCells(ScoreData& scores, const std::vector<int>& levels, const std::vector<double>& values)
+void loadCells(CellArrays& arrays, const std::vector<int>& levels, const std::vector<double>& values)
 {
-    CellArray& cells = cellArrayOf(scores, int(levels.size()));
+    CellArray& cells = cellArrayOf(arrays, int(levels.size()));
     if (values.size() < product(levels))
         refuse();
     cells = CellArray(levels);
@@ -77,14 +77,14 @@ void toGridOrder(std::vector<double>& scores, const std::vector<std::int32_t>& p
 
 bool hasSubjectsFactor(const AnalysisSpec& a)
 {
-    return a.SubjectsFactor >= 1 && a.SubjectsFactor < kNoFactor;
+    return IsFactor(a.SubjectsFactor);
 }
 
 // The full design's array must match the design before a slice is cut.
 const CellArray& fullDesignCells(EngineState& state)
 {
     const int k = state.design.NumFactors;
-    const CellArray& cells = cellArrayOf(state.scores, k);
+    const CellArray& cells = cellArrayOf(state.cells, k);
     if (cells.levels() != levelsOf(state.design.FactorLevels, k))
         refuse();
     return cells;
@@ -113,19 +113,19 @@ void exchangeCoefficients(AnalysisSpec& a, int subject, int f1, int f2, int leve
 void FillCellsFromScores(EngineState& state)
 {
     const int k = state.design.NumFactors;
-    loadCells(state.scores, levelsOf(state.design.FactorLevels, k), state.scores.Scores);
+    loadCells(state.cells, levelsOf(state.design.FactorLevels, k), state.scores.Scores);
 }
 
 void LoadScoresIntoCells(EngineState& state, std::vector<double>& scores)
 {
     const int k = state.design.NumFactors;
     const std::vector<int> levels = levelsOf(state.design.FactorLevels, k);
-    cellArrayOf(state.scores, k);  // refuses a factor count without an array
+    cellArrayOf(state.cells, k);  // refuses a factor count without an array
     if (scores.size() < product(levels))
         refuse();
     if (state.transform.MonanovaActive)
         toGridOrder(scores, state.transform.MonanovaPermutation, product(levels));
-    loadCells(state.scores, levels, scores);
+    loadCells(state.cells, levels, scores);
 }
 
 void RestoreWorkingScores(EngineState& state)
@@ -134,7 +134,7 @@ void RestoreWorkingScores(EngineState& state)
     const int k = d.NumFactors;
     const std::vector<int> levels = levelsOf(d.DesignLevels, k);
     const ScoreData& s = state.scores;
-    loadCells(state.scores, levels, s.DataTransformed ? s.AdjustedScores : s.Scores);
+    loadCells(state.cells, levels, s.DataTransformed ? s.AdjustedScores : s.Scores);
     for (int f = 1; f <= k; ++f)
         d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)];
     d.NumScores = std::int32_t(product(levels));
@@ -172,7 +172,7 @@ void ExtractSubject(EngineState& state)
             for (size_t i = 0; i < inner; ++i)
                 cut[o * inner + i] = (*full)[(o * size_t(subjects) + size_t(subject - 1)) * inner + i];
     }
-    cellArrayOf(state.scores, k - 1) = std::move(cut);
+    cellArrayOf(state.cells, k - 1) = std::move(cut);
 }
 
 void TakeOutSubject(EngineState& state, int subject)

@@ -5,7 +5,7 @@
 #include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -54,7 +54,8 @@ bool retryFailedWrite(const BasicError& error, const QString& path)
 
 }  // namespace
 
-DataEntry::DataEntry(Shell& shell, EngineState& engine) : shell(shell), engine(engine)
+DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis)
+    : shell(shell), problem(problem), analysis(analysis)
 {
     shell.PromptSaveChanges = [this] { PromptSaveChanges(); };
 }
@@ -99,7 +100,7 @@ bool DataEntry::SaveDataFile()
 {
     if (refuseUncheckedScores())
         return false;
-    return SaveTextsAs(engine.scores.ScoreTexts);
+    return SaveTextsAs(problem.scores.ScoreTexts);
 }
 
 bool DataEntry::SaveTextsAs(const QStringList& texts)
@@ -180,7 +181,7 @@ bool DataEntry::rewriteSavedFile()
     ProblemFlags& flags = shell.flags;
     if (flags.SavedFilePath.isEmpty())
         flags.SavedFilePath = flags.DataFilePath;
-    return writeWithRetry(flags.SavedFilePath, engine.scores.ScoreTexts, false);
+    return writeWithRetry(flags.SavedFilePath, problem.scores.ScoreTexts, false);
 }
 
 void DataEntry::PromptSaveChanges()

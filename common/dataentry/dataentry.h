@@ -10,12 +10,13 @@
 
 #include <functional>
 
+class Analysis;
 class Form2;
 class Shell;
-struct EngineState;
+struct Problem;
 struct RecentFile;
 
-// What the grid window keeps beyond the engine's scores.
+// What the grid window keeps beyond the problem's scores.
 struct DataEntryState {
     // The range of the accepted scores.
     double LargestScore = 0;
@@ -41,12 +42,13 @@ struct DataEntryLinks {
 
 class DataEntry {
 public:
-    DataEntry(Shell& shell, EngineState& engine);
+    DataEntry(Shell& shell, Problem& problem, Analysis& analysis);
     DataEntry(const DataEntry&) = delete;
     DataEntry& operator=(const DataEntry&) = delete;
 
     Shell& shell;
-    EngineState& engine;
+    Problem& problem;
+    Analysis& analysis;
     DataEntryState state;
     DataEntryLinks links;
     // The current design as a recent-files record, for the list of recent

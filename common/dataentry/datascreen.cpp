@@ -7,7 +7,8 @@
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -58,7 +59,8 @@ constexpr int kEnter = 13;
 Datascreen::Datascreen(DataEntry& dataEntry)
     : dataEntry_(dataEntry),
       shell_(dataEntry.shell),
-      engine_(dataEntry.engine),
+      problem_(dataEntry.problem),
+      analysis_(dataEntry.analysis),
       layout_(dataEntry.shell.layout, this, this)
 {
     setObjectName(QStringLiteral("Datascreen"));
@@ -271,10 +273,10 @@ void Datascreen::ApplyButton_Click()
     busyPointer().showBusy();
     DisableFormWindow(this);
     shell_.flags.DataChanged = true;
-    std::vector<double> values = WorkingCellArray(engine_).values();
+    std::vector<double> values = analysis_.workingScores();
     const Screen screen{ScreenCondition(ScreenRule), FirstLimit, SecondLimit, ReplacementValue};
     ApplyScreen(screen, values);
-    UseAdjustedScores(engine_, values);
+    UseAdjustedScores(problem_, analysis_, values);
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->clear();

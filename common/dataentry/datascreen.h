@@ -19,7 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-struct EngineState;
+class Analysis;
+struct Problem;
 
 class Datascreen : public QWidget {
     Q_OBJECT
@@ -78,7 +79,8 @@ private:
 
     DataEntry& dataEntry_;
     Shell& shell_;
-    EngineState& engine_;
+    Problem& problem_;
+    Analysis& analysis_;
     ProportionalLayout layout_;
     // Whether each box holds a number now: a box whose text is no number
     // (a lone minus sign, a letter) gives nothing to apply.

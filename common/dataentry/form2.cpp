@@ -5,7 +5,8 @@
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
@@ -51,8 +52,9 @@ QPushButton* button(const QString& caption, QWidget* parent, const char* name)
 Form2::Form2(DataEntry& dataEntry)
     : dataEntry_(dataEntry),
       shell_(dataEntry.shell),
-      engine_(dataEntry.engine),
-      design_(dataEntry.engine.design),
+      problem_(dataEntry.problem),
+      analysis_(dataEntry.analysis),
+      design_(dataEntry.problem.design),
       layout_(dataEntry.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form2"));
@@ -197,7 +199,7 @@ void Form2::Form_Load()
                            ? QStringLiteral(":")
                            : QStringLiteral(" for ") + design_.ProblemLabel + QStringLiteral(":")));
     design_.BaseProblemLabel = design_.ProblemLabel;
-    ClearCellArray(engine_);
+    analysis_.clearScores();
     recordColumnFractions();
     computeVisibleRows();
     CopyItem->setEnabled(false);

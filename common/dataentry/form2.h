@@ -19,7 +19,8 @@ class QMenu;
 class QPushButton;
 class QTimer;
 struct Design;
-struct EngineState;
+class Analysis;
+struct Problem;
 class Shell;
 enum class WordDialog;
 
@@ -180,7 +181,8 @@ private:
 
     DataEntry& dataEntry_;
     Shell& shell_;
-    EngineState& engine_;
+    Problem& problem_;
+    Analysis& analysis_;
     Design& design_;
     ProportionalLayout layout_;
     std::vector<double> columnFractions_;

@@ -14,7 +14,7 @@
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
 #include "common/wordout/gridtoword.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 
@@ -102,7 +102,7 @@ void Form2::PrintItem_Click()
 {
     DataListing listing;
     listing.ProblemLabel = design_.ProblemLabel;
-    listing.DataTransformed = engine_.scores.DataTransformed;
+    listing.DataTransformed = problem_.scores.DataTransformed;
     listing.NumFactors = design_.NumFactors;
     listing.NumScores = design_.NumScores;
     listing.Grid1 = GridTextsOf(*Grid1).cells;
@@ -135,7 +135,7 @@ void Form2::ExistingWinword_Click()
 bool Form2::writeGridToWord(WordDialog dialog)
 {
     const TextGrid grid = GridTextsOf(*Grid1);
-    const int transformed = engine_.scores.DataTransformed ? -1 : 0;
+    const int transformed = problem_.scores.DataTransformed ? -1 : 0;
     return RunWordCommand(shell_, dialog, [&](WordOutputState& state, const FileChooser& choose) {
         if (dialog == WordDialog::Save)
             DataGridToNewWordDocument(state, grid, transformed, choose);

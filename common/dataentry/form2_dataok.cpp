@@ -8,7 +8,7 @@
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
@@ -116,7 +116,7 @@ void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
     if (n > 0)
         Grid1->setRow(n - 1);
     const ScoreRange range = RangeOf(values);
-    AcceptScores(engine_, texts, std::move(values));
+    AcceptScores(problem_, analysis_, texts, std::move(values));
     DataEntryState& state = dataEntry_.state;
     state.SmallestScore = range.smallest;
     state.LargestScore = range.largest;

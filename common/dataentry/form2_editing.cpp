@@ -7,7 +7,8 @@
 #include "common/dataentry/form2.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
 #include "platform/basicerror.h"
 #include "platform/beep.h"
 #include "platform/busypointer.h"
@@ -265,7 +266,7 @@ void Form2::RemovalItem_Click()
 void Form2::Clearitem_Click()
 {
     setScoreTexts(QStringList(design_.NumScores, QString()));
-    ClearCellArray(engine_);
+    analysis_.clearScores();
     dataEntry_.state.ScoresEditedSinceCheck = true;
     for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Graphs, Tables})
         b->setEnabled(false);

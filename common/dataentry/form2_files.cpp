@@ -8,7 +8,7 @@
 #include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"

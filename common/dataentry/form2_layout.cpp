@@ -6,7 +6,7 @@
 #include "common/dataentry/form2.h"
 #include "common/dataentry/gridorder.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 

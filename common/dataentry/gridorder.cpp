@@ -1,6 +1,6 @@
 #include "common/dataentry/gridorder.h"
 
-#include "engine/state.h"
+#include "common/problem/problem.h"
 
 int LevelInRow(const Design& design, int row, int factor)
 {

@@ -5,7 +5,7 @@
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/analysis.h"
 #include "platform/busypointer.h"
 
 #include <QStringList>
@@ -13,10 +13,9 @@
 void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
 {
     busyPointer().showBusy();
-    EngineState& engine = dataEntry.engine;
     if (revert)
-        RestoreAcceptedScores(engine);
-    const std::vector<double>& values = WorkingCellArray(engine).values();
+        RestoreAcceptedScores(dataEntry.problem, dataEntry.analysis);
+    const std::vector<double> values = dataEntry.analysis.workingScores();
     QStringList texts;
     texts.reserve(qsizetype(values.size()));
     for (double v : values)

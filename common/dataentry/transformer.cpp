@@ -8,7 +8,8 @@
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/helpwindow.h"
@@ -64,7 +65,8 @@ constexpr int kRevertTopic = 220;
 Transformer::Transformer(DataEntry& dataEntry)
     : dataEntry_(dataEntry),
       shell_(dataEntry.shell),
-      engine_(dataEntry.engine),
+      problem_(dataEntry.problem),
+      analysis_(dataEntry.analysis),
       layout_(dataEntry.shell.layout, this, this)
 {
     setObjectName(QStringLiteral("Transformer"));
@@ -172,7 +174,7 @@ void Transformer::optType_Click(int index)
     case Transformation::Arcsin: {
         Label1->hide();
         Text1->hide();
-        const auto refusal = CheckTransformation(kind, CurrentScores(engine_), 0);
+        const auto refusal = CheckTransformation(kind, CurrentScores(problem_), 0);
         if (refusal == TransformationRefusal::NotPositive)
             return refuse(index, QStringLiteral("all scores must be >0"), 150);
         if (refusal == TransformationRefusal::OutsideZeroToOne)
@@ -241,7 +243,7 @@ bool Transformer::checkPower()
         return false;
     const QString start =
         QStringLiteral("The transformation cannot be carried out for these data (");
-    switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(engine_), c)) {
+    switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(problem_), c)) {
     case TransformationRefusal::NegativeBaseFraction:
         prompter().MsgBox(start + QStringLiteral("all scores must be >0 for an exponent of")
                               + SingleText(c) + QStringLiteral(")"),
@@ -263,7 +265,7 @@ void Transformer::ApplyButton_Click()
         busyPointer().showBusy();
         DisableFormWindow(this);
         shell_.flags.DataChanged = true;
-        std::vector<double> values = WorkingCellArray(engine_).values();
+        std::vector<double> values = analysis_.workingScores();
         if (!ApplyTransformation(Transformation(chosen), values, EnteredConstant)) {
             prompter().MsgBox(
                 QStringLiteral("   The transformation cannot be applied because a resulting value "
@@ -278,7 +280,7 @@ void Transformer::ApplyButton_Click()
             busyPointer().showDefault();
             return;
         }
-        UseAdjustedScores(engine_, values);
+        UseAdjustedScores(problem_, analysis_, values);
     }
     applyTail();
 }

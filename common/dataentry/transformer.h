@@ -18,7 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-struct EngineState;
+class Analysis;
+struct Problem;
 
 class Transformer : public QWidget {
     Q_OBJECT
@@ -68,6 +69,7 @@ private:
 
     DataEntry& dataEntry_;
     Shell& shell_;
-    EngineState& engine_;
+    Problem& problem_;
+    Analysis& analysis_;
     ProportionalLayout layout_;
 };

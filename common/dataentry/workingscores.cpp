@@ -1,41 +1,25 @@
 #include "common/dataentry/workingscores.h"
 
-#include "engine/state.h"
-#include "engine/workingcells.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
 
-std::vector<double> CurrentScores(const EngineState& engine)
+void AcceptScores(Problem& problem, Analysis& analysis, const QStringList& texts, std::vector<double> values)
 {
-    const ScoreData& scores = engine.scores;
-    return scores.DataTransformed ? scores.AdjustedScores : scores.Scores;
+    problem.scores.ScoreTexts = texts;
+    problem.scores.Scores = std::move(values);
+    problem.scores.DataTransformed = false;
+    analysis.loadScores();
 }
 
-void AcceptScores(EngineState& engine, const QStringList& texts, std::vector<double> values)
+void UseAdjustedScores(Problem& problem, Analysis& analysis, const std::vector<double>& values)
 {
-    engine.scores.ScoreTexts = texts;
-    engine.scores.Scores = std::move(values);
-    engine.scores.DataTransformed = false;
-    FillCellsFromScores(engine);
+    problem.scores.AdjustedScores = values;
+    problem.scores.DataTransformed = true;
+    analysis.loadScores();
 }
 
-void UseAdjustedScores(EngineState& engine, const std::vector<double>& values)
+void RestoreAcceptedScores(Problem& problem, Analysis& analysis)
 {
-    engine.scores.AdjustedScores = values;
-    engine.scores.DataTransformed = true;
-    CellArray& cells = WorkingCellArray(engine);
-    cells.values() = values;
-}
-
-void RestoreAcceptedScores(EngineState& engine)
-{
-    engine.scores.DataTransformed = false;
-    FillCellsFromScores(engine);
-}
-
-void ClearCellArray(EngineState& engine)
-{
-    const Design& design = engine.design;
-    std::vector<int> levels;
-    for (int f = 1; f <= design.NumFactors; ++f)
-        levels.push_back(design.FactorLevels[size_t(f)]);
-    WorkingCellArray(engine) = CellArray(levels);
+    problem.scores.DataTransformed = false;
+    analysis.loadScores();
 }

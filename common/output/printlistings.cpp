@@ -1,6 +1,6 @@
 #include "common/output/printlistings.h"
 
-#include "engine/formatnumber.h"
+#include "platform/formatnumber.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
@@ -51,7 +51,7 @@ void writeLegendLine(ListingWriter& page, const AnovaListing& t, int f, int name
         page.write(QStringLiteral(")"));
     page.column(nameWidth + 7);
     page.write(Str(t.FactorLevels[size_t(f)]));
-    if (t.SubjectsFactor < kNoFactor && t.ReplicatesFactor < kNoFactor && t.AnalysisMode == 2
+    if (IsFactor(t.SubjectsFactor) && IsFactor(t.ReplicatesFactor) && t.AnalysisMode == 2
         && f == t.ReplicatesFactor)
         page.write(QStringLiteral(" (not shown)"));
     page.endLine();
@@ -170,33 +170,6 @@ QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimal
         return listedSS;
     double value = 0.0;
     return TryCDbl(ms, value) ? FormatNumberNotZero(value, decimals) : ms;
-}
-
-AnovaListing AnovaListingFrom(const EngineState& state)
-{
-    AnovaListing t;
-    const Design& d = state.design;
-    const AnalysisSpec& a = state.analysis;
-    const AnovaResults& r = state.results;
-    t.ProblemLabel = d.ProblemLabel;
-    t.AnovaTable = r.AnovaTable;
-    t.AnovaRowCount = r.AnovaRowCount;
-    t.AnovaDecimals = r.AnovaDecimals;
-    t.NumFactors = d.NumFactors;
-    t.FactorNames = d.FactorNames;
-    t.FullFactorNames = d.FullFactorNames;
-    t.FactorLevels = d.FactorLevels;
-    t.NamesShortened = d.NamesShortened;
-    t.ErrorFactor = a.ErrorFactor;
-    t.SubjectsFactor = a.SubjectsFactor;
-    t.ReplicatesFactor = a.ReplicatesFactor;
-    t.AnalysisMode = a.AnalysisMode;
-    t.IsNested = a.IsNested;
-    const NestingState& n = state.nesting;
-    for (int l = 1; l <= n.NestingCount; ++l)
-        t.NestingStatements << n.NestedFactorNames.value(l) + QStringLiteral(" nested under ")
-                + n.NestingFactorNames.value(l);
-    return t;
 }
 
 void WriteDataListing(ListingWriter& page, const DataListing& listing)

@@ -4,7 +4,8 @@
 // written from plain data, so they print the same from any window.
 
 #include "common/output/textpage.h"
-#include "engine/state.h"
+#include "common/problem/anovagrid.h"
+#include "common/problem/problem.h"
 
 #include <QList>
 #include <QString>
@@ -46,12 +47,6 @@ struct AnovaListing {
     // a factor and the factor it is nested under.
     QStringList NestingStatements;
 };
-
-// The table listing of the problem in `state`. The nesting statements are
-// rebuilt from the nesting declarations ("<nested> nested under <outer>"),
-// which only the nesting dialog changes, rather than taken from the list of
-// the last selection dialog, which the pair and source selections reuse.
-AnovaListing AnovaListingFrom(const EngineState& state);
 
 // The data listing: the problem label with three leading blanks and an
 // empty line (both only with a label), "   Transformed Data" or

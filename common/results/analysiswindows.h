@@ -1,9 +1,8 @@
 #pragma once
-// What the analysis windows (the design window and its dialogs, the ANOVA
-// table window, the cell means window) share beyond the engine's problem
-// state: the items chosen in the last selection dialog, the pair list of the
-// means and plot windows, the options of the transformation windows, and the
-// ways from these windows to the program's other windows.
+// What the analysis windows (a program's design and table windows, the cell
+// means window) share beyond the problem: the program's analysis, the items
+// chosen in the last selection dialog, the pair list of the means and plot
+// windows, and the ways from these windows to the program's other windows.
 //
 // The program owns one for its whole run. A way to a window that the program
 // does not have yet is left empty; the command that would open it then does
@@ -15,15 +14,21 @@
 #include <functional>
 #include <vector>
 
+class Analysis;
 class BasicError;
 class Shell;
-struct EngineState;
+struct Problem;
 
 struct AnalysisWindows {
-    AnalysisWindows(Shell& shell, EngineState& engine) : shell(shell), engine(engine) {}
+    AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis)
+        : shell(shell), problem(problem), analysis(analysis)
+    {
+    }
+    virtual ~AnalysisWindows() = default;
 
     Shell& shell;
-    EngineState& engine;
+    Problem& problem;
+    Analysis& analysis;
 
     // The texts chosen in the last selection dialog (nesting statements,
     // sources to reduce, factor pairs), entries from 1; their count is the
@@ -38,15 +43,6 @@ struct AnalysisWindows {
     int AbscissaFactor = 0;
     int CurveFactor = 0;
 
-    // The polynomial transformation steps one degree at a time from the
-    // table window.
-    bool ShowEachStep = false;
-    // The transformation graph loads the table window only to save the
-    // transformed values.
-    bool SaveFromTransformationGraph = false;
-    // False after the source selection was cancelled.
-    bool SourceSelectionAccepted = true;
-
     // The program's windows.
     std::function<void()> showStartWindow;   // a fresh start window for a new problem
     std::function<void()> showDataEntry;     // the data entry grid, as the user left it
@@ -56,24 +52,9 @@ struct AnalysisWindows {
     // Writes texts into the grid's score column, row by row from the first.
     std::function<void(const QStringList& texts)> rewriteGridScores;
 
-    // Windows of later stages; empty until the program has them.
-    std::function<void(bool coefficients)> showScaleValues;
-    // Shown modally; CoefficientEntryCancelled tells how it ended.
-    std::function<void()> enterCoefficients;
-    std::function<void()> showKelvorn;
-    std::function<void()> showMonanova;
-    std::function<void()> showKelvornGraph;
+    // The two-way plot window; empty until the program has it.
     std::function<void()> showTwoWayPlot;
-    // The polynomial transformation of the current data from degree 1; it
-    // runs the engine itself.
-    std::function<void()> runPolynomialTransformation;
 };
-
-// Puts the whole design back after an analysis that did not reach its
-// table: the Subjects factor taken out for a subject's analysis, the full
-// factor names in place of the one-letter ones, and the problem label
-// without the analysis's suffix.
-void RestoreDesignAfterAnalysis(EngineState& engine);
 
 // Tells the user that the engine could not complete a command: the error's
 // number and text under `title`.

@@ -4,8 +4,7 @@
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/means.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
 
@@ -58,7 +57,8 @@ QString fullName(const Design& d, int factor)
 CellMeans::CellMeans(AnalysisWindows& windows)
     : windows_(windows),
       shell_(windows.shell),
-      engine_(windows.engine),
+      problem_(windows.problem),
+      analysis_(windows.analysis),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("CellMeans"));
@@ -136,9 +136,9 @@ void CellMeans::connectEvents()
 
 bool CellMeans::subjectMode() const
 {
-    const AnalysisSpec& a = engine_.analysis;
-    return (a.AnalysisChoice == 1 || a.AnalysisChoice == 2) && a.SubjectsFactor >= 1
-        && a.SubjectsFactor <= std::min(kMaxFactors, engine_.design.NumFactors);
+    const AnalysisChoice choice = analysis_.analysisChoice();
+    return (choice == AnalysisChoice::Individual || choice == AnalysisChoice::IndividualAndGroup)
+        && analysis_.subjectCount() > 0;
 }
 
 void CellMeans::Form_Load()
@@ -150,32 +150,19 @@ void CellMeans::Form_Load()
 
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
-    QString caption = engine_.scores.DataTransformed ? QStringLiteral("(Transformed) Means")
-                                                     : QStringLiteral("Cell Means");
-    if (engine_.transform.KelvornActive)
-        caption = QStringLiteral("Cell Means, Using Kelvorn Transformed Values");
-    if (engine_.transform.MonanovaActive)
-        caption = QStringLiteral("Cell Means, Using MONANOVA Transformed Values");
-    setWindowTitle(caption);
+    setWindowTitle(analysis_.meansCaption());
 
-    Design& d = engine_.design;
-    const AnalysisSpec& a = engine_.analysis;
-    d.ProblemLabel = d.BaseProblemLabel;
-    const bool subjects = subjectMode();
-    if (subjects) {
+    const bool group = analysis_.analysisChoice() == AnalysisChoice::Group;
+    step_ = group ? AnalysisStep::group() : AnalysisStep::whole();
+    if (subjectMode()) {
         NextSubjectButton->show();
         NextSubjectButton->setEnabled(true);
         Nextpair->setEnabled(false);
-        engine_.analysis.CurrentSubject = 1;
-        takeOutSubject();
+        currentSubject_ = 1;
+        step_ = AnalysisStep::ofSubject(currentSubject_);
     }
-    if (a.AnalysisChoice == 3)
-        d.ProblemLabel += QStringLiteral("  Group");
     buildTable(Table::Load);
-    if (subjects)
-        putBackSubject();
-    if (a.AnalysisChoice == 1 || a.AnalysisChoice == 2)
-        d.ProblemLabel = d.BaseProblemLabel;
+    copyLabel_ = analysis_.stepHeading(group ? AnalysisStep::group() : AnalysisStep::whole());
     showFactorNames();
     setWordCaptions();
     EnableFormWindow(this);
@@ -184,14 +171,13 @@ void CellMeans::Form_Load()
 
 void CellMeans::buildTable(Table kind)
 {
-    Design& d = engine_.design;
+    const Design& d = problem_.design;
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;
     if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
         std::swap(a, c);  // the factor with more levels runs down the rows
-    engine_.means.FactorLevelMeans.assign(size_t(d.FactorLevels[size_t(a)]) + 2, 0.0);
-    TwoWayMeans(engine_, a, c);
-    const QList<QStringList> texts = CellMeansTexts(engine_.means.PairMeans, levelLabels(d, a), levelLabels(d, c));
+    const CellArray means = analysis_.pairMeans(a, c, step_);
+    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(d, a), levelLabels(d, c));
     Means->setCols(int(texts.first().size()));
     Means->setRows(int(texts.size()));
     for (qsizetype r = 0; r < texts.size(); ++r)
@@ -203,10 +189,9 @@ void CellMeans::buildTable(Table kind)
         setColumnWidths(0.16, QStringLiteral("Marginal "));
     Label1->setText(fullName(d, a));
     Label2->setText(fullName(d, c));
-    Label3->setText(d.ProblemLabel);
-    Label3->setVisible(!d.ProblemLabel.isEmpty());
-    if (kind == Table::Subject)
-        d.ProblemLabel = d.BaseProblemLabel;
+    const QString heading = analysis_.stepHeading(step_);
+    Label3->setText(heading);
+    Label3->setVisible(!heading.isEmpty());
 }
 
 // Column 0 and the marginal column as wide as `marginal`, the data columns
@@ -229,7 +214,7 @@ QString CellMeans::marginalText() const
 
 void CellMeans::showFactorNames()
 {
-    const Design& d = engine_.design;
+    const Design& d = problem_.design;
     Label1->setText(fullName(d, windows_.AbscissaFactor));
     Label2->setText(fullName(d, windows_.CurveFactor));
 }

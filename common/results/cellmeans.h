@@ -5,6 +5,7 @@
 // analysed, through the subjects one by one and on to the group. The
 // table goes to the clipboard and to the printer.
 
+#include "common/problem/analysis.h"
 #include "common/shell/layout.h"
 
 #include <QMainWindow>
@@ -14,9 +15,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class Analysis;
 class Shell;
 struct AnalysisWindows;
-struct EngineState;
+struct Problem;
 
 class CellMeans : public QMainWindow {
     Q_OBJECT
@@ -62,9 +64,8 @@ public:
     void SearchItem_Click();
     void HowtoItem_Click();
 
-    // The current pair's table for the working design as it stands (one
-    // subject's slice or the whole group), and the table of a newly chosen
-    // pair.
+    // The current pair's table for the step on show (the whole design, a
+    // subject or the group), and the table of a newly chosen pair.
     void FillMeansForSubject();
     void FillMeansForPair();
 
@@ -79,8 +80,6 @@ private:
     void createMenus();
     void connectEvents();
     bool subjectMode() const;
-    void takeOutSubject();
-    void putBackSubject();
     void buildTable(Table kind);
     void setColumnWidths(double dataFraction, const QString& marginal);
     QString marginalText() const;
@@ -90,13 +89,14 @@ private:
 
     AnalysisWindows& windows_;
     Shell& shell_;
-    EngineState& engine_;
+    Problem& problem_;
+    Analysis& analysis_;
     ProportionalLayout layout_;
-    // What a subject's pass changes and gives back.
-    QList<int> loweredFactors_;
-    QString savedBaseLabel_;
-    int savedAnalysisMode_ = 1;
-    int savedErrorFactor_ = 0;
+    // The step the table shows, and the subject stepped to last.
+    AnalysisStep step_;
+    int currentSubject_ = 1;
+    // The problem label the copy and the printout are headed with.
+    QString copyLabel_;
     double dataColumnFraction_ = 0.14;
 };
 

@@ -10,7 +10,7 @@
 #include "common/shell/printwrapped.h"
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
@@ -67,8 +67,8 @@ void CellMeans::Copyitem_Click()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    const Design& d = engine_.design;
-    const QString text = CellMeansClipboardText(gridTexts(*Means), d.ProblemLabel,
+    const Design& d = problem_.design;
+    const QString text = CellMeansClipboardText(gridTexts(*Means), copyLabel_,
                                                 d.FactorNames[size_t(windows_.AbscissaFactor)],
                                                 d.FactorNames[size_t(windows_.CurveFactor)]);
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -103,8 +103,8 @@ void CellMeans::Printitem_Click()
 void CellMeans::printPage()
 {
     PrinterDevice& page = printer();
-    const Design& d = engine_.design;
-    const QString& label = d.ProblemLabel;
+    const Design& d = problem_.design;
+    const QString& label = copyLabel_;
     if (!label.isEmpty()) {
         page.Print(QStringLiteral("   ") + label);
         page.Print(QString());
@@ -115,7 +115,7 @@ void CellMeans::printPage()
         page.Print(QString());
     }
     page.Print(QStringLiteral("  Cell means, using ")
-               + (engine_.scores.DataTransformed ? QStringLiteral("transformed data") : QStringLiteral("raw data")));
+               + (problem_.scores.DataTransformed ? QStringLiteral("transformed data") : QStringLiteral("raw data")));
     page.Print(QString());
     page.Print(QString(19, QLatin1Char(' ')) + d.FactorNames[size_t(windows_.AbscissaFactor)]);
     page.Print(QLatin1Char(' ') + d.FactorNames[size_t(windows_.CurveFactor)]);

@@ -1,13 +1,11 @@
-// The cell means window's steps: the next pair, the subjects one by one
-// and the group, and the subject's pass that takes the Subjects factor out
-// of the working design for a table and puts it back.
+// The cell means window's steps: the next pair, and the subjects one by
+// one and the group, each table asked of the program's analysis.
 
 #include "common/results/cellmeans.h"
 
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
+#include "common/problem/problem.h"
 #include "platform/prompter.h"
 
 #include <QPushButton>
@@ -33,7 +31,7 @@ void CellMeans::Nextpair_Click()
         Nextpair->setEnabled(false);
         return;
     }
-    const Design& d = engine_.design;
+    const Design& d = problem_.design;
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;
     a = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
@@ -41,103 +39,57 @@ void CellMeans::Nextpair_Click()
     // A column factor of up to four levels keeps its place.
     if (d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)] && d.FactorLevels[size_t(a)] > 4)
         std::swap(a, c);
-    Design& design = engine_.design;
-    switch (engine_.analysis.AnalysisChoice) {
-    case 1:
-    case 2:
+    switch (analysis_.analysisChoice()) {
+    case AnalysisChoice::Individual:
+    case AnalysisChoice::IndividualAndGroup:
         if (!subjectMode()) {
+            step_ = AnalysisStep::whole();
             FillMeansForPair();
             break;
         }
-        engine_.analysis.CurrentSubject = 1;
+        currentSubject_ = 1;
         NextSubjectButton->setEnabled(true);
         NextSubjectButton->setText(kNextSubject);
         Nextpair->setEnabled(false);
-        takeOutSubject();
+        step_ = AnalysisStep::ofSubject(currentSubject_);
         FillMeansForPair();
-        putBackSubject();
         break;
-    case 3:
-        design.ProblemLabel = design.BaseProblemLabel + QStringLiteral("  Group");
+    case AnalysisChoice::Group:
+        step_ = AnalysisStep::group();
         FillMeansForPair();
-        design.ProblemLabel = design.BaseProblemLabel;
+        copyLabel_ = analysis_.stepHeading(AnalysisStep::whole());
         break;
-    default:
+    case AnalysisChoice::None:
         break;
     }
 }
 
 void CellMeans::NextSubjectButton_Click()
 {
-    Design& d = engine_.design;
-    AnalysisSpec& a = engine_.analysis;
     const int pair = std::clamp(windows_.CurrentPairIndex, 1, int(windows_.PairFirstFactors.size()) - 1);
     windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(pair)];
     windows_.CurveFactor = windows_.PairSecondFactors[size_t(pair)];
-    d.ProblemLabel = d.BaseProblemLabel;
+    copyLabel_ = analysis_.stepHeading(AnalysisStep::whole());
     const QString caption = NextSubjectButton->text();
     const bool morePairs = shell_.results.NumSelectedItems > 1;
     if (caption == kGroup) {
-        d.ProblemLabel += QStringLiteral("  Group");
+        step_ = AnalysisStep::group();
         FillMeansForSubject();
         NextSubjectButton->setText(kFirstSubject);
         Nextpair->setEnabled(morePairs);
         return;
     }
-    a.CurrentSubject = caption == kFirstSubject ? 1 : a.CurrentSubject + 1;
-    takeOutSubject();
+    currentSubject_ = caption == kFirstSubject ? 1 : currentSubject_ + 1;
+    step_ = AnalysisStep::ofSubject(currentSubject_);
     FillMeansForSubject();
-    putBackSubject();
     if (caption == kFirstSubject) {
         NextSubjectButton->setText(kNextSubject);
-    } else if (a.CurrentSubject == d.FactorLevels[size_t(a.SubjectsFactor)]) {
-        if (a.AnalysisChoice == 1) {
+    } else if (currentSubject_ == analysis_.subjectCount()) {
+        if (analysis_.analysisChoice() == AnalysisChoice::Individual) {
             NextSubjectButton->setText(kFirstSubject);
             Nextpair->setEnabled(morePairs);
-        } else if (a.AnalysisChoice == 2) {
+        } else if (analysis_.analysisChoice() == AnalysisChoice::IndividualAndGroup) {
             NextSubjectButton->setText(kGroup);
         }
     }
-}
-
-// The first half of a subject's pass: the pair in the numbering of the
-// design without the Subjects factor, that subject's slice as the working
-// data, the subject in the problem label.
-void CellMeans::takeOutSubject()
-{
-    Design& d = engine_.design;
-    AnalysisSpec& a = engine_.analysis;
-    loweredFactors_.clear();
-    for (int* factor : {&windows_.AbscissaFactor, &windows_.CurveFactor}) {
-        if (*factor > a.SubjectsFactor) {
-            --*factor;
-            loweredFactors_ << *factor;
-        }
-    }
-    savedBaseLabel_ = d.BaseProblemLabel;
-    savedAnalysisMode_ = a.AnalysisMode;
-    savedErrorFactor_ = a.ErrorFactor;
-    TakeOutSubject(engine_, a.CurrentSubject);  // appends "  Subject n" to the label
-    d.BaseProblemLabel = savedBaseLabel_;
-}
-
-// The second half: the whole design back, and the pair in its numbering,
-// whichever of the two variables now holds a lowered factor.
-void CellMeans::putBackSubject()
-{
-    AnalysisSpec& a = engine_.analysis;
-    TransformationState& t = engine_.transform;
-    // The working data are the ones the table was built from; the pass
-    // must not reload the untransformed scores.
-    const bool kelvorn = std::exchange(t.KelvornActive, false);
-    const bool monanova = std::exchange(t.MonanovaActive, false);
-    RestoreSubjectsFactor(engine_);
-    t.KelvornActive = kelvorn;
-    t.MonanovaActive = monanova;
-    a.AnalysisMode = savedAnalysisMode_;
-    a.ErrorFactor = savedErrorFactor_;
-    for (int* factor : {&windows_.AbscissaFactor, &windows_.CurveFactor})
-        if (loweredFactors_.contains(*factor))
-            ++*factor;
-    loweredFactors_.clear();
 }

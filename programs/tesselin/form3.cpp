@@ -1,6 +1,6 @@
 #include "programs/tesselin/form3.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"

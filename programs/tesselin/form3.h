@@ -20,7 +20,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class Shell;
-struct AnalysisWindows;
+struct TesselinWindows;
 struct Design;
 struct EngineState;
 struct TesselinProgram;
@@ -144,7 +144,7 @@ private:
     TesselinProgram& program_;
     Shell& shell_;
     EngineState& engine_;
-    AnalysisWindows& windows_;
+    TesselinWindows& windows_;
     ProportionalLayout layout_;
     QHash<const QObject*, int> helpTopics_;
 };

@@ -3,7 +3,7 @@
 
 #include "programs/tesselin/form3.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "engine/workingcells.h"
@@ -52,13 +52,15 @@ void Form3::Designate_Click(int index)
 {
     AnalysisSpec& a = engine_.analysis;
     Design& d = engine_.design;
-    a.ErrorFactor = index + 1;
+    // The last button answers "none".
+    const int factor = index < kMaxFactors ? index + 1 : kNoFactor;
+    a.ErrorFactor = factor;
     const QString question = Frame2->title();
     if (question == kSubjectsQuestion) {
         Frame2HelpTopic = kReplicatesQuestionTopic;
-        a.SubjectsFactor = index + 1;
+        a.SubjectsFactor = factor;
         Frame2->setTitle(kReplicatesQuestion);
-        if (index < 6) {
+        if (IsFactor(factor)) {
             Designate[size_t(index)]->setEnabled(false);
             --a.NumSubstantiveFactors;
         } else {
@@ -69,8 +71,8 @@ void Form3::Designate_Click(int index)
             Deselect(b);
     } else if (question == kReplicatesQuestion) {
         Frame2HelpTopic = kDesignatedTopic;
-        a.ReplicatesFactor = index + 1;
-        if (index < 6)
+        a.ReplicatesFactor = factor;
+        if (IsFactor(factor))
             --a.NumSubstantiveFactors;
         designationsDone();
     }
@@ -113,7 +115,7 @@ void Form3::designationsDone()
         for (QRadioButton* b : AnovType)
             b->hide();
         Frame3->show();
-        a.AnalysisChoice = 3;
+        a.AnalysisChoice = ::AnalysisChoice::Group;
         return;
     }
     Frame1->setTitle(kSelectAnalyses);
@@ -122,14 +124,14 @@ void Form3::designationsDone()
     AnovType[2]->show();
     if (!subjects) {
         a.AnalysisMode = 1;
-        a.AnalysisChoice = 1;
+        a.AnalysisChoice = ::AnalysisChoice::Individual;
     }
 }
 
 void Form3::AnovType_Click(int index)
 {
     AnalysisSpec& a = engine_.analysis;
-    a.AnalysisChoice = index + 1;
+    a.AnalysisChoice = ::AnalysisChoice(index + 1);
     switch (index) {
     case 0:
         if (a.ReplicatesFactor == kNoFactor) {
@@ -155,7 +157,7 @@ void Form3::AnovType_Click(int index)
     default:
         a.IndividualAnalysis = false;
         a.GroupAnalysis = true;
-        if (a.SubjectsFactor > 6) {
+        if (!IsFactor(a.SubjectsFactor)) {
             Frame4->show();
         } else {
             Frame3->show();

@@ -4,7 +4,7 @@
 
 #include "programs/tesselin/form3.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
 #include "engine/polynomials.h"
 #include "engine/state.h"

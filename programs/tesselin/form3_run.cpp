@@ -5,8 +5,8 @@
 #include "programs/tesselin/form3.h"
 
 #include "common/dataentry/scoretext.h"
-#include "common/results/analysiswindows.h"
-#include "common/results/form6.h"
+#include "programs/tesselin/tesselinwindows.h"
+#include "programs/tesselin/form6.h"
 #include "common/shell/shell.h"
 #include "engine/anova.h"
 #include "engine/components.h"
@@ -66,7 +66,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.ErrorFactor = 1;
     a.CurrentSubject = 1;
     a.NumSubstantiveFactors = e.design.NumFactors;
-    a.AnalysisChoice = 0;
+    a.AnalysisChoice = ::AnalysisChoice::None;
     a.IndividualAnalysis = false;
     r.GroupValuesShown = false;
     a.GroupAnalysis = false;
@@ -131,12 +131,12 @@ void Form3::runAnalysis()
     try {
         if (a.AnalysisMode != 3) {
             switch (a.AnalysisChoice) {
-            case 1:
-            case 2:
+            case AnalysisChoice::Individual:
+            case AnalysisChoice::IndividualAndGroup:
                 TakeOutSubject(engine_, 1);
                 break;
-            case 3:
-                if (a.SubjectsFactor > 6) {
+            case AnalysisChoice::Group:
+                if (!IsFactor(a.SubjectsFactor)) {
                     a.AnalysisMode = 1;
                     a.ErrorFactor = a.ReplicatesFactor;
                     break;

@@ -1,6 +1,6 @@
 #include "programs/tesselin/nestsel.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
@@ -150,7 +150,7 @@ void NestSel::closeEvent(QCloseEvent* event)
 
 void NestSel::OKButton_Click()
 {
-    AnalysisWindows& windows = program_.analysisWindows;
+    TesselinWindows& windows = program_.analysisWindows;
     NestingState& n = program_.engine.nesting;
     const int k = program_.engine.design.NumFactors;
     const int subjects = program_.engine.analysis.SubjectsFactor;

@@ -1,6 +1,6 @@
 #include "programs/tesselin/sourcsel.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
@@ -244,7 +244,7 @@ bool SourcSel::storeChoice(const QList<int>& chosen)
 // The two-way sources among those chosen, as the pair list of the plots.
 void SourcSel::storePairs()
 {
-    AnalysisWindows& w = program_.analysisWindows;
+    TesselinWindows& w = program_.analysisWindows;
     const TransformationState& t = engine_.transform;
     w.SelectedItems = QStringList{QString()};
     w.PairFirstFactors = {0};

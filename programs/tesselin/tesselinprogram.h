@@ -3,9 +3,10 @@
 // problem state, and the windows that hand the problem on to each other.
 
 #include "common/dataentry/dataentry.h"
-#include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
+#include "engine/tesselinanalysis.h"
+#include "programs/tesselin/tesselinwindows.h"
 
 #include <QPointer>
 
@@ -18,10 +19,12 @@ struct TesselinProgram {
 
     Shell shell;
     EngineState engine;
+    // What the shared windows ask of Tesselin's engine.
+    TesselinAnalysis analysis{engine};
     // The data entry grid, its dialogs and data files.
-    DataEntry dataEntry{shell, engine};
+    DataEntry dataEntry{shell, engine, analysis};
     // The design, table and cell means windows' shared state and links.
-    AnalysisWindows analysisWindows{shell, engine};
+    TesselinWindows analysisWindows{shell, engine, analysis};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

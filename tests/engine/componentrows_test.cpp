@@ -106,7 +106,7 @@ TEST(ComponentRows, ExactBilinearInteractionLiesWhollyInLinearByLinear)
 TEST(ComponentRows, ResidualTestLeavesWhatTheBilinearRowDoesNotTake)
 {
     EngineState state = bilinearDesign();
-    state.scores.CellArray3[0] += 6.0;  // disturb one cell: the interaction is no longer pure
+    state.cells.CellArray3[0] += 6.0;  // disturb one cell: the interaction is no longer pure
     state.analysis.DeviationTest = true;
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);

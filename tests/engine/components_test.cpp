@@ -75,7 +75,7 @@ TEST(ApplyComponentContrast, LinearOfThreeLevelsTakesTheEndLevels)
     // Weights sqrt 2 x the positive and negative parts: 0 0 1 and 1 0 0.
     EXPECT_EQ(state.design.FactorLevels[1], 2);
     EXPECT_EQ(state.design.NumScores, 4);
-    const CellArray& cells = state.scores.CellArray2;
+    const CellArray& cells = state.cells.CellArray2;
     EXPECT_NEAR(cells.at({1, 1}), 3.0, 1e-12);
     EXPECT_NEAR(cells.at({2, 1}), 1.0, 1e-12);
     EXPECT_NEAR(cells.at({1, 2}), 6.0, 1e-12);
@@ -88,8 +88,8 @@ TEST(ApplyComponentContrast, QuadraticOfThreeLevelsWeighsTheMiddleLevel)
     state.analysis.GroupCoefficients[1] = threeLevels();
     ApplyComponentContrast(state, 1, 2);
     // w+ = 0.57735 0 0.57735, w- = 0 1.154701 0.
-    EXPECT_NEAR(state.scores.CellArray2.at({1, 1}), (1.0 + 3.0) / std::sqrt(3.0), 1e-12);
-    EXPECT_NEAR(state.scores.CellArray2.at({2, 1}), 2.0 * 2.0 / std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(state.cells.CellArray2.at({1, 1}), (1.0 + 3.0) / std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(state.cells.CellArray2.at({2, 1}), 2.0 * 2.0 / std::sqrt(3.0), 1e-12);
 }
 
 TEST(RunComponentAnalyses, RunsSinglesThenPairsThenTriples)
@@ -97,7 +97,7 @@ TEST(RunComponentAnalyses, RunsSinglesThenPairsThenTriples)
     // Eligible A (3), B (4), C (2); S and R take no part.
     EngineState state = MakeProblem({3, 4, 2, 2, 2}, "ABCSR", std::vector<double>(96, 1.0));
     for (size_t i = 0; i < 96; ++i)
-        state.scores.Scores[i] = state.scores.CellArray5[i] = double((i * 7) % 13);
+        state.scores.Scores[i] = state.cells.CellArray5[i] = double((i * 7) % 13);
     state.design.DesignLevels = state.design.FactorLevels;
     AnalysisSpec& a = state.analysis;
     a.AnalysisMode = 2;

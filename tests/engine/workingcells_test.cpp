@@ -71,25 +71,25 @@ TEST(WorkingCells, GridOrderPutsFactorOneFastest)
     const Case cases[] = {{{1, 1, 1}, 1}, {{2, 1, 1}, 2}, {{1, 2, 1}, 3}, {{1, 1, 2}, 7}, {{2, 3, 2}, 12}};
     EngineState filled = designWithPositions({2, 3, 2});
     EngineState loaded = designWithPositions({2, 3, 2});
-    loaded.scores.CellArray3 = CellArray();
+    loaded.cells.CellArray3 = CellArray();
     std::vector<double> vector(12);
     std::iota(vector.begin(), vector.end(), 1.0);
     LoadScoresIntoCells(loaded, vector);
     for (const Case& c : cases) {
-        EXPECT_EQ(filled.scores.CellArray3.at(c.at.data()), c.score);
-        EXPECT_EQ(loaded.scores.CellArray3.at(c.at.data()), c.score);
+        EXPECT_EQ(filled.cells.CellArray3.at(c.at.data()), c.score);
+        EXPECT_EQ(loaded.cells.CellArray3.at(c.at.data()), c.score);
     }
 }
 
 TEST(WorkingCells, TwoFactorDesignGetsItsCellArray)
 {
     EngineState state = designWithPositions({2, 3});
-    ASSERT_EQ(state.scores.CellArray2.levels(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(state.scores.CellArray2.at({2, 3}), 6.0);
+    ASSERT_EQ(state.cells.CellArray2.levels(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(state.cells.CellArray2.at({2, 3}), 6.0);
     state.scores.Scores = {6, 5, 4, 3, 2, 1};
     RestoreWorkingScores(state);
-    EXPECT_EQ(state.scores.CellArray2.at({1, 1}), 6.0);
-    EXPECT_EQ(state.scores.CellArray2.at({2, 3}), 1.0);
+    EXPECT_EQ(state.cells.CellArray2.at({1, 1}), 6.0);
+    EXPECT_EQ(state.cells.CellArray2.at({2, 3}), 1.0);
 }
 
 TEST(WorkingCells, MonanovaOutputIsPutIntoGridOrderFirst)
@@ -105,7 +105,7 @@ TEST(WorkingCells, MonanovaOutputIsPutIntoGridOrderFirst)
     state.transform.MonanovaActive = true;
     LoadScoresIntoCells(state, vector);
     EXPECT_EQ(vector, (std::vector<double>{20, 30, 10}));
-    EXPECT_EQ(state.scores.CellArray2.values(), (std::vector<double>{20, 30, 10}));
+    EXPECT_EQ(state.cells.CellArray2.values(), (std::vector<double>{20, 30, 10}));
 }
 
 TEST(WorkingCells, RefusesABrokenPermutationAndKeepsTheData)
@@ -116,7 +116,7 @@ TEST(WorkingCells, RefusesABrokenPermutationAndKeepsTheData)
     std::vector<double> vector{10, 20, 30};
     EXPECT_THROW(LoadScoresIntoCells(state, vector), BasicError);
     EXPECT_EQ(vector, (std::vector<double>{10, 20, 30}));
-    EXPECT_EQ(state.scores.CellArray2.values(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(state.cells.CellArray2.values(), (std::vector<double>{1, 2, 3}));
 }
 
 TEST(WorkingCells, RefusesAShortScoreVectorAndKeepsTheCells)
@@ -124,7 +124,7 @@ TEST(WorkingCells, RefusesAShortScoreVectorAndKeepsTheCells)
     EngineState state = designWithPositions({2, 3, 2});
     std::vector<double> shortVector(11, 5.0);
     EXPECT_THROW(LoadScoresIntoCells(state, shortVector), BasicError);
-    EXPECT_EQ(state.scores.CellArray3.at({2, 3, 2}), 12.0);
+    EXPECT_EQ(state.cells.CellArray3.at({2, 3, 2}), 12.0);
 }
 
 TEST(WorkingCells, RestoreReloadsTheChosenScoresInFullPrecision)
@@ -142,7 +142,7 @@ TEST(WorkingCells, RestoreReloadsTheChosenScoresInFullPrecision)
         RestoreWorkingScores(state);
         EXPECT_EQ(state.design.FactorLevels[1], 2);
         EXPECT_EQ(state.design.NumScores, 8);
-        EXPECT_EQ(state.scores.CellArray3.at({1, 1, 1}), c.expected);
+        EXPECT_EQ(state.cells.CellArray3.at({1, 1, 1}), c.expected);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     state.analysis.NumSubjects = 3;
     TakeOutSubject(state, 2);
 
-    const CellArray& slice = state.scores.CellArray4;
+    const CellArray& slice = state.cells.CellArray4;
     ASSERT_EQ(slice.levels(), (std::vector<int>{2, 2, 2, 2}));
     for (const std::vector<int>& at : allCells({2, 2, 2, 2}))
         EXPECT_EQ(slice.at(at.data()), gridPosition(levels, {at[0], 2, at[1], at[2], at[3]}));
@@ -165,7 +165,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     const AnalysisSpec& a = state.analysis;
     EXPECT_EQ(d.NumFactors, 4);
     EXPECT_EQ(d.NumScores, 16);
-    EXPECT_EQ(d.FactorLevels[7], 1);
+    EXPECT_EQ(d.FactorLevels[kNoFactor], 1);
     EXPECT_EQ(d.FactorNames[2], QStringLiteral("C"));
     EXPECT_EQ(d.ProblemLabel, QStringLiteral("Problem  Subject 2"));
     EXPECT_EQ(d.BaseProblemLabel, QStringLiteral("Problem"));
@@ -187,7 +187,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     EXPECT_FALSE(state.analysis.SubjectExtracted);
     for (int f = 1; f <= 5; ++f)
         EXPECT_EQ(state.design.FactorLevels[size_t(f)], levels[size_t(f - 1)]);
-    EXPECT_EQ(state.scores.CellArray5.at({2, 3, 2, 2, 2}), 48.0);
+    EXPECT_EQ(state.cells.CellArray5.at({2, 3, 2, 2, 2}), 48.0);
 }
 
 TEST(WorkingCells, SubjectLastLeavesReplicatesWhereTheyAre)
@@ -201,7 +201,7 @@ TEST(WorkingCells, SubjectLastLeavesReplicatesWhereTheyAre)
     EXPECT_EQ(state.analysis.ReplicatesFactor, 3);
     EXPECT_EQ(state.analysis.ErrorFactor, 3);
     for (const std::vector<int>& at : allCells({2, 2, 2}))
-        EXPECT_EQ(state.scores.CellArray3.at(at.data()), gridPosition(levels, {at[0], at[1], at[2], 3}));
+        EXPECT_EQ(state.cells.CellArray3.at(at.data()), gridPosition(levels, {at[0], at[1], at[2], 3}));
     RestoreSubjectsFactor(state);
     EXPECT_EQ(state.analysis.ReplicatesFactor, 3);
     EXPECT_EQ(state.analysis.ErrorFactor, 3);
@@ -217,8 +217,8 @@ TEST(WorkingCells, MissingReplicatesFactorStaysMissing)
     EXPECT_EQ(state.analysis.ReplicatesFactor, kNoFactor);
     EXPECT_EQ(state.analysis.ErrorFactor, kNoFactor);
     EXPECT_FALSE(state.analysis.ReplicatesShifted);
-    ASSERT_EQ(state.scores.CellArray2.levels(), (std::vector<int>{2, 2}));
-    EXPECT_EQ(state.scores.CellArray2.at({2, 2}), 8.0);  // (2, 1, 2): 1 + 1 + 6
+    ASSERT_EQ(state.cells.CellArray2.levels(), (std::vector<int>{2, 2}));
+    EXPECT_EQ(state.cells.CellArray2.at({2, 2}), 8.0);  // (2, 1, 2): 1 + 1 + 6
     RestoreSubjectsFactor(state);
     EXPECT_EQ(state.analysis.ReplicatesFactor, kNoFactor);
 }
@@ -275,10 +275,10 @@ TEST(WorkingCells, RestoreAfterATransformationReloadsTheRawScores)
     TakeOutSubject(state, 1);
     std::vector<double> transformed(8, -1.0);
     LoadScoresIntoCells(state, transformed);
-    EXPECT_EQ(state.scores.CellArray3.at({1, 1, 1}), -1.0);
-    state.scores.CellArray4.at({1, 1, 1, 1}) = -5.0;  // as if it held transformed values
+    EXPECT_EQ(state.cells.CellArray3.at({1, 1, 1}), -1.0);
+    state.cells.CellArray4.at({1, 1, 1, 1}) = -5.0;  // as if it held transformed values
     RestoreSubjectsFactor(state);
-    EXPECT_EQ(state.scores.CellArray4.at({1, 1, 1, 1}), 1.0);
+    EXPECT_EQ(state.cells.CellArray4.at({1, 1, 1, 1}), 1.0);
 }
 
 TEST(WorkingCells, ExtractSubjectOnTwoFactorsOnlyEmptiesSavedLabels)
@@ -287,11 +287,11 @@ TEST(WorkingCells, ExtractSubjectOnTwoFactorsOnlyEmptiesSavedLabels)
     state.analysis.SubjectsFactor = 2;
     state.analysis.CurrentSubject = 1;
     state.analysis.SavedLevelLabels[1] = QStringList{QString(), QStringLiteral("x")};
-    state.scores.CellArray3 = CellArray({9, 9, 9});
+    state.cells.CellArray3 = CellArray({9, 9, 9});
     ExtractSubject(state);
     EXPECT_TRUE(state.analysis.SavedLevelLabels[1].isEmpty());
-    EXPECT_EQ(state.scores.CellArray2.at({2, 3}), 6.0);
-    EXPECT_EQ(state.scores.CellArray3.levels(), (std::vector<int>{9, 9, 9}));
+    EXPECT_EQ(state.cells.CellArray2.at({2, 3}), 6.0);
+    EXPECT_EQ(state.cells.CellArray3.levels(), (std::vector<int>{9, 9, 9}));
 }
 
 TEST(WorkingCells, NoSubjectsFactorOnlyRecordsTheStart)
@@ -312,7 +312,7 @@ TEST(WorkingCells, RefusesATakeOutFromAStaleCellArrayAndChangesNothing)
 {
     EngineState state = designWithPositions({2, 3, 2, 2});
     state.analysis.SubjectsFactor = 2;
-    state.scores.CellArray4 = CellArray({2, 2, 2, 2});
+    state.cells.CellArray4 = CellArray({2, 2, 2, 2});
     EXPECT_THROW(TakeOutSubject(state, 1), BasicError);
     EXPECT_EQ(state.design.NumFactors, 4);
     EXPECT_EQ(state.design.NumScores, 24);

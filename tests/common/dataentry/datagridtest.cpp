@@ -21,7 +21,7 @@ ProgramProfile testProfile()
 
 }  // namespace
 
-DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine)
+DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine, analysis)
 {
     setDecimalSeparator(QLatin1Char('.'));
     shell.loadDummy();

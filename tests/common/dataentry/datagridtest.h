@@ -8,6 +8,7 @@
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
+#include "engine/tesselinanalysis.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/sandbox.h"
@@ -51,6 +52,7 @@ protected:
     ScriptedPrompter prompts;
     Shell shell;
     EngineState engine;
+    TesselinAnalysis analysis{engine};
     DataEntry dataEntry;
     Form2* form = nullptr;
     int startWindowShown = 0;

@@ -53,7 +53,7 @@ TEST_F(DataGridTest, DataOKRefusesAScoreThatIsNotANumberNamingItsRow)
     EXPECT_EQ(form->CurrentRow, 1);
     // The accepted scores are as they were: nothing became 0.
     EXPECT_EQ(engine.scores.Scores, (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_EQ(engine.scores.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
     EXPECT_FALSE(form->AnovaButton->isEnabled());
 }
 
@@ -65,9 +65,9 @@ TEST_F(DataGridTest, AcceptedScoresFillTheCellsInGridOrder)
     const ScoreData& s = engine.scores;
     EXPECT_EQ(s.ScoreTexts, (QStringList{"3.50", "-2", ".5", "15", "7", "8"}));
     EXPECT_EQ(s.Scores, (std::vector<double>{3.5, -2, 0.5, 15, 7, 8}));
-    ASSERT_EQ(s.CellArray2.levels(), (std::vector<int>{3, 2}));
-    EXPECT_EQ(s.CellArray2.at({3, 1}), 0.5);  // row 2: level 3 of A, level 1 of B
-    EXPECT_EQ(s.CellArray2.at({1, 2}), 15);   // row 3: level 1 of A, level 2 of B
+    ASSERT_EQ(engine.cells.CellArray2.levels(), (std::vector<int>{3, 2}));
+    EXPECT_EQ(engine.cells.CellArray2.at({3, 1}), 0.5);  // row 2: level 3 of A, level 1 of B
+    EXPECT_EQ(engine.cells.CellArray2.at({1, 2}), 15);   // row 3: level 1 of A, level 2 of B
     EXPECT_FALSE(flags().NoDataAccepted);
     EXPECT_EQ(dataEntry.state.SmallestScore, -2);
     EXPECT_EQ(dataEntry.state.LargestScore, 15);
@@ -142,5 +142,5 @@ TEST_F(DataGridTest, DataOKAfterATransformationTakesTheGridAsTheData)
     engine.scores.AdjustedScores = {9, 9, 9, 9};
     form->DataOK->click();
     EXPECT_FALSE(engine.scores.DataTransformed);
-    EXPECT_EQ(engine.scores.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
 }

@@ -2,6 +2,7 @@
 // from the listings' column rules (see listingfixtures.h for the arithmetic).
 
 #include "common/output/printlistings.h"
+#include "programs/tesselin/anovalisting.h"
 
 #include "platform/basic.h"
 #include "tests/common/output/listingfixtures.h"

@@ -57,7 +57,7 @@ protected:
         setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, groupScores());
         engine.analysis.SubjectsFactor = kNoFactor;
         engine.analysis.ReplicatesFactor = 3;
-        engine.analysis.AnalysisChoice = 3;
+        engine.analysis.AnalysisChoice = AnalysisChoice(3);
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}});
     }
@@ -79,7 +79,7 @@ protected:
         engine.design.LevelLabels[1] = QStringList{QString(), "x", "y"};
         engine.analysis.SubjectsFactor = 3;
         engine.analysis.ReplicatesFactor = 4;
-        engine.analysis.AnalysisChoice = choice;
+        engine.analysis.AnalysisChoice = AnalysisChoice(choice);
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}, {2, 4}});
     }
@@ -224,7 +224,7 @@ TEST_F(CellMeansTest, TheFactorWithMoreLevelsRunsDownTheRows)
     setProblem({3, 2, 2}, {"Time", "Dose", "Reps"}, std::vector<double>(12, 1.0));
     engine.analysis.SubjectsFactor = kNoFactor;
     engine.analysis.ReplicatesFactor = 3;
-    engine.analysis.AnalysisChoice = 3;
+    engine.analysis.AnalysisChoice = AnalysisChoice(3);
     pairs({{1, 2}});
     window = ShowCellMeansWindow(windows);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("Dose"));

@@ -6,6 +6,7 @@
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
+#include "engine/tesselinanalysis.h"
 #include "engine/workingcells.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
@@ -20,14 +21,16 @@
 
 #include <vector>
 
-class ResultsWindowTest : public ::testing::Test {
+// `Windows` is the shared windows' state, or a program's extension of it.
+template <class Windows>
+class ResultsWindowTestOf : public ::testing::Test {
 protected:
-    ResultsWindowTest()
+    ResultsWindowTestOf()
     {
         shell.loadDummy();
         shell.endProgram = [this] { ended = true; };
     }
-    ~ResultsWindowTest() override
+    ~ResultsWindowTestOf() override
     {
         for (QWidget* window : shell.windows.windows())
             shell.windows.unload(window);
@@ -83,7 +86,7 @@ protected:
         a.ReplicatesFactor = 3;
         a.ErrorFactor = 3;
         a.AnalysisMode = 1;
-        a.AnalysisChoice = analysisChoice;
+        a.AnalysisChoice = AnalysisChoice(analysisChoice);
         a.IndividualAnalysis = analysisChoice != 3;
         a.GroupAnalysis = analysisChoice != 1;
     }
@@ -92,6 +95,9 @@ protected:
     ScriptedPrompter prompts;
     Shell shell{profile()};
     EngineState engine;
-    AnalysisWindows windows{shell, engine};
+    TesselinAnalysis analysis{engine};
+    Windows windows{shell, engine, analysis};
     bool ended = false;
 };
+
+using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;

@@ -17,7 +17,7 @@
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 #include "platform/flexgrid.h"
 #include "programs/tesselin/nestsel.h"
 #include "tests/common/results/gridtexts.h"
@@ -66,7 +66,7 @@ protected:
             links.showAnalysisDesign = [this] { ShowDesignWindow(*program); };
         if (!links.resetAnalysisDesign)
             links.resetAnalysisDesign = [this] { ResetDesignSpecification(*program); };
-        AnalysisWindows& w = program->analysisWindows;
+        TesselinWindows& w = program->analysisWindows;
         if (!w.showDataEntry)
             w.showDataEntry = [this] { program->dataEntry.show(); };
     }

@@ -73,7 +73,7 @@ TEST_F(DataGridFlowTest, ConfirmingTheDesignOpensTheGridOnIt)
     typeScores({"1", "2", "3", "4", "5", "6"});
     form2->DataOK->click();
     EXPECT_TRUE(prompts.boxes().isEmpty());
-    EXPECT_EQ(program->engine.scores.CellArray2.values(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(program->engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(program->shell.flags.NoDataAccepted);
 }
 

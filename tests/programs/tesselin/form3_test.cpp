@@ -2,7 +2,7 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 #include "engine/state.h"
 #include "platform/helpwindow.h"
 
@@ -62,7 +62,7 @@ TEST_F(DesignTest, BothDesignationsOfferAllThreeAnalyses)
         EXPECT_FALSE(b->isHidden());
 
     form3->AnovType[1]->click();
-    EXPECT_EQ(analysis().AnalysisChoice, 2);
+    EXPECT_EQ(analysis().AnalysisChoice, AnalysisChoice::IndividualAndGroup);
     EXPECT_TRUE(analysis().IndividualAnalysis);
     EXPECT_TRUE(analysis().GroupAnalysis);
     EXPECT_EQ(analysis().ErrorFactor, 4);
@@ -108,7 +108,7 @@ TEST_F(DesignTest, SubjectsWithoutReplicatesAskForTheStructure)
     form3->Designate[2]->click();
     form3->Designate[6]->click();
     EXPECT_EQ(analysis().AnalysisMode, 2);
-    EXPECT_EQ(analysis().AnalysisChoice, 3);
+    EXPECT_EQ(analysis().AnalysisChoice, AnalysisChoice::Group);
     EXPECT_EQ(analysis().ErrorFactor, 3);
     EXPECT_FALSE(form3->Frame3->isHidden());
     EXPECT_EQ(form3->Frame1->title(), QString());

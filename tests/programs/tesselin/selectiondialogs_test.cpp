@@ -166,7 +166,7 @@ TEST_F(SelectionTest, CodesCountListPositionsPastSubjectsAndReplicates)
     EXPECT_EQ(listed(dialog->List1), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
     choose(dialog->List1, {1});
     dialog->OKButton->click();
-    const AnalysisWindows& w = program->analysisWindows;
+    const TesselinWindows& w = program->analysisWindows;
     EXPECT_EQ(program->engine.transform.SourcesToReduceCodes, (std::vector<int>{0, 4}));
     EXPECT_EQ(w.PairFirstFactors, (std::vector<int>{0, 1}));
     EXPECT_EQ(w.PairSecondFactors, (std::vector<int>{0, 3}));

@@ -17,10 +17,10 @@
 // paragraph it is made in, and an appended output starts after the
 // document's last paragraph, which stays.
 
-#include "tests/common/results/resultswindowtest.h"
+#include "tests/programs/tesselin/tablewindowtest.h"
 #include "tests/common/output/windowoutputtest.h"
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 #include "engine/anova.h"
 
 #include <QAction>
@@ -89,7 +89,7 @@ QList<TableWordCase> tableWordCases()
     };
 }
 
-class Form6Output : public ResultsWindowTest {
+class Form6Output : public TableWindowTest {
 protected:
     // The table of the hand-worked scores under `label`.
     Form6* showTable(const QString& label, int analysisChoice)

@@ -18,14 +18,14 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class Shell;
-struct AnalysisWindows;
+struct TesselinWindows;
 struct AnovaTableView;
 struct EngineState;
 
 class Form6 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form6(AnalysisWindows& windows);
+    explicit Form6(TesselinWindows& windows);
 
     // Controls, in the order of the designed positions.
     FlexGrid* Grid2;
@@ -133,7 +133,7 @@ private:
     void showSavingNotice();
     void reportFileError(const QString& title, const QString& path, const QString& reason);
 
-    AnalysisWindows& windows_;
+    TesselinWindows& windows_;
     Shell& shell_;
     EngineState& engine_;
     ProportionalLayout layout_;
@@ -145,4 +145,4 @@ private:
 
 // Shows the table of the last analysis in a newly loaded table window (one
 // loaded before is unloaded).
-Form6* ShowTableWindow(AnalysisWindows& windows);
+Form6* ShowTableWindow(TesselinWindows& windows);

@@ -1,13 +1,14 @@
 // The table window's menus: the table as clipboard text, on the printer and
 // in Word, the transformed values file, printer set-up, exit and help.
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
+#include "programs/tesselin/anovalisting.h"
 
 #include "common/output/printcommands.h"
 #include "common/output/wordcommands.h"
-#include "common/results/analysiswindows.h"
-#include "common/results/anovatext.h"
-#include "common/results/transformedvalues.h"
+#include "programs/tesselin/tesselinwindows.h"
+#include "programs/tesselin/anovatext.h"
+#include "programs/tesselin/transformedvalues.h"
 #include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
@@ -62,7 +63,7 @@ void Form6::Saveitem_Click()
     bool saved = false;
     try {
         dialog.ShowSave();
-        SaveTransformedValues(dialog.FileName, engine_.scores.TransformedScores, engine_.design.NumScores);
+        SaveTransformedValues(dialog.FileName, engine_.transform.TransformedScores, engine_.design.NumScores);
         r.TransformedValuesPath = dialog.FileName;
         saved = true;
     } catch (const BasicError& error) {
@@ -77,7 +78,7 @@ void Form6::Saveitem_Click()
     if (!saved)
         return;
     showSavingNotice();
-    if (engine_.analysis.AnalysisChoice == 2)
+    if (engine_.analysis.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup)
         r.AppendValuesCaption = Appenditem->text() + QStringLiteral(": (") + r.TransformedValuesPath
             + QStringLiteral(")");
 }
@@ -87,7 +88,7 @@ void Form6::Appenditem_Click()
 {
     const QString& path = shell_.results.TransformedValuesPath;
     try {
-        AppendTransformedValues(path, engine_.scores.TransformedScores, engine_.design.NumScores);
+        AppendTransformedValues(path, engine_.transform.TransformedScores, engine_.design.NumScores);
     } catch (const BasicError& error) {
         reportFileError(QStringLiteral("Transformed Values Not Appended!"), path, error.description());
         return;

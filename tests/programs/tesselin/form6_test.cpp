@@ -11,9 +11,9 @@
 //   F = 16, 36, 4 on (1, 4): p 0.017 (exact 0.0161), 0.005 (0.0039),
 //   0.116 (0.1161); total 120 on 7 df.
 
-#include "tests/common/results/resultswindowtest.h"
+#include "tests/programs/tesselin/tablewindowtest.h"
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 #include "engine/anova.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ std::vector<double> subjectsDesign(double withinOfSubject2 = 1)
     return scores;
 }
 
-class Form6Test : public ResultsWindowTest {
+class Form6Test : public TableWindowTest {
 protected:
     void groupWithoutSubjects()
     {
@@ -66,7 +66,7 @@ protected:
         a.SubjectsFactor = 3;
         a.ReplicatesFactor = 4;
         a.NumSubjects = 3;
-        a.AnalysisChoice = 2;
+        a.AnalysisChoice = AnalysisChoice::IndividualAndGroup;
         a.IndividualAnalysis = true;
         a.GroupAnalysis = true;
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
@@ -258,10 +258,10 @@ TEST_F(Form6Test, SavesAndAppendsTransformedValues)
 {
     QTemporaryDir dir;
     groupWithoutSubjects();
-    engine.analysis.AnalysisChoice = 2;
+    engine.analysis.AnalysisChoice = AnalysisChoice::IndividualAndGroup;
     engine.transform.KelvornActive = true;
     engine.transform.PolynomialDegree = 5;
-    engine.scores.TransformedScores = {1.23449, 2.5, -0.0004, 4, 5, 6, 7, 8.12345};
+    engine.transform.TransformedScores = {1.23449, 2.5, -0.0004, 4, 5, 6, 7, 8.12345};
     shell.flags.DataFilePath = dir.filePath(QStringLiteral("exp.dat"));
     const QString path = dir.filePath(QStringLiteral("exp.F05"));
     table = ShowTableWindow(windows);
@@ -297,7 +297,7 @@ TEST_F(Form6Test, CancelledOrFailedSaveWritesNoNotice)
     groupWithoutSubjects();
     engine.transform.KelvornActive = true;
     engine.transform.PolynomialDegree = 2;
-    engine.scores.TransformedScores.assign(8, 1.0);
+    engine.transform.TransformedScores.assign(8, 1.0);
     table = ShowTableWindow(windows);
     prompts.answerFile(std::nullopt);
     table->Saveitem->trigger();

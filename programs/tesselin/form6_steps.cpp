@@ -3,9 +3,9 @@
 // problem; the return to the design window; the plots and the
 // transformation graph; the end of the saving notice.
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
 #include "engine/anova.h"
@@ -101,16 +101,16 @@ void Form6::nextSubject()
     const int subject = a.CurrentSubject + 1;
     d.ProblemLabel = d.BaseProblemLabel;
     ResultWindowsState& r = shell_.results;
-    if (engine_.transform.KelvornActive && a.AnalysisChoice == 2 && subject > 1
+    if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
         r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
     TakeOutSubject(engine_, subject);
     stepHeading();
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
-        if (a.AnalysisChoice == 1)
+        if (a.AnalysisChoice == ::AnalysisChoice::Individual)
             caption = kFirstSubject;
-        else if (a.AnalysisChoice == 2)
+        else if (a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup)
             caption = kGroup;
     } else {
         caption = kNextSubject;

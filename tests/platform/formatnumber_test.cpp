@@ -5,7 +5,7 @@
 // without trailing zeros and then padded to exactly N decimals. The p-value
 // forms are checked on the value before rounding.
 
-#include "engine/formatnumber.h"
+#include "platform/formatnumber.h"
 
 #include "platform/basic.h"
 

@@ -1,4 +1,4 @@
-#include "common/results/transformedvalues.h"
+#include "programs/tesselin/transformedvalues.h"
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"

@@ -1,4 +1,4 @@
-#include "engine/cellarray.h"
+#include "common/problem/cellarray.h"
 
 #include <QtGlobal>
 

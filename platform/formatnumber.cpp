@@ -1,4 +1,4 @@
-#include "engine/formatnumber.h"
+#include "platform/formatnumber.h"
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"

@@ -2,10 +2,10 @@
 // engine's table, the legend placed below the heading and the grid below
 // the legend, with columns sized for their texts.
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 
-#include "common/results/analysiswindows.h"
-#include "common/results/anovatext.h"
+#include "programs/tesselin/tesselinwindows.h"
+#include "programs/tesselin/anovatext.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "platform/basic.h"

@@ -1,6 +1,6 @@
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
@@ -38,7 +38,7 @@ void setFontFamily(QWidget* widget, const QString& family)
 
 }  // namespace
 
-Form6::Form6(AnalysisWindows& windows)
+Form6::Form6(TesselinWindows& windows)
     : windows_(windows),
       shell_(windows.shell),
       engine_(windows.engine),
@@ -191,12 +191,12 @@ void Form6::setHeadingSuffix()
 {
     Design& d = engine_.design;
     const AnalysisSpec& a = engine_.analysis;
-    const bool individual = a.AnalysisChoice == 1 || a.AnalysisChoice == 2;
+    const bool individual = a.AnalysisChoice == ::AnalysisChoice::Individual || a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup;
     if (individual && a.AnalysisMode == 1) {
         const int s = a.SubjectsFactor;
         if (s >= 1 && s < kFactorSlots && d.FactorLevels[size_t(s)] > 1)
             d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
-    } else if ((individual && a.AnalysisMode == 2) || a.AnalysisChoice == 3) {
+    } else if ((individual && a.AnalysisMode == 2) || a.AnalysisChoice == ::AnalysisChoice::Group) {
         d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
     }
 }
@@ -206,7 +206,7 @@ void Form6::setNextCaption()
     Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
     QString caption = NextButton->text();
-    if (a.AnalysisChoice == 1 || a.AnalysisChoice == 2) {
+    if (a.AnalysisChoice == ::AnalysisChoice::Individual || a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup) {
         const bool savedSubjects = a.SavedSubjectsFactor >= 1 && a.SavedSubjectsFactor <= kMaxFactors;
         if (a.SubjectsFactor == kNoFactor && !savedSubjects) {
             caption = QStringLiteral("&New Problem");
@@ -222,7 +222,7 @@ void Form6::setNextCaption()
                 }
             }
         }
-    } else if (a.AnalysisChoice == 3) {
+    } else if (a.AnalysisChoice == ::AnalysisChoice::Group) {
         caption = QStringLiteral("&New Problem");
     }
     NextButton->setText(caption);
@@ -325,7 +325,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-Form6* ShowTableWindow(AnalysisWindows& windows)
+Form6* ShowTableWindow(TesselinWindows& windows)
 {
     if (Form6* loaded = windows.shell.windows.find<Form6>())
         windows.shell.windows.unload(loaded);

@@ -2,9 +2,9 @@
 // the polynomial transformation (shown whole or step by step), the
 // monotone transformation, or none.
 
-#include "common/results/form6.h"
+#include "programs/tesselin/form6.h"
 
-#include "common/results/analysiswindows.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "platform/basic.h"
@@ -89,7 +89,7 @@ void Form6::setButtonsForMode()
     TransformationState& t = engine_.transform;
     const AnalysisSpec& a = engine_.analysis;
     const ResultWindowsState& r = shell_.results;
-    const bool both = a.AnalysisChoice == 2;
+    const bool both = a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup;
     if (t.KelvornActive) {
         if (r.NextButtonCaption != kNewProblem)
             NextButton->setText(r.NextButtonCaption);

@@ -1,6 +1,6 @@
-#include "common/results/anovatext.h"
+#include "programs/tesselin/anovatext.h"
 
-#include "engine/formatnumber.h"
+#include "platform/formatnumber.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
@@ -72,7 +72,7 @@ QList<LegendEntry> legendEntries(const EngineState& state, bool windowNames)
     const Design& d = state.design;
     const AnalysisSpec& a = state.analysis;
     const bool markReplicates =
-        a.SubjectsFactor < kNoFactor && a.ReplicatesFactor < kNoFactor && a.AnalysisMode == 2;
+        IsFactor(a.SubjectsFactor) && IsFactor(a.ReplicatesFactor) && a.AnalysisMode == 2;
     QList<LegendEntry> entries;
     for (int f = 1; f <= d.NumFactors; ++f) {
         LegendEntry e;

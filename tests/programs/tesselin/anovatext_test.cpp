@@ -4,7 +4,7 @@
 // decimals while a value would read as zero, "<1" for small F ratios and
 // the fixed column ends of the copy after the widest source.
 
-#include "common/results/anovatext.h"
+#include "programs/tesselin/anovatext.h"
 
 #include "platform/basic.h"
 

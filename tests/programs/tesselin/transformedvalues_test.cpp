@@ -1,7 +1,7 @@
 // The transformed-values file: its proposed name, its number form, and what
 // a save and an append leave on disk.
 
-#include "common/results/transformedvalues.h"
+#include "programs/tesselin/transformedvalues.h"
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"

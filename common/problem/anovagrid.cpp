@@ -1,4 +1,4 @@
-#include "engine/anovagrid.h"
+#include "common/problem/anovagrid.h"
 
 #include "platform/basicerror.h"
 

@@ -1,0 +1,64 @@
+#pragma once
+// What a program tells the shared windows about its own analysis. The data
+// grid, its dialogs and the cell means window know the shared problem
+// (problem.h) and ask the program, through this interface, for what only
+// its engine knows: its cell arrays, how its results step through subjects
+// and the group, the headings of those steps and the means of a pair of
+// factors. A window never changes the shared design to compute something.
+
+#include "common/problem/cellarray.h"
+
+#include <QString>
+
+#include <vector>
+
+// Which analyses a problem asks for; the values are the codes the design
+// windows store.
+enum class AnalysisChoice {
+    None = 0,
+    Individual = 1,          // each subject on its own
+    IndividualAndGroup = 2,  // each subject, then the group
+    Group = 3,               // the group only
+};
+
+// What a result window shows: the whole design as it stands, one subject's
+// part of it, or the group of all subjects.
+struct AnalysisStep {
+    enum class Kind { Whole, Subject, Group };
+    Kind kind = Kind::Whole;
+    int subject = 0;  // from 1, for Kind::Subject
+
+    static AnalysisStep whole() { return {}; }
+    static AnalysisStep ofSubject(int s) { return {Kind::Subject, s}; }
+    static AnalysisStep group() { return {Kind::Group, 0}; }
+};
+
+class Analysis {
+public:
+    virtual ~Analysis() = default;
+
+    // The most factors a design of this program may have.
+    virtual int maxFactors() const = 0;
+
+    // The problem's scores in force (CurrentScores) go into the program's
+    // cell arrays, after the data grid accepted, adjusted or restored them.
+    virtual void loadScores() = 0;
+    // Empties the program's cell arrays, sized by the design's levels.
+    virtual void clearScores() = 0;
+    // The scores the analyses now work on, in grid order.
+    virtual std::vector<double> workingScores() const = 0;
+
+    // The analyses the user chose, and the number of subjects the results
+    // step through one by one (0 when the design has no Subjects factor).
+    virtual AnalysisChoice analysisChoice() const = 0;
+    virtual int subjectCount() const = 0;
+
+    // The heading under which a step's results are shown.
+    virtual QString stepHeading(const AnalysisStep& step) const = 0;
+    // The caption of the cell means window for the scores in force.
+    virtual QString meansCaption() const = 0;
+
+    // The cell means of factors `first` and `second` (design numbering) for
+    // a step: means.at({level of first, level of second}).
+    virtual CellArray pairMeans(int first, int second, const AnalysisStep& step) const = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Tesselin's answers to the shared windows: its working cell array, the
+// subject-by-subject and group steps of its results, and the cell means of
+// a pair of factors for a step, computed on a copy of the engine state so
+// that the problem the windows see never changes under them.
+
+#include "common/problem/analysis.h"
+#include "engine/state.h"
+
+class TesselinAnalysis : public Analysis {
+public:
+    explicit TesselinAnalysis(EngineState& state) : state_(state) {}
+
+    int maxFactors() const override { return kMaxFactors; }
+    void loadScores() override;
+    void clearScores() override;
+    std::vector<double> workingScores() const override;
+    AnalysisChoice analysisChoice() const override { return state_.analysis.AnalysisChoice; }
+    int subjectCount() const override;
+    QString stepHeading(const AnalysisStep& step) const override;
+    QString meansCaption() const override;
+    CellArray pairMeans(int first, int second, const AnalysisStep& step) const override;
+
+private:
+    EngineState& state_;
+};
