@@ -1,0 +1,184 @@
+// A second program profile against the shared framework: eight factors,
+// its own toy analysis and no Tesselin code linked. The data grid and the
+// cell means window must serve it as they serve Tesselin.
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
+#include "common/results/cellmeans.h"
+#include "common/shell/recentfiles.h"
+#include "common/shell/shell.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "platform/scriptedprompter.h"
+#include "tests/support/sandbox.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFactors = 8;
+constexpr int kScores = 1 << kFactors;
+
+// The toy program's analysis: it keeps the working scores in one flat
+// array and averages pairs by brute force over every cell.
+class ToyAnalysis : public Analysis {
+public:
+    explicit ToyAnalysis(Problem& problem) : problem_(problem) {}
+
+    int maxFactors() const override { return kFactors; }
+    void loadScores() override
+    {
+        ++loads;
+        cells_ = CurrentScores(problem_);
+    }
+    void clearScores() override { cells_.assign(size_t(problem_.design.NumScores), 0.0); }
+    std::vector<double> workingScores() const override { return cells_; }
+    AnalysisChoice analysisChoice() const override { return AnalysisChoice::Group; }
+    int subjectCount() const override { return 0; }
+    QString stepHeading(const AnalysisStep& step) const override
+    {
+        return step.kind == AnalysisStep::Kind::Group ? problem_.design.ProblemLabel + QStringLiteral(" (all)")
+                                                      : problem_.design.ProblemLabel;
+    }
+    QString meansCaption() const override { return QStringLiteral("Toy Means"); }
+    CellArray pairMeans(int first, int second, const AnalysisStep&) const override
+    {
+        const Design& d = problem_.design;
+        CellArray means({d.FactorLevels[size_t(first)], d.FactorLevels[size_t(second)]});
+        CellArray counts = means;
+        for (int row = 0; row < int(cells_.size()); ++row) {
+            const int a = ((row >> (first - 1)) & 1) + 1;
+            const int b = ((row >> (second - 1)) & 1) + 1;
+            means.at({a, b}) += cells_[size_t(row)];
+            counts.at({a, b}) += 1;
+        }
+        for (size_t p = 0; p < means.size(); ++p)
+            means[p] /= counts[p];
+        return means;
+    }
+
+    int loads = 0;
+
+private:
+    Problem& problem_;
+    std::vector<double> cells_;
+};
+
+ProgramProfile toyProfile()
+{
+    ProgramProfile profile;
+    profile.programName = QStringLiteral("Toy");
+    profile.settingsApplication = QStringLiteral("Toy_Setup");
+    profile.helpFileName = QStringLiteral("Toy.html");
+    profile.maxScores = kScores;
+    return profile;
+}
+
+class EightFactors : public ::testing::Test {
+protected:
+    EightFactors()
+    {
+        setDecimalSeparator(QLatin1Char('.'));
+        shell.loadDummy();
+        shell.endProgram = [] {};
+        dataEntry.currentDesignRecord = [] { return RecentFile{}; };
+        Design& d = problem.design;
+        d.NumFactors = kFactors;
+        d.NumScores = d.DesignScoreCount = kScores;
+        d.DesignMaxLevels = 2;
+        d.ProblemLabel = d.BaseProblemLabel = QStringLiteral("Toy");
+        for (int f = 1; f <= kFactors; ++f) {
+            d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = 2;
+            d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)] = QString(QChar(char16_t('A' + f - 1)));
+        }
+    }
+    ~EightFactors() override
+    {
+        for (QWidget* window : shell.windows.windows())
+            shell.windows.unload(window);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Score of grid row r is r: factor f is at level 2 exactly where bit
+    // f - 1 of r is set, since factor 1 cycles fastest.
+    static QStringList rowNumbers()
+    {
+        QStringList texts;
+        for (int r = 0; r < kScores; ++r)
+            texts << QString::number(r);
+        return texts;
+    }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    Shell shell{toyProfile()};
+    Problem problem;
+    ToyAnalysis analysis{problem};
+    DataEntry dataEntry{shell, problem, analysis};
+    AnalysisWindows windows{shell, problem, analysis};
+};
+
+TEST_F(EightFactors, TheGridShowsEveryFactorAndHandsAcceptedScoresToTheProgram)
+{
+    Form2* grid = dataEntry.show();
+    QApplication::processEvents();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Grid1->Rows() - grid->Grid1->FixedRows(), kScores);
+    // The last row has every factor at level 2.
+    const int last = grid->Grid1->Rows() - 1;
+    for (int f = 1; f <= kFactors; ++f)
+        EXPECT_EQ(grid->Grid1->TextMatrix(last, 2 * f - 1), QStringLiteral("2")) << "factor " << f;
+
+    // The user types every score and Enter, from the first row.
+    for (const QString& score : rowNumbers()) {
+        for (QChar c : score)
+            QTest::keyClick(grid->Grid1, c.toLatin1());
+        QTest::keyClick(grid->Grid1, Qt::Key_Return);
+    }
+    ASSERT_TRUE(grid->DataOK->isEnabled());
+    grid->DataOK->click();
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    ASSERT_EQ(problem.scores.Scores.size(), size_t(kScores));
+    EXPECT_EQ(problem.scores.Scores.back(), 255.0);
+    EXPECT_EQ(analysis.loads, 1);
+    EXPECT_EQ(analysis.workingScores(), problem.scores.Scores);
+}
+
+TEST_F(EightFactors, TheCellMeansWindowShowsAPairOfTheLastFactors)
+{
+    problem.scores.Scores.clear();
+    for (int r = 0; r < kScores; ++r)
+        problem.scores.Scores.push_back(r);
+    analysis.loadScores();
+    windows.PairFirstFactors = {0, 7};
+    windows.PairSecondFactors = {0, 8};
+    windows.CurrentPairIndex = 1;
+    windows.AbscissaFactor = 7;
+    windows.CurveFactor = 8;
+    shell.results.NumSelectedItems = 1;
+    CellMeans* means = ShowCellMeansWindow(windows);
+    ASSERT_NE(means, nullptr);
+    EXPECT_EQ(means->windowTitle(), QStringLiteral("Toy Means"));
+    EXPECT_EQ(means->Label1->text(), QStringLiteral("G"));
+    EXPECT_EQ(means->Label2->text(), QStringLiteral("H"));
+    EXPECT_EQ(means->Label3->text(), QStringLiteral("Toy (all)"));
+    // Mean of r over the cells with G at level g and H at level h: the two
+    // top bits give 64 (g - 1) + 128 (h - 1), the six free bits average
+    // (1 + 2 + 4 + 8 + 16 + 32) / 2 = 31.5.
+    EXPECT_EQ(means->Means->TextMatrix(1, 1), QStringLiteral("31.5"));   // g = 1, h = 1
+    EXPECT_EQ(means->Means->TextMatrix(1, 2), QStringLiteral("95.5"));   // g = 2, h = 1
+    EXPECT_EQ(means->Means->TextMatrix(2, 1), QStringLiteral("159.5"));  // g = 1, h = 2
+    EXPECT_EQ(means->Means->TextMatrix(2, 2), QStringLiteral("223.5"));  // g = 2, h = 2
+    EXPECT_EQ(means->Means->TextMatrix(3, 1), QStringLiteral("(95.5)"));
+}
+
+}  // namespace
