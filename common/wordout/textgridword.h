@@ -27,8 +27,8 @@ struct GridTextForm {
     // than the line reaches starts one blank after it, and columns past the
     // list are left out.
     QList<int> columnStarts;
-    // A tab after the last cell of each row and a row end after the last
-    // row as well.
+    // A row end after the last row as well and, with tab-separated cells, a
+    // tab after the last cell of each row.
     bool closed = false;
 };
 
