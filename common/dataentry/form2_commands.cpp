@@ -8,6 +8,7 @@
 #include "common/dataentry/form2.h"
 #include "common/dataentry/transformer.h"
 #include "common/output/printcommands.h"
+#include "common/output/textgridoutput.h"
 #include "common/output/wordcommands.h"
 #include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"

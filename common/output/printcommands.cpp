@@ -1,12 +1,7 @@
 #include "common/output/printcommands.h"
 
 #include "common/output/printertextpage.h"
-#include "platform/basic.h"
-#include "platform/basicerror.h"
-#include "platform/busypointer.h"
-#include "platform/commondialog.h"
 #include "platform/printer.h"
-#include "platform/prompter.h"
 
 namespace {
 
@@ -16,52 +11,17 @@ bool printListing(CommonDialog& dialog, const QString& dialogTitle, const QStrin
                   Listing writeListing)
 {
     PrinterTextPage page(printer());
-    try {
-        dialog.CancelError = true;
-        dialog.DialogTitle = dialogTitle;
-        dialog.Flags = PrinterDialogFlags::PrintToFile;
-        dialog.ShowPrinter();
-        busyPointer().showBusy();
+    PrintJob job;
+    job.print = [&] {
         ListingWriter writer(page);
         writeListing(writer);
         page.endDocument();
-        busyPointer().showDefault();
-        return true;
-    } catch (const BasicError& error) {
-        busyPointer().showDefault();
-        page.abandon();
-        ReportPrintFailure(error, programTitle);
-        return false;
-    }
+    };
+    job.abandon = [&] { page.abandon(); };
+    return RunPrintCommand(dialog, dialogTitle, programTitle, job);
 }
 
 }  // namespace
-
-void ReportPrintFailure(const BasicError& error, const QString& programTitle)
-{
-    using namespace MsgBoxStyle;
-    switch (error.number()) {
-    case BasicError::CancelError:
-        return;
-    case BasicError::PrinterError:
-        prompter().MsgBox(QStringLiteral("The printer is not ready, or jammed, or out of paper.  "
-                                         "Please correct the condition and retry."),
-                          OKOnly | Exclamation, QStringLiteral("Printer problem!"));
-        return;
-    case BasicError::DeviceUnavailable:
-        prompter().MsgBox(QStringLiteral("The printer is unavailable or not ready.  "
-                                         "Please correct the condition and retry."),
-                          OKOnly | Exclamation, QStringLiteral("Printer Problem!"));
-        return;
-    case BasicError::Overflow:
-        prompter().MsgBox(QStringLiteral("Overflow"), OKOnly | Critical, programTitle);
-        return;
-    default:
-        prompter().MsgBox(QStringLiteral("Error #") + Str(error.number()), OKOnly | Critical,
-                          programTitle);
-        return;
-    }
-}
 
 bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                       const QString& programTitle)

@@ -9,12 +9,7 @@
 
 #include <functional>
 
-class FlexGrid;
 class Shell;
-
-// The texts of every cell of a grid as its window shows them, row by row,
-// fixed rows and columns included.
-TextGrid GridTextsOf(const FlexGrid& grid);
 
 // The dialog that chooses the document: Save As for a new document, Open
 // for an existing one.

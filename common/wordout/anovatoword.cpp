@@ -1,12 +1,11 @@
 #include "common/wordout/anovatoword.h"
 
-#include "common/wordout/worddocumentchoice.h"
+#include "common/wordout/textgridword.h"
 #include "platform/basic.h"
 
 namespace {
 
 const QChar kMarker(255);
-const QChar kTab(9);
 const QChar kCr(13);
 
 QString trimmedRight(const QString& t)
@@ -52,6 +51,28 @@ QString chunkCell(int row, int column, const QString& text)
     }
 }
 
+// Fixed positions: the source as shown, df without blanks, the others as
+// on the tab-separated text.
+QString paddedCell(int row, int column, const QString& text)
+{
+    switch (column) {
+    case 0: return text;
+    case 1: return trimmed(text);
+    default: return flatCell(row, column, text);
+    }
+}
+
+// The length of the longest text in the column, blanks included.
+int longestText(const TextGrid& grid, int column)
+{
+    int longest = 0;
+    if (column >= grid.Cols())
+        return longest;
+    for (int r = 0; r < grid.Rows(); ++r)
+        longest = std::max(longest, int(grid.Text(r, column).size()));
+    return longest;
+}
+
 // Inserts (length - 2) \ 2 no-break spaces after the first `heading`, so
 // that it stands over the middle of its right-aligned column.
 void centreHeading(QString& element, const QString& heading, int length)
@@ -83,67 +104,26 @@ QString TableHeadingText(const AnovaTableView& view)
 
 QString FlatTableText(const TextGrid& grid)
 {
-    QStringList rows;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.Cols(); ++c)
-            cells << flatCell(r, c, grid.Text(r, c));
-        rows << cells.join(kTab);
-    }
-    return rows.join(kCr);
+    GridTextForm form;
+    form.cell = flatCell;
+    return GridText(grid, form);
 }
 
 QString PaddedTableText(const TextGrid& grid)
 {
-    static const int starts[] = {0, 17, 23, 31, 39, 45};
-    QStringList lines;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        QString line;
-        for (int c = 0; c < std::min(6, grid.Cols()); ++c) {
-            const QString text = grid.Text(r, c);
-            QString cell;
-            switch (c) {
-            case 0: cell = text; break;
-            case 1: cell = trimmed(text); break;
-            case 2:
-            case 3: cell = trimmedRight(text); break;
-            case 4: cell = r == 0 ? trimmed(text) : trimmedRight(text); break;
-            default: cell = r == 0 ? trimmed(text) : trimmedLeft(text); break;
-            }
-            // A text that runs past the next column's start still gets one
-            // blank before that column.
-            if (c > 0) {
-                const int blanks = starts[c] - int(line.size());
-                line += QString(blanks < 0 ? 1 : blanks, QLatin1Char(' '));
-            }
-            line += cell;
-        }
-        lines << line;
-    }
-    return lines.join(kCr);
+    GridTextForm form;
+    form.cell = paddedCell;
+    form.columnStarts = {0, 17, 23, 31, 39, 45};
+    return GridText(grid, form);
 }
 
 QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength)
 {
-    const int rows = grid.Rows();
-    const int columns = grid.Cols();
-    QStringList chunks(rows / 5 + 2);
-    ssLength = msLength = 0;
-    for (int r = 0; r < rows; ++r) {
-        QString& element = chunks[r / 5 + 1];
-        for (int c = 0; c < columns; ++c) {
-            const QString text = grid.Text(r, c);
-            if (c == 2)
-                ssLength = std::max(ssLength, int(text.size()));
-            if (c == 3)
-                msLength = std::max(msLength, int(text.size()));
-            element += chunkCell(r, c, text);
-            if (c < columns - 1)
-                element += kTab;
-        }
-        if (r < rows - 1)
-            element += kCr;
-    }
+    GridTextForm form;
+    form.cell = chunkCell;
+    QStringList chunks = GridTextChunks(grid, form);
+    ssLength = longestText(grid, 2);
+    msLength = longestText(grid, 3);
     if (chunks.size() > 1) {
         centreHeading(chunks[1], QStringLiteral("SS"), ssLength);
         centreHeading(chunks[1], QStringLiteral("MS"), msLength);
@@ -156,10 +136,7 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending)
     const TextGrid& grid = view.Grid2;
     int ssLength = 0, msLength = 0;
     const QStringList chunks = TableChunks(grid, ssLength, msLength);
-    QString c = WordOutput::InsertWordTextCommand(QString(kMarker));
-    for (int k = 1; k <= grid.Rows() / 5 + 1; ++k)
-        if (!chunks[k].isEmpty())
-            c += WordOutput::SetWordFontCommand() + WordOutput::InsertWordTextCommand(chunks[k]);
+    QString c = WordOutput::InsertWordTextCommand(QString(kMarker)) + GridChunkCommands(chunks);
     const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kMarker))
                                + QStringLiteral(", .Direction = 0]");
     c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarker + QStringLiteral("[CharRight]");

@@ -5,7 +5,8 @@
 // the header and before the last row) for Word 2 and for a new Word 6 or 7
 // document, blank-padded lines in "Courier New" when Word 6 or 7 appends,
 // and a table without border lines under the heading and factor legend for
-// Word 8 and later.
+// Word 8 and later. The table goes through the shared loops of
+// textgridword.h; what is here is its own.
 
 #include "common/wordout/wordoutput.h"
 

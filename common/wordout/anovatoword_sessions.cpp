@@ -3,8 +3,7 @@
 
 #include "common/wordout/anovatoword.h"
 
-#include "common/wordout/worddocumentchoice.h"
-#include "platform/busypointer.h"
+#include "common/wordout/textgridword.h"
 
 namespace {
 
@@ -78,13 +77,10 @@ void alignCell(word::om::Selection& s, int row, int column)
 
 void applicationTable(word::om::Application& app, WordOutput& output, const AnovaTableView& view)
 {
-    const TextGrid& grid = view.Grid2;
     word::om::Selection s = app.Selection();
     if (output.existingDocument())
         output.PriorWordFont = s.Font().Name();
-    s.Font().setSize(12);
-    s.Font().setName(QStringLiteral("Courier New"));
-    s.Paragraphs().setAlignment(0);
+    UseTableFont(s);
     if (output.existingDocument())
         s.InsertParagraphAfter();
     s.TypeText(TableHeadingText(view));
@@ -93,48 +89,27 @@ void applicationTable(word::om::Application& app, WordOutput& output, const Anov
     s.Collapse(0);
     s.MoveRight();
     s.MoveDown();
-    word::om::Table table = s.Tables().Add(s.Range(), grid.Rows(), grid.Cols());
-    table.Select();
-    s.Collapse(1);
-    for (int i = 1; i <= grid.Rows(); ++i) {
-        for (int j = 1; j <= grid.Cols(); ++j) {
-            table.Cell(i, j).Range().Select();
-            alignCell(s, i, j);
-            s.TypeText(grid.Text(i - 1, j - 1));
-        }
-    }
-    table.Columns().AutoFit();
-    word::om::Borders borders = table.Borders();
-    for (int b = 1; b <= borders.Count(); ++b)
-        borders.Item(b).setLineStyle(0);
-    s.MoveRight();
-    s.Collapse(0);
-    s.MoveRight();
+    TypeWordTable(s, view.Grid2, alignCell);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
 
-void runAnovaCommand(WordOutput& output, const AnovaTableView& view)
+void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const FileChooser& dialog,
+                     bool existing)
 {
-    const bool appending = output.existingDocument();
-    const int version = output.state().WordVersion;
-    // The texts for Word 2, 6 and 7 are made in full before Word is reached.
-    const QString text = (version == 6 || version == 7)
-                             ? (appending ? PaddedTableText(view.Grid2) : QString())
-                             : QString();
-    const QString commands = version == 2 ? AnovaTableCommands(view, appending) : QString();
-    WordOutput::Payload payload;
-    payload.ddeCommands = [&] { return commands; };
-    payload.wordBasic = [&](word::WordBasic& wb) {
+    WordTablePayload payload;
+    payload.window = WordWindow::AnovaTable;
+    payload.word2 = [&](bool appending) { return AnovaTableCommands(view, appending); };
+    payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
-            wb.Insert(text);
+            wb.Insert(PaddedTableText(view.Grid2));
             wb.InsertPara();
         } else {
             wordBasicNewTable(wb, view.Grid2);
         }
     };
-    payload.application = [&](word::om::Application& app) { applicationTable(app, output, view); };
-    output.run(payload);
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) { applicationTable(app, output, view); };
+    TableToWordDocument(state, payload, dialog, existing);
 }
 
 }  // namespace
@@ -142,26 +117,11 @@ void runAnovaCommand(WordOutput& output, const AnovaTableView& view)
 void AnovaTableToNewWordDocument(WordOutputState& state, const AnovaTableView& view,
                                  const FileChooser& saveDialog)
 {
-    WordOutput output(state, WordWindow::AnovaTable, false);
-    try {
-        if (!ChooseNewWordDocument(output, saveDialog))
-            return;
-        runAnovaCommand(output, view);
-    } catch (const WordOutput::Ended&) {
-        // The message has been shown; the session objects go with `output`.
-    }
+    writeAnovaTable(state, view, saveDialog, false);
 }
 
 void AnovaTableToExistingWordDocument(WordOutputState& state, const AnovaTableView& view,
                                       const FileChooser& openDialog)
 {
-    WordOutput output(state, WordWindow::AnovaTable, true);
-    try {
-        if (!ChooseExistingWordDocument(output, openDialog))
-            return;
-        busyPointer().showBusy();
-        runAnovaCommand(output, view);
-    } catch (const WordOutput::Ended&) {
-        // The message has been shown; the session objects go with `output`.
-    }
+    writeAnovaTable(state, view, openDialog, true);
 }

@@ -1,6 +1,6 @@
 #include "common/wordout/gridtoword.h"
 
-#include "common/wordout/worddocumentchoice.h"
+#include "common/wordout/textgridword.h"
 
 namespace {
 
@@ -14,68 +14,60 @@ QString trimmedRight(const QString& text)
     return text.left(end);
 }
 
-void wordPayload(word::om::Application& app, WordOutput& output, const TextGrid& grid,
-                 int DataTransformed)
+// The heading goes above the table: on a new document after an empty
+// paragraph, when appending right after the document's text.
+void typeHeading(word::om::Selection& s, const QString& heading, bool appending)
 {
-    const QString heading = DataHeading(DataTransformed);
-    word::om::Selection s = app.Selection();
-    output.PriorWordFont = s.Font().Name();
-    s.Font().setSize(12);
-    s.Font().setName(QStringLiteral("Courier New"));
-    s.Paragraphs().setAlignment(0);
-    if (!output.existingDocument()) {
-        s.InsertParagraphAfter();
+    s.InsertParagraphAfter();
+    if (!appending) {
         s.Collapse(0);
         s.MoveRight();
         s.MoveDown();
         s.TypeText(heading);
         s.InsertParagraphAfter();
     } else {
-        s.InsertParagraphAfter();
         s.TypeText(heading);
         s.InsertParagraphAfter();
         s.Collapse(0);
         s.MoveRight();
         s.MoveDown();
     }
-    word::om::Table table = s.Tables().Add(s.Range(), grid.Rows(), grid.Cols());
-    table.Select();
-    s.Collapse(1);
-    for (int i = 1; i <= grid.Rows(); ++i) {
-        for (int j = 1; j <= grid.Cols(); ++j) {
-            table.Cell(i, j).Range().Select();
-            s.ParagraphFormat().setAlignment(1);
-            s.Font().setItalic(j % 2 == 0);
-            s.TypeText(grid.Text(i - 1, j - 1));
-        }
-    }
-    table.Columns().AutoFit();
-    word::om::Borders borders = table.Borders();
-    for (int b = 1; b <= borders.Count(); ++b)
-        borders.Item(b).setLineStyle(0);
-    s.MoveRight();
-    s.Collapse(0);
-    s.MoveRight();
+}
+
+// Every cell centred, the levels (every second table column) in italics.
+void formatCell(word::om::Selection& s, int, int column)
+{
+    s.ParagraphFormat().setAlignment(1);
+    s.Font().setItalic(column % 2 == 0);
+}
+
+void wordPayload(word::om::Application& app, WordOutput& output, const TextGrid& grid,
+                 int DataTransformed)
+{
+    word::om::Selection s = app.Selection();
+    output.PriorWordFont = s.Font().Name();
+    UseTableFont(s);
+    typeHeading(s, DataHeading(DataTransformed), output.existingDocument());
+    TypeWordTable(s, grid, formatCell);
     s.ParagraphFormat().setAlignment(0);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
 
-void runDataGridCommand(WordOutput& output, const TextGrid& grid, int DataTransformed)
+void writeDataGrid(WordOutputState& state, const TextGrid& grid, int DataTransformed,
+                   const FileChooser& dialog, bool existing)
 {
-    const bool appending = output.existingDocument();
-    const int version = output.state().WordVersion;
-    // The texts for Word 2, 6 and 7 are made in full before Word is reached.
-    const QString text = (version == 6 || version == 7) ? DataGridText(grid, DataTransformed, appending) : QString();
-    const QString commands = version == 2 ? DataGridCommands(grid, DataTransformed, appending) : QString();
-    WordOutput::Payload payload;
-    payload.ddeCommands = [&] { return commands; };
-    payload.wordBasic = [&](word::WordBasic& wb) {
-        wb.Insert(text);
+    WordTablePayload payload;
+    payload.window = WordWindow::DataGrid;
+    payload.word2 = [&](bool appending) { return DataGridCommands(grid, DataTransformed, appending); };
+    payload.word6 = [&](word::WordBasic& wb, bool appending) {
+        wb.Insert(DataGridText(grid, DataTransformed, appending));
         wb.InsertPara();
     };
-    payload.application = [&](word::om::Application& app) { wordPayload(app, output, grid, DataTransformed); };
-    output.run(payload);
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) {
+        wordPayload(app, output, grid, DataTransformed);
+    };
+    TableToWordDocument(state, payload, dialog, existing);
 }
 
 }  // namespace
@@ -91,46 +83,28 @@ QString DataHeading(int DataTransformed)
 
 QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending)
 {
-    QString text = DataHeading(DataTransformed);
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < grid.Cols(); ++c) {
-            const QString cell = grid.Text(r, c);
-            if (appending && !cell.contains(QLatin1String("Group")))
-                text += QStringLiteral("     ");
-            text += cell + QLatin1Char('\t');
-        }
-        text += kLfCr;
-    }
-    return text;
+    GridTextForm form;
+    form.rowEnd = kLfCr;
+    form.closed = true;
+    if (appending)
+        form.cell = [](int, int, const QString& text) {
+            return text.contains(QLatin1String("Group")) ? text : QStringLiteral("     ") + text;
+        };
+    return DataHeading(DataTransformed) + GridText(grid, form);
 }
 
 QStringList DataGridChunks(const TextGrid& grid)
 {
-    const int rows = grid.Rows();
-    const int columns = grid.Cols();
-    QStringList chunks(rows / 5 + 3);
-    for (int r = 0; r < rows; ++r) {
-        QString& chunk = chunks[r / 5 + 1];
-        for (int c = 0; c < columns; ++c) {
-            chunk += trimmedRight(grid.Text(r, c));
-            if (c < columns - 1)
-                chunk += QLatin1Char('\t');
-        }
-        if (r < rows - 1)
-            chunk += kLfCr;
-    }
-    return chunks;
+    GridTextForm form;
+    form.rowEnd = kLfCr;
+    form.cell = [](int, int, const QString& text) { return trimmedRight(text); };
+    return GridTextChunks(grid, form) << QString();
 }
 
 QString DataGridCommands(const TextGrid& grid, int DataTransformed, bool appending)
 {
-    const QStringList chunks = DataGridChunks(grid);
     QString commands = WordOutput::InsertWordTextCommand(DataHeading(DataTransformed));
-    for (int k = 1; k <= grid.Rows() / 5 + 1; ++k) {
-        if (chunks[k].isEmpty())
-            continue;
-        commands += WordOutput::SetWordFontCommand() + WordOutput::InsertWordTextCommand(chunks[k]);
-    }
+    commands += GridChunkCommands(DataGridChunks(grid));
     commands += WordOutput::InsertWordParagraphCommand();
     if (!appending)
         commands += QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
@@ -140,25 +114,11 @@ QString DataGridCommands(const TextGrid& grid, int DataTransformed, bool appendi
 void DataGridToNewWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,
                                const FileChooser& saveDialog)
 {
-    WordOutput output(state, WordWindow::DataGrid, false);
-    try {
-        if (!ChooseNewWordDocument(output, saveDialog))
-            return;
-        runDataGridCommand(output, grid, DataTransformed);
-    } catch (const WordOutput::Ended&) {
-        // The message has been shown; the session objects go with `output`.
-    }
+    writeDataGrid(state, grid, DataTransformed, saveDialog, false);
 }
 
 void DataGridToExistingWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,
                                     const FileChooser& openDialog)
 {
-    WordOutput output(state, WordWindow::DataGrid, true);
-    try {
-        if (!ChooseExistingWordDocument(output, openDialog))
-            return;
-        runDataGridCommand(output, grid, DataTransformed);
-    } catch (const WordOutput::Ended&) {
-        // The message has been shown; the session objects go with `output`.
-    }
+    writeDataGrid(state, grid, DataTransformed, openDialog, true);
 }

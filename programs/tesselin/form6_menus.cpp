@@ -5,6 +5,7 @@
 #include "programs/tesselin/anovalisting.h"
 
 #include "common/output/printcommands.h"
+#include "common/output/textgridoutput.h"
 #include "common/output/wordcommands.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/anovatext.h"
@@ -16,31 +17,23 @@
 #include "common/wordout/anovatoword.h"
 #include "engine/state.h"
 #include "platform/basicerror.h"
-#include "platform/busypointer.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 
 void Form6::Copyitem_Click()
 {
-    busyPointer().showBusy();
-    DisableFormWindow(this);
-    QStringList statements;
-    if (engine_.analysis.IsNested)
-        for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
-            statements << windows_.SelectedItems.value(i);
-    const QString text = AnovaClipboardText(heading(), engine_, statements,
-                                            TableOptionsFor(engine_, shell_.preferences.ShowSmallFs));
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
-    busyPointer().showDefault();
-    EnableFormWindow(this);
+    CopyTextToClipboard(this, [&] {
+        QStringList statements;
+        if (engine_.analysis.IsNested)
+            for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
+                statements << windows_.SelectedItems.value(i);
+        return AnovaClipboardText(heading(), engine_, statements,
+                                  TableOptionsFor(engine_, shell_.preferences.ShowSmallFs));
+    });
 }
 
 // Saves the transformed scores of the analysis on show, rounded to

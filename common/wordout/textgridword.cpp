@@ -1,0 +1,123 @@
+#include "common/wordout/textgridword.h"
+
+#include "common/wordout/worddocumentchoice.h"
+#include "platform/busypointer.h"
+
+#include <algorithm>
+
+namespace {
+
+const QChar kTab(9);
+constexpr int kRowsPerChunk = 5;
+
+int writtenColumns(const TextGrid& grid, const GridTextForm& form)
+{
+    const int columns = grid.Cols();
+    return form.columnStarts.isEmpty() ? columns : std::min(columns, int(form.columnStarts.size()));
+}
+
+// Row r's text, without its row end.
+QString rowText(const TextGrid& grid, int r, const GridTextForm& form)
+{
+    const bool tabbed = form.columnStarts.isEmpty();
+    const int columns = writtenColumns(grid, form);
+    QString line;
+    for (int c = 0; c < columns; ++c) {
+        const QString shown = grid.Text(r, c);
+        const QString text = form.cell ? form.cell(r, c, shown) : shown;
+        if (c > 0 && tabbed) {
+            line += kTab;
+        } else if (c > 0) {
+            const int blanks = form.columnStarts[c] - int(line.size());
+            line += QString(blanks < 0 ? 1 : blanks, QLatin1Char(' '));
+        }
+        line += text;
+    }
+    if (form.closed && tabbed && columns > 0)
+        line += kTab;
+    return line;
+}
+
+QString rowWithEnd(const TextGrid& grid, int r, const GridTextForm& form)
+{
+    const bool last = r == grid.Rows() - 1;
+    return rowText(grid, r, form) + (last && !form.closed ? QString() : form.rowEnd);
+}
+
+}  // namespace
+
+QString GridText(const TextGrid& grid, const GridTextForm& form)
+{
+    QString text;
+    for (int r = 0; r < grid.Rows(); ++r)
+        text += rowWithEnd(grid, r, form);
+    return text;
+}
+
+QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form)
+{
+    QStringList chunks(grid.Rows() / kRowsPerChunk + 2);
+    for (int r = 0; r < grid.Rows(); ++r)
+        chunks[r / kRowsPerChunk + 1] += rowWithEnd(grid, r, form);
+    return chunks;
+}
+
+QString GridChunkCommands(const QStringList& chunks)
+{
+    QString commands;
+    for (qsizetype k = 1; k < chunks.size(); ++k)
+        if (!chunks[k].isEmpty())
+            commands += WordOutput::SetWordFontCommand() + WordOutput::InsertWordTextCommand(chunks[k]);
+    return commands;
+}
+
+void UseTableFont(word::om::Selection& selection)
+{
+    selection.Font().setSize(12);
+    selection.Font().setName(QStringLiteral("Courier New"));
+    selection.Paragraphs().setAlignment(0);
+}
+
+void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellFormat& format)
+{
+    word::om::Table table = s.Tables().Add(s.Range(), grid.Rows(), grid.Cols());
+    table.Select();
+    s.Collapse(1);
+    for (int i = 1; i <= grid.Rows(); ++i) {
+        for (int j = 1; j <= grid.Cols(); ++j) {
+            table.Cell(i, j).Range().Select();
+            format(s, i, j);
+            s.TypeText(grid.Text(i - 1, j - 1));
+        }
+    }
+    table.Columns().AutoFit();
+    word::om::Borders borders = table.Borders();
+    for (int b = 1; b <= borders.Count(); ++b)
+        borders.Item(b).setLineStyle(0);
+    s.MoveRight();
+    s.Collapse(0);
+    s.MoveRight();
+}
+
+void TableToWordDocument(WordOutputState& state, const WordTablePayload& payload,
+                         const FileChooser& dialog, bool existingDocument)
+{
+    WordOutput output(state, payload.window, existingDocument);
+    try {
+        const bool chosen = existingDocument ? ChooseExistingWordDocument(output, dialog)
+                                             : ChooseNewWordDocument(output, dialog);
+        if (!chosen)
+            return;
+        // The table window shows the busy pointer from the moment the
+        // existing document is chosen.
+        if (existingDocument && payload.window == WordWindow::AnovaTable)
+            busyPointer().showBusy();
+        WordOutput::Payload session;
+        session.ddeCommands = [&] { return payload.word2(existingDocument); };
+        session.wordBasic = [&](word::WordBasic& wb) { payload.word6(wb, existingDocument); };
+        session.application = [&](word::om::Application& app) { payload.word8(app, output); };
+        output.run(session);
+    } catch (const WordOutput::Ended&) {
+        // The message has been shown; the session objects go with `output`.
+    }
+}

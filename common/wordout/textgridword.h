@@ -1,0 +1,78 @@
+#pragma once
+// Any grid of texts written into Word, on every version's path, through one
+// loop per form:
+//   Word 2     the grid as text in chunks of five rows, each inserted with
+//              its own font command (a WordBasic string has a length limit);
+//   Word 6, 7  the grid as one text, cells separated by tabs or set at fixed
+//              character positions;
+//   Word 8 on  a Word table filled cell by cell, without border lines.
+// A table (the data grid, the ANOVA table) gives only what is its own: how
+// each cell's text is trimmed, the row end, each cell's alignment and
+// italics, its heading and the formatting around the table. One command
+// runs the session for any table.
+
+#include "common/wordout/wordoutput.h"
+
+#include <functional>
+
+// How a grid's rows become text for Word 2, 6 and 7.
+struct GridTextForm {
+    // The text written for cell (row, column), both from 0, given its text
+    // as shown; the text as shown when not set.
+    std::function<QString(int row, int column, const QString& text)> cell;
+    // Between rows.
+    QString rowEnd = QStringLiteral("\r");
+    // Empty: cells separated by tabs. Otherwise cell c starts at character
+    // columnStarts[c] of its line (from 0); a cell that would start earlier
+    // than the line reaches starts one blank after it, and columns past the
+    // list are left out.
+    QList<int> columnStarts;
+    // A row end after the last row as well and, with tab-separated cells, a
+    // tab after the last cell of each row.
+    bool closed = false;
+};
+
+// The grid as one text.
+QString GridText(const TextGrid& grid, const GridTextForm& form);
+
+// The same text cut into chunks of five rows for Word 2: index 0 empty,
+// chunk k (from 1) rows 5(k - 1) to 5k - 1, Rows \ 5 + 2 entries in all (the
+// last empty when the rows divide by five).
+QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form);
+
+// The Word 2 commands that insert the chunks: each chunk that holds text
+// after a command setting "Courier New".
+QString GridChunkCommands(const QStringList& chunks);
+
+// How a Word 8 table cell is formatted before its text is typed; row and
+// column from 1, as Word counts them.
+using WordCellFormat = std::function<void(word::om::Selection& selection, int row, int column)>;
+
+// Word 8 and later: a table of the grid's size made at the selection, each
+// cell formatted and its text typed, the columns fitted to their texts and
+// every border line removed; the selection is left after the table.
+void TypeWordTable(word::om::Selection& selection, const TextGrid& grid, const WordCellFormat& format);
+
+// The selection's font set to 12-point "Courier New" and its paragraph
+// aligned left, as every table's text starts.
+void UseTableFont(word::om::Selection& selection);
+
+// What a table writes on each path, between the opening of the text and its
+// closing (see WordOutput::run).
+struct WordTablePayload {
+    WordWindow window = WordWindow::DataGrid;
+    // Word 2: the command text; true when appending.
+    std::function<QString(bool appending)> word2;
+    // Word 6 and 7.
+    std::function<void(word::WordBasic& wordBasic, bool appending)> word6;
+    // Word 8 and later.
+    std::function<void(word::om::Application& application, WordOutput& output)> word8;
+};
+
+// The Word command of any table: the document chosen (a new one in
+// `dialog` as Save As, or an existing one in `dialog` as Open), then the
+// payload written on the path of the run's Word version. A cancelled
+// dialog, an empty name or a failure the user does not retry ends the
+// command; its message has been shown by then.
+void TableToWordDocument(WordOutputState& state, const WordTablePayload& payload,
+                         const FileChooser& dialog, bool existingDocument);
