@@ -9,9 +9,6 @@
 namespace {
 
 const QString kVarianceProportion = QStringLiteral("Var. Prop.");
-// Sums of squares below this print as "0": what rounding in the sums leaves
-// where the exact value is zero.
-constexpr double kListedZero = 0.0000001;
 
 // Blanks before a value so that it ends in its column. A text too long for
 // its field keeps one blank before it, so that fields never run together.
@@ -150,7 +147,7 @@ void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 
 }  // namespace
 
-QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals)
+QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals, double zeroBelow)
 {
     if (source == kVarianceProportion || ss.isEmpty())
         return ss;
@@ -160,7 +157,7 @@ QString ListedSumOfSquares(const QString& source, const QString& ss, int decimal
     double value = 0.0;
     if (!TryCDbl(ss, value))
         return ss;
-    return value < kListedZero ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
+    return value < zeroBelow ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
 }
 
 QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals)

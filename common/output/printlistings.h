@@ -67,10 +67,12 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing);
 void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth);
 
 // The SS text of a table row as the listing prints it: the proportion of
-// variance and texts that begin with a letter unchanged, "0" below 1e-7,
-// else the table's decimals, with two, three ... more while the text would
-// read as zero.
-QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals);
+// variance and texts that begin with a letter unchanged, "0" below
+// `zeroBelow` (1e-7 in print), else the table's decimals, with two, three
+// ... more while the text would read as zero.
+constexpr double kListedZeroSS = 1e-7;
+QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals,
+                           double zeroBelow = kListedZeroSS);
 // The MS text: with the same decimals rule when the SS text reads above 0,
 // otherwise the SS text.
 QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals);

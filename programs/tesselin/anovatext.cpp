@@ -1,5 +1,6 @@
 #include "programs/tesselin/anovatext.h"
 
+#include "common/output/printlistings.h"
 #include "platform/formatnumber.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
@@ -8,33 +9,7 @@
 
 namespace {
 
-const QString kVarianceProportion = QStringLiteral("Var. Prop.");
 const QString kTransformationNote = QStringLiteral("** For above sources,");
-
-// A cell that begins with a letter ("A" to "z") holds words, not a number.
-bool beginsWithLetter(const QString& text)
-{
-    return !text.isEmpty() && text.front().unicode() >= 65 && text.front().unicode() <= 122;
-}
-
-QString shownSumOfSquares(const QString& source, const QString& cell, int decimals)
-{
-    if (source == kVarianceProportion || beginsWithLetter(cell))
-        return cell;
-    double value = 0.0;
-    if (!TryCDbl(cell, value))
-        return cell;
-    return value < kShownZeroSS ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
-}
-
-QString shownMeanSquare(const QString& shownSS, const QString& cell, int decimals)
-{
-    double ss = 0.0;
-    if (!TryCDbl(shownSS, ss) || ss <= 0.0)
-        return shownSS;
-    double value = 0.0;
-    return TryCDbl(cell, value) ? FormatNumberNotZero(value, decimals) : cell;
-}
 
 QString shownF(const QString& cell, bool showSmallFs)
 {
@@ -161,11 +136,11 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
     }
     if (ss.isEmpty())
         return shown;
-    shown.ss = shownSumOfSquares(shown.source, ss, options.decimals);
+    shown.ss = ListedSumOfSquares(shown.source, ss, options.decimals, kShownZeroSS);
     if (ms.isEmpty())
         return shown;
     shown.hasMs = true;
-    shown.ms = shownMeanSquare(shown.ss, ms, options.decimals);
+    shown.ms = ListedMeanSquare(shown.ss, ms, options.decimals);
     const QString f = table.text(AnovaGrid::F, row);
     if (f.isEmpty())
         return shown;
