@@ -6,8 +6,7 @@
 // table goes to the clipboard and to the printer.
 
 #include "common/shell/layout.h"
-
-#include <QMainWindow>
+#include "common/shell/programwindow.h"
 
 class FlexGrid;
 class QAction;
@@ -18,7 +17,7 @@ class Shell;
 struct AnalysisWindows;
 struct EngineState;
 
-class CellMeans : public QMainWindow {
+class CellMeans : public ProgramWindow {
     Q_OBJECT
 public:
     explicit CellMeans(AnalysisWindows& windows);
@@ -48,19 +47,12 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void NextSubjectButton_Click();
     void Nextpair_Click();
     void CancelButton_Click();
     void Copyitem_Click();
     void Printitem_Click();
-    void printsetup_Click();
-    void Exititem_Click();
-    void ContentsItem_Click();
-    void SearchItem_Click();
-    void HowtoItem_Click();
 
     // The current pair's table for the working design as it stands (one
     // subject's slice or the whole group), and the table of a newly chosen
@@ -70,7 +62,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Table { Load, Subject, Pair };
@@ -85,7 +76,6 @@ private:
     void setColumnWidths(double dataFraction, const QString& marginal);
     QString marginalText() const;
     void showFactorNames();
-    void setWordCaptions();
     void printPage();
 
     AnalysisWindows& windows_;

@@ -1,5 +1,5 @@
 // The table window's menus: the table as clipboard text, on the printer and
-// in Word, the transformed values file, printer set-up, exit and help.
+// in Word, and the transformed values file.
 
 #include "common/results/form6.h"
 
@@ -9,14 +9,11 @@
 #include "common/results/anovatext.h"
 #include "common/results/transformedvalues.h"
 #include "common/shell/dummy.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
-#include "common/shell/systemservices.h"
 #include "common/wordout/anovatoword.h"
 #include "engine/state.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
-#include "platform/helpwindow.h"
 #include "platform/prompter.h"
 
 #include <QAction>
@@ -156,30 +153,4 @@ AnovaTableView Form6::tableView() const
     view.Label2Caption = Label2->text();
     view.NumScores = engine_.design.NumScores;
     return view;
-}
-
-void Form6::printsetup_Click()
-{
-    ShowPrinterSetup(shell_);
-}
-
-void Form6::ExitItem_Click()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void Form6::ContentsItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form6::SearchItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void Form6::Howtoitem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }
