@@ -49,7 +49,8 @@ QAction* checkable(QMenu* menu, const QString& caption)
 void Form1::createMenus()
 {
     FileItem = createMenu(QStringLiteral("&File"),
-                          {{&ExitItem, "E&xit      Alt + F4", "", MenuCommand::Exit}, MenuItem::separator(&mnuSepbar)});
+                          {{&ExitItem, "E&xit      Alt + F4", "", MenuCommand::Exit},
+                           MenuItem::separator(&mnuSepbar)});
     mnuSepbar->setVisible(false);
     for (size_t i = 0; i < mnuLastFile.size(); ++i) {
         mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
