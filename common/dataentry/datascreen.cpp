@@ -4,7 +4,6 @@
 #include "common/dataentry/gridreturn.h"
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/workingscores.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
@@ -13,7 +12,6 @@
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,7 +64,7 @@ Datascreen::Datascreen(DataEntry& dataEntry)
     setObjectName(QStringLiteral("Datascreen"));
     setWindowTitle(QStringLiteral("Screen Data"));
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
     shell_.windows.loaded(this);
     Form_Load();
@@ -146,22 +144,11 @@ void Datascreen::Form_Load()
         hidden->hide();
 }
 
-void Datascreen::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Datascreen::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-}
-
-void Datascreen::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 void Datascreen::Form_Unload()
@@ -324,11 +311,4 @@ void Datascreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-void Datascreen::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (shell_.windows.isLoaded(this))
-        CancelButton_Click();  // the close box reverts
 }

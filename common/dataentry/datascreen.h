@@ -51,9 +51,7 @@ public:
     QString SavedFontName;
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void Form_Unload();
     void Option1_Click(int index);
     void Text1_Change();
@@ -69,7 +67,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -2,16 +2,13 @@
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/workingscores.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -50,7 +47,8 @@ QPushButton* button(const QString& caption, QWidget* parent, const char* name)
 }  // namespace
 
 Form2::Form2(DataEntry& dataEntry)
-    : dataEntry_(dataEntry),
+    : ProgramWindow(dataEntry.shell),
+      dataEntry_(dataEntry),
       shell_(dataEntry.shell),
       problem_(dataEntry.problem),
       analysis_(dataEntry.analysis),
@@ -64,7 +62,7 @@ Form2::Form2(DataEntry& dataEntry)
     setFont(font);
     createControls();
     createMenus();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    watchFormEvents(CloseBox::EndsProgram);
     centralWidget()->installEventFilter(this);
     for (QPushButton* b : {Transform, DataOK, DatascreenButton, Graphs})
         b->installEventFilter(this);
@@ -103,38 +101,27 @@ void Form2::createControls()
 
 void Form2::createMenus()
 {
-    auto item = [](QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setShortcut(key);
-        return action;
-    };
-    Fileitem = menuBar()->addMenu(QStringLiteral("&File"));
-    Openitem = item(Fileitem, QStringLiteral("&Open file (for data entry)..."), QKeySequence("Ctrl+O"));
-    SaveItem = item(Fileitem, QStringLiteral("&Save Data in File (As...)"), QKeySequence("Ctrl+S"));
-    Fileitem->addSeparator();
-    PrintItem = item(Fileitem, QStringLiteral("&Print Data"), QKeySequence("Ctrl+P"));
-    NewWinword = item(Fileitem, QStringLiteral("Print &New"), QKeySequence("Ctrl+N"));
-    ExistingWinword = item(Fileitem, QStringLiteral("Print &Existing"), QKeySequence("Ctrl+E"));
-    Fileitem->addSeparator();
-    printsetup = item(Fileitem, QStringLiteral("P&rinter Setup..."), QKeySequence("Ctrl+R"));
-    Fileitem->addSeparator();
-    ExitItem = item(Fileitem, QStringLiteral("E&xit") + QString(18, QLatin1Char(' '))
-                                  + QStringLiteral("Alt + F4"));
-
-    EditItem = menuBar()->addMenu(QStringLiteral("Data &Editing"));
-    WidenItem = item(EditItem, QStringLiteral("&Widen Entry Column"));
-    EditItem->addSeparator();
-    Clearitem = item(EditItem, QStringLiteral("Clear &All Data"));
-    InsertItem = item(EditItem, QStringLiteral("&Insert Single Score"));
-    RemovalItem = item(EditItem, QStringLiteral("&Remove Single Score"));
-    EditItem->addSeparator();
-    CopyItem = item(EditItem, QStringLiteral("&Copy Scores to Clipboard"), QKeySequence("Ctrl+C"));
-    PasteItem = item(EditItem, QStringLiteral("&Paste Scores from Clipboard"), QKeySequence("Ctrl+V"));
-
-    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
-    ContentsItem = item(HelpItem, QStringLiteral("&Contents..."));
-    SearchItem = item(HelpItem, QStringLiteral("&Search for Help on..."));
-    HowtoItem = item(HelpItem, QStringLiteral("How to &Use Help"));
+    Fileitem = createMenu(QStringLiteral("&File"),
+                          {{&Openitem, "&Open file (for data entry)...", "Ctrl+O"},
+                           {&SaveItem, "&Save Data in File (As...)", "Ctrl+S"},
+                           MenuItem::separator(),
+                           {&PrintItem, "&Print Data", "Ctrl+P"},
+                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
+                           MenuItem::separator(),
+                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
+                           MenuItem::separator(),
+                           {&ExitItem, "E&xit                  Alt + F4", "", MenuCommand::Exit}});
+    EditItem = createMenu(QStringLiteral("Data &Editing"),
+                          {{&WidenItem, "&Widen Entry Column"},
+                           MenuItem::separator(),
+                           {&Clearitem, "Clear &All Data"},
+                           {&InsertItem, "&Insert Single Score"},
+                           {&RemovalItem, "&Remove Single Score"},
+                           MenuItem::separator(),
+                           {&CopyItem, "&Copy Scores to Clipboard", "Ctrl+C"},
+                           {&PasteItem, "&Paste Scores from Clipboard", "Ctrl+V"}});
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
 
     for (QAction* a : {SaveItem, PrintItem, NewWinword, ExistingWinword, Clearitem, InsertItem,
                        RemovalItem, CopyItem})
@@ -166,17 +153,12 @@ void Form2::connectMenus()
     connect(PrintItem, &QAction::triggered, this, &Form2::PrintItem_Click);
     connect(NewWinword, &QAction::triggered, this, &Form2::NewWinword_Click);
     connect(ExistingWinword, &QAction::triggered, this, &Form2::ExistingWinword_Click);
-    connect(printsetup, &QAction::triggered, this, &Form2::printsetup_Click);
-    connect(ExitItem, &QAction::triggered, this, &Form2::ExitItem_Click);
     connect(WidenItem, &QAction::triggered, this, &Form2::WidenItem_Click);
     connect(Clearitem, &QAction::triggered, this, &Form2::Clearitem_Click);
     connect(InsertItem, &QAction::triggered, this, &Form2::InsertItem_Click);
     connect(RemovalItem, &QAction::triggered, this, &Form2::RemovalItem_Click);
     connect(CopyItem, &QAction::triggered, this, &Form2::CopyItem_Click);
     connect(PasteItem, &QAction::triggered, this, &Form2::PasteItem_Click);
-    connect(ContentsItem, &QAction::triggered, this, &Form2::ContentsItem_Click);
-    connect(SearchItem, &QAction::triggered, this, &Form2::SearchItem_Click);
-    connect(HowtoItem, &QAction::triggered, this, &Form2::HowtoItem_Click);
 }
 
 void Form2::Form_Load()
@@ -211,53 +193,16 @@ void Form2::Form_Load()
         loadSucceeded_ = false;
         return;
     }
-    setWordCaptions();
+    setWordCaptions(QStringLiteral("Data"));
     busyPointer().showDefault();
     EnableFormWindow(this);
     show();
 }
 
-void Form2::setWordCaptions()
-{
-    const int v = shell_.system.WordVersion;
-    const bool named = v == 2 || v >= 6;
-    NewWinword->setVisible(v != 0);
-    ExistingWinword->setVisible(v != 0);
-    if (named) {
-        NewWinword->setText(QStringLiteral("Print Data to &New Winword %1.0 Document").arg(v));
-        ExistingWinword->setText(
-            QStringLiteral("Append Data to &Existing Winword %1.0 Document").arg(v));
-    }
-}
-
 void Form2::Form_Activate()
 {
-    shell_.layout.LoadingForm = false;
+    ProgramWindow::Form_Activate();
     busyPointer().showDefault();
-}
-
-void Form2::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void Form2::Form_QueryUnload(QCloseEvent* event)
-{
-    CloseEndsProgram(shell_, this, event);
-}
-
-void Form2::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    Form_QueryUnload(event);
-}
-
-void Form2::ExitItem_Click()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)

@@ -6,8 +6,7 @@
 // transformation and screening dialogs, and the plots and tables.
 
 #include "common/shell/layout.h"
-
-#include <QMainWindow>
+#include "common/shell/programwindow.h"
 
 #include <vector>
 
@@ -24,7 +23,7 @@ struct Problem;
 class Shell;
 enum class WordDialog;
 
-class Form2 : public QMainWindow {
+class Form2 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form2(DataEntry& dataEntry);
@@ -74,25 +73,18 @@ public:
 
     // Window events.
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
-    void Form_KeyDown();
-    void Form_QueryUnload(QCloseEvent* event);
-    void ExitItem_Click();
     void Timer1_Timer();
     void WidenItem_Click();
 
     // Commands that lead on or back.
     void AnovaButton_Click();
     void CancelButton_Click();
-    void ContentsItem_Click();
-    void SearchItem_Click();
-    void HowtoItem_Click();
     void Graphs_Click();
     void Tables_Click();
     void Transform_Click();
     void DatascreenButton_Click();
-    void printsetup_Click();
     void PrintItem_Click();
     void NewWinword_Click();
     void ExistingWinword_Click();
@@ -132,7 +124,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -144,7 +135,6 @@ private:
     void buildGrid();
     void shortenFactorNames();
     void recordColumnFractions();
-    void setWordCaptions();
     double textWidthTwips(const QString& text) const;
     void computeVisibleRows();
 

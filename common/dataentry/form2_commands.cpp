@@ -1,7 +1,6 @@
 // The data grid's commands that lead on to other windows or back to the
 // start: the analysis design window, Restart, the transformation and
-// screening dialogs, the plots and tables, printing and Word output, and
-// help.
+// screening dialogs, the plots and tables, printing and Word output.
 
 #include "common/dataentry/datascreen.h"
 #include "common/dataentry/dataentry.h"
@@ -13,7 +12,6 @@
 #include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
-#include "common/shell/systemservices.h"
 #include "common/wordout/gridtoword.h"
 #include "common/problem/problem.h"
 #include "platform/flexgrid.h"
@@ -52,21 +50,6 @@ void Form2::CancelButton_Click()
         dataEntry_.links.showStartWindow();
 }
 
-void Form2::ContentsItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form2::SearchItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void Form2::HowtoItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
-}
-
 void Form2::Graphs_Click()
 {
     if (dataEntry_.links.showPlots)
@@ -91,11 +74,6 @@ void Form2::DatascreenButton_Click()
     AnovaButton->setFocus();
     hide();
     (new Datascreen(dataEntry_))->show();
-}
-
-void Form2::printsetup_Click()
-{
-    ShowPrinterSetup(shell_);
 }
 
 // The scores as they stand in the grid, on the printer.

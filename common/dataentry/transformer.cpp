@@ -5,7 +5,6 @@
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/transformations.h"
 #include "common/dataentry/workingscores.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
@@ -15,7 +14,6 @@
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +75,7 @@ Transformer::Transformer(DataEntry& dataEntry)
     font.setBold(true);
     setFont(font);
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
     shell_.windows.loaded(this);
     Form_Load();
@@ -132,22 +130,11 @@ void Transformer::Form_Load()
     Label3->setText(QStringLiteral("Apply the transformations one at a time."));
 }
 
-void Transformer::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Transformer::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-}
-
-void Transformer::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 void Transformer::deselectAll()
@@ -335,11 +322,4 @@ void Transformer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-void Transformer::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (shell_.windows.isLoaded(this))
-        CancelButton_Click();  // a close by the user reverts
 }

@@ -44,9 +44,7 @@ public:
     double EnteredConstant = 0;
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void optType_Click(int index);
     void Text1_Change();
     void ApplyButton_Click();
@@ -57,7 +55,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -1,7 +1,6 @@
 #include "common/results/cellmeans.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
@@ -9,7 +8,7 @@
 #include "platform/flexgrid.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,7 +54,8 @@ QString fullName(const Design& d, int factor)
 }  // namespace
 
 CellMeans::CellMeans(AnalysisWindows& windows)
-    : windows_(windows),
+    : ProgramWindow(windows.shell),
+      windows_(windows),
       shell_(windows.shell),
       problem_(windows.problem),
       analysis_(windows.analysis),
@@ -67,7 +67,8 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    // The close box returns to the grid.
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     centralWidget()->installEventFilter(this);
     connectEvents();
     shell_.windows.loaded(this);
@@ -96,25 +97,16 @@ void CellMeans::createControls()
 
 void CellMeans::createMenus()
 {
-    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
-    Printitem = FileItem->addAction(QStringLiteral("&Print Cell Means"));
-    Printitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    NewWinword = FileItem->addAction(QStringLiteral("Print &New"));
-    NewWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    ExistingWinword = FileItem->addAction(QStringLiteral("Print Existing"));
-    ExistingWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-    FileItem->addSeparator();
-    printsetup = FileItem->addAction(QStringLiteral("P&rinter Setup..."));
-    printsetup->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-    FileItem->addSeparator();
-    Exititem = FileItem->addAction(QStringLiteral("E&xit                   Alt + F4"));
-    EditItem = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Copyitem = EditItem->addAction(QStringLiteral("&Copy Means to Clipboard"));
-    Copyitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
-    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
-    SearchItem = HelpItem->addAction(QStringLiteral("&Search for Help on..."));
-    HowtoItem = HelpItem->addAction(QStringLiteral("How to &Use Help"));
+    FileItem = createMenu(QStringLiteral("&File"),
+                          {{&Printitem, "&Print Cell Means", "Ctrl+P"},
+                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                           {&ExistingWinword, "Print Existing", "Ctrl+E", MenuCommand::ExistingWord},
+                           MenuItem::separator(),
+                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
+                           MenuItem::separator(),
+                           {&Exititem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    EditItem = createMenu(QStringLiteral("&Edit"), {{&Copyitem, "&Copy Means to Clipboard", "Ctrl+C"}});
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
     QFont menuFont = menuBar()->font();
     menuFont.setBold(false);
     menuBar()->setFont(menuFont);
@@ -127,11 +119,6 @@ void CellMeans::connectEvents()
     connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
     connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
     connect(Printitem, &QAction::triggered, this, &CellMeans::Printitem_Click);
-    connect(printsetup, &QAction::triggered, this, &CellMeans::printsetup_Click);
-    connect(Exititem, &QAction::triggered, this, &CellMeans::Exititem_Click);
-    connect(ContentsItem, &QAction::triggered, this, &CellMeans::ContentsItem_Click);
-    connect(SearchItem, &QAction::triggered, this, &CellMeans::SearchItem_Click);
-    connect(HowtoItem, &QAction::triggered, this, &CellMeans::HowtoItem_Click);
 }
 
 bool CellMeans::subjectMode() const
@@ -164,7 +151,7 @@ void CellMeans::Form_Load()
     buildTable(Table::Load);
     copyLabel_ = analysis_.stepHeading(group ? AnalysisStep::group() : AnalysisStep::whole());
     showFactorNames();
-    setWordCaptions();
+    setWordCaptions(QStringLiteral("Cell Means"));
     EnableFormWindow(this);
     busyPointer().showDefault();
 }
@@ -219,20 +206,6 @@ void CellMeans::showFactorNames()
     Label2->setText(fullName(d, windows_.CurveFactor));
 }
 
-void CellMeans::setWordCaptions()
-{
-    const int version = shell_.system.WordVersion;
-    if (version == 2 || version > 5) {
-        const QString v = QString::number(version);
-        NewWinword->setText(QStringLiteral("Print Cell Means to &New Winword ") + v + QStringLiteral(".0 Document"));
-        ExistingWinword->setText(QStringLiteral("Append Cell Means to &Existing Winword ") + v
-                                 + QStringLiteral(".0 Document"));
-    } else if (version == 0) {
-        NewWinword->setVisible(false);
-        ExistingWinword->setVisible(false);
-    }
-}
-
 void CellMeans::FillMeansForSubject()
 {
     buildTable(Table::Subject);
@@ -250,32 +223,12 @@ void CellMeans::CancelButton_Click()
         windows_.showDataEntry();
 }
 
-void CellMeans::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void CellMeans::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
     setColumnWidths(dataColumnFraction_, marginalText());
-}
-
-void CellMeans::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-// The close box returns to the grid.
-void CellMeans::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    event->ignore();
-    CancelButton_Click();
 }
 
 bool CellMeans::eventFilter(QObject* watched, QEvent* event)

@@ -7,8 +7,7 @@
 
 #include "common/problem/analysis.h"
 #include "common/shell/layout.h"
-
-#include <QMainWindow>
+#include "common/shell/programwindow.h"
 
 class FlexGrid;
 class QAction;
@@ -20,7 +19,7 @@ class Shell;
 struct AnalysisWindows;
 struct Problem;
 
-class CellMeans : public QMainWindow {
+class CellMeans : public ProgramWindow {
     Q_OBJECT
 public:
     explicit CellMeans(AnalysisWindows& windows);
@@ -50,19 +49,12 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void NextSubjectButton_Click();
     void Nextpair_Click();
     void CancelButton_Click();
     void Copyitem_Click();
     void Printitem_Click();
-    void printsetup_Click();
-    void Exititem_Click();
-    void ContentsItem_Click();
-    void SearchItem_Click();
-    void HowtoItem_Click();
 
     // The current pair's table for the step on show (the whole design, a
     // subject or the group), and the table of a newly chosen pair.
@@ -71,7 +63,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Table { Load, Subject, Pair };
@@ -84,7 +75,6 @@ private:
     void setColumnWidths(double dataFraction, const QString& marginal);
     QString marginalText() const;
     void showFactorNames();
-    void setWordCaptions();
     void printPage();
 
     AnalysisWindows& windows_;

@@ -1,5 +1,4 @@
-// The cell means window's copy and print commands, printer set-up, exit
-// and help.
+// The cell means window's copy and print commands.
 
 #include "common/results/cellmeans.h"
 
@@ -7,13 +6,14 @@
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
 #include "common/shell/dummy.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/printwrapped.h"
 #include "common/shell/shell.h"
-#include "common/shell/systemservices.h"
 #include "common/problem/problem.h"
+#include "common/shell/systemservices.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 #include "platform/printer.h"
 
 void CellMeans::Copyitem_Click()
@@ -65,30 +65,4 @@ void CellMeans::printPage()
     }
     page.Print(QString());
     page.EndDoc();
-}
-
-void CellMeans::printsetup_Click()
-{
-    ShowPrinterSetup(shell_);
-}
-
-void CellMeans::Exititem_Click()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void CellMeans::ContentsItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void CellMeans::SearchItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void CellMeans::HowtoItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }

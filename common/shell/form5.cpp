@@ -1,10 +1,8 @@
 #include "common/shell/form5.h"
 
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +40,7 @@ Form5::Form5(Shell& shell)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(shell.profile.aboutCaption);
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(nullptr); });
+    new FormEvents(this, shell_, CloseBox::Unloads);
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
     shell_.windows.loaded(this);
     Form_Load();
@@ -71,22 +69,11 @@ void Form5::Form_Load()
     layout_.load(design, kPlaces);
 }
 
-void Form5::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Form5::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-}
-
-void Form5::Form_KeyDown(QKeyEvent*)
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 void Form5::Command1_Click()
@@ -98,15 +85,6 @@ void Form5::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-void Form5::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    // The close box unloads the box; the next opening loads it again.
-    event->accept();
-    shell_.windows.unload(this);
 }
 
 void ShowAboutBox(Shell& shell)

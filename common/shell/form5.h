@@ -29,14 +29,11 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown(QKeyEvent* event);
     void Command1_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -5,16 +5,39 @@
 #include "common/shell/windowregistry.h"
 
 #include <QCloseEvent>
-#include <QMainWindow>
-
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
 
-FormEvents::FormEvents(QWidget* window, std::function<void()> activate,
-                       std::function<void()> altF4)
-    : QObject(window), window_(window), activate_(std::move(activate)), altF4_(std::move(altF4))
+namespace {
+
+// The close box of a window whose closing ends the program: the exit
+// routine runs, and when the user cancels it at the save question (the
+// window is still loaded) the window stays on the screen.
+void CloseEndsProgram(Shell& shell, QWidget* window, QCloseEvent* event)
 {
+    RunExitRoutine(shell);
+    if (shell.windows.isLoaded(window))
+        event->ignore();
+    else
+        event->accept();
+}
+
+}  // namespace
+
+FormEvents::FormEvents(QWidget* window, Shell& shell, CloseBox closeBox, std::function<void()> cancel,
+                       std::function<void()> activate)
+    : QObject(window),
+      window_(window),
+      shell_(shell),
+      closeBox_(closeBox),
+      cancel_(std::move(cancel)),
+      activate_(std::move(activate))
+{
+    Q_ASSERT(cancel_ || (closeBox != CloseBox::RunsCancel && closeBox != CloseBox::ClosesAndRunsCancel));
+    if (!activate_)
+        activate_ = [this] { shell_.layout.LoadingForm = false; };
     window->installEventFilter(this);
     for (QWidget* control : window->findChildren<QWidget*>())
         control->installEventFilter(this);
@@ -35,7 +58,13 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         if (IsAltF4(static_cast<QKeyEvent*>(event))) {
-            altF4_();
+            RunExitRoutine(shell_);
+            return true;
+        }
+        break;
+    case QEvent::Close:
+        if (watched == window_) {
+            close(static_cast<QCloseEvent*>(event));
             return true;
         }
         break;
@@ -45,14 +74,35 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void CloseEndsProgram(Shell& shell, QWidget* window, QCloseEvent* event)
+void FormEvents::close(QCloseEvent* event)
+{
+    if (!shell_.windows.isLoaded(window_)) {
+        event->accept();
+        return;
+    }
+    switch (closeBox_) {
+    case CloseBox::EndsProgram:
+        CloseEndsProgram(shell_, window_, event);
+        break;
+    case CloseBox::RunsCancel:
+        event->ignore();
+        cancel_();
+        break;
+    case CloseBox::ClosesAndRunsCancel:
+        event->accept();
+        cancel_();
+        break;
+    case CloseBox::Unloads:
+        event->accept();
+        shell_.windows.unload(window_);
+        break;
+    }
+}
+
+void RunExitRoutine(Shell& shell)
 {
     shell.flags.ExitRequested = true;
     ExitProgram(shell);
-    if (shell.windows.isLoaded(window))
-        event->ignore();
-    else
-        event->accept();
 }
 
 QWidget* MakeInnerArea(QMainWindow* window)

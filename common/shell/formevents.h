@@ -1,7 +1,8 @@
 #pragma once
 // The window events every window of the shell handles alike: activation
-// (which ends a window's loading for the layout), and Alt+F4, which reaches
-// the window before any of its controls and ends the program.
+// (which ends a window's loading for the layout), Alt+F4, which reaches the
+// window before any of its controls and ends the program, and the close box,
+// which does what the window's kind of close asks for.
 
 #include <QObject>
 
@@ -12,26 +13,41 @@ class QMainWindow;
 class QWidget;
 class Shell;
 
+// What the close box of a loaded window does. Once the program has unloaded
+// a window its close always goes through.
+enum class CloseBox {
+    EndsProgram,          // the exit routine; the window stays when the user cancels it
+    RunsCancel,           // the window's cancel command, which unloads it or keeps it
+    ClosesAndRunsCancel,  // the window closes and its cancel command runs
+    Unloads,              // the window is unloaded; the next opening loads it again
+};
+
 class FormEvents : public QObject {
 public:
-    // Watches `window` and every control it holds now. `activate` runs when
-    // the window is activated and once after each time it is shown; `altF4`
-    // when the user presses Alt+F4 anywhere in it (the key goes no further).
-    FormEvents(QWidget* window, std::function<void()> activate, std::function<void()> altF4);
+    // Watches `window` and every control it holds now, so it is made once
+    // the controls and menus exist. `cancel` is the window's cancel command
+    // for the close boxes that run it. `activate` runs when the window is
+    // activated and once after each time it is shown; by default it marks
+    // the loading as over.
+    FormEvents(QWidget* window, Shell& shell, CloseBox closeBox, std::function<void()> cancel = {},
+               std::function<void()> activate = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void close(QCloseEvent* event);
+
     QWidget* window_;
+    Shell& shell_;
+    CloseBox closeBox_;
+    std::function<void()> cancel_;
     std::function<void()> activate_;
-    std::function<void()> altF4_;
 };
 
-// The close box of a window whose closing ends the program: the exit
-// routine runs, and when the user cancels it at the save question (the
-// window is still loaded) the window stays on the screen.
-void CloseEndsProgram(Shell& shell, QWidget* window, QCloseEvent* event);
+// Ends the program at the user's request from any window: Alt+F4 and the
+// Exit items. The exit routine may give the user the chance to cancel.
+void RunExitRoutine(Shell& shell);
 
 // The inner area of a main window, below its menu bar, named "InnerArea"
 // for the layout.

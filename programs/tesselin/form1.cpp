@@ -1,14 +1,12 @@
 #include "programs/tesselin/form1.h"
 
 #include "common/shell/dummy.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "programs/tesselin/programicon.h"
 #include "programs/tesselin/tesselinprogram.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -61,7 +59,8 @@ QString GenericFactorName(int factor)
 }
 
 Form1::Form1(TesselinProgram& program)
-    : program_(program),
+    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+      program_(program),
       shell_(program.shell),
       design_(program.engine.design),
       layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
@@ -76,7 +75,7 @@ Form1::Form1(TesselinProgram& program)
     for (QWidget* watched : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4,
                                                             centralWidget()})
         watched->installEventFilter(this);
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(nullptr); });
+    watchFormEvents(CloseBox::EndsProgram);
     connectEvents();
     connectMenus();
     shell_.windows.loaded(this);
@@ -201,35 +200,12 @@ void Form1::Form_Load()
     Text4->setFocus();
 }
 
-void Form1::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Form1::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(isMaximized() ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
     matchUpDownHeights();
-}
-
-void Form1::Form_KeyDown(QKeyEvent*)
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void Form1::Form_QueryUnload(QCloseEvent* event)
-{
-    CloseEndsProgram(shell_, this, event);
-}
-
-void Form1::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    Form_QueryUnload(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

@@ -5,9 +5,9 @@
 // preferences and the help.
 
 #include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
 
 #include <QColor>
-#include <QMainWindow>
 
 #include <array>
 
@@ -21,7 +21,7 @@ struct Design;
 struct TesselinProgram;
 class Shell;
 
-class Form1 : public QMainWindow {
+class Form1 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form1(TesselinProgram& program);
@@ -76,10 +76,7 @@ public:
 
     // Window events.
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown(QKeyEvent* event);
-    void Form_QueryUnload(QCloseEvent* event);
 
     // The design questions.
     void Text1_Change();
@@ -96,22 +93,18 @@ public:
     void StartOverButton_Click();
 
     // The menus.
-    void ExitItem_Click();
     void mnuLastFile_Click(int index);
     void Labelsitem_Click();
     void ShowFsitem_Click();
     void MaxItem_Click();
     void ChangeDecimalItem_Click();
     void OutlierItem_Click();
-    void ContentsItem_Click();
-    void SearchItem_Click();
     void OnlineItem_Click();
     void PurposeItem_Click();
     void AboutItem_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -3,13 +3,11 @@
 
 #include "programs/tesselin/form1.h"
 
-#include "common/shell/exitroutine.h"
 #include "common/shell/form5.h"
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
 #include "engine/state.h"
 #include "platform/browser.h"
-#include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "programs/tesselin/tesselinprogram.h"
@@ -50,9 +48,9 @@ QAction* checkable(QMenu* menu, const QString& caption)
 
 void Form1::createMenus()
 {
-    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
-    ExitItem = FileItem->addAction(QStringLiteral("E&xit      Alt + F4"));
-    mnuSepbar = FileItem->addSeparator();
+    FileItem = createMenu(QStringLiteral("&File"),
+                          {{&ExitItem, "E&xit      Alt + F4", "", MenuCommand::Exit},
+                           MenuItem::separator(&mnuSepbar)});
     mnuSepbar->setVisible(false);
     for (size_t i = 0; i < mnuLastFile.size(); ++i) {
         mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
@@ -69,19 +67,18 @@ void Form1::createMenus()
     OutlierItem = checkable(PreferenceItem, QStringLiteral("Check &Keyboard Input for Outliers"));
     OutlierItem->setChecked(true);
 
-    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
-    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
-    SearchItem = HelpItem->addAction(QStringLiteral("&Search for Help on..."));
-    OnlineItem = HelpItem->addAction(QStringLiteral("&Online Information"));
-    Separ = HelpItem->addSeparator();
-    PurposeItem = HelpItem->addAction(QStringLiteral("&Purpose..."));
-    Sep = HelpItem->addSeparator();
-    AboutItem = HelpItem->addAction(QStringLiteral("&About..."));
+    HelpItem = createMenu(QStringLiteral("&Help"),
+                          {{&ContentsItem, "&Contents...", "", MenuCommand::HelpContents},
+                           {&SearchItem, "&Search for Help on...", "", MenuCommand::HelpSearch},
+                           {&OnlineItem, "&Online Information"},
+                           MenuItem::separator(&Separ),
+                           {&PurposeItem, "&Purpose..."},
+                           MenuItem::separator(&Sep),
+                           {&AboutItem, "&About..."}});
 }
 
 void Form1::connectMenus()
 {
-    connect(ExitItem, &QAction::triggered, this, &Form1::ExitItem_Click);
     for (size_t i = 0; i < mnuLastFile.size(); ++i)
         connect(mnuLastFile[i], &QAction::triggered, this, [this, i] { mnuLastFile_Click(int(i)); });
     connect(Labelsitem, &QAction::triggered, this, &Form1::Labelsitem_Click);
@@ -89,8 +86,6 @@ void Form1::connectMenus()
     connect(MaxItem, &QAction::triggered, this, &Form1::MaxItem_Click);
     connect(ChangeDecimalItem, &QAction::triggered, this, &Form1::ChangeDecimalItem_Click);
     connect(OutlierItem, &QAction::triggered, this, &Form1::OutlierItem_Click);
-    connect(ContentsItem, &QAction::triggered, this, &Form1::ContentsItem_Click);
-    connect(SearchItem, &QAction::triggered, this, &Form1::SearchItem_Click);
     connect(OnlineItem, &QAction::triggered, this, &Form1::OnlineItem_Click);
     connect(PurposeItem, &QAction::triggered, this, &Form1::PurposeItem_Click);
     connect(AboutItem, &QAction::triggered, this, &Form1::AboutItem_Click);
@@ -105,12 +100,6 @@ void Form1::showLabelsPreference()
     design_.UseLevelLabels = on;
     if (on)
         Command2->setText(QStringLiteral("Yes, Enter &Labels for Levels..."));
-}
-
-void Form1::ExitItem_Click()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 void Form1::mnuLastFile_Click(int index)
@@ -222,18 +211,6 @@ void Form1::OutlierItem_Click()
     p.OutlierCheck = OutlierItem->isChecked();
     p.OutlierCheckSetting = TruthText(p.OutlierCheck);
     shell_.settings().setValue(PreferenceName::OutlierCheck, p.OutlierCheckSetting);
-}
-
-void Form1::ContentsItem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form1::SearchItem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
 }
 
 // The questions and answers of the program's own help file, in the user's

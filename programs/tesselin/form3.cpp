@@ -104,7 +104,8 @@ void keepTextColour(QGroupBox* box)
 }  // namespace
 
 Form3::Form3(TesselinProgram& program)
-    : program_(program),
+    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+      program_(program),
       shell_(program.shell),
       engine_(program.engine),
       windows_(program.analysisWindows),
@@ -117,7 +118,8 @@ Form3::Form3(TesselinProgram& program)
     setFont(font);
     createControls();
     createMenus();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    // Closing the window from its title bar returns to the grid.
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     centralWidget()->installEventFilter(this);
     connectEvents();
     shell_.windows.loaded(this);
@@ -215,10 +217,7 @@ void Form3::createButtons(QWidget* area)
 
 void Form3::createMenus()
 {
-    Helpitem = menuBar()->addMenu(QStringLiteral("&Help"));
-    contentsitem = Helpitem->addAction(QStringLiteral("&Contents..."));
-    searchitem = Helpitem->addAction(QStringLiteral("&Search for Help on..."));
-    howtoitem = Helpitem->addAction(QStringLiteral("How to &Use Help"));
+    createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
     QFont menuFont = menuBar()->font();
     menuFont.setBold(false);
     menuBar()->setFont(menuFont);
@@ -247,9 +246,6 @@ void Form3::connectEvents()
     connect(ClearSettings, &QPushButton::clicked, this, &Form3::ClearSettings_Click);
     connect(TransformationButton, &QPushButton::clicked, this, &Form3::TransformationButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Form3::CancelButton_Click);
-    connect(contentsitem, &QAction::triggered, this, &Form3::contentsitem_Click);
-    connect(searchitem, &QAction::triggered, this, &Form3::searchitem_Click);
-    connect(howtoitem, &QAction::triggered, this, &Form3::howtoitem_Click);
 }
 
 void Form3::setHelpTopic(QObject* control, int topic)

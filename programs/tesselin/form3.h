@@ -7,9 +7,9 @@
 // problem's analysis choices; "Show Anova Table" runs the analysis.
 
 #include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
 
 #include <QHash>
-#include <QMainWindow>
 
 #include <array>
 
@@ -25,7 +25,7 @@ struct Design;
 struct EngineState;
 struct TesselinProgram;
 
-class Form3 : public QMainWindow {
+class Form3 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form3(TesselinProgram& program);
@@ -76,10 +76,7 @@ public:
 
     // Window events.
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
-    void Form_QueryUnload(QCloseEvent* event);
 
     // The analysis choices.
     void Designate_Click(int index);
@@ -99,11 +96,6 @@ public:
     void TransformationButton_Click();
     void ClearSettings_Click();
 
-    // The menu.
-    void contentsitem_Click();
-    void searchitem_Click();
-    void howtoitem_Click();
-
     // Selects an option from a statement; its handler runs as for a click,
     // also when it was selected already.
     static void Select(QRadioButton* option);
@@ -112,7 +104,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

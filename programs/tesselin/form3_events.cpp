@@ -1,25 +1,18 @@
-// The design window's own events: activation, resize, Alt+F4, closing,
-// right-click help and the Help menu; selecting options from statements;
-// showing the window and cutting the factor names for an analysis.
+// The design window's own events: resize and right-click help; selecting
+// options from statements; showing the window and cutting the factor names
+// for an analysis.
 
 #include "programs/tesselin/form3.h"
 
-#include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "platform/helpwindow.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
-
-void Form3::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
 
 void Form3::Form_Resize()
 {
@@ -27,26 +20,6 @@ void Form3::Form_Resize()
         return;
     layout_.resize(QStringLiteral("Arial"));
     recordResidualPlaces();
-}
-
-void Form3::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-// Closing the window from its title bar returns to the grid.
-void Form3::Form_QueryUnload(QCloseEvent* event)
-{
-    event->ignore();
-    CancelButton_Click();
-}
-
-void Form3::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    Form_QueryUnload(event);
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
@@ -80,23 +53,6 @@ void Form3::Deselect(QRadioButton* option)
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(true);
-}
-
-void Form3::contentsitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(program_.form1, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form3::searchitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void Form3::howtoitem_Click()
-{
-    shell_.flags.LastResult = WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }
 
 void Form3::unloadSelf()

@@ -1,7 +1,6 @@
 #include "programs/tesselin/form6.h"
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
@@ -11,7 +10,6 @@
 #include "platform/helpwindow.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,7 +37,8 @@ void setFontFamily(QWidget* widget, const QString& family)
 }  // namespace
 
 Form6::Form6(TesselinWindows& windows)
-    : windows_(windows),
+    : ProgramWindow(windows.shell),
+      windows_(windows),
       shell_(windows.shell),
       engine_(windows.engine),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
@@ -53,7 +52,7 @@ Form6::Form6(TesselinWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    watchFormEvents(CloseBox::EndsProgram);
     centralWidget()->installEventFilter(this);
     for (QPushButton* button : {PlotsButton, KelvorngraphButton})
         button->installEventFilter(this);
@@ -102,33 +101,21 @@ void Form6::createControls()
 
 void Form6::createMenus()
 {
-    FileItem = menuBar()->addMenu(QStringLiteral("&File"));
-    Printitem = FileItem->addAction(QStringLiteral("&Print Anova Table"));
-    Printitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    NewWinword = FileItem->addAction(QStringLiteral("Print &New"));
-    NewWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    ExistingWinword = FileItem->addAction(QStringLiteral("Print &Existing"));
-    ExistingWinword->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-    separa = FileItem->addSeparator();
-    separa->setVisible(false);
-    Saveitem = FileItem->addAction(QStringLiteral("&Save Transformed Values in File As..."));
-    Saveitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    Saveitem->setVisible(false);
-    Appenditem = FileItem->addAction(QStringLiteral("Append &Transformed Values to File"));
-    Appenditem->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    Appenditem->setVisible(false);
-    sep = FileItem->addSeparator();
-    printsetup = FileItem->addAction(QStringLiteral("P&rinter Setup..."));
-    printsetup->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-    sepa = FileItem->addSeparator();
-    ExitItem = FileItem->addAction(QStringLiteral("E&xit                   Alt + F4"));
-    EditItem = menuBar()->addMenu(QStringLiteral("Edit"));
-    Copyitem = EditItem->addAction(QStringLiteral("&Copy Table to Clipboard"));
-    Copyitem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    HelpItem = menuBar()->addMenu(QStringLiteral("&Help"));
-    ContentsItem = HelpItem->addAction(QStringLiteral("&Contents..."));
-    SearchItem = HelpItem->addAction(QStringLiteral("&Search..."));
-    Howtoitem = HelpItem->addAction(QStringLiteral("How to &Use Help"));
+    FileItem = createMenu(QStringLiteral("&File"),
+                          {{&Printitem, "&Print Anova Table", "Ctrl+P"},
+                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
+                           MenuItem::separator(&separa),
+                           {&Saveitem, "&Save Transformed Values in File As...", "Ctrl+S"},
+                           {&Appenditem, "Append &Transformed Values to File", "Ctrl+T"},
+                           MenuItem::separator(&sep),
+                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
+                           MenuItem::separator(&sepa),
+                           {&ExitItem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    for (QAction* hidden : {separa, Saveitem, Appenditem})
+        hidden->setVisible(false);
+    EditItem = createMenu(QStringLiteral("Edit"), {{&Copyitem, "&Copy Table to Clipboard", "Ctrl+C"}});
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem, "&Search..."});
     QFont menuFont = menuBar()->font();
     menuFont.setFamily(QStringLiteral("MS Sans Serif"));
     menuFont.setBold(false);
@@ -148,11 +135,6 @@ void Form6::connectEvents()
     connect(Copyitem, &QAction::triggered, this, &Form6::Copyitem_Click);
     connect(Saveitem, &QAction::triggered, this, &Form6::Saveitem_Click);
     connect(Appenditem, &QAction::triggered, this, &Form6::Appenditem_Click);
-    connect(printsetup, &QAction::triggered, this, &Form6::printsetup_Click);
-    connect(ExitItem, &QAction::triggered, this, &Form6::ExitItem_Click);
-    connect(ContentsItem, &QAction::triggered, this, &Form6::ContentsItem_Click);
-    connect(SearchItem, &QAction::triggered, this, &Form6::SearchItem_Click);
-    connect(Howtoitem, &QAction::triggered, this, &Form6::Howtoitem_Click);
 }
 
 void Form6::Form_Load()
@@ -179,7 +161,7 @@ void Form6::Form_Load()
     showLegend(true);
     fillTable();
     placeLegendAndGrid();
-    setWordCaptions();
+    setWordCaptions(QStringLiteral("Table"));
     if (labelKept_)
         engine_.design.ProblemLabel = keptLabel_;
     busyPointer().showDefault();
@@ -262,25 +244,6 @@ QString Form6::heading() const
     return Label1->isHidden() ? QString() : Label1->text();
 }
 
-void Form6::setWordCaptions()
-{
-    const int version = shell_.system.WordVersion;
-    if (version == 2 || version >= 6) {
-        const QString v = QString::number(version);
-        NewWinword->setText(QStringLiteral("Print Table to &New Winword ") + v + QStringLiteral(".0 Document"));
-        ExistingWinword->setText(QStringLiteral("Append Table to &Existing Winword ") + v
-                                 + QStringLiteral(".0 Document"));
-    } else if (version == 0) {
-        NewWinword->setVisible(false);
-        ExistingWinword->setVisible(false);
-    }
-}
-
-void Form6::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Form6::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -289,26 +252,6 @@ void Form6::Form_Resize()
     setFontFamily(Label2, QStringLiteral("Courier New"));
     LegendLineHeight = QFontMetrics(Label2->font()).height();
     placeLegendAndGrid();
-}
-
-void Form6::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-// The close box ends the program; when the user cancels its save question
-// the window stays.
-void Form6::Form_QueryUnload(QCloseEvent* event)
-{
-    CloseEndsProgram(shell_, this, event);
-}
-
-void Form6::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    Form_QueryUnload(event);
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event)

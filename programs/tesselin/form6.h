@@ -5,9 +5,9 @@
 // transformed values file of the transformations toward additivity.
 
 #include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
 
 #include <QHash>
-#include <QMainWindow>
 
 #include <vector>
 
@@ -22,7 +22,7 @@ struct TesselinWindows;
 struct AnovaTableView;
 struct EngineState;
 
-class Form6 : public QMainWindow {
+class Form6 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form6(TesselinWindows& windows);
@@ -72,10 +72,7 @@ public:
 
     // Window events.
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
-    void Form_QueryUnload(QCloseEvent* event);
 
     // The buttons and the timer.
     void NextButton_Click();
@@ -91,15 +88,9 @@ public:
     void Copyitem_Click();
     void Saveitem_Click();
     void Appenditem_Click();
-    void printsetup_Click();
-    void ExitItem_Click();
-    void ContentsItem_Click();
-    void SearchItem_Click();
-    void Howtoitem_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -112,7 +103,6 @@ private:
     void setButtonsForMode();
     void setNextCaption();
     void setHeading();
-    void setWordCaptions();
     // The legend and the table, as the load and every step show them.
     void showLegend(bool withNesting);
     void fillTable();

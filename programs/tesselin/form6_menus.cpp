@@ -1,5 +1,5 @@
 // The table window's menus: the table as clipboard text, on the printer and
-// in Word, the transformed values file, printer set-up, exit and help.
+// in Word, and the transformed values file.
 
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/anovalisting.h"
@@ -11,12 +11,11 @@
 #include "programs/tesselin/anovatext.h"
 #include "programs/tesselin/transformedvalues.h"
 #include "common/shell/dummy.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
-#include "common/shell/systemservices.h"
 #include "common/wordout/anovatoword.h"
 #include "engine/state.h"
 #include "platform/basicerror.h"
+#include "platform/busypointer.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 
@@ -150,30 +149,4 @@ AnovaTableView Form6::tableView() const
     view.Label2Caption = Label2->text();
     view.NumScores = engine_.design.NumScores;
     return view;
-}
-
-void Form6::printsetup_Click()
-{
-    ShowPrinterSetup(shell_);
-}
-
-void Form6::ExitItem_Click()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void Form6::ContentsItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void Form6::SearchItem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void Form6::Howtoitem_Click()
-{
-    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }

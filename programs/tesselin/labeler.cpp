@@ -1,6 +1,5 @@
 #include "programs/tesselin/labeler.h"
 
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
@@ -8,7 +7,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +41,7 @@ Labeler::Labeler(TesselinProgram& program)
     setObjectName(QStringLiteral("Labeler"));
     setWindowTitle(QStringLiteral("Labels for Levels"));
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(nullptr); });
+    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     Text1->installEventFilter(this);
     connectEvents();
     shell_.windows.loaded(this);
@@ -108,22 +106,11 @@ void Labeler::Form_Load()
     Label1->setText(questionPrompt(1, 1));
 }
 
-void Labeler::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void Labeler::Form_Resize()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-}
-
-void Labeler::Form_KeyDown(QKeyEvent*)
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
 }
 
 void Labeler::Text1_Change()
@@ -280,11 +267,4 @@ void Labeler::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-void Labeler::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (shell_.windows.isLoaded(this))
-        CancelButton_Click();  // the close box cancels
 }

@@ -34,9 +34,7 @@ public:
     int ReenteredFactor = 0;  // the factor sent back for correction; 0 none
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown(QKeyEvent* event);
     void Text1_Change();
     void Text1_Click();
     void OKButton_Click();
@@ -52,7 +50,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

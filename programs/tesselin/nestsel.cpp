@@ -1,18 +1,16 @@
 #include "programs/tesselin/nestsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
-#include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,7 +55,8 @@ void SetSelectionDialogLook(QWidget* window)
 }
 
 NestSel::NestSel(TesselinProgram& program)
-    : program_(program),
+    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+      program_(program),
       shell_(program.shell),
       layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
@@ -65,7 +64,7 @@ NestSel::NestSel(TesselinProgram& program)
     setWindowTitle(QStringLiteral("Select the Nesting Relationship(s)"));
     SetSelectionDialogLook(this);
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     centralWidget()->installEventFilter(this);
     connectEvents();
     shell_.windows.loaded(this);
@@ -78,10 +77,7 @@ void NestSel::createControls()
     List1 = Named(new QListWidget(area), "List1");
     OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
     CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
-    Helpitem = menuBar()->addMenu(QStringLiteral("&Help"));
-    Contentsitem = Helpitem->addAction(QStringLiteral("&Contents..."));
-    searchitem = Helpitem->addAction(QStringLiteral("&Search for Help on..."));
-    Howtoitem = Helpitem->addAction(QStringLiteral("How to &Use Help"));
+    createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
 }
 
 void NestSel::connectEvents()
@@ -89,9 +85,6 @@ void NestSel::connectEvents()
     connect(OKButton, &QPushButton::clicked, this, &NestSel::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &NestSel::CancelButton_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &NestSel::List1_DblClick);
-    connect(Contentsitem, &QAction::triggered, this, &NestSel::Contentsitem_Click);
-    connect(searchitem, &QAction::triggered, this, &NestSel::searchitem_Click);
-    connect(Howtoitem, &QAction::triggered, this, &NestSel::Howtoitem_Click);
 }
 
 void NestSel::Form_Load()
@@ -115,11 +108,6 @@ void NestSel::Form_Load()
     SetUpSelectionList(List1);
 }
 
-void NestSel::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void NestSel::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -127,25 +115,11 @@ void NestSel::Form_Resize()
     layout_.resize(QStringLiteral("Arial"));
 }
 
-void NestSel::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
 bool NestSel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void NestSel::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    event->ignore();
-    CancelButton_Click();
 }
 
 void NestSel::OKButton_Click()
@@ -203,21 +177,4 @@ void NestSel::leave(bool accepted)
 {
     shell_.windows.unload(this);
     emit returned(accepted);
-}
-
-void NestSel::Contentsitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(program_.form1, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
-}
-
-void NestSel::searchitem_Click()
-{
-    shell_.flags.LastResult =
-        WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
-}
-
-void NestSel::Howtoitem_Click()
-{
-    shell_.flags.LastResult = WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }

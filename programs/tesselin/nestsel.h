@@ -5,8 +5,7 @@
 // through OK (with a choice) or Cancel, which makes the design crossed.
 
 #include "common/shell/layout.h"
-
-#include <QMainWindow>
+#include "common/shell/programwindow.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -16,7 +15,7 @@ class QPushButton;
 class Shell;
 struct TesselinProgram;
 
-class NestSel : public QMainWindow {
+class NestSel : public ProgramWindow {
     Q_OBJECT
 public:
     explicit NestSel(TesselinProgram& program);
@@ -33,15 +32,10 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void OKButton_Click();
     void CancelButton_Click();
     void List1_DblClick();
-    void Contentsitem_Click();
-    void searchitem_Click();
-    void Howtoitem_Click();
 
 signals:
     // The dialog has closed; `accepted` when nesting declarations were
@@ -50,7 +44,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

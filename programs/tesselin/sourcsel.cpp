@@ -1,7 +1,6 @@
 #include "programs/tesselin/sourcsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
@@ -10,7 +9,6 @@
 #include "programs/tesselin/nestsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -90,7 +88,7 @@ SourcSel::SourcSel(TesselinProgram& program)
     SetSelectionDialogLook(this);
     setModal(true);
     createControls();
-    new FormEvents(this, [this] { Form_Activate(); }, [this] { Form_KeyDown(); });
+    new FormEvents(this, shell_, CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
     shell_.windows.loaded(this);
     Form_Load();
@@ -129,11 +127,6 @@ void SourcSel::Form_Load()
     SetUpSelectionList(List1);
 }
 
-void SourcSel::Form_Activate()
-{
-    shell_.layout.LoadingForm = false;
-}
-
 void SourcSel::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -145,20 +138,6 @@ void SourcSel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Form_Resize();
-}
-
-void SourcSel::Form_KeyDown()
-{
-    shell_.flags.ExitRequested = true;
-    ExitProgram(shell_);
-}
-
-void SourcSel::closeEvent(QCloseEvent* event)
-{
-    if (!shell_.windows.isLoaded(this))
-        return event->accept();
-    event->ignore();
-    CancelButton_Click();
 }
 
 void SourcSel::reject()

@@ -47,16 +47,13 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void Form_Load();
-    void Form_Activate();
     void Form_Resize();
-    void Form_KeyDown();
     void OKButton_Click();
     void CancelButton_Click();
     void List1_DblClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

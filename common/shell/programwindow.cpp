@@ -1,0 +1,127 @@
+#include "common/shell/programwindow.h"
+
+#include "common/shell/shell.h"
+#include "common/shell/systemservices.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+ProgramWindow::ProgramWindow(Shell& shell, HelpResult helpResult)
+    : shell_(shell), helpResult_(helpResult)
+{
+}
+
+void ProgramWindow::watchFormEvents(CloseBox closeBox, std::function<void()> cancel)
+{
+    new FormEvents(this, shell_, closeBox, std::move(cancel), [this] { Form_Activate(); });
+}
+
+void ProgramWindow::Form_Activate()
+{
+    shell_.layout.LoadingForm = false;
+}
+
+void ProgramWindow::Form_KeyDown()
+{
+    RunExitRoutine(shell_);
+}
+
+QMenu* ProgramWindow::createMenu(const QString& title, std::initializer_list<MenuItem> items)
+{
+    QMenu* menu = menuBar()->addMenu(title);
+    for (const MenuItem& item : items) {
+        QAction* action = nullptr;
+        if (item.command == MenuCommand::Separator) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        }
+        if (item.action)
+            *item.action = action;
+        switch (item.command) {
+        case MenuCommand::Own:
+        case MenuCommand::Separator:
+            break;
+        case MenuCommand::NewWord:
+            newWord_ = action;
+            break;
+        case MenuCommand::ExistingWord:
+            existingWord_ = action;
+            break;
+        case MenuCommand::PrinterSetup:
+            connect(action, &QAction::triggered, this, &ProgramWindow::printsetup_Click);
+            break;
+        case MenuCommand::Exit:
+            connect(action, &QAction::triggered, this, &ProgramWindow::Exit_Click);
+            break;
+        case MenuCommand::HelpContents:
+            connect(action, &QAction::triggered, this, &ProgramWindow::HelpContents_Click);
+            break;
+        case MenuCommand::HelpSearch:
+            connect(action, &QAction::triggered, this, &ProgramWindow::HelpSearch_Click);
+            break;
+        case MenuCommand::HowToUseHelp:
+            connect(action, &QAction::triggered, this, &ProgramWindow::HowToUseHelp_Click);
+            break;
+        }
+    }
+    return menu;
+}
+
+void ProgramWindow::createHelpMenu(const HelpMenu& help)
+{
+    *help.menu = createMenu(QStringLiteral("&Help"),
+                            {{help.contents, "&Contents...", "", MenuCommand::HelpContents},
+                             {help.search, help.searchCaption, "", MenuCommand::HelpSearch},
+                             {help.howTo, "How to &Use Help", "", MenuCommand::HowToUseHelp}});
+}
+
+void ProgramWindow::printsetup_Click()
+{
+    ShowPrinterSetup(shell_);
+}
+
+void ProgramWindow::Exit_Click()
+{
+    RunExitRoutine(shell_);
+}
+
+void ProgramWindow::HelpContents_Click()
+{
+    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS));
+}
+
+void ProgramWindow::HelpSearch_Click()
+{
+    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString()));
+}
+
+void ProgramWindow::HowToUseHelp_Click()
+{
+    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP));
+}
+
+void ProgramWindow::keepHelpResult(int result)
+{
+    if (helpResult_ == HelpResult::KeptAsLastResult)
+        shell_.flags.LastResult = result;
+}
+
+void ProgramWindow::setWordCaptions(const QString& noun)
+{
+    Q_ASSERT(newWord_ && existingWord_);
+    const int version = shell_.system.WordVersion;
+    if (version == 2 || version >= 6) {
+        const QString v = QString::number(version);
+        newWord_->setText(QStringLiteral("Print ") + noun + QStringLiteral(" to &New Winword ") + v
+                          + QStringLiteral(".0 Document"));
+        existingWord_->setText(QStringLiteral("Append ") + noun + QStringLiteral(" to &Existing Winword ") + v
+                               + QStringLiteral(".0 Document"));
+    } else if (version == 0) {
+        newWord_->setVisible(false);
+        existingWord_->setVisible(false);
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The base of the program's main windows: what every one of them does alike.
+// It builds the window's menus from a short description (the standard File
+// and Help commands among the window's own items), runs printer set-up,
+// exit and the three help commands, routes Alt+F4 and the close box through
+// the exit routine or the window's cancel command, ends the loading at
+// activation, and captions the Word items for the Word version on hand. The
+// window keeps its controls, its table of designed places and its own
+// handlers.
+
+#include "common/shell/formevents.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QMenu;
+class Shell;
+
+// What choosing a menu item does. The window wires its own items (Own);
+// the base wires printer set-up, exit and help, and captions the two Word
+// items, which the window wires to its own output commands.
+enum class MenuCommand {
+    Own,
+    Separator,
+    NewWord,
+    ExistingWord,
+    PrinterSetup,
+    Exit,
+    HelpContents,
+    HelpSearch,
+    HowToUseHelp,
+};
+
+// One item of a menu as designed: the window's member that holds it (none
+// for a separator nobody names), its caption and its shortcut.
+struct MenuItem {
+    QAction** action = nullptr;
+    const char* caption = "";
+    const char* shortcut = "";
+    MenuCommand command = MenuCommand::Own;
+
+    static MenuItem separator(QAction** action = nullptr) { return {action, "", "", MenuCommand::Separator}; }
+};
+
+// The Help menu most windows have: Contents, Search and How to Use Help.
+struct HelpMenu {
+    QMenu** menu;
+    QAction** contents;
+    QAction** search;
+    QAction** howTo;
+    const char* searchCaption = "&Search for Help on...";
+};
+
+// Whether a window keeps the help engine's answer as the last result, as
+// the windows whose help commands record it do.
+enum class HelpResult { Dropped, KeptAsLastResult };
+
+class ProgramWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Activation ends the window's loading for the layout.
+    virtual void Form_Activate();
+    // Alt+F4 anywhere in the window: the exit routine.
+    void Form_KeyDown();
+
+    // The standard commands of the menus.
+    void printsetup_Click();
+    void Exit_Click();
+    void HelpContents_Click();
+    void HelpSearch_Click();
+    void HowToUseHelp_Click();
+
+    // Captions the Word items for the Word version on hand, naming what
+    // goes to Word ("Data", "Table", "Cell Means", "Graph"): for Word 2 and
+    // 6 and above "Print <noun> to &New Winword <v>.0 Document" and "Append
+    // <noun> to &Existing Winword <v>.0 Document"; with no word processor
+    // (version 0) both items are hidden; other versions keep the designed
+    // captions.
+    void setWordCaptions(const QString& noun);
+
+protected:
+    explicit ProgramWindow(Shell& shell, HelpResult helpResult = HelpResult::Dropped);
+
+    // Starts handling the window events, once the controls and menus exist:
+    // activation, Alt+F4 and the close box as `closeBox` says, with the
+    // window's `cancel` command for the close boxes that run it.
+    void watchFormEvents(CloseBox closeBox, std::function<void()> cancel = {});
+
+    // Adds a menu to the menu bar with the items in the order given, fills
+    // the window's members with them and wires the standard commands.
+    QMenu* createMenu(const QString& title, std::initializer_list<MenuItem> items);
+    // The standard Help menu under "&Help".
+    void createHelpMenu(const HelpMenu& help);
+
+private:
+    void keepHelpResult(int result);
+
+    Shell& shell_;
+    HelpResult helpResult_;
+    QAction* newWord_ = nullptr;
+    QAction* existingWord_ = nullptr;
+};
