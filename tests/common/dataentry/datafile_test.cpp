@@ -5,7 +5,7 @@
 #include "common/dataentry/datafile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-#include "tests/common/dataentry/unwritablefolder.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
