@@ -6,6 +6,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 QStringList entriesOf(const QString& folder)
 {
