@@ -1,16 +1,15 @@
 #include "common/dataentry/datafile.h"
 
 #include "common/dataentry/scoretext.h"
+#include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,33 +17,6 @@ namespace {
 [[noreturn]] void throwErrno(int number)
 {
     throw BasicError(BasicError::fromErrno(number), QString::fromLocal8Bit(strerror(number)));
-}
-
-// Writes all of `bytes` to the descriptor; false with errno set on failure.
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-// The permissions of the file that is replaced, or of a new file.
-mode_t modeFor(const QByteArray& path)
-{
-    struct stat info {};
-    if (::stat(path.constData(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The scores of one line, or false when something in it is not a number.
@@ -83,29 +55,7 @@ QByteArray DataFileBytes(const QStringList& scoreTexts)
 
 void WriteDataFile(const QString& path, const QStringList& scoreTexts)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QFileInfo info(path);
-    QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                          + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throwErrno(errno);
-    const QByteArray bytes = DataFileBytes(scoreTexts);
-    const bool written = writeAll(fd, bytes) && ::fchmod(fd, modeFor(target)) == 0
-                         && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!written || !closed) {
-        ::unlink(temporary.constData());
-        throwErrno(!written ? writeError : closeError);
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int renameError = errno;
-        ::unlink(temporary.constData());
-        throwErrno(renameError);
-    }
+    WriteFileAtomically(path, DataFileBytes(scoreTexts));
 }
 
 DataFileContents ParseDataFile(const QByteArray& bytes)

@@ -20,10 +20,9 @@
 // The bytes of a data file holding `scoreTexts`.
 QByteArray DataFileBytes(const QStringList& scoreTexts);
 
-// Writes the data file through a temporary file in the same folder, renamed
-// over `path` once it is complete, so that a failed write leaves an existing
-// file as it was. Throws BasicError with the number of the failure (61 disk
-// full, 75 access denied, 76 path not found ...).
+// Writes the data file through WriteFileAtomically, so that a failed write
+// leaves an existing file as it was. Throws BasicError with the number of
+// the failure (61 disk full, 75 access denied, 76 path not found ...).
 void WriteDataFile(const QString& path, const QStringList& scoreTexts);
 
 // One score of a data file: its value, its text as written, its line (from 1).

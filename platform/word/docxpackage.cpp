@@ -1,5 +1,6 @@
 #include "platform/word/docxpackage.h"
 
+#include "platform/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
 #include "platform/word/worderrors.h"
@@ -11,10 +12,7 @@
 
 #include <zip.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/statvfs.h>
 
 namespace word {
 
@@ -245,71 +243,29 @@ QString ContentTypes::typeOf(const QString& part) const
 
 namespace {
 
-int saveErrorNumber(int errnoValue)
+// A disk mounted read-only is Windows' write-protected disk, "permission
+// denied", where a folder the user may not write into is an access error.
+bool onWriteProtectedDisk(const QString& folder)
 {
-    // A write-protected disk is Windows' "permission denied".
-    if (errnoValue == EROFS)
-        return BasicError::PermissionDenied;
-    return BasicError::fromErrno(errnoValue);
-}
-
-[[noreturn]] void failSave(int errnoValue, const QByteArray& temporary)
-{
-    if (!temporary.isEmpty())
-        ::unlink(temporary.constData());
-    throw BasicError(saveErrorNumber(errnoValue));
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0
+           && (disk.f_flag & ST_RDONLY) != 0;
 }
 
 }  // namespace
 
-void writeFileAtomically(const QString& path, const QByteArray& data)
+void saveDocumentFile(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists() || !folder.isDir())
-        throw BasicError(BasicError::PathNotFound);
-    const bool replacing = info.exists();
-    if (replacing && (info.isDir() || IsFileLocked(path)))
+    if (info.exists() && (info.isDir() || IsFileLocked(path)))
         throw BasicError(BasicError::PermissionDenied);
-
-    QByteArray temporary =
-        QFile::encodeName(QDir(folder.absoluteFilePath()).filePath(QStringLiteral(".") + info.fileName()
-                                                  + QStringLiteral(".XXXXXX")));
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        failSave(errno, {});
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int e = errno;
-            ::close(fd);
-            failSave(e, temporary);
-        }
-        written += n;
+    if (onWriteProtectedDisk(info.absolutePath()))
+        throw BasicError(BasicError::PermissionDenied);
+    try {
+        WriteFileAtomically(path, data);
+    } catch (const BasicError& error) {
+        throw BasicError(error.number());  // Word's messages give the standard text
     }
-    // New files get the ordinary permissions; a replaced file keeps its own.
-    struct stat old {};
-    mode_t mode = 0666;
-    if (replacing && ::stat(QFile::encodeName(path).constData(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        failSave(e, temporary);
-    }
-    if (::close(fd) != 0)
-        failSave(errno, temporary);
-    if (::rename(temporary.constData(), QFile::encodeName(info.absoluteFilePath()).constData())
-        != 0)
-        failSave(errno, temporary);
 }
 
 }  // namespace word

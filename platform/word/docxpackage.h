@@ -57,12 +57,12 @@ struct ContentTypes {
     QString typeOf(const QString& part) const;
 };
 
-// Writes `data` to `path` through a temporary file in the same folder that is
-// renamed over the old file, so that the old file is either wholly replaced
-// or left as it was. Throws BasicError with the Windows number: 61 disk full,
-// 70 when the old file is locked by another program or the disk is
-// write-protected, 75 when the folder cannot be written, 76 when it does not
-// exist.
-void writeFileAtomically(const QString& path, const QByteArray& data);
+// Saves a document's package bytes to `path` with WriteFileAtomically, so
+// that the old file is either wholly replaced or left as it was, after the
+// checks made before a document is saved. Throws BasicError with the Windows
+// number and its standard text: 61 disk full, 70 when the old file is locked
+// by another program or the disk is write-protected, 75 when the folder
+// cannot be written, 76 when it does not exist.
+void saveDocumentFile(const QString& path, const QByteArray& data);
 
 }  // namespace word

@@ -30,7 +30,7 @@ void Document::saveAs(const QString& path)
 {
     QStringList pictureIds;
     const DocxPackage package = writePackage(*this, pictureIds);
-    writeFileAtomically(path, package.zipBytes());
+    saveDocumentFile(path, package.zipBytes());
     // Only now, with the file safely replaced, does the document take on the
     // new package and the ids of its new pictures.
     source.package = package;

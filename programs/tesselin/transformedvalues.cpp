@@ -1,11 +1,11 @@
 #include "programs/tesselin/transformedvalues.h"
 
+#include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -68,26 +68,27 @@ QString TransformedValueLine(double value)
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, true);
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        fail(file);
+    if (QFileInfo(path).isDir())  // refused before anything is written
+        throw BasicError(BasicError::DeviceIOError, QStringLiteral("Filename refers to a directory"));
+    WriteFileAtomically(path, bytes);
 }
 
+// The old lines and the new ones are written together as a new file, so that
+// a failed append leaves the file as it was. The file is opened for writing
+// first, so that one the user may not change is refused as an append to it
+// would be.
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, false);
-    QFile file(path);
-    errno = 0;
     if (!QFileInfo::exists(path))  // appending never starts a new file
         throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite))
         fail(file);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        fail(file);
-    file.close();
+    const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail(file);
+    file.close();
+    WriteFileAtomically(path, old + bytes);
 }

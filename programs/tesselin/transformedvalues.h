@@ -33,8 +33,9 @@ double RoundToThousandths(double value);
 QString TransformedValueLine(double value);
 
 // Writes the first `count` values, rounded to thousandths, replacing the
-// file as a whole (a failed write leaves an existing file as it was).
-// Appends the first `count` values unrounded after the file's lines.
-// Both throw BasicError with the system's error number and text on failure.
+// file as a whole. Appends the first `count` values unrounded after the
+// file's lines. Both write through WriteFileAtomically (a failed write leaves
+// an existing file as it was) and throw BasicError with the system's error
+// number and text on failure.
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count);
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count);

@@ -5,7 +5,8 @@
 #include "common/dataentry/datafile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-#include "tests/common/dataentry/unwritablefolder.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,20 +19,6 @@ struct SeparatorGuard {
     QChar saved = decimalSeparator();
     ~SeparatorGuard() { setDecimalSeparator(saved); }
 };
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 QList<double> valuesOf(const DataFileContents& contents)
 {

@@ -2,7 +2,7 @@
 // save question, and copying and pasting the score column.
 
 #include "tests/common/dataentry/datagridtest.h"
-#include "tests/common/dataentry/unwritablefolder.h"
+#include "tests/support/unwritablefolder.h"
 
 #include "common/shell/exitroutine.h"
 #include "platform/basic.h"

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/common/results/qstringprint.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,22 @@ TEST(SaveTransformedValues, FailuresAreReportedNotHidden)
         EXPECT_EQ(error.number(), BasicError::FileNotFound);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("moved.F05"))));
+}
+
+TEST(AppendTransformedValues, AFileThatMayNotBeChangedIsRefusedAndKept)
+{
+    UnwritableFolder folder(" 1 \r\n");
+    BasicError error(0);
+    {
+        WriteBarrier barrier;
+        try {
+            AppendTransformedValues(folder.oldFilePath(), {2.0}, 1);
+        } catch (const BasicError& thrown) {
+            error = thrown;
+        }
+    }
+    EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+    EXPECT_EQ(error.description(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(folder.oldFileBytes(), QByteArray(" 1 \r\n"));
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});
 }

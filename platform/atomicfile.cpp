@@ -1,0 +1,90 @@
+#include "platform/atomicfile.h"
+
+#include "platform/basicerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every step works on a file inside the target's folder, so a name that is
+// not found means the folder is missing: Windows' "path not found".
+[[noreturn]] void fail(int errnoValue, const QByteArray& temporary)
+{
+    if (!temporary.isEmpty())
+        ::unlink(temporary.constData());
+    const int number =
+        errnoValue == ENOENT ? int(BasicError::PathNotFound) : BasicError::fromErrno(errnoValue);
+    throw BasicError(number, QString::fromLocal8Bit(strerror(errnoValue)));
+}
+
+// The file a chain of symbolic links ends in; `path` itself when it is no
+// link. A link to a file not yet made gives that file's path.
+QString finalTarget(const QString& path)
+{
+    constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain
+    QString target = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+// The permissions of the file that is replaced, or of a new file.
+mode_t modeFor(const QByteArray& target)
+{
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes all of `bytes`; false with errno set on failure.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(finalTarget(path));
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
+                                             + info.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        fail(errno, {});
+    if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(target)) != 0 || ::fsync(fd) != 0) {
+        const int writeError = errno;
+        ::close(fd);
+        fail(writeError, temporary);
+    }
+    if (::close(fd) != 0)
+        fail(errno, temporary);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        fail(errno, temporary);
+}

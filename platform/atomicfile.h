@@ -1,0 +1,20 @@
+#pragma once
+// The one way the programs write a file: the new contents go to a temporary
+// file beside the old one and are renamed over it once they are safely on
+// disk, so that a reader never sees half a file and a failure never costs
+// the user the file they had.
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at `path` with `bytes` as a whole, or creates it. The
+// temporary file ".<name>.XXXXXX" is made in the same folder, flushed to
+// disk and renamed over the target; a replaced file keeps its permissions,
+// a new one gets the ordinary ones (0666 less the umask). When `path` is a
+// symbolic link, the file it points to is replaced and the link stays.
+//
+// On any failure the temporary file is removed, an existing file is left as
+// it was, and BasicError is thrown with the number Windows gives and the
+// system's text: 76 when the folder does not exist, 75 when it cannot be
+// written, 61 when the disk is full (the errno mapping of BasicError).
+void WriteFileAtomically(const QString& path, const QByteArray& bytes);

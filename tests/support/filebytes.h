@@ -1,0 +1,22 @@
+#pragma once
+// Reading and writing a whole file in a test, without the code under test.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The bytes of the file at `path`; empty when it cannot be read.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Puts `bytes` in the file at `path`, replacing what was there.
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
