@@ -28,3 +28,8 @@ const CellArray& WorkingCellArray(const EngineState& state)
 {
     return pick<const EngineState, const CellArray>(state);
 }
+
+QString StepHeading(const EngineState& state)
+{
+    return state.analysis.StepLabel.isEmpty() ? state.design.ProblemLabel : state.analysis.StepLabel;
+}

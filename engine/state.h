@@ -70,6 +70,11 @@ struct AnalysisSpec {
     std::array<std::vector<double>, kFactorSlots> LevelValues;
     CoefficientTable OrthoCoefficients;
 
+    // The problem label with the suffix of the step the table shows
+    // ("Pilot  Subject 2", "Pilot  Group"); empty until a step sets it. The
+    // design's own label stays as the user typed it.
+    QString StepLabel;
+
     // Per-subject analysis.
     int CurrentSubject = 1;
     int SavedSubjectsFactor = kNoFactor;
@@ -163,6 +168,10 @@ struct EngineState : Problem {
     NestingState nesting;
     MeansState means;
 };
+
+// The heading of the table of the current step: its step label, or the
+// problem label while no step has set one.
+QString StepHeading(const EngineState& state);
 
 // The cell array whose dimension count is the current NumFactors (2..6).
 CellArray& WorkingCellArray(EngineState& state);

@@ -67,7 +67,6 @@ CellArray TesselinAnalysis::pairMeans(int first, int second, const AnalysisStep&
         const int subjects = copy.analysis.SubjectsFactor;
         first -= first > subjects ? 1 : 0;
         second -= second > subjects ? 1 : 0;
-        copy.design.ProblemLabel = copy.design.BaseProblemLabel;
         TakeOutSubject(copy, step.subject);
     }
     copy.means.FactorLevelMeans.assign(size_t(copy.design.FactorLevels[size_t(first)]) + 2, 0.0);

@@ -195,7 +195,7 @@ void TakeOutSubject(EngineState& state, int subject)
 
     const int subjects = d.FactorLevels[size_t(s)];
     d.NumScores = std::int32_t(std::llround(double(d.NumScores) / double(subjects)));
-    d.ProblemLabel += QStringLiteral("  Subject") + Str(subject);
+    a.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(subject);
     ExtractSubject(state);
     a.SubjectExtracted = true;
 

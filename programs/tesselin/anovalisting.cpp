@@ -6,7 +6,7 @@ AnovaListing AnovaListingFrom(const EngineState& state)
     const Design& d = state.design;
     const AnalysisSpec& a = state.analysis;
     const AnovaResults& r = state.results;
-    t.ProblemLabel = d.ProblemLabel;
+    t.ProblemLabel = StepHeading(state);
     t.AnovaTable = r.AnovaTable;
     t.AnovaRowCount = r.AnovaRowCount;
     t.AnovaDecimals = r.AnovaDecimals;

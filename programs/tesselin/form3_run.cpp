@@ -77,7 +77,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.SubjectsFactor = 0;
     a.ReplicatesFactor = 0;
     r.EnablePlotsOnReturn = false;
-    e.design.ProblemLabel = e.design.BaseProblemLabel;
+    e.analysis.StepLabel = e.design.BaseProblemLabel;
     const bool wasKelvorn = e.transform.KelvornActive;
     e.transform.KelvornActive = false;
     e.transform.PolynomialDegree = 0;
@@ -127,7 +127,8 @@ void Form3::runAnalysis()
 {
     Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
-    const QString labelBefore = d.ProblemLabel;
+    a.StepLabel = d.ProblemLabel;
+    const QString labelBefore = a.StepLabel;
     try {
         if (a.AnalysisMode != 3) {
             switch (a.AnalysisChoice) {
@@ -142,7 +143,7 @@ void Form3::runAnalysis()
                     break;
                 }
                 a.AnalysisMode = 2;
-                d.ProblemLabel += QStringLiteral("  Group");
+                a.StepLabel += QStringLiteral("  Group");
                 a.ErrorFactor = a.SubjectsFactor;
                 if (a.IsNested)
                     BuildNestingStructure(engine_);
@@ -177,7 +178,7 @@ void Form3::undoRunPreparation(const QString& label)
 {
     busyPointer().showDefault();
     RestoreDesignAfterAnalysis(engine_);
-    engine_.design.ProblemLabel = label;
+    engine_.analysis.StepLabel = label;
 }
 
 // The user stopped the analysis: back to the grid with the design as it

@@ -163,7 +163,7 @@ void Form6::Form_Load()
     placeLegendAndGrid();
     setWordCaptions(QStringLiteral("Table"));
     if (labelKept_)
-        engine_.design.ProblemLabel = keptLabel_;
+        engine_.analysis.StepLabel = keptLabel_;
     busyPointer().showDefault();
     EnableFormWindow(this);
 }
@@ -177,9 +177,9 @@ void Form6::setHeadingSuffix()
     if (individual && a.AnalysisMode == 1) {
         const int s = a.SubjectsFactor;
         if (s >= 1 && s < kFactorSlots && d.FactorLevels[size_t(s)] > 1)
-            d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
+            engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
     } else if ((individual && a.AnalysisMode == 2) || a.AnalysisChoice == ::AnalysisChoice::Group) {
-        d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+        engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
     }
 }
 
@@ -197,7 +197,7 @@ void Form6::setNextCaption()
             if (a.AnalysisMode != 2) {
                 if (a.CurrentSubject == 1) {
                     caption = QStringLiteral("&Next Subject");
-                    d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Subject 1");
+                    engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject 1");
                     a.SubjectExtracted = true;
                 } else {
                     caption = shell_.results.NextButtonCaption;
@@ -216,25 +216,24 @@ void Form6::setHeading()
     Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
     if (a.GroupAnalysis && !a.IndividualAnalysis) {
-        d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+        engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
         a.SubjectExtracted = false;
     }
     labelKept_ = false;
     if (engine_.transform.KelvornActive && windows_.ShowEachStep)
         withPriorLabel();
-    Label1->setText(d.ProblemLabel);
-    Label1->setVisible(!d.ProblemLabel.isEmpty());
+    Label1->setText(StepHeading(engine_));
+    Label1->setVisible(!StepHeading(engine_).isEmpty());
 }
 
 // In the polynomial's step-by-step mode the heading says that the table is
 // the one before the transformation; the label itself keeps no suffix.
 void Form6::withPriorLabel()
 {
-    Design& d = engine_.design;
-    keptLabel_ = d.ProblemLabel;
+    keptLabel_ = StepHeading(engine_);
     labelKept_ = true;
-    d.ProblemLabel += d.ProblemLabel.isEmpty() ? QStringLiteral("Prior to Kelvorn transformation")
-                                               : QStringLiteral("; Prior to Kelvorn transformation");
+    engine_.analysis.StepLabel = keptLabel_ + (keptLabel_.isEmpty() ? QStringLiteral("Prior to Kelvorn transformation")
+                                                                    : QStringLiteral("; Prior to Kelvorn transformation"));
 }
 
 QString Form6::heading() const

@@ -67,7 +67,7 @@ std::vector<ControlPlace> Form6::placesForMode() const
     if (windows_.ShowEachStep) {
         // The heading moves left to make room for the step's suffix.
         ControlPlace& label = placeOf(places, "Label1");
-        const QString& text = engine_.design.ProblemLabel;
+        const QString text = StepHeading(engine_);
         if (text.size() > 10) {
             label.left = CInt(next.left + 0.25 * next.width);
         } else if (!text.isEmpty()) {
@@ -106,7 +106,7 @@ void Form6::setButtonsForMode()
             Appenditem->setEnabled(false);
         }
         if (windows_.ShowEachStep) {
-            if (engine_.design.ProblemLabel.size() > 10)
+            if (StepHeading(engine_).size() > 10)
                 Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             KelvornButton->show();
             KelvornButton->setEnabled(true);
@@ -136,9 +136,9 @@ void Form6::setButtonsForMode()
     Saveitem->setVisible(true);
     Saveitem->setEnabled(!(both && a.CurrentSubject != 1));
     CancelButton->setText(QStringLiteral("&Return to MONANOVA screen"));
-    QString& label = engine_.design.ProblemLabel;
-    label += label.isEmpty() ? QStringLiteral("Transformed by MONANOVA")
-                             : QStringLiteral("; Transformed by MONANOVA");
+    const QString label = StepHeading(engine_);
+    engine_.analysis.StepLabel = label + (label.isEmpty() ? QStringLiteral("Transformed by MONANOVA")
+                                                          : QStringLiteral("; Transformed by MONANOVA"));
     if (both) {
         separa->setVisible(true);
         Appenditem->setVisible(true);

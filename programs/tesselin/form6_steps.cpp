@@ -99,7 +99,7 @@ void Form6::nextSubject()
     AnalysisSpec& a = engine_.analysis;
     RestoreSubjectsFactor(engine_);
     const int subject = a.CurrentSubject + 1;
-    d.ProblemLabel = d.BaseProblemLabel;
+    engine_.analysis.StepLabel = d.BaseProblemLabel;
     ResultWindowsState& r = shell_.results;
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
@@ -125,7 +125,7 @@ void Form6::groupStep()
     Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
     RestoreSubjectsFactor(engine_);
-    d.ProblemLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+    engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
     stepHeading();
     a.CurrentSubject = 1;
     a.AnalysisMode = 2;
@@ -146,7 +146,7 @@ void Form6::firstSubject()
     AnalysisSpec& a = engine_.analysis;
     RestoreSubjectsFactor(engine_);
     a.CurrentSubject = 1;
-    d.ProblemLabel = d.BaseProblemLabel;
+    engine_.analysis.StepLabel = d.BaseProblemLabel;
     resetAppendItem();
     a.AnalysisMode = 1;
     if (engine_.transform.KelvornActive || engine_.transform.MonanovaActive)
@@ -196,11 +196,10 @@ bool Form6::runStep()
 
 void Form6::redisplay()
 {
-    Design& d = engine_.design;
-    Label1->setText(d.ProblemLabel);
-    Label1->setVisible(!d.ProblemLabel.isEmpty());
+    Label1->setText(StepHeading(engine_));
+    Label1->setVisible(!StepHeading(engine_).isEmpty());
     if (labelKept_)
-        d.ProblemLabel = keptLabel_;
+        engine_.analysis.StepLabel = keptLabel_;
     fillTable();
     placeLegendAndGrid();
     busyPointer().showDefault();
@@ -220,7 +219,7 @@ void Form6::CancelButton_Click()
             RestoreWorkingScores(engine_);
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
         }
-        d.ProblemLabel = d.BaseProblemLabel;
+        engine_.analysis.StepLabel = d.BaseProblemLabel;
         if (windows_.showDesignWindow)
             windows_.showDesignWindow();
         return;

@@ -11,5 +11,5 @@ void RestoreDesignAfterAnalysis(EngineState& engine)
             d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
         d.NamesShortened = false;
     }
-    d.ProblemLabel = d.BaseProblemLabel;
+    engine.analysis.StepLabel = d.BaseProblemLabel;
 }

@@ -56,7 +56,7 @@ TEST(SubjectAnalysis, EachSubjectAloneThenTheGroupAsIfNeverStepped)
     for (int subject = 1; subject <= 3; ++subject) {
         TakeOutSubject(stepped, subject);
         ASSERT_EQ(stepped.design.NumFactors, 3);
-        EXPECT_EQ(stepped.design.ProblemLabel, QStringLiteral("Study  Subject %1").arg(subject));
+        EXPECT_EQ(stepped.analysis.StepLabel, QStringLiteral("Study  Subject %1").arg(subject));
         ComputeAnova(stepped);
 
         // The same subject's 12 scores as a design of its own: A x B x R.

@@ -167,7 +167,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     EXPECT_EQ(d.NumScores, 16);
     EXPECT_EQ(d.FactorLevels[kNoFactor], 1);
     EXPECT_EQ(d.FactorNames[2], QStringLiteral("C"));
-    EXPECT_EQ(d.ProblemLabel, QStringLiteral("Problem  Subject 2"));
+    EXPECT_EQ(state.analysis.StepLabel, QStringLiteral("Problem  Subject 2"));
     EXPECT_EQ(d.BaseProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(a.ReplicatesFactor, 4);
     EXPECT_EQ(a.ErrorFactor, 4);

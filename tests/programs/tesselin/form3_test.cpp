@@ -323,12 +323,13 @@ TEST_F(DesignTest, ResetPutsTheFullNamesBackAndReloadsTheScores)
     setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, counting(12), QStringLiteral("Exp"));
     design().FullFactorNames = design().FactorNames;
     design().FactorNames[1] = QStringLiteral("D");
-    design().ProblemLabel = QStringLiteral("Exp  Group");
+    analysis().StepLabel = QStringLiteral("Exp  Group");
     WorkingCellArray(program->engine)[0] = 99;
     analysis().SubjectsFactor = 2;
     ResetDesignSpecification(*program);
     EXPECT_EQ(design().FactorNames[1], QStringLiteral("Dose"));
     EXPECT_EQ(design().ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(StepHeading(program->engine), QStringLiteral("Exp"));
     EXPECT_EQ(WorkingCellArray(program->engine)[0], 1);
     EXPECT_EQ(analysis().SubjectsFactor, 0);
     EXPECT_EQ(analysis().SavedSubjectsFactor, kNoFactor);

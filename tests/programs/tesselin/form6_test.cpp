@@ -13,6 +13,7 @@
 
 #include "tests/programs/tesselin/tablewindowtest.h"
 
+#include "programs/tesselin/anovalisting.h"
 #include "programs/tesselin/form6.h"
 #include "engine/anova.h"
 
@@ -177,6 +178,23 @@ TEST_F(Form6Test, StepsThroughTheSubjectsToTheGroupAndBack)
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
     EXPECT_EQ(table->Grid2->TextMatrix(1, 2), QStringLiteral("32.00"));
+}
+
+// The step's heading belongs to the table; the problem label the grid and
+// the other windows read stays as the user typed it.
+TEST_F(Form6Test, StepsLeaveTheProblemLabelAsTyped)
+{
+    firstSubjectOfThree();
+    table = ShowTableWindow(windows);
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 2"));
+    EXPECT_EQ(engine.design.ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(AnovaListingFrom(engine).ProblemLabel, QStringLiteral("Exp  Subject 2"));
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(engine.design.ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(AnovaListingFrom(engine).ProblemLabel, QStringLiteral("Exp  Group"));
 }
 
 TEST_F(Form6Test, StoppedStepReturnsToTheGridWithTheDesignPutBack)
