@@ -1,12 +1,13 @@
-// ComputeAnova at the limit of 16352 scores, six crossed factors
+// The analysis at the limit of 16352 scores, six crossed factors
 // (2 x 2 x 2 x 4 x 7 x 73) in each analysis mode, and the same size as a
 // nested design (Subjects within two group factors), under the
 // multiplicative model, and through the components test of a nested design.
+// Each design is loaded once through the entry point's loading step; the
+// loop times the analysis itself.
 
+#include "engine/analysisrequest.h"
 #include "engine/anova.h"
 #include "engine/components.h"
-#include "engine/nesting.h"
-#include "engine/polynomials.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,88 +15,68 @@
 
 namespace {
 
-EngineState limitDesign(const std::vector<int>& levels)
+const std::vector<int> kCrossedLevels = {2, 2, 2, 4, 7, 73};
+// Drug (2) x Gender (2) x Subjects (73 per cell) x Time (4) x Dose (7) x Site (2).
+const std::vector<int> kNestedLevels = {2, 2, 73, 4, 7, 2};
+
+std::vector<double> limitScores()
 {
-    EngineState state;
-    Design& d = state.design;
-    d.NumFactors = int(levels.size());
-    CellArray cells(levels);
-    for (int f = 1; f <= d.NumFactors; ++f) {
-        d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
-        d.FactorNames[size_t(f)] = QString(QLatin1Char(char('A' + f - 1)));
-    }
-    d.NumScores = d.DesignScoreCount = std::int32_t(cells.size());
+    std::vector<double> scores(static_cast<size_t>(kMaxScores));
     std::mt19937 random(1);
     std::normal_distribution<double> score(500.0, 80.0);
-    for (size_t p = 0; p < cells.size(); ++p)
-        cells[p] = score(random);
-    state.scores.Scores = cells.values();
-    state.cells.CellArray6 = cells;
+    for (double& x : scores)
+        x = score(random);
+    return scores;
+}
+
+EngineState loaded(const AnalysisRequest& request)
+{
+    EngineState state;
+    LoadAnalysisRequest(state, request, limitScores());
     return state;
 }
 
-// Unit-length orthogonal polynomials for equally spaced levels, per factor.
-void equalSpacingCoefficients(EngineState& state)
+AnalysisRequest crossed(ErrorTerm errorTerm)
 {
-    ScaleValueTables none;
-    FillCoefficientTables(state, 4, none);
+    AnalysisRequest request{.levels = kCrossedLevels, .errorTerm = errorTerm};
+    if (errorTerm == ErrorTerm::Replicates)
+        request.replicatesFactor = 6;
+    if (errorTerm == ErrorTerm::Subjects)
+        request.subjectsFactor = 6;
+    return request;
+}
+
+AnalysisRequest nested()
+{
+    return {.levels = kNestedLevels, .subjectsFactor = 3, .errorTerm = ErrorTerm::Subjects,
+            .nesting = {{3, 1}, {3, 2}}};
 }
 
 void BM_CrossedModes(benchmark::State& run)
 {
-    EngineState state = limitDesign({2, 2, 2, 4, 7, 73});
-    const int mode = int(run.range(0));
-    state.analysis.AnalysisMode = mode;
-    if (mode == 1)
-        state.analysis.ReplicatesFactor = state.analysis.ErrorFactor = 6;
-    if (mode == 2)
-        state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 6;
+    EngineState state = loaded(crossed(ErrorTerm(run.range(0))));
     for (auto _ : run) {
         ComputeAnova(state);
         benchmark::DoNotOptimize(state.results.AnovaRowCount);
     }
-}
-
-// Drug (2) x Gender (2) x Subjects (73 per cell) x Time (4) x Dose (7) x Site (2).
-EngineState nestedLimit()
-{
-    EngineState state = limitDesign({2, 2, 73, 4, 7, 2});
-    AnalysisSpec& a = state.analysis;
-    a.AnalysisMode = 2;
-    a.SubjectsFactor = a.ErrorFactor = 3;
-    a.NumSubjects = 73;
-    a.NumSubstantiveFactors = 5;
-    a.GroupAnalysis = true;
-    a.IsNested = true;
-    NestingState& n = state.nesting;
-    n.NestingCount = 2;
-    n.NestedFactors = {0, 3, 3};
-    n.NestingFactors = {0, 1, 2};
-    n.IsNestingFactor[1] = n.IsNestingFactor[2] = true;
-    BuildNestingStructure(state);
-    return state;
 }
 
 void BM_Nested(benchmark::State& run)
 {
-    EngineState state = nestedLimit();
+    EngineState state = loaded(nested());
     for (auto _ : run) {
         ComputeAnova(state);
         benchmark::DoNotOptimize(state.results.AnovaRowCount);
     }
 }
 
+// Equally spaced levels; argument 1 tests the residual, 0 every component.
 void BM_MultiplicativeCrossed(benchmark::State& run)
 {
-    EngineState state = limitDesign({2, 2, 2, 4, 7, 73});
-    AnalysisSpec& a = state.analysis;
-    a.AnalysisMode = 2;
-    a.SubjectsFactor = a.ErrorFactor = 6;
-    a.NumSubjects = 73;
-    a.GroupAnalysis = true;
-    a.ModelType = 2;
-    a.DeviationTest = run.range(0) == 1;
-    equalSpacingCoefficients(state);
+    AnalysisRequest request = crossed(ErrorTerm::Subjects);
+    request.model = ModelKind::Multiplicative;
+    request.componentsTest = run.range(0) == 0;
+    EngineState state = loaded(request);
     for (auto _ : run) {
         ComputeAnova(state);
         benchmark::DoNotOptimize(state.results.AnovaRowCount);
@@ -104,10 +85,10 @@ void BM_MultiplicativeCrossed(benchmark::State& run)
 
 void BM_ComponentsTestNested(benchmark::State& run)
 {
-    EngineState state = nestedLimit();
-    state.analysis.ModelType = 2;
-    state.analysis.DeviationTest = false;
-    equalSpacingCoefficients(state);
+    AnalysisRequest request = nested();
+    request.model = ModelKind::Multiplicative;
+    request.componentsTest = true;
+    EngineState state = loaded(request);
     for (auto _ : run) {
         RunComponentAnalyses(state);
         benchmark::DoNotOptimize(state.results.AnovaRowCount);

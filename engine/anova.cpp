@@ -80,8 +80,8 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
         if (!AskUndefinedFRatio(r, QString::fromLatin1(kWithinZeroPrompt)))
             return false;
     }
-    t.cell(AnovaGrid::F, within).clear();
-    t.cell(AnovaGrid::P, within).clear();
+    t.clearCell(AnovaGrid::F, within);
+    t.clearCell(AnovaGrid::P, within);
     return true;
 }
 
@@ -98,7 +98,7 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
 
     const int subjectsRow = rows.appendRow(s.design.FactorNames[size_t(subjects)], rows.sourceDf(subjectsBit),
                                            rows.sums().SS[subjectsBit], subjectsBit, RowKind::Source);
-    s.results.AnovaTable.cell(AnovaGrid::MS, subjectsRow).clear();
+    s.results.AnovaTable.clearCell(AnovaGrid::MS, subjectsRow);
 
     for (unsigned mask : SourceOrder(s.design.NumFactors)) {
         if (mask & (replicates | subjectsBit))
@@ -138,8 +138,8 @@ void noErrorRows(TableRows& rows, ComponentRows& components)
         ApplyNesting(s);
     AnovaGrid& t = s.results.AnovaTable;
     for (int row = 1; row <= s.results.AnovaRowCount; ++row) {
-        t.cell(AnovaGrid::F, row).clear();
-        t.cell(AnovaGrid::P, row).clear();
+        t.clearCell(AnovaGrid::F, row);
+        t.clearCell(AnovaGrid::P, row);
     }
 }
 
@@ -148,8 +148,9 @@ void appendTotal(EngineState& state, const SourceSums& sums)
     AnovaResults& r = state.results;
     const int row = ++r.AnovaRowCount;
     r.AnovaTable.cell(AnovaGrid::Source, row) = QStringLiteral("Total");
-    r.AnovaTable.cell(AnovaGrid::Df, row) = CStr(std::int64_t(state.design.NumScores) - 1);
-    r.AnovaTable.cell(AnovaGrid::SS, row) = CStr(sums.totalSS);
+    const std::int64_t df = std::int64_t(state.design.NumScores) - 1;
+    r.AnovaTable.setNumber(AnovaGrid::Df, row, double(df), CStr(df));
+    r.AnovaTable.setNumber(AnovaGrid::SS, row, sums.totalSS, CStr(sums.totalSS));
 }
 
 // 3 decimals when some mean square is below 1, else 2.

@@ -89,9 +89,10 @@ int TableRows::appendRow(const QString& label, int df, double ss, unsigned facto
     const int row = ++r.AnovaRowCount;
     AnovaGrid& t = r.AnovaTable;
     t.cell(AnovaGrid::Source, row) = label;
-    t.cell(AnovaGrid::Df, row) = Str(df);
-    t.cell(AnovaGrid::SS, row) = CStr(ss);
-    t.cell(AnovaGrid::MS, row) = CStr(df > 0 ? ss / df : 0.0);
+    const double ms = df > 0 ? ss / df : 0.0;
+    t.setNumber(AnovaGrid::Df, row, df, Str(df));
+    t.setNumber(AnovaGrid::SS, row, ss, CStr(ss));
+    t.setNumber(AnovaGrid::MS, row, ms, CStr(ms));
     t.setRowInfo(row, factors, kind);
     return row;
 }
@@ -106,11 +107,11 @@ void TableRows::testAgainst(int row, int errorRow)
     AnovaResults& r = state_.results;
     AnovaGrid& t = r.AnovaTable;
     const double f = CDbl(t.text(AnovaGrid::MS, row)) / CDbl(t.text(AnovaGrid::MS, errorRow));
-    t.cell(AnovaGrid::F, row) = CStr(f);
+    t.setNumber(AnovaGrid::F, row, f, CStr(f));
     double fRead = CDbl(t.text(AnovaGrid::F, row));
     const double p = FProbability(CDbl(t.text(AnovaGrid::Df, row)), CDbl(t.text(AnovaGrid::Df, errorRow)),
                                   fRead, r.AbortAnalysis);
-    t.cell(AnovaGrid::P, row) = CStr(p);
-    t.cell(AnovaGrid::F, errorRow).clear();
-    t.cell(AnovaGrid::P, errorRow).clear();
+    t.setNumber(AnovaGrid::P, row, p, CStr(p));
+    t.clearCell(AnovaGrid::F, errorRow);
+    t.clearCell(AnovaGrid::P, errorRow);
 }

@@ -42,16 +42,16 @@ public:
     int sourceDf(unsigned mask) const;
 
     // Appends a row: label, df in Str form (" 3"), SS and MS = SS / df in
-    // the default number text, and the factors of the source it shows.
-    // Returns its row.
+    // the default number text, each text with its number beside it, and the
+    // factors of the source it shows. Returns its row.
     int appendRow(const QString& label, int df, double ss, unsigned factors = AnovaGrid::kNoSource,
                   RowKind kind = RowKind::Other);
     // Appends the row of a source of the design.
     int appendSource(unsigned mask);
 
     // F of `row` = its MS / the MS of `errorRow`, both read back from their
-    // texts, and p from the df and F texts; F and p of the error row are
-    // left empty.
+    // texts, and p from the df and F texts, each written with its number;
+    // F and p of the error row are left empty.
     void testAgainst(int row, int errorRow);
 
 private:

@@ -214,8 +214,8 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
         lead + letters.join(QLatin1Char('x')) + QStringLiteral(" Error +");
     r.AnovaTable.setRowInfo(errorRow, AnovaGrid::kNoSource, RowKind::BilinearError);
     if (factors.size() > 2) {
-        r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(errorDf);
-        r.AnovaTable.cell(AnovaGrid::SS, errorRow) = CStr(errorSS);
+        r.AnovaTable.setNumber(AnovaGrid::Df, errorRow, errorDf, Str(errorDf));
+        r.AnovaTable.setNumber(AnovaGrid::SS, errorRow, errorSS, CStr(errorSS));
     }
     return true;
 }
@@ -261,7 +261,8 @@ bool ComponentRows::append(unsigned mask)
         const int errorRow = ++r.AnovaRowCount;
         r.AnovaTable.cell(AnovaGrid::Source, errorRow) = label;
         r.AnovaTable.setRowInfo(errorRow, AnovaGrid::kNoSource, RowKind::ResidualError);
-        r.AnovaTable.cell(AnovaGrid::Df, errorRow) = Str(residualDf * r.FactorDf[size_t(a.ErrorFactor)]);
+        const int errorDf = residualDf * r.FactorDf[size_t(a.ErrorFactor)];
+        r.AnovaTable.setNumber(AnovaGrid::Df, errorRow, errorDf, Str(errorDf));
         if (!a.IsNested)
             residualErrorRows_.push_back(errorRow);
     }
@@ -274,8 +275,9 @@ bool ComponentRows::completeResiduals()
     for (int errorRow : residualErrorRows_) {
         const double ss = CDbl(t.text(AnovaGrid::SS, errorRow - 4)) - CDbl(t.text(AnovaGrid::SS, errorRow - 2));
         const double df = CDbl(t.text(AnovaGrid::Df, errorRow));
-        t.cell(AnovaGrid::SS, errorRow) = CStr(ss);
-        t.cell(AnovaGrid::MS, errorRow) = CStr(df > 0 ? ss / df : 0.0);
+        const double ms = df > 0 ? ss / df : 0.0;
+        t.setNumber(AnovaGrid::SS, errorRow, ss, CStr(ss));
+        t.setNumber(AnovaGrid::MS, errorRow, ms, CStr(ms));
         if (!testComponent(errorRow - 1, errorRow))
             return false;
     }

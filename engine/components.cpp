@@ -162,8 +162,8 @@ void NestedTable::fileComponentErrorTerms()
             continue;
         n.ComponentDf[run].resize(size_t(j) + 1, 0);
         n.ComponentSS[run].resize(size_t(j) + 1, 0.0);
-        n.ComponentDf[run][size_t(j)] = CInt(lines_[size_t(r)].id.df);
-        n.ComponentSS[run][size_t(j)] = number(lines_[size_t(r)].id.ss);
+        n.ComponentDf[run][size_t(j)] = CInt(lines_[size_t(r)].id.df.text);
+        n.ComponentSS[run][size_t(j)] = number(lines_[size_t(r)].id.ss.text);
     }
 }
 
@@ -220,9 +220,7 @@ void NestedTable::relabelComponentErrorRows()
                 && size_t(j) < nesting_.ComponentDf[size_t(found->second)].size()) {
                 const int df = nesting_.ComponentDf[size_t(found->second)][size_t(j)];
                 const double ss = nesting_.ComponentSS[size_t(found->second)][size_t(j)];
-                id.df = Str(df);
-                id.ss = CStr(ss);
-                id.ms = CStr(df > 0 ? ss / df : 0.0);
+                id.setSums(df, ss);
             }
             if (!NextCombination(combination, highest))
                 break;

@@ -28,6 +28,14 @@ bool isComponentError(RowKind kind)
 
 }  // namespace
 
+void Identity::setSums(int pooledDf, double pooledSS)
+{
+    const double pooledMS = pooledDf > 0 ? pooledSS / pooledDf : 0.0;
+    df = GridEntry{Str(pooledDf), double(pooledDf)};
+    ss = GridEntry{CStr(pooledSS), pooledSS};
+    ms = GridEntry{CStr(pooledMS), pooledMS};
+}
+
 NestedTable::NestedTable(EngineState& state)
     : state_(state), table_(state.results.AnovaTable), nesting_(state.nesting)
 {
@@ -36,9 +44,9 @@ NestedTable::NestedTable(EngineState& state)
     for (int r = 1; r <= state.results.AnovaRowCount; ++r) {
         Identity& id = lines_[size_t(r)].id;
         id.label = table_.text(AnovaGrid::Source, r);
-        id.df = table_.text(AnovaGrid::Df, r);
-        id.ss = table_.text(AnovaGrid::SS, r);
-        id.ms = table_.text(AnovaGrid::MS, r);
+        id.df = table_.entry(AnovaGrid::Df, r);
+        id.ss = table_.entry(AnovaGrid::SS, r);
+        id.ms = table_.entry(AnovaGrid::MS, r);
         id.factors = table_.rowFactors(r);
         id.kind = table_.rowKind(r);
     }
@@ -62,8 +70,8 @@ void NestedTable::poolInPlace()
                 Identity& id = lines_[size_t(r)].id;
                 if (id.kind != RowKind::Source || id.factors != list(l)[e])
                     continue;
-                df += CInt(id.df);
-                ss += number(id.ss);
+                df += CInt(id.df.text);
+                ss += number(id.ss.text);
                 if (e == 0) {
                     first = r;
                 } else {
@@ -76,9 +84,7 @@ void NestedTable::poolInPlace()
         if (first > 0) {
             Identity& id = lines_[size_t(first)].id;
             id.label += QStringLiteral(" +");
-            id.df = Str(df);
-            id.ss = CStr(ss);
-            id.ms = CStr(df > 0 ? ss / df : 0.0);
+            id.setSums(df, ss);
             id.kind = RowKind::Other;
         }
     }
@@ -150,8 +156,8 @@ void NestedTable::poolLists()
                 if (!poolable || id.label == kPooledLabel || id.label.endsWith(QLatin1Char('+'))
                     || id.factors != list(l)[e])
                     continue;
-                df += CInt(id.df);
-                ss += number(id.ss);
+                df += CInt(id.df.text);
+                ss += number(id.ss.text);
                 ++matched;
                 // A pooled row no longer shows its own source's error term.
                 id.kind = RowKind::Other;
@@ -170,9 +176,7 @@ void NestedTable::poolLists()
                 }
                 if (matched == entries) {
                     Identity& pooled = lines_[size_t(first)].id;
-                    pooled.df = Str(df);
-                    pooled.ss = CStr(ss);
-                    pooled.ms = CStr(df > 0 ? ss / df : 0.0);
+                    pooled.setSums(df, ss);
                 }
                 break;
             }
@@ -264,11 +268,12 @@ void NestedTable::sortBlocksByLabelLength()
 void NestedTable::test(int row, int errorRow)
 {
     Identity& id = lines_[size_t(row)].id;
-    const double f = number(id.ms) / number(lines_[size_t(errorRow)].id.ms);
-    table_.cell(AnovaGrid::F, row) = CStr(f);
+    const double f = number(id.ms.text) / number(lines_[size_t(errorRow)].id.ms.text);
+    table_.setNumber(AnovaGrid::F, row, f, CStr(f));
     double fRead = CDbl(table_.text(AnovaGrid::F, row));
-    table_.cell(AnovaGrid::P, row) = CStr(FProbability(CDbl(id.df), CDbl(lines_[size_t(errorRow)].id.df), fRead,
-                                                        state_.results.AbortAnalysis));
+    const double p = FProbability(CDbl(id.df.text), CDbl(lines_[size_t(errorRow)].id.df.text), fRead,
+                                  state_.results.AbortAnalysis);
+    table_.setNumber(AnovaGrid::P, row, p, CStr(p));
 }
 
 bool NestedTable::formTests()
@@ -285,7 +290,7 @@ bool NestedTable::formTests()
         int k = i + 1;
         while (k <= n && label(k) != kErrorLabel)
             ++k;
-        if (k > n || number(lines_[size_t(k)].id.ms) < kZeroMeanSquare)
+        if (k > n || number(lines_[size_t(k)].id.ms.text) < kZeroMeanSquare)
             continue;
         const bool ownError = id.kind == RowKind::Component && i + 1 <= n
             && isComponentError(lines_[size_t(i + 1)].id.kind);
@@ -293,7 +298,7 @@ bool NestedTable::formTests()
             test(i, k);
             continue;
         }
-        if (number(lines_[size_t(i + 1)].id.ms) >= kZeroMeanSquare) {
+        if (number(lines_[size_t(i + 1)].id.ms.text) >= kZeroMeanSquare) {
             test(i, i + 1);
             continue;
         }
@@ -334,8 +339,8 @@ bool NestedTable::rework(int rowsBefore)
             relabelComponentErrorRows();
     }
     for (int r = 2; r <= count(); ++r) {
-        table_.cell(AnovaGrid::F, r).clear();
-        table_.cell(AnovaGrid::P, r).clear();
+        table_.clearCell(AnovaGrid::F, r);
+        table_.clearCell(AnovaGrid::P, r);
     }
     writeBack(rowsBefore);
     return formTests();
@@ -346,14 +351,14 @@ void NestedTable::writeBack(int rowsBefore)
     for (int r = 1; r <= count(); ++r) {
         const Identity& id = lines_[size_t(r)].id;
         table_.cell(AnovaGrid::Source, r) = id.label;
-        table_.cell(AnovaGrid::Df, r) = id.df;
-        table_.cell(AnovaGrid::SS, r) = id.ss;
-        table_.cell(AnovaGrid::MS, r) = id.ms;
+        table_.setEntry(AnovaGrid::Df, r, id.df);
+        table_.setEntry(AnovaGrid::SS, r, id.ss);
+        table_.setEntry(AnovaGrid::MS, r, id.ms);
         table_.setRowInfo(r, id.factors, id.kind);
     }
     for (int r = count() + 1; r <= rowsBefore; ++r)
         for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
-            table_.cell(c, r).clear();
+            table_.clearCell(c, r);
 }
 
 bool ApplyNesting(EngineState& state)

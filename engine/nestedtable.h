@@ -11,9 +11,14 @@
 // What moves when a row moves: its texts and what it shows. The error group
 // stays with the position unless a step says otherwise.
 struct Identity {
-    QString label, df, ss, ms;
+    QString label;
+    GridEntry df, ss, ms;
     unsigned factors = AnovaGrid::kNoSource;
     RowKind kind = RowKind::Other;
+
+    // The df, SS and MS = SS / df of a pooled row, texts as TableRows
+    // writes them.
+    void setSums(int pooledDf, double pooledSS);
 };
 
 struct Line {

@@ -75,10 +75,11 @@ bool Rewrite::test(int row, int errorRow)
         || number(AnovaGrid::MS, errorRow) < kZeroErrorMeanSquare)
         return false;
     const double f = number(AnovaGrid::MS, row) / number(AnovaGrid::MS, errorRow);
-    t_.cell(AnovaGrid::F, row) = CStr(f);
+    t_.setNumber(AnovaGrid::F, row, f, CStr(f));
     double fRead = number(AnovaGrid::F, row);
-    t_.cell(AnovaGrid::P, row) = CStr(FProbability(number(AnovaGrid::Df, row), number(AnovaGrid::Df, errorRow),
-                                                    fRead, s_.results.AbortAnalysis));
+    const double p = FProbability(number(AnovaGrid::Df, row), number(AnovaGrid::Df, errorRow), fRead,
+                                  s_.results.AbortAnalysis);
+    t_.setNumber(AnovaGrid::P, row, p, CStr(p));
     return true;
 }
 
@@ -146,14 +147,14 @@ void Rewrite::oneSource()
         t_.cell(AnovaGrid::Source, r).prepend(QLatin1Char('-'));
     const double df = number(AnovaGrid::Df, r) - (d_ - 1);
     const double ss = number(AnovaGrid::SS, r);
-    t_.cell(AnovaGrid::Df, r) = CStr(df);
-    t_.cell(AnovaGrid::F, r).clear();
-    t_.cell(AnovaGrid::P, r).clear();
+    t_.setNumber(AnovaGrid::Df, r, df, CStr(df));
+    t_.clearCell(AnovaGrid::F, r);
+    t_.clearCell(AnovaGrid::P, r);
     if (df <= 0) {
-        t_.cell(AnovaGrid::MS, r).clear();  // the polynomial used every df of the source
+        t_.clearCell(AnovaGrid::MS, r);  // the polynomial used every df of the source
         return;
     }
-    t_.cell(AnovaGrid::MS, r) = CStr(ss / df);
+    t_.setNumber(AnovaGrid::MS, r, ss / df, CStr(ss / df));
     const int mode = s_.analysis.AnalysisMode;
     if (mode == 3)
         return;
@@ -196,8 +197,9 @@ void Rewrite::severalSources()
                 t_.cell(AnovaGrid::Source, r).prepend(QLatin1Char('-'));
             const double df = number(AnovaGrid::Df, r);
             const double ss = number(AnovaGrid::SS, r);
-            t_.cell(AnovaGrid::Df, r) = CStr(df);
-            t_.cell(AnovaGrid::MS, r) = CStr(df > 0 ? ss / df : 0.0);
+            const double ms = df > 0 ? ss / df : 0.0;
+            t_.setNumber(AnovaGrid::Df, r, df, CStr(df));
+            t_.setNumber(AnovaGrid::MS, r, ms, CStr(ms));
             ssR += ss;
             dfR += int(std::nearbyint(df));
             if (mode == 3)
@@ -232,11 +234,11 @@ void Rewrite::severalSources()
     }
     const int reduced = appendRow(QStringLiteral("Reduced Sources"));
     const int charged = dfR - (d_ - 1);
-    t_.cell(AnovaGrid::Df, reduced) = Str(charged);
-    t_.cell(AnovaGrid::SS, reduced) = CStr(ssR);
+    t_.setNumber(AnovaGrid::Df, reduced, charged, Str(charged));
+    t_.setNumber(AnovaGrid::SS, reduced, ssR, CStr(ssR));
     if (charged <= 0)
         return;  // the polynomial used every df of the sources
-    t_.cell(AnovaGrid::MS, reduced) = CStr(ssR / charged);
+    t_.setNumber(AnovaGrid::MS, reduced, ssR / charged, CStr(ssR / charged));
     if (mode == 1) {
         const int e = s_.results.ErrorRow;
         if (test(reduced, e)) {
@@ -248,10 +250,10 @@ void Rewrite::severalSources()
         }
     } else if (mode == 2) {
         const int error = appendRow(QStringLiteral("Pooled Error"));
-        t_.cell(AnovaGrid::Df, error) = Str(dfE);
-        t_.cell(AnovaGrid::SS, error) = CStr(ssE);
+        t_.setNumber(AnovaGrid::Df, error, dfE, Str(dfE));
+        t_.setNumber(AnovaGrid::SS, error, ssE, CStr(ssE));
         if (dfE > 0)
-            t_.cell(AnovaGrid::MS, error) = CStr(ssE / dfE);
+            t_.setNumber(AnovaGrid::MS, error, ssE / dfE, CStr(ssE / dfE));
         // The F of "Reduced Sources" goes against the pooled error just below.
         if (test(reduced, error)) {
             if (x.StoppingRule == 1)
@@ -267,7 +269,7 @@ void Rewrite::transformationRow()
     if (d_ < 2)
         return;
     const int row = appendRow(QStringLiteral("Transformation"));
-    t_.cell(AnovaGrid::Df, row) = Str(d_ - 1);
+    t_.setNumber(AnovaGrid::Df, row, d_ - 1, Str(d_ - 1));
 }
 
 }  // namespace
@@ -295,7 +297,7 @@ void AppendTransformationRows(EngineState& state)
     };
     auto varianceRow = [&] {
         const int row = append(QStringLiteral("Var. Prop."));
-        t.cell(AnovaGrid::SS, row) = FormatNumber(x.VarianceProportion, 4, false);
+        t.setNumber(AnovaGrid::SS, row, x.VarianceProportion, FormatNumber(x.VarianceProportion, 4, false));
     };
     if (d < 2) {
         if (d == 1 && x.StoppingRule == 2) {
@@ -311,18 +313,18 @@ void AppendTransformationRows(EngineState& state)
     }
     const QChar separator = decimalSeparator();
     const int polynomial = append(QStringLiteral("Polynomial"));
-    t.cell(AnovaGrid::Df, polynomial) = Str(1);
+    t.setNumber(AnovaGrid::Df, polynomial, 1, Str(1));
     if (separator == QLatin1Char('.') || separator == QLatin1Char(','))
-        t.cell(AnovaGrid::SS, polynomial) = QStringLiteral("1") + separator + QStringLiteral("0");
+        t.setNumber(AnovaGrid::SS, polynomial, 1.0, QStringLiteral("1") + separator + QStringLiteral("0"));
     auto coefficient = [&](int j) {
         return size_t(j) < x.PolynomialCoefficients.size() ? x.PolynomialCoefficients[size_t(j)] : 0.0;
     };
     const int coefficients = append(QStringLiteral("Coefficients"));
-    t.cell(AnovaGrid::Df, coefficients) = Str(2);
-    t.cell(AnovaGrid::SS, coefficients) = FormatNumber(coefficient(2), 9, false);
+    t.setNumber(AnovaGrid::Df, coefficients, 2, Str(2));
+    t.setNumber(AnovaGrid::SS, coefficients, coefficient(2), FormatNumber(coefficient(2), 9, false));
     for (int j = 3; j <= d; ++j) {
         const int row = append(QString());
-        t.cell(AnovaGrid::Df, row) = Str(j);
-        t.cell(AnovaGrid::SS, row) = FormatNumber(coefficient(j), 11, false);
+        t.setNumber(AnovaGrid::Df, row, j, Str(j));
+        t.setNumber(AnovaGrid::SS, row, coefficient(j), FormatNumber(coefficient(j), 11, false));
     }
 }

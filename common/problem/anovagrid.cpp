@@ -19,11 +19,46 @@ AnovaGrid::Row& AnovaGrid::rowAt(int row)
     return rows_[size_t(row)];
 }
 
-QString& AnovaGrid::cell(int column, int row)
+void AnovaGrid::checkColumn(int column)
 {
     if (column < 0 || column >= kColumns)
         throw BasicError(BasicError::SubscriptOutOfRange);
+}
+
+QString& AnovaGrid::cell(int column, int row)
+{
+    checkColumn(column);
     return rowAt(row).cells[size_t(column)];
+}
+
+void AnovaGrid::setNumber(int column, int row, double value, const QString& text)
+{
+    setEntry(column, row, GridEntry{text, value});
+}
+
+void AnovaGrid::setEntry(int column, int row, const GridEntry& entry)
+{
+    checkColumn(column);
+    Row& r = rowAt(row);
+    r.cells[size_t(column)] = entry.text;
+    r.numbers[size_t(column)] = entry.number;
+}
+
+void AnovaGrid::clearCell(int column, int row)
+{
+    setEntry(column, row, GridEntry{});
+}
+
+std::optional<double> AnovaGrid::number(int column, int row) const
+{
+    if (row < 0 || size_t(row) >= rows_.size() || column < 0 || column >= kColumns)
+        return std::nullopt;
+    return rows_[size_t(row)].numbers[size_t(column)];
+}
+
+GridEntry AnovaGrid::entry(int column, int row) const
+{
+    return GridEntry{text(column, row), number(column, row)};
 }
 
 QString AnovaGrid::text(int column, int row) const
@@ -52,4 +87,22 @@ void AnovaGrid::setRowInfo(int row, unsigned factors, RowKind kind)
     Row& r = rowAt(row);
     r.factors = factors;
     r.kind = kind;
+}
+
+std::vector<AnovaRow> AnovaRows(const AnovaGrid& table, int first, int last)
+{
+    std::vector<AnovaRow> rows;
+    for (int r = first; r <= last; ++r) {
+        AnovaRow row;
+        row.source = table.text(AnovaGrid::Source, r);
+        row.df = table.entry(AnovaGrid::Df, r);
+        row.ss = table.entry(AnovaGrid::SS, r);
+        row.ms = table.entry(AnovaGrid::MS, r);
+        row.f = table.entry(AnovaGrid::F, r);
+        row.p = table.entry(AnovaGrid::P, r);
+        row.factors = table.rowFactors(r);
+        row.kind = table.rowKind(r);
+        rows.push_back(row);
+    }
+    return rows;
 }

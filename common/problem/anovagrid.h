@@ -1,13 +1,26 @@
 #pragma once
 // The ANOVA table as the engine leaves it: a grid of texts, columns 0..7 by
 // rows 0..capacity. Columns 1 to 6 hold source, df, SS, MS, F and p; row 1
-// is the header; column 0, column 7 and row 0 stay empty. Every reader
-// parses the number texts back with the current decimal separator.
+// is the header; column 0, column 7 and row 0 stay empty. A cell that shows
+// a number keeps that number beside its text, written at the same place, so
+// that a caller computing further reads numbers, not display texts. The
+// engine's own F tests still form F from the mean-square texts: that is the
+// F the table has always shown, to its last digit.
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
+
+// One cell: its text as shown and, where the text shows a number (a df,
+// sum of squares, mean square, F or p), that number at full precision; the
+// text may be rounded or converted with the decimal separator in force.
+// Empty cells, labels and notes have no number.
+struct GridEntry {
+    QString text;
+    std::optional<double> number;
+};
 
 // What a row of the table shows, so that later steps (the nested layout)
 // can tell rows apart without searching factor letters inside labels.
@@ -34,8 +47,20 @@ public:
     void recreate(int expectedRows);
 
     // The text at (column, row); a cell never written holds the empty text.
+    // Writing through cell() changes the text alone: labels, the header and
+    // notes. Cells that show numbers are written with setNumber and emptied
+    // with clearCell, which keep the number with the text.
     QString& cell(int column, int row);
     QString text(int column, int row) const;
+
+    // Writes `text`, the display form of `value`, and keeps `value` beside it.
+    void setNumber(int column, int row, double value, const QString& text);
+    void setEntry(int column, int row, const GridEntry& entry);
+    // Empties the text and the number.
+    void clearCell(int column, int row);
+    // The number the cell shows, if any.
+    std::optional<double> number(int column, int row) const;
+    GridEntry entry(int column, int row) const;
 
     // The factors of the source a row shows (bit f-1 for factor f): a main
     // effect or interaction, its error row in the Subjects error layout
@@ -49,9 +74,22 @@ public:
 private:
     struct Row {
         std::array<QString, kColumns> cells;
+        std::array<std::optional<double>, kColumns> numbers;
         unsigned factors = kNoSource;
         RowKind kind = RowKind::Other;
     };
     Row& rowAt(int row);
+    static void checkColumn(int column);
     std::vector<Row> rows_;
 };
+
+// One row of the table with its texts and numbers, as a caller reads it.
+struct AnovaRow {
+    QString source;
+    GridEntry df, ss, ms, f, p;
+    unsigned factors = AnovaGrid::kNoSource;
+    RowKind kind = RowKind::Other;
+};
+
+// Rows `first` .. `last` of `table`.
+std::vector<AnovaRow> AnovaRows(const AnovaGrid& table, int first, int last);

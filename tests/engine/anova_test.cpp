@@ -29,36 +29,35 @@ struct ExpectedRow {
 
 constexpr double kEmpty = NAN;
 
-void expectNumber(const QString& text, double expected, const char* what)
+void expectNumber(const GridEntry& entry, double expected, const char* what)
 {
     SCOPED_TRACE(what);
     if (std::isnan(expected)) {
-        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(entry.text.isEmpty()) << entry.text.toStdString();
         return;
     }
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_NEAR(Number(text), expected, 1e-12 * std::max(1.0, std::fabs(expected)));
+    ASSERT_FALSE(entry.text.isEmpty());
+    EXPECT_NEAR(Number(entry), expected, 1e-12 * std::max(1.0, std::fabs(expected)));
 }
 
-void expectTable(const EngineState& state, const std::vector<ExpectedRow>& expected)
+void expectTable(const std::vector<TableRow>& rows, const std::vector<ExpectedRow>& expected)
 {
-    const std::vector<TableRow> rows = TableRows(state);
     ASSERT_EQ(rows.size(), expected.size() + 1);
     EXPECT_EQ(rows[0].source, "Source");
-    EXPECT_EQ(rows[0].df, "df");
-    EXPECT_EQ(rows[0].ss, "SS");
-    EXPECT_EQ(rows[0].ms, "MS");
+    EXPECT_EQ(rows[0].df.text, "df");
+    EXPECT_EQ(rows[0].ss.text, "SS");
+    EXPECT_EQ(rows[0].ms.text, "MS");
     for (size_t i = 0; i < expected.size(); ++i) {
         const TableRow& row = rows[i + 1];
         const ExpectedRow& want = expected[i];
         SCOPED_TRACE(want.source);
         EXPECT_EQ(row.source, QString::fromLatin1(want.source));
-        EXPECT_EQ(row.df, QString::fromLatin1(want.df));
+        EXPECT_EQ(row.df.text, QString::fromLatin1(want.df));
         expectNumber(row.ss, want.ss, "SS");
         expectNumber(row.ms, want.ms, "MS");
         expectNumber(row.f, want.f, "F");
         if (std::isnan(want.f))
-            EXPECT_TRUE(row.p.isEmpty());
+            EXPECT_TRUE(row.p.text.isEmpty());
     }
 }
 
@@ -72,21 +71,38 @@ double exactTailTwoDf(double f, double df2)
 const std::vector<double> kBetweenScores = {15, 18, 15, 15, 17, 19, 7, 6, 17, 16, 20, 6,
                                             4, 15, 10, 5, 3, 18, 2, 20, 13, 15, 20, 6};
 
+// Factors named by `names`, the last a Replicates factor whose within-cells
+// variation is the error term.
+AnalysisRequest withReplicates(const std::vector<int>& levels, const QString& names)
+{
+    return {.levels = levels, .names = Letters(names), .replicatesFactor = int(levels.size()),
+            .errorTerm = ErrorTerm::Replicates};
+}
+
+// Factors named by `names`, the last the Subjects factor.
+AnalysisRequest withSubjects(const std::vector<int>& levels, const QString& names)
+{
+    return {.levels = levels, .names = Letters(names), .subjectsFactor = int(levels.size()),
+            .errorTerm = ErrorTerm::Subjects};
+}
+
+AnalysisRequest withoutTests(const std::vector<int>& levels, const QString& names)
+{
+    return {.levels = levels, .names = Letters(names), .errorTerm = ErrorTerm::None};
+}
+
 }  // namespace
 
 TEST(ComputeAnova, BetweenGroupsWithReplicatesPoolsWithinCells)
 {
-    EngineState state = MakeProblem({2, 3, 4}, "ABR", kBetweenScores);
-    state.analysis.AnalysisMode = 1;
-    state.analysis.ReplicatesFactor = 3;
-    state.analysis.ErrorFactor = 3;
-    ComputeAnova(state);
+    EngineState state;
+    const AnalysisTable table = RunAnalysis(state, withReplicates({2, 3, 4}, "ABR"), kBetweenScores);
 
     // Brackets: SS(A) = 32/3, SS(B) = 427/12, SS(AxB) = 1519/12; the within
     // cells SS is SS(R)+SS(AxR)+SS(BxR)+SS(AxBxR) = 985/6+347/3+1141/12+3601/12 = 675
     // on 3+3+6+6 = 18 df; total 5087/6 on 23 df.
     const double msWithin = 675.0 / 18.0;
-    expectTable(state, {
+    expectTable(table.rows, {
         {"A", " 1", 32.0 / 3, 32.0 / 3, 32.0 / 3 / msWithin},
         {"B", " 2", 427.0 / 12, 427.0 / 24, 427.0 / 24 / msWithin},
         {"AxB", " 2", 1519.0 / 12, 1519.0 / 24, 1519.0 / 24 / msWithin},
@@ -94,10 +110,10 @@ TEST(ComputeAnova, BetweenGroupsWithReplicatesPoolsWithinCells)
         {"Total", "23", 5087.0 / 6, kEmpty, kEmpty},
     });
     EXPECT_EQ(state.results.ErrorRow, 5);
-    EXPECT_FALSE(state.results.AbortAnalysis);
+    EXPECT_FALSE(table.aborted);
     // The approximation is within 0.006 of the exact tail; B's F is below 1,
     // so it is approximated with the df exchanged, on 2 denominator df.
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow>& rows = table.rows;
     EXPECT_NEAR(Number(rows[2].p), exactTailTwoDf(427.0 / 24 / msWithin, 18), 0.006);
     EXPECT_NEAR(Number(rows[3].p), exactTailTwoDf(1519.0 / 24 / msWithin, 18), 0.005);
 }
@@ -105,37 +121,29 @@ TEST(ComputeAnova, BetweenGroupsWithReplicatesPoolsWithinCells)
 TEST(ComputeAnova, RepeatedMeasuresTestsEachSourceAgainstItsSubjectsInteraction)
 {
     // Five subjects, each under three levels of A.
-    EngineState state = MakeProblem({3, 5}, "AS", {3, 5, 9, 2, 4, 8, 4, 6, 7, 3, 7, 10, 1, 5, 8});
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = 2;
-    state.analysis.ErrorFactor = 2;
-    ComputeAnova(state);
+    const AnalysisTable table =
+        RunAnalysis(withSubjects({3, 5}, "AS"), {3, 5, 9, 2, 4, 8, 4, 6, 7, 3, 7, 10, 1, 5, 8});
 
     // Brackets: SS(A) = 1262/15, SS(S) = 42/5, SS(SxA) = 36/5, total 1496/15.
-    expectTable(state, {
+    expectTable(table.rows, {
         {"S", " 4", 42.0 / 5, kEmpty, kEmpty},
         {"A", " 2", 1262.0 / 15, 1262.0 / 30, (1262.0 / 30) / 0.9},
         {"  SxA", " 8", 36.0 / 5, 0.9, kEmpty},
         {"Total", "14", 1496.0 / 15, kEmpty, kEmpty},
     });
-    const std::vector<TableRow> rows = TableRows(state);
-    EXPECT_NEAR(Number(rows[2].p), exactTailTwoDf((1262.0 / 30) / 0.9, 8), 0.005);
+    EXPECT_NEAR(Number(table.rows[2].p), exactTailTwoDf((1262.0 / 30) / 0.9, 8), 0.005);
 }
 
 TEST(ComputeAnova, ThreeFactorWithinSubjectsDesignPutsEachErrorBelowItsSource)
 {
     // A (3) x B (2) x four subjects.
-    EngineState state = MakeProblem({3, 2, 4}, "ABS",
-                                    {14, 14, 16, 14, 15, 23, 12, 13, 16, 11, 18, 24,
-                                     13, 17, 20, 12, 21, 23, 13, 16, 20, 15, 19, 26});
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = 3;
-    state.analysis.ErrorFactor = 3;
-    ComputeAnova(state);
+    const AnalysisTable table = RunAnalysis(withSubjects({3, 2, 4}, "ABS"),
+                                            {14, 14, 16, 14, 15, 23, 12, 13, 16, 11, 18, 24,
+                                             13, 17, 20, 12, 21, 23, 13, 16, 20, 15, 19, 26});
 
     // Brackets: A 1027/4, B 1369/24, S 217/8, AxB 433/12, AxS 85/4,
     // BxS 91/24, AxBxS 127/12; total 3301/8.
-    expectTable(state, {
+    expectTable(table.rows, {
         {"S", " 3", 217.0 / 8, kEmpty, kEmpty},
         {"A", " 2", 1027.0 / 4, 1027.0 / 8, (1027.0 / 8) / (85.0 / 24)},
         {"  SxA", " 6", 85.0 / 4, 85.0 / 24, kEmpty},
@@ -149,18 +157,15 @@ TEST(ComputeAnova, ThreeFactorWithinSubjectsDesignPutsEachErrorBelowItsSource)
 
 TEST(ComputeAnova, NoErrorTermModeWritesEverySourceAndNoTests)
 {
-    EngineState state = MakeProblem({2, 3, 4}, "ABC", kBetweenScores);
-    state.analysis.AnalysisMode = 3;
-    ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RunAnalysis(withoutTests({2, 3, 4}, "ABC"), kBetweenScores).rows;
     ASSERT_EQ(rows.size(), 9u);  // header, 7 sources, Total
-    EXPECT_TRUE(rows[0].f.isEmpty());
-    EXPECT_TRUE(rows[0].p.isEmpty());
+    EXPECT_TRUE(rows[0].f.text.isEmpty());
+    EXPECT_TRUE(rows[0].p.text.isEmpty());
     const char* labels[] = {"A", "B", "C", "AxB", "AxC", "BxC", "AxBxC", "Total"};
     for (size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].source, QString::fromLatin1(labels[i - 1]));
-        EXPECT_TRUE(rows[i].f.isEmpty());
-        EXPECT_TRUE(rows[i].p.isEmpty());
+        EXPECT_TRUE(rows[i].f.text.isEmpty());
+        EXPECT_TRUE(rows[i].p.text.isEmpty());
     }
     // The sources partition the total: 5087/6.
     double sum = 0.0;
@@ -172,18 +177,15 @@ TEST(ComputeAnova, NoErrorTermModeWritesEverySourceAndNoTests)
 TEST(ComputeAnova, OneSubstantiveFactorWithReplicatesPoolsInteraction)
 {
     // A (3) x R (4): within = R + AxR, 3 + 6 = 9 df.
-    EngineState state = MakeProblem({3, 4}, "AR", {1, 4, 9, 2, 6, 7, 3, 3, 8, 2, 5, 10});
-    state.analysis.AnalysisMode = 1;
-    state.analysis.ReplicatesFactor = 2;
-    ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows =
+        RunAnalysis(withReplicates({3, 4}, "AR"), {1, 4, 9, 2, 6, 7, 3, 3, 8, 2, 5, 10}).rows;
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1].source, "A");
-    EXPECT_EQ(rows[1].df, " 2");
-    EXPECT_FALSE(rows[1].f.isEmpty());
+    EXPECT_EQ(rows[1].df.text, " 2");
+    EXPECT_FALSE(rows[1].f.text.isEmpty());
     EXPECT_EQ(rows[2].source, "  Within");
-    EXPECT_EQ(rows[2].df, " 9");
-    EXPECT_EQ(rows[3].df, "11");
+    EXPECT_EQ(rows[2].df.text, " 9");
+    EXPECT_EQ(rows[3].df.text, "11");
     // Level totals 8, 18, 34 of A; grand total 60: SS(A) = (64+324+1156)/4 - 300 = 86.
     EXPECT_NEAR(Number(rows[1].ss), 86.0, 1e-12);
 }
@@ -192,9 +194,7 @@ TEST(ComputeAnova, ZeroWithinMeanSquareAsksAndYesCompletesWithoutTests)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::Yes);
-    EngineState state = MakeProblem({2, 3}, "AR", {5, 5, 5, 5, 5, 5});
-    state.analysis.ReplicatesFactor = 2;
-    ComputeAnova(state);
+    const AnalysisTable table = RunAnalysis(withReplicates({2, 3}, "AR"), {5, 5, 5, 5, 5, 5});
     ASSERT_EQ(prompter.boxes().size(), 1);
     const RecordedBox& box = prompter.boxes().front();
     EXPECT_EQ(box.title, "Undefined F-ratio!");
@@ -203,11 +203,11 @@ TEST(ComputeAnova, ZeroWithinMeanSquareAsksAndYesCompletesWithoutTests)
               "prohibits evaluation of the F-ratio, and is usually the result of faulty input "
               "values.  Do you want to continue printing anyway?");
     EXPECT_EQ(box.buttonsAndIcon, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation);
-    EXPECT_FALSE(state.results.AbortAnalysis);
-    const std::vector<TableRow> rows = TableRows(state);
+    EXPECT_FALSE(table.aborted);
+    const std::vector<TableRow>& rows = table.rows;
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_TRUE(rows[1].f.isEmpty());
-    EXPECT_TRUE(rows[1].p.isEmpty());
+    EXPECT_TRUE(rows[1].f.text.isEmpty());
+    EXPECT_TRUE(rows[1].p.text.isEmpty());
     EXPECT_EQ(rows[3].source, "Total");
 }
 
@@ -215,12 +215,11 @@ TEST(ComputeAnova, ZeroWithinMeanSquareAnsweredNoStopsTheAnalysis)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::No);
-    EngineState state = MakeProblem({2, 3}, "AR", {5, 5, 5, 5, 5, 5});
-    state.analysis.ReplicatesFactor = 2;
-    ComputeAnova(state);
-    EXPECT_TRUE(state.results.AbortAnalysis);
+    EngineState state;
+    const AnalysisTable table = RunAnalysis(state, withReplicates({2, 3}, "AR"), {5, 5, 5, 5, 5, 5});
+    EXPECT_TRUE(table.aborted);
     EXPECT_EQ(state.results.LastResult, MsgBoxAnswer::No);
-    for (const TableRow& row : TableRows(state))
+    for (const TableRow& row : table.rows)
         EXPECT_NE(row.source, "Total");
 }
 
@@ -229,7 +228,7 @@ namespace {
 // Averaged over B, every subject shows the same pattern over A (2, 4, 9
 // plus a subject constant), so SxA is exactly 0; the terms that differ
 // between subjects cancel over the two levels of B and feed SxB and SxAxB.
-EngineState patternedSubjects()
+std::vector<double> patternedSubjects()
 {
     std::vector<double> scores;
     const int pattern[] = {2, 4, 9};
@@ -240,11 +239,7 @@ EngineState patternedSubjects()
             for (int a = 0; a < 3; ++a)
                 scores.push_back(pattern[a] + 10 * s + noise[s][b] + (b == 0 ? 2 * a : 0)
                                  + (b == 0 ? 1 : -1) * cancelling[s][a]);
-    EngineState state = MakeProblem({3, 2, 4}, "ABS", scores);
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = 3;
-    state.analysis.ErrorFactor = 3;
-    return state;
+    return scores;
 }
 
 }  // namespace
@@ -253,20 +248,19 @@ TEST(ComputeAnova, ZeroSubjectsErrorNamesTheSourceAndYesGoesOn)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::Yes);
-    EngineState state = patternedSubjects();
-    ComputeAnova(state);
+    const AnalysisTable table = RunAnalysis(withSubjects({3, 2, 4}, "ABS"), patternedSubjects());
     ASSERT_EQ(prompter.boxes().size(), 1);
     EXPECT_EQ(prompter.boxes().front().title, "Undefined F-ratio!");
     EXPECT_EQ(prompter.boxes().front().prompt,
               "The Mean Square for the denominator of the F-ratio associated with the A source is "
               "zero.  This condition prohibits evaluation of the F-ratio, and is usually the result "
               "of faulty input values.  Do you want to continue printing the F-table?");
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow>& rows = table.rows;
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[2].source, "A");
-    EXPECT_TRUE(rows[2].f.isEmpty());
+    EXPECT_TRUE(rows[2].f.text.isEmpty());
     EXPECT_EQ(rows[4].source, "B");
-    EXPECT_FALSE(rows[4].f.isEmpty());
+    EXPECT_FALSE(rows[4].f.text.isEmpty());
     EXPECT_EQ(rows[8].source, "Total");
 }
 
@@ -274,20 +268,17 @@ TEST(ComputeAnova, ZeroSubjectsErrorAnsweredNoStops)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::No);
-    EngineState state = patternedSubjects();
-    ComputeAnova(state);
-    EXPECT_TRUE(state.results.AbortAnalysis);
-    EXPECT_EQ(state.results.AnovaRowCount, 4);  // header, S, A, SxA
+    const AnalysisTable table = RunAnalysis(withSubjects({3, 2, 4}, "ABS"), patternedSubjects());
+    EXPECT_TRUE(table.aborted);
+    EXPECT_EQ(table.rows.size(), 4u);  // header, S, A, SxA
 }
 
 namespace {
 
 // B has exactly no effect (equal level totals) while the within cells vary.
-EngineState zeroEffectOfB()
+AnalysisTable zeroEffectOfB()
 {
-    EngineState state = MakeProblem({2, 2, 2}, "ABR", {1, 5, 3, 7, 3, 9, 2, 6});
-    state.analysis.ReplicatesFactor = 3;
-    return state;
+    return RunAnalysis(withReplicates({2, 2, 2}, "ABR"), {1, 5, 3, 7, 3, 9, 2, 6});
 }
 
 }  // namespace
@@ -296,56 +287,43 @@ TEST(ComputeAnova, ZeroFRatioWarnsAndYesGivesPOne)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::Yes);
-    EngineState state = zeroEffectOfB();
-    ComputeAnova(state);
+    const AnalysisTable table = zeroEffectOfB();
     ASSERT_EQ(prompter.boxes().size(), 1);
     EXPECT_EQ(prompter.boxes().front().title, "Warning!!!");
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow>& rows = table.rows;
     EXPECT_EQ(rows[2].source, "B");
-    EXPECT_EQ(rows[2].f, "0");
-    EXPECT_EQ(rows[2].p, "1");
-    EXPECT_FALSE(state.results.AbortAnalysis);
+    EXPECT_EQ(rows[2].f.text, "0");
+    EXPECT_EQ(rows[2].p.text, "1");
+    EXPECT_FALSE(table.aborted);
 }
 
 TEST(ComputeAnova, ZeroFRatioAnsweredNoFlagsAbortButCompletesTheTable)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::No);
-    EngineState state = zeroEffectOfB();
-    ComputeAnova(state);
-    EXPECT_TRUE(state.results.AbortAnalysis);
-    const std::vector<TableRow> rows = TableRows(state);
+    const AnalysisTable table = zeroEffectOfB();
+    EXPECT_TRUE(table.aborted);
+    const std::vector<TableRow>& rows = table.rows;
     EXPECT_EQ(rows.back().source, "Total");
-    EXPECT_EQ(rows[2].p, "0");
+    EXPECT_EQ(rows[2].p.text, "0");
 }
 
 TEST(ComputeAnova, DecimalsFollowTheSmallestMeanSquare)
 {
     // Level means 0.75 and 1.25 of A, two scores each: MS(A) = 0.25.
-    EngineState small = MakeProblem({2, 2}, "AB", {0.5, 1, 1, 1.5});
-    small.analysis.AnalysisMode = 3;
-    ComputeAnova(small);
-    EXPECT_EQ(small.results.AnovaDecimals, 3);
-
-    EngineState large = MakeProblem({2, 3, 4}, "ABR", kBetweenScores);
-    large.analysis.ReplicatesFactor = 3;
-    ComputeAnova(large);
-    EXPECT_EQ(large.results.AnovaDecimals, 2);
+    EXPECT_EQ(RunAnalysis(withoutTests({2, 2}, "AB"), {0.5, 1, 1, 1.5}).decimals, 3);
+    EXPECT_EQ(RunAnalysis(withReplicates({2, 3, 4}, "ABR"), kBetweenScores).decimals, 2);
 }
 
 TEST(ComputeAnova, CommaSeparatorTextsReadBackForTheTests)
 {
     setDecimalSeparator(QLatin1Char(','));
-    EngineState state = MakeProblem({3, 5}, "AS", {3, 5, 9, 2, 4, 8, 4, 6, 7, 3, 7, 10, 1, 5, 8});
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = 2;
-    state.analysis.ErrorFactor = 2;
-    ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows =
+        RunAnalysis(withSubjects({3, 5}, "AS"), {3, 5, 9, 2, 4, 8, 4, 6, 7, 3, 7, 10, 1, 5, 8}).rows;
     setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(rows[1].ss, "8,4");
-    EXPECT_EQ(rows[3].ms, "0,9");
-    EXPECT_TRUE(rows[2].f.startsWith("46,740740740740"));
+    EXPECT_EQ(rows[1].ss.text, "8,4");
+    EXPECT_EQ(rows[3].ms.text, "0,9");
+    EXPECT_TRUE(rows[2].f.text.startsWith("46,740740740740"));
 }
 
 TEST(ComputeAnova, ScalingScoresScalesSumsOfSquaresAndKeepsF)
@@ -353,17 +331,12 @@ TEST(ComputeAnova, ScalingScoresScalesSumsOfSquaresAndKeepsF)
     std::vector<double> scaled;
     for (double x : kBetweenScores)
         scaled.push_back(1000.0 + 2.5 * x);
-    EngineState plain = MakeProblem({2, 3, 4}, "ABR", kBetweenScores);
-    EngineState shifted = MakeProblem({2, 3, 4}, "ABR", scaled);
-    plain.analysis.ReplicatesFactor = shifted.analysis.ReplicatesFactor = 3;
-    ComputeAnova(plain);
-    ComputeAnova(shifted);
-    const auto a = TableRows(plain);
-    const auto b = TableRows(shifted);
+    const auto a = RunAnalysis(withReplicates({2, 3, 4}, "ABR"), kBetweenScores).rows;
+    const auto b = RunAnalysis(withReplicates({2, 3, 4}, "ABR"), scaled).rows;
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 1; i < a.size(); ++i) {
         EXPECT_NEAR(Number(b[i].ss), 6.25 * Number(a[i].ss), 1e-9 * Number(b[i].ss));
-        if (!a[i].f.isEmpty())
+        if (!a[i].f.text.isEmpty())
             EXPECT_NEAR(Number(b[i].f), Number(a[i].f), 1e-12 * Number(a[i].f));
     }
 }
@@ -374,12 +347,10 @@ TEST(ComputeAnova, TinyMeanSquaresInCommaTextsStillAskForThreeDecimals)
     // that separator it is below 1, so the table shows three decimals (the
     // within-cells MS is about 50).
     setDecimalSeparator(QLatin1Char(','));
-    EngineState state = MakeProblem({2, 2}, "AR", {0.0, 0.0015, 10.0, 10.0015});
-    state.analysis.ReplicatesFactor = 2;
-    ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const AnalysisTable table = RunAnalysis(withReplicates({2, 2}, "AR"), {0.0, 0.0015, 10.0, 10.0015});
+    const std::vector<TableRow>& rows = table.rows;
     setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_TRUE(rows[1].ms.contains(QLatin1Char(','))) << rows[1].ms.toStdString();
-    EXPECT_TRUE(rows[1].ms.contains(QLatin1Char('E'))) << rows[1].ms.toStdString();
-    EXPECT_EQ(state.results.AnovaDecimals, 3);
+    EXPECT_TRUE(rows[1].ms.text.contains(QLatin1Char(','))) << rows[1].ms.text.toStdString();
+    EXPECT_TRUE(rows[1].ms.text.contains(QLatin1Char('E'))) << rows[1].ms.text.toStdString();
+    EXPECT_EQ(table.decimals, 3);
 }

@@ -97,10 +97,10 @@ TEST(ComponentRows, ExactBilinearInteractionLiesWhollyInLinearByLinear)
     // 16 x sum(x^2) sum(y^2) = 2 x 16 x 2 x 20 = 1280.
     EXPECT_NEAR(Number(rows[3].ss), 1280.0, 1e-9);
     EXPECT_NEAR(Number(rows[4].ss), 1280.0, 1e-9);
-    EXPECT_EQ(rows[4].df, " 1");
+    EXPECT_EQ(rows[4].df.text, " 1");
     for (size_t i = 5; i <= 9; ++i)
         EXPECT_NEAR(Number(rows[i].ss), 0.0, 1e-9) << rows[i].source.toStdString();
-    EXPECT_FALSE(rows[4].f.isEmpty());  // tested against "  Within"
+    EXPECT_FALSE(rows[4].f.text.isEmpty());  // tested against "  Within"
 }
 
 TEST(ComponentRows, ResidualTestLeavesWhatTheBilinearRowDoesNotTake)
@@ -112,7 +112,7 @@ TEST(ComponentRows, ResidualTestLeavesWhatTheBilinearRowDoesNotTake)
     const std::vector<TableRow> rows = TableRows(state);
     ASSERT_EQ(rows[4].source, "*Linear x Linear");
     ASSERT_EQ(rows[5].source, "*Residual");
-    EXPECT_EQ(rows[5].df, " 5");
+    EXPECT_EQ(rows[5].df.text, " 5");
     EXPECT_NEAR(Number(rows[4].ss) + Number(rows[5].ss), Number(rows[3].ss), 1e-9);
     EXPECT_GT(Number(rows[5].ss), 0.0);
 }
@@ -183,7 +183,7 @@ TEST(ComponentRows, SubjectsLayoutTestsBilinearContrastLikeAOneSampleT)
     const TableRow* error = findRow(rows, "   Sx*Linear x Linear");
     ASSERT_NE(bilinear, nullptr);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->df, " 4");
+    EXPECT_EQ(error->df.text, " 4");
     EXPECT_NEAR(Number(bilinear->f), t * t, 1e-9 * t * t);
     EXPECT_NEAR(Number(bilinear->ss), sum * sum / subjectsCount, 1e-9);
 
@@ -192,7 +192,7 @@ TEST(ComponentRows, SubjectsLayoutTestsBilinearContrastLikeAOneSampleT)
     const TableRow* residualError = findRow(rows, "   Sx*Residual");
     const TableRow* interactionError = findRow(rows, "  SxAxB");
     ASSERT_TRUE(residual && residualError && interactionError);
-    EXPECT_EQ(residualError->df, " 12");
+    EXPECT_EQ(residualError->df.text, " 12");
     EXPECT_NEAR(Number(residualError->ss) + Number(error->ss), Number(interactionError->ss), 1e-9);
     EXPECT_NEAR(Number(residual->f), Number(residual->ms) / Number(residualError->ms), 1e-12 * Number(residual->f));
 }

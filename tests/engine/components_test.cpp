@@ -134,12 +134,12 @@ TEST(RunComponentAnalyses, ComponentErrorRowsCarryTheSubjectsWithinGroupsTerms)
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].source, expected[i]);
-    EXPECT_EQ(rows[6].df, " 4");
+    EXPECT_EQ(rows[6].df.text, " 4");
     EXPECT_NEAR(Number(rows[6].ss), 2.0 / 3.0, 1e-9);
     EXPECT_NEAR(Number(rows[5].ss), 25.0 / 12.0, 1e-9);
     EXPECT_NEAR(Number(rows[5].f), 12.5, 1e-9);
     EXPECT_NEAR(Number(rows[8].ss), 50.0 / 9.0, 1e-9);
     EXPECT_NEAR(Number(rows[7].ss), 9.0 / 4.0, 1e-9);
     EXPECT_NEAR(Number(rows[7].f), 1.62, 1e-9);
-    EXPECT_TRUE(rows.back().ms.isEmpty());
+    EXPECT_TRUE(rows.back().ms.text.isEmpty());
 }

@@ -34,14 +34,18 @@ void declare(EngineState& state, int nested, int outer)
 }
 
 // Drug (2) x Subjects (3 per drug group) x Time (3), grid order.
+const std::vector<double> kSplitPlotScores = {3, 6, 4, 5, 2, 7, 5, 7, 6, 9, 5, 8, 8, 12, 9, 11, 7, 13};
+
+AnalysisRequest splitPlotRequest()
+{
+    return {.levels = {2, 3, 3}, .names = Letters("DST"), .subjectsFactor = 2, .errorTerm = ErrorTerm::Subjects,
+            .nesting = {{2, 1}}};
+}
+
 EngineState splitPlot()
 {
-    EngineState state = MakeProblem({2, 3, 3}, "DST",
-                                    {3, 6, 4, 5, 2, 7, 5, 7, 6, 9, 5, 8, 8, 12, 9, 11, 7, 13});
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 2;
-    state.analysis.IsNested = true;
-    declare(state, 2, 1);
+    EngineState state;
+    LoadAnalysisRequest(state, splitPlotRequest(), kSplitPlotScores);
     return state;
 }
 
@@ -51,14 +55,13 @@ struct Expected {
     double ss;
 };
 
-void expectRows(const EngineState& state, const std::vector<Expected>& expected)
+void expectRows(const std::vector<TableRow>& rows, const std::vector<Expected>& expected)
 {
-    const std::vector<TableRow> rows = TableRows(state);
     ASSERT_EQ(rows.size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].source);
         EXPECT_EQ(rows[i + 1].source, QString::fromLatin1(expected[i].source));
-        EXPECT_EQ(rows[i + 1].df, QString::fromLatin1(expected[i].df));
+        EXPECT_EQ(rows[i + 1].df.text, QString::fromLatin1(expected[i].df));
         EXPECT_NEAR(Number(rows[i + 1].ss), expected[i].ss, 1e-10);
     }
 }
@@ -111,11 +114,9 @@ TEST(BuildNestingStructure, FactorNamesContainingOtherLettersDoNotMatter)
 
 TEST(ApplyNesting, SplitPlotTableMatchesClassicalFormulas)
 {
-    EngineState state = splitPlot();
-    BuildNestingStructure(state);
-    ComputeAnova(state);
-    ASSERT_FALSE(state.results.AbortAnalysis);
-    expectRows(state, {
+    const AnalysisTable table = RunAnalysis(splitPlotRequest(), kSplitPlotScores);
+    ASSERT_FALSE(table.aborted);
+    expectRows(table.rows, {
         {"D", " 1", 841.0 / 18},
         {"  Error +", " 4", 56.0 / 9},
         {"T", " 2", 829.0 / 9},
@@ -123,29 +124,23 @@ TEST(ApplyNesting, SplitPlotTableMatchesClassicalFormulas)
         {"  Error +", " 8", 40.0 / 9},
         {"Total", "17", 2717.0 / 18},
     });
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow>& rows = table.rows;
     EXPECT_NEAR(Number(rows[1].f), (841.0 / 18) / (56.0 / 36), 1e-9);
-    EXPECT_TRUE(rows[2].f.isEmpty());
+    EXPECT_TRUE(rows[2].f.text.isEmpty());
     EXPECT_NEAR(Number(rows[3].f), (829.0 / 18) / (40.0 / 72), 1e-9);
     EXPECT_NEAR(Number(rows[4].f), (13.0 / 18) / (40.0 / 72), 1e-9);
-    EXPECT_TRUE(rows[5].f.isEmpty());
-    EXPECT_TRUE(rows[6].ms.isEmpty());  // nothing of the longer crossed table is left behind
+    EXPECT_TRUE(rows[5].f.text.isEmpty());
+    EXPECT_TRUE(rows[6].ms.text.isEmpty());  // nothing of the longer crossed table is left behind
 }
 
 TEST(ApplyNesting, TwoNestingFactorsFormBetweenAndWithinBlocks)
 {
     // Drug (2) x Gender (2) x Subjects (2 per cell) x Time (3).
-    EngineState state = MakeProblem({2, 2, 2, 3}, "DGST",
-                                    {6, 9, 9, 14, 6, 8, 10, 11, 12, 15, 13, 17,
-                                     10, 14, 9, 15, 15, 16, 12, 21, 15, 19, 15, 19});
-    state.analysis.AnalysisMode = 2;
-    state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 3;
-    state.analysis.IsNested = true;
-    declare(state, 3, 1);
-    declare(state, 3, 2);
-    BuildNestingStructure(state);
-    ComputeAnova(state);
-    expectRows(state, {
+    const AnalysisTable table =
+        RunAnalysis({.levels = {2, 2, 2, 3}, .names = Letters("DGST"), .subjectsFactor = 3,
+                     .errorTerm = ErrorTerm::Subjects, .nesting = {{3, 1}, {3, 2}}},
+                    {6, 9, 9, 14, 6, 8, 10, 11, 12, 15, 13, 17, 10, 14, 9, 15, 15, 16, 12, 21, 15, 19, 15, 19});
+    expectRows(table.rows, {
         {"D", " 1", 529.0 / 6},
         {"G", " 1", 50.0 / 3},
         {"DxG", " 1", 6.0},
@@ -157,7 +152,7 @@ TEST(ApplyNesting, TwoNestingFactorsFormBetweenAndWithinBlocks)
         {"  Error +", " 8", 20.0},
         {"Total", "23", 2267.0 / 6},
     });
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow>& rows = table.rows;
     EXPECT_NEAR(Number(rows[3].f), 6.0 / (9.0 / 4), 1e-9);
     EXPECT_NEAR(Number(rows[8].f), (13.0 / 8) / (20.0 / 8), 1e-9);
 }
@@ -171,7 +166,7 @@ TEST(ApplyNesting, WithoutNestedSubjectsNothingIsPooledOrTested)
     for (const TableRow& row : TableRows(state)) {
         EXPECT_NE(row.source, "  Error +");
         if (row.source != "Source")
-            EXPECT_TRUE(row.f.isEmpty()) << row.source.toStdString();
+            EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
     }
 }
 
@@ -194,10 +189,7 @@ TEST(ApplyNesting, ListsBuiltBeforeASubjectWasTakenOutDoNotApply)
 
 TEST(ApplyNesting, TheHeaderKeepsItsFAndPHeadings)
 {
-    EngineState state = splitPlot();
-    BuildNestingStructure(state);
-    ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
-    EXPECT_EQ(rows[0].f, "F");
-    EXPECT_EQ(rows[0].p, "  p");
+    const std::vector<TableRow> rows = RunAnalysis(splitPlotRequest(), kSplitPlotScores).rows;
+    EXPECT_EQ(rows[0].f.text, "F");
+    EXPECT_EQ(rows[0].p.text, "  p");
 }

@@ -55,9 +55,10 @@ TEST(RewriteAfterTransformation, FirstDegreeRetestsTheSourceWithoutCharging)
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);
     EXPECT_EQ(rows[3].source, "AxB");
-    EXPECT_EQ(rows[3].df, "2");  // rewritten without the leading blank
+    EXPECT_EQ(rows[3].df.text, "2");  // rewritten without the leading blank
     EXPECT_NEAR(Number(rows[3].f), (1519.0 / 24) / 37.5, 1e-12);
-    EXPECT_DOUBLE_EQ(state.transform.ReducedSourcesP, Number(rows[3].p));
+    // The stopping rule reads the p the table shows.
+    EXPECT_DOUBLE_EQ(state.transform.ReducedSourcesP, CDbl(rows[3].p.text));
     EXPECT_EQ(labels(state).back(), "Total");
 }
 
@@ -68,7 +69,7 @@ TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);
     EXPECT_EQ(rows[3].source, "-AxB");
-    EXPECT_EQ(rows[3].df, "1");
+    EXPECT_EQ(rows[3].df.text, "1");
     EXPECT_NEAR(Number(rows[3].ms), 1519.0 / 12, 1e-12);
     EXPECT_NEAR(Number(rows[3].f), (1519.0 / 12) / 37.5, 1e-12);
     // (SS - MSe x charged df) / (MSe + SST)
@@ -77,11 +78,11 @@ TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
                                            "", "Var. Prop.", "", "Polynomial", "Coefficients"};
     EXPECT_EQ(labels(state), expected);
     const std::vector<TableRow> after = TableRows(state);
-    EXPECT_EQ(after[5].df, " 1");
-    EXPECT_EQ(after[8].ss, "0.1006");  // 89.0833 / 885.3333 = 0.10062
-    EXPECT_EQ(after[10].ss, "1.0");
-    EXPECT_EQ(after[11].df, " 2");
-    EXPECT_EQ(after[11].ss, "0.123456789");
+    EXPECT_EQ(after[5].df.text, " 1");
+    EXPECT_EQ(after[8].ss.text, "0.1006");  // 89.0833 / 885.3333 = 0.10062
+    EXPECT_EQ(after[10].ss.text, "1.0");
+    EXPECT_EQ(after[11].df.text, " 2");
+    EXPECT_EQ(after[11].ss.text, "0.123456789");
 }
 
 TEST(RewriteAfterTransformation, ChargedDfOfZeroLeavesNoTestAndNoCriterion)
@@ -91,9 +92,9 @@ TEST(RewriteAfterTransformation, ChargedDfOfZeroLeavesNoTestAndNoCriterion)
     state.transform.ReducedSourcesP = -1.0;
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);
-    EXPECT_EQ(rows[3].df, "0");
-    EXPECT_TRUE(rows[3].ms.isEmpty());
-    EXPECT_TRUE(rows[3].f.isEmpty());
+    EXPECT_EQ(rows[3].df.text, "0");
+    EXPECT_TRUE(rows[3].ms.text.isEmpty());
+    EXPECT_TRUE(rows[3].f.text.isEmpty());
     EXPECT_EQ(state.transform.ReducedSourcesP, -1.0);
 }
 
@@ -123,24 +124,24 @@ TEST(RewriteAfterTransformation, SeveralSourcesInSubjectsLayoutPoolTheirErrors)
     const size_t ac = find(rows, "-AxC");
     ASSERT_NE(ab, 0u);
     ASSERT_NE(ac, 0u);
-    EXPECT_EQ(rows[ab].df, "2");
-    EXPECT_EQ(rows[ac].df, "3");
+    EXPECT_EQ(rows[ab].df.text, "2");
+    EXPECT_EQ(rows[ac].df.text, "3");
     const size_t reduced = find(rows, "Reduced Sources");
     ASSERT_NE(reduced, 0u);
     EXPECT_EQ(rows[reduced - 3].source, "");
     EXPECT_EQ(rows[reduced - 2].source, "** For above sources,");
     EXPECT_EQ(rows[reduced - 1].source, "");
-    EXPECT_EQ(rows[reduced].df, " 4");
+    EXPECT_EQ(rows[reduced].df.text, " 4");
     EXPECT_NEAR(Number(rows[reduced].ss), Number(before[find(before, "AxB")].ss) + Number(before[find(before, "AxC")].ss),
                 1e-9);
     const TableRow& pooled = rows[reduced + 1];
     EXPECT_EQ(pooled.source, "Pooled Error");
-    EXPECT_EQ(pooled.df, " 5");  // SxAxB 2 + SxAxC 3
+    EXPECT_EQ(pooled.df.text, " 5");  // SxAxB 2 + SxAxC 3
     EXPECT_NEAR(Number(pooled.ss),
                 Number(before[find(before, "  SxAxB")].ss) + Number(before[find(before, "  SxAxC")].ss), 1e-9);
     EXPECT_EQ(rows[reduced + 2].source, "Transformation");
-    EXPECT_EQ(rows[reduced + 2].df, " 1");
-    EXPECT_DOUBLE_EQ(state.transform.ReducedSourcesP, Number(rows[reduced].p));
+    EXPECT_EQ(rows[reduced + 2].df.text, " 1");
+    EXPECT_DOUBLE_EQ(state.transform.ReducedSourcesP, CDbl(rows[reduced].p.text));
 }
 
 TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
@@ -158,7 +159,7 @@ TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
     EXPECT_EQ(state.transform.VarianceProportion, 0.0);
     for (const TableRow& row : TableRows(state))
         if (row.source != "** For above sources,")  // the note's last cell reads "**"
-            EXPECT_TRUE(row.f.isEmpty()) << row.source.toStdString();
+            EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
 }
 
 TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)
@@ -171,10 +172,10 @@ TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)
     const size_t n = rows.size();
     EXPECT_EQ(rows[n - 4].source, "Polynomial");
     EXPECT_EQ(rows[n - 3].source, "Coefficients");
-    EXPECT_EQ(rows[n - 2].df, " 3");
-    EXPECT_EQ(rows[n - 2].ss, "-0.00012345679");
-    EXPECT_EQ(rows[n - 1].df, " 4");
-    EXPECT_EQ(rows[n - 1].ss, "0.0000025");  // no padding beyond four decimals
+    EXPECT_EQ(rows[n - 2].df.text, " 3");
+    EXPECT_EQ(rows[n - 2].ss.text, "-0.00012345679");
+    EXPECT_EQ(rows[n - 1].df.text, " 4");
+    EXPECT_EQ(rows[n - 1].ss.text, "0.0000025");  // no padding beyond four decimals
 }
 
 TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
@@ -192,7 +193,7 @@ TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
     ComputeAnova(state);
     const std::vector<TableRow> rows = TableRows(state);
     EXPECT_GT(rows.size(), 58u);
-    EXPECT_EQ(rows.back().df, " 4");
+    EXPECT_EQ(rows.back().df.text, " 4");
     EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const TableRow& r) { return r.source == "Total"; }),
               rows.end());
 }

@@ -36,7 +36,7 @@ std::vector<std::vector<QString>> texts(const EngineState& state)
 {
     std::vector<std::vector<QString>> out;
     for (const TableRow& row : TableRows(state))
-        out.push_back({row.source, row.df, row.ss, row.ms, row.f, row.p});
+        out.push_back({row.source, row.df.text, row.ss.text, row.ms.text, row.f.text, row.p.text});
     return out;
 }
 

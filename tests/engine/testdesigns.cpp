@@ -1,6 +1,8 @@
 #include "testdesigns.h"
 
-#include "platform/basic.h"
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 EngineState MakeProblem(const std::vector<int>& levels, const QString& names,
                         const std::vector<double>& scores)
@@ -25,17 +27,24 @@ EngineState MakeProblem(const std::vector<int>& levels, const QString& names,
     return state;
 }
 
-std::vector<TableRow> TableRows(const EngineState& state)
+QStringList Letters(const QString& names)
 {
-    std::vector<TableRow> rows;
-    const AnovaGrid& t = state.results.AnovaTable;
-    for (int r = 1; r <= state.results.AnovaRowCount; ++r)
-        rows.push_back({t.text(AnovaGrid::Source, r), t.text(AnovaGrid::Df, r), t.text(AnovaGrid::SS, r),
-                        t.text(AnovaGrid::MS, r), t.text(AnovaGrid::F, r), t.text(AnovaGrid::P, r)});
-    return rows;
+    QStringList out;
+    for (QChar c : names)
+        out << QString(c);
+    return out;
 }
 
-double Number(const QString& text)
+std::vector<TableRow> TableRows(const EngineState& state)
 {
-    return CDbl(text);
+    return TableOf(state.results).rows;
+}
+
+double Number(const GridEntry& entry)
+{
+    if (!entry.number) {
+        ADD_FAILURE() << "no number beside \"" << entry.text.toStdString() << "\"";
+        return NAN;
+    }
+    return *entry.number;
 }

@@ -1,23 +1,28 @@
 #pragma once
 // Building problems for engine tests and reading the table back.
 
+#include "engine/analysisrequest.h"
 #include "engine/state.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // A design with the given levels and one-letter names whose working cell
-// array holds `scores` in grid order (factor 1 fastest).
+// array holds `scores` in grid order (factor 1 fastest), for tests that set
+// the analysis choices of a special run themselves.
 EngineState MakeProblem(const std::vector<int>& levels, const QString& names,
                         const std::vector<double>& scores);
 
-struct TableRow {
-    QString source, df, ss, ms, f, p;
-};
+// One factor name per letter: "ABR" gives A, B, R.
+QStringList Letters(const QString& names);
+
+// A row as the table holds it: each text with the number beside it.
+using TableRow = AnovaRow;
 
 // Rows 1..AnovaRowCount of the table.
 std::vector<TableRow> TableRows(const EngineState& state);
 
-// The number in a table text, read with the current separator.
-double Number(const QString& text);
+// The number a cell shows; a test failure where the cell has none.
+double Number(const GridEntry& entry);
