@@ -164,7 +164,7 @@ void loadChoices(EngineState& state, const AnalysisRequest& request)
 {
     AnalysisSpec& a = state.analysis;
     const Design& d = state.design;
-    a.AnalysisMode = int(request.errorTerm);
+    a.AnalysisMode = request.errorTerm;
     a.SubjectsFactor = request.subjectsFactor;
     a.ReplicatesFactor = request.replicatesFactor;
     a.ErrorFactor = request.errorTerm == ErrorTerm::Subjects     ? a.SubjectsFactor
@@ -176,7 +176,7 @@ void loadChoices(EngineState& state, const AnalysisRequest& request)
     a.AnalysisChoice = ::AnalysisChoice::Group;
     a.GroupAnalysis = true;
     a.IndividualAnalysis = false;
-    a.ModelType = int(request.model);
+    a.ModelType = request.model;
     a.DeviationTest = !request.componentsTest;
     a.MaxLevels = 2;
     for (int f = 1; f <= d.NumFactors; ++f)
@@ -240,7 +240,7 @@ AnalysisTable RunAnalysis(EngineState& state, const AnalysisRequest& request, co
     const DefaultPointerOnExit pointer;
     LoadAnalysisRequest(state, request, scores);
     const AnalysisSpec& a = state.analysis;
-    if (a.AnalysisMode == 2 && a.IsNested && a.ModelType == 2)
+    if (a.AnalysisMode == ErrorTerm::Subjects && a.IsNested && a.ModelType == ModelKind::Multiplicative)
         RunComponentAnalyses(state);
     else
         ComputeAnova(state);

@@ -15,21 +15,6 @@
 
 #include <vector>
 
-// How the F ratios are formed; the values are AnalysisMode's.
-enum class ErrorTerm {
-    Replicates = 1,  // every source with the Replicates factor pools into "  Within"
-    Subjects = 2,    // each source against its interaction with the Subjects factor
-    None = 3,        // sums of squares only, no F ratios
-};
-
-// The values are ModelType's.
-enum class ModelKind {
-    Additive = 1,
-    // Interactions also show their polynomial components, whose contrasts
-    // are those of equally spaced levels.
-    Multiplicative = 2,
-};
-
 // Factor `nested` (the Subjects factor) is nested under factor `nesting`;
 // factors are numbered from 1 in the order of `levels`.
 struct NestingDeclaration {

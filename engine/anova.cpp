@@ -191,15 +191,15 @@ void ComputeAnova(EngineState& state)
     TableRows rows(state, sums);
     ComponentRows components(rows);
     switch (state.analysis.AnalysisMode) {
-    case 1:
+    case ErrorTerm::Replicates:
         if (!replicatesErrorRows(rows, components))
             return;
         break;
-    case 2:
+    case ErrorTerm::Subjects:
         if (!subjectsErrorRows(rows, components))
             return;
         break;
-    case 3:
+    case ErrorTerm::None:
         noErrorRows(rows, components);
         break;
     default:

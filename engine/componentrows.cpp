@@ -47,11 +47,11 @@ const CoefficientTable* ComponentRows::coefficientsFor(int factor) const
     bool group = false;
     bool subject = false;
     switch (a.AnalysisMode) {
-    case 1:
+    case ErrorTerm::Replicates:
         subject = a.IndividualAnalysis;
         group = !a.IndividualAnalysis && a.GroupAnalysis;
         break;
-    case 2:
+    case ErrorTerm::Subjects:
         group = true;
         break;
     default:
@@ -75,7 +75,7 @@ std::vector<ComponentRows::Contrast> ComponentRows::contrastsOf(const std::vecto
     for (size_t i = 0; i < factors.size(); ++i)
         names << ComponentName(a, 1);
     QString bilinear = QStringLiteral("*") + names.join(QStringLiteral(" x "));
-    if (a.AnalysisMode == 1 && factors.size() == 3)
+    if (a.AnalysisMode == ErrorTerm::Replicates && factors.size() == 3)
         bilinear = QStringLiteral("*LxLxL");
     out.push_back({components, bilinear});
     if (a.DeviationTest)
@@ -174,7 +174,7 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
     const double l = contrastTotal(totals, factors, contrast.components);
     ss = l * l / perTotal;
     const int row = rows_.appendRow(contrast.label, 1, ss, AnovaGrid::kNoSource, RowKind::Component);
-    if (state_.analysis.AnalysisMode != 2)
+    if (state_.analysis.AnalysisMode != ErrorTerm::Subjects)
         return true;
 
     const int subjects = state_.analysis.ErrorFactor;
@@ -224,7 +224,7 @@ bool ComponentRows::append(unsigned mask)
 {
     const AnalysisSpec& a = state_.analysis;
     const std::vector<int> factors = factorsOf(mask, state_.design.NumFactors);
-    if (a.ModelType != 2 || factors.size() < 2 || factors.size() > 4)
+    if (a.ModelType != ModelKind::Multiplicative || factors.size() < 2 || factors.size() > 4)
         return true;
     bool someFactorAboveTwo = false;
     for (int f : factors)
@@ -235,7 +235,7 @@ bool ComponentRows::append(unsigned mask)
     const CellArray totals = rows_.sums().marginTotals(mask);
     const double perTotal = std::round(double(state_.design.NumScores) / double(totals.size()));
     CellArray subjectTotals;
-    if (a.AnalysisMode == 2)
+    if (a.AnalysisMode == ErrorTerm::Subjects)
         subjectTotals = rows_.sums().marginTotals(mask | (1u << (a.ErrorFactor - 1)));
 
     const std::vector<Contrast> contrasts = contrastsOf(factors);
@@ -254,7 +254,7 @@ bool ComponentRows::append(unsigned mask)
     const double residualSS = rows_.sums().SS[mask] - bilinearSS;
     const int residualDf = rows_.sourceDf(mask) - 1;
     rows_.appendRow(QStringLiteral("*Residual"), residualDf, residualSS, AnovaGrid::kNoSource, RowKind::Residual);
-    if (a.AnalysisMode == 2) {
+    if (a.AnalysisMode == ErrorTerm::Subjects) {
         const QString label = QStringLiteral("   ") + state_.design.FactorNames[size_t(a.ErrorFactor)]
             + QStringLiteral("x*Residual");
         AnovaResults& r = state_.results;

@@ -131,7 +131,7 @@ void RunComponentAnalyses(EngineState& state)
     if (a.ReplicatesFactor >= 1 && a.ReplicatesFactor <= kMaxFactors)
         --g;
     a.ComponentMode = true;
-    a.ModelType = 1;
+    a.ModelType = ModelKind::Additive;
     n.ComponentRun = 0;
     bool completed = runSets(state, {}, 1, 1);
     if (completed && g > 1)
@@ -139,7 +139,7 @@ void RunComponentAnalyses(EngineState& state)
     if (completed && g > 2)
         completed = runSets(state, {}, 1, 3);
     a.ComponentMode = false;
-    a.ModelType = 2;
+    a.ModelType = ModelKind::Multiplicative;
     if (completed)
         ComputeAnova(state);
     busyPointer().showDefault();

@@ -323,7 +323,7 @@ bool NestedTable::rework(int rowsBefore)
         fileComponentErrorTerms();
         return true;
     }
-    if (state_.analysis.ModelType == 2) {
+    if (state_.analysis.ModelType == ModelKind::Multiplicative) {
         // Component rows of the between-subjects block are not tested there.
         for (int r = 2; r <= count() - 1; ++r) {
             const RowKind kind = lines_[size_t(r)].id.kind;
@@ -372,13 +372,13 @@ bool ApplyNesting(EngineState& state)
     NestedTable table(state);
     const int rowsBefore = state.results.AnovaRowCount;
     switch (state.analysis.AnalysisMode) {
-    case 1:
-    case 3:
+    case ErrorTerm::Replicates:
+    case ErrorTerm::None:
         table.poolInPlace();
         table.writeBack(rowsBefore);
         state.results.AnovaRowCount = table.count();
         return true;
-    case 2:
+    case ErrorTerm::Subjects:
         if (!table.rework(rowsBefore))
             return false;
         if (!state.analysis.ComponentMode)

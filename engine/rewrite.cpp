@@ -54,9 +54,9 @@ private:
 int Rewrite::errorRowOf(int row) const
 {
     switch (s_.analysis.AnalysisMode) {
-    case 1:
+    case ErrorTerm::Replicates:
         return s_.results.ErrorRow;
-    case 2:
+    case ErrorTerm::Subjects:
         if (!s_.analysis.IsNested)
             return row + 1;
         for (int e = row + 1; e <= s_.results.AnovaRowCount; ++e)
@@ -155,8 +155,8 @@ void Rewrite::oneSource()
         return;
     }
     t_.setNumber(AnovaGrid::MS, r, ss / df, CStr(ss / df));
-    const int mode = s_.analysis.AnalysisMode;
-    if (mode == 3)
+    const ErrorTerm mode = s_.analysis.AnalysisMode;
+    if (mode == ErrorTerm::None)
         return;
     const int e = errorRowOf(r);
     if (!test(r, e))
@@ -165,7 +165,7 @@ void Rewrite::oneSource()
         x.ReducedSourcesP = number(AnovaGrid::P, r);
     } else if (x.StoppingRule == 2) {
         const double mse = number(AnovaGrid::MS, e);
-        if (mode == 1) {
+        if (mode == ErrorTerm::Replicates) {
             x.VarianceProportion = (ss - mse * df) / (mse + sst_);
         } else if (!s_.analysis.IsNested) {
             double m = 0.0, d = 1.0;
@@ -182,7 +182,7 @@ void Rewrite::oneSource()
 void Rewrite::severalSources()
 {
     TransformationState& x = s_.transform;
-    const int mode = s_.analysis.AnalysisMode;
+    const ErrorTerm mode = s_.analysis.AnalysisMode;
     const bool nested = s_.analysis.IsNested;
     x.VarianceProportion = 0.0;
     std::vector<bool> pooled(size_t(s_.results.AnovaRowCount) + 2, false);
@@ -202,11 +202,11 @@ void Rewrite::severalSources()
             t_.setNumber(AnovaGrid::MS, r, ms, CStr(ms));
             ssR += ss;
             dfR += int(std::nearbyint(df));
-            if (mode == 3)
+            if (mode == ErrorTerm::None)
                 continue;
             const int e = errorRowOf(r);
             test(r, e);
-            if (mode != 2 || e <= 0)
+            if (mode != ErrorTerm::Subjects || e <= 0)
                 continue;
             double m = 0.0, d = 1.0;
             meanSquaresOfMainEffectErrors(r, m, d);
@@ -220,7 +220,7 @@ void Rewrite::severalSources()
             }
         }
     }
-    if (x.StoppingRule == 2 && mode == 2)
+    if (x.StoppingRule == 2 && mode == ErrorTerm::Subjects)
         vDen = nested ? nestedDenominator() : vDen + sst_;
 
     appendRow(QString());
@@ -239,7 +239,7 @@ void Rewrite::severalSources()
     if (charged <= 0)
         return;  // the polynomial used every df of the sources
     t_.setNumber(AnovaGrid::MS, reduced, ssR / charged, CStr(ssR / charged));
-    if (mode == 1) {
+    if (mode == ErrorTerm::Replicates) {
         const int e = s_.results.ErrorRow;
         if (test(reduced, e)) {
             const double mse = number(AnovaGrid::MS, e);
@@ -248,7 +248,7 @@ void Rewrite::severalSources()
             else if (x.StoppingRule == 2)
                 x.VarianceProportion = (ssR - mse * dfR) / (sst_ - mse * (s_.design.NumScores - 1));
         }
-    } else if (mode == 2) {
+    } else if (mode == ErrorTerm::Subjects) {
         const int error = appendRow(QStringLiteral("Pooled Error"));
         t_.setNumber(AnovaGrid::Df, error, dfE, Str(dfE));
         t_.setNumber(AnovaGrid::SS, error, ssE, CStr(ssE));

@@ -36,8 +36,24 @@ struct CellArrays {
 // from 1; column `component` is a unit-length orthogonal contrast.
 using CoefficientTable = std::vector<std::vector<double>>;
 
+// How the F ratios are formed; the values are the codes the design window
+// stores in AnalysisMode.
+enum class ErrorTerm {
+    Replicates = 1,  // every source with the Replicates factor pools into "  Within"
+    Subjects = 2,    // each source against its interaction with the Subjects factor
+    None = 3,        // sums of squares only, no F ratios
+};
+
+// The model of the analysis; the values are ModelType's codes.
+enum class ModelKind {
+    NotChosen = 0,
+    Additive = 1,
+    // Interactions also show their polynomial components.
+    Multiplicative = 2,
+};
+
 struct AnalysisSpec {
-    int AnalysisMode = 1;  // 1 Replicates error, 2 Subjects error, 3 no F ratios
+    ErrorTerm AnalysisMode = ErrorTerm::Replicates;
     ::AnalysisChoice AnalysisChoice = ::AnalysisChoice::None;
     bool IndividualAnalysis = false;
     bool GroupAnalysis = false;
@@ -48,7 +64,7 @@ struct AnalysisSpec {
     int NumSubstantiveFactors = 0;
     bool IsNested = false;
     bool ComponentMode = false;  // the components driver is running
-    int ModelType = 1;           // 1 additive, 2 multiplicative
+    ModelKind ModelType = ModelKind::Additive;
     bool DeviationTest = true;   // true: residual test, false: components test
     int MaxLevels = 0;
     int CoefficientBasis = 0;

@@ -187,7 +187,7 @@ void TakeOutSubject(EngineState& state, int subject)
         fullDesignCells(state);
 
     d.BaseProblemLabel = d.ProblemLabel;
-    a.AnalysisMode = 1;
+    a.AnalysisMode = ErrorTerm::Replicates;
     a.SavedSubjectsFactor = s;
     a.CurrentSubject = subject;
     if (!hasSubjectsFactor(a))
@@ -208,7 +208,7 @@ void TakeOutSubject(EngineState& state, int subject)
     }
 
     // Coefficient blocks exist for the subjects of the design only.
-    const bool moveCoefficients = a.ModelType == 2 && subject >= 1 && subject <= subjects;
+    const bool moveCoefficients = a.ModelType == ModelKind::Multiplicative && subject >= 1 && subject <= subjects;
     a.CoefficientsMovedSubject = moveCoefficients ? subject : 0;
     for (int f = s + 1; f <= k; ++f) {
         d.FactorLevels[size_t(f - 1)] = d.FactorLevels[size_t(f)];

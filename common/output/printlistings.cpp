@@ -48,7 +48,7 @@ void writeLegendLine(ListingWriter& page, const AnovaListing& t, int f, int name
         page.write(QStringLiteral(")"));
     page.column(nameWidth + 7);
     page.write(Str(t.FactorLevels[size_t(f)]));
-    if (IsFactor(t.SubjectsFactor) && IsFactor(t.ReplicatesFactor) && t.AnalysisMode == 2
+    if (IsFactor(t.SubjectsFactor) && IsFactor(t.ReplicatesFactor) && t.SubjectsErrorTerms
         && f == t.ReplicatesFactor)
         page.write(QStringLiteral(" (not shown)"));
     page.endLine();

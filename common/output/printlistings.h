@@ -41,7 +41,9 @@ struct AnovaListing {
     int ErrorFactor = kNoFactor;
     int SubjectsFactor = kNoFactor;
     int ReplicatesFactor = kNoFactor;
-    int AnalysisMode = 1;
+    // Each source is tested against its interaction with the Subjects
+    // factor: the legend marks the Replicates factor as not shown.
+    bool SubjectsErrorTerms = false;
     bool IsNested = false;
     // The nesting statements of a nested design, one per line, each naming
     // a factor and the factor it is nested under.

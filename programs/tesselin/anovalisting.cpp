@@ -18,7 +18,7 @@ AnovaListing AnovaListingFrom(const EngineState& state)
     t.ErrorFactor = a.ErrorFactor;
     t.SubjectsFactor = a.SubjectsFactor;
     t.ReplicatesFactor = a.ReplicatesFactor;
-    t.AnalysisMode = a.AnalysisMode;
+    t.SubjectsErrorTerms = a.AnalysisMode == ErrorTerm::Subjects;
     t.IsNested = a.IsNested;
     const NestingState& n = state.nesting;
     for (int l = 1; l <= n.NestingCount; ++l)

@@ -47,7 +47,7 @@ QList<LegendEntry> legendEntries(const EngineState& state, bool windowNames)
     const Design& d = state.design;
     const AnalysisSpec& a = state.analysis;
     const bool markReplicates =
-        IsFactor(a.SubjectsFactor) && IsFactor(a.ReplicatesFactor) && a.AnalysisMode == 2;
+        IsFactor(a.SubjectsFactor) && IsFactor(a.ReplicatesFactor) && a.AnalysisMode == ErrorTerm::Subjects;
     QList<LegendEntry> entries;
     for (int f = 1; f <= d.NumFactors; ++f) {
         LegendEntry e;

@@ -272,7 +272,7 @@ void Form3::Form_Load()
         Designate[size_t(f - 1)]->hide();
 
     AnalysisSpec& a = engine_.analysis;
-    a.AnalysisMode = 1;
+    a.AnalysisMode = ErrorTerm::Replicates;
     a.IsNested = false;
     a.ErrorFactor = 1;
     a.NumSubstantiveFactors = d.NumFactors;

@@ -89,7 +89,7 @@ void Form3::designationsDone()
                                                  + QString::fromLatin1(kNoErrorTerm2),
                                              YesNo | Critical, QStringLiteral("Possible Error!"));
         if (answer == MsgBoxAnswer::Yes) {
-            a.AnalysisMode = 3;
+            a.AnalysisMode = ErrorTerm::None;
             a.IndividualAnalysis = false;
             a.GroupAnalysis = true;
             a.IsNested = false;
@@ -108,7 +108,7 @@ void Form3::designationsDone()
     if (subjects && !replicates) {
         engine_.design.FactorLevels[kNoFactor] = 1;
         a.ErrorFactor = a.SubjectsFactor;
-        a.AnalysisMode = 2;
+        a.AnalysisMode = ErrorTerm::Subjects;
         a.GroupAnalysis = true;
         a.IndividualAnalysis = false;
         Frame1->setTitle(QString());
@@ -123,7 +123,7 @@ void Form3::designationsDone()
     AnovType[1]->setVisible(subjects);
     AnovType[2]->show();
     if (!subjects) {
-        a.AnalysisMode = 1;
+        a.AnalysisMode = ErrorTerm::Replicates;
         a.AnalysisChoice = ::AnalysisChoice::Individual;
     }
 }
@@ -183,14 +183,14 @@ void Form3::Structype_Click(int index)
         a.IsNested = false;
         NestButton->setEnabled(false);
         Frame4->show();
-        if (a.ModelType == 2)
+        if (a.ModelType == ModelKind::Multiplicative)
             Residual[0]->setEnabled(true);
     } else {
         a.IsNested = true;
         NestButton->show();
         NestButton->setEnabled(true);
         NestButton->setFocus();
-        if (a.ModelType == 2)
+        if (a.ModelType == ModelKind::Multiplicative)
             Residual[0]->setEnabled(false);  // the residual test has no nested form
     }
 }

@@ -112,7 +112,7 @@ void Form3::refuseTooFewSubstantive()
 
 void Form3::additiveModel()
 {
-    engine_.analysis.ModelType = 1;
+    engine_.analysis.ModelType = ModelKind::Additive;
     Calculate->setEnabled(true);
     if (Calculate->isVisible())
         Calculate->setFocus();
@@ -137,7 +137,7 @@ bool Form3::multiplicativeModel()
 {
     AnalysisSpec& a = engine_.analysis;
     TransformationButton->hide();
-    a.ModelType = 2;
+    a.ModelType = ModelKind::Multiplicative;
     Frame6->hide();
     if (!warnTwoByTwoPairs())
         return false;

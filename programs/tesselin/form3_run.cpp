@@ -61,7 +61,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     EngineState& e = program.engine;
     AnalysisSpec& a = e.analysis;
     ResultWindowsState& r = program.shell.results;
-    a.AnalysisMode = 1;
+    a.AnalysisMode = ErrorTerm::Replicates;
     a.IsNested = false;
     a.ErrorFactor = 1;
     a.CurrentSubject = 1;
@@ -70,7 +70,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.IndividualAnalysis = false;
     r.GroupValuesShown = false;
     a.GroupAnalysis = false;
-    a.ModelType = 0;
+    a.ModelType = ModelKind::NotChosen;
     a.CoefficientBasis = 0;
     r.CoefficientEntryCancelled = true;
     a.SavedSubjectsFactor = kNoFactor;
@@ -113,7 +113,7 @@ void Form3::Calculate_Click()
     ClearSettings->show();
     NestButton->setEnabled(false);
     const TransformationState& t = engine_.transform;
-    if (engine_.analysis.ModelType == 1 && !t.KelvornActive && !t.MonanovaActive)
+    if (engine_.analysis.ModelType == ModelKind::Additive && !t.KelvornActive && !t.MonanovaActive)
         Select(Residual[2]);
     ShortenFactorNames(engine_);
     hide();
@@ -130,7 +130,7 @@ void Form3::runAnalysis()
     a.StepLabel = d.ProblemLabel;
     const QString labelBefore = a.StepLabel;
     try {
-        if (a.AnalysisMode != 3) {
+        if (a.AnalysisMode != ErrorTerm::None) {
             switch (a.AnalysisChoice) {
             case AnalysisChoice::Individual:
             case AnalysisChoice::IndividualAndGroup:
@@ -138,11 +138,11 @@ void Form3::runAnalysis()
                 break;
             case AnalysisChoice::Group:
                 if (!IsFactor(a.SubjectsFactor)) {
-                    a.AnalysisMode = 1;
+                    a.AnalysisMode = ErrorTerm::Replicates;
                     a.ErrorFactor = a.ReplicatesFactor;
                     break;
                 }
-                a.AnalysisMode = 2;
+                a.AnalysisMode = ErrorTerm::Subjects;
                 a.StepLabel += QStringLiteral("  Group");
                 a.ErrorFactor = a.SubjectsFactor;
                 if (a.IsNested)
@@ -154,7 +154,7 @@ void Form3::runAnalysis()
                 return;
             }
         }
-        if (a.AnalysisMode == 2 && a.IsNested && a.ModelType == 2)
+        if (a.AnalysisMode == ErrorTerm::Subjects && a.IsNested && a.ModelType == ModelKind::Multiplicative)
             RunComponentAnalyses(engine_);
         else
             ComputeAnova(engine_);
@@ -213,7 +213,7 @@ void Form3::ScaleValues_Click()
     if (!windows_.showScaleValues)
         return;
     const TransformationState& t = engine_.transform;
-    if (engine_.analysis.ModelType == 1 && !t.KelvornActive && !t.MonanovaActive)
+    if (engine_.analysis.ModelType == ModelKind::Additive && !t.KelvornActive && !t.MonanovaActive)
         Select(Residual[2]);
     shell_.results.ShowCoefficients = 0;
     hide();
@@ -285,7 +285,7 @@ void Form3::ClearSettings_Click()
         Deselect(option);
     Residual[0]->setEnabled(true);
     Residual[1]->setEnabled(true);
-    if (engine_.analysis.ModelType == 1) {
+    if (engine_.analysis.ModelType == ModelKind::Additive) {
         Residual[2]->setEnabled(true);
         Deselect(Residual[2]);
     }

@@ -174,11 +174,11 @@ void Form6::setHeadingSuffix()
     Design& d = engine_.design;
     const AnalysisSpec& a = engine_.analysis;
     const bool individual = a.AnalysisChoice == ::AnalysisChoice::Individual || a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup;
-    if (individual && a.AnalysisMode == 1) {
+    if (individual && a.AnalysisMode == ErrorTerm::Replicates) {
         const int s = a.SubjectsFactor;
         if (s >= 1 && s < kFactorSlots && d.FactorLevels[size_t(s)] > 1)
             engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
-    } else if ((individual && a.AnalysisMode == 2) || a.AnalysisChoice == ::AnalysisChoice::Group) {
+    } else if ((individual && a.AnalysisMode == ErrorTerm::Subjects) || a.AnalysisChoice == ::AnalysisChoice::Group) {
         engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
     }
 }
@@ -194,7 +194,7 @@ void Form6::setNextCaption()
             caption = QStringLiteral("&New Problem");
         } else {
             NextButton->show();
-            if (a.AnalysisMode != 2) {
+            if (a.AnalysisMode != ErrorTerm::Subjects) {
                 if (a.CurrentSubject == 1) {
                     caption = QStringLiteral("&Next Subject");
                     engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject 1");

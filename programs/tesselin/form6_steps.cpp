@@ -128,7 +128,7 @@ void Form6::groupStep()
     engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
     stepHeading();
     a.CurrentSubject = 1;
-    a.AnalysisMode = 2;
+    a.AnalysisMode = ErrorTerm::Subjects;
     resetAppendItem();
     a.ErrorFactor = a.SubjectsFactor;
     if (a.IndividualAnalysis) {
@@ -148,7 +148,7 @@ void Form6::firstSubject()
     a.CurrentSubject = 1;
     engine_.analysis.StepLabel = d.BaseProblemLabel;
     resetAppendItem();
-    a.AnalysisMode = 1;
+    a.AnalysisMode = ErrorTerm::Replicates;
     if (engine_.transform.KelvornActive || engine_.transform.MonanovaActive)
         RestoreWorkingScores(engine_);  // the untransformed scores
     TakeOutSubject(engine_, 1);

@@ -86,7 +86,7 @@ void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)
     engine.scores.DataTransformed = false;
     engine.analysis = AnalysisSpec{};
     engine.analysis.ErrorFactor = 0;
-    engine.analysis.ModelType = 0;
+    engine.analysis.ModelType = ModelKind::NotChosen;
     engine.transform = TransformationState{};
     engine.margins.MarginSS = {};
     engine.results.AnovaRowCount = 0;

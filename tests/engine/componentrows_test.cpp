@@ -47,7 +47,7 @@ CoefficientTable publishedCoefficients(int levels)
 
 void useGroupCoefficients(EngineState& state)
 {
-    state.analysis.ModelType = 2;
+    state.analysis.ModelType = ModelKind::Multiplicative;
     state.analysis.GroupAnalysis = true;
     for (int f = 1; f <= state.design.NumFactors; ++f)
         state.analysis.GroupCoefficients[size_t(f)] =
@@ -141,7 +141,7 @@ TEST(ComponentRows, ThreeWaySourceLabelsDependOnTheLayout)
     EXPECT_NE(findRow(TableRows(replicates), "*LxLxL"), nullptr);
 
     EngineState none = MakeProblem({3, 3, 2, 2}, "ABCD", scores);
-    none.analysis.AnalysisMode = 3;
+    none.analysis.AnalysisMode = ErrorTerm::None;
     useGroupCoefficients(none);
     ComputeAnova(none);
     EXPECT_NE(findRow(TableRows(none), "*Linear x Linear x Linear"), nullptr);
@@ -159,7 +159,7 @@ TEST(ComponentRows, SubjectsLayoutTestsBilinearContrastLikeAOneSampleT)
             for (int a = 0; a < 3; ++a)
                 scores.push_back(20 + a * b * (s + 1) + ((a + 2 * b + 3 * s) % 4) + s);
     EngineState state = MakeProblem({3, 3, subjectsCount}, "ABS", scores);
-    state.analysis.AnalysisMode = 2;
+    state.analysis.AnalysisMode = ErrorTerm::Subjects;
     state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 3;
     useGroupCoefficients(state);
     ComputeAnova(state);

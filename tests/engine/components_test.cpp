@@ -47,10 +47,10 @@ EngineState nestedMultiplicative()
     const std::vector<double> scores = {3, 6, 4, 5, 2, 7, 5, 7, 7, 9, 5, 8, 8, 12, 9, 11, 6, 14};
     EngineState state = MakeProblem({2, 3, 3}, "DST", scores);
     AnalysisSpec& a = state.analysis;
-    a.AnalysisMode = 2;
+    a.AnalysisMode = ErrorTerm::Subjects;
     a.SubjectsFactor = a.ErrorFactor = 2;
     a.IsNested = true;
-    a.ModelType = 2;
+    a.ModelType = ModelKind::Multiplicative;
     a.DeviationTest = false;
     a.GroupAnalysis = true;
     a.GroupCoefficients[1] = twoLevels();
@@ -100,11 +100,11 @@ TEST(RunComponentAnalyses, RunsSinglesThenPairsThenTriples)
         state.scores.Scores[i] = state.cells.CellArray5[i] = double((i * 7) % 13);
     state.design.DesignLevels = state.design.FactorLevels;
     AnalysisSpec& a = state.analysis;
-    a.AnalysisMode = 2;
+    a.AnalysisMode = ErrorTerm::Subjects;
     a.SubjectsFactor = a.ErrorFactor = 4;
     a.ReplicatesFactor = 5;
     a.IsNested = true;
-    a.ModelType = 2;
+    a.ModelType = ModelKind::Multiplicative;
     a.DeviationTest = false;
     BuildNestingStructure(state);
     RunComponentAnalyses(state);
@@ -117,7 +117,7 @@ TEST(RunComponentAnalyses, RunsSinglesThenPairsThenTriples)
     EXPECT_EQ(runs.at({{1, 2}, {2, 3}}), 12);
     EXPECT_EQ(runs.at({{1, 1}, {2, 1}, {3, 1}}), 18);
     EXPECT_EQ(state.design.FactorLevels[2], 4);  // restored after the runs
-    EXPECT_EQ(a.ModelType, 2);
+    EXPECT_EQ(a.ModelType, ModelKind::Multiplicative);
     EXPECT_FALSE(a.ComponentMode);
 }
 

@@ -178,7 +178,7 @@ TEST(ApplyNesting, ListsBuiltBeforeASubjectWasTakenOutDoNotApply)
     BuildNestingStructure(state);
     EngineState slice = MakeProblem({2, 3}, "DT", {3, 6, 5, 7, 8, 12});
     slice.nesting = state.nesting;
-    slice.analysis.AnalysisMode = 3;
+    slice.analysis.AnalysisMode = ErrorTerm::None;
     slice.analysis.IsNested = true;
     ComputeAnova(slice);
     const std::vector<TableRow> rows = TableRows(slice);

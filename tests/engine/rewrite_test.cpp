@@ -105,7 +105,7 @@ TEST(RewriteAfterTransformation, SeveralSourcesInSubjectsLayoutPoolTheirErrors)
     for (int i = 0; i < 48; ++i)
         scores.push_back((i * 37) % 17 + (i % 5) * 0.5);
     EngineState state = MakeProblem({2, 3, 4, 2}, "ABCS", scores);
-    state.analysis.AnalysisMode = 2;
+    state.analysis.AnalysisMode = ErrorTerm::Subjects;
     state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 4;
     EngineState plain = state;
     ComputeAnova(plain);
@@ -147,7 +147,7 @@ TEST(RewriteAfterTransformation, SeveralSourcesInSubjectsLayoutPoolTheirErrors)
 TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
 {
     EngineState state = MakeProblem({2, 3, 4}, "ABC", kBetweenScores);
-    state.analysis.AnalysisMode = 3;
+    state.analysis.AnalysisMode = ErrorTerm::None;
     reduce(state, {0b011, 0b101}, 2, 2);
     state.transform.VarianceProportion = 0.7;
     ComputeAnova(state);
@@ -186,8 +186,8 @@ TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
     for (int i = 0; i < 48; ++i)
         scores.push_back((i * 13) % 7 + i % 3);
     EngineState state = MakeProblem({4, 4, 3}, "ABC", scores);
-    state.analysis.AnalysisMode = 3;
-    state.analysis.ModelType = 2;
+    state.analysis.AnalysisMode = ErrorTerm::None;
+    state.analysis.ModelType = ModelKind::Multiplicative;
     state.analysis.DeviationTest = false;
     reduce(state, {0b011, 0b101}, 4, 2);
     ComputeAnova(state);

@@ -42,7 +42,7 @@ std::vector<std::vector<QString>> texts(const EngineState& state)
 
 void groupRun(EngineState& state)
 {
-    state.analysis.AnalysisMode = 2;
+    state.analysis.AnalysisMode = ErrorTerm::Subjects;
     state.analysis.ErrorFactor = state.analysis.SubjectsFactor;
     ComputeAnova(state);
 }

@@ -232,7 +232,7 @@ TEST(WorkingCells, LabelsNamesAndCoefficientsComeBackExactly)
     a.SubjectsFactor = 2;
     a.ReplicatesFactor = 5;
     a.NumSubjects = 3;
-    a.ModelType = 2;
+    a.ModelType = ModelKind::Multiplicative;
     // Distinct markers in every coefficient entry: subject, factor, level, component.
     a.SubjectCoefficients.resize(5);
     for (size_t s = 0; s < 5; ++s)
@@ -297,9 +297,9 @@ TEST(WorkingCells, ExtractSubjectOnTwoFactorsOnlyEmptiesSavedLabels)
 TEST(WorkingCells, NoSubjectsFactorOnlyRecordsTheStart)
 {
     EngineState state = designWithPositions({2, 2, 2});
-    state.analysis.AnalysisMode = 3;
+    state.analysis.AnalysisMode = ErrorTerm::None;
     TakeOutSubject(state, 1);
-    EXPECT_EQ(state.analysis.AnalysisMode, 1);
+    EXPECT_EQ(state.analysis.AnalysisMode, ErrorTerm::Replicates);
     EXPECT_EQ(state.design.BaseProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.ProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.NumFactors, 3);

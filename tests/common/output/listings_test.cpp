@@ -102,22 +102,23 @@ TEST(AnovaListing, PrintsTinySumsAsZeroAndTheProportionOfVarianceAsItStands)
 TEST(AnovaListing, LegendLinesFollowTheDesign)
 {
     struct Case {
-        int subjects, replicates, mode;
+        int subjects, replicates;
+        bool subjectsErrors;
         bool nested;
         QStringList statements;
         QStringList legend;  // the lines after "  Factors", up to the empty line
         const char* source;
     };
     const Case cases[] = {
-        {1, 2, 2, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
+        {1, 2, true, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
          "Subjects and Replicates with Subjects error terms: Replicates not shown"},
-        {1, 2, 1, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+        {1, 2, false, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
          "Replicates error terms: Replicates shown"},
-        {kNoFactor, 2, 2, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+        {kNoFactor, 2, true, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
          "no Subjects factor: Replicates shown"},
-        {1, 2, 1, true, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2", " R nested under S"},
+        {1, 2, false, true, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2", " R nested under S"},
          "a nested design lists its nesting statements"},
-        {1, 2, 1, false, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+        {1, 2, false, false, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
          "statements are listed only for a nested design"},
     };
     for (const Case& c : cases) {
@@ -132,7 +133,7 @@ TEST(AnovaListing, LegendLinesFollowTheDesign)
         t.ErrorFactor = 1;
         t.SubjectsFactor = c.subjects;
         t.ReplicatesFactor = c.replicates;
-        t.AnalysisMode = c.mode;
+        t.SubjectsErrorTerms = c.subjectsErrors;
         t.IsNested = c.nested;
         t.NestingStatements = c.statements;
         const QStringList lines = withoutMarks(tableLines(t));

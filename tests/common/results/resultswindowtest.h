@@ -85,7 +85,7 @@ protected:
         a.SubjectsFactor = kNoFactor;
         a.ReplicatesFactor = 3;
         a.ErrorFactor = 3;
-        a.AnalysisMode = 1;
+        a.AnalysisMode = ErrorTerm::Replicates;
         a.AnalysisChoice = AnalysisChoice(analysisChoice);
         a.IndividualAnalysis = analysisChoice != 3;
         a.GroupAnalysis = analysisChoice != 1;

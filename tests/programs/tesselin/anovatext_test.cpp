@@ -42,7 +42,7 @@ EngineState handTable()
     s.analysis.SubjectsFactor = kNoFactor;
     s.analysis.ReplicatesFactor = 3;
     s.analysis.ErrorFactor = 3;
-    s.analysis.AnalysisMode = 1;
+    s.analysis.AnalysisMode = ErrorTerm::Replicates;
     AnovaResults& r = s.results;
     r.AnovaTable.recreate(8);
     setRow(r.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
@@ -206,7 +206,7 @@ TEST(WindowLegendLines, ErrorFactorInParenthesesAndCountsInOneColumn)
     s.design.FullFactorNames[1] = QStringLiteral("Subjects");
     s.analysis.SubjectsFactor = 1;
     s.analysis.ErrorFactor = 1;
-    s.analysis.AnalysisMode = 2;
+    s.analysis.AnalysisMode = ErrorTerm::Subjects;
     // w = 8 ("Subjects"); blanks (w + 6) + (w - length), two fewer in
     // parentheses: every count starts after 24 characters.
     EXPECT_EQ(WindowLegendLines(s), (QStringList{

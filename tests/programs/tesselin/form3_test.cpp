@@ -70,7 +70,7 @@ TEST_F(DesignTest, BothDesignationsOfferAllThreeAnalyses)
     EXPECT_TRUE(form3->Frame3->isHidden());
 
     form3->Model[0]->click();
-    EXPECT_EQ(analysis().ModelType, 1);
+    EXPECT_EQ(analysis().ModelType, ModelKind::Additive);
     EXPECT_EQ(form3->Frame6->title(), QStringLiteral("Increase Additivity?"));
     EXPECT_TRUE(form3->Residual[2]->isChecked());
     EXPECT_EQ(form3->Residual[0]->text(), QStringLiteral("Kelvorn"));
@@ -95,7 +95,7 @@ TEST_F(DesignTest, NoErrorTermRunsWithoutFRatiosOrAsksAgain)
     prompts.answer(MsgBoxAnswer::Yes);
     form3->Designate[6]->click();
     form3->Designate[6]->click();
-    EXPECT_EQ(analysis().AnalysisMode, 3);
+    EXPECT_EQ(analysis().AnalysisMode, ErrorTerm::None);
     EXPECT_TRUE(analysis().GroupAnalysis);
     EXPECT_FALSE(form3->Frame2->isEnabled());
     EXPECT_TRUE(form3->Calculate->isEnabled());
@@ -107,7 +107,7 @@ TEST_F(DesignTest, SubjectsWithoutReplicatesAskForTheStructure)
     openOn({2, 3, 4}, {"A", "B", "S"}, counting(24));
     form3->Designate[2]->click();
     form3->Designate[6]->click();
-    EXPECT_EQ(analysis().AnalysisMode, 2);
+    EXPECT_EQ(analysis().AnalysisMode, ErrorTerm::Subjects);
     EXPECT_EQ(analysis().AnalysisChoice, AnalysisChoice::Group);
     EXPECT_EQ(analysis().ErrorFactor, 3);
     EXPECT_FALSE(form3->Frame3->isHidden());
