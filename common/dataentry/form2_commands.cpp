@@ -37,15 +37,8 @@ void Form2::AnovaButton_Click()
 
 void Form2::CancelButton_Click()
 {
-    ProblemFlags& flags = shell_.flags;
-    flags.ExitRequested = false;
-    if (shell_.PromptSaveChanges)
-        shell_.PromptSaveChanges();
-    if (flags.ExitCancelled) {
-        flags.ExitCancelled = false;
+    if (!StartNewProblem(shell_))
         return;
-    }
-    ResetProblem(shell_);
     if (dataEntry_.links.showStartWindow)
         dataEntry_.links.showStartWindow();
 }

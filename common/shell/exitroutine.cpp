@@ -94,3 +94,19 @@ void ResetProblem(Shell& shell)
             shell.endProgram();
     }
 }
+
+bool StartNewProblem(Shell& shell, const std::function<void()>& beforeReset)
+{
+    ProblemFlags& flags = shell.flags;
+    flags.ExitRequested = false;
+    if (shell.PromptSaveChanges)
+        shell.PromptSaveChanges();
+    if (flags.ExitCancelled) {
+        flags.ExitCancelled = false;
+        return false;
+    }
+    if (beforeReset)
+        beforeReset();
+    ResetProblem(shell);
+    return true;
+}

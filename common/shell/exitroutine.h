@@ -4,6 +4,8 @@
 // belongs to the current problem and unloads the windows; the exit routine
 // runs it last, and Restart and New Problem run it to start a new problem.
 
+#include <functional>
+
 class Shell;
 
 // Offers to close a word processor that holds a document of this run (for
@@ -20,3 +22,8 @@ void ExitProgram(Shell& shell);
 // question answered" mark, so that every problem with unsaved data is asked
 // about again.
 void ResetProblem(Shell& shell);
+
+// New Problem and Restart: the save question, then `beforeReset` (a
+// window's own clearing, when it has one) and ResetProblem. False, with
+// nothing reset, when the user cancelled at the save question.
+bool StartNewProblem(Shell& shell, const std::function<void()>& beforeReset = {});

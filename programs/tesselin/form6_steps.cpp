@@ -72,22 +72,18 @@ void Form6::NextButton_Click()
 
 void Form6::newProblem()
 {
-    ProblemFlags& flags = shell_.flags;
-    flags.ExitRequested = false;
-    if (shell_.PromptSaveChanges)
-        shell_.PromptSaveChanges();
-    if (flags.ExitCancelled) {
-        flags.ExitCancelled = false;
+    // The scores before a transformation toward additivity come back first.
+    const bool started = StartNewProblem(shell_, [this] {
+        TransformationState& t = engine_.transform;
+        if (t.KelvornActive || t.MonanovaActive) {
+            RestoreSubjectsFactor(engine_);
+            t.KelvornActive = false;
+            t.MonanovaActive = false;
+            RestoreWorkingScores(engine_);
+        }
+    });
+    if (!started)
         return;
-    }
-    TransformationState& t = engine_.transform;
-    if (t.KelvornActive || t.MonanovaActive) {
-        RestoreSubjectsFactor(engine_);
-        t.KelvornActive = false;
-        t.MonanovaActive = false;
-        RestoreWorkingScores(engine_);
-    }
-    ResetProblem(shell_);
     if (windows_.showStartWindow)
         windows_.showStartWindow();
 }
