@@ -1,5 +1,6 @@
 #include "engine/analysisrequest.h"
 
+#include "engine/analysissteps.h"
 #include "engine/anova.h"
 #include "engine/components.h"
 #include "engine/nesting.h"
@@ -239,11 +240,7 @@ AnalysisTable RunAnalysis(EngineState& state, const AnalysisRequest& request, co
 {
     const DefaultPointerOnExit pointer;
     LoadAnalysisRequest(state, request, scores);
-    const AnalysisSpec& a = state.analysis;
-    if (a.AnalysisMode == ErrorTerm::Subjects && a.IsNested && a.ModelType == ModelKind::Multiplicative)
-        RunComponentAnalyses(state);
-    else
-        ComputeAnova(state);
+    RunAnalysisTable(state);
     return TableOf(state.results);
 }
 

@@ -8,9 +8,7 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/form6.h"
 #include "common/shell/shell.h"
-#include "engine/anova.h"
-#include "engine/components.h"
-#include "engine/nesting.h"
+#include "engine/analysissteps.h"
 #include "engine/state.h"
 #include "engine/workingcells.h"
 #include "platform/basic.h"
@@ -125,39 +123,14 @@ void Form3::Calculate_Click()
 // engine and shows the table; a stopped analysis goes back to the grid.
 void Form3::runAnalysis()
 {
-    Design& d = engine_.design;
-    AnalysisSpec& a = engine_.analysis;
-    a.StepLabel = d.ProblemLabel;
-    const QString labelBefore = a.StepLabel;
+    const QString labelBefore = engine_.design.ProblemLabel;
     try {
-        if (a.AnalysisMode != ErrorTerm::None) {
-            switch (a.AnalysisChoice) {
-            case AnalysisChoice::Individual:
-            case AnalysisChoice::IndividualAndGroup:
-                TakeOutSubject(engine_, 1);
-                break;
-            case AnalysisChoice::Group:
-                if (!IsFactor(a.SubjectsFactor)) {
-                    a.AnalysisMode = ErrorTerm::Replicates;
-                    a.ErrorFactor = a.ReplicatesFactor;
-                    break;
-                }
-                a.AnalysisMode = ErrorTerm::Subjects;
-                a.StepLabel += QStringLiteral("  Group");
-                a.ErrorFactor = a.SubjectsFactor;
-                if (a.IsNested)
-                    BuildNestingStructure(engine_);
-                break;
-            default:
-                busyPointer().showDefault();
-                ShowTableWindow(windows_);
-                return;
-            }
+        if (!PrepareAnalysis(engine_)) {
+            busyPointer().showDefault();
+            ShowTableWindow(windows_);
+            return;
         }
-        if (a.AnalysisMode == ErrorTerm::Subjects && a.IsNested && a.ModelType == ModelKind::Multiplicative)
-            RunComponentAnalyses(engine_);
-        else
-            ComputeAnova(engine_);
+        RunAnalysisTable(engine_);
     } catch (const BasicError& error) {
         undoRunPreparation(labelBefore);
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));

@@ -8,8 +8,8 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
+#include "engine/analysissteps.h"
 #include "engine/anova.h"
-#include "engine/nesting.h"
 #include "engine/state.h"
 #include "engine/workingcells.h"
 #include "platform/basicerror.h"
@@ -91,16 +91,13 @@ void Form6::newProblem()
 
 void Form6::nextSubject()
 {
-    Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
-    RestoreSubjectsFactor(engine_);
     const int subject = a.CurrentSubject + 1;
-    engine_.analysis.StepLabel = d.BaseProblemLabel;
     ResultWindowsState& r = shell_.results;
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
         r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
-    TakeOutSubject(engine_, subject);
+    StepToSubject(engine_, subject);
     stepHeading();
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
@@ -118,36 +115,20 @@ void Form6::nextSubject()
 
 void Form6::groupStep()
 {
-    Design& d = engine_.design;
-    AnalysisSpec& a = engine_.analysis;
-    RestoreSubjectsFactor(engine_);
-    engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+    StepToGroup(engine_);
     stepHeading();
-    a.CurrentSubject = 1;
-    a.AnalysisMode = ErrorTerm::Subjects;
     resetAppendItem();
-    a.ErrorFactor = a.SubjectsFactor;
-    if (a.IndividualAnalysis) {
+    if (engine_.analysis.IndividualAnalysis) {
         NextButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = kFirstSubject;
     }
     showLegend(false);
-    if (a.IsNested)
-        BuildNestingStructure(engine_);  // the lists for the whole design's factor numbers
 }
 
 void Form6::firstSubject()
 {
-    Design& d = engine_.design;
-    AnalysisSpec& a = engine_.analysis;
-    RestoreSubjectsFactor(engine_);
-    a.CurrentSubject = 1;
-    engine_.analysis.StepLabel = d.BaseProblemLabel;
+    StepToFirstSubject(engine_);
     resetAppendItem();
-    a.AnalysisMode = ErrorTerm::Replicates;
-    if (engine_.transform.KelvornActive || engine_.transform.MonanovaActive)
-        RestoreWorkingScores(engine_);  // the untransformed scores
-    TakeOutSubject(engine_, 1);
     stepHeading();
     NextButton->setText(kNextSubject);
     shell_.results.NextButtonCaption = kNextSubject;
