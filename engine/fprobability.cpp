@@ -45,7 +45,11 @@ double FProbability(double df1, double df2, double& f, bool& abortAnalysis)
         abortAnalysis = true;
         return 0.0;
     }
+    return FUpperTail(d1, d2, f);
+}
 
+double FUpperTail(int d1, int d2, double& f)
+{
     double ratio = 0.0;
     if (f >= 1.0) {
         ratio = f;

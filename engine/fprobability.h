@@ -19,5 +19,11 @@
 // ("Warning!!!"): Yes gives p = 1; No sets `abortAnalysis` and gives 0.
 double FProbability(double df1, double df2, double& f, bool& abortAnalysis);
 
+// The tail alone, for a ratio and degrees of freedom already checked by the
+// caller: every program's zero-F question differs, the approximation does
+// not. d1, d2 are the rounded degrees of freedom (both 1 or more); an F
+// below 1e-9 gives 1 and is set to 1e-9.
+double FUpperTail(int d1, int d2, double& f);
+
 // The normal upper tail Q(z) for z >= 0 by Abramowitz and Stegun 26.2.18.
 double NormalUpperTail(double z);

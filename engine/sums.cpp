@@ -86,16 +86,7 @@ SourceSums ComputeSourceSums(const CellArray& cells)
     out.count = (long long)(cells.size());
     out.SS.assign(size_t(full) + 1, 0.0);
 
-    std::vector<std::vector<double>> totals(size_t(full) + 1);
-    totals[full] = cells.values();
-    for (unsigned mask = full; mask-- > 0;) {
-        int cheapest = -1;
-        for (int f = 0; f < k; ++f)
-            if (!(mask & (1u << f)) && (cheapest < 0 || levels[size_t(f)] < levels[size_t(cheapest)]))
-                cheapest = f;
-        const unsigned parent = mask | (1u << cheapest);
-        totals[mask] = collapseFactor(totals[parent], parent, cheapest, levels);
-    }
+    std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells);
 
     out.grandTotal = totals[0][0];
     const double grandMean = out.grandTotal / double(out.count);
@@ -121,6 +112,25 @@ SourceSums ComputeSourceSums(const CellArray& cells)
     }
     out.totals = std::move(totals);
     return out;
+}
+
+std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells)
+{
+    const std::vector<int>& levels = cells.levels();
+    const int k = int(levels.size());
+    Q_ASSERT(k >= 1 && k <= 8);
+    const unsigned full = (1u << k) - 1;
+    std::vector<std::vector<double>> totals(size_t(full) + 1);
+    totals[full] = cells.values();
+    for (unsigned mask = full; mask-- > 0;) {
+        int cheapest = -1;
+        for (int f = 0; f < k; ++f)
+            if (!(mask & (1u << f)) && (cheapest < 0 || levels[size_t(f)] < levels[size_t(cheapest)]))
+                cheapest = f;
+        const unsigned parent = mask | (1u << cheapest);
+        totals[mask] = collapseFactor(totals[parent], parent, cheapest, levels);
+    }
+    return totals;
 }
 
 CellArray SourceSums::marginTotals(unsigned mask) const

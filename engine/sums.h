@@ -39,6 +39,14 @@ struct SourceSums {
 // over every score.
 SourceSums ComputeSourceSums(const CellArray& cells);
 
+// The marginal totals of every factor mask of the cells (bit f-1 for
+// factor f): entry [mask] lists the totals with the mask's factors as
+// dimensions in ascending order, the first cycling fastest; entry [0] holds
+// the grand total and entry [full mask] the cells themselves. Each table is
+// collapsed from the smallest table one factor larger, so a design of eight
+// factors costs a few passes over its cells, not one pass per table.
+std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells);
+
 // The total of the table collapsed onto the given dimensions (1-based, in
 // the order given, which becomes the result's dimension order).
 CellArray CollapseOnto(const CellArray& cells, const std::vector<int>& dimensions);

@@ -1,0 +1,112 @@
+// Taking the designated factor out and putting it back, at every position,
+// on every way out of the scope that took it out.
+
+#include "programs/brimmeck/engine/brimmeckrequest.h"
+#include "programs/brimmeck/engine/designatedfactor.h"
+
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace brimmeck;
+
+namespace {
+
+BrimmeckDesign fourFactors(int designated)
+{
+    BrimmeckDesign d = DesignOf({{2, 3, 4, 5}, {"A", "B", "C", "D"}, AnovaKind::IndependentGroups, designated},
+                                std::vector<double>(120));
+    for (int f = 1; f <= 4; ++f) {
+        d.FullFactorNames[size_t(f)] = QStringLiteral("Factor %1").arg(f);
+        for (int l = 1; l <= d.Levels[size_t(f)]; ++l)
+            d.LevelLabels[size_t(f)] << QStringLiteral("f%1 l%2").arg(f).arg(l);
+    }
+    d.UseLevelLabels = true;
+    d.NumCells = 120 / d.Levels[size_t(designated)];
+    d.PlannedScoresPerCell = 7;
+    return d;
+}
+
+}  // namespace
+
+TEST(DesignatedFactor, ExtractionAndRestoreRoundTripAtEveryPosition)
+{
+    const QStringList names{"A", "B", "C", "D"};
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(s);
+        const BrimmeckDesign before = fourFactors(s);
+        BrimmeckDesign d = before;
+        std::vector<double> factorSS{0, 1, 2, 3, 4, 0};
+        {
+            DesignatedFactorExtraction out(d, &factorSS);
+            EXPECT_EQ(d.NumFactors, 3);
+            EXPECT_EQ(d.DesignatedFactor, 4);
+            EXPECT_EQ(d.NumScores, before.NumCells);
+            QStringList remaining = names;
+            remaining.removeAt(s - 1);
+            for (int f = 1; f <= 3; ++f) {
+                const int original = f < s ? f : f + 1;
+                EXPECT_EQ(d.FactorNames[size_t(f)], remaining[f - 1]);
+                EXPECT_EQ(d.Levels[size_t(f)], before.Levels[size_t(original)]);
+                EXPECT_EQ(d.LevelLabels[size_t(f)], before.LevelLabels[size_t(original)]);
+                EXPECT_EQ(factorSS[size_t(f)], double(original));
+            }
+        }
+        EXPECT_EQ(d.NumFactors, 4);
+        EXPECT_EQ(d.DesignatedFactor, s);
+        for (int f = 1; f <= 4; ++f) {
+            EXPECT_EQ(d.FactorNames[size_t(f)], before.FactorNames[size_t(f)]);
+            EXPECT_EQ(d.FullFactorNames[size_t(f)], before.FullFactorNames[size_t(f)]);
+            EXPECT_EQ(d.LevelLabels[size_t(f)], before.LevelLabels[size_t(f)]);
+            EXPECT_EQ(d.Levels[size_t(f)], f == s ? 7 : before.Levels[size_t(f)]);
+            if (f != s) {
+                EXPECT_EQ(factorSS[size_t(f)], double(f));
+            }
+        }
+    }
+}
+
+TEST(DesignatedFactor, IsRestoredWhenTheScopeEndsByAnError)
+{
+    for (int s = 1; s <= 4; ++s) {
+        BrimmeckDesign d = fourFactors(s);
+        try {
+            DesignatedFactorExtraction out(d);
+            throw std::runtime_error("stopped");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(d.NumFactors, 4);
+        EXPECT_EQ(d.DesignatedFactor, s);
+        EXPECT_EQ(d.FactorNames[size_t(s)], QString(QLatin1Char(char('A' + s - 1))));
+    }
+}
+
+// An unweighted-means run stopped at the within question (No) comes back
+// with the designated factor in place, whichever factor it is.
+TEST(DesignatedFactor, IsRestoredAfterARunStoppedAtAQuestion)
+{
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::No);
+        BrimmeckRequest request{{2, 3, 4}, {"A", "B", "C"}, AnovaKind::IndependentGroups, s};
+        request.unequal.UnweightedMeansMode = true;
+        request.unequal.HarmonicMeanN = 2.0;  // within SS 0: the within question
+        const size_t cells = size_t(24 / request.levels[size_t(s - 1)]);
+        std::vector<double> means(cells);
+        for (size_t i = 0; i < cells; ++i)
+            means[i] = double(i % 5);
+        BrimmeckDesign design;
+        BrimmeckResults results;
+        const BrimmeckTable t = RunBrimmeckAnova(request, means, design, results);
+        EXPECT_EQ(t.end, RunEnd::ReturnToEntry);
+        ASSERT_EQ(prompter.boxes().size(), 1);
+        EXPECT_EQ(prompter.boxes()[0].title, QStringLiteral("Undefined F-ratio!"));
+        EXPECT_EQ(design.NumFactors, 3);
+        EXPECT_EQ(design.DesignatedFactor, s);
+        EXPECT_EQ(design.FactorNames[size_t(s)], QString(QLatin1Char(char('A' + s - 1))));
+    }
+}
