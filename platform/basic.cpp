@@ -282,6 +282,8 @@ QChar systemDecimalSeparator()
 
 QString Str(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     std::string text = generalText(value);
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
@@ -302,6 +304,8 @@ QString Str(std::int64_t value)
 
 QString CStr(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     return withSeparator(generalText(value), currentSeparator());
 }
 
@@ -320,6 +324,9 @@ double Val(const QString& text)
         const QChar kind = text[pos + 1].toUpper();
         const int base = kind == QLatin1Char('H') ? 16 : kind == QLatin1Char('O') ? 8 : 0;
         if (base != 0) {
+            // Digits beyond the largest 64-bit integer leave it there, rather
+            // than wrapping round to a negative number.
+            constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
             qint64 number = 0;
             for (qsizetype i = pos + 2; i < text.size(); ++i) {
                 const int digit = QString(text[i]).toInt(nullptr, 16);
@@ -327,7 +334,7 @@ double Val(const QString& text)
                                                          && text[i].toUpper() <= QLatin1Char('F'));
                 if (!valid || digit >= base)
                     break;
-                number = number * base + digit;
+                number = number > (kLargest - digit) / base ? kLargest : number * base + digit;
             }
             return double(number);
         }
@@ -411,6 +418,8 @@ double Fix(double value)
 
 double RoundHalfUp(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return value;
     const std::string text = fixedFromScaled(roundDecimal(value, decimals, true));
     bool overflow = false;
     return parseAscii(text, overflow);
@@ -418,11 +427,15 @@ double RoundHalfUp(double value, int decimals)
 
 QString FixedText(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return {};
     return withSeparator(fixedFromScaled(roundDecimal(value, decimals, false)), currentSeparator());
 }
 
 QString PlainText(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     const double magnitude = std::fabs(value);
     if (value == 0.0 || magnitude < 1e-15 || magnitude >= 1e15)
         return CStr(value);

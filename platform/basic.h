@@ -6,6 +6,9 @@
 // The decimal separator is this process's own setting: it starts as the
 // system locale's separator and can be changed for the run without touching
 // the user's system settings.
+//
+// Every conversion of a number to text here gives an empty text for an
+// infinite or undefined value: such a value is never shown as a number.
 
 #include <QChar>
 #include <QString>
@@ -37,7 +40,8 @@ inline QString CStr(int value) { return CStr(static_cast<std::int64_t>(value)); 
 // Val: the number at the start of the text; blanks, tabs and line ends are
 // ignored anywhere, "." is the only decimal point, reading stops at the first
 // character that cannot continue the number, and a text with no number gives
-// 0. "&H" and "&O" introduce hexadecimal and octal integers.
+// 0. "&H" and "&O" introduce hexadecimal and octal integers; one beyond
+// 2^63 - 1 reads as 2^63 - 1.
 double Val(const QString& text);
 
 // IsNumeric: the text converts with CDbl.
@@ -68,6 +72,7 @@ double Fix(double value);
 // The value rounded half up (toward +infinity on an exact half) at the given
 // number of decimals, computed on its 15-significant-digit decimal text, so
 // that 1.005 gives 1.01 and -2.345 gives -2.34 as the written numbers say.
+// An infinite or undefined value is returned as it is.
 double RoundHalfUp(double value, int decimals);
 
 // The value rounded half away from zero on its 15-digit decimal text and

@@ -3,6 +3,8 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
+#include <cmath>
+
 namespace {
 
 bool separatorIsStandard(QChar separator)
@@ -14,6 +16,8 @@ bool separatorIsStandard(QChar separator)
 
 QString FormatNumber(double value, int decimals, bool isP)
 {
+    if (!std::isfinite(value))
+        return {};
     const QChar separator = decimalSeparator();
     if (isP && decimals == 3) {
         if (value < 0.001)

@@ -8,7 +8,7 @@
 // As a p value with three decimals, a value below .001 is "<.001" ("<,001")
 // and exactly 1 is " 1. " (" 1, "), blanks included so it lines up with the
 // five-character p values; with a separator other than "." or "," these
-// forms are empty.
+// forms are empty. An infinite or undefined value gives an empty text.
 QString FormatNumber(double value, int decimals, bool isP);
 
 // The same for a text: empty stays empty; a text that does not begin like a

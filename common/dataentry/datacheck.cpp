@@ -21,9 +21,11 @@ ScoreConversion ConvertScoreTexts(const QStringList& texts)
     const QChar separator = decimalSeparator();
     for (qsizetype r = 0; r < texts.size(); ++r) {
         double value = 0;
-        if (!ReadNumber(texts[r], separator, value)) {
+        const bool number = ReadNumber(texts[r], separator, value);
+        if (!number || !IsScoreInRange(value)) {
             out.values.clear();
             out.badRow = int(r);
+            out.outOfRange = number;
             return out;
         }
         out.values.push_back(value);
@@ -37,6 +39,14 @@ QString NotANumberMessage(int row, const QString& text)
                           "before the data are accepted.")
         .arg(row + 1)
         .arg(text);
+}
+
+QString OutOfRangeMessage(int row, const QString& text)
+{
+    return QStringLiteral("The score in row %1, \"%2\", is beyond the range of scores (%3).  "
+                          "Please correct it before the data are accepted.")
+        .arg(row + 1)
+        .arg(text, ScoreRangeText());
 }
 
 ScoreRange RangeOf(const std::vector<double>& scores)

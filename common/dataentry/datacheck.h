@@ -13,16 +13,19 @@
 std::optional<int> FindMissingScore(const QStringList& texts);
 
 // The scores of the texts read with the decimal separator in force, or the
-// first row (from 0) whose text is not a number.
+// first row (from 0) whose text is not a number or is a number beyond the
+// range of scores (IsScoreInRange).
 struct ScoreConversion {
     std::vector<double> values;
     std::optional<int> badRow;
+    bool outOfRange = false;  // the bad row holds a number beyond the range
 };
 ScoreConversion ConvertScoreTexts(const QStringList& texts);
 
-// The message that refuses a score that is not a number, naming its row
-// (counted from 1, as the user counts the scores).
+// The messages that refuse a score that is not a number, or is beyond the
+// range, naming its row (counted from 1, as the user counts the scores).
 QString NotANumberMessage(int row, const QString& text);
+QString OutOfRangeMessage(int row, const QString& text);
 
 // The range of the scores.
 struct ScoreRange {

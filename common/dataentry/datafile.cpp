@@ -19,26 +19,48 @@ namespace {
     throw BasicError(BasicError::fromErrno(number), QString::fromLocal8Bit(strerror(number)));
 }
 
-// The scores of one line, or false when something in it is not a number.
-bool parseLine(const QString& line, int lineNumber, QList<DataFileItem>& items)
+// The longest part of a refused line that its message quotes.
+constexpr qsizetype kQuotedLength = 40;
+
+enum class LineReading { Read, NotANumber, OutOfRange };
+
+// The scores of one line, or why it cannot be read.
+LineReading parseLine(const QString& line, int lineNumber, QList<DataFileItem>& items)
 {
-    double value = 0;
-    if (ReadNumber(line, QLatin1Char('.'), value)) {
-        items.push_back({value, line.trimmed(), lineNumber});
-        return true;
-    }
-    if (decimalSeparator() == QLatin1Char(',') && ReadNumber(line, QLatin1Char(','), value)) {
-        items.push_back({value, line.trimmed(), lineNumber});
-        return true;
-    }
     QList<DataFileItem> found;
-    for (const QString& part : line.split(QLatin1Char(','))) {
-        if (!ReadNumber(part, QLatin1Char('.'), value))
-            return false;
-        found.push_back({value, part.trimmed(), lineNumber});
+    double value = 0;
+    if (ReadNumber(line, QLatin1Char('.'), value)
+        || (decimalSeparator() == QLatin1Char(',') && ReadNumber(line, QLatin1Char(','), value))) {
+        found.push_back({value, line.trimmed(), lineNumber});
+    } else {
+        for (const QString& part : line.split(QLatin1Char(','))) {
+            if (!ReadNumber(part, QLatin1Char('.'), value))
+                return LineReading::NotANumber;
+            found.push_back({value, part.trimmed(), lineNumber});
+        }
     }
+    for (const DataFileItem& item : found)
+        if (!IsScoreInRange(item.value))
+            return LineReading::OutOfRange;
     items += found;
-    return true;
+    return LineReading::Read;
+}
+
+// The lines of the file, each ended by CR LF, LF or CR alone.
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(bytes.mid(start));
+    return lines;
 }
 
 }  // namespace
@@ -61,16 +83,16 @@ void WriteDataFile(const QString& path, const QStringList& scoreTexts)
 DataFileContents ParseDataFile(const QByteArray& bytes)
 {
     DataFileContents contents;
-    const QList<QByteArray> lines = bytes.split('\n');
+    const QList<QByteArray> lines = linesOf(bytes);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = QString::fromLocal8Bit(lines[i]);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString line = QString::fromLocal8Bit(lines[i]);
         if (line.trimmed().isEmpty())
             continue;
-        if (!parseLine(line, int(i + 1), contents.items)) {
+        const LineReading reading = parseLine(line, int(i + 1), contents.items);
+        if (reading != LineReading::Read) {
             contents.badLine = int(i + 1);
             contents.badText = line;
+            contents.outOfRange = reading == LineReading::OutOfRange;
             return contents;
         }
     }
@@ -104,8 +126,15 @@ DataFileContents ReadDataFile(const QString& path)
 
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents)
 {
-    return QStringLiteral("Line %1 of %2, \"%3\", is not a number.  The file cannot be read "
-                          "as a data file; no score has been taken from it.")
+    QString quoted = contents.badText;
+    if (quoted.size() > kQuotedLength)
+        quoted = quoted.left(kQuotedLength) + QStringLiteral("...");
+    const QString fault = contents.outOfRange
+                              ? QStringLiteral("is a number beyond the range of scores (%1)")
+                                    .arg(ScoreRangeText())
+                              : QStringLiteral("is not a number");
+    return QStringLiteral("Line %1 of %2, \"%3\", %4.  The file cannot be read as a data "
+                          "file; no score has been taken from it.")
         .arg(contents.badLine)
-        .arg(path, contents.badText);
+        .arg(path, quoted, fault);
 }

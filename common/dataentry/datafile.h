@@ -4,12 +4,13 @@
 // feed, no header; lines in grid order (factor 1 cycling fastest). The design
 // that goes with a file is kept only in its recent-files record.
 //
-// Reading accepts line feeds with or without carriage returns and skips
-// blank lines. A line is one score written with "." as the decimal point,
+// Reading takes CR LF, LF or CR alone as a line end and skips blank lines.
+// A line is one score written with "." as the decimal point,
 // or with "," when the comma separator is in force (so a file written then
 // reads back to the same scores); otherwise it may hold several scores
 // separated by commas, each with ".". A line or item that is not a number is
-// refused with its line number: it is never read as 0.
+// refused with its line number: it is never read as 0. So is a number beyond
+// the range of scores (IsScoreInRange).
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,7 @@ struct DataFileContents {
     QList<DataFileItem> items;
     int badLine = 0;  // 0: every line was read
     QString badText;  // the offending line as written
+    bool outOfRange = false;  // it holds a number beyond the range of scores
 };
 
 // The scores of a text in the data file format.
@@ -47,6 +49,7 @@ DataFileContents ParseDataFile(const QByteArray& bytes);
 // failure when the file cannot be read (53 not found, 75 access denied ...).
 DataFileContents ReadDataFile(const QString& path);
 
-// The message that refuses a file with a line that is not a number:
-// "Line 4 of /data/x.dat, "NA", is not a number. ..."
+// The message that refuses a file with a line that is not a number, or
+// beyond the range: "Line 4 of /data/x.dat, "NA", is not a number. ...".
+// A long line is quoted by its first 40 characters.
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents);

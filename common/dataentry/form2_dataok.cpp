@@ -64,7 +64,9 @@ void Form2::DataOK_Click()
     ScoreConversion converted = ConvertScoreTexts(texts);
     if (converted.badRow)
         return refuseScore(*converted.badRow, title,
-                           NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
+                           converted.outOfRange
+                               ? OutOfRangeMessage(*converted.badRow, texts[*converted.badRow])
+                               : NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
     const bool screen = shell_.preferences.OutlierCheckSetting == QLatin1String("True")
                         && !shell_.flags.DataFromFile;
     if (screen && !screenOutliers(converted.values))

@@ -30,10 +30,22 @@ bool ReadNumber(const QString& text, QChar separator, double& value)
     }
 }
 
+bool IsScoreInRange(double value)
+{
+    return std::fabs(value) <= kLargestScore;
+}
+
+QString ScoreRangeText()
+{
+    return SingleText(-kLargestScore) + QStringLiteral(" to ") + SingleText(kLargestScore);
+}
+
 QString SingleText(double value)
 {
+    if (!std::isfinite(value) || std::fabs(value) > kLargestScore)
+        return {};
     const float single = float(value);
-    if (single == 0.0f || !std::isfinite(single))
+    if (single == 0.0f)
         return QStringLiteral("0");
     char buffer[48];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, single,

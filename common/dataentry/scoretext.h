@@ -11,10 +11,21 @@
 // beyond the range of doubles; `value` is then left alone.
 bool ReadNumber(const QString& text, QChar separator, double& value);
 
+// The largest magnitude of a score: that of a single-precision number,
+// (2 - 2^-23) x 2^127 = 3.4028235E+38. The grid shows scores in single
+// precision, so a larger one would have no text; and sums of squares of
+// scores within it stay finite in double precision for any number of scores
+// a design holds.
+constexpr double kLargestScore = 3.4028234663852886e38;
+bool IsScoreInRange(double value);
+// The range as the messages quote it: "-3.402823E+38 to 3.402823E+38".
+QString ScoreRangeText();
+
 // The text of a value held as a single-precision number: at most seven
 // significant digits, no trailing zeros, a zero before the separator below
 // 1, the current decimal separator, no leading blank; exponent form
-// ("1.234568E+07", "1E-05") from 1e7 up and below 1e-4.
+// ("1.234568E+07", "1E-05") from 1e7 up and below 1e-4. Empty for a value
+// that has no single-precision text (beyond the range, infinite, undefined).
 QString SingleText(double value);
 
 // The text the grid shows for a score it writes back (a transformed,

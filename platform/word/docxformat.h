@@ -17,6 +17,11 @@ Document::Source newDocumentSource();
 // text.
 void readMainText(Document& document);
 
+// The size in points of a font size written in half points ("w:sz"), held
+// to the word processor's 1 to 1638 points; 0 (the style's size) for text
+// that is no positive number.
+double fontSizeOfHalfPoints(QStringView halfPoints);
+
 // The font and size of plain text in the document's style sheet, and the
 // bytes of each picture of the text; part of reading the main text.
 void readDefaultFont(Document& document);

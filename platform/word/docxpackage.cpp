@@ -9,10 +9,15 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <zip.h>
 
 #include <sys/statvfs.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
 
 namespace word {
 
@@ -22,6 +27,25 @@ const QByteArray kOleSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 const QByteArray kZipSignature("PK\x03\x04", 4);
 const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 
+// Limits on what a package may take when read. A document this program
+// appends to holds text, tables and a few pictures; a file or part beyond
+// them is damaged or made to exhaust memory, and is refused before it can.
+// Text packs well, so the ratio is checked only on parts that unpack to
+// more than a megabyte.
+constexpr qint64 kMegabyte = qint64(1) << 20;
+constexpr qint64 kLargestFile = 100 * kMegabyte;
+constexpr qint64 kLargestPart = 100 * kMegabyte;
+constexpr qint64 kLargestTotal = 200 * kMegabyte;
+constexpr qint64 kLargestRatio = 100;
+constexpr qint64 kRatioGrace = kMegabyte;
+constexpr qint64 kReadChunk = 64 * 1024;
+
+[[noreturn]] void refuse(const QString& path, const QString& why)
+{
+    throw BasicError(WordError::NotDocx, QStringLiteral("%1 cannot be opened: %2.")
+                                             .arg(QDir::toNativeSeparators(path), why));
+}
+
 QByteArray readWholeFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -30,7 +54,21 @@ QByteArray readWholeFile(const QString& path)
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw BasicError(BasicError::PathFileAccessError);
-    return file.readAll();
+    const QString tooLarge = QStringLiteral("the file is more than %1 MB").arg(kLargestFile / kMegabyte);
+    if (info.size() > kLargestFile)
+        refuse(path, tooLarge);
+    // Read in pieces, since a device or a growing file may hold more than
+    // its size said.
+    QByteArray data;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(kReadChunk);
+        if (piece.isEmpty())
+            break;
+        data += piece;
+        if (data.size() > kLargestFile)
+            refuse(path, tooLarge);
+    }
+    return data;
 }
 
 [[noreturn]] void notDocx(const QString& path, const QByteArray& data)
@@ -45,24 +83,57 @@ QByteArray readWholeFile(const QString& path)
                      QStringLiteral("%1 is not a Word document in the .docx format.").arg(name));
 }
 
-// The bytes of one entry; a null array when it cannot be read whole.
-QByteArray readEntry(zip_t* archive, zip_uint64_t index)
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
+// Why an entry cannot be taken, or Taken.
+enum class EntryReading { Taken, Damaged, PartTooLarge, TotalTooLarge, TooCompressed };
+
+// Reads entry `index` into `data`, never more than the limits allow of it:
+// at most kLargestPart, at most `totalLeft`, and (beyond kRatioGrace) at
+// most kLargestRatio times its packed size. The size the directory declares
+// is checked against the same bounds but never trusted for an allocation.
+EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint64 totalLeft,
+                       QByteArray& data)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0)
-        return {};
-    if (stat.size == 0)
-        return QByteArray("");
-    QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
-    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+        return EntryReading::Damaged;
+    const qint64 packed = (stat.valid & ZIP_STAT_COMP_SIZE) != 0
+                              ? qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(fileSize)))
+                              : fileSize;
+    const qint64 ratioCap = std::max(kRatioGrace, packed * kLargestRatio);
+    const qint64 cap = std::min({kLargestPart, totalLeft, ratioCap});
+    auto beyond = [&](qint64 size) {
+        return size > kLargestPart ? EntryReading::PartTooLarge
+               : size > totalLeft  ? EntryReading::TotalTooLarge
+                                   : EntryReading::TooCompressed;
+    };
+    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > zip_uint64_t(cap))
+        return beyond(qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(kLargestPart) + 1)));
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
     if (!entry)
-        return {};
-    const zip_int64_t got = zip_fread(entry, data.data(), stat.size);
-    zip_fclose(entry);
-    if (got != zip_int64_t(stat.size))
-        return {};
-    return data;
+        return EntryReading::Damaged;
+    data = QByteArray("");
+    QByteArray piece(kReadChunk, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), piece.data(), zip_uint64_t(piece.size()));
+        if (got < 0)
+            return EntryReading::Damaged;
+        if (got == 0)
+            break;
+        data.append(piece.constData(), qsizetype(got));
+        if (data.size() > cap)
+            return beyond(data.size());
+    }
+    return EntryReading::Taken;
 }
 
 }  // namespace
@@ -76,27 +147,53 @@ DocxPackage DocxPackage::read(const QString& path)
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()),
                                                     0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+    zip_error_fini(&error);
     if (!archive) {
         if (source)
             zip_source_free(source);
-        zip_error_fini(&error);
         notDocx(path, data);
     }
     DocxPackage package;
-    bool damaged = false;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count && !damaged; ++i) {
-        const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
+    // Part names are compared without regard to case, as the package
+    // format says; a name given twice leaves it open which part is meant.
+    QSet<QString> names;
+    qint64 total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(archive.get(), zip_uint64_t(i), 0));
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        const QByteArray bytes = readEntry(archive, zip_uint64_t(i));
-        damaged = bytes.isNull();
+        if (names.contains(name.toLower()))
+            refuse(path, QStringLiteral("it holds the part %1 twice").arg(name));
+        names.insert(name.toLower());
+        QByteArray bytes;
+        EntryReading reading = EntryReading::Damaged;
+        try {
+            reading = readEntry(archive.get(), zip_uint64_t(i), data.size(), kLargestTotal - total,
+                                bytes);
+        } catch (const std::bad_alloc&) {
+            refuse(path, QStringLiteral("there is not enough memory to unpack its part %1").arg(name));
+        }
+        switch (reading) {
+        case EntryReading::Taken: break;
+        case EntryReading::Damaged: notDocx(path, data);
+        case EntryReading::PartTooLarge:
+            refuse(path, QStringLiteral("its part %1 unpacks to more than %2 MB")
+                             .arg(name)
+                             .arg(kLargestPart / kMegabyte));
+        case EntryReading::TotalTooLarge:
+            refuse(path, QStringLiteral("its parts unpack to more than %1 MB").arg(kLargestTotal / kMegabyte));
+        case EntryReading::TooCompressed:
+            refuse(path, QStringLiteral("its part %1 unpacks to more than %2 times its packed size, "
+                                        "as no document does")
+                             .arg(name)
+                             .arg(kLargestRatio));
+        }
+        total += bytes.size();
         package.parts_.insert(name, bytes);
     }
-    zip_close(archive);  // also frees the source
-    zip_error_fini(&error);
-    if (damaged || !package.contains(kContentTypesPart))
+    if (!package.contains(kContentTypesPart))
         notDocx(path, data);
     return package;
 }

@@ -6,7 +6,11 @@
 #include "platform/word/worderrors.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace word {
 
@@ -20,6 +24,24 @@ const QString kRelNs =
 {
     throw BasicError(WordError::NotDocx,
                      QStringLiteral("The document's main text cannot be read (%1).").arg(why));
+}
+
+// Measures in twips are held to what the word processor's dialogs accept:
+// 22 inches either way. A number out of range takes the nearest end; text
+// that is no whole number counts as 0.
+constexpr int kLargestTwips = 22 * 1440;
+int twips(QStringView text, int smallest = 0)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok) {
+        // Beyond the 64-bit range, the sign says which end.
+        const QStringView digits = text.trimmed();
+        if (digits.isEmpty() || !digits.back().isDigit())
+            return 0;
+        return digits.startsWith(QLatin1Char('-')) ? smallest : kLargestTwips;
+    }
+    return int(std::clamp<qlonglong>(value, smallest, kLargestTwips));
 }
 
 bool onOff(const QXmlStreamAttributes& attributes)
@@ -78,7 +100,7 @@ void readRunProperties(Walker& w, CharacterFormat& format)
         if (w.isMain("rFonts"))
             format.fontName = a.value(kMain, QStringLiteral("ascii")).toString();
         else if (w.isMain("sz"))
-            format.size = a.value(kMain, QStringLiteral("val")).toDouble() / 2.0;
+            format.size = fontSizeOfHalfPoints(a.value(kMain, QStringLiteral("val")));
         else if (w.isMain("b"))
             format.bold = onOff(a);
         else if (w.isMain("i"))
@@ -164,7 +186,7 @@ void readParagraphProperties(Walker& w, Paragraph& p)
                 const QXmlStreamAttributes a = r.attributes();
                 const int kind = int(kinds.indexOf(a.value(kMain, QStringLiteral("val")).toString()));
                 if (kind >= 0)
-                    p.tabStops.append({a.value(kMain, QStringLiteral("pos")).toInt(), kind});
+                    p.tabStops.append({twips(a.value(kMain, QStringLiteral("pos")), -kLargestTwips), kind});
                 r.skipCurrentElement();
             }
         } else {
@@ -219,7 +241,7 @@ TableRow readRow(Walker& w)
             while (r.readNextStartElement()) {
                 const QXmlStreamAttributes a = r.attributes();
                 if (w.isMain("trHeight")) {
-                    const int height = a.value(kMain, QStringLiteral("val")).toInt();
+                    const int height = twips(a.value(kMain, QStringLiteral("val")));
                     if (a.value(kMain, QStringLiteral("hRule")) == QLatin1String("exact"))
                         row.exactHeight = height;
                     else
@@ -241,7 +263,11 @@ Table readTable(Walker& w)
     Table table;
     while (r.readNextStartElement()) {
         if (w.isMain("tr")) {
-            table.rows.append(readRow(w));
+            // A row without cells holds no text and no insertion point; it
+            // stays in the table's XML while the table is unchanged.
+            TableRow row = readRow(w);
+            if (!row.cells.isEmpty())
+                table.rows.append(row);
         } else if (w.isMain("tblPr")) {
             // Without a layout a table fits its contents.
             table.autoFit = true;
@@ -265,7 +291,7 @@ Table readTable(Walker& w)
             }
         } else if (w.isMain("tblGrid")) {
             while (r.readNextStartElement()) {
-                table.columnWidths.append(r.attributes().value(kMain, QStringLiteral("w")).toInt());
+                table.columnWidths.append(twips(r.attributes().value(kMain, QStringLiteral("w"))));
                 r.skipCurrentElement();
             }
         } else {
@@ -282,10 +308,10 @@ void readSection(Walker& w, PageSetup& page)
     while (r.readNextStartElement()) {
         const QXmlStreamAttributes a = r.attributes();
         if (w.isMain("pgSz"))
-            page.pageWidth = a.value(kMain, QStringLiteral("w")).toInt();
+            page.pageWidth = twips(a.value(kMain, QStringLiteral("w")));
         else if (w.isMain("pgMar")) {
-            page.leftMargin = a.value(kMain, QStringLiteral("left")).toInt();
-            page.rightMargin = a.value(kMain, QStringLiteral("right")).toInt();
+            page.leftMargin = twips(a.value(kMain, QStringLiteral("left")));
+            page.rightMargin = twips(a.value(kMain, QStringLiteral("right")));
         }
         r.skipCurrentElement();
     }
@@ -297,6 +323,15 @@ void readBody(Walker& w, Document& document)
     Document::Source& source = document.source;
     while (r.readNextStartElement()) {
         const qsizetype start = w.elementStart();
+        // Section properties belong at the very end; ones followed by
+        // anything stay in the body in their place.
+        if (!source.sectionXml.isEmpty()) {
+            Block kept;
+            kept.kind = Block::Kind::Preserved;
+            kept.xml = source.sectionXml;
+            document.blocks.append(kept);
+            source.sectionXml.clear();
+        }
         if (w.isMain("p")) {
             document.blocks.append(Block::of(readParagraph(w)));
         } else if (w.isMain("tbl")) {
@@ -311,24 +346,36 @@ void readBody(Walker& w, Document& document)
             kept.xml = w.source(start);
             document.blocks.append(kept);
         }
-        // Section properties belong at the very end; anything after them
-        // stays in the body in its place.
-        if (!w.isMain("sectPr") && !source.sectionXml.isEmpty()) {
-            Block kept;
-            kept.kind = Block::Kind::Preserved;
-            kept.xml = source.sectionXml;
-            document.blocks.insert(document.blocks.size() - 1, kept);
-            source.sectionXml.clear();
-        }
+        // A text that breaks off is refused as a whole by the caller.
+        if (r.hasError())
+            return;
     }
 }
 
+// The main text decoded as its bytes say: by a byte-order mark, else by the
+// encoding its XML declaration names, else as UTF-8. Refused when the
+// encoding is unknown here or the bytes are not valid in it, since a guess
+// would change the text on the next save.
 QString decode(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                  (bytes.size() - 2) / 2);
-    return QString::fromUtf8(bytes);
+    QString name = QStringLiteral("UTF-8");
+    if (const auto marked = QStringConverter::encodingForData(bytes, u'<')) {
+        name = QString::fromLatin1(QStringConverter::nameForEncoding(*marked));
+    } else {
+        static const QRegularExpression declaration(
+            QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+        const QRegularExpressionMatch match =
+            declaration.match(QString::fromLatin1(bytes.left(256)));
+        if (match.hasMatch())
+            name = match.captured(2);
+    }
+    QStringDecoder decoder(name.toLatin1().constData());
+    if (!decoder.isValid())
+        unreadable(QStringLiteral("it is written in the %1 encoding, which cannot be read here").arg(name));
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        unreadable(QStringLiteral("its characters are not valid %1").arg(name));
+    return text;
 }
 
 QString mainPartOf(const DocxPackage& package)
@@ -340,6 +387,23 @@ QString mainPartOf(const DocxPackage& package)
 }
 
 }  // namespace
+
+double fontSizeOfHalfPoints(QStringView halfPoints)
+{
+    // Font sizes run from 1 to 1638 points, as the word processor's own
+    // dialogs allow.
+    constexpr double kSmallest = 1.0;
+    constexpr double kLargest = 1638.0;
+    bool ok = false;
+    const double points = halfPoints.toDouble(&ok) / 2.0;
+    if (!ok || !(points > 0.0)) {
+        // A number too large for a double is as large as a size can be.
+        const QStringView digits = halfPoints.trimmed();
+        const bool huge = !ok && !digits.isEmpty() && digits.front().isDigit() && digits.back().isDigit();
+        return huge ? kLargest : 0.0;
+    }
+    return std::clamp(points, kSmallest, kLargest);
+}
 
 void readMainText(Document& document)
 {

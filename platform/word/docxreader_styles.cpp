@@ -34,8 +34,11 @@ void applyRunDefaults(Document& document, const QDomElement& rPr)
             document.defaultFontName = font;
     }
     const QDomElement size = rPr.firstChildElement(QStringLiteral("w:sz"));
-    if (size.hasAttribute(QStringLiteral("w:val")))
-        document.defaultFontSize = size.attribute(QStringLiteral("w:val")).toDouble() / 2.0;
+    if (size.hasAttribute(QStringLiteral("w:val"))) {
+        const double points = fontSizeOfHalfPoints(size.attribute(QStringLiteral("w:val")));
+        if (points > 0)
+            document.defaultFontSize = points;
+    }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ QString uniqueId(const QList<Relationship>& relationships, int& counter)
 // The XML declaration always names UTF-8, which is what we write.
 QString utf8Head(QString head)
 {
-    static const QRegularExpression encoding(QStringLiteral("encoding=\"[^\"]*\""));
+    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])[^\"']*\\1"));
     const qsizetype declarationEnd = head.startsWith(QLatin1String("<?xml")) ? head.indexOf(QLatin1String("?>")) : -1;
     if (declarationEnd > 0)
         head.replace(0, declarationEnd,

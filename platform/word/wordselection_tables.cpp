@@ -286,7 +286,8 @@ void Selection::setColumnWidth(int twips)
     const int columns = table.columnCount();
     if (table.columnWidths.size() != columns) {
         const PageSetup& page = document_.pageSetup;
-        const int share = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin) / columns;
+        const int share = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin)
+                          / std::max(1, columns);
         table.columnWidths = QList<int>(columns, share);
     }
     for (int c = column; c <= last && c < columns; ++c)

@@ -160,6 +160,38 @@ TEST_F(Conversions, ValReadsLeadingNumberWithPointOnly)
     }
 }
 
+TEST_F(Conversions, ValOfALongHexOrOctalNumberStopsAtTheLargestInteger)
+{
+    // 2^63 - 1 = 9223372036854775807, the largest 64-bit integer: numbers
+    // written beyond it stay there instead of wrapping round to negatives.
+    const double largest = 9223372036854775807.0;
+    const NumberCase cases[] = {
+        {"&H7FFFFFFFFFFFFFFF", largest},
+        {"&HFFFFFFFFFFFFFFFF", largest},
+        {"&H10000000000000000000000000000", largest},
+        {"&O777777777777777777777", largest},
+        {"&O7777777777777777777777777777", largest},
+        {"&H7FFFFFFFFFFFF", 2251799813685247.0},  // 2^51 - 1
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Val(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
+TEST_F(Conversions, NonFiniteValuesHaveNoNumberText)
+{
+    for (double value : {std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Str(value), QString());
+        EXPECT_EQ(CStr(value), QString());
+        EXPECT_EQ(FixedText(value, 2), QString());
+        EXPECT_EQ(PlainText(value), QString());
+        EXPECT_FALSE(std::isfinite(RoundHalfUp(value, 2)));
+    }
+}
+
 TEST_F(Conversions, ValIgnoresSeparatorSetting)
 {
     setDecimalSeparator(QLatin1Char(','));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -83,6 +85,18 @@ TEST_F(FormatNumberTest, EdgeCases)
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.note);
         EXPECT_EQ(format(c.value, c.decimals, c.isP), c.text);
+    }
+}
+
+TEST_F(FormatNumberTest, NonFiniteValuesShowNothing)
+{
+    for (double value : {std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(value);
+        for (int decimals : {2, 3, 4})
+            EXPECT_EQ(FormatNumber(value, decimals, false), QString());
+        EXPECT_EQ(FormatNumber(value, 3, true), QString());
+        EXPECT_EQ(FormatNumberNotZero(value, 2), QString());
     }
 }
 

@@ -17,6 +17,35 @@ struct SeparatorGuard {
 
 }  // namespace
 
+TEST(DataCheck, NamesTheFirstRowBeyondTheRangeOfScores)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    // Scores are held to the single-precision range, up to
+    // (2 - 2^-23) x 2^127 = 3.4028234663852886E+38 in magnitude.
+    struct Case {
+        QStringList texts;
+        std::optional<int> badRow;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"1", "1e200", "3"}, 1, "typed far beyond the range"},
+        {{"-3.5E38", "2"}, 0, "just beyond, negative"},
+        {{"3.4028234E38", "-3.4028234E38"}, std::nullopt, "the largest magnitudes"},
+        {{"1e-300"}, std::nullopt, "tiny numbers are in range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ScoreConversion converted = ConvertScoreTexts(c.texts);
+        EXPECT_EQ(converted.badRow, c.badRow);
+        EXPECT_EQ(converted.outOfRange, c.badRow.has_value());
+    }
+    EXPECT_EQ(OutOfRangeMessage(1, QStringLiteral("1e200")),
+              QStringLiteral("The score in row 2, \"1e200\", is beyond the range of scores "
+                             "(-3.402823E+38 to 3.402823E+38).  Please correct it before the "
+                             "data are accepted."));
+}
+
 TEST(DataCheck, FindsTheFirstMissingScore)
 {
     EXPECT_EQ(FindMissingScore({QStringLiteral("1"), QString(), QString()}), 1);

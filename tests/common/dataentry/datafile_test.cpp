@@ -92,6 +92,8 @@ TEST(DataFile, ReadingAcceptsEitherLineEnd)
         {"1\r\n\r\n2\r\n", {1, 2}, "a blank line holds no score"},
         {"1,2\n3\n", {1, 2, 3}, "a list of scores on one line, period separator"},
         {"", {}, "an empty file"},
+        {"1\r2\r3\r", {1, 2, 3}, "carriage returns only"},
+        {"1\r2\n3\r\n4", {1, 2, 3, 4}, "all three line ends mixed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -168,4 +170,67 @@ TEST(DataFile, ReplacingAFileKeepsItsPermissions)
                                  & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     EXPECT_EQ(ownerGroupOther,
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+TEST(DataFile, LinesAreNumberedAlikeWhateverTheirLineEnds)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    for (const char* bytes : {"1\r2\rNA\r4\r", "1\n2\nNA\n4\n", "1\r\n2\r\nNA\r\n4\r\n"}) {
+        SCOPED_TRACE(bytes);
+        const DataFileContents read = ParseDataFile(QByteArray(bytes));
+        EXPECT_EQ(read.badLine, 3);
+        EXPECT_EQ(read.badText, QStringLiteral("NA"));
+    }
+}
+
+TEST(DataFile, AScoreBeyondTheSinglePrecisionRangeIsRefusedWithItsLineNumber)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    // The largest single-precision number is (2 - 2^-23) x 2^127 =
+    // 3.4028234663852886E+38; scores are held to its range.
+    struct Case {
+        const char* bytes;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1\r\n1e39\r\n3\r\n", 2, "1e39"},
+        {"-1E300\r\n", 1, "-1E300"},
+        {"1\n2\n3.5e38\n", 3, "3.5e38"},
+        {"1,-4e38\n", 1, "1,-4e38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DataFileContents read = ParseDataFile(QByteArray(c.bytes));
+        EXPECT_EQ(read.badLine, c.line);
+        EXPECT_EQ(read.badText, QLatin1String(c.text));
+        EXPECT_TRUE(read.outOfRange);
+    }
+    const DataFileContents edge = ParseDataFile("3.4028234e38\r\n-3.4028234e38\r\n");
+    EXPECT_EQ(edge.badLine, 0);
+    EXPECT_EQ(valuesOf(edge), (QList<double>{3.4028234e38, -3.4028234e38}));
+
+    DataFileContents bad;
+    bad.badLine = 2;
+    bad.badText = QStringLiteral("1e39");
+    bad.outOfRange = true;
+    EXPECT_EQ(BadDataFileLineMessage(QStringLiteral("/d/x.dat"), bad),
+              QStringLiteral("Line 2 of /d/x.dat, \"1e39\", is a number beyond the range of "
+                             "scores (-3.402823E+38 to 3.402823E+38).  The file cannot be read "
+                             "as a data file; no score has been taken from it."));
+}
+
+TEST(DataFile, TheRefusalQuotesOnlyTheStartOfALongLine)
+{
+    DataFileContents bad;
+    bad.badLine = 1;
+    bad.badText = QString(30, QLatin1Char('x')) + QString(5000, QLatin1Char('y'));
+    const QString message = BadDataFileLineMessage(QStringLiteral("/d/x.dat"), bad);
+    // The first 40 characters, then an ellipsis.
+    EXPECT_TRUE(message.contains(QStringLiteral("\"") + QString(30, QLatin1Char('x'))
+                                 + QString(10, QLatin1Char('y')) + QStringLiteral("...\"")))
+        << message.toStdString();
+    EXPECT_LT(message.size(), 200);
 }

@@ -57,6 +57,25 @@ TEST_F(DataGridTest, DataOKRefusesAScoreThatIsNotANumberNamingItsRow)
     EXPECT_FALSE(form->AnovaButton->isEnabled());
 }
 
+TEST_F(DataGridTest, DataOKRefusesAScoreBeyondTheRangeNamingItsRow)
+{
+    // The grid takes digits, signs and separators only: 1E+200 is typed
+    // as a one and two hundred zeros.
+    const QString huge = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+    open({2, 2});
+    typeScores({"1", "2", huge, "4"});
+    prompts.answer(MsgBoxAnswer::OK);
+    form->DataOK->click();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Data Entry Error!"));
+    EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(
+        QStringLiteral("The score in row 3, \"%1\", is beyond the range of scores").arg(huge)))
+        << prompts.boxes()[0].prompt.toStdString();
+    EXPECT_EQ(form->CurrentRow, 2);
+    EXPECT_FALSE(form->AnovaButton->isEnabled());
+    EXPECT_TRUE(flags().NoDataAccepted);
+}
+
 // Two factors are filled like any other design.
 TEST_F(DataGridTest, AcceptedScoresFillTheCellsInGridOrder)
 {

@@ -92,6 +92,32 @@ TEST_F(DataGridTest, AFileWithALineThatIsNotANumberIsRefused)
     EXPECT_FALSE(flags().DataFromFile);
 }
 
+TEST_F(DataGridTest, AFileWithAScoreBeyondTheRangeIsRefusedNotShownAsZero)
+{
+    open({2, 2});
+    const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/out-of-range.dat");
+    prompts.answerFile(path);
+    prompts.answer(MsgBoxAnswer::OK);
+    form->Openitem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 2);
+    EXPECT_EQ(prompts.boxes()[1].title, QStringLiteral("File Corrupted!"));
+    EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QStringLiteral("Line 3 of ") + path
+                                                     + QStringLiteral(", \"1e39\", is a number beyond")))
+        << prompts.boxes()[1].prompt.toStdString();
+    EXPECT_EQ(gridScores(), QStringList(4, QString()));
+    EXPECT_FALSE(flags().DataFromFile);
+}
+
+TEST_F(DataGridTest, AFileWithCarriageReturnLineEndsIsRead)
+{
+    open({2, 2});
+    const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/cr-only.dat");
+    prompts.answerFile(path);
+    form->Openitem->trigger();
+    EXPECT_EQ(prompts.boxes().size(), 1);  // the dialog only
+    EXPECT_EQ(gridScores(), (QStringList{"3.5", "0.25", "-2", "1000"}));
+}
+
 TEST_F(DataGridTest, AFileThatCannotBeReadIsReported)
 {
     open({2, 2});

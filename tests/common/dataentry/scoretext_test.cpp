@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Puts the decimal separator back when a test has changed it.
@@ -82,5 +85,15 @@ TEST(ScoreText, WorkingScoresBelowOneShowTwoOrThreeDecimals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WorkingScoreText(c.value), QLatin1String(c.text));
+    }
+}
+
+TEST(ScoreText, ValuesWithoutASinglePrecisionTextShowNothing)
+{
+    // Beyond 3.4028235E+38 a single-precision number is infinite.
+    for (double value : {1e39, -1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(SingleText(value), QString());
+        EXPECT_EQ(WorkingScoreText(value), QString());
     }
 }
