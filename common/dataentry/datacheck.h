@@ -23,6 +23,8 @@ ScoreConversion ConvertScoreTexts(const QStringList& texts);
 // The message that refuses a score that is not a number, naming its row
 // (counted from 1, as the user counts the scores).
 QString NotANumberMessage(int row, const QString& text);
+// The refusal of an empty score; `row` counts from 0, the message from 1.
+QString MissingScoreMessage(int row);
 
 // The range of the scores.
 struct ScoreRange {
