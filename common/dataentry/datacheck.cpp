@@ -33,6 +33,13 @@ ScoreConversion ConvertScoreTexts(const QStringList& texts)
     return out;
 }
 
+QString MissingScoreMessage(int row)
+{
+    return QStringLiteral("The score in row %1 is missing from the data set.  Please enter it "
+                          "before the data are accepted.")
+        .arg(row + 1);
+}
+
 QString NotANumberMessage(int row, const QString& text)
 {
     return QStringLiteral("The score in row %1, \"%2\", is not a number.  Please correct it "

@@ -44,6 +44,7 @@ void Form2::placeCursorOn(int row)
 
 void Form2::refuseScore(int row, const QString& title, const QString& message)
 {
+    Label1->show();  // the heading stays while the scores are corrected
     EnableFormWindow(this);
     Grid1->setFocus();
     placeCursorOn(row);
@@ -59,8 +60,7 @@ void Form2::DataOK_Click()
     const QStringList texts = scoreTexts();
     const QString title = QStringLiteral("Data Entry Error!");
     if (const auto missing = FindMissingScore(texts))
-        return refuseScore(*missing, title,
-                           QStringLiteral("At least one score is missing from the data set."));
+        return refuseScore(*missing, title, MissingScoreMessage(*missing));
     ScoreConversion converted = ConvertScoreTexts(texts);
     if (converted.badRow)
         return refuseScore(*converted.badRow, title,
@@ -69,8 +69,10 @@ void Form2::DataOK_Click()
                                : NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
     const bool screen = shell_.preferences.OutlierCheckSetting == QLatin1String("True")
                         && !shell_.flags.DataFromFile;
-    if (screen && !screenOutliers(converted.values))
+    if (screen && !screenOutliers(converted.values)) {
+        Label1->show();
         return;
+    }
     acceptScores(texts, std::move(converted.values));
 }
 

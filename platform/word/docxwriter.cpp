@@ -133,6 +133,8 @@ DocxPackage writePackage(const Document& document, QStringList& pictureIds)
     int idCounter = 0;
     BlockWriter writer;
     writer.declareMainNamespace = !source.declaresMainNamespace;
+    writer.defaultFontName = document.defaultFontName;
+    writer.defaultFontSize = document.defaultFontSize;
     writer.firstDrawingId = largestDrawingId(QString::fromUtf8(package.part(source.mainPart))) + 1;
     writer.addPicture = [&](const InlinePicture& picture) {
         const QString media = uniqueName(

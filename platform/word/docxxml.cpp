@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace word {
 
@@ -271,10 +272,32 @@ QString BlockWriter::picture(const InlinePicture& p)
 
 namespace {
 
+// The width in twips a run's text takes at most: a character of a
+// fixed-pitch font is 0.6 of its size wide; in other fonts lower-case
+// letters, digits and signs stay within 0.6 of the size and capitals within
+// 0.95 (the widest, W and M, of the common text fonts). A point is 20
+// twips.
+double runWidth(const Run& run, const QString& defaultFont, double defaultSize)
+{
+    const double size = run.format.size > 0 ? run.format.size : defaultSize;
+    const QString font = run.format.fontName.isEmpty() ? defaultFont : run.format.fontName;
+    const bool fixedPitch = font.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
+                            || font.contains(QLatin1String("Mono"), Qt::CaseInsensitive)
+                            || font.contains(QLatin1String("Console"), Qt::CaseInsensitive);
+    double ems = 0;
+    for (QChar c : run.text)
+        ems += (!fixedPitch && c.isUpper()) ? 0.95 : 0.6;
+    return ems * size * 20;
+}
+
 // Column widths for a table whose widths were never set: fitted to the
 // longest text of each column when the table fits its contents, else equal
-// shares of the text width.
-QList<int> columnWidthsFor(const Table& t, const PageSetup& page)
+// shares of the text width. A fitted column holds its longest text in the
+// fonts it is written in, with a tenth more and one character to spare, as
+// office suites lay text out with metrics of their own, and the cell's
+// margins of 108 twips on each side.
+QList<int> columnWidthsFor(const Table& t, const PageSetup& page, const QString& defaultFont,
+                           double defaultSize)
 {
     const int columns = t.columnCount();
     QList<int> widths = t.columnWidths;
@@ -285,20 +308,22 @@ QList<int> columnWidthsFor(const Table& t, const PageSetup& page)
     if (!t.autoFit)
         return widths;
     for (int c = 0; c < columns; ++c) {
-        int longest = 1;
-        double size = 10.0;
+        double widest = 0;
+        double largestSize = defaultSize;
         for (int r = 0; r < t.rowCount(); ++r) {
             if (c >= t.rows[r].cells.size())
                 continue;
             for (const Paragraph& p : t.cell(r, c).paragraphs) {
-                longest = std::max(longest, p.length());
-                for (const Run& run : p.runs)
-                    size = run.format.size > 0 ? run.format.size : size;
+                double width = 0;
+                for (const Run& run : p.runs) {
+                    width += runWidth(run, defaultFont, defaultSize);
+                    largestSize = std::max(largestSize, run.format.size);
+                }
+                widest = std::max(widest, width);
             }
         }
-        // A character of a fixed-pitch font is 0.6 of its size wide; a
-        // point is 20 twips; each cell has 108 twips of margin on each side.
-        widths[c] = int(longest * size * 0.6 * 20 + 216 + 0.5);
+        const double spare = 0.6 * largestSize * 20;
+        widths[c] = int(std::ceil(widest * 1.1 + spare + 216));
     }
     return widths;
 }
@@ -309,7 +334,7 @@ QString BlockWriter::table(const Table& t, const PageSetup& page)
 {
     if (!t.xml.isEmpty())
         return t.xml;
-    const QList<int> widths = columnWidthsFor(t, page);
+    const QList<int> widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
     QString xml = openTag(QStringLiteral("tbl")) + QStringLiteral("<w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
     static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};
     for (int i = 0; i < kBorderSides; ++i)

@@ -17,6 +17,9 @@ public:
     bool declareMainNamespace = false;
     // Drawing ids must be unique in the document; new ones start here.
     int firstDrawingId = 1;
+    // The font of text that sets none, for sizing table columns.
+    QString defaultFontName;
+    double defaultFontSize = 10.0;
 
     QString block(const Block& block, const PageSetup& page);
     QString paragraph(const Paragraph& paragraph);

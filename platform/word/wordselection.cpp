@@ -160,6 +160,11 @@ void Selection::collapse(bool toEnd)
         setInsertionPoint(p);
         return;
     }
+    // Collapsing an insertion point leaves it where it is, with the format
+    // set for typing there: a font chosen before a paragraph is inserted
+    // carries on into the new paragraph.
+    if (isCollapsed())
+        return;
     setInsertionPoint(toEnd ? end() : start());
 }
 

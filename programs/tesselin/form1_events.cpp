@@ -168,6 +168,13 @@ bool Form1::CountBox_KeyPress(QLineEdit* box, QKeyEvent* event)
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Backspace
         || text.isEmpty())
         return false;
+    // Keys held with Ctrl (select all, copy, paste, undo) and control
+    // characters are the box's own commands, not input; pasted text that
+    // is not a count leaves the box without a valid count.
+    const bool control = text.size() == 1 && text[0].unicode() < 0x20;
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        || (control && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (Val(Text2->text()) != 0) {
             if (box == Text1)

@@ -111,9 +111,11 @@ void Form3::designationsDone()
         a.AnalysisMode = ErrorTerm::Subjects;
         a.GroupAnalysis = true;
         a.IndividualAnalysis = false;
+        // The analyses question is skipped: its frame goes with it.
         Frame1->setTitle(QString());
         for (QRadioButton* b : AnovType)
             b->hide();
+        Frame1->hide();
         Frame3->show();
         a.AnalysisChoice = ::AnalysisChoice::Group;
         return;

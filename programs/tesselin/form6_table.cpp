@@ -11,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,14 +58,21 @@ void Form6::fillTable()
 void Form6::placeLegendAndGrid()
 {
     const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
+    // The legend's height follows the font the layout gives it now, so
+    // that its lines never run under the table when the window grows.
+    const int lines = int(Label2->text().count(QLatin1Char('\n'))) + 1;
+    LegendHeight = int(std::lround((lines + 1.5) * LegendLineHeight));
     Label2->setGeometry(Label2->x(), top, Label2->width(), LegendHeight);
     const int gridTop = Label2->isHidden() ? top : top + LegendHeight;
-    const int rowHeight = std::max(1, int(std::lround(1.2 * LegendLineHeight)));
-    const int needed = int(std::lround((Grid2->Rows() + 1.4) * rowHeight));
-    const int room = NextButton->y() - gridTop;
+    // The table's own rows and heading decide its height; when they do not
+    // fit above the buttons the table takes the room there is and scrolls,
+    // so that the Total row can always be reached.
+    int needed = 2 * Grid2->frameWidth() + Grid2->verticalHeader()->length();
+    if (!Grid2->horizontalHeader()->isHidden())
+        needed += Grid2->horizontalHeader()->sizeHint().height();
+    const int room = std::max(1, NextButton->y() - gridTop);
     const bool scrolls = needed > room;
-    const int height = scrolls ? int(std::lround(0.99 * room)) : needed;
-    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), std::max(height, 3 * rowHeight));
+    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), scrolls ? room : needed);
 
     const double twips = Grid2->twipsPerPixelX();
     const QFontMetrics metrics(Grid2->font());

@@ -4,6 +4,7 @@
 #include "tests/common/dataentry/datagridtest.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,7 +27,8 @@ TEST_F(DataGridTest, DataOKRefusesAMissingScoreAndShowsIt)
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Data Entry Error!"));
     EXPECT_EQ(prompts.boxes()[0].prompt,
-              QStringLiteral("At least one score is missing from the data set."));
+              QStringLiteral("The score in row 4 is missing from the data set.  Please enter it "
+                             "before the data are accepted."));
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
     EXPECT_EQ(form->CurrentRow, 3);
     EXPECT_EQ(form->Grid1->Row(), 3);
@@ -74,6 +76,37 @@ TEST_F(DataGridTest, DataOKRefusesAScoreBeyondTheRangeNamingItsRow)
     EXPECT_EQ(form->CurrentRow, 2);
     EXPECT_FALSE(form->AnovaButton->isEnabled());
     EXPECT_TRUE(flags().NoDataAccepted);
+}
+
+TEST_F(DataGridTest, TheHeadingStaysAfterARefusedDataOK)
+{
+    struct Case {
+        QStringList scores;
+        int answer;
+        const char* refusal;
+    };
+    // Rows of six scores: one left empty, one not a number, one far from
+    // the others (the band of the outlier test above) kept for correction.
+    const Case cases[] = {
+        {{"10", "11", "", "13", "14", "15"}, MsgBoxAnswer::OK, "missing score"},
+        {{"10", "11", "-", "13", "14", "15"}, MsgBoxAnswer::OK, "not a number"},
+        {{"10", "11", "12", "13", "14", "100"}, MsgBoxAnswer::No, "outlier to correct"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        design().ProblemLabel = QStringLiteral("Pilot");
+        flags().GridNeedsReload = true;  // a fresh window
+        open({3, 2});
+        ASSERT_TRUE(form->Label1->isVisible());
+        typeScores(c.scores);
+        prompts.answer(c.answer);
+        form->DataOK->click();
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        EXPECT_TRUE(flags().NoDataAccepted);
+        EXPECT_TRUE(form->Label1->isVisible());
+        EXPECT_EQ(form->Label1->text(), QStringLiteral("Enter Data for Pilot:"));
+        prompts.clear();
+    }
 }
 
 // Two factors are filled like any other design.

@@ -107,13 +107,18 @@ TEST_F(WordOutPaths, NewDocumentsHoldTheGridAndTheTable)
         const QString gridPath = file(QStringLiteral("grid%1.docx").arg(c.version));
         WordOutputState state = stateFor(c.version, gridPath);
         DataGridToNewWordDocument(state, dataGrid(), 0, choose(gridPath));
+        // In Courier New throughout: 12 points from Word 8 on, the new
+        // document's default of 10 points before.
+        const double size = c.version >= 8 ? 12 : 10;
         EXPECT_EQ(outline(*reopen(gridPath)), c.gridNew);
+        EXPECT_EQ(runsNotIn(*reopen(gridPath), 0, QStringLiteral("Courier New"), size), QStringList());
         EXPECT_EQ(packageProblems(gridPath), QStringList());
 
         const QString tablePath = file(QStringLiteral("table%1.docx").arg(c.version));
         state = stateFor(c.version, tablePath);
         AnovaTableToNewWordDocument(state, anovaView(), choose(tablePath));
         EXPECT_EQ(outline(*reopen(tablePath)), c.tableNew);
+        EXPECT_EQ(runsNotIn(*reopen(tablePath), 0, QStringLiteral("Courier New"), size), QStringList());
         EXPECT_EQ(packageProblems(tablePath), QStringList());
         EXPECT_EQ(state.WordDocument, tablePath);
         EXPECT_TRUE(user.allAnswersUsed());
@@ -136,7 +141,11 @@ TEST_F(WordOutPaths, AppendingKeepsTheOldDocumentFirst)
         AnovaTableToExistingWordDocument(state, anovaView(), choose(path));
         // The table's output starts a paragraph after the last one the grid
         // left, which stays empty.
-        EXPECT_EQ(outline(*reopen(path)), fixtureOutline() + c.gridAppended + c.tableAppended);
+        const auto d = reopen(path);
+        EXPECT_EQ(outline(*d), fixtureOutline() + c.gridAppended + c.tableAppended);
+        // Everything appended is in Courier New; Word 8 and later set 12
+        // points, the earlier versions keep the fixture's default of 12.
+        EXPECT_EQ(runsNotIn(*d, int(fixtureOutline().size()), QStringLiteral("Courier New"), 12), QStringList());
         EXPECT_EQ(packageProblems(path), QStringList());
         EXPECT_TRUE(user.boxes().isEmpty());
         EXPECT_EQ(state.WordDocumentDir, dir.path());

@@ -49,6 +49,35 @@ inline QStringList fixtureOutline()
             QStringLiteral("P:Note. Scores are on a 1–9 scale; n = 12.")};
 }
 
+// The runs of text from block `from` on, in paragraphs and in table cells,
+// whose font is not `font` at `size` points; each as "text: font size",
+// with the document's default where the run sets none.
+inline QStringList runsNotIn(const word::Document& d, int from, const QString& font, double size)
+{
+    QStringList others;
+    auto check = [&](const word::Paragraph& p) {
+        for (const word::Run& r : p.runs) {
+            if (r.text.trimmed().isEmpty())
+                continue;
+            const QString name = r.format.fontName.isEmpty() ? d.defaultFontName : r.format.fontName;
+            const double points = r.format.size > 0 ? r.format.size : d.defaultFontSize;
+            if (name != font || points != size)
+                others << QStringLiteral("%1: %2 %3").arg(r.text, name).arg(points);
+        }
+    };
+    for (qsizetype b = from; b < d.blocks.size(); ++b) {
+        const word::Block& block = d.blocks[b];
+        if (block.kind == word::Block::Kind::Paragraph)
+            check(block.paragraph);
+        else if (block.kind == word::Block::Kind::Table)
+            for (const word::TableRow& row : block.table.rows)
+                for (const word::TableCell& cell : row.cells)
+                    for (const word::Paragraph& p : cell.paragraphs)
+                        check(p);
+    }
+    return others;
+}
+
 inline FileChooser choose(const QString& path)
 {
     return [path](const FileDialogRequest&) { return std::optional<QString>(path); };

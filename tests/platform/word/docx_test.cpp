@@ -266,10 +266,7 @@ TEST(Docx, SavingIntoAMissingFolderFailsWithPathNotFound)
 
 TEST(Docx, AnOfficeSuiteReadsWhatWeWrite)
 {
-    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (office.isEmpty())
-        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
+    if (officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.docx"));
@@ -284,9 +281,8 @@ TEST(Docx, AnOfficeSuiteReadsWhatWeWrite)
         s.typeText(QStringLiteral("cell"));
         d->saveAs(path);
     }
-    QProcess convert;
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                           QStringLiteral("--outdir"), dir.path(), path});
-    ASSERT_TRUE(convert.waitForFinished(180000));
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("report.pdf"))).size() > 0);
+    const QMap<QString, QString> texts = officePdfTexts({path}, dir.path());
+    ASSERT_TRUE(texts.contains(path));
+    EXPECT_TRUE(texts[path].contains(QStringLiteral("Experiment 3: Pilot results")));
+    EXPECT_TRUE(texts[path].contains(QStringLiteral("cell")));
 }

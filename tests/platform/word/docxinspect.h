@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
+#include <QMap>
 
 #include <ostream>
 
@@ -127,6 +129,46 @@ inline QStringList outline(const word::Document& d)
         }
     }
     return lines;
+}
+
+// The office suite's program, empty when none is installed.
+inline QString officeSuite()
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return office;
+}
+
+// Has the office suite convert every document to PDF in one run, with a
+// user profile of its own in `scratch` (so that runs in parallel do not
+// share one), and returns the text of each PDF as pdftotext lays it out,
+// keyed by the document's path. A document that was not converted has no
+// entry.
+inline QMap<QString, QString> officePdfTexts(const QStringList& documents, const QString& scratch)
+{
+    QMap<QString, QString> texts;
+    const QString out = scratch + QStringLiteral("/pdf");
+    QProcess convert;
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start(officeSuite(),
+                  QStringList{QStringLiteral("-env:UserInstallation=")
+                                  + QUrl::fromLocalFile(scratch + QStringLiteral("/profile")).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"), out}
+                      + documents);
+    if (!convert.waitForFinished(600000))
+        return texts;
+    for (const QString& document : documents) {
+        const QString pdf = out + QLatin1Char('/') + QFileInfo(document).completeBaseName() + QStringLiteral(".pdf");
+        if (!QFileInfo::exists(pdf))
+            continue;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (text.waitForFinished(60000) && text.exitCode() == 0)
+            texts.insert(document, QString::fromUtf8(text.readAllStandardOutput()));
+    }
+    return texts;
 }
 
 inline std::unique_ptr<word::Document> reopen(const QString& path)

@@ -54,21 +54,6 @@ protected:
         settle();
         grid = program->dataEntry.form2();
         ASSERT_NE(grid, nullptr);
-        linkWindows();
-    }
-
-    // The grid's design command and the design window's way back, where the
-    // program does not link them itself.
-    void linkWindows()
-    {
-        DataEntryLinks& links = program->dataEntry.links;
-        if (!links.showAnalysisDesign)
-            links.showAnalysisDesign = [this] { ShowDesignWindow(*program); };
-        if (!links.resetAnalysisDesign)
-            links.resetAnalysisDesign = [this] { ResetDesignSpecification(*program); };
-        TesselinWindows& w = program->analysisWindows;
-        if (!w.showDataEntry)
-            w.showDataEntry = [this] { program->dataEntry.show(); };
     }
 
     // Types every score and Enter into the grid, presses Data OK, then
@@ -153,6 +138,48 @@ TEST_F(AnalysisEndToEnd, BetweenGroupsDesignWithReplicates)
                                             " DxT        2        17.33       8.67    6.00  0.015\n"
                                             "   Within  12        17.33       1.44\n"
                                             " Total     17       245.78\n"));
+}
+
+// Every way between the grid, the design window, the table window and the
+// start window, as the program links them: a link the program does not
+// set leaves the user where he was, and the window expected is not shown.
+TEST_F(AnalysisEndToEnd, TheWindowsHandTheProblemOnThroughTheProgram)
+{
+    enterDesign(QStringLiteral("Drug"), {3, 2, 3}, {"Dose", "Time", "Reps"});
+    enterScores({4, 7, 9, 5, 10, 14, 6, 8, 12, 4, 11, 15, 5, 9, 10, 6, 13, 16});
+    // The design window's way back to the grid, and the grid's way to it.
+    click(form3->CancelButton);
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    openDesignWindow();
+    click(form3->Designate[6]);
+    click(form3->Designate[2]);
+    click(form3->AnovType[2]);
+    click(form3->Model[0]);
+    Form6* table = showTable();
+    ASSERT_NE(table, nullptr);
+    // The table window's way back to the design window.
+    click(table->CancelButton);
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    form3 = program->shell.windows.find<Form3>();
+    ASSERT_NE(form3, nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    click(form3->Designate[6]);
+    click(form3->Designate[2]);
+    click(form3->AnovType[2]);
+    click(form3->Model[0]);
+    table = showTable();
+    ASSERT_NE(table, nullptr);
+    // New Problem: the typed scores were never saved; declining the save
+    // leads to the start window.
+    prompts.answer(MsgBoxAnswer::No);
+    click(table->NextButton);
+    settle();
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
 }
 
 // Area (2) x Color (3) x Subjects (3) x Trials (2): each subject's table

@@ -242,6 +242,26 @@ TEST_F(TesselinTest, HelpContentsAndSearchOpenTheHelpFile)
     WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
 }
 
+TEST_F(TesselinTest, HelpCoversPrintingWordAndTheFileDialogs)
+{
+    start();
+    form->ContentsItem->trigger();
+    HelpWindow* help = currentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    QStringList anchors;
+    for (const HelpLink& link : help->index().contents)
+        anchors << link.anchor;
+    // The commands of the File menus: printing, the printer set-up, the
+    // Word documents.
+    for (const char* topic : {"printing", "printer-setup", "word"})
+        EXPECT_TRUE(anchors.contains(QLatin1String(topic))) << topic;
+    // The help contexts of the file dialogs: 60 the Word document dialogs,
+    // 70 the data file dialog.
+    for (int topic : {60, 70})
+        EXPECT_TRUE(help->index().popups.contains(topic)) << topic;
+    WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+}
+
 TEST_F(TesselinTest, OnlineInformationOpensTheQuestionsInTheBrowser)
 {
     start();

@@ -9,6 +9,7 @@
 #include "programs/tesselin/labeler.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,36 @@ TEST_F(TesselinTest, CountBoxesRefuseOtherKeys)
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Error!")});
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Only numeric characters are permitted here"));
     EXPECT_EQ(form->Text2->text(), QString());
+}
+
+TEST_F(TesselinTest, ControlKeysInACountBoxAreNoInput)
+{
+    // A keyboard sends a control character with Ctrl and a letter (Ctrl+A
+    // is character 1); the line edit's own commands must still work.
+    struct Case {
+        Qt::Key key;
+        QString text;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, QString(QChar(1)), "Ctrl+A with its control character"},
+        {Qt::Key_A, QStringLiteral("a"), "Ctrl+A with the letter"},
+        {Qt::Key_C, QString(QChar(3)), "Ctrl+C"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeInto(form->Text2, QStringLiteral("3"));
+        form->Text2->setFocus(Qt::OtherFocusReason);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, c.text);
+        QApplication::sendEvent(form->Text2, &press);
+        EXPECT_TRUE(prompts.boxes().isEmpty());
+        EXPECT_EQ(form->Text2->text(), QStringLiteral("3"));
+    }
+    typeInto(form->Text2, QStringLiteral("12"));
+    QTest::keyClick(form->Text2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->Text2->selectedText(), QStringLiteral("12"));
+    EXPECT_TRUE(prompts.boxes().isEmpty());
 }
 
 TEST_F(TesselinTest, EnterMovesOnOnlyWithALevelCount)

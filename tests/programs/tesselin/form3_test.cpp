@@ -125,6 +125,17 @@ TEST_F(DesignTest, SubjectsWithoutReplicatesAskForTheStructure)
     EXPECT_TRUE(form3->Residual[0]->isEnabled());
 }
 
+TEST_F(DesignTest, SubjectsWithoutReplicatesShowNoEmptyAnalysesFrame)
+{
+    // The analyses question is skipped, and its frame goes with it.
+    openOn({2, 3, 4}, {"A", "B", "S"}, counting(24));
+    form3->Designate[2]->click();
+    form3->Designate[6]->click();
+    ASSERT_EQ(analysis().AnalysisMode, ErrorTerm::Subjects);
+    EXPECT_TRUE(form3->Frame1->isHidden());
+    EXPECT_FALSE(form3->Frame3->isHidden());
+}
+
 TEST_F(DesignTest, AModelNeedsTwoSubstantiveFactors)
 {
     openOn({2, 3, 2}, {"A", "S", "R"}, counting(12));

@@ -19,10 +19,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -195,6 +197,32 @@ TEST_F(Form6Test, StepsLeaveTheProblemLabelAsTyped)
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
     EXPECT_EQ(engine.design.ProblemLabel, QStringLiteral("Exp"));
     EXPECT_EQ(AnovaListingFrom(engine).ProblemLabel, QStringLiteral("Exp  Group"));
+}
+
+TEST_F(Form6Test, LegendAndTableNeverOverlapAtAnySize)
+{
+    firstSubjectOfThree();
+    table = ShowTableWindow(windows);
+    settle();
+    const QSize loaded = table->size();
+    const int lines = int(table->Label2->text().count(QLatin1Char('\n'))) + 1;
+    for (double scale : {0.6, 0.8, 1.0, 1.3, 1.7}) {
+        SCOPED_TRACE(scale);
+        table->resize(QSize(int(loaded.width() * scale), int(loaded.height() * scale)));
+        settle();
+        const QRect legend = table->Label2->geometry();
+        const QRect grid = table->Grid2->geometry();
+        // The legend's box holds all its lines in the font it now has, and
+        // the table starts below it and ends above the buttons.
+        EXPECT_GE(legend.height(), lines * QFontMetrics(table->Label2->font()).lineSpacing());
+        EXPECT_LE(legend.bottom(), grid.top());
+        EXPECT_LE(grid.bottom(), table->NextButton->geometry().top());
+        // The Total row is in view, or the table scrolls to it.
+        const int last = table->Grid2->rowCount() - 1;
+        const QRect total = table->Grid2->visualRect(table->Grid2->model()->index(last, 0));
+        const bool shown = total.bottom() < table->Grid2->viewport()->height();
+        EXPECT_TRUE(shown || table->Grid2->verticalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(Form6Test, StoppedStepReturnsToTheGridWithTheDesignPutBack)
