@@ -86,8 +86,11 @@ SourceSums ComputeSourceSums(const CellArray& cells)
     out.count = (long long)(cells.size());
     out.SS.assign(size_t(full) + 1, 0.0);
 
+    out.reference = cells.size() > 0 ? cells[0] : 0.0;
     std::vector<std::vector<double>> totals(size_t(full) + 1);
     totals[full] = cells.values();
+    for (double& x : totals[full])
+        x -= out.reference;
     for (unsigned mask = full; mask-- > 0;) {
         int cheapest = -1;
         for (int f = 0; f < k; ++f)
@@ -97,11 +100,12 @@ SourceSums ComputeSourceSums(const CellArray& cells)
         totals[mask] = collapseFactor(totals[parent], parent, cheapest, levels);
     }
 
-    out.grandTotal = totals[0][0];
-    const double grandMean = out.grandTotal / double(out.count);
+    out.grandTotal = out.reference * double(out.count) + totals[0][0];
+    const double meanDeviation = totals[0][0] / double(out.count);
     for (double x : cells.values()) {
         out.rawSS += x * x;
-        out.totalSS += (x - grandMean) * (x - grandMean);
+        const double deviation = (x - out.reference) - meanDeviation;
+        out.totalSS += deviation * deviation;
     }
 
     out.levels = levels;
