@@ -208,7 +208,7 @@ void DataEntry::askToSave(const QString& title)
     // A save the user asked for: false when he stays.
     auto save = [&](bool update) {
         if (state.ScoresEditedSinceCheck)
-            return goOnWithoutSaving(title);
+            return goOnWithoutSaving();
         return update ? rewriteSavedFile() : SaveDataFile();
     };
 
@@ -246,15 +246,14 @@ void DataEntry::askToSave(const QString& title)
 // The grid holds scores that Data OK has not accepted, so the save the user
 // asked for cannot be made. He may go on without saving (true) or stay to
 // press Data OK (false).
-bool DataEntry::goOnWithoutSaving(const QString& title)
+bool DataEntry::goOnWithoutSaving()
 {
     return prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last "
                                             "accepted them, so they cannot be saved until Data OK "
                                             "has checked and accepted them.")
                                  + QLatin1Char('\r')
-                                 + QStringLiteral("   Do you want to go on (") + title
-                                 + QStringLiteral(") without saving them?  Click No to return "
-                                                  "to the data grid."),
+                                 + QStringLiteral("   Do you want to go on without saving them?  "
+                                                  "(No = Return to the data grid)"),
                              YesNo | Exclamation, QStringLiteral("Data Not Accepted!"))
         == MsgBoxAnswer::Yes;
 }

@@ -77,7 +77,7 @@ public:
 
 private:
     void askToSave(const QString& title);
-    bool goOnWithoutSaving(const QString& title);
+    bool goOnWithoutSaving();
     bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator);
     bool refuseUncheckedScores();
     bool rewriteSavedFile();
