@@ -23,6 +23,12 @@ bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt)
     return false;
 }
 
+bool ErrorMeanSquareIsZero(double ms, const AnovaResults& results)
+{
+    constexpr double kZeroShareOfTotal = 1e-10;
+    return !(ms > kZeroShareOfTotal * results.TotalSS);
+}
+
 QString UndefinedFRatioPrompt(const QString& label, bool nestedLayout)
 {
     return QStringLiteral("The Mean Square for the denominator of the F-ratio associated with the ") + label

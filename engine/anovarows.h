@@ -7,8 +7,15 @@
 
 #include <vector>
 
-// An error mean square below this counts as zero: no F ratio can be formed.
-constexpr double kZeroErrorMeanSquare = 1e-8;
+// True when an error mean square is too small to divide by: at most a
+// 1e-10 part of the sum of squares about the grand mean (results.TotalSS).
+// An error term that is exactly zero in exact arithmetic keeps only rounding
+// noise of about 1e-15 of that sum, and a real error term holds far more
+// than 1e-10 of it. Judged against the spread of the scores themselves, the
+// same data give the same F tests in any unit (a fixed bound would lose
+// every test of scores measured in millionths). A negative or undefined
+// mean square counts as zero.
+bool ErrorMeanSquareIsZero(double ms, const AnovaResults& results);
 
 // The sources of a k-factor design in table order: main effects in factor
 // order, then every pair, every triple and so on, each order in the

@@ -158,7 +158,7 @@ std::vector<double> ComponentRows::contrastBySubject(const CellArray& totals,
 bool ComponentRows::testComponent(int row, int errorRow)
 {
     const AnovaGrid& t = state_.results.AnovaTable;
-    if (CDbl(t.text(AnovaGrid::MS, errorRow)) >= kZeroErrorMeanSquare) {
+    if (!ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, errorRow)), state_.results)) {
         rows_.testAgainst(row, errorRow);
         return true;
     }

@@ -14,7 +14,6 @@ namespace {
 
 const QString kErrorLabel = QStringLiteral("  Error +");
 const QString kPooledLabel = QStringLiteral("Pooled");
-constexpr double kZeroMeanSquare = 1e-8;
 
 unsigned bit(int factor)
 {
@@ -290,7 +289,7 @@ bool NestedTable::formTests()
         int k = i + 1;
         while (k <= n && label(k) != kErrorLabel)
             ++k;
-        if (k > n || number(lines_[size_t(k)].id.ms.text) < kZeroMeanSquare)
+        if (k > n || ErrorMeanSquareIsZero(number(lines_[size_t(k)].id.ms.text), state_.results))
             continue;
         const bool ownError = id.kind == RowKind::Component && i + 1 <= n
             && isComponentError(lines_[size_t(i + 1)].id.kind);
@@ -298,7 +297,7 @@ bool NestedTable::formTests()
             test(i, k);
             continue;
         }
-        if (number(lines_[size_t(i + 1)].id.ms.text) >= kZeroMeanSquare) {
+        if (!ErrorMeanSquareIsZero(number(lines_[size_t(i + 1)].id.ms.text), state_.results)) {
             test(i, i + 1);
             continue;
         }

@@ -72,7 +72,7 @@ int Rewrite::errorRowOf(int row) const
 bool Rewrite::test(int row, int errorRow)
 {
     if (errorRow <= 0 || number(AnovaGrid::Df, row) <= 0 || number(AnovaGrid::Df, errorRow) <= 0
-        || number(AnovaGrid::MS, errorRow) < kZeroErrorMeanSquare)
+        || ErrorMeanSquareIsZero(number(AnovaGrid::MS, errorRow), s_.results))
         return false;
     const double f = number(AnovaGrid::MS, row) / number(AnovaGrid::MS, errorRow);
     t_.setNumber(AnovaGrid::F, row, f, CStr(f));

@@ -86,13 +86,15 @@ SourceSums ComputeSourceSums(const CellArray& cells)
     out.count = (long long)(cells.size());
     out.SS.assign(size_t(full) + 1, 0.0);
 
-    std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells);
+    out.reference = cells.size() > 0 ? cells[0] : 0.0;
+    std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells, out.reference);
 
-    out.grandTotal = totals[0][0];
-    const double grandMean = out.grandTotal / double(out.count);
+    out.grandTotal = out.reference * double(out.count) + totals[0][0];
+    const double meanDeviation = totals[0][0] / double(out.count);
     for (double x : cells.values()) {
         out.rawSS += x * x;
-        out.totalSS += (x - grandMean) * (x - grandMean);
+        const double deviation = (x - out.reference) - meanDeviation;
+        out.totalSS += deviation * deviation;
     }
 
     out.levels = levels;
@@ -114,7 +116,7 @@ SourceSums ComputeSourceSums(const CellArray& cells)
     return out;
 }
 
-std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells)
+std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells, double reference)
 {
     const std::vector<int>& levels = cells.levels();
     const int k = int(levels.size());
@@ -122,6 +124,8 @@ std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells)
     const unsigned full = (1u << k) - 1;
     std::vector<std::vector<double>> totals(size_t(full) + 1);
     totals[full] = cells.values();
+    for (double& x : totals[full])
+        x -= reference;
     for (unsigned mask = full; mask-- > 0;) {
         int cheapest = -1;
         for (int f = 0; f < k; ++f)

@@ -14,12 +14,18 @@ struct SourceSums {
     double rawSS = 0.0;       // sum of the squared scores
     double totalSS = 0.0;     // sum of squared deviations from the grand mean
     long long count = 0;
-    // The marginal totals of every factor mask, dimensions the mask's
-    // factors in ascending order; totals[full mask] holds the cells.
+    // The value subtracted from every score before any total is formed:
+    // the first score.
+    double reference = 0.0;
+    // The marginal totals of the scores less `reference`, of every factor
+    // mask, dimensions the mask's factors in ascending order; totals[full
+    // mask] holds the cells. Each lies reference * (scores per total) below
+    // the total of the raw scores; effects, and contrasts whose weights sum
+    // to zero over a factor, are the same from either.
     std::vector<std::vector<double>> totals;
     std::vector<int> levels;
 
-    // The totals of `mask` as a table.
+    // The totals of `mask` as a table (of the scores less `reference`).
     CellArray marginTotals(unsigned mask) const;
 };
 
@@ -36,7 +42,11 @@ struct SourceSums {
 //
 // The marginal tables are built by collapsing, from the smallest table one
 // factor larger, so each table costs its parent's size rather than a pass
-// over every score.
+// over every score. They hold totals of the scores less the first score:
+// totals of raw scores that sit on a large common offset (1000000.25,
+// 1000003.5 ...) keep only the digits the offset leaves over, and every
+// sum of squares would lose as many; the differences from the first score
+// are exact for such scores, and subtracting a constant changes no effect.
 SourceSums ComputeSourceSums(const CellArray& cells);
 
 // The marginal totals of every factor mask of the cells (bit f-1 for
@@ -45,7 +55,9 @@ SourceSums ComputeSourceSums(const CellArray& cells);
 // the grand total and entry [full mask] the cells themselves. Each table is
 // collapsed from the smallest table one factor larger, so a design of eight
 // factors costs a few passes over its cells, not one pass per table.
-std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells);
+// With a `reference`, every cell is taken less it: totals of differences keep
+// their digits where the scores sit on a large common offset.
+std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells, double reference = 0.0);
 
 // The total of the table collapsed onto the given dimensions (1-based, in
 // the order given, which becomes the result's dimension order).

@@ -2,9 +2,19 @@
 
 #include "platform/basicerror.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 FileDialogRequest CommonDialog::request() const
 {
-    return {DialogTitle, Filter, DefaultExt, FileName, Flags};
+    return {DialogTitle, Filter, DefaultExt, FileName, Flags, InitDir};
+}
+
+void CommonDialog::chosen(const QString& path)
+{
+    FileName = path;
+    InitDir = QFileInfo(path).absolutePath();
 }
 
 void CommonDialog::cancelled() const
@@ -16,21 +26,31 @@ void CommonDialog::cancelled() const
 void CommonDialog::ShowOpen()
 {
     if (auto path = prompter().ShowOpen(request()))
-        FileName = *path;
+        chosen(*path);
     else
         cancelled();
 }
 
 void CommonDialog::ShowSave()
 {
-    if (auto path = prompter().ShowSave(request()))
-        FileName = *path;
-    else
-        cancelled();
+    auto path = prompter().ShowSave(request());
+    if (!path)
+        return cancelled();
+    if (!DefaultExt.isEmpty() && !path->isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        *path += QLatin1Char('.') + DefaultExt;
+    chosen(*path);
 }
 
 void CommonDialog::ShowPrinter()
 {
     if (!prompter().ShowPrinter({DialogTitle, Flags}))
         cancelled();
+}
+
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }

@@ -45,6 +45,7 @@ struct FileDialogRequest {
     QString defaultExt;  // added to a name typed without an extension
     QString fileName;    // the name the dialog proposes
     int flags = 0;
+    QString directory;   // the folder it opens in when fileName names none
 };
 
 // Flags of the printer dialog: the set-up form (choice of printer and paper)

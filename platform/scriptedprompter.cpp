@@ -71,13 +71,13 @@ std::optional<QString> ScriptedPrompter::fileAnswer(RecordedBox box)
 std::optional<QString> ScriptedPrompter::ShowOpen(const FileDialogRequest& request)
 {
     return fileAnswer({RecordedBox::OpenFile, request.title, {}, 0, request.fileName,
-                       request.filter, request.flags});
+                       request.filter, request.flags, request.directory});
 }
 
 std::optional<QString> ScriptedPrompter::ShowSave(const FileDialogRequest& request)
 {
     return fileAnswer({RecordedBox::SaveFile, request.title, {}, 0, request.fileName,
-                       request.filter, request.flags});
+                       request.filter, request.flags, request.directory});
 }
 
 bool ScriptedPrompter::ShowPrinter(const PrinterDialogRequest& request)

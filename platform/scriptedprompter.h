@@ -20,6 +20,7 @@ struct RecordedBox {
     QString initial;  // an input box's initial text, a file dialog's proposed name
     QString filter;   // a file dialog's filter
     int flags = 0;    // a file or printer dialog's flags
+    QString directory;  // a file dialog's starting folder
 };
 
 class UnexpectedPrompt : public std::logic_error {

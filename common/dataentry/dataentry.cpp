@@ -106,12 +106,12 @@ bool DataEntry::SaveDataFile()
 bool DataEntry::SaveTextsAs(const QStringList& texts)
 {
     ProblemFlags& flags = shell.flags;
-    CommonDialog& dialog = shell.dummy()->CMDialog1;
+    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Data);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Save File (As)");
     dialog.Filter = QStringLiteral("Data Files (*.dat)| *.dat");
     dialog.Flags = 2070;
-    dialog.DefaultExt.clear();
+    dialog.DefaultExt = QStringLiteral("dat");
     if (!flags.DataFilePath.isEmpty())
         dialog.FileName = flags.DataFilePath;
     try {
@@ -186,9 +186,31 @@ bool DataEntry::rewriteSavedFile()
 
 void DataEntry::PromptSaveChanges()
 {
+    askToSave(shell.flags.ExitRequested ? QStringLiteral("Exit") : QStringLiteral("Restart"));
+}
+
+bool DataEntry::PromptSaveBeforeReplacing(const QString& title)
+{
     ProblemFlags& flags = shell.flags;
-    const QString title = flags.ExitRequested ? QStringLiteral("Exit") : QStringLiteral("Restart");
+    flags.ExitCancelled = false;
+    askToSave(title);
+    // The grid is about to hold other scores, which are asked about again.
+    flags.SavePromptAnswered = false;
+    const bool stayed = flags.ExitCancelled;
+    flags.ExitCancelled = false;
+    return !stayed;
+}
+
+void DataEntry::askToSave(const QString& title)
+{
+    ProblemFlags& flags = shell.flags;
     auto stay = [&flags] { flags.ExitCancelled = true; };
+    // A save the user asked for: false when he stays.
+    auto save = [&](bool update) {
+        if (state.ScoresEditedSinceCheck)
+            return goOnWithoutSaving();
+        return update ? rewriteSavedFile() : SaveDataFile();
+    };
 
     if (!flags.DataFromFile && flags.NoDataAccepted)
         return;
@@ -197,7 +219,7 @@ void DataEntry::PromptSaveChanges()
             QStringLiteral("The data have not been saved in a file.  Do you wish to save the "
                            "data?"),
             YesNoCancel, title);
-        if (answer == MsgBoxAnswer::Cancel || (answer == MsgBoxAnswer::Yes && !SaveDataFile()))
+        if (answer == MsgBoxAnswer::Cancel || (answer == MsgBoxAnswer::Yes && !save(false)))
             return stay();
         flags.SavePromptAnswered = true;
         return;
@@ -209,14 +231,29 @@ void DataEntry::PromptSaveChanges()
                        "saved file?"),
         YesNo, title);
     if (answer == MsgBoxAnswer::Yes) {
-        if (!rewriteSavedFile())
+        if (!save(true))
             return stay();
     } else if (prompter().MsgBox(QStringLiteral("Do you want to save the changed data in a new "
                                                 "file?"),
                                  YesNo, title)
                    == MsgBoxAnswer::Yes
-               && !SaveDataFile()) {
+               && !save(false)) {
         return stay();
     }
     flags.SavePromptAnswered = true;
+}
+
+// The grid holds scores that Data OK has not accepted, so the save the user
+// asked for cannot be made. He may go on without saving (true) or stay to
+// press Data OK (false).
+bool DataEntry::goOnWithoutSaving()
+{
+    return prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last "
+                                            "accepted them, so they cannot be saved until Data OK "
+                                            "has checked and accepted them.")
+                                 + QLatin1Char('\r')
+                                 + QStringLiteral("   Do you want to go on without saving them?  "
+                                                  "(No = Return to the data grid)"),
+                             YesNo | Exclamation, QStringLiteral("Data Not Accepted!"))
+        == MsgBoxAnswer::Yes;
 }

@@ -71,8 +71,13 @@ public:
     // The save question asked before the data are given up (exit, restart,
     // new problem). Sets ExitCancelled when the user chose to stay.
     void PromptSaveChanges();
+    // The same question before a data file replaces the grid's scores, with
+    // `title` as its title. False when the user chose to stay.
+    bool PromptSaveBeforeReplacing(const QString& title);
 
 private:
+    void askToSave(const QString& title);
+    bool goOnWithoutSaving();
     bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator);
     bool refuseUncheckedScores();
     bool rewriteSavedFile();

@@ -7,6 +7,7 @@
 #include "common/dataentry/form2.h"
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/workingscores.h"
+#include "common/shell/preferences.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
 #include "platform/busypointer.h"
@@ -67,7 +68,9 @@ void Form2::DataOK_Click()
                            converted.outOfRange
                                ? OutOfRangeMessage(*converted.badRow, texts[*converted.badRow])
                                : NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
-    const bool screen = shell_.preferences.OutlierCheckSetting == QLatin1String("True")
+    // Only "False" switches the screening off: nothing stored yet (a fresh
+    // installation) means on, as the start window's menu shows it.
+    const bool screen = shell_.preferences.OutlierCheckSetting != TruthText(false)
                         && !shell_.flags.DataFromFile;
     if (screen && !screenOutliers(converted.values)) {
         Label1->show();

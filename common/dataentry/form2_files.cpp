@@ -256,7 +256,7 @@ bool Form2::copyUnderNewName(const QString& chosen)
 // Shows the open dialog; false when the user cancelled it.
 bool Form2::chooseDataFile()
 {
-    CommonDialog& dialog = shell_.dummy()->CMDialog1;
+    CommonDialog& dialog = shell_.dummy()->fileDialog(FileKind::Data);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Open File");
     dialog.Filter = QStringLiteral("Data Files | *.dat|All Files | *.*");
@@ -290,6 +290,10 @@ void Form2::recordOpenedFile(bool conflict)
 
 void Form2::Openitem_Click()
 {
+    if (!dataEntry_.PromptSaveBeforeReplacing(QStringLiteral("Open File"))) {
+        Grid1->setFocus();
+        return;
+    }
     if (!chooseDataFile())
         return;
     const QString chosen = shell_.flags.DataFilePath;

@@ -151,7 +151,7 @@ void Transformer::optType_Click(int index)
     FinishedButton->setEnabled(false);
     if (ChosenTransformation == kRefused) {
         deselectAll();
-        ChosenTransformation = 0;
+        ChosenTransformation = kNoChoice;
         return;
     }
     ChosenTransformation = index;
@@ -186,7 +186,9 @@ void Transformer::optType_Click(int index)
 }
 
 // A transformation the scores do not allow: the user may read about it, and
-// the option cannot be chosen again until the next Apply.
+// the option cannot be chosen again until the next Apply. Nothing can be
+// applied until another option is chosen: a constant typed for an earlier
+// choice goes with it.
 void Transformer::refuse(int index, const QString& condition, int helpTopic)
 {
     const int answer = prompter().MsgBox(
@@ -201,12 +203,19 @@ void Transformer::refuse(int index, const QString& condition, int helpTopic)
     FinishedButton->setEnabled(true);
     deselectAll();
     Label1->hide();
+    Text1->clear();
+    Text1->hide();
+    ApplyButton->setEnabled(false);
 }
 
 void Transformer::Text1_Change()
 {
     const QString text = Text1->text();
     if (text.isEmpty() || !text.back().isDigit())
+        return;
+    const auto kind = Transformation(ChosenTransformation);
+    if (kind != Transformation::AddConstant && kind != Transformation::MultiplyByConstant
+        && kind != Transformation::RaiseToPower)
         return;
     double value = 0;
     if (ReadNumber(text, decimalSeparator(), value)) {

@@ -38,8 +38,10 @@ public:
     QPushButton* CancelButton;
 
     // The option chosen last (0 to 5); 10 after a refusal, when the next
-    // choice only clears the options.
+    // choice only clears the options; -1 once it has, until the user
+    // chooses again. Nothing is applied while it is not an option.
     static constexpr int kRefused = 10;
+    static constexpr int kNoChoice = -1;
     int ChosenTransformation = 0;
     double EnteredConstant = 0;
 

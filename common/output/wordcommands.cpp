@@ -13,9 +13,9 @@ bool RunWordCommand(Shell& shell, WordDialog kind, const WordCommand& command)
     state.WordDocument = system.WordDocument;
     state.WordDocumentDir = system.WordDocumentDir;
 
-    // The file name is left as the last use of the dialog set it, so that
-    // the dialog proposes the document chosen last.
-    CommonDialog& dialog = shell.dummy()->CMDialog1;
+    // The file name is left as the last use of the Word documents' dialog
+    // set it, so that the dialog proposes the document chosen last.
+    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Word);
     bool chosen = false;
     const FileChooser chooser = [&](const FileDialogRequest& request) -> std::optional<QString> {
         dialog.CancelError = true;

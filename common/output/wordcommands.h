@@ -1,7 +1,7 @@
 #pragma once
 // The Word output commands as the windows run them. The document is chosen
-// in the helper window's common dialog, which keeps the name chosen last for
-// its next use, and the Word state of the run is the shell's: the version
+// in the helper window's dialog for Word documents, which keeps the name
+// chosen last for its next use, and the Word state of the run is the shell's: the version
 // found at start-up, and the document of the last command with its folder,
 // which the exit routine names when it offers to close Word.
 

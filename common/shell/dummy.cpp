@@ -11,4 +11,14 @@ Dummy::Dummy() : Picture1(new QLabel(this)), Text3(new QLineEdit(this))
     Text3->setObjectName(QStringLiteral("Text3"));
     Picture1->hide();
     Text3->hide();
+    const QString documents = DocumentsFolder();
+    for (CommonDialog& dialog : fileDialogs_)
+        dialog.InitDir = documents;
+}
+
+void Dummy::clearFileNames()
+{
+    CMDialog1.FileName.clear();
+    for (CommonDialog& dialog : fileDialogs_)
+        dialog.FileName.clear();
 }

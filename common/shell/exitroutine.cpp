@@ -62,7 +62,7 @@ void ResetProblem(Shell& shell)
 {
     ProblemFlags& flags = shell.flags;
     if (!flags.ExitRequested && shell.dummy())
-        shell.dummy()->CMDialog1.FileName.clear();
+        shell.dummy()->clearFileNames();
 
     flags.DataFromFile = false;
     flags.DataFilePath.clear();

@@ -41,7 +41,7 @@ void Form6::Saveitem_Click()
 {
     const TransformationState& t = engine_.transform;
     ResultWindowsState& r = shell_.results;
-    CommonDialog& dialog = shell_.dummy()->CMDialog1;
+    CommonDialog& dialog = shell_.dummy()->fileDialog(FileKind::TransformedValues);
     const QString extension = TransformedValuesExtension(t.KelvornActive, t.MonanovaActive, t.PolynomialDegree);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Save File As");

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 TEST(CommonDialog, ACancelWithCancelErrorRaisesError32755)
 {
     ScriptedPrompter prompts;
@@ -47,6 +50,60 @@ TEST(CommonDialog, TheChosenNameIsProposedByTheNextDialog)
     EXPECT_EQ(prompts.boxes()[1].initial, QStringLiteral("/data/exp1.dat"));
     EXPECT_EQ(prompts.boxes()[1].filter, QStringLiteral("Data Files (*.dat)|*.dat"));
     EXPECT_EQ(dialog.FileName, QStringLiteral("/data/exp2.dat"));
+}
+
+TEST(CommonDialog, ASavedNameWithoutExtensionGetsTheDefaultOne)
+{
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"/data/studyA", "/data/studyA.dat"},
+        {"/data/studyA.dat", "/data/studyA.dat"},
+        {"/data/study.v2", "/data/study.v2"},
+        {"/data.2024/studyA", "/data.2024/studyA.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPrompter prompts;
+        prompts.answerFile(QString::fromLatin1(c.typed));
+        CommonDialog dialog;
+        dialog.DefaultExt = QStringLiteral("dat");
+        dialog.ShowSave();
+        EXPECT_EQ(dialog.FileName, QString::fromLatin1(c.saved));
+    }
+}
+
+TEST(CommonDialog, TheNextDialogOpensInTheFolderChosenLast)
+{
+    ScriptedPrompter prompts;
+    prompts.answerFile(QStringLiteral("/data/exp/exp1.dat"));
+    prompts.answerFile(std::nullopt);
+    CommonDialog dialog;
+    dialog.InitDir = QStringLiteral("/start");
+    dialog.ShowOpen();
+    dialog.FileName.clear();
+    dialog.ShowSave();
+    EXPECT_EQ(prompts.boxes()[0].directory, QStringLiteral("/start"));
+    EXPECT_EQ(prompts.boxes()[1].directory, QStringLiteral("/data/exp"));
+    EXPECT_EQ(prompts.boxes()[1].initial, QString());
+}
+
+TEST(DocumentsFolder, IsTheUsersDocumentsFolderOrElseHome)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString withoutDocuments = DocumentsFolder();
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    const QString withDocuments = DocumentsFolder();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(QDir(withoutDocuments), QDir(home.path()));
+    EXPECT_EQ(QDir(withDocuments), QDir(home.filePath(QStringLiteral("Documents"))));
 }
 
 TEST(CommonDialog, PrinterDialogReportsCancelAsError)

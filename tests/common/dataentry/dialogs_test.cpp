@@ -88,6 +88,32 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
     EXPECT_EQ(engine.scores.Scores, (std::vector<double>{0, 1, 3, 7}));
 }
 
+TEST_F(DialogTest, AfterARefusalNothingIsAppliedUntilAnOptionIsChosen)
+{
+    // A constant typed, then a refused logarithm, then a click that only
+    // clears the options: Apply has nothing to apply.
+    open({2, 2});
+    shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    acceptScores({"0", "1", "3", "7"});
+    Transformer* t = openTransformer();
+    choose(t->optType[3]);
+    typeInto(t->Text1, QStringLiteral("5"));
+    EXPECT_TRUE(t->ApplyButton->isEnabled());
+    prompts.answer(MsgBoxAnswer::No);
+    choose(t->optType[0]);
+    EXPECT_FALSE(t->ApplyButton->isEnabled());
+    choose(t->optType[4]);  // only clears the options
+    EXPECT_FALSE(t->optType[4]->isChecked());
+    EXPECT_FALSE(t->ApplyButton->isEnabled());
+    t->ApplyButton->click();
+    EXPECT_EQ(cells(), (std::vector<double>{0, 1, 3, 7}));
+    EXPECT_FALSE(engine.scores.DataTransformed);
+
+    applyWith(t, 4, QStringLiteral("2"));  // a real choice works as before
+    EXPECT_EQ(cells(), (std::vector<double>{0, 2, 6, 14}));
+    EXPECT_EQ(prompts.boxes().size(), 1);
+}
+
 TEST_F(DialogTest, RevertPutsTheAcceptedScoresBack)
 {
     open({2, 2});

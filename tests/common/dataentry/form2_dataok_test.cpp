@@ -3,6 +3,8 @@
 
 #include "tests/common/dataentry/datagridtest.h"
 
+#include "common/shell/preferences.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -158,6 +160,19 @@ TEST_F(DataGridTest, AFarScoreIsQuestionedUntilConfirmed)
 
     form->DataOK->click();  // confirmed once, not asked again
     EXPECT_EQ(prompts.boxes().size(), 2);
+}
+
+TEST_F(DataGridTest, AFreshInstallationScreensTypedScores)
+{
+    // Nothing stored yet: the check is on, as the start window's menu shows it.
+    ReadPreferences(shell.settings(), QStringLiteral("."), shell.preferences);
+    ASSERT_TRUE(shell.preferences.OutlierCheck);
+    open({3, 2});
+    typeScores({"10", "11", "12", "13", "14", "100"});
+    prompts.answer(MsgBoxAnswer::No);
+    form->DataOK->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Possible Data Entry Error?")});
+    EXPECT_TRUE(flags().NoDataAccepted);
 }
 
 TEST_F(DataGridTest, CancelEndsTheOutlierCheckForTheProblem)

@@ -4,6 +4,8 @@
 #include "tests/common/dataentry/datagridtest.h"
 #include "tests/support/unwritablefolder.h"
 
+#include "common/output/wordcommands.h"
+#include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"
 #include "platform/basic.h"
 #include "platform/settingsstore.h"
@@ -69,6 +71,8 @@ TEST_F(DataGridTest, AFileWithTheWrongNumberOfScoresIsQuestioned)
     EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));  // the first four
 
     const QString two = writeFile(QStringLiteral("two.dat"), "7\r\n8\r\n");
+    prompts.answer(MsgBoxAnswer::No);  // the save question: neither update
+    prompts.answer(MsgBoxAnswer::No);  // nor save in a new file
     prompts.answerFile(two);
     prompts.answer(MsgBoxAnswer::Retry);
     prompts.answer(MsgBoxAnswer::OK);
@@ -252,7 +256,7 @@ TEST_F(DataGridTest, ScoresEditedAfterDataOKAreNotSavedUnchecked)
     clickRow(1);
     type(QStringLiteral("\b8"));
     prompts.answer(MsgBoxAnswer::Yes);
-    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answer(MsgBoxAnswer::No);  // back to the grid
     flags().ExitRequested = false;
     dataEntry.PromptSaveChanges();
     ASSERT_EQ(prompts.boxes().size(), 2);
@@ -281,6 +285,88 @@ TEST_F(DataGridTest, AnUpdateThatCannotBeWrittenKeepsTheUserInTheProgram)
     EXPECT_EQ(prompts.titles().last(), QStringLiteral("Data Not Saved!"));
     EXPECT_TRUE(shell.windows.isLoaded(form));  // the exit was abandoned
     EXPECT_EQ(folder.oldFileBytes(), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
+}
+
+TEST_F(DataGridTest, OpenAsksToSaveTypedScoresBeforeReplacingThem)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    const QString other = writeFile(QStringLiteral("other.dat"), "5\r\n6\r\n7\r\n8\r\n");
+
+    prompts.answer(MsgBoxAnswer::Cancel);  // stay: nothing is replaced
+    form->Openitem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              QStringLiteral("The data have not been saved in a file.  Do you wish to save the "
+                             "data?"));
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::YesNoCancel);
+    EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
+
+    const QString saved = files.filePath(QStringLiteral("typed.dat"));
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answerFile(saved);
+    prompts.answerFile(other);
+    form->Openitem->trigger();
+    EXPECT_EQ(prompts.boxes()[2].title, QStringLiteral("Save File (As)"));
+    EXPECT_EQ(prompts.boxes()[3].title, QStringLiteral("Open File"));
+    EXPECT_EQ(readFile(saved), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
+    EXPECT_EQ(gridScores(), (QStringList{"5", "6", "7", "8"}));
+    EXPECT_FALSE(flags().SavePromptAnswered);  // the file's scores are asked about again
+}
+
+TEST_F(DataGridTest, IgnoredWrongCountThenRestartCanGoOnWithoutSaving)
+{
+    // Typed scores, then five scores from a file for a design of four, taken
+    // with Ignore and never accepted: they cannot be saved, and the user may
+    // still start over.
+    open({2, 2});
+    typeScores({"9", "9", "9", "9"});
+    const QString five = writeFile(QStringLiteral("five.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    prompts.answerFile(five);
+    prompts.answer(MsgBoxAnswer::Ignore);
+    form->Openitem->trigger();
+    prompts.answer(MsgBoxAnswer::Yes);  // save, or update the file
+    prompts.answer(MsgBoxAnswer::Yes);  // go on without saving
+    form->CancelButton->click();
+    settle();
+    ASSERT_EQ(prompts.boxes().size(), 4);
+    EXPECT_EQ(prompts.boxes()[2].title, QStringLiteral("Restart"));
+    const RecordedBox& refusal = prompts.boxes().last();
+    EXPECT_EQ(refusal.title, QStringLiteral("Data Not Accepted!"));
+    EXPECT_EQ(refusal.buttonsAndIcon, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation);
+    EXPECT_TRUE(refusal.prompt.contains(QStringLiteral("cannot be saved")));
+    EXPECT_EQ(startWindowShown, 1);
+    EXPECT_EQ(dataEntry.form2(), nullptr);
+    EXPECT_EQ(readFile(five), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n"));
+}
+
+TEST_F(DataGridTest, EachKindOfFileDialogKeepsItsOwnNameAndFolder)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    // A Word document chosen first.
+    const QString table = files.filePath(QStringLiteral("table_a.docx"));
+    prompts.answerFile(table);
+    RunWordCommand(shell, WordDialog::Save, [](WordOutputState&, const FileChooser& choose) {
+        choose({QStringLiteral("Save As"), QStringLiteral("Word Documents (*.docx)|*.docx"),
+                QStringLiteral("docx"), {}, 0});
+    });
+    // The data dialog proposes no Word document and opens in the documents
+    // folder; a name typed without an extension is saved as a data file.
+    prompts.answerFile(files.filePath(QStringLiteral("studyA")));
+    form->SaveItem->trigger();
+    const RecordedBox& save = prompts.boxes()[1];
+    EXPECT_EQ(save.title, QStringLiteral("Save File (As)"));
+    EXPECT_EQ(save.initial, QString());
+    EXPECT_EQ(save.directory, DocumentsFolder());
+    const QString saved = files.filePath(QStringLiteral("studyA.dat"));
+    EXPECT_EQ(flags().SavedFilePath, saved);
+    EXPECT_EQ(readFile(saved), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
+    // Each dialog proposes its own kind's last file.
+    EXPECT_EQ(shell.dummy()->fileDialog(FileKind::Data).FileName, saved);
+    EXPECT_EQ(shell.dummy()->fileDialog(FileKind::Word).FileName, table);
+    EXPECT_EQ(shell.dummy()->fileDialog(FileKind::TransformedValues).FileName, QString());
+    EXPECT_EQ(shell.dummy()->fileDialog(FileKind::TransformedValues).InitDir, DocumentsFolder());
 }
 
 TEST_F(DataGridTest, TheCloseBoxWithCancelLeavesTheWindowOpen)
