@@ -12,7 +12,8 @@ SettingsStore::SettingsStore(const QString& application, const QString& section)
 
 void SettingsStore::open()
 {
-    settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application_);
+    settings_ =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application_);
     settings_->beginGroup(section_);
 }
 
@@ -39,11 +40,12 @@ void SettingsStore::setValue(const QString& name, const QString& text)
     // A failure stays set on the settings object for good: after one, the
     // write goes through a fresh object, which first writes what the failed
     // one still holds.
-    if (settings_->status() != QSettings::NoError)
+    if (settings_->status() == QSettings::AccessError)
         open();
     settings_->setValue(storedKey(name), text);
     settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        throw BasicError(BasicError::PathFileAccessError,
-                         QStringLiteral("The settings file %1 could not be written").arg(fileName()));
+    if (settings_->status() == QSettings::AccessError)
+        throw BasicError(
+            BasicError::PathFileAccessError,
+            QStringLiteral("The settings file %1 could not be written").arg(fileName()));
 }
