@@ -14,14 +14,17 @@
 
 namespace {
 
-// Every step works on a file inside the target's folder, so a name that is
-// not found means the folder is missing: Windows' "path not found".
-[[noreturn]] void fail(int errnoValue, const QByteArray& temporary)
+// Removes the temporary file and throws. Every step works on a file inside
+// the target's folder, so a name that is not found means the folder is
+// missing: Windows' "path not found". A `number` given replaces the one
+// the errno value maps to.
+[[noreturn]] void fail(int errnoValue, const QByteArray& temporary, int number = 0)
 {
     if (!temporary.isEmpty())
         ::unlink(temporary.constData());
-    const int number =
-        errnoValue == ENOENT ? int(BasicError::PathNotFound) : BasicError::fromErrno(errnoValue);
+    if (number == 0)
+        number = errnoValue == ENOENT ? int(BasicError::PathNotFound)
+                                      : BasicError::fromErrno(errnoValue);
     throw BasicError(number, QString::fromLocal8Bit(strerror(errnoValue)));
 }
 
@@ -51,6 +54,25 @@ mode_t modeFor(const QByteArray& target)
     return 0666 & ~mask;
 }
 
+// Whether the existing file `target` may not be written by this user: no
+// one may write it (which holds even for the administrator), or opening it
+// for writing is refused. A rename would replace it all the same, around
+// its protection, so the writer asks first.
+bool writeProtected(const QByteArray& target)
+{
+    struct stat info {};
+    if (::stat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 // Writes all of `bytes`; false with errno set on failure.
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -78,6 +100,12 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         fail(errno, {});
+    // Asked once the folder is known to take the new file, so that a folder
+    // that cannot be written is reported as such.
+    if (writeProtected(target)) {
+        ::close(fd);
+        fail(EACCES, temporary, BasicError::PermissionDenied);
+    }
     if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(target)) != 0 || ::fsync(fd) != 0) {
         const int writeError = errno;
         ::close(fd);

@@ -13,6 +13,10 @@
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
 // symbolic link, the file it points to is replaced and the link stays.
 //
+// An existing file this user may not write (a read-only file) in a folder
+// that can be written is refused with 70, permission denied: the rename
+// would otherwise replace it around its protection.
+//
 // On any failure the temporary file is removed, an existing file is left as
 // it was, and BasicError is thrown with the number Windows gives and the
 // system's text: 76 when the folder does not exist, 75 when it cannot be

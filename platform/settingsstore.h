@@ -8,9 +8,15 @@
 // "Recent_File1_LevelLabels" is found again as "Recent_File1_Levellabels".
 // The file keeps the spelling of the first write, so a hand-edited file
 // whose names differ only in case is read all the same.
+//
+// Every write goes to the file at once. A write that does not reach it (a
+// full disk, a folder that cannot be written) throws BasicError 75 with a
+// text naming the file; later writes are tried and checked again.
 
 #include <QSettings>
 #include <QString>
+
+#include <memory>
 
 class SettingsStore {
 public:
@@ -21,12 +27,16 @@ public:
     void setValue(const QString& name, const QString& text);
 
     // The file that holds the store ($XDG_CONFIG_HOME/<application>.ini).
-    QString fileName() const { return settings_.fileName(); }
+    QString fileName() const { return settings_->fileName(); }
 
 private:
+    void open();
+
     // The stored key that matches `name` without regard to case, or `name`
     // itself when none is stored yet.
     QString storedKey(const QString& name) const;
 
-    mutable QSettings settings_;
+    QString application_;
+    QString section_;
+    std::unique_ptr<QSettings> settings_;
 };

@@ -158,19 +158,8 @@ void DataEntry::recordSavedFile()
         recent.RecentFileCount = 1;
     else if (shell.flags.SavedFilePath != recent.entry(1).Path)
         ++recent.RecentFileCount;
-    try {
-        UpdateRecentFiles(recent, currentDesignRecord(), shell.flags);
-        SaveRecentFiles(shell.settings(), recent);
-    } catch (const BasicError&) {
-        prompter().MsgBox(QStringLiteral("The program ran into a minor problem attempting to "
-                                         "write the file name to the list of recently accessed "
-                                         "files.")
-                              + QStringLiteral("\n\r")
-                              + QStringLiteral("The data have been saved, but the list of "
-                                               "recently accessed files may not be correct the "
-                                               "next time you start the program."),
-                          OKOnly, QStringLiteral("Error in Saving!"));
-    }
+    UpdateRecentFiles(recent, currentDesignRecord(), shell.flags);
+    StoreRecentFiles(shell.settings(), recent, true);
 }
 
 // Rewrites the saved file in place with the accepted scores.

@@ -216,7 +216,7 @@ bool Form2::resolveNamingConflict(const QString& chosen, bool& conflict)
     }
     if (answer == MsgBoxAnswer::No) {
         UpdateRecentFiles(shell_.recent, current, flags);
-        SaveRecentFiles(shell_.settings(), shell_.recent);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
         return true;
     }
     return copyUnderNewName(chosen);  // Yes
@@ -284,7 +284,7 @@ void Form2::recordOpenedFile(bool conflict)
         ++recent.RecentFileCount;
     if (!conflict && !listed) {
         UpdateRecentFiles(recent, dataEntry_.currentDesignRecord(), shell_.flags);
-        SaveRecentFiles(shell_.settings(), recent);
+        StoreRecentFiles(shell_.settings(), recent);
     }
 }
 

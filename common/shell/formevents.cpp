@@ -33,7 +33,8 @@ FormEvents::FormEvents(QWidget* window, Shell& shell, CloseBox closeBox, std::fu
       shell_(shell),
       closeBox_(closeBox),
       cancel_(std::move(cancel)),
-      activate_(std::move(activate))
+      activate_(std::move(activate)),
+      pendingActivations_(new QObject(this))
 {
     Q_ASSERT(cancel_ || (closeBox != CloseBox::RunsCancel && closeBox != CloseBox::ClosesAndRunsCancel));
     if (!activate_)
@@ -47,14 +48,22 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (watched == window_)
+        // The activation the system delivers late, once the window has been
+        // hidden or unloaded, is not the window's.
+        if (watched == window_ && window_->isVisible())
             activate_();
         break;
     case QEvent::Show:
         // Activation may not come (another window keeps the focus); the
         // window counts as active once the events of its showing are done.
         if (watched == window_)
-            QTimer::singleShot(0, window_, activate_);
+            QTimer::singleShot(0, pendingActivations_, activate_);
+        break;
+    case QEvent::Hide:
+        if (watched == window_) {
+            delete pendingActivations_;
+            pendingActivations_ = new QObject(this);
+        }
         break;
     case QEvent::KeyPress:
         if (IsAltF4(static_cast<QKeyEvent*>(event))) {

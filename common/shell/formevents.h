@@ -28,7 +28,9 @@ public:
     // the controls and menus exist. `cancel` is the window's cancel command
     // for the close boxes that run it. `activate` runs when the window is
     // activated and once after each time it is shown; by default it marks
-    // the loading as over.
+    // the loading as over. An activation still waiting when the window is
+    // hidden (as unloading does) or deleted never runs: by then the program
+    // it would reach into may be gone.
     FormEvents(QWidget* window, Shell& shell, CloseBox closeBox, std::function<void()> cancel = {},
                std::function<void()> activate = {});
 
@@ -43,6 +45,9 @@ private:
     CloseBox closeBox_;
     std::function<void()> cancel_;
     std::function<void()> activate_;
+    // The context of the activations that wait for the window's showing to
+    // be done; deleting it cancels them.
+    QObject* pendingActivations_;
 };
 
 // Ends the program at the user's request from any window: Alt+F4 and the

@@ -1,6 +1,8 @@
 #include "common/shell/preferences.h"
 
 #include "common/shell/shellstate.h"
+#include "platform/basicerror.h"
+#include "platform/prompter.h"
 #include "platform/settingsstore.h"
 
 QString TruthText(bool value)
@@ -27,4 +29,18 @@ void ReadPreferences(const SettingsStore& store, const QString& localeSeparator,
 
     preferences.LevelLabelsPreference = store.value(PreferenceName::UseLevelLabels) == trueText;
     preferences.LevelLabelsSetting = TruthText(preferences.LevelLabelsPreference);
+}
+
+void StorePreference(SettingsStore& store, const QString& name, const QString& text)
+{
+    try {
+        store.setValue(name, text);
+    } catch (const BasicError& error) {
+        prompter().MsgBox(QStringLiteral("The program ran into a minor problem attempting to "
+                                         "store your choice (")
+                              + error.description()
+                              + QStringLiteral(").  The choice holds until you close the "
+                                               "program."),
+                          MsgBoxStyle::OKOnly, QStringLiteral("Error in Saving!"));
+    }
 }

@@ -25,3 +25,7 @@ void ReadPreferences(const SettingsStore& store, const QString& localeSeparator,
 
 // "True" or "False".
 QString TruthText(bool value);
+
+// Writes one preference. When the store cannot be written the user is told
+// ("Error in Saving!") that the choice holds only until the program ends.
+void StorePreference(SettingsStore& store, const QString& name, const QString& text);

@@ -1,6 +1,8 @@
 #include "common/shell/recentfiles.h"
 
 #include "common/shell/shellstate.h"
+#include "platform/basicerror.h"
+#include "platform/prompter.h"
 #include "platform/settingsstore.h"
 
 #include <algorithm>
@@ -170,5 +172,26 @@ void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
         store.setValue(valueName(v, "_LevLabels"),
                        entry.HasLabels ? QStringLiteral("True") : QStringLiteral("False"));
         store.setValue(valueName(v, "_LevelLabels"), labels.join(QLatin1Char(',')));
+    }
+}
+
+bool StoreRecentFiles(SettingsStore& store, const RecentFileList& list, bool dataSaved)
+{
+    try {
+        SaveRecentFiles(store, list);
+        return true;
+    } catch (const BasicError&) {
+        const QString problem = QStringLiteral(
+            "The program ran into a minor problem attempting to write the file name to the list "
+            "of recently accessed files.");
+        const QString consequence =
+            dataSaved ? QStringLiteral("\n\rThe data have been saved, but the list of recently "
+                                       "accessed files may not be correct the next time you start "
+                                       "the program.")
+                      : QStringLiteral("  The list of recently accessed files may not be correct "
+                                       "the next time you start the program.");
+        prompter().MsgBox(problem + consequence, MsgBoxStyle::OKOnly,
+                          QStringLiteral("Error in Saving!"));
+        return false;
     }
 }

@@ -66,4 +66,11 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
 
 // Writes entries 1 to 4; an entry with an empty path, or with the path of an
 // earlier entry, is skipped and the store keeps what it held under its number.
+// Throws BasicError when the store cannot be written.
 void SaveRecentFiles(SettingsStore& store, const RecentFileList& list);
+
+// Writes the list as SaveRecentFiles does; when the store cannot be written
+// the user is told ("Error in Saving!") that the list may not be right at
+// the next start, with `dataSaved` adding that the data themselves have
+// been saved. False when the list was not written.
+bool StoreRecentFiles(SettingsStore& store, const RecentFileList& list, bool dataSaved = false);

@@ -7,9 +7,15 @@
 #include "platform/fonts.h"
 #include "platform/screen.h"
 
+#include <csignal>
+
 void StartShell(Shell& shell, const QString& programFolder)
 {
     SystemState& system = shell.system;
+    // A file that would outgrow the user's file-size limit is then a failed
+    // write (reported as a full disk, its temporary file removed) instead of
+    // the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     system.AppFolder = programFolder;
     if (!system.AppFolder.endsWith(QLatin1Char('/')))
         system.AppFolder += QLatin1Char('/');

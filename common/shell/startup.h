@@ -6,8 +6,9 @@
 
 class Shell;
 
-// Program folder and help file, operating-system family, Word version, the
-// hidden helper window, NumLock, screen scale and interface font, the
-// preferences (the stored decimal separator is put in force for the
-// process at once) and the recent-files list.
+// The file-size limit signal ignored (a write past the limit fails as on a
+// full disk), program folder and help file, operating-system family, Word
+// version, the hidden helper window, NumLock, screen scale and interface
+// font, the preferences (the stored decimal separator is put in force for
+// the process at once) and the recent-files list.
 void StartShell(Shell& shell, const QString& programFolder);

@@ -148,7 +148,7 @@ void Form1::openRecentFile(int entry)
     if (entry > 1) {
         shell_.recent.RecentFileIndex = entry;
         UpdateRecentFiles(shell_.recent, CurrentDesignRecord(program_.engine), shell_.flags);
-        SaveRecentFiles(shell_.settings(), shell_.recent);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
     }
     shell_.recent.OpenedFromRecent = true;
     if (!program_.showDataEntry)
@@ -168,7 +168,7 @@ void Form1::Labelsitem_Click()
     p.LevelLabelsSetting = TruthText(on);
     p.LevelLabelsPreference = on;
     design_.UseLevelLabels = on;
-    shell_.settings().setValue(PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
+    StorePreference(shell_.settings(), PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
     Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
                          : QStringLiteral("&Yes, Proceed to Data Entry"));
 }
@@ -176,14 +176,15 @@ void Form1::Labelsitem_Click()
 void Form1::ShowFsitem_Click()
 {
     shell_.preferences.ShowSmallFs = ShowFsitem->isChecked();
-    shell_.settings().setValue(PreferenceName::ShowFsCheck, TruthText(ShowFsitem->isChecked()));
+    StorePreference(shell_.settings(), PreferenceName::ShowFsCheck,
+                    TruthText(ShowFsitem->isChecked()));
 }
 
 void Form1::MaxItem_Click()
 {
     Preferences& p = shell_.preferences;
     p.RunMaximizedSetting = TruthText(MaxItem->isChecked());
-    shell_.settings().setValue(PreferenceName::RunMaximized, p.RunMaximizedSetting);
+    StorePreference(shell_.settings(), PreferenceName::RunMaximized, p.RunMaximizedSetting);
     if (MaxItem->isChecked())
         showMaximized();
     else
@@ -201,7 +202,7 @@ void Form1::ChangeDecimalItem_Click()
         separator = QStringLiteral(",");
         ChangeDecimalItem->setText(QStringLiteral("Change &Decimal Separator to Period"));
     }
-    shell_.settings().setValue(PreferenceName::DecimalStyle, separator);
+    StorePreference(shell_.settings(), PreferenceName::DecimalStyle, separator);
     SetDecimalSeparator(separator);
 }
 
@@ -210,7 +211,7 @@ void Form1::OutlierItem_Click()
     Preferences& p = shell_.preferences;
     p.OutlierCheck = OutlierItem->isChecked();
     p.OutlierCheckSetting = TruthText(p.OutlierCheck);
-    shell_.settings().setValue(PreferenceName::OutlierCheck, p.OutlierCheckSetting);
+    StorePreference(shell_.settings(), PreferenceName::OutlierCheck, p.OutlierCheckSetting);
 }
 
 // The questions and answers of the program's own help file, in the user's

@@ -4,6 +4,7 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,8 +81,13 @@ void SaveTransformedValues(const QString& path, const std::vector<double>& value
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, false);
-    if (!QFileInfo::exists(path))  // appending never starts a new file
+    const QFileInfo info(path);
+    if (!info.exists()) {  // appending never starts a new file
+        if (!info.dir().exists())
+            throw BasicError(BasicError::PathNotFound,
+                             QStringLiteral("The folder of the file no longer exists."));
         throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
+    }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadWrite))

@@ -36,6 +36,7 @@ QString TransformedValueLine(double value);
 // file as a whole. Appends the first `count` values unrounded after the
 // file's lines. Both write through WriteFileAtomically (a failed write leaves
 // an existing file as it was) and throw BasicError with the system's error
-// number and text on failure.
+// number and text on failure: 76 when the file's folder does not exist, and
+// for an append 53 when the file itself is gone.
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count);
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count);

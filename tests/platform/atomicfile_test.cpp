@@ -2,11 +2,13 @@
 // success the file holds exactly the new bytes and nothing else is left in
 // the folder; after a failure the old bytes are still there, nothing else
 // is, and the error carries the number Windows gives for the cause
-// (76 path not found, 75 path/file access error, 61 disk full).
+// (76 path not found, 75 path/file access error, 70 permission denied for
+// a write-protected file, 61 disk full).
 
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,29 +40,6 @@ BasicError errorOf(const std::function<void()>& action)
     }
     return BasicError(0, QStringLiteral("no error"));
 }
-
-// While alive, no file of this process may grow past `bytes`: a write
-// beyond fails as on a full disk (EFBIG) instead of stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -145,4 +124,66 @@ TEST(WriteFileAtomically, ALinkKeepsPointingAtTheReplacedFile)
     EXPECT_EQ(bytesOf(file), QByteArray("2\r\n"));
     EXPECT_EQ(entriesOf(dir.path()),
               (QStringList{QStringLiteral("latest.dat"), QStringLiteral("scores.dat")}));
+}
+
+// A rename replaces a file whatever its own permissions say; a file the
+// user may not write is refused before anything is written, as Windows
+// refuses a read-only file.
+TEST(WriteFileAtomically, AWriteProtectedFileIsRefusedAndKept)
+{
+    struct Case { const char* what; mode_t mode; bool throughLink; bool asOtherUser; };
+    const Case cases[] = {
+        {"nobody may write the file, not even the administrator", 0444, false, false},
+        {"the protected file is reached through a link", 0444, true, false},
+        {"the file belongs to another user in a folder anyone may write", 0644, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        const QString file = dir.filePath(QStringLiteral("scores.dat"));
+        const QString link = dir.filePath(QStringLiteral("latest.dat"));
+        writeBytes(file, "1\r\n");
+        ::chmod(QFile::encodeName(file).constData(), c.mode);
+        if (c.throughLink)
+            ASSERT_TRUE(QFile::link(file, link));
+        const QStringList before = entriesOf(dir.path());
+        BasicError error(0);
+        {
+            std::optional<WriteBarrier> barrier;
+            if (c.asOtherUser)
+                barrier.emplace();
+            error = errorOf([&] { WriteFileAtomically(c.throughLink ? link : file, "2\r\n"); });
+        }
+        EXPECT_EQ(error.number(), BasicError::PermissionDenied);
+        EXPECT_EQ(bytesOf(file), QByteArray("1\r\n"));
+        EXPECT_EQ(entriesOf(dir.path()), before);
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+    }
+}
+
+// The new file is made beside the link's target, not beside the link: a
+// link in a folder the user may not write still leads to its file.
+TEST(WriteFileAtomically, ALinkIntoAnotherFolderIsReplacedInTheTargetsFolder)
+{
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString links = dir.filePath(QStringLiteral("links"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QDir(dir.path()).mkdir(QStringLiteral("links"));
+    QDir(dir.path()).mkdir(QStringLiteral("data"));
+    const QString file = data + QStringLiteral("/scores.dat");
+    writeBytes(file, "1\r\n");
+    ::chmod(QFile::encodeName(file).constData(), 0666);
+    ASSERT_TRUE(QFile::link(file, links + QStringLiteral("/latest.dat")));
+    ::chmod(QFile::encodeName(links).constData(), 0555);
+    ::chmod(QFile::encodeName(data).constData(), 0777);
+    {
+        WriteBarrier barrier;
+        WriteFileAtomically(links + QStringLiteral("/latest.dat"), "2\r\n");
+    }
+    ::chmod(QFile::encodeName(links).constData(), 0755);
+    EXPECT_EQ(bytesOf(file), QByteArray("2\r\n"));
+    EXPECT_EQ(QFileInfo(links + QStringLiteral("/latest.dat")).symLinkTarget(), file);
+    EXPECT_EQ(entriesOf(data), QStringList{QStringLiteral("scores.dat")});
 }

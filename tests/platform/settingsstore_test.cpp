@@ -1,5 +1,7 @@
 #include "platform/settingsstore.h"
 
+#include "platform/basicerror.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +62,26 @@ TEST(SettingsStore, ApplicationsDoNotShareValues)
     SettingsStore other(QStringLiteral("Other_Setup"));
     tesselin.setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
     EXPECT_EQ(other.value(QStringLiteral("Run_Maximized")), QString());
+}
+
+// On a full disk the store's file cannot be rewritten: the write is an
+// error the caller hears of, and once there is room again writing works.
+TEST(SettingsStore, AWriteThatDoesNotReachTheDiskIsAnError)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Tesselin_Setup"));
+    store.setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
+    int number = 0;
+    {
+        FileSizeLimit full(8);
+        try {
+            store.setValue(QStringLiteral("Recent_File1"), QStringLiteral("/data/pilot.dat"));
+        } catch (const BasicError& error) {
+            number = error.number();
+        }
+    }
+    EXPECT_EQ(number, BasicError::PathFileAccessError);
+    EXPECT_NO_THROW(store.setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False")));
+    EXPECT_EQ(SettingsStore(QStringLiteral("Tesselin_Setup")).value(QStringLiteral("OutlierCheck")),
+              QStringLiteral("False"));
 }

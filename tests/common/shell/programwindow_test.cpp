@@ -151,6 +151,22 @@ TEST_F(ProgramWindowTest, ActivationEndsTheLoading)
     EXPECT_FALSE(shell.layout.LoadingForm);
 }
 
+// A window unloaded before the events of its showing are handled is not
+// activated afterwards: its activation would reach into a program that may
+// be gone by then.
+TEST_F(ProgramWindowTest, AWindowUnloadedAtOnceIsNotActivatedAfterwards)
+{
+    auto* window = new QWidget;
+    int activations = 0;
+    new FormEvents(window, shell, CloseBox::Unloads, {}, [&activations] { ++activations; });
+    shell.windows.loaded(window);
+    window->show();
+    shell.windows.unload(window);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(activations, 0);
+}
+
 // What each kind of close box does to a loaded window whose cancel command
 // only counts its runs.
 struct CloseCase {

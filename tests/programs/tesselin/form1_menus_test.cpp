@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/helpwindow.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -76,6 +77,34 @@ TEST_F(TesselinTest, PreferencesAreWrittenAndReadBack)
     EXPECT_TRUE(form->isMaximized());
     // The stored separator is in force from the start.
     EXPECT_EQ(CStr(2.5), QStringLiteral("2,5"));
+    setDecimalSeparator(QLatin1Char('.'));
+}
+
+// On a full disk every switch still holds for this run, and the user hears
+// that it was not stored.
+TEST_F(TesselinTest, APreferenceThatCannotBeStoredIsReported)
+{
+    start();
+    QAction* const items[] = {form->Labelsitem, form->ShowFsitem, form->MaxItem,
+                              form->OutlierItem, form->ChangeDecimalItem};
+    for (QAction* item : items) {
+        SCOPED_TRACE(item->text().toStdString());
+        const qsizetype before = prompts.boxes().size();
+        prompts.answer(MsgBoxAnswer::OK);
+        {
+            FileSizeLimit full(8);
+            item->trigger();
+        }
+        ASSERT_EQ(prompts.boxes().size(), before + 1);
+        EXPECT_EQ(prompts.boxes().last().title, QStringLiteral("Error in Saving!"));
+        EXPECT_EQ(prompts.boxes().last().buttonsAndIcon, MsgBoxStyle::OKOnly);
+    }
+    const Preferences& p = program->shell.preferences;
+    EXPECT_TRUE(p.LevelLabelsPreference);
+    EXPECT_TRUE(p.ShowSmallFs);
+    EXPECT_EQ(p.RunMaximizedSetting, QStringLiteral("True"));
+    EXPECT_FALSE(p.OutlierCheck);
+    EXPECT_EQ(decimalSeparator(), QLatin1Char(','));
     setDecimalSeparator(QLatin1Char('.'));
 }
 

@@ -3,13 +3,20 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "common/shell/dummy.h"
+#include "platform/atomicfile.h"
 #include "platform/basic.h"
+#include "platform/basicerror.h"
 #include "platform/updown.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <csignal>
+#include <sys/resource.h>
 
 TEST_F(TesselinTest, AnEmptyStoreStartsWithTheDefaults)
 {
@@ -84,4 +91,29 @@ TEST_F(TesselinTest, AMaximizedStartWindowUsesArial)
     form->MaxItem->trigger();
     settle();
     EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+// A file that outgrows the user's file-size limit is a failed write, as on
+// a full disk, and the program goes on: the writer removes its temporary
+// file and the caller can tell the user.
+TEST_F(TesselinTest, AFileOverTheSizeLimitFailsWithoutEndingTheProgram)
+{
+    std::signal(SIGXFSZ, SIG_DFL);  // as a new process starts
+    start();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.dat"));
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int number = 0;
+    try {
+        WriteFileAtomically(path, QByteArray(8192, '7'));
+    } catch (const BasicError& error) {
+        number = error.number();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(number, BasicError::DiskFull);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

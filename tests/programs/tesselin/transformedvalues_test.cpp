@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "tests/common/results/qstringprint.h"
@@ -103,6 +104,25 @@ TEST(SaveTransformedValues, FailuresAreReportedNotHidden)
         EXPECT_EQ(error.number(), BasicError::FileNotFound);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("moved.F05"))));
+}
+
+// A folder taken away before the append is Windows' "path not found", as
+// for every other file the program writes.
+TEST(AppendTransformedValues, AFolderThatIsGoneIsPathNotFound)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("results"));
+    const QString path = dir.filePath(QStringLiteral("results/exp.F05"));
+    SaveTransformedValues(path, {1.0}, 1);
+    QDir(dir.filePath(QStringLiteral("results"))).removeRecursively();
+    int number = 0;
+    try {
+        AppendTransformedValues(path, {2.0}, 1);
+    } catch (const BasicError& error) {
+        number = error.number();
+    }
+    EXPECT_EQ(number, BasicError::PathNotFound);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("results"))));
 }
 
 TEST(AppendTransformedValues, AFileThatMayNotBeChangedIsRefusedAndKept)
