@@ -9,10 +9,11 @@ namespace brimmeck {
 
 namespace {
 
-// Sum of T^2 / n over each mask's table of totals.
-std::vector<double> uncorrectedOfEveryMask(const CellArray& cells)
+// Sum of T^2 / n over each mask's table of totals of the cells less
+// `reference`.
+std::vector<double> uncorrectedOfEveryMask(const CellArray& cells, double reference)
 {
-    const std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells);
+    const std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells, reference);
     std::vector<double> out(totals.size(), 0.0);
     const double count = double(cells.size());
     for (size_t mask = 0; mask < totals.size(); ++mask) {
@@ -39,11 +40,8 @@ SubtractionSums ComputeSubtractionSums(const CellArray& cells)
     const double count = double(cells.size());
     out.CorrectionTerm = out.GrandTotal * out.GrandTotal / count;
 
-    CellArray centred = cells;
     const double mean = out.GrandTotal / count;
-    for (double& x : centred.values())
-        x -= mean;
-    const std::vector<double> raw = uncorrectedOfEveryMask(centred);
+    const std::vector<double> raw = uncorrectedOfEveryMask(cells, mean);
     const double correction = raw[0];  // zero up to rounding
     out.TotalSS = raw[full] - correction;
 
