@@ -3,6 +3,7 @@
 // table must keep on seeded random designs.
 
 #include "programs/brimmeck/engine/brimmeckrequest.h"
+#include "tests/programs/brimmeck/tablerows.h"
 
 #include "engine/sums.h"
 #include "platform/basicerror.h"
@@ -17,29 +18,6 @@
 using namespace brimmeck;
 
 namespace {
-
-QStringList labels(const BrimmeckTable& t)
-{
-    QStringList out;
-    for (const AnovaRow& row : t.rows)
-        out << row.source;
-    return out;
-}
-
-double num(const GridEntry& e)
-{
-    EXPECT_TRUE(e.number.has_value()) << e.text.toStdString();
-    return e.number.value_or(NAN);
-}
-
-const AnovaRow& rowOf(const BrimmeckTable& t, const QString& label)
-{
-    for (const AnovaRow& row : t.rows)
-        if (row.source == label)
-            return row;
-    ADD_FAILURE() << "no row " << label.toStdString();
-    return t.rows.front();
-}
 
 // The 2 x 3 cells a1: 1 2 6, a2: 3 4 9 (factor 1 fastest). By hand:
 // SS(A) = 49/6, SS(B) = 103/3, SS(AxB) = 1/3, total 257/6.

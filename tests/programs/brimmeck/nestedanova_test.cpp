@@ -4,6 +4,7 @@
 
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "programs/brimmeck/engine/factorialanova.h"
+#include "tests/programs/brimmeck/tablerows.h"
 
 #include "engine/sums.h"
 #include "platform/prompter.h"
@@ -16,20 +17,6 @@
 using namespace brimmeck;
 
 namespace {
-
-QStringList labels(const BrimmeckTable& t)
-{
-    QStringList out;
-    for (const AnovaRow& row : t.rows)
-        out << row.source;
-    return out;
-}
-
-double num(const GridEntry& e)
-{
-    EXPECT_TRUE(e.number.has_value()) << e.text.toStdString();
-    return e.number.value_or(NAN);
-}
 
 // Groups A (factor 1), subjects S nested in A (factor 2, two per group),
 // trials B (factor 3). y[a][s][b]: a1 s1 3 5, a1 s2 4 8, a2 s1 6 7, a2 s2 9 12.
