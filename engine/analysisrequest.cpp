@@ -1,8 +1,6 @@
 #include "engine/analysisrequest.h"
 
 #include "engine/analysissteps.h"
-#include "engine/anova.h"
-#include "engine/components.h"
 #include "engine/nesting.h"
 #include "engine/polynomials.h"
 #include "engine/workingcells.h"
