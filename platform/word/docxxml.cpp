@@ -290,6 +290,25 @@ double runWidth(const Run& run, const QString& defaultFont, double defaultSize)
     return ems * size * 20;
 }
 
+// Set widths that add up to more than the text width are scaled down in
+// proportion, so that the table ends at the right margin instead of running
+// past the page's edge; the last column takes what the rounding leaves.
+QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
+{
+    qint64 total = 0;
+    for (int w : widths)
+        total += w;
+    if (total <= textWidth || widths.isEmpty())
+        return widths;
+    int used = 0;
+    for (qsizetype c = 0; c + 1 < widths.size(); ++c) {
+        widths[c] = int(qint64(widths[c]) * textWidth / total);
+        used += widths[c];
+    }
+    widths.last() = textWidth - used;
+    return widths;
+}
+
 // Column widths for a table whose widths were never set: fitted to the
 // longest text of each column when the table fits its contents, else equal
 // shares of the text width. A fitted column holds its longest text in the
@@ -303,7 +322,7 @@ QList<int> columnWidthsFor(const Table& t, const PageSetup& page, const QString&
     QList<int> widths = t.columnWidths;
     const int textWidth = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin);
     if (widths.size() == columns)
-        return widths;
+        return fittedToTextWidth(widths, textWidth);
     widths = QList<int>(columns, textWidth / std::max(1, columns));
     if (!t.autoFit)
         return widths;

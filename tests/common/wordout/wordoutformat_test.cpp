@@ -122,7 +122,10 @@ TEST_F(WordOutFormat, ConvertedTablesAreFormattedAsTheCommandsSay)
             // .29 x 6.5 = 1.885 -> "1.8" in = 2592 twips; .19 -> "1.2" =
             // 1728; .15 x 6.5 = .975 -> ".97" in = 1397 twips; df keeps its
             // share of the text width (9360 / 6 = 1560) in a new document.
-            EXPECT_EQ(t.columnWidths, (QList<int>{2592, 1560, 1728, 1728, 1397, 1397}));
+            // Those add up to 10402 twips, more than the 9360 of text
+            // width, so each is scaled by 9360 / 10402 (rounded down, the
+            // last column taking the rest) to end at the right margin.
+            EXPECT_EQ(t.columnWidths, (QList<int>{2332, 1403, 1554, 1554, 1257, 1260}));
             EXPECT_FALSE(t.autoFit);
         } else {
             // Word 6 centres every heading but the source and sizes the
@@ -137,19 +140,26 @@ TEST_F(WordOutFormat, ConvertedTablesAreFormattedAsTheCommandsSay)
 
 TEST_F(WordOutFormat, Word2AppendWidensTheDfColumnOnlyAbove100Scores)
 {
-    // N - 1 > 99: with N = 100 the df column keeps its share, with 101 it
-    // gets .15 of the fixture's page: (11906 - 1134 - 567) / 1440 in x .15
-    // = 1.063 -> "1.0" in = 1440 twips.
+    // The fixture's text width is 11906 - 1134 - 567 = 10205 twips, 7.087 in.
+    // The source column gets .29 of it, "2.0" in = 2880 twips. N - 1 > 99:
+    // with N = 100 the df column keeps its share (10205 / 6 = 1700), with
+    // 101 it gets .15, "1.0" in = 1440 twips. Either way the columns add up
+    // to more than the text width and are scaled down together, which keeps
+    // the df column's width in proportion to the source column's.
     struct Case {
         int numScores;
         int dfWidth;
     };
-    for (const Case& c : {Case{100, 0}, Case{101, 1440}}) {
+    for (const Case& c : {Case{100, 10205 / 6}, Case{101, 1440}}) {
         SCOPED_TRACE(c.numScores);
         const auto d = newTable(2, c.numScores, true);
         const word::Table& t = firstNewTable(*d, 1);
-        const int fixtureShare = (11906 - 1134 - 567) / 6;
-        EXPECT_EQ(t.columnWidths.value(1), c.dfWidth ? c.dfWidth : fixtureShare);
+        ASSERT_EQ(t.columnWidths.size(), 6);
+        int total = 0;
+        for (int w : t.columnWidths)
+            total += w;
+        EXPECT_EQ(total, 10205);
+        EXPECT_NEAR(double(t.columnWidths[1]) / t.columnWidths[0], c.dfWidth / 2880.0, 1e-3);
         closeWord();
     }
 }

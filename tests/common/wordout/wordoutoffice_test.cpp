@@ -84,11 +84,8 @@ TEST_F(WordOutOffice, EveryPathShowsEachRowOnOneLine)
         state = stateFor(version);
         AnovaTableToExistingWordDocument(state, wideTable(), choose(appended));
         closeWord();
-        // Not checked yet: Word 2's table appended to a document with a
-        // narrow right margin. Its designed column shares add up to more
-        // than the text width, and the p column runs past the page's edge.
         documents << Written{gridPath, true, false} << Written{tablePath, false, true}
-                  << Written{appended, true, version != 2};
+                  << Written{appended, true, true};
         user.clear();
     }
     QStringList paths;
