@@ -8,7 +8,7 @@
 
 FileDialogRequest CommonDialog::request() const
 {
-    return {DialogTitle, Filter, DefaultExt, FileName, Flags, InitDir};
+    return {DialogTitle, Filter, DefaultExt, FileName, Flags, InitDir, HelpFile, HelpContext};
 }
 
 void CommonDialog::chosen(const QString& path)

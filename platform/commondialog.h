@@ -23,6 +23,9 @@ public:
     // The folder the dialog opens in while FileName is empty; each chosen
     // file's folder becomes the next one.
     QString InitDir;
+    // The topic the dialog's Help button shows (with the help-button flag).
+    QString HelpFile;
+    int HelpContext = 0;
 
     void ShowOpen();
     void ShowSave();

@@ -1,8 +1,10 @@
 #include "platform/guiprompter.h"
 
+#include "platform/helpwindow.h"
 #include "platform/printer.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -99,6 +101,20 @@ QString qtFileFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+void AddFileDialogHelp(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    if (!(request.flags & FileDialogFlags::HelpButton) || request.helpFile.isEmpty())
+        return;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return;
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog, request] {
+        WinHelp(&dialog, request.helpFile, HelpCommand::HELP_CONTEXT, QString(), request.helpContext);
+    });
+}
+
 namespace {
 
 std::optional<QString> runFileDialog(const FileDialogRequest& request,
@@ -115,6 +131,7 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request,
         dialog.setDirectory(request.directory);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    AddFileDialogHelp(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

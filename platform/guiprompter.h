@@ -17,6 +17,13 @@ public:
     bool ShowPrinter(const PrinterDialogRequest& request) override;
 };
 
+class QFileDialog;
+
+// Gives a file dialog the Help button its request asks for (the help-button
+// flag and a help file): the button shows the request's topic in the help
+// window. The dialog is switched to Qt's own widgets, which have a button row.
+void AddFileDialogHelp(QFileDialog& dialog, const FileDialogRequest& request);
+
 // A dialog filter "Desc (*.a)|*.a|All Files (*.*)|*.*" in Qt's form
 // "Desc (*.a);;All Files (*)".
 QString qtFileFilter(const QString& filter);

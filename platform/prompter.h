@@ -46,7 +46,15 @@ struct FileDialogRequest {
     QString fileName;    // the name the dialog proposes
     int flags = 0;
     QString directory;   // the folder it opens in when fileName names none
+    // With the help-button flag set and a help file given, the dialog has a
+    // Help button showing topic helpContext of helpFile.
+    QString helpFile;
+    int helpContext = 0;
 };
+
+namespace FileDialogFlags {
+constexpr int HelpButton = 16;
+}  // namespace FileDialogFlags
 
 // Flags of the printer dialog: the set-up form (choice of printer and paper)
 // instead of the print form.

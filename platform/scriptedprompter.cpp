@@ -71,13 +71,15 @@ std::optional<QString> ScriptedPrompter::fileAnswer(RecordedBox box)
 std::optional<QString> ScriptedPrompter::ShowOpen(const FileDialogRequest& request)
 {
     return fileAnswer({RecordedBox::OpenFile, request.title, {}, 0, request.fileName,
-                       request.filter, request.flags, request.directory});
+                       request.filter, request.flags, request.directory, request.helpFile,
+                       request.helpContext});
 }
 
 std::optional<QString> ScriptedPrompter::ShowSave(const FileDialogRequest& request)
 {
     return fileAnswer({RecordedBox::SaveFile, request.title, {}, 0, request.fileName,
-                       request.filter, request.flags, request.directory});
+                       request.filter, request.flags, request.directory, request.helpFile,
+                       request.helpContext});
 }
 
 bool ScriptedPrompter::ShowPrinter(const PrinterDialogRequest& request)

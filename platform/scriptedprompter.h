@@ -21,6 +21,8 @@ struct RecordedBox {
     QString filter;   // a file dialog's filter
     int flags = 0;    // a file or printer dialog's flags
     QString directory;  // a file dialog's starting folder
+    QString helpFile;   // a file dialog's help file and the topic of its Help button
+    int helpContext = 0;
 };
 
 class UnexpectedPrompt : public std::logic_error {

@@ -111,6 +111,8 @@ bool DataEntry::SaveTextsAs(const QStringList& texts)
     dialog.DialogTitle = QStringLiteral("Save File (As)");
     dialog.Filter = QStringLiteral("Data Files (*.dat)| *.dat");
     dialog.Flags = 2070;
+    dialog.HelpFile = shell.system.HelpFilePath;
+    dialog.HelpContext = 70;
     dialog.DefaultExt = QStringLiteral("dat");
     if (!flags.DataFilePath.isEmpty())
         dialog.FileName = flags.DataFilePath;

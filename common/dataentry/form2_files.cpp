@@ -261,6 +261,8 @@ bool Form2::chooseDataFile()
     dialog.DialogTitle = QStringLiteral("Open File");
     dialog.Filter = QStringLiteral("Data Files | *.dat|All Files | *.*");
     dialog.Flags = 4116;
+    dialog.HelpFile = shell_.system.HelpFilePath;
+    dialog.HelpContext = 60;
     dialog.DefaultExt.clear();
     try {
         dialog.ShowOpen();

@@ -23,6 +23,8 @@ bool RunWordCommand(Shell& shell, WordDialog kind, const WordCommand& command)
         dialog.Filter = request.filter;
         dialog.DefaultExt = request.defaultExt;
         dialog.Flags = request.flags;
+        dialog.HelpFile = system.HelpFilePath;
+        dialog.HelpContext = request.helpContext;
         try {
             if (kind == WordDialog::Save)
                 dialog.ShowSave();

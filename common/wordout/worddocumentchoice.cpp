@@ -119,6 +119,7 @@ FileDialogRequest NewWordDocumentDialog()
     request.filter = kWordFilter;
     request.defaultExt = QStringLiteral("docx");
     request.flags = 2099218;  // overwrite prompt, help button, existing path, long names
+    request.helpContext = 60;
     return request;
 }
 

@@ -2,11 +2,16 @@
 
 #include "platform/basicerror.h"
 #include "platform/guiprompter.h"
+#include "platform/helpwindow.h"
 #include "platform/scriptedprompter.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 TEST(CommonDialog, ACancelWithCancelErrorRaisesError32755)
@@ -133,4 +138,38 @@ TEST(QtFileFilter, TranslatesDescriptionPatternPairs)
               QStringLiteral("Data Files (*.dat);;All Files (*)"));
     EXPECT_EQ(qtFileFilter(QStringLiteral("Text|*.txt;*.csv")),
               QStringLiteral("Text (*.txt *.csv)"));
+}
+
+TEST(CommonDialog, TheHelpButtonShowsTheDialogsTopic)
+{
+    QTemporaryDir dir;
+    const QString helpFile = dir.filePath(QStringLiteral("Help.html"));
+    QFile file(helpFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p><a name=\"topic-70\"></a>Saving data.</p></body></html>");
+    file.close();
+    struct Case {
+        int flags;
+        QString helpFile;
+        bool hasHelp;
+    };
+    for (const Case& c : {Case{2070, helpFile, true}, Case{2054, helpFile, false}, Case{2070, {}, false}}) {
+        SCOPED_TRACE(c.flags);
+        QFileDialog dialog;
+        FileDialogRequest request;
+        request.flags = c.flags;
+        request.helpFile = c.helpFile;
+        request.helpContext = 70;
+        AddFileDialogHelp(dialog, request);
+        QPushButton* help = nullptr;
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            help = buttons->button(QDialogButtonBox::Help);
+        ASSERT_EQ(help != nullptr, c.hasHelp);
+        if (!help)
+            continue;
+        help->click();
+        ASSERT_NE(currentHelpWindow(), nullptr);
+        EXPECT_EQ(currentHelpWindow()->currentAnchor(), QStringLiteral("topic-70"));
+        WinHelp(nullptr, helpFile, HelpCommand::HELP_QUIT);
+    }
 }

@@ -5,6 +5,7 @@
 #include "tests/support/unwritablefolder.h"
 
 #include "common/output/wordcommands.h"
+#include "common/wordout/worddocumentchoice.h"
 #include "common/shell/dummy.h"
 #include "common/shell/exitroutine.h"
 #include "platform/basic.h"
@@ -367,6 +368,35 @@ TEST_F(DataGridTest, EachKindOfFileDialogKeepsItsOwnNameAndFolder)
     EXPECT_EQ(shell.dummy()->fileDialog(FileKind::Word).FileName, table);
     EXPECT_EQ(shell.dummy()->fileDialog(FileKind::TransformedValues).FileName, QString());
     EXPECT_EQ(shell.dummy()->fileDialog(FileKind::TransformedValues).InitDir, DocumentsFolder());
+}
+
+TEST_F(DataGridTest, FileDialogsHaveAHelpButtonOnTheirTopic)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    prompts.answerFile(files.filePath(QStringLiteral("saved.dat")));
+    form->SaveItem->trigger();
+    prompts.answerFile(std::nullopt);
+    form->Openitem->trigger();
+    prompts.answerFile(std::nullopt);
+    RunWordCommand(shell, WordDialog::Save, [](WordOutputState&, const FileChooser& choose) {
+        choose(NewWordDocumentDialog());
+    });
+    struct Case {
+        QString title;
+        int topic;
+    };
+    const Case cases[] = {{QStringLiteral("Save File (As)"), 70}, {QStringLiteral("Open File"), 60},
+                          {QStringLiteral("Save As"), 60}};
+    ASSERT_EQ(prompts.boxes().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const RecordedBox& box = prompts.boxes()[i];
+        SCOPED_TRACE(box.title.toStdString());
+        EXPECT_EQ(box.title, cases[i].title);
+        EXPECT_TRUE(box.flags & FileDialogFlags::HelpButton);
+        EXPECT_EQ(box.helpFile, shell.system.HelpFilePath);
+        EXPECT_EQ(box.helpContext, cases[i].topic);
+    }
 }
 
 TEST_F(DataGridTest, TheCloseBoxWithCancelLeavesTheWindowOpen)
