@@ -12,7 +12,7 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
-#include "programs/tesselin/form3_scalevalues.h"
+#include "engine/scalevalues.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QCheckBox>
