@@ -182,6 +182,11 @@ bool Form7::Form_Load()
         Grid3->setColAlignment(col, FlexAlign::RightCenter);
     sizeGrid(1.2, 1.2);
     setWordCaptions(QStringLiteral("On-Screen Values"));
+    // No Word found at all: this window offers no Word items.
+    if (shell_.system.WordVersion == -1) {
+        NewWinword->setVisible(false);
+        ExistingWinword->setVisible(false);
+    }
     return true;
 }
 
