@@ -166,17 +166,7 @@ bool Form7::Form_Load()
     buildGrid(0.8);
     setWindowTitle(coefficientMode() ? QStringLiteral("Coefficients Based on Marginal Means")
                                      : QStringLiteral("Functional Scale Values"));
-    switch (target()) {
-    case Target::SingleSubject:
-        Label2->setText(QStringLiteral("Single-Subject"));
-        break;
-    case Target::Subject:
-        Label2->setText(subjectLabel(1));
-        break;
-    case Target::Group:
-        Label2->setText(groupLabel());
-        break;
-    }
+    Label2->setText(firstLabel(QStringLiteral("Single-Subject")));
     fillValues();
     for (int col = 0; col < 2; ++col)
         Grid3->setColAlignment(col, FlexAlign::RightCenter);

@@ -113,6 +113,7 @@ private:
     QString factorName(int factor) const;
     QString subjectLabel(int subject) const;
     QString groupLabel() const;
+    QString firstLabel(const QString& singleSubject) const;
     void buildGrid(double widthPerLetter);
     void fillValues();
     void fillCoefficients(int degree);

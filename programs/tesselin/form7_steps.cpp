@@ -119,6 +119,21 @@ QString Form7::subjectLabel(int subject) const
     return factorName(engine_.analysis.SubjectsFactor) + Str(subject);
 }
 
+// Whose values the first display shows; the single subject's heading is
+// written with a hyphen at the load and without one when rescaling starts.
+QString Form7::firstLabel(const QString& singleSubject) const
+{
+    switch (target()) {
+    case Target::SingleSubject:
+        return singleSubject;
+    case Target::Subject:
+        return subjectLabel(1);
+    case Target::Group:
+        break;
+    }
+    return groupLabel();
+}
+
 QString Form7::groupLabel() const
 {
     if (!hasSubjects())
@@ -426,17 +441,7 @@ void Form7::startRescaling()
     for (int level = 1; level <= levelsOf(CurrentFactor); ++level)
         Grid3->setTextMatrix(level, 2, QString());
     CurrentSubject = 1;
-    switch (target()) {
-    case Target::SingleSubject:
-        Label2->setText(QStringLiteral("Single Subject"));
-        break;
-    case Target::Subject:
-        Label2->setText(subjectLabel(1));
-        break;
-    case Target::Group:
-        Label2->setText(groupLabel());
-        break;
-    }
+    Label2->setText(firstLabel(QStringLiteral("Single Subject")));
     fillValues();
     sizeGrid(1.1, 1.0);
     if (!askForPair(kFirstRequest)) {

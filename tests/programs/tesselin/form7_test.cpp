@@ -77,9 +77,7 @@ QStringList fourDecimals(const std::vector<double>& values)
 
 TEST_F(ScaleValuesTest, SubjectsThenTheGroupWithArithmeticMeans)
 {
-    designate(0);
-    form3->ScaleValues->click();
-    Form7* w = scaleValues();
+    Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(form3->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Functional Scale Values"));
@@ -216,9 +214,7 @@ TEST_F(ScaleValuesTest, RescalingThroughTwoTypedValuesAlsoReversed)
 
 TEST_F(ScaleValuesTest, RefusesValuesThatAreTooCloseOrNotNumbers)
 {
-    designate(0);
-    form3->ScaleValues->click();
-    Form7* w = scaleValues();
+    Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     w->RescaleButton->click();
@@ -254,15 +250,9 @@ TEST_F(ScaleValuesTest, RefusesValuesThatAreTooCloseOrNotNumbers)
 
 TEST_F(ScaleValuesTest, LaterSubjectsFollowTheFirstPairAndTheGroupIsWarned)
 {
-    designate(0);
-    form3->ScaleValues->click();
-    Form7* w = scaleValues();
+    Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
-    prompts.answer(MsgBoxAnswer::OK);
-    w->RescaleButton->click();
-    typeAt(w->Grid3, 1, 2, QStringLiteral("0"));
-    typeAt(w->Grid3, 3, 2, QStringLiteral("100"));
-    w->RescaleButton->click();
+    rescaleDose(w, QStringLiteral("0"), QStringLiteral("100"));
     prompts.answer(MsgBoxAnswer::OK);  // the request for Time
     w->NextFactorButton->click();
     EXPECT_TRUE(prompts.boxes().last().prompt.startsWith(QStringLiteral("     As before, please enter")));
@@ -318,19 +308,13 @@ TEST_F(ScaleValuesTest, CoefficientsOfTheMarginalMeansBasisAgreeWithGramSchmidt)
 
 TEST_F(ScaleValuesTest, CopiesTheValuesShownAsTabbedText)
 {
-    designate(0);
-    form3->ScaleValues->click();
-    Form7* w = scaleValues();
+    Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
     w->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Pilot\nMarginal Means\nSubject 1\nDose\t\t\n1\t4.00\t\n2\t6.00\t\n3\t12.00\t\n"));
 
-    prompts.answer(MsgBoxAnswer::OK);
-    w->RescaleButton->click();
-    typeAt(w->Grid3, 1, 2, QStringLiteral("0"));
-    typeAt(w->Grid3, 3, 2, QStringLiteral("100"));
-    w->RescaleButton->click();
+    rescaleDose(w, QStringLiteral("0"), QStringLiteral("100"));
     w->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Pilot\nMarginal Means\nSubject 1\nDose\t\tRescaled Value\t\n1\t4.00\t0\t\n"
@@ -339,9 +323,7 @@ TEST_F(ScaleValuesTest, CopiesTheValuesShownAsTabbedText)
 
 TEST_F(ScaleValuesTest, PrintsTheHeadingsAndTheGridInColumns)
 {
-    designate(0);
-    form3->ScaleValues->click();
-    Form7* w = scaleValues();
+    Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("values.pdf"));
     qputenv("PRINTER_PDF", QFile::encodeName(pdf));

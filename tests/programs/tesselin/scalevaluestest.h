@@ -32,6 +32,25 @@ protected:
         form3->Model[model]->click();
     }
 
+    // The design with the additive model, and Show Scale Values.
+    Form7* openScaleValues()
+    {
+        designate(0);
+        form3->ScaleValues->click();
+        return scaleValues();
+    }
+
+    // Starts the rescaling and gives `first` to Dose level 1 and `third`
+    // to level 3, accepted with Inputs OK.
+    void rescaleDose(Form7* w, const QString& first, const QString& third)
+    {
+        prompts.answer(MsgBoxAnswer::OK);
+        w->RescaleButton->click();
+        typeAt(w->Grid3, 1, 2, first);
+        typeAt(w->Grid3, 3, 2, third);
+        w->RescaleButton->click();
+    }
+
     Form7* scaleValues()
     {
         settle();
