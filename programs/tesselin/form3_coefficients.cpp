@@ -12,10 +12,11 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
-#include "programs/tesselin/form3_scalevalues.h"
+#include "engine/scalevalues.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,8 +68,13 @@ void Form3::Coefftype_Click(int index)
             // The entry window sets CoefficientEntryCancelled; without it
             // nothing is entered, as after a cancel.
             if (windows_.enterCoefficients) {
+                // The entry window runs modally; the exit routine may unload
+                // every window, this one too, while it is open.
+                const QPointer<Form3> self(this);
                 hide();
                 windows_.enterCoefficients();
+                if (!self || !shell_.windows.isLoaded(this))
+                    return;
                 show();
             }
             if (!windows_.enterCoefficients || shell_.results.CoefficientEntryCancelled) {

@@ -4,6 +4,8 @@
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
+#include "programs/tesselin/form7.h"
+#include "programs/tesselin/form8.h"
 
 #include <QPushButton>
 
@@ -19,6 +21,8 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     dataEntry.links.showAnalysisDesign = [this] { ShowDesignWindow(*this); };
     dataEntry.links.resetAnalysisDesign = [this] { ResetDesignSpecification(*this); };
     analysisWindows.showDataEntry = [this] { dataEntry.show(); };
+    analysisWindows.showScaleValues = [this](bool) { ShowScaleValuesWindow(analysisWindows); };
+    analysisWindows.enterCoefficients = [this] { EnterCoefficients(analysisWindows); };
     analysisWindows.enableGridResults = [this] {
         if (Form2* grid = dataEntry.form2()) {
             grid->Graphs->setEnabled(true);

@@ -1,8 +1,9 @@
-// Scale values of the marginal-means basis, against means worked by hand.
+// Scale values of the factors, against means worked by hand.
 
-#include "programs/tesselin/form3_scalevalues.h"
+#include "engine/scalevalues.h"
 
 #include "engine/workingcells.h"
+#include "platform/basicerror.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,21 @@ TEST(ComputeScaleValues, WithoutSubjectsOneSubjectAndGeometricMeansAcrossReplica
 
     EngineState individual = problem(kNoFactor, 3, false);
     EXPECT_TRUE(ComputeScaleValues(individual, false).group[1].empty());
+}
+
+TEST(ComputeScaleValues, GeometricMeansRefuseScoresOfZeroOrBelow)
+{
+    for (double bad : {0.0, -1.5}) {
+        EngineState s = problem(3, kNoFactor, true);
+        WorkingCellArray(s)[4] = bad;
+        try {
+            ComputeScaleValues(s, true);
+            ADD_FAILURE() << "no refusal for " << bad;
+        } catch (const BasicError& error) {
+            EXPECT_EQ(error.number(), 5);
+            EXPECT_EQ(error.description(), QStringLiteral("Geometric means need scores above zero."));
+        }
+        // Arithmetic means take any score: (2 + 6 + bad) / 3 for subject 1.
+        EXPECT_DOUBLE_EQ(ComputeScaleValues(s, false).subjects[1][1][1], (2 + 6 + bad) / 3);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The functional scale values of the substantive factors: the marginal mean
-// of each level, for the group and for each subject, from which the
-// marginal-means basis computes the polynomial coefficients.
+// of each level, for the group and for each subject, which the scale values
+// window shows and from which the marginal-means basis computes the
+// polynomial coefficients.
 
 #include "engine/polynomials.h"
 
@@ -13,6 +14,9 @@
 // of all scores at level i; the group's value, only when a group analysis is
 // asked for, is the same mean or with `geometric` the average of the
 // geometric means across the replicates. Reads the working cell array of the
-// whole design. Negative scores with `geometric` are refused with
-// BasicError 5.
+// whole design.
+//
+// Geometric means are taken of positive scores only: with `geometric` a
+// score of zero or below is refused with BasicError 5 and a text that says
+// so, before anything is computed.
 ScaleValueTables ComputeScaleValues(EngineState& state, bool geometric);

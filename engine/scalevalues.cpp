@@ -1,6 +1,10 @@
-#include "programs/tesselin/form3_scalevalues.h"
+#include "engine/scalevalues.h"
 
 #include "engine/means.h"
+
+#include "platform/basicerror.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +39,11 @@ std::vector<double> geometricMeans(EngineState& state, int factor, int across)
 
 ScaleValueTables ComputeScaleValues(EngineState& state, bool geometric)
 {
+    if (geometric) {
+        const std::vector<double>& cells = WorkingCellArray(state).values();
+        if (std::any_of(cells.begin(), cells.end(), [](double x) { return !(x > 0.0); }))
+            throw BasicError(5, QStringLiteral("Geometric means need scores above zero."));
+    }
     const AnalysisSpec& a = state.analysis;
     const int subjectsFactor = isFactor(state, a.SubjectsFactor) ? a.SubjectsFactor : kNoFactor;
     const int replicates = isFactor(state, a.ReplicatesFactor) ? a.ReplicatesFactor : kNoFactor;

@@ -1,0 +1,91 @@
+// The scale values window's copy and print commands: exactly what the
+// window shows, its two headings and every cell of its grid.
+
+#include "programs/tesselin/form7.h"
+
+#include "common/output/textgridoutput.h"
+#include "common/shell/dummy.h"
+#include "common/shell/printwrapped.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "platform/flexgrid.h"
+#include "platform/printer.h"
+#include "programs/tesselin/tesselinwindows.h"
+
+#include <QLabel>
+
+namespace {
+
+// The clipboard text: the problem label when there is one, the two
+// headings, then each grid row with a TAB after every cell; every line ends
+// in a line feed alone.
+QString clipboardText(const QString& problemLabel, const QString& what, const QString& whose,
+                      const TextGrid& grid)
+{
+    QString text;
+    if (!problemLabel.isEmpty())
+        text += problemLabel + QLatin1Char('\n');
+    text += what + QLatin1Char('\n') + whose + QLatin1Char('\n');
+    for (const QStringList& row : grid.cells) {
+        for (const QString& cell : row)
+            text += cell + QLatin1Char('\t');
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// A grid row as printed in a fixed-pitch font: column c starts after
+// 2 + 11 c characters; a text that reaches that place already is followed
+// at once by the next.
+QString printedRow(const QStringList& row)
+{
+    QString line;
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        const qsizetype start = 2 + 11 * c;
+        if (line.size() < start)
+            line += QString(start - line.size(), QLatin1Char(' '));
+        line += row[c];
+    }
+    return line;
+}
+
+}  // namespace
+
+void Form7::Copyitem_Click()
+{
+    CopyTextToClipboard(this, [&] {
+        return clipboardText(StepHeading(engine_), Label1->text(), Label2->text(), GridTextsOf(*Grid3));
+    });
+}
+
+// Whatever was printed before a failure ends the document.
+void Form7::printitem_Click()
+{
+    PrintJob job;
+    job.print = [&] { printPage(); };
+    job.abandon = [] { printer().EndDoc(); };
+    const QString title = coefficientMode() ? QStringLiteral("Print Coefficients") : QStringLiteral("Print Scale Values");
+    RunPrintCommand(shell_.dummy()->CMDialog1, title, shell_.profile.programName, job);
+}
+
+// The page: the two headings indented by 15 blanks, then the grid's rows,
+// each followed by an empty line.
+void Form7::printPage()
+{
+    PrinterDevice& page = printer();
+    page.FontName = QStringLiteral("Courier New");
+    const QString indent(15, QLatin1Char(' '));
+    page.Print(QString());
+    page.Print(QString());
+    page.Print(indent + Label1->text());
+    page.Print(QString());
+    page.Print(indent + Label2->text());
+    page.Print(QString());
+    page.Print(QString());
+    for (const QStringList& row : GridTextsOf(*Grid3).cells) {
+        const QString line = printedRow(row) + QLatin1Char('\r');
+        PrintWrapped(line, line.size());
+    }
+    page.Print(QString());
+    page.EndDoc();
+}
