@@ -208,13 +208,13 @@ bool Form8::eventFilter(QObject* watched, QEvent* event)
         Form_Resize();
         return QMainWindow::eventFilter(watched, event);
     }
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == Nextdegreebutton && event->type() == QEvent::MouseMove && mouse->buttons() == Qt::RightButton) {
+    if (watched == Nextdegreebutton && event->type() == QEvent::MouseMove
+        && static_cast<QMouseEvent*>(event)->buttons() == Qt::RightButton) {
         ShowWhatsThisTopic(Nextdegreebutton, shell_.system.HelpFilePath, kNextDegreeTopic);
         return true;
     }
     if (watched == NextFactorButton && event->type() == QEvent::MouseButtonRelease
-        && mouse->button() == Qt::RightButton) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         ShowWhatsThisTopic(NextFactorButton, shell_.system.HelpFilePath, kNextFactorTopic);
         return true;
     }
