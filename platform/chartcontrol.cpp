@@ -371,12 +371,7 @@ QImage ChartControl::picture()
 {
     if (held_ == 0)
         redraw();
-    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    view_->resize(size());
-    QPainter painter(&image);
-    view_->render(&painter);
-    return image;
+    return PaintChartView(view_, size());
 }
 
 void ChartControl::resizeEvent(QResizeEvent* event)

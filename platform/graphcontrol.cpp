@@ -255,12 +255,7 @@ void GraphControl::addAxes()
 
 QImage GraphControl::picture()
 {
-    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    view_->resize(size());
-    QPainter painter(&image);
-    view_->render(&painter);
-    return image;
+    return PaintChartView(view_, size());
 }
 
 void GraphControl::resizeEvent(QResizeEvent* event)

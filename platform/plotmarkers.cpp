@@ -1,5 +1,6 @@
 #include "platform/plotmarkers.h"
 
+#include <QChartView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -98,4 +99,14 @@ int MarkerStyleOfGraphSymbol(int symbol)
     case 8: return 6;
     default: return 2;
     }
+}
+
+QImage PaintChartView(QChartView* view, const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    view->resize(size);
+    QPainter painter(&image);
+    view->render(&painter);
+    return image;
 }

@@ -4,6 +4,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
+
+class QChartView;
 
 // The chart's marker styles: 2 cross, 3 star, 4 circle, 5 square, 6 diamond,
 // 7 upward triangle, 8 downward triangle, and the filled 9 circle, 10
@@ -15,3 +18,6 @@ QImage PaintMarker(int style, int sizePixels, const QColor& outline, const QColo
 // 9 solid diamond, 3 solid upward and 5 solid downward triangle, 2 upward
 // triangle, 6 square, 4 downward triangle, 8 diamond, any other a cross.
 int MarkerStyleOfGraphSymbol(int symbol);
+
+// A chart view painted at `size` on white into an image of that size.
+QImage PaintChartView(QChartView* view, const QSize& size);
