@@ -60,7 +60,7 @@ QString TesselinAnalysis::meansCaption() const
 
 // A subject's means come from the slice of a copy with the Subjects factor
 // taken out, the pair renumbered as the smaller design numbers it.
-CellArray TesselinAnalysis::pairMeans(int first, int second, const AnalysisStep& step) const
+EngineState TesselinAnalysis::meansOf(int first, int second, const AnalysisStep& step) const
 {
     EngineState copy = state_;
     if (step.kind == AnalysisStep::Kind::Subject) {
@@ -71,5 +71,34 @@ CellArray TesselinAnalysis::pairMeans(int first, int second, const AnalysisStep&
     }
     copy.means.FactorLevelMeans.assign(size_t(copy.design.FactorLevels[size_t(first)]) + 2, 0.0);
     TwoWayMeans(copy, first, second);
-    return copy.means.PairMeans;
+    return copy;
+}
+
+CellArray TesselinAnalysis::pairMeans(int first, int second, const AnalysisStep& step) const
+{
+    return meansOf(first, second, step).means.PairMeans;
+}
+
+std::vector<double> TesselinAnalysis::pairLevelMeans(int first, int second, const AnalysisStep& step) const
+{
+    std::vector<double> levelMeans = meansOf(first, second, step).means.FactorLevelMeans;
+    levelMeans.resize(size_t(state_.design.FactorLevels[size_t(first)]) + 1);
+    return levelMeans;
+}
+
+PlotContext TesselinAnalysis::plotContext() const
+{
+    const AnalysisSpec& a = state_.analysis;
+    const TransformationState& t = state_.transform;
+    PlotContext context;
+    context.subjectsFactor = a.SubjectsFactor;
+    context.replicatesFactor = a.ReplicatesFactor;
+    context.multiplicativeModel = a.ModelType == ModelKind::Multiplicative;
+    context.coefficientBasis = a.CoefficientBasis;
+    if (t.MonanovaActive)
+        context.transformation = PlotContext::Transformation::Monotone;
+    else if (t.KelvornActive)
+        context.transformation = PlotContext::Transformation::Polynomial;
+    context.polynomialDegree = t.PolynomialDegree;
+    return context;
 }

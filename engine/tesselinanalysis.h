@@ -20,7 +20,12 @@ public:
     QString stepHeading(const AnalysisStep& step) const override;
     QString meansCaption() const override;
     CellArray pairMeans(int first, int second, const AnalysisStep& step) const override;
+    std::vector<double> pairLevelMeans(int first, int second, const AnalysisStep& step) const override;
+    PlotContext plotContext() const override;
 
 private:
+    // A copy of the engine state with the means of the pair worked out.
+    EngineState meansOf(int first, int second, const AnalysisStep& step) const;
+
     EngineState& state_;
 };

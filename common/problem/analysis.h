@@ -33,6 +33,22 @@ struct AnalysisStep {
     static AnalysisStep group() { return {Kind::Group, 0}; }
 };
 
+// What the two-way plots need to know of a program's analysis beyond the
+// shared problem: which factors are not substantive, which model and
+// functional scale values were chosen, and whether the scores in use come
+// from a transformation toward additivity.
+struct PlotContext {
+    int subjectsFactor = 0;    // design numbers; 0 (kNoFactor) for none
+    int replicatesFactor = 0;
+    bool multiplicativeModel = false;
+    // The basis of the functional scale values: 1 the marginal means, 3
+    // manual entry, 4 equal spacing, 0 none chosen.
+    int coefficientBasis = 0;
+    enum class Transformation { None, Polynomial, Monotone };
+    Transformation transformation = Transformation::None;
+    int polynomialDegree = 0;
+};
+
 class Analysis {
 public:
     virtual ~Analysis() = default;
@@ -61,4 +77,16 @@ public:
     // The cell means of factors `first` and `second` (design numbering) for
     // a step: means.at({level of first, level of second}).
     virtual CellArray pairMeans(int first, int second, const AnalysisStep& step) const = 0;
+
+    // The marginal means of the levels of `first` (entries 1..levels, entry
+    // 0 unused) that come with the means of the pair (first, second) for a
+    // step: the functional scale values the plots put on the abscissa. By
+    // default the mean of each row of pairMeans, which is the marginal mean
+    // in a design with equal cell sizes.
+    virtual std::vector<double> pairLevelMeans(int first, int second, const AnalysisStep& step) const;
+
+    // What the two-way plots need of the analysis; a program without
+    // Subjects or Replicates factors, models or transformations keeps the
+    // default.
+    virtual PlotContext plotContext() const { return {}; }
 };

@@ -42,18 +42,6 @@ void SetUpSelectionList(QListWidget* list)
     }
 }
 
-void SetSelectionDialogLook(QWidget* window)
-{
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setAutoFillBackground(true);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 224));
-    window->setPalette(palette);
-    QFont font = window->font();
-    font.setBold(true);
-    window->setFont(font);
-}
-
 NestSel::NestSel(TesselinProgram& program)
     : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
       program_(program),

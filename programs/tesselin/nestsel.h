@@ -6,6 +6,7 @@
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
+#include "common/shell/selectionlook.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -58,6 +59,3 @@ private:
 // Shows a selection list in one column when it holds at most 14 items, in
 // more otherwise; each click turns an item's selection on or off.
 void SetUpSelectionList(QListWidget* list);
-// The look of the selection dialogs: no close, minimize or maximize box,
-// a light yellow background, bold captions.
-void SetSelectionDialogLook(QWidget* window);

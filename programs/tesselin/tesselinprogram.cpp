@@ -1,9 +1,12 @@
 #include "programs/tesselin/tesselinprogram.h"
 
 #include "common/dataentry/form2.h"
+#include "common/plot/grapher.h"
+#include "common/plot/twowaycommands.h"
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
+#include "programs/tesselin/form6.h"
 #include "programs/tesselin/form7.h"
 #include "programs/tesselin/form8.h"
 
@@ -28,6 +31,19 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
             grid->Graphs->setEnabled(true);
             grid->Tables->setEnabled(true);
         }
+    };
+    dataEntry.links.showPlots = [this] {
+        ShowTwoWayPlotsFromGrid(plots, dataEntry.form2(), dataEntry.state.SmallestScore,
+                                dataEntry.state.LargestScore);
+    };
+    dataEntry.links.showTables = [this] { ShowTwoWayTablesFromGrid(plots, dataEntry.form2()); };
+    analysisWindows.showTwoWayPlot = [this] {
+        plots.OpenedFromGrid = false;
+        ShowTwoWayPlot(plots);
+    };
+    plots.showTableWindow = [this] {
+        if (Form6* table = shell.windows.find<Form6>())
+            table->show();
     };
     analysisWindows.rewriteGridScores = [this](const QStringList& texts) {
         if (Form2* grid = dataEntry.form2())

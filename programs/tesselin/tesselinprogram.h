@@ -3,6 +3,7 @@
 // problem state, and the windows that hand the problem on to each other.
 
 #include "common/dataentry/dataentry.h"
+#include "common/plot/twowayplots.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "engine/tesselinanalysis.h"
@@ -25,6 +26,8 @@ struct TesselinProgram {
     DataEntry dataEntry{shell, engine, analysis};
     // The design, table and cell means windows' shared state and links.
     TesselinWindows analysisWindows{shell, engine, analysis};
+    // The two-way plots' state and their ways back to the table windows.
+    TwoWayPlots plots{analysisWindows};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

@@ -1,0 +1,341 @@
+#include "common/plot/abscissa.h"
+
+#include "common/plot/modalwindow.h"
+#include "common/plot/twowayplots.h"
+#include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "platform/basic.h"
+#include "platform/beep.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+constexpr ControlPlace kPlaces[] = {
+    // name                 left   top  width  height
+    {"Instructions",         240,    0,  6132,  1068},
+    {"Label2",               480, 1200,  4212,   312},
+    {"Grid1",               1200, 1560,  2892,  3240},
+    {"NextFactorButton",    4320, 1920,  2175,   465},
+    {"CancelButton",        4320, 2880,  2175,   465},
+    {"ReturnButton",        4320, 3840,  2175,   465},
+    {"IndexButton",         1200, 4920,  5295,   465},
+};
+
+constexpr double kDesignWidth = 6660;
+constexpr double kLoadHeight = 6768;
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kKeyEnd = 35;
+constexpr int kKeyHome = 36;
+constexpr int kKeyUp = 38;
+constexpr int kKeyDown = 40;
+constexpr int kKeyDelete = 46;
+
+}  // namespace
+
+Abscissa::Abscissa(TwoWayPlots& plots)
+    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+      plots_(plots),
+      shell_(plots.windows.shell),
+      design_(plots.windows.problem.design),
+      layout_(plots.windows.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Abscissa"));
+    setWindowTitle(QStringLiteral("Enter Abscissa Values"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Abscissa::createControls()
+{
+    QWidget* area = centralWidget();
+    Instructions = Named(new QLabel(area), "Instructions");
+    Instructions->setWordWrap(true);
+    Label2 = Named(new QLabel(area), "Label2");
+    Grid1 = Named(new FlexGrid(area), "Grid1");
+    NextFactorButton = Named(new QPushButton(QStringLiteral("Next &Factor"), area), "NextFactorButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    ReturnButton = Named(new QPushButton(QStringLiteral("&Return"), area), "ReturnButton");
+    IndexButton = Named(new QPushButton(QStringLiteral("Use Cell &Indices (equal spacing) for this Factor"), area),
+                        "IndexButton");
+    createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
+}
+
+void Abscissa::connectEvents()
+{
+    connect(Grid1, &FlexGrid::KeyPress, this, &Abscissa::Grid1_KeyPress);
+    connect(Grid1, &FlexGrid::KeyDown, this, &Abscissa::Grid1_KeyDown);
+    connect(Grid1, &FlexGrid::Click, this, &Abscissa::Grid1_Click);
+    connect(IndexButton, &QPushButton::clicked, this, &Abscissa::IndexButton_Click);
+    connect(NextFactorButton, &QPushButton::clicked, this, &Abscissa::NextFactorButton_Click);
+    connect(ReturnButton, &QPushButton::clicked, this, &Abscissa::ReturnButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Abscissa::CancelButton_Click);
+}
+
+void Abscissa::Form_Load()
+{
+    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, true), kPlaces);
+    for (auto& values : plots_.AbscissaValues)
+        values.assign(size_t(design_.DesignMaxLevels > 0 ? design_.DesignMaxLevels : 1) + 2, 0.0);
+    for (int f = 0; f < kFactorSlots; ++f)
+        plots_.AbscissaValues[size_t(f)].resize(size_t(design_.FactorLevels[size_t(f)]) + 2, 0.0);
+    plots_.AbscissaUseIndices.fill(false);
+    PlottedFactors.fill(false);
+    const AnalysisWindows& w = plots_.windows;
+    for (int n = 1; n <= shell_.results.NumSelectedItems && n < int(w.PairFirstFactors.size()); ++n) {
+        PlottedFactors[size_t(w.PairFirstFactors[size_t(n)])] = true;
+        PlottedFactors[size_t(w.PairSecondFactors[size_t(n)])] = true;
+    }
+    EntryFactor = 1;
+    while (EntryFactor <= design_.NumFactors && !PlottedFactors[size_t(EntryFactor)])
+        ++EntryFactor;
+    Grid1->setCols(2);
+    Grid1->setFixedRows(1);
+    Grid1->setFixedCols(1);
+    Grid1->setColAlignment(0, FlexAlign::LeftBottom);
+    showFactor();
+    NextFactorButton->setEnabled(false);
+    ReturnButton->setEnabled(false);
+    Instructions->setText(
+        QStringLiteral("   Enter an abscissa value for each level of the factors appearing in the plots."));
+    shell_.results.AbscissaEntryCancelled = false;
+}
+
+void Abscissa::exec()
+{
+    ShowModally(this);
+}
+
+int Abscissa::levels() const
+{
+    return IsFactor(EntryFactor) ? design_.FactorLevels[size_t(EntryFactor)] : 0;
+}
+
+void Abscissa::showFactor()
+{
+    Label2->setText(QStringLiteral("Factor: ") + design_.FactorNames[size_t(EntryFactor)]);
+    const int k = levels();
+    Grid1->setRows(k + 1);
+    Grid1->setTextMatrix(0, 0, QStringLiteral("Level   "));
+    Grid1->setTextMatrix(0, 1, QStringLiteral("Abscissa Value"));
+    for (int i = 1; i <= k; ++i) {
+        Grid1->setTextMatrix(i, 0,
+                             design_.UseLevelLabels ? design_.LevelLabels[size_t(EntryFactor)].value(i)
+                                                    : QString::number(i));
+        Grid1->setTextMatrix(i, 1, QString());
+    }
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+    Grid1->setFocus();
+    EntryRow = 1;
+    IndexButton->setEnabled(true);
+    NextFactorButton->setEnabled(false);
+}
+
+void Abscissa::Grid1_KeyPress(int& keyAscii)
+{
+    const QChar c(keyAscii);
+    if (keyAscii == kBackspace) {
+        const QString text = Grid1->Text();
+        if (text.isEmpty())
+            Beep();
+        else
+            Grid1->setText(text.left(text.size() - 1));
+    } else if (keyAscii == kEnter) {
+        ++EntryRow;
+        if (EntryRow > levels()) {
+            EntryRow = 0;
+            Grid1->setRow(0);
+            NextFactorButton->setEnabled(true);
+            NextFactorButton->setFocus();
+        } else {
+            Grid1->setRow(EntryRow);
+        }
+    } else if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+        Grid1->setText(Grid1->Text() + c);
+        if (c == QLatin1Char('-') && Grid1->Text().size() > 1) {
+            Beep();
+        } else if (EntryRow == levels() && EntryFactor <= design_.NumFactors) {
+            NextFactorButton->setEnabled(true);
+            if (EntryFactor == design_.NumFactors)
+                ReturnButton->setEnabled(true);
+        }
+    }
+    keyAscii = 0;
+}
+
+void Abscissa::Grid1_KeyDown(int& keyCode, int)
+{
+    switch (keyCode) {
+    case kKeyEnd: EntryRow = levels(); Grid1->setRow(EntryRow); break;
+    case kKeyHome: EntryRow = 0; Grid1->setRow(0); break;
+    case kKeyUp:
+    case kKeyDown: EntryRow = Grid1->Row(); break;
+    case kKeyDelete: Grid1->setText(QString()); break;
+    default: break;
+    }
+}
+
+void Abscissa::Grid1_Click()
+{
+    Grid1->setText(QString());
+}
+
+void Abscissa::IndexButton_Click()
+{
+    for (int i = 1; i <= levels(); ++i)
+        Grid1->setTextMatrix(i, 1, QString::number(i));
+    plots_.AbscissaUseIndices[size_t(EntryFactor)] = true;
+    NextFactorButton->setEnabled(true);
+    NextFactorButton->setFocus();
+    IndexButton->setEnabled(false);
+}
+
+// Cell indices fill the value column with the level numbers, which read
+// back as numbers where level labels would not.
+bool Abscissa::readValues()
+{
+    std::vector<double>& x = plots_.AbscissaValues[size_t(EntryFactor)];
+    for (int i = 1; i <= levels(); ++i) {
+        const QString text = Grid1->TextMatrix(i, 1).trimmed();
+        double value = 0;
+        if (text.isEmpty() || !TryCDbl(text, value)) {
+            const QString level = QStringLiteral("The abscissa value for level") + Str(i);
+            prompter().MsgBox(text.isEmpty() ? level + QStringLiteral(" is missing.")
+                                             : level + QStringLiteral(" is not a number."),
+                              OKOnly | Critical,
+                              text.isEmpty() ? QStringLiteral("Missing Entry") : QStringLiteral("Input Error!"));
+            Grid1->setFocus();
+            Grid1->setRow(i);
+            Grid1->setCol(1);
+            return false;
+        }
+        x[size_t(i)] = double(float(value));
+    }
+    return true;
+}
+
+bool Abscissa::checkOrder(bool normaliseOnce)
+{
+    const int k = levels();
+    std::vector<double>& x = plots_.AbscissaValues[size_t(EntryFactor)];
+    const bool rising = float(x[2] - x[1]) > 0;
+    for (int i = 2; i <= k - 1; ++i)
+        for (int j = i + 1; j <= k; ++j) {
+            if (!(rising ? x[size_t(i)] > x[size_t(j)] : x[size_t(i)] < x[size_t(j)]))
+                continue;
+            const int answer = prompter().MsgBox(
+                QStringLiteral("The abscissa values for ") + design_.FactorNames[size_t(EntryFactor)]
+                    + QStringLiteral(" are not arranged monotonically, so the graph may appear to be ordered "
+                                     "improperly.  Do you wish to change the values?"),
+                YesNo | Exclamation, QStringLiteral("Graph Peculiarity"));
+            shell_.flags.LastResult = answer;
+            if (answer == MsgBoxAnswer::Yes) {
+                for (int l = 1; l <= k; ++l) {
+                    x[size_t(l)] = 0;
+                    Grid1->setTextMatrix(l, 1, QString());
+                }
+                IndexButton->setEnabled(true);
+                return false;
+            }
+            if (!NormalizeAbscissaValues())
+                return false;
+            if (normaliseOnce)
+                return true;
+        }
+    return true;
+}
+
+bool Abscissa::NormalizeAbscissaValues()
+{
+    const int k = levels();
+    std::vector<double>& x = plots_.AbscissaValues[size_t(EntryFactor)];
+    if (k >= 3 && x[size_t(k)] == x[1]) {
+        prompter().MsgBox(QStringLiteral("The abscissa values of the first and the last level of ")
+                              + design_.FactorNames[size_t(EntryFactor)]
+                              + QStringLiteral(" are equal.  Please enter different values."),
+                          OKOnly | Critical, QStringLiteral("Input Error!"));
+        return false;
+    }
+    const float span = float(k - 1);
+    for (int i = 2; i <= k - 1; ++i)
+        x[size_t(i)] = double(float((x[size_t(i)] - x[1]) * span / (x[size_t(k)] - x[1]) + 1));
+    x[1] = 1;
+    x[size_t(k)] = k;
+    return true;
+}
+
+void Abscissa::NextFactorButton_Click()
+{
+    if (!readValues() || !checkOrder(false))
+        return;
+    advance();
+}
+
+void Abscissa::advance()
+{
+    ++EntryFactor;
+    while (EntryFactor <= design_.NumFactors && !PlottedFactors[size_t(EntryFactor)])
+        ++EntryFactor;
+    if (EntryFactor > design_.NumFactors) {
+        prompter().MsgBox(QStringLiteral("Abscissa values for all of the factors have been entered."), OKOnly,
+                          QStringLiteral("Finished!"));
+        IndexButton->setEnabled(false);
+        NextFactorButton->setEnabled(false);
+        ReturnButton->setEnabled(true);
+        ReturnButton->setFocus();
+        return;
+    }
+    showFactor();
+}
+
+void Abscissa::ReturnButton_Click()
+{
+    if (EntryFactor <= design_.NumFactors) {
+        if (!readValues())
+            return;
+        const std::vector<double> before = plots_.AbscissaValues[size_t(EntryFactor)];
+        if (!checkOrder(true))
+            return;
+        if (plots_.AbscissaValues[size_t(EntryFactor)] == before && !NormalizeAbscissaValues())
+            return;
+    }
+    shell_.windows.unload(this);
+}
+
+void Abscissa::CancelButton_Click()
+{
+    shell_.results.AbscissaEntryCancelled = true;
+    shell_.windows.unload(this);
+}
+
+void Abscissa::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+bool Abscissa::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}

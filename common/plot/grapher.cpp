@@ -1,0 +1,373 @@
+// The plot window: its controls and menus, its load, its Return and its
+// resizing.
+
+#include "common/plot/grapher.h"
+
+#include "common/output/windowpicture.h"
+#include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/dummy.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/chartcontrol.h"
+#include "platform/graphcontrol.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name                  left   top  width  height
+    {"Chart1",                480,  550,  6612,  4671},
+    {"Graph1",                480,  550,  6615,  4671},
+    {"NextSubjectButton",    1920, 5880,  3735,   330},
+    {"CancelButton",         5040, 5312,  2055,   330},
+    {"Flip",                 2760, 5312,  2055,   330},
+    {"Nextpair",              480, 5312,  2055,   330},
+    {"Label1",               2280,   46,  3135,   495},
+};
+
+constexpr double kDesignWidth = 7560;
+constexpr double kDesignHeight = 6780;
+
+// The What's This topics of Flip, by its caption.
+constexpr int kFlipTopic = 350;
+constexpr int kRevertTopic = 250;
+
+}  // namespace
+
+Grapher::Grapher(TwoWayPlots& plots)
+    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+      plots_(plots),
+      windows_(plots.windows),
+      shell_(plots.windows.shell),
+      problem_(plots.windows.problem),
+      analysis_(plots.windows.analysis),
+      context_(plots.windows.analysis.plotContext()),
+      layout_(plots.windows.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Grapher"));
+    setWindowTitle(QStringLiteral("Two-way Plot"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    createMenus();
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    Flip->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+Grapher::~Grapher()
+{
+    if (!savedFontName_.isEmpty())
+        shell_.layout.UIFontName = savedFontName_;
+}
+
+void Grapher::createControls()
+{
+    QWidget* area = centralWidget();
+    Chart1 = Named(new ChartControl(area), "Chart1");
+    Graph1 = Named(new GraphControl(area), "Graph1");
+    Label1 = Named(new QLabel(area), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");
+    Flip = Named(new QPushButton(QStringLiteral("F&lip"), area), "Flip");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
+    NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
+    NextSubjectButton->hide();
+    NextSubjectButton->setEnabled(false);
+    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
+        b->setAutoDefault(true);
+}
+
+void Grapher::createMenus()
+{
+    FileItem = createMenu(QStringLiteral("&File"),
+                          {{&PrintItem, "&Print Graph", "Ctrl+P"},
+                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
+                           MenuItem::separator(),
+                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
+                           MenuItem::separator(),
+                           {&ExitItem, "E&xit                             Alt+F4", "", MenuCommand::Exit}});
+    EditItem = createMenu(QStringLiteral("&Edit"),
+                          {{&CopyItem, "Copy Graph to &Clipboard", "Ctrl+C"},
+                           MenuItem::separator(),
+                           {&DecolorizeItem, "Decolorize"},
+                           MenuItem::separator(),
+                           {&Legenditem, "Hide &Legend"},
+                           {&Titleitem, "Edit Graph &Title"},
+                           {&Bottomtitleitem, "Edit &Bottom Title"},
+                           {&Ytitleitem, "Edit &Y-Axis Title"},
+                           {&sidewaysitem, "   (&Sideways Lettering)"},
+                           {&Verticalitem, "   (&Vertical Lettering)"},
+                           MenuItem::separator(),
+                           {&AdjustMarkerItem, "Adjust &Marker Size"},
+                           {&AdjustLineItem, "Adjust Line &Width"}});
+    sidewaysitem->setCheckable(true);
+    sidewaysitem->setChecked(true);
+    sidewaysitem->setEnabled(false);
+    Verticalitem->setCheckable(true);
+    Verticalitem->setEnabled(false);
+    adjustitem = createMenu(QStringLiteral("&X-Axis Options"),
+                            {{&Cellitem, "Use Cell &Indices (equal spacing)", "Ctrl+I"},
+                             {&enteritem, "Use &Manually Entered Values", "Ctrl+M"},
+                             {&Margscaleitem, "Use &Functional Scale Values", "Ctrl+F"}});
+    for (QAction* a : {Cellitem, enteritem, Margscaleitem})
+        a->setCheckable(true);
+    Cellitem->setChecked(true);
+    Margscaleitem->setEnabled(false);
+    Ordinateitem = createMenu(QStringLiteral("&Y-Axis Options"),
+                              {{&logitem, "&Logarithmic Scale", "Ctrl+L"},
+                               {&Griditem, "Show &Grid"},
+                               {&Presetitem, "&Designate Min and Max", "Ctrl+D"},
+                               {&Tickitem, "Assign Number of &Ticks", "Ctrl+T"},
+                               {&Rightitem, "Axis Position on &Right"}});
+    Griditem->setCheckable(true);
+    Presetitem->setVisible(false);
+    Tickitem->setVisible(false);
+    Tickitem->setEnabled(false);
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem});
+    QFont menuFont = menuBar()->font();
+    menuFont.setBold(false);
+    menuBar()->setFont(menuFont);
+}
+
+void Grapher::connectEvents()
+{
+    connect(Nextpair, &QPushButton::clicked, this, &Grapher::Nextpair_Click);
+    connect(Flip, &QPushButton::clicked, this, &Grapher::Flip_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Grapher::CancelButton_Click);
+    connect(NextSubjectButton, &QPushButton::clicked, this, &Grapher::NextSubjectButton_Click);
+    connect(Cellitem, &QAction::triggered, this, &Grapher::Cellitem_Click);
+    connect(enteritem, &QAction::triggered, this, &Grapher::enteritem_Click);
+    connect(Margscaleitem, &QAction::triggered, this, &Grapher::Margscaleitem_Click);
+    connect(CopyItem, &QAction::triggered, this, &Grapher::CopyItem_Click);
+}
+
+bool Grapher::subjectStepping() const
+{
+    const AnalysisChoice choice = analysis_.analysisChoice();
+    return (choice == AnalysisChoice::Individual || choice == AnalysisChoice::IndividualAndGroup)
+        && analysis_.subjectCount() > 0;
+}
+
+bool Grapher::groupAnalysis() const
+{
+    const AnalysisChoice choice = analysis_.analysisChoice();
+    return choice == AnalysisChoice::IndividualAndGroup || choice == AnalysisChoice::Group;
+}
+
+void Grapher::Form_Load()
+{
+    busyPointer().showBusy();
+    savedFontName_ = shell_.layout.UIFontName;
+    shell_.layout.UIFontName = QStringLiteral("Arial");
+    DisableFormWindow(this);
+    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false,
+                                     {QStringLiteral("Chart1"), QStringLiteral("Graph1")}),
+                 kPlaces);
+    plots_.MarkerSize = 100;
+    plots_.LineWidth = 30;
+    windows_.CurrentPairIndex = 1;
+    if (shell_.results.NumSelectedItems == 1)
+        Nextpair->setEnabled(false);
+    TransformedPlot = false;
+    loadCaptions();
+    if (!TransformedPlot)
+        startSubjects();
+    buildHeading();
+    ChartTitle = graphHeading_;
+    showStepLabel();
+    computeMeans();
+    firstDrawing();
+    if (plots_.YAxisRangeMethod == YAxisRange::OwnRange) {
+        Presetitem->setVisible(true);
+        Tickitem->setVisible(true);
+    } else {
+        Tickitem->setVisible(true);
+        Tickitem->setEnabled(true);
+    }
+    EnableMenusForPlotMode();
+    setWordCaptions(QStringLiteral("Graph"));
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+// The captions of a plot of transformed means and of the Return button.
+void Grapher::loadCaptions()
+{
+    using Transformation = PlotContext::Transformation;
+    if (context_.transformation != Transformation::None) {
+        if (context_.transformation == Transformation::Monotone)
+            setWindowTitle(QStringLiteral("Two-way Plot with MONANOVA transformation"));
+        else if (context_.polynomialDegree == 1)
+            setWindowTitle(QStringLiteral("Two-way Plot with Raw Data"));
+        else
+            setWindowTitle(QStringLiteral("Two-way Plot with Kelvorn transformation"));
+        plots_.PlotMode = 1;
+        TransformedPlot = true;
+        adjustitem->menuAction()->setVisible(false);
+        NextSubjectButton->hide();
+        if (shell_.results.NumSelectedItems == 1)
+            Nextpair->hide();
+    }
+    CancelButton->setText(plots_.OpenedFromGrid ? QStringLiteral("&Return") : QStringLiteral("&Return to Table"));
+}
+
+// With individual analyses of a design with a Subjects factor the plot
+// starts on the first subject.
+void Grapher::startSubjects()
+{
+    step_ = AnalysisStep::whole();
+    PerSubjectPlot = false;
+    if (!subjectStepping())
+        return;
+    NextSubjectButton->show();
+    NextSubjectButton->setEnabled(true);
+    Nextpair->setEnabled(false);
+    CurrentSubject = 1;
+    PerSubjectPlot = true;
+    step_ = AnalysisStep::ofSubject(CurrentSubject);
+}
+
+void Grapher::firstDrawing()
+{
+    plots_.PlotMode = 1;
+    if (!TransformedPlot && context_.multiplicativeModel && context_.coefficientBasis == 1) {
+        plots_.PlotMode = 2;
+        Chart1->hide();
+        Margscaleitem->setChecked(true);
+        Margscaleitem->setEnabled(false);
+        Cellitem->setChecked(false);
+        Graph1->show();
+        applyYRange(true, plots_.YAxisRangeMethod == YAxisRange::Designated);
+        drawGraph({XPositions::LevelMeans, false, abscissaName() + QStringLiteral(" (Marg. Means)"), ChartTitle, 3});
+        return;
+    }
+    Graph1->hide();
+    Chart1->show();
+    Margscaleitem->setEnabled(false);
+    drawChart(ChartDrawing::Load);
+    recordChartDesign();
+}
+
+void Grapher::recordChartDesign()
+{
+    designTickLength_ = Chart1->tickLength(ChartControl::YAxis);
+    designBottomTitleSize_ = Chart1->axisTitleFont(ChartControl::XAxis).pointSizeF();
+    designYTitleSize_ = Chart1->axisTitleFont(ChartControl::YAxis).pointSizeF();
+    designXLabelSize_ = Chart1->axisLabelFontSize(ChartControl::XAxis);
+    designYLabelSize_ = Chart1->axisLabelFontSize(ChartControl::YAxis);
+    designPlotRect_ = Chart1->plotRect();
+    chartDesignRecorded_ = true;
+}
+
+void Grapher::CancelButton_Click()
+{
+    shell_.layout.UIFontName = savedFontName_;
+    shell_.windows.unload(this);
+    using Transformation = PlotContext::Transformation;
+    if (plots_.OpenedFromGrid || context_.transformation == Transformation::None) {
+        // A plot that no other window opened returns to the grid rather
+        // than leave the program with no window on the screen.
+        problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
+        plots_.OpenedFromGrid = false;
+        if (windows_.showDataEntry)
+            windows_.showDataEntry();
+    } else if (context_.transformation == Transformation::Polynomial) {
+        if (plots_.showTableWindow)
+            plots_.showTableWindow();
+    } else if (plots_.showMonanova) {
+        plots_.showMonanova();
+    }
+}
+
+void Grapher::Flip_MouseUp(int button)
+{
+    if (button == Qt::RightButton)
+        ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
+                           Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : kRevertTopic);
+}
+
+// Mode 1 copies the chart's window picture; the graph copies itself.
+void Grapher::CopyItem_Click()
+{
+    if (plots_.PlotMode == 2 || plots_.PlotMode == 3) {
+        Graph1->set(8, 1);
+        Graph1->set(7, 3);
+        Graph1->set(7, 4);
+        return;
+    }
+    try {
+        CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
+    } catch (const BasicError& error) {
+        ReportEngineError(error, QStringLiteral("Clipboard Problem!"));
+    }
+}
+
+// The controls keep their places in proportion to the window; the chart's
+// tick length, title and label fonts, plot rectangle, line width and
+// markers follow the window's width. The chart's data are not entered
+// again: they do not change with the size.
+void Grapher::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    if (centralWidget()->width() <= 0 || centralWidget()->height() <= 0)
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    if (!chartDesignRecorded_ || (context_.multiplicativeModel && context_.coefficientBasis == 1))
+        return;
+    const double widthRatio = shell_.layout.WidthRatio;
+    const double heightRatio = shell_.layout.HeightRatio;
+    ChartControl::Updates updates(*Chart1);
+    Chart1->setTickLength(ChartControl::YAxis, widthRatio * designTickLength_);
+    Chart1->setAxisTitleFontSize(ChartControl::XAxis, widthRatio * designBottomTitleSize_);
+    Chart1->setAxisTitleFontSize(ChartControl::YAxis, widthRatio * designYTitleSize_);
+    Chart1->setAxisLabelFontSize(ChartControl::XAxis, widthRatio * designXLabelSize_);
+    Chart1->setAxisLabelFontSize(ChartControl::YAxis, widthRatio * designYLabelSize_);
+    Chart1->setPlotRect(QRectF(QPointF(widthRatio * designPlotRect_.left(), heightRatio * designPlotRect_.top()),
+                               QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
+    for (int c = 1; c <= Chart1->columnCount(); ++c) {
+        ChartControl::SeriesStyle style = Chart1->seriesStyle(c);
+        style.lineWidth = widthRatio * plots_.LineWidth;
+        style.markerSize = widthRatio * plots_.MarkerSize;
+        Chart1->setSeriesStyle(c, style);
+    }
+}
+
+bool Grapher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    else if (watched == Flip && event->type() == QEvent::MouseButtonRelease)
+        Flip_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+Grapher* ShowTwoWayPlot(TwoWayPlots& plots)
+{
+    Shell& shell = plots.windows.shell;
+    if (Grapher* loaded = shell.windows.find<Grapher>())
+        shell.windows.unload(loaded);
+    auto* form = new Grapher(plots);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}

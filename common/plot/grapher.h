@@ -1,0 +1,203 @@
+#pragma once
+// The two-way plot window: the cell means of one pair of factors, the
+// levels of the abscissa factor along the x axis and one curve for each
+// level of the curve factor, for one subject or for the group. The levels
+// stand equally spaced on the chart (plot mode 1), at their functional
+// scale values (mode 2) or at entered abscissa values (mode 3) on the
+// graph. Flip exchanges the two factors, Next Set goes on to the next pair
+// of the list and Next Subject steps through the subjects and the group.
+//
+// The window works in the design's factor numbers throughout and asks the
+// program's analysis for the means of every pair and step; it never
+// changes the shared design.
+
+#include "common/plot/twowayplots.h"
+#include "common/problem/analysis.h"
+#include "common/problem/cellarray.h"
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+#include <QRectF>
+#include <QStringList>
+
+#include <vector>
+
+class ChartControl;
+class GraphControl;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class Shell;
+struct Problem;
+
+class Grapher : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Grapher(TwoWayPlots& plots);
+    ~Grapher() override;
+
+    // Controls, in the order of the designed positions.
+    ChartControl* Chart1;
+    GraphControl* Graph1;
+    QLabel* Label1;
+    QPushButton* Nextpair;
+    QPushButton* Flip;
+    QPushButton* CancelButton;
+    QPushButton* NextSubjectButton;
+
+    QMenu* FileItem;
+    QAction* PrintItem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* printsetup;
+    QAction* ExitItem;
+    QMenu* EditItem;
+    QAction* CopyItem;
+    QAction* DecolorizeItem;
+    QAction* Legenditem;
+    QAction* Titleitem;
+    QAction* Bottomtitleitem;
+    QAction* Ytitleitem;
+    QAction* sidewaysitem;
+    QAction* Verticalitem;
+    QAction* AdjustMarkerItem;
+    QAction* AdjustLineItem;
+    QMenu* adjustitem;
+    QAction* Cellitem;
+    QAction* enteritem;
+    QAction* Margscaleitem;
+    QMenu* Ordinateitem;
+    QAction* logitem;
+    QAction* Griditem;
+    QAction* Presetitem;
+    QAction* Tickitem;
+    QAction* Rightitem;
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* Howtoitem;
+
+    // The window's state.
+    bool PerSubjectPlot = false;   // one subject's means on show
+    bool TransformedPlot = false;  // means of a transformation toward additivity
+    QString ChartTitle;
+    QStringList AbscissaLabels;    // entries from 1: "(label)" of each abscissa level
+    bool AbscissaReordered = false;
+    int CurrentSubject = 1;
+
+    // The means on show: means().at({abscissa level, curve level}) and the
+    // abscissa levels' marginal means (entries from 1), in the order drawn.
+    const CellArray& means() const { return means_; }
+    const std::vector<double>& levelMeans() const { return levelMeans_; }
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    // Window events and the buttons.
+    void Form_Load();
+    void Form_Resize();
+    void CancelButton_Click();
+    void Flip_Click();
+    void Flip_MouseUp(int button);
+    void Nextpair_Click();
+    void NextSubjectButton_Click();
+    // The abscissa modes.
+    void Cellitem_Click();
+    void enteritem_Click();
+    void Margscaleitem_Click();
+    // Edit.
+    void CopyItem_Click();
+
+    // The drawings.
+    void RedrawFlipped();
+    void RedrawNextPair();
+    void RedrawForSubject();
+    void RedrawWithScaleValues();
+    void EnableMenusForPlotMode();
+    void CheckAbscissaOrder();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+
+    // Load steps.
+    void loadCaptions();
+    void startSubjects();
+    void firstDrawing();
+    void recordChartDesign();
+
+    // The means of the pair on show for the step on show.
+    void computeMeans();
+    void showStepLabel();
+    bool subjectStepping() const;
+    bool groupAnalysis() const;
+    int levels(int factor) const;
+    QString abscissaName() const;
+    QString legendEntry(int curve) const;
+    QString levelLabel(int factor, int level) const;
+    QString titleOfPair(const QString& prefix) const;
+    void buildHeading();
+
+    // The chart (mode 1).
+    enum class ChartDrawing { Load, Subject, Flipped, NextPair };
+    void drawChart(ChartDrawing kind);
+    void chartRowsAndColumns();
+    void chartAppearance();
+    void applyYRange(bool toGraph, bool wholeTicks);
+
+    // The graph (modes 2 and 3).
+    enum class XPositions { Indices, LevelMeans, Entered };
+    struct GraphDrawing {
+        XPositions x = XPositions::Indices;
+        bool pointLabels = false;
+        QString bottomTitle;
+        QString title;
+        int drawMode = 3;
+    };
+    void drawGraph(const GraphDrawing& drawing);
+    XPositions positionsOfMode() const;
+    void showReorderMessage();
+
+    // The abscissa order.
+    void buildAbscissaLabels();
+    bool orderBroken() const;
+    void checkOrder(bool reorderDrawnMeans);
+
+    // Shared steps of the commands.
+    void twoLevelQuestions();
+    void setAbscissaChecks(int mode);
+    void restartSubjects();
+    void disableAfterLastPair();
+
+    TwoWayPlots& plots_;
+    AnalysisWindows& windows_;
+    Shell& shell_;
+    Problem& problem_;
+    Analysis& analysis_;
+    PlotContext context_;
+    ProportionalLayout layout_;
+    AnalysisStep step_;
+    CellArray means_;
+    std::vector<double> levelMeans_;
+    // Whether CheckAbscissaOrder may re-order the means drawn; the chart
+    // always draws the levels in their own order.
+    bool reorderDrawnMeans_ = true;
+    QString savedFontName_;
+    QString graphHeading_;
+
+    // The chart's sizes as the load drew them, for the resize.
+    double designTickLength_ = 0;
+    double designBottomTitleSize_ = 0;
+    double designYTitleSize_ = 0;
+    double designXLabelSize_ = 0;
+    double designYLabelSize_ = 0;
+    QRectF designPlotRect_;
+    bool chartDesignRecorded_ = false;
+};
+
+// Opens the plot window on the pair list, loading it anew.
+Grapher* ShowTwoWayPlot(TwoWayPlots& plots);

@@ -1,0 +1,422 @@
+// The plot window's drawings: the means of the pair on show, the chart of
+// plot mode 1, the graph of modes 2 and 3, their titles, labels and y
+// ranges, and the order of the abscissa levels by their marginal means.
+
+#include "common/plot/grapher.h"
+
+#include "common/plot/seriesstyles.h"
+#include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "platform/basic.h"
+#include "platform/chartcontrol.h"
+#include "platform/graphcontrol.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+// The graph's symbol codes of sets 1 to 8; later sets take the cross.
+constexpr int kSymbols[] = {7, 9, 3, 5, 2, 6, 4, 8};
+constexpr int kCrossSymbol = 1;
+// Only this many point labels fit under the graph.
+constexpr int kShownLabels = 5;
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+}  // namespace
+
+int Grapher::levels(int factor) const
+{
+    return IsFactor(factor) ? problem_.design.FactorLevels[size_t(factor)] : 0;
+}
+
+void Grapher::computeMeans()
+{
+    const int a = windows_.AbscissaFactor;
+    const int c = windows_.CurveFactor;
+    means_ = analysis_.pairMeans(a, c, step_);
+    levelMeans_ = analysis_.pairLevelMeans(a, c, step_);
+}
+
+void Grapher::showStepLabel()
+{
+    const QString label = analysis_.stepHeading(step_);
+    Label1->setText(label);
+    Label1->setVisible(!label.isEmpty());
+}
+
+QString Grapher::levelLabel(int factor, int level) const
+{
+    const Design& d = problem_.design;
+    return d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : QString::number(level);
+}
+
+QString Grapher::abscissaName() const
+{
+    const Design& d = problem_.design;
+    const int a = windows_.AbscissaFactor;
+    const QString& full = d.FullFactorNames[size_t(a)];
+    return full.isEmpty() ? d.FactorNames[size_t(a)] : full;
+}
+
+QString Grapher::legendEntry(int curve) const
+{
+    const Design& d = problem_.design;
+    const int c = windows_.CurveFactor;
+    if (d.UseLevelLabels)
+        return d.LevelLabels[size_t(c)].value(curve);
+    return d.FactorNames[size_t(c)].left(1) + QStringLiteral("(") + QString::number(curve) + QStringLiteral(")");
+}
+
+QString Grapher::titleOfPair(const QString& prefix) const
+{
+    const Design& d = problem_.design;
+    return prefix + d.FactorNames[size_t(windows_.AbscissaFactor)] + QStringLiteral(" x ")
+        + d.FactorNames[size_t(windows_.CurveFactor)];
+}
+
+// The heading of the pair: "Cell Means for A x B", or "(Transf.) Means for
+// A x B" for transformed scores, with the degree of a polynomial
+// transformation above the first.
+void Grapher::buildHeading()
+{
+    using Transformation = PlotContext::Transformation;
+    const QString cell = titleOfPair(QStringLiteral("Cell Means for "));
+    const QString transformed = titleOfPair(QStringLiteral("(Transf.) Means for "));
+    graphHeading_ = problem_.scores.DataTransformed ? transformed : cell;
+    if (context_.transformation == Transformation::Polynomial) {
+        if (context_.polynomialDegree == 1)
+            graphHeading_ = cell;
+        else if (context_.polynomialDegree > 1)
+            graphHeading_ = transformed + QStringLiteral(" - Degree") + Str(context_.polynomialDegree);
+    } else if (context_.transformation == Transformation::Monotone) {
+        graphHeading_ = transformed;
+    }
+}
+
+// The y range of methods 2 and 3: r is the upper end when the range spans
+// zero, else its width; the axis gets r / 10^n - 1 major divisions, n the
+// power of ten of r. A range of no width has no power of ten: the scale is
+// then left to the chart or the graph.
+void Grapher::applyYRange(bool toGraph, bool wholeTicks)
+{
+    if (plots_.YAxisRangeMethod == YAxisRange::OwnRange) {
+        Presetitem->setVisible(true);
+        Tickitem->setVisible(true);
+        return;
+    }
+    Tickitem->setVisible(true);
+    Tickitem->setEnabled(true);
+    const bool all = plots_.YAxisRangeMethod == YAxisRange::AllScores;
+    const double lo = all ? plots_.SmallestScore : plots_.YAxisLowerBound;
+    const double hi = all ? plots_.LargestScore : plots_.YAxisUpperBound;
+    const float r = float(lo < 0 && hi > 0 ? hi : hi - lo);
+    if (!(r > 0))
+        return;
+    const int n = int(std::floor(std::log(double(r)) / std::log(10.0)));
+    const double steps = double(r) / std::pow(10.0, n);
+    if (toGraph) {
+        Graph1->set(50, 2);
+        Graph1->set(47, hi);
+        Graph1->set(48, lo);
+        Graph1->set(51, wholeTicks ? std::floor(steps) : steps);
+        return;
+    }
+    ChartControl::ValueScale scale;
+    scale.automatic = false;
+    scale.maximum = hi;
+    scale.minimum = lo;
+    scale.majorDivision = CInt(steps - 1);
+    scale.minorDivision = 1;
+    Chart1->setValueScale(scale);
+}
+
+void Grapher::chartAppearance()
+{
+    Chart1->setGridColor(ChartControl::YAxis, kWhite);
+    Chart1->setGridColor(ChartControl::XAxis, kWhite);
+    Chart1->setTickStyle(ChartControl::YAxis, 1);
+    Chart1->setTickStyle(ChartControl::XAxis, 0);
+    Chart1->setAxisColor(ChartControl::SecondYAxis, kWhite);
+    Chart1->setAxisHidden(ChartControl::SecondYAxis, true);
+    Chart1->setWallColor(kWhite);
+}
+
+void Grapher::chartRowsAndColumns()
+{
+    const int k = levels(windows_.AbscissaFactor);
+    const int m = levels(windows_.CurveFactor);
+    for (int i = 1; i <= k; ++i) {
+        Chart1->setRowLabel(i, levelLabel(windows_.AbscissaFactor, i));
+        for (int j = 1; j <= m; ++j) {
+            Chart1->setColumnLabel(j, legendEntry(j));
+            Chart1->setData(i, j, means_.at({i, j}));
+            Chart1->setSeriesStyle(j, CurveStyle(j, plots_.MarkerSize, plots_.LineWidth));
+        }
+    }
+}
+
+void Grapher::drawChart(ChartDrawing kind)
+{
+    ChartControl::Updates updates(*Chart1);
+    const QString font = shell_.layout.UIFontName;
+    const QFont titleFont = Chart1->titleFont();
+    Chart1->setLegendVisible(true);
+    Chart1->setRowCount(levels(windows_.AbscissaFactor));
+    Chart1->setColumnCount(levels(windows_.CurveFactor));
+    Chart1->setTitle(kind == ChartDrawing::Load || kind == ChartDrawing::Subject ? ChartTitle : graphHeading_);
+    if (kind == ChartDrawing::Load)
+        Chart1->setTitleFont(font, 10, true, false);
+    else
+        Chart1->setTitleFont(font, titleFont.pointSizeF(), titleFont.bold(), titleFont.italic());
+    if (kind != ChartDrawing::Flipped) {
+        applyYRange(false, false);
+        chartAppearance();
+    }
+    const QFont xFont = Chart1->axisTitleFont(ChartControl::XAxis);
+    Chart1->setAxisTitle(ChartControl::XAxis, abscissaName());
+    if (kind == ChartDrawing::Load) {
+        const double s = shell_.layout.LayoutScale * 1.33;
+        Chart1->setValueAxisOnRight(false);
+        Chart1->setAxisColor(ChartControl::YAxis, kBlack);
+        Chart1->setTickStyle(ChartControl::YAxis, 2);
+        Chart1->setTickLength(ChartControl::YAxis, 60);
+        Chart1->setAxisHidden(ChartControl::YAxis, false);
+        Chart1->setPlotRect(QRectF(QPointF(100 * s, 100 * s), QPointF(4500 * s, 2900 * s)));
+        Chart1->setAxisTitleVisible(ChartControl::XAxis, true);
+        Chart1->setAxisTitleFont(ChartControl::XAxis, font, 11, true, false);
+    } else {
+        Chart1->setAxisTitleFont(ChartControl::XAxis, font, xFont.pointSizeF(), xFont.bold(), xFont.italic());
+    }
+    chartRowsAndColumns();
+    if (kind == ChartDrawing::Flipped)
+        return;
+    if (Chart1->axisTitle(ChartControl::XAxis).isEmpty())
+        Bottomtitleitem->setText(QStringLiteral("Add &Bottom Title"));
+    if (Chart1->axisTitle(ChartControl::YAxis).isEmpty())
+        Ytitleitem->setText(QStringLiteral("Add &Y-Axis Title"));
+}
+
+Grapher::XPositions Grapher::positionsOfMode() const
+{
+    if (plots_.PlotMode == 2)
+        return XPositions::LevelMeans;
+    return plots_.AbscissaUseIndices[size_t(windows_.AbscissaFactor)] ? XPositions::Indices : XPositions::Entered;
+}
+
+void Grapher::drawGraph(const GraphDrawing& drawing)
+{
+    const int a = windows_.AbscissaFactor;
+    const int k = levels(a);
+    const int m = levels(windows_.CurveFactor);
+    GraphControl& g = *Graph1;
+    g.set(7, 1);
+    g.set(6, 1);
+    g.set(6, 8);
+    for (auto [number, value] : {std::pair{22, 1}, {19, 6}, {17, 5}, {10, 1}, {12, 2}})
+        g.set(number, value);
+    for (auto [group, size] : {std::pair{4, 100}, {0, 100}, {3, 120}, {1, 100}}) {
+        g.set(13, group);
+        g.set(11, size);
+    }
+    g.set(31, m);
+    g.set(30, k);
+    const std::vector<double>& entered = plots_.AbscissaValues[size_t(a)];
+    for (int j = 1; j <= m; ++j) {
+        g.set(43, j);
+        g.set(28, legendEntry(j));
+        g.set(40, j <= int(std::size(kSymbols)) ? kSymbols[j - 1] : kCrossSymbol);
+        for (int i = 1; i <= k; ++i) {
+            g.set(42, i);
+            g.set(33, 2);
+            g.set(41, 1);
+            g.set(25, drawing.pointLabels && AbscissaReordered ? AbscissaLabels.value(i) : QString());
+            if (drawing.x == XPositions::LevelMeans)
+                g.set(46, levelMeans_[size_t(i)]);
+            else if (drawing.x == XPositions::Entered)
+                g.set(46, i < int(entered.size()) ? entered[size_t(i)] : double(i));
+            g.set(16, means_.at({i, j}));
+        }
+    }
+    g.set(3, drawing.bottomTitle);
+    if (drawing.x == XPositions::Indices) {
+        g.set(45, 1);
+        g.set(44, 1);
+    } else {
+        g.set(45, 3);
+    }
+    g.set(18, drawing.title);
+    g.set(7, drawing.drawMode);
+    if (drawing.pointLabels && AbscissaReordered)
+        showReorderMessage();
+}
+
+void Grapher::showReorderMessage()
+{
+    QString text = QStringLiteral("The (indices) listed along the abscissa are ordered according to the marginal "
+                                  "means for ")
+        + problem_.design.FactorNames[size_t(windows_.AbscissaFactor)]
+        + QStringLiteral(".  They correspond to the abscissa values used to construct the graph.");
+    if (levels(windows_.AbscissaFactor) > kShownLabels)
+        text += QStringLiteral("\r  Only the leftmost five indices are displayed.");
+    prompter().MsgBox(text, OKOnly | Information, QStringLiteral("Re-ordered abscissa values!"));
+}
+
+void Grapher::buildAbscissaLabels()
+{
+    AbscissaLabels = QStringList{QString()};
+    for (int i = 1; i <= levels(windows_.AbscissaFactor); ++i)
+        AbscissaLabels << QStringLiteral("(") + levelLabel(windows_.AbscissaFactor, i) + QStringLiteral(")");
+}
+
+// Rising from level 1 to level 2, no later level may fall below an earlier
+// one after level 2; not rising (a tie counts as falling), none may rise.
+bool Grapher::orderBroken() const
+{
+    const int k = levels(windows_.AbscissaFactor);
+    if (k < 3)
+        return false;
+    const std::vector<double>& m = levelMeans_;
+    const bool rising = m[2] - m[1] > 0;
+    for (int i = 2; i <= k - 1; ++i)
+        for (int j = i + 1; j <= k; ++j)
+            if (rising ? m[size_t(i)] > m[size_t(j)] : m[size_t(i)] < m[size_t(j)])
+                return true;
+    return false;
+}
+
+void Grapher::checkOrder(bool reorderDrawnMeans)
+{
+    buildAbscissaLabels();
+    if (!orderBroken())
+        return;
+    reorderDrawnMeans_ = reorderDrawnMeans;
+    CheckAbscissaOrder();
+    reorderDrawnMeans_ = true;
+}
+
+// Asks whether to sort the abscissa levels by their marginal means; on Yes
+// sorts them ascending by selection (an equal mean does not move), with
+// their labels and the means the drawing shows.
+void Grapher::CheckAbscissaOrder()
+{
+    const QString name = problem_.design.FactorNames[size_t(windows_.AbscissaFactor)];
+    const int answer = prompter().MsgBox(
+        QStringLiteral("   The Marginal Means for ") + name
+            + QStringLiteral(" are not arranged monotonically, so it may be difficult graphically to evaluate a "
+                             "multiplicative model.\r   Would you like the program to re-order the means to allow "
+                             "for examination of a linear fan pattern?"),
+        YesNo | Exclamation, QStringLiteral("Non-monotonic abscissa!"));
+    shell_.flags.LastResult = answer;
+    if (answer != MsgBoxAnswer::Yes)
+        return;
+    const int k = levels(windows_.AbscissaFactor);
+    const int m = levels(windows_.CurveFactor);
+    std::vector<double>& x = levelMeans_;
+    for (int i = 1; i <= k; ++i) {
+        int b = i;
+        for (int j = i; j <= k; ++j)
+            if (x[size_t(b)] > x[size_t(j)])
+                b = j;
+        if (b == i)
+            continue;
+        std::swap(x[size_t(i)], x[size_t(b)]);
+        AbscissaLabels.swapItemsAt(i, b);
+        if (reorderDrawnMeans_)
+            for (int j = 1; j <= m; ++j)
+                std::swap(means_.at({i, j}), means_.at({b, j}));
+    }
+    AbscissaReordered = true;
+}
+
+void Grapher::EnableMenusForPlotMode()
+{
+    const int mode = plots_.PlotMode;
+    if (mode != 1 && mode != 2 && mode != 3)
+        return;
+    for (QAction* item : {Presetitem, logitem, Griditem, AdjustMarkerItem, AdjustLineItem, Ytitleitem})
+        item->setEnabled(mode == 1);
+}
+
+// After Flip has exchanged the two factors: the pair drawn the other way
+// round, and the caption of Flip turned.
+void Grapher::RedrawFlipped()
+{
+    const bool flipping = Flip->text() == QStringLiteral("F&lip");
+    const bool graph = plots_.PlotMode == 2 || plots_.PlotMode == 3;
+    buildHeading();
+    computeMeans();
+    if (context_.multiplicativeModel && context_.coefficientBasis == 1)
+        checkOrder(graph);
+    if (graph) {
+        if (flipping)
+            adjustitem->setEnabled(false);
+        else if (!groupAnalysis() && (!PerSubjectPlot || CurrentSubject == analysis_.subjectCount()))
+            adjustitem->setEnabled(true);
+        const bool marginal = plots_.PlotMode == 2 && context_.coefficientBasis == 1;
+        drawGraph({positionsOfMode(), plots_.PlotMode == 2,
+                   plots_.PlotMode == 2 ? abscissaName() + (marginal ? QStringLiteral(" (Marg. Means)") : QString())
+                                        : abscissaName(),
+                   graphHeading_, 2});
+    } else {
+        drawChart(ChartDrawing::Flipped);
+    }
+    Flip->setText(flipping ? QStringLiteral("Re&vert") : QStringLiteral("F&lip"));
+}
+
+// The pair Next Set has just chosen.
+void Grapher::RedrawNextPair()
+{
+    computeMeans();
+    buildHeading();
+    const bool graph = plots_.PlotMode == 2 || plots_.PlotMode == 3;
+    if (plots_.PlotMode == 2 && context_.coefficientBasis == 1)
+        checkOrder(true);
+    if (!graph) {
+        drawChart(ChartDrawing::NextPair);
+        return;
+    }
+    drawGraph({positionsOfMode(), plots_.PlotMode == 2,
+               plots_.PlotMode == 2 ? abscissaName() + QStringLiteral(" (Marg. Means)") : abscissaName(),
+               graphHeading_, 3});
+}
+
+// Next Subject's drawing of a subject or the group, the pair unflipped.
+void Grapher::RedrawForSubject()
+{
+    Flip->setText(QStringLiteral("F&lip"));
+    if (plots_.PlotMode == 1) {
+        drawChart(ChartDrawing::Subject);
+        return;
+    }
+    if (plots_.PlotMode == 2 && context_.coefficientBasis == 1)
+        checkOrder(true);
+    const QString name = problem_.design.FactorNames[size_t(windows_.AbscissaFactor)];
+    drawGraph({positionsOfMode(), plots_.PlotMode == 2,
+               plots_.PlotMode == 2 ? name + QStringLiteral(" (Marg. Means)") : abscissaName(),
+               titleOfPair(QStringLiteral("Cell Means for ")), 3});
+}
+
+// Use Functional Scale Values: the graph with the abscissa levels at their
+// marginal means.
+void Grapher::RedrawWithScaleValues()
+{
+    Chart1->hide();
+    Graph1->show();
+    checkOrder(true);
+    const bool marginal = context_.coefficientBasis == 1;
+    drawGraph({marginal ? XPositions::LevelMeans : XPositions::Indices, marginal,
+               abscissaName() + (marginal ? QStringLiteral(" (Marg. Means)") : QString()),
+               titleOfPair(QStringLiteral("Cell Means for ")), 2});
+}

@@ -1,0 +1,116 @@
+// The plot window's abscissa modes: cell indices on the chart, entered
+// abscissa values and functional scale values on the graph.
+
+#include "common/plot/grapher.h"
+
+#include "common/plot/abscissa.h"
+#include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "platform/chartcontrol.h"
+#include "platform/graphcontrol.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+// The check marks of the three modes; Use Functional Scale Values is
+// offered with the multiplicative model and scale values from the marginal
+// means.
+void Grapher::setAbscissaChecks(int mode)
+{
+    const bool scaleValuesOffered = context_.multiplicativeModel
+        && (context_.coefficientBasis == 1 || context_.coefficientBasis == 2);
+    Cellitem->setChecked(mode == 1);
+    Cellitem->setEnabled(mode != 1);
+    enteritem->setChecked(mode == 3);
+    enteritem->setEnabled(mode != 3);
+    Margscaleitem->setChecked(mode == 2);
+    Margscaleitem->setEnabled(mode != 2 && scaleValuesOffered);
+}
+
+void Grapher::Cellitem_Click()
+{
+    plots_.PlotMode = 1;
+    setAbscissaChecks(1);
+    Graph1->hide();
+    Chart1->show();
+    ChartTitle = titleOfPair(QStringLiteral("Cell Means for "));
+    drawChart(ChartDrawing::Subject);
+    EnableMenusForPlotMode();
+}
+
+void Grapher::enteritem_Click()
+{
+    hide();
+    Chart1->hide();
+    Graph1->show();
+    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
+    setAbscissaChecks(3);
+    Flip->setText(QStringLiteral("F&lip"));
+    buildAbscissaLabels();
+    plots_.PlotMode = 3;
+    (new Abscissa(plots_))->exec();  // unloads itself when it closes
+    if (shell_.results.AbscissaEntryCancelled) {
+        shell_.results.AbscissaEntryCancelled = false;
+        Cellitem_Click();
+        show();
+        return;
+    }
+    windows_.CurrentPairIndex = 1;
+    if (shell_.results.NumSelectedItems == 1)
+        Nextpair->setEnabled(false);
+    step_ = analysis_.analysisChoice() == AnalysisChoice::Group ? AnalysisStep::group() : AnalysisStep::whole();
+    if (subjectStepping()) {
+        NextSubjectButton->show();
+        NextSubjectButton->setEnabled(true);
+        Nextpair->setEnabled(false);
+        CurrentSubject = 1;
+        PerSubjectPlot = true;
+        step_ = AnalysisStep::ofSubject(CurrentSubject);
+    }
+    buildHeading();
+    ChartTitle = graphHeading_;
+    showStepLabel();
+    computeMeans();
+    Graph1->set(6, 9);
+    Graph1->set(49, 1);
+    applyYRange(true, false);
+    drawGraph({positionsOfMode(), false, abscissaName(), ChartTitle, 3});
+    EnableMenusForPlotMode();
+    show();
+}
+
+void Grapher::Margscaleitem_Click()
+{
+    hide();
+    windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
+    windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
+    Flip->setText(QStringLiteral("F&lip"));
+    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
+    setAbscissaChecks(2);
+    plots_.PlotMode = 2;
+    EnableMenusForPlotMode();
+    windows_.CurrentPairIndex = 1;
+    if (shell_.results.NumSelectedItems == 1)
+        Nextpair->setEnabled(false);
+    AbscissaReordered = false;
+    Chart1->hide();
+    Graph1->show();
+    if (levels(windows_.AbscissaFactor) < 3) {
+        twoLevelQuestions();
+        show();
+        return;
+    }
+    if (PerSubjectPlot) {
+        CurrentSubject = 1;
+        NextSubjectButton->setText(QStringLiteral("&Next Subject"));
+        step_ = subjectStepping() ? AnalysisStep::ofSubject(1) : AnalysisStep::whole();
+    } else {
+        step_ = AnalysisStep::group();
+    }
+    showStepLabel();
+    computeMeans();
+    RedrawWithScaleValues();
+    show();
+}

@@ -1,0 +1,161 @@
+#include "common/plot/pairssel.h"
+
+#include "common/plot/grafstyl.h"
+#include "common/plot/twowayplots.h"
+#include "common/problem/analysis.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/formevents.h"
+#include "common/shell/selectionlook.h"
+#include "common/shell/shell.h"
+#include "platform/prompter.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+constexpr ControlPlace kPlaces[] = {
+    // name            left   top  width  height
+    {"List1",           360,  120,  5175,  3390},
+    {"OKButton",       5580, 1320,   972,   375},
+    {"CancelButton",   5580, 2040,   972,   375},
+};
+
+constexpr double kLoadWidth = 6720;
+constexpr double kLoadHeight = 4464;
+// A list of more pairs than this shows them in two columns.
+constexpr int kOneColumnPairs = 14;
+
+QString listedName(const Design& d, int factor)
+{
+    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(factor)] : d.FullFactorNames[size_t(factor)];
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots)
+{
+    const PlotContext context = plots.windows.analysis.plotContext();
+    const int factors = plots.windows.problem.design.NumFactors;
+    const auto substantive = [&](int f) { return f != context.subjectsFactor && f != context.replicatesFactor; };
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 1; i < factors; ++i)
+        for (int k = i + 1; k <= factors; ++k)
+            if (substantive(i) && substantive(k))
+                pairs.emplace_back(i, k);
+    return pairs;
+}
+
+PairsSel::PairsSel(TwoWayPlots& plots)
+    : plots_(plots), shell_(plots.windows.shell), layout_(plots.windows.shell.layout, this, this)
+{
+    setObjectName(QStringLiteral("PairsSel"));
+    setWindowTitle(QStringLiteral("Select pairs of factors"));
+    SetSelectionDialogLook(this);
+    setModal(true);
+    createControls();
+    new FormEvents(this, shell_, CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void PairsSel::createControls()
+{
+    List1 = Named(new QListWidget(this), "List1");
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+}
+
+void PairsSel::connectEvents()
+{
+    connect(OKButton, &QPushButton::clicked, this, &PairsSel::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &PairsSel::CancelButton_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &PairsSel::List1_DblClick);
+}
+
+void PairsSel::Form_Load()
+{
+    layout_.load(shell_.windowDesign(kLoadWidth, kLoadHeight, true), kPlaces);
+    plots_.SelectionAccepted = true;
+    const Design& d = plots_.windows.problem.design;
+    List1->addItem(QStringLiteral("All pairs"));
+    pairs_ = SubstantivePairs(plots_);
+    for (auto [i, k] : pairs_)
+        List1->addItem(listedName(d, i) + QStringLiteral(" x ") + listedName(d, k));
+    if (int(pairs_.size()) > kOneColumnPairs) {
+        List1->setFlow(QListView::TopToBottom);
+        List1->setWrapping(true);
+        List1->setResizeMode(QListView::Adjust);
+    }
+}
+
+void PairsSel::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+void PairsSel::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void PairsSel::reject()
+{
+    CancelButton_Click();
+}
+
+void PairsSel::OKButton_Click()
+{
+    AnalysisWindows& w = plots_.windows;
+    w.SelectedItems = QStringList{QString()};
+    shell_.results.NumSelectedItems = 0;
+    plots_.ChosenPairs.clear();
+    QList<int> chosen;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->isSelected())
+            chosen << row;
+    if (chosen.isEmpty()) {
+        prompter().MsgBox(QStringLiteral("Please indicate selection(s) by clicking"), OKOnly | Critical,
+                          QStringLiteral("Select pairs of factors"));
+        return;
+    }
+    if (chosen.contains(0)) {
+        if (chosen.size() > 1) {
+            prompter().MsgBox(QStringLiteral("You have selected both 'All Pairs' and one or more specific pairs, "
+                                             "which is a contradiction.  Please click the unwanted choice(s) to "
+                                             "de-select."),
+                              OKOnly | Critical, QStringLiteral("Selection Error!"));
+            return;
+        }
+        w.SelectedItems << QStringLiteral("All");
+        plots_.ChosenPairs = pairs_;
+    } else {
+        for (int row : chosen) {
+            w.SelectedItems << List1->item(row)->text();
+            plots_.ChosenPairs.push_back(pairs_[size_t(row - 1)]);
+        }
+        shell_.results.NumSelectedItems = int(chosen.size());
+    }
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    if (plots_.ShowingPlots && shell_.results.NumSelectedItems != 1)
+        (new Grafstyl(plots_))->exec();  // unloads itself when it closes
+}
+
+void PairsSel::List1_DblClick()
+{
+    OKButton_Click();
+}
+
+void PairsSel::CancelButton_Click()
+{
+    plots_.SelectionAccepted = false;
+    shell_.windows.unload(this);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The pair selection dialog: "All pairs" and every pair of substantive
+// factors (neither the Subjects nor the Replicates factor), one list entry
+// each. OK stores the entries chosen as the selected items and the pairs
+// they stand for, by factor number; for plots of more than one pair it
+// first asks for the y-axis mode. Cancel leaves the selection unaccepted.
+// Shown modally and unloaded when it closes, so callers make it with new.
+
+#include "common/shell/layout.h"
+
+#include <QDialog>
+
+#include <utility>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+class Shell;
+struct TwoWayPlots;
+
+class PairsSel : public QDialog {
+    Q_OBJECT
+public:
+    explicit PairsSel(TwoWayPlots& plots);
+
+    QListWidget* List1;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Load();
+    void Form_Resize();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void List1_DblClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void reject() override;
+
+private:
+    void createControls();
+    void connectEvents();
+
+    TwoWayPlots& plots_;
+    Shell& shell_;
+    ProportionalLayout layout_;
+    std::vector<std::pair<int, int>> pairs_;  // the pairs of the entries after the first
+};
+
+// The pairs of substantive factors of the design in list order: i < k,
+// neither of them the Subjects or the Replicates factor.
+std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots);

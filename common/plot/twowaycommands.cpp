@@ -1,0 +1,69 @@
+#include "common/plot/twowaycommands.h"
+
+#include "common/plot/grapher.h"
+#include "common/plot/pairssel.h"
+#include "common/plot/twowayplots.h"
+#include "common/results/analysiswindows.h"
+#include "common/results/cellmeans.h"
+#include "common/shell/shell.h"
+#include "platform/busypointer.h"
+
+#include <QWidget>
+
+namespace {
+
+// The pair selection; false when the user cancelled it.
+bool choosePairs(TwoWayPlots& plots, bool forPlots)
+{
+    AnalysisWindows& w = plots.windows;
+    Shell& shell = w.shell;
+    plots.ShowingPlots = forPlots;
+    const std::vector<std::pair<int, int>> all = SubstantivePairs(plots);
+    if (all.size() == 1) {
+        w.SelectedItems = QStringList{QString(), QStringLiteral("All")};
+        plots.ChosenPairs = all;
+    } else {
+        (new PairsSel(plots))->exec();  // unloads itself when it closes
+        if (!plots.SelectionAccepted)
+            return false;
+    }
+    if (plots.ChosenPairs.empty())
+        return false;
+    w.PairFirstFactors = {0};
+    w.PairSecondFactors = {0};
+    for (auto [first, second] : plots.ChosenPairs) {
+        w.PairFirstFactors.push_back(first);
+        w.PairSecondFactors.push_back(second);
+    }
+    shell.results.NumSelectedItems = int(plots.ChosenPairs.size());
+    w.CurrentPairIndex = 1;
+    w.AbscissaFactor = w.PairFirstFactors[1];
+    w.CurveFactor = w.PairSecondFactors[1];
+    return true;
+}
+
+}  // namespace
+
+void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
+{
+    plots.YAxisRangeMethod = YAxisRange::OwnRange;
+    plots.SmallestScore = smallestScore;
+    plots.LargestScore = largestScore;
+    if (!choosePairs(plots, true))
+        return;
+    plots.OpenedFromGrid = true;
+    if (grid)
+        grid->hide();
+    busyPointer().showDefault();
+    ShowTwoWayPlot(plots);
+}
+
+void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid)
+{
+    if (!choosePairs(plots, false))
+        return;
+    if (grid)
+        grid->hide();
+    busyPointer().showDefault();
+    ShowCellMeansWindow(plots.windows);
+}

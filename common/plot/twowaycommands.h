@@ -1,0 +1,14 @@
+#pragma once
+// The data grid's "Show Two-Way &Plots..." and "Show Two-&Way Tables...":
+// the pairs of substantive factors are chosen (with exactly two such
+// factors their one pair is taken without asking), the pair list is filled
+// by factor number, and the grid gives way to the plot window or the cell
+// means window on the first pair.
+
+class QWidget;
+struct TwoWayPlots;
+
+// `grid` is hidden once a selection is accepted; the smallest and the
+// largest accepted score range the plots' y axes when the user asks for it.
+void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore);
+void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid);

@@ -1,0 +1,67 @@
+#pragma once
+// What the two-way plots keep for one program run beyond the analysis
+// windows' pair list: how the y axes are ranged, the chosen pairs, the
+// abscissa mode and the entered abscissa values, the marker size and line
+// width of the chart, and the ways back to the windows that open the plot.
+// The program owns one beside its analysis windows; the problem reset puts
+// the per-problem parts back.
+
+#include "common/problem/problem.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+struct AnalysisWindows;
+
+// How the y axes of a set of plots are ranged; the values are the codes the
+// y-axis mode dialog stores.
+enum class YAxisRange {
+    OwnRange = 1,     // each plot its own range
+    AllScores = 2,    // every plot from the smallest to the largest score
+    Designated = 3,   // every plot between the bounds the user entered
+};
+
+struct TwoWayPlots {
+    explicit TwoWayPlots(AnalysisWindows& windows) : windows(windows) {}
+
+    AnalysisWindows& windows;
+
+    // The y-axis mode and the bounds entered for it.
+    YAxisRange YAxisRangeMethod = YAxisRange::OwnRange;
+    double YAxisLowerBound = 0;
+    double YAxisUpperBound = 0;
+    // The smallest and the largest accepted score, as the data check left
+    // them when the plots were asked for.
+    double SmallestScore = 0;
+    double LargestScore = 0;
+
+    // The pair selection: whether it serves plots or tables, whether it was
+    // accepted, and the pairs chosen, by factor number, in list order.
+    bool ShowingPlots = false;
+    bool SelectionAccepted = false;
+    std::vector<std::pair<int, int>> ChosenPairs;
+
+    // The plot window was opened from the data grid.
+    bool OpenedFromGrid = false;
+    // 1 cell indices, 2 functional scale values, 3 entered abscissa values;
+    // 0 until the plot window first loads.
+    int PlotMode = 0;
+
+    // The entered abscissa values, AbscissaValues[factor][level] (levels
+    // from 1), and the factors for which cell indices were chosen.
+    std::array<std::vector<double>, kFactorSlots> AbscissaValues;
+    std::array<bool, kFactorSlots> AbscissaUseIndices{};
+
+    // The chart's marker size and line width, in the chart's units.
+    int MarkerSize = 100;
+    int LineWidth = 30;
+
+    // The windows that open a plot for a transformation toward additivity;
+    // the plot's Return shows them again. Empty until the program has them.
+    std::function<void()> showTableWindow;
+    std::function<void()> showMonanova;
+};

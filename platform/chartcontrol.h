@@ -1,0 +1,187 @@
+#pragma once
+// The line chart control: a two-dimensional line chart of equally spaced
+// categories (the rows) with one series per column, drawn with Qt Charts.
+// The window sets the properties the way it would set those of a chart
+// control and reads back what it set: data and labels, titles and their
+// fonts, the legend, each axis's grid pen, ticks, line, scale and title,
+// the plot rectangle and wall, and per series its pen and markers. The chart
+// draws itself on the screen and paints itself into an image for the
+// clipboard, the printer and documents.
+//
+// Sizes that the chart control keeps in its own units (marker size, pen
+// width, tick length, the plot rectangle) are taken as twips here: 15 to
+// the pixel.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QChart;
+class QChartView;
+
+class ChartControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartControl(QWidget* parent = nullptr);
+
+    // The axes by number: 0 the category (x) axis, 1 the value axis, 2 the
+    // second value axis on the other side.
+    enum Axis { XAxis = 0, YAxis = 1, SecondYAxis = 2 };
+
+    // Rows are the categories along the x axis, columns the series; both
+    // counted from 1. Changing a count keeps the data that still fit.
+    void setRowCount(int rows);
+    int rowCount() const { return rows_; }
+    void setColumnCount(int columns);
+    int columnCount() const { return columns_; }
+    void setRowLabel(int row, const QString& label);
+    QString rowLabel(int row) const;
+    void setColumnLabel(int column, const QString& label);
+    QString columnLabel(int column) const;
+    void setData(int row, int column, double value);
+    double data(int row, int column) const;
+
+    void setLegendVisible(bool visible);
+    bool legendVisible() const { return legendVisible_; }
+
+    // The chart title, an axis title, and their fonts (size in points).
+    void setTitle(const QString& text);
+    QString title() const { return title_.text; }
+    void setTitleFont(const QString& name, double size, bool bold, bool italic);
+    QFont titleFont() const { return title_.font; }
+    void setAxisTitle(Axis axis, const QString& text);
+    QString axisTitle(Axis axis) const { return axes_[axis].title.text; }
+    void setAxisTitleVisible(Axis axis, bool visible);
+    bool axisTitleVisible(Axis axis) const { return axes_[axis].title.visible; }
+    void setAxisTitleFont(Axis axis, const QString& name, double size, bool bold, bool italic);
+    QFont axisTitleFont(Axis axis) const { return axes_[axis].title.font; }
+    void setAxisTitleFontSize(Axis axis, double size);
+    // The font size of an axis's labels.
+    void setAxisLabelFontSize(Axis axis, double size);
+    double axisLabelFontSize(Axis axis) const { return axes_[axis].labelFontSize; }
+
+    // The major grid lines of an axis; white on the white wall hides them.
+    void setGridColor(Axis axis, const QColor& color);
+    QColor gridColor(Axis axis) const { return axes_[axis].grid; }
+    // Tick style: 0 none, 1 centred on the axis, 2 inside the plot, 3
+    // outside; the length in twips.
+    void setTickStyle(Axis axis, int style);
+    int tickStyle(Axis axis) const { return axes_[axis].tickStyle; }
+    void setTickLength(Axis axis, double twips);
+    double tickLength(Axis axis) const { return axes_[axis].tickLength; }
+    void setAxisColor(Axis axis, const QColor& color);
+    QColor axisColor(Axis axis) const { return axes_[axis].line; }
+    void setAxisHidden(Axis axis, bool hidden);
+    bool axisHidden(Axis axis) const { return axes_[axis].hidden; }
+
+    // The value axis's scale: automatic, or from minimum to maximum in
+    // majorDivision divisions, each cut into minorDivision parts.
+    struct ValueScale {
+        bool automatic = true;
+        double minimum = 0;
+        double maximum = 1;
+        int majorDivision = 5;
+        int minorDivision = 1;
+    };
+    void setValueScale(const ValueScale& scale);
+    ValueScale valueScale() const { return valueScale_; }
+    void setLogarithmic(bool logarithmic);
+    bool logarithmic() const { return logarithmic_; }
+    // Puts the value axis's scale on the right side of the plot.
+    void setValueAxisOnRight(bool right);
+    bool valueAxisOnRight() const { return valueAxisRight_; }
+
+    // The plot rectangle in twips from the chart's top left corner; an empty
+    // rectangle leaves the plot where the chart puts it.
+    void setPlotRect(const QRectF& twips);
+    QRectF plotRect() const { return plotRect_; }
+    void setWallColor(const QColor& color);
+    QColor wallColor() const { return wall_; }
+
+    // A series' look. An invalid line colour is automatic: the chart's own
+    // colour for the series, which the markers then take as well.
+    struct SeriesStyle {
+        QColor line;
+        double lineWidth = 15;  // twips
+        Qt::PenStyle lineStyle = Qt::SolidLine;
+        bool markerVisible = true;
+        double markerSize = 100;  // twips
+        int markerStyle = 9;
+        QColor outline;
+        QColor fill;
+    };
+    void setSeriesStyle(int column, const SeriesStyle& style);
+    SeriesStyle seriesStyle(int column) const;
+    // The colour a series is drawn in, automatic colours resolved.
+    QColor drawnColor(int column) const;
+
+    // Holds the drawing back while many properties change; the chart draws
+    // once when the last holder goes.
+    class Updates {
+    public:
+        explicit Updates(ChartControl& chart) : chart_(chart) { ++chart_.held_; }
+        ~Updates()
+        {
+            if (--chart_.held_ == 0)
+                chart_.redraw();
+        }
+        Updates(const Updates&) = delete;
+        Updates& operator=(const Updates&) = delete;
+
+    private:
+        ChartControl& chart_;
+    };
+
+    // The chart as it stands, painted into an image of its size.
+    QImage picture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Title {
+        QString text;
+        QFont font;
+        bool visible = true;
+    };
+    struct AxisState {
+        Title title;
+        double labelFontSize = 8;
+        QColor grid{Qt::lightGray};
+        QColor line{Qt::black};
+        int tickStyle = 1;
+        double tickLength = 60;
+        bool hidden = false;
+    };
+
+    void changed();
+    void redraw();
+    void addSeries();
+    void addAxes();
+
+    QChartView* view_;
+    QChart* chart_;
+    int held_ = 0;
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<QString> rowLabels_;
+    std::vector<QString> columnLabels_;
+    std::vector<std::vector<double>> data_;  // [row][column], both from 1
+    std::vector<SeriesStyle> series_;        // from 1
+    bool legendVisible_ = true;
+    Title title_;
+    AxisState axes_[3];
+    ValueScale valueScale_;
+    bool logarithmic_ = false;
+    bool valueAxisRight_ = false;
+    QRectF plotRect_;
+    QColor wall_{Qt::white};
+};
+
+// The chart's automatic colour of series `column` (from 1).
+QColor AutomaticSeriesColor(int column);

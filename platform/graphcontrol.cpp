@@ -1,0 +1,265 @@
+#include "platform/graphcontrol.h"
+
+#include "platform/chartcontrol.h"
+#include "platform/plotmarkers.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kBaseTextSize = 9.0;  // points at 100 percent
+constexpr int kMarkerPixels = 8;
+constexpr int kLabelledPoints = 5;  // only the leftmost point labels are shown
+
+QFont sized(double percent)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(std::max(1.0, kBaseTextSize * percent / 100.0));
+    return font;
+}
+
+}  // namespace
+
+GraphControl::GraphControl(QWidget* parent) : QWidget(parent)
+{
+    chart_ = new QChart;
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    view_ = new QChartView(chart_, this);
+    view_->setFrameShape(QFrame::NoFrame);
+    resizeData();
+}
+
+QColor GraphControl::setColor(int set)
+{
+    static const QColor kColors[] = {
+        QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(139, 105, 20), QColor(0, 160, 0),
+        QColor(154, 0, 238), QColor(113, 198, 113), QColor(0, 170, 170), QColor(200, 170, 0),
+        QColor(12, 94, 139), QColor(113, 113, 198), QColor(20, 147, 255),
+    };
+    constexpr int count = int(std::size(kColors));
+    return set >= 1 && set <= count ? kColors[set - 1] : AutomaticSeriesColor(set);
+}
+
+void GraphControl::set(int number, const QVariant& value)
+{
+    const auto whole = [&] { return value.toInt(); };
+    const bool setOk = set_ >= 1 && set_ <= sets_;
+    const bool pointOk = point_ >= 1 && point_ <= points_;
+    switch (number) {
+    case 6: resetData(whole()); break;
+    case 7:
+        if (whole() == 2 || whole() == 3)
+            draw();
+        else if (whole() == 4)
+            QApplication::clipboard()->setImage(picture());
+        break;
+    case 11:
+        if (textGroup_ == 0) titleSize_ = value.toDouble();
+        else if (textGroup_ == 3) legendSize_ = value.toDouble();
+        else if (textGroup_ == 1) otherSize_ = value.toDouble();
+        else if (textGroup_ == 4) titleSize_ = legendSize_ = otherSize_ = value.toDouble();
+        break;
+    case 13: textGroup_ = whole(); break;
+    case 16: if (setOk && pointOk) y_[size_t(set_)][size_t(point_)] = value.toDouble(); break;
+    case 25: if (pointOk) labels_[size_t(point_)] = value.toString(); break;
+    case 28: if (setOk) legend_[size_t(set_)] = value.toString(); break;
+    case 30: points_ = std::max(0, whole()); resizeData(); break;
+    case 31: sets_ = std::max(0, whole()); resizeData(); break;
+    case 40: if (setOk) symbols_[size_t(set_)] = whole(); break;
+    case 42: point_ = whole(); break;
+    case 43: set_ = whole(); break;
+    case 46: if (setOk && pointOk) x_[size_t(set_)][size_t(point_)] = value.toDouble(); break;
+    default: break;
+    }
+    plain_[number] = value;
+}
+
+QVariant GraphControl::get(int number) const
+{
+    const bool setOk = set_ >= 1 && set_ <= sets_;
+    const bool pointOk = point_ >= 1 && point_ <= points_;
+    switch (number) {
+    case 16: return setOk && pointOk ? QVariant(y_[size_t(set_)][size_t(point_)]) : QVariant(0.0);
+    case 25: return pointOk ? labels_[size_t(point_)] : QString();
+    case 28: return setOk ? legend_[size_t(set_)] : QString();
+    case 30: return points_;
+    case 31: return sets_;
+    case 40: return setOk ? symbols_[size_t(set_)] : 0;
+    case 42: return point_;
+    case 43: return set_;
+    default: return plain_.value(number);
+    }
+}
+
+double GraphControl::yValue(int set, int point) const
+{
+    return set >= 1 && set <= sets_ && point >= 1 && point <= points_ ? y_[size_t(set)][size_t(point)] : 0.0;
+}
+
+std::optional<double> GraphControl::xPosition(int set, int point) const
+{
+    if (set >= 1 && set <= sets_ && point >= 1 && point <= points_)
+        return x_[size_t(set)][size_t(point)];
+    return std::nullopt;
+}
+
+QString GraphControl::pointLabel(int point) const
+{
+    return point >= 1 && point <= points_ ? labels_[size_t(point)] : QString();
+}
+
+QString GraphControl::legendText(int set) const
+{
+    return set >= 1 && set <= sets_ ? legend_[size_t(set)] : QString();
+}
+
+int GraphControl::symbol(int set) const
+{
+    return set >= 1 && set <= sets_ ? symbols_[size_t(set)] : 0;
+}
+
+void GraphControl::resizeData()
+{
+    y_.resize(size_t(sets_) + 1);
+    x_.resize(size_t(sets_) + 1);
+    for (auto& row : y_)
+        row.resize(size_t(points_) + 1, 0.0);
+    for (auto& row : x_)
+        row.resize(size_t(points_) + 1);
+    labels_.resize(size_t(points_) + 1);
+    legend_.resize(size_t(sets_) + 1);
+    symbols_.resize(size_t(sets_) + 1, 1);
+}
+
+void GraphControl::resetData(int code)
+{
+    if (code == 5) {
+        std::fill(legend_.begin(), legend_.end(), QString());
+        return;
+    }
+    if (code != 8 && code != 9)
+        return;
+    for (auto& row : y_)
+        std::fill(row.begin(), row.end(), 0.0);
+    for (auto& row : x_)
+        std::fill(row.begin(), row.end(), std::nullopt);
+    std::fill(labels_.begin(), labels_.end(), QString());
+    if (code == 9)
+        std::fill(legend_.begin(), legend_.end(), QString());
+}
+
+void GraphControl::draw()
+{
+    chart_->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->axes())
+        chart_->removeAxis(axis);
+    chart_->setTitle(plain_.value(18).toString());
+    QFont title = sized(titleSize_ * 1.2);
+    title.setBold(true);
+    chart_->setTitleFont(title);
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setFont(sized(legendSize_));
+    for (int s = 1; s <= sets_; ++s) {
+        auto* series = new QLineSeries;
+        series->setName(legend_[size_t(s)]);
+        for (int p = 1; p <= points_; ++p)
+            series->append(x_[size_t(s)][size_t(p)].value_or(p), y_[size_t(s)][size_t(p)]);
+        const QColor color = setColor(s);
+        series->setPen(QPen(color, 2));
+        series->setMarkerSize(kMarkerPixels);
+        series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(symbols_[size_t(s)]), kMarkerPixels, color, color));
+        chart_->addSeries(series);
+    }
+    addAxes();
+}
+
+void GraphControl::addAxes()
+{
+    double xLow = std::numeric_limits<double>::max(), xHigh = std::numeric_limits<double>::lowest();
+    double yLow = xLow, yHigh = xHigh;
+    for (int s = 1; s <= sets_; ++s)
+        for (int p = 1; p <= points_; ++p) {
+            const double x = x_[size_t(s)][size_t(p)].value_or(p);
+            xLow = std::min(xLow, x);
+            xHigh = std::max(xHigh, x);
+            yLow = std::min(yLow, y_[size_t(s)][size_t(p)]);
+            yHigh = std::max(yHigh, y_[size_t(s)][size_t(p)]);
+        }
+    if (xLow > xHigh)
+        xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
+    const double xPad = xHigh > xLow ? (xHigh - xLow) * 0.05 : 0.5;
+
+    QAbstractAxis* x = nullptr;
+    const bool labelled = std::any_of(labels_.begin(), labels_.end(), [](const QString& l) { return !l.isEmpty(); });
+    if (labelled) {
+        auto* categories = new QCategoryAxis;
+        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        QStringList taken;
+        for (int p = 1; p <= std::min(points_, kLabelledPoints); ++p) {
+            QString label = labels_[size_t(p)].isEmpty() ? QStringLiteral(" ") : labels_[size_t(p)];
+            while (taken.contains(label))
+                label += QChar(0x200B);
+            taken << label;
+            categories->append(label, sets_ >= 1 ? x_[1][size_t(p)].value_or(p) : p);
+        }
+        categories->setRange(xLow - xPad, xHigh + xPad);
+        x = categories;
+    } else {
+        auto* values = new QValueAxis;
+        values->setRange(xLow - xPad, xHigh + xPad);
+        if (plain_.value(45).toInt() == 1) {
+            values->setTickType(QValueAxis::TicksDynamic);
+            values->setTickAnchor(1);
+            values->setTickInterval(std::max(1, plain_.value(44).toInt()));
+            values->setLabelFormat(QStringLiteral("%d"));
+        } else {
+            values->applyNiceNumbers();
+        }
+        x = values;
+    }
+    auto* y = new QValueAxis;
+    const double top = plain_.value(47).toDouble(), bottom = plain_.value(48).toDouble();
+    if (plain_.value(50).toInt() == 2 && top > bottom) {
+        y->setRange(bottom, top);
+        y->setTickCount(std::clamp(int(std::lround(plain_.value(51).toDouble())) + 1, 2, 50));
+    } else {
+        const double pad = yHigh > yLow ? 0.0 : std::max(1.0, std::fabs(yHigh) * 0.1);
+        y->setRange(yLow - pad, yHigh + pad);
+        y->applyNiceNumbers();
+    }
+    x->setTitleText(plain_.value(3).toString());
+    for (QAbstractAxis* axis : {x, static_cast<QAbstractAxis*>(y)}) {
+        axis->setTitleFont(sized(otherSize_));
+        axis->setGridLineVisible(false);
+    }
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, plain_.value(49).toInt() == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    for (QAbstractSeries* series : chart_->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+QImage GraphControl::picture()
+{
+    return PaintChartView(view_, size());
+}
+
+void GraphControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    view_->setGeometry(rect());
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The x-y graph control, driven by numbered properties: sets of points with
+// y values and, optionally, numeric x positions (without them the points
+// stand equally spaced at 1, 2, ...), point labels, legend texts, symbols,
+// titles, text sizes, ticks and the y axis. Setting the draw mode draws the
+// graph with Qt Charts; draw mode 4 puts its picture on the clipboard.
+//
+// The numbers this control acts on:
+//   3 bottom title; 6 data reset (5 legend texts emptied, 8 point values
+//   and x positions emptied, 9 all data emptied); 7 draw mode (2 and 3
+//   draw, 4 copies the picture to the clipboard); 11 text size in percent
+//   of the text group chosen by 13 (0 graph title, 1 other titles, 3
+//   legend, 4 all text); 16 y value of the current point; 18 graph title;
+//   25 label of the current point; 28 legend text of the current set; 30
+//   points per set; 31 number of sets; 40 symbol of the current set; 42
+//   current point; 43 current set; 44 tick interval and 45 ticks code (1:
+//   a tick every interval; 3: automatic); 46 x position of the current
+//   point; 47, 48 y maximum and minimum and 50 y-axis style (2: fixed from
+//   48 to 47); 49 y-axis side (1 left, 2 right); 51 number of y ticks.
+// Every other number is kept and read back as set.
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+
+class GraphControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphControl(QWidget* parent = nullptr);
+
+    void set(int number, const QVariant& value);
+    QVariant get(int number) const;
+
+    // What the graph holds, for the window's own reading: set s (from 1),
+    // point p (from 1).
+    int setCount() const { return sets_; }
+    int pointCount() const { return points_; }
+    double yValue(int set, int point) const;
+    std::optional<double> xPosition(int set, int point) const;
+    QString pointLabel(int point) const;
+    QString legendText(int set) const;
+    int symbol(int set) const;
+    // The colour set s is drawn in.
+    static QColor setColor(int set);
+
+    // The graph as last drawn, painted into an image of its size.
+    QImage picture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void resizeData();
+    void resetData(int code);
+    void draw();
+    void addAxes();
+
+    QChartView* view_;
+    QChart* chart_;
+    QMap<int, QVariant> plain_;
+    int sets_ = 0;
+    int points_ = 0;
+    int set_ = 1;
+    int point_ = 1;
+    int textGroup_ = 4;
+    std::vector<std::vector<double>> y_;                    // [set][point]
+    std::vector<std::vector<std::optional<double>>> x_;     // [set][point]
+    std::vector<QString> labels_;                           // [point]
+    std::vector<QString> legend_;                           // [set]
+    std::vector<int> symbols_;                              // [set]
+    double titleSize_ = 100, legendSize_ = 100, otherSize_ = 100;
+};

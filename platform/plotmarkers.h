@@ -1,0 +1,23 @@
+#pragma once
+// The point markers of the chart and the graph, painted as small images that
+// the plotting library draws at every point of a series.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+class QChartView;
+
+// The chart's marker styles: 2 cross, 3 star, 4 circle, 5 square, 6 diamond,
+// 7 upward triangle, 8 downward triangle, and the filled 9 circle, 10
+// square, 11 diamond, 12 upward and 13 downward triangle. Any other style
+// draws a filled circle. `sizePixels` is the marker's width and height.
+QImage PaintMarker(int style, int sizePixels, const QColor& outline, const QColor& fill);
+
+// The chart marker style that draws the graph's symbol code: 7 solid square,
+// 9 solid diamond, 3 solid upward and 5 solid downward triangle, 2 upward
+// triangle, 6 square, 4 downward triangle, 8 diamond, any other a cross.
+int MarkerStyleOfGraphSymbol(int symbol);
+
+// A chart view painted at `size` on white into an image of that size.
+QImage PaintChartView(QChartView* view, const QSize& size);

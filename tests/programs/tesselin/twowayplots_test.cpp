@@ -1,0 +1,465 @@
+// The two-way plots the way a user reaches them: the design and scores
+// typed into the start window and the grid, Data OK, the analysis chosen,
+// then "Show Two-Way &Plots..." or "Show Two-&Way Tables..." in the grid.
+//
+// Expected means are worked out here from the scores as typed, by summing
+// the grid rows of each cell (factor 1 cycling fastest), not through the
+// program's cell arrays.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "common/dataentry/form2.h"
+#include "common/plot/abscissa.h"
+#include "common/plot/grafstyl.h"
+#include "common/plot/grapher.h"
+#include "common/plot/pairssel.h"
+#include "common/results/cellmeans.h"
+#include "platform/chartcontrol.h"
+#include "platform/flexgrid.h"
+#include "platform/graphcontrol.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using Levels = std::vector<int>;
+
+// The mean of the scores at level a of factor `first` and level b of
+// factor `second` (levels from 1), over every other factor; with
+// `subjectFactor` set, only the scores of subject `subject`.
+double cellMean(const std::vector<double>& scores, const Levels& levels, int first, int a, int second, int b,
+                int subjectFactor = 0, int subject = 0)
+{
+    double sum = 0;
+    int count = 0;
+    for (size_t r = 0; r < scores.size(); ++r) {
+        size_t rest = r;
+        std::vector<int> at(levels.size() + 1);
+        for (size_t f = 0; f < levels.size(); ++f) {
+            at[f + 1] = int(rest % size_t(levels[f])) + 1;
+            rest /= size_t(levels[f]);
+        }
+        if (at[size_t(first)] != a || at[size_t(second)] != b)
+            continue;
+        if (subjectFactor && at[size_t(subjectFactor)] != subject)
+            continue;
+        sum += scores[r];
+        ++count;
+    }
+    return sum / count;
+}
+
+// Whether the image holds a pixel of exactly this colour.
+bool holdsColour(const QImage& image, const QColor& colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (QColor(rgb.pixel(x, y)) == colour)
+                return true;
+    return false;
+}
+
+class TwoWayPlotsTest : public TesselinTest {
+protected:
+    // The design questions, the scores typed into the grid and Data OK.
+    void enterData(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    {
+        start();
+        typeInto(form->Text4, QStringLiteral("Exp"));
+        answerDesign(levels, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        settle();
+        grid = program->dataEntry.form2();
+        ASSERT_NE(grid, nullptr);
+        for (double score : scores) {
+            QTest::keyClicks(grid->Grid1, QString::number(score));
+            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+        }
+        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
+        ASSERT_TRUE(prompts.boxes().isEmpty()) << "Data OK asked something";
+        scores_ = scores;
+        for (int l : levels)
+            levels_.push_back(l);
+    }
+
+    // The analysis as the design window leaves it, and the grid's results
+    // buttons enabled as on the return from the design window.
+    void analyse(AnalysisChoice choice, int subjects = 0, int replicates = 0, bool multiplicative = false)
+    {
+        AnalysisSpec& a = program->engine.analysis;
+        a.AnalysisChoice = choice;
+        a.GroupAnalysis = choice != AnalysisChoice::Individual;
+        a.IndividualAnalysis = choice != AnalysisChoice::Group;
+        a.SubjectsFactor = subjects;
+        a.ReplicatesFactor = replicates;
+        a.ModelType = multiplicative ? ModelKind::Multiplicative : ModelKind::Additive;
+        a.CoefficientBasis = multiplicative ? 1 : 0;
+        program->analysisWindows.enableGridResults();
+        ASSERT_TRUE(grid->Graphs->isEnabled());
+    }
+
+    // Runs `act` on the window of class T once it is on the screen (the
+    // modal dialogs wait for the user inside the command that shows them).
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, act] {
+            T* window = program->shell.windows.find<T>();
+            if (!window || !window->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        });
+        timer->start();
+    }
+
+    // "Show Two-Way &Plots..." choosing the list rows given (none: the
+    // dialog is not expected) and, for several pairs, the first y-axis mode.
+    Grapher* showPlots(std::initializer_list<int> rows = {})
+    {
+        if (rows.size() > 0) {
+            QList<int> chosen(rows);
+            whenShown<PairsSel>([chosen](PairsSel* dialog) {
+                for (int row : chosen)
+                    dialog->List1->item(row)->setSelected(true);
+                dialog->OKButton->click();
+            });
+            if (chosen.size() > 1 || chosen.contains(0))
+                whenShown<Grafstyl>([](Grafstyl* dialog) { dialog->GraphButton->click(); });
+        }
+        QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+        settle();
+        return program->shell.windows.find<Grapher>();
+    }
+
+    // The chart's data as drawn: [abscissa level][curve], both from 1.
+    static double drawn(Grapher* plot, int a, int c) { return plot->Chart1->data(a, c); }
+
+    void expectChartMeans(Grapher* plot, int abscissa, int curve, int subjectFactor = 0, int subject = 0)
+    {
+        const int k = levels_[size_t(abscissa - 1)];
+        const int m = levels_[size_t(curve - 1)];
+        ASSERT_EQ(plot->Chart1->rowCount(), k);
+        ASSERT_EQ(plot->Chart1->columnCount(), m);
+        for (int a = 1; a <= k; ++a)
+            for (int c = 1; c <= m; ++c)
+                EXPECT_NEAR(drawn(plot, a, c), cellMean(scores_, levels_, abscissa, a, curve, c, subjectFactor, subject),
+                            1e-12)
+                    << "level " << a << " curve " << c;
+    }
+
+    Form2* grid = nullptr;
+    std::vector<double> scores_;
+    Levels levels_;
+};
+
+// Dose (3) x Time (4) x Light (2), all substantive, the group analysed.
+std::vector<double> betweenScores()
+{
+    std::vector<double> s;
+    for (int c = 0; c < 2; ++c)
+        for (int b = 0; b < 4; ++b)
+            for (int a = 0; a < 3; ++a)
+                s.push_back(10 + 2 * a + b * b + 3 * c + (a * b) % 3);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    QStringList offered;
+    whenShown<PairsSel>([&offered](PairsSel* dialog) {
+        for (int row = 0; row < dialog->List1->count(); ++row)
+            offered << dialog->List1->item(row)->text();
+    });
+    Grapher* plot = showPlots({1, 3});
+    EXPECT_EQ(offered, (QStringList{"All pairs", "Dose x Time", "Dose x Light", "Time x Light"}));
+    ASSERT_NE(plot, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(plot->windowTitle(), QStringLiteral("Two-way Plot"));
+    EXPECT_EQ(plot->CancelButton->text(), QStringLiteral("&Return"));
+    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Cell Means for Dose x Time"));
+    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), QStringLiteral("Dose"));
+    EXPECT_EQ(plot->Chart1->columnLabel(2), QStringLiteral("T(2)"));
+    EXPECT_EQ(plot->Chart1->rowLabel(3), QStringLiteral("3"));
+    expectChartMeans(plot, 1, 2);
+
+    plot->Flip->click();
+    EXPECT_EQ(plot->Flip->text(), QStringLiteral("Re&vert"));
+    expectChartMeans(plot, 2, 1);
+    plot->Flip->click();
+    EXPECT_EQ(plot->Flip->text(), QStringLiteral("F&lip"));
+    expectChartMeans(plot, 1, 2);
+
+    ASSERT_TRUE(plot->Nextpair->isEnabled());
+    plot->Nextpair->click();
+    expectChartMeans(plot, 2, 3);
+    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), QStringLiteral("Time"));
+
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->Nextpair->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Cell Means")});
+    EXPECT_EQ(prompts.boxes().last().prompt, QStringLiteral("The requested set of graphs has been shown."));
+    EXPECT_FALSE(plot->Nextpair->isEnabled());
+    EXPECT_FALSE(plot->Flip->isEnabled());
+    expectChartMeans(plot, 2, 3);  // nothing more drawn
+
+    plot->CancelButton->click();
+    settle();
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+}
+
+// Area (2) x Color (3) x Subjects (4) x Trials (2): each subject's means
+// over its two trials, then the group's over all subjects.
+TEST_F(TwoWayPlotsTest, RepeatedMeasuresAreDrawnSubjectBySubjectThenForTheGroup)
+{
+    std::vector<double> scores;
+    for (int r = 0; r < 2; ++r)
+        for (int s = 0; s < 4; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int a = 0; a < 2; ++a)
+                    scores.push_back(8 + 3 * a + 2 * c + s * (a + 1) + r * ((c + s) % 2));
+    enterData({2, 3, 4, 2}, {"Area", "Color", "Subjects", "Trials"}, scores);
+    analyse(AnalysisChoice::IndividualAndGroup, 3, 4);
+    Grapher* plot = showPlots();  // one pair of substantive factors: no dialog
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->NextSubjectButton->isVisible());
+    EXPECT_FALSE(plot->Nextpair->isEnabled());
+    EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Subject 1"));
+    expectChartMeans(plot, 1, 2, 3, 1);
+    // The design is as it was: the plot never changes it.
+    EXPECT_EQ(design().NumFactors, 4);
+
+    for (int subject = 2; subject <= 4; ++subject) {
+        plot->NextSubjectButton->click();
+        EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Subject ") + QString::number(subject));
+        expectChartMeans(plot, 1, 2, 3, subject);
+    }
+    EXPECT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&Group"));
+    plot->Flip->click();  // subject 4 flipped
+    expectChartMeans(plot, 2, 1, 3, 4);
+    plot->NextSubjectButton->click();
+    EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(plot->Flip->text(), QStringLiteral("F&lip"));
+    expectChartMeans(plot, 1, 2);
+    EXPECT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&First Subject"));
+}
+
+TEST_F(TwoWayPlotsTest, ThePlotIsDrawnInTheCurveColoursAndCopiedAsAPicture)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    const QImage window = plot->grab().toImage();
+    // Curves 1 to 3 of the series table: red, blue, dark goldenrod.
+    EXPECT_TRUE(holdsColour(window, QColor(255, 0, 0)));
+    EXPECT_TRUE(holdsColour(window, QColor(0, 0, 255)));
+    EXPECT_TRUE(holdsColour(window, QColor(139, 105, 20)));
+    EXPECT_TRUE(holdsColour(window, QColor(0, 255, 0)));
+
+    QGuiApplication::clipboard()->clear();
+    plot->CopyItem->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_TRUE(holdsColour(copied, QColor(255, 0, 0)));
+    EXPECT_TRUE(holdsColour(copied, QColor(0, 0, 255)));
+}
+
+// Dose typed 1, 3, 2 (out of order: kept, normalised, on No) and Light
+// (the last factor) typed 5, 7 and committed by Return, which normalises.
+TEST_F(TwoWayPlotsTest, EnteredAbscissaValuesAreCheckedNormalisedAndDrawn)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({2});  // Dose x Light
+    ASSERT_NE(plot, nullptr);
+    prompts.answer(MsgBoxAnswer::No);
+    whenShown<Abscissa>([](Abscissa* entry) {
+        for (const char* value : {"1", "3", "2"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            if (entry->EntryRow < 3)
+                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        entry->NextFactorButton->click();
+        for (const char* value : {"5", "7"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            if (entry->EntryRow < 2)
+                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        entry->ReturnButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Graph Peculiarity")});
+    const TwoWayPlots& p = program->plots;
+    EXPECT_EQ(p.PlotMode, 3);
+    // Normalised: level 2 at (3 - 1)(3 - 1)/(2 - 1) + 1 = 5, the first
+    // level at 1 and the last at 3.
+    EXPECT_EQ(p.AbscissaValues[1][1], 1.0);
+    EXPECT_EQ(p.AbscissaValues[1][2], 5.0);
+    EXPECT_EQ(p.AbscissaValues[1][3], 3.0);
+    EXPECT_EQ(p.AbscissaValues[3][1], 1.0);
+    EXPECT_EQ(p.AbscissaValues[3][2], 2.0);
+    EXPECT_TRUE(plot->Graph1->isVisible());
+    EXPECT_FALSE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->enteritem->isChecked());
+    for (int a = 1; a <= 3; ++a) {
+        EXPECT_EQ(plot->Graph1->xPosition(1, a), p.AbscissaValues[1][size_t(a)]);
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_NEAR(plot->Graph1->yValue(c, a), cellMean(scores_, levels_, 1, a, 3, c), 1e-12);
+    }
+}
+
+TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeepsCellIndices)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answer(MsgBoxAnswer::OK);
+    whenShown<Abscissa>([](Abscissa* entry) {
+        QTest::keyClicks(entry->Grid1, QStringLiteral("10"));
+        QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        QTest::keyClicks(entry->Grid1, QStringLiteral("40"));
+        entry->NextFactorButton->click();  // level 2 left empty
+        entry->Grid1->setRow(2);
+        entry->Grid1->setCol(1);
+        entry->Grid1->setText(QStringLiteral("1.2.3"));
+        entry->NextFactorButton->click();
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), (QStringList{"Missing Entry", "Input Error!"}));
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The abscissa value for level 2 is missing."));
+    EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The abscissa value for level 2 is not a number."));
+    EXPECT_EQ(program->plots.PlotMode, 1);
+    EXPECT_TRUE(plot->Cellitem->isChecked());
+    EXPECT_TRUE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->isVisible());
+    expectChartMeans(plot, 1, 2);
+}
+
+// With the multiplicative model and scale values from the marginal means
+// the plot opens on the graph with the Dose levels at their marginal means
+// (here 4, 7 and 5 apart from a common part: not monotonic).
+TEST_F(TwoWayPlotsTest, FunctionalScaleValuesPlaceTheLevelsAndReorderANonMonotonicAbscissa)
+{
+    const int base[] = {4, 7, 5};
+    std::vector<double> scores;
+    for (int c = 0; c < 2; ++c)
+        for (int b = 0; b < 4; ++b)
+            for (int a = 0; a < 3; ++a)
+                scores.push_back(base[a] + b + c * (b + 1));
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, scores);
+    analyse(AnalysisChoice::Group, 0, 0, true);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(program->plots.PlotMode, 2);
+    EXPECT_TRUE(plot->Graph1->isVisible());
+    EXPECT_TRUE(plot->Margscaleitem->isChecked());
+    EXPECT_FALSE(plot->Margscaleitem->isEnabled());
+    EXPECT_EQ(plot->Graph1->get(3).toString(), QStringLiteral("Dose (Marg. Means)"));
+    double marginal[4] = {};
+    for (int a = 1; a <= 3; ++a) {
+        for (int b = 1; b <= 4; ++b)
+            marginal[a] += cellMean(scores, levels_, 1, a, 2, b) / 4;
+        EXPECT_NEAR(*plot->Graph1->xPosition(1, a), marginal[a], 1e-12);
+    }
+    ASSERT_TRUE(prompts.boxes().isEmpty());  // the load does not check the order
+
+    plot->Cellitem->trigger();
+    EXPECT_TRUE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->Margscaleitem->isEnabled());
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->Margscaleitem->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), (QStringList{"Non-monotonic abscissa!", "Re-ordered abscissa values!"}));
+    EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(
+        QStringLiteral("The (indices) listed along the abscissa are ordered according to the marginal means for D")));
+    // Ascending: level 1, level 3, level 2, each point with its label and
+    // the means of its level.
+    const int order[] = {1, 3, 2};
+    for (int i = 1; i <= 3; ++i) {
+        const int level = order[i - 1];
+        EXPECT_NEAR(*plot->Graph1->xPosition(1, i), marginal[level], 1e-12);
+        EXPECT_EQ(plot->Graph1->pointLabel(i), QStringLiteral("(%1)").arg(level));
+        EXPECT_NEAR(plot->Graph1->yValue(2, i), cellMean(scores, levels_, 1, level, 2, 2), 1e-12);
+    }
+}
+
+TEST_F(TwoWayPlotsTest, RefusalsLeaveThePlotAsItWas)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group, 0, 0, true);
+    // Nothing chosen, then Cancel: no plot.
+    prompts.answer(MsgBoxAnswer::OK);
+    whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->OKButton->click();
+        dialog->CancelButton->click();
+    });
+    QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Select pairs of factors")});
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Please indicate selection(s) by clicking"));
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+
+    // Dose x Light on the graph of scale values: flipping would put Light,
+    // a factor of two levels, on the abscissa.
+    Grapher* plot = showPlots({2});
+    ASSERT_NE(plot, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->Flip->click();
+    ASSERT_EQ(prompts.titles().last(), QStringLiteral("Not possible for Light x Dose!"));
+    EXPECT_EQ(prompts.boxes().last().prompt,
+              QStringLiteral("Marginal Means scaling is not meaningful for Light, a factor with only two levels."));
+    EXPECT_FALSE(plot->Flip->isEnabled());
+    EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
+    EXPECT_EQ(program->analysisWindows.CurveFactor, 3);
+    EXPECT_EQ(plot->Graph1->pointCount(), 3);
+}
+
+TEST_F(TwoWayPlotsTest, TablesShowTheCellMeansOfTheChosenPairs)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->List1->item(3)->setSelected(true);
+        dialog->OKButton->click();
+    });
+    QTest::mouseClick(grid->Tables, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
+    CellMeans* means = program->shell.windows.find<CellMeans>();
+    ASSERT_NE(means, nullptr);
+    EXPECT_TRUE(means->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(program->analysisWindows.PairFirstFactors, (std::vector<int>{0, 2}));
+    EXPECT_EQ(program->analysisWindows.PairSecondFactors, (std::vector<int>{0, 3}));
+}
