@@ -269,9 +269,7 @@ void ChartControl::changed()
 
 void ChartControl::redraw()
 {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
-        chart_->removeAxis(axis);
+    ClearChart(chart_);
     chart_->setTitle(title_.text);
     chart_->setTitleFont(title_.font);
     chart_->legend()->setVisible(legendVisible_);

@@ -163,9 +163,7 @@ void GraphControl::resetData(int code)
 
 void GraphControl::draw()
 {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
-        chart_->removeAxis(axis);
+    ClearChart(chart_);
     chart_->setTitle(plain_.value(18).toString());
     QFont title = sized(titleSize_ * 1.2);
     title.setBold(true);

@@ -1,5 +1,7 @@
 #include "platform/plotmarkers.h"
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QChartView>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,4 +111,14 @@ QImage PaintChartView(QChartView* view, const QSize& size)
     QPainter painter(&image);
     view->render(&painter);
     return image;
+}
+
+void ClearChart(QChart* chart)
+{
+    chart->removeAllSeries();
+    // A removed axis is no longer the chart's to delete.
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
 }

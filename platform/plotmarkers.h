@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 
+class QChart;
 class QChartView;
 
 // The chart's marker styles: 2 cross, 3 star, 4 circle, 5 square, 6 diamond,
@@ -18,6 +19,10 @@ QImage PaintMarker(int style, int sizePixels, const QColor& outline, const QColo
 // 9 solid diamond, 3 solid upward and 5 solid downward triangle, 2 upward
 // triangle, 6 square, 4 downward triangle, 8 diamond, any other a cross.
 int MarkerStyleOfGraphSymbol(int symbol);
+
+// Removes every series and axis from the chart and deletes them, before it
+// is drawn again.
+void ClearChart(QChart* chart);
 
 // A chart view painted at `size` on white into an image of that size.
 QImage PaintChartView(QChartView* view, const QSize& size);
