@@ -79,6 +79,7 @@ public:
     void CancelButton_Click();
     void PlotsButton_Click();
     void KelvorngraphButton_Click();
+    void KelvornButton_Click();
     void Timer1_Timer();
 
     // The menus.
@@ -106,6 +107,7 @@ private:
     // The legend and the table, as the load and every step show them.
     void showLegend(bool withNesting);
     void fillTable();
+    void fillTable(bool showSmallFs);
     void placeLegendAndGrid();
 
     // The next button's steps.

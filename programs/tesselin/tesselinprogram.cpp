@@ -4,6 +4,8 @@
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
+#include "programs/tesselin/kelvorn.h"
+#include "programs/tesselin/polynomialrun.h"
 
 #include <QPushButton>
 
@@ -19,6 +21,8 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     dataEntry.links.showAnalysisDesign = [this] { ShowDesignWindow(*this); };
     dataEntry.links.resetAnalysisDesign = [this] { ResetDesignSpecification(*this); };
     analysisWindows.showDataEntry = [this] { dataEntry.show(); };
+    analysisWindows.showKelvorn = [this] { ShowKelvornWindow(*this); };
+    analysisWindows.runPolynomialTransformation = [this] { RunPolynomialRun(analysisWindows); };
     analysisWindows.enableGridResults = [this] {
         if (Form2* grid = dataEntry.form2()) {
             grid->Graphs->setEnabled(true);
