@@ -2,6 +2,7 @@
 // mode, checked against the independent reference of kelvornreference.h:
 // where each rule stops, what it reports, and the table it leaves.
 
+#include "engine/analysisrequest.h"
 #include "engine/kelvornrun.h"
 #include "engine/workingcells.h"
 
@@ -190,4 +191,40 @@ TEST(KelvornRun, StopsBeforeADegreeThatCannotBeFitted)
     EXPECT_TRUE(outcome.text.endsWith("\rThe table shows the result for a polynomial of degree 3."));
     EXPECT_EQ(state.transform.PolynomialDegree, 3);
     EXPECT_EQ(TableRows(state).back().df.text, " 3");
+}
+
+TEST(KelvornRun, FirstSubjectOfAnIndividualAnalysis)
+{
+    // A (3) x Subjects (2) x B (4) x Replicates (2): subject 1's slice is
+    // A x B x Replicates, whose A x B the run reduces (the design's factors
+    // 1 and 3, the slice's 1 and 2).
+    const TwoWay slice = CurvedDesign(3, 4, 2, 0.3);
+    std::vector<double> grid(48);
+    for (int r = 0; r < 2; ++r)
+        for (int b = 0; b < 4; ++b)
+            for (int s = 0; s < 2; ++s)
+                for (int a = 0; a < 3; ++a)
+                    grid[size_t(a + 3 * (s + 2 * (b + 4 * r)))] = s == 0 ? slice.at(a, b, r) : 1.0 + a * b + r;
+    AnalysisRequest request;
+    request.levels = {3, 2, 4, 2};
+    request.names = Letters("ASBR");
+    request.subjectsFactor = 2;
+    request.replicatesFactor = 4;
+    request.errorTerm = ErrorTerm::Replicates;
+    EngineState state;
+    LoadAnalysisRequest(state, request, grid);
+    state.analysis.AnalysisChoice = AnalysisChoice::Individual;
+    TransformationState& t = state.transform;
+    t.KelvornActive = true;
+    t.StoppingRule = 3;
+    t.CriterionValue = 2;
+    t.SourcesToReduceCount = 1;
+    t.SourcesToReduce = QStringList{QString(), QStringLiteral("A x B")};
+    t.SourcesToReduceCodes = {0, 3};
+    t.SourcesToReduceFactors = {0, 0b0101};
+    t.SourcesToReduceDf = 6;
+    const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
+    EXPECT_EQ(outcome.title, "Final requested degree!");
+    EXPECT_EQ(state.design.NumFactors, 3);
+    ExpectTableOfDegree(state, slice, 2);
 }
