@@ -132,6 +132,17 @@ TwoWay CurvedDesign(int a, int b, int r, double disturbance)
     return w;
 }
 
+TwoWay CrossoverDesign(int a, int b, int r)
+{
+    TwoWay w{a, b, r, {}};
+    for (int k = 0; k < r; ++k)
+        for (int j = 0; j < b; ++j)
+            for (int i = 0; i < a; ++i)
+                w.scores.push_back(10.0 + (j % 2 == 0 ? 3.0 * i : -2.0 * i) + 0.5 * j
+                                   + 0.25 * ((i + 2 * j + 3 * k) % 4));
+    return w;
+}
+
 // A problem of the two-way design with a Replicates factor, the whole
 // design analysed (the group), reducing A x B under `rule`.
 EngineState KelvornProblem(const TwoWay& w, int rule, double criterion)

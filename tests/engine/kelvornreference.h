@@ -39,6 +39,10 @@ Real InteractionSS(const TwoWay& w, const std::vector<Real>& values);
 // y + 0.05 y^2 = u with u additive in A and B plus a disturbance.
 TwoWay CurvedDesign(int a, int b, int r, double disturbance);
 
+// Scores with an interaction that no polynomial removes: the A effect
+// reverses between the levels of B.
+TwoWay CrossoverDesign(int a, int b, int r);
+
 // The whole design analysed with the Replicates error term, reducing A x B
 // under `rule` with `criterion`.
 EngineState KelvornProblem(const TwoWay& w, int rule, double criterion);

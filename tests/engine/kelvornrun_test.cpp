@@ -18,18 +18,6 @@
 
 namespace {
 
-// Scores with an interaction that no polynomial removes: the A effect
-// reverses between the levels of B.
-TwoWay crossover(int a, int b, int r)
-{
-    TwoWay w{a, b, r, {}};
-    for (int k = 0; k < r; ++k)
-        for (int j = 0; j < b; ++j)
-            for (int i = 0; i < a; ++i)
-                w.scores.push_back(10.0 + (j % 2 == 0 ? 3.0 * i : -3.0 * i) + 0.5 * j + 0.25 * ((i + 2 * j + 3 * k) % 4));
-    return w;
-}
-
 std::vector<QString> sources(const EngineState& state)
 {
     std::vector<QString> out;
@@ -92,7 +80,7 @@ TEST(KelvornRun, CriterionMetBeforeAnyTransformation)
 TEST(KelvornRun, ProportionRuleFailsAtTheSourcesDf)
 {
     // A x B with 3 df: degrees 2 and 3 are tried, then the failure.
-    const TwoWay w = crossover(2, 4, 2);
+    const TwoWay w = CrossoverDesign(2, 4, 2);
     EngineState state = KelvornProblem(w, 2, 0.00001);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn failure!");
@@ -109,7 +97,7 @@ TEST(KelvornRun, ProportionRuleFailsAtTheSourcesDf)
 TEST(KelvornRun, SignificanceRuleStopsAtDegreeTen)
 {
     // 4 x 5 levels give 12 df; the run still stops at degree 10.
-    const TwoWay w = crossover(4, 5, 2);
+    const TwoWay w = CrossoverDesign(4, 5, 2);
     EngineState state = KelvornProblem(w, 1, 0.99);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn failure!");
@@ -149,7 +137,7 @@ TEST(KelvornSteps, OneDegreePerStepUpToTheRequestedDegree)
 
 TEST(KelvornSteps, SignificanceRuleStepsToTheSourcesDf)
 {
-    const TwoWay w = crossover(2, 4, 2);
+    const TwoWay w = CrossoverDesign(2, 4, 2);
     EngineState state = KelvornProblem(w, 1, 0.99);
     StartPolynomialTransformation(state, true);
     EXPECT_TRUE(NextKelvornStep(state).title.isEmpty());
@@ -179,7 +167,7 @@ TEST(KelvornRun, RefusesEqualScoresAndKeepsThem)
 TEST(KelvornRun, StopsBeforeADegreeThatCannotBeFitted)
 {
     // Three distinct scores: no polynomial of degree 4 is determined by them.
-    TwoWay w = crossover(3, 4, 2);
+    TwoWay w = CrossoverDesign(3, 4, 2);
     for (size_t i = 0; i < w.scores.size(); ++i)
         w.scores[i] = 1.0 + double((i * 5 + i / 7) % 3);
     EngineState state = KelvornProblem(w, 3, 5);
