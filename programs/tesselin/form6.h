@@ -119,6 +119,9 @@ private:
     void stepHeading();
     void resetAppendItem();
     bool runStep();
+    // The user stopped the analysis: the whole design and the untransformed
+    // scores back, this window unloaded and the data entry grid shown.
+    void leaveForGrid();
     void redisplay();
 
     AnovaTableView tableView() const;

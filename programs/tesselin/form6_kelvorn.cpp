@@ -48,12 +48,7 @@ void Form6::KelvornButton_Click()
         return;
     }
     if (outcome.end == KelvornEnd::Aborted) {
-        busyPointer().showDefault();
-        shell_.layout.FormSwitching = true;
-        RestoreDesignAfterAnalysis(engine_);
-        shell_.windows.unload(this);
-        if (windows_.showDataEntry)
-            windows_.showDataEntry();
+        leaveForGrid();
         return;
     }
     if (outcome.end == KelvornEnd::Continue) {

@@ -167,13 +167,20 @@ bool Form6::runStep()
     }
     if (!engine_.results.AbortAnalysis)
         return true;
+    leaveForGrid();
+    return false;
+}
+
+void Form6::leaveForGrid()
+{
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
     RestoreDesignAfterAnalysis(engine_);
+    if (engine_.transform.KelvornActive)
+        RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);
     if (windows_.showDataEntry)
         windows_.showDataEntry();
-    return false;
 }
 
 void Form6::redisplay()
