@@ -9,9 +9,10 @@
 #include "engine/anova.h"
 #include "engine/components.h"
 
+#include "bench/limitscores.h"
+
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
 
@@ -19,20 +20,10 @@ const std::vector<int> kCrossedLevels = {2, 2, 2, 4, 7, 73};
 // Drug (2) x Gender (2) x Subjects (73 per cell) x Time (4) x Dose (7) x Site (2).
 const std::vector<int> kNestedLevels = {2, 2, 73, 4, 7, 2};
 
-std::vector<double> limitScores()
-{
-    std::vector<double> scores(static_cast<size_t>(kMaxScores));
-    std::mt19937 random(1);
-    std::normal_distribution<double> score(500.0, 80.0);
-    for (double& x : scores)
-        x = score(random);
-    return scores;
-}
-
 EngineState loaded(const AnalysisRequest& request)
 {
     EngineState state;
-    LoadAnalysisRequest(state, request, limitScores());
+    LoadAnalysisRequest(state, request, LimitScores());
     return state;
 }
 

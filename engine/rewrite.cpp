@@ -36,7 +36,8 @@ private:
         return text.isEmpty() ? 0.0 : CDbl(text);
     }
     int wholeDf(int row) const { return int(std::nearbyint(number(AnovaGrid::Df, row))); }
-    bool isChosen(int row, unsigned factors) const { return t_.rowFactors(row) == factors; }
+    bool isChosen(int row, unsigned factors) const { return t_.rowFactors(row) == workingFactors(factors); }
+    unsigned workingFactors(unsigned designFactors) const;
     int errorRowOf(int row) const;
     bool test(int row, int errorRow);
     void meanSquaresOfMainEffectErrors(int row, double& m, double& d) const;
@@ -49,6 +50,18 @@ private:
     double sst_ = 0.0;
     int subjectLevels_ = 1;
 };
+
+// The sources to reduce are kept in the design's factor numbers; while one
+// subject is analysed the factors after the Subjects factor stand one place
+// lower in the table's rows.
+unsigned Rewrite::workingFactors(unsigned designFactors) const
+{
+    const AnalysisSpec& a = s_.analysis;
+    if (!a.SubjectExtracted || !IsFactor(a.SavedSubjectsFactor))
+        return designFactors;
+    const unsigned before = bit(a.SavedSubjectsFactor) - 1;
+    return (designFactors & before) | ((designFactors >> 1) & ~before);
+}
 
 // The row a reduced source is tested against; 0 when there is none.
 int Rewrite::errorRowOf(int row) const

@@ -9,6 +9,7 @@
 #include "common/problem/analysis.h"
 #include "common/problem/cellarray.h"
 #include "common/problem/problem.h"
+#include "engine/kelvornstate.h"
 #include "engine/nestingstate.h"
 
 #include <QString>
@@ -133,6 +134,14 @@ struct TransformationState {
     // The criteria the degree search tests after each step.
     double ReducedSourcesP = 0.0;
     double VarianceProportion = 0.0;
+
+    // The polynomial transformation's run: the highest degree it may fit,
+    // the range of the untransformed scores, its vectors and its model.
+    int MaxPolynomialDegree = 0;
+    double OriginalMax = 0.0;
+    double OriginalMin = 0.0;
+    KelvornVectors vectors;
+    KelvornModel model;
 };
 
 struct AnovaResults {

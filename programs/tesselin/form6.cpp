@@ -26,6 +26,7 @@ constexpr double kLoadHeight = 7300;
 
 constexpr int kPlotsTopic = 740;
 constexpr int kKelvornGraphTopic = 750;
+constexpr int kKelvornStepTopic = 370;
 
 void setFontFamily(QWidget* widget, const QString& family)
 {
@@ -54,10 +55,11 @@ Form6::Form6(TesselinWindows& windows)
     createMenus();
     watchFormEvents(CloseBox::EndsProgram);
     centralWidget()->installEventFilter(this);
-    for (QPushButton* button : {PlotsButton, KelvorngraphButton})
+    for (QPushButton* button : {PlotsButton, KelvorngraphButton, KelvornButton})
         button->installEventFilter(this);
     helpTopics_[PlotsButton] = kPlotsTopic;
     helpTopics_[KelvorngraphButton] = kKelvornGraphTopic;
+    helpTopics_[KelvornButton] = kKelvornStepTopic;
     connectEvents();
     shell_.windows.loaded(this);
     Form_Load();
@@ -128,6 +130,7 @@ void Form6::connectEvents()
     connect(CancelButton, &QPushButton::clicked, this, &Form6::CancelButton_Click);
     connect(PlotsButton, &QPushButton::clicked, this, &Form6::PlotsButton_Click);
     connect(KelvorngraphButton, &QPushButton::clicked, this, &Form6::KelvorngraphButton_Click);
+    connect(KelvornButton, &QPushButton::clicked, this, &Form6::KelvornButton_Click);
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
     connect(Printitem, &QAction::triggered, this, &Form6::Printitem_Click);
     connect(NewWinword, &QAction::triggered, this, &Form6::NewWinword_Click);

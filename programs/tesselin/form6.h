@@ -79,6 +79,7 @@ public:
     void CancelButton_Click();
     void PlotsButton_Click();
     void KelvorngraphButton_Click();
+    void KelvornButton_Click();
     void Timer1_Timer();
 
     // The menus.
@@ -106,6 +107,7 @@ private:
     // The legend and the table, as the load and every step show them.
     void showLegend(bool withNesting);
     void fillTable();
+    void fillTable(bool showSmallFs);
     void placeLegendAndGrid();
 
     // The next button's steps.
@@ -117,6 +119,9 @@ private:
     void stepHeading();
     void resetAppendItem();
     bool runStep();
+    // The user stopped the analysis: the whole design and the untransformed
+    // scores back, this window unloaded and the data entry grid shown.
+    void leaveForGrid();
     void redisplay();
 
     AnovaTableView tableView() const;

@@ -156,19 +156,31 @@ void Form6::resetAppendItem()
 // leaves for the data entry grid with the whole design put back.
 bool Form6::runStep()
 {
-    if (engine_.transform.KelvornActive && windows_.runPolynomialTransformation)
+    if (engine_.transform.KelvornActive && windows_.runPolynomialTransformation) {
+        // The run shows its own table window (or leaves for another
+        // window) in place of this one.
         windows_.runPolynomialTransformation();
-    else
+        if (!shell_.windows.isLoaded(this))
+            return false;
+    } else {
         ComputeAnova(engine_);
+    }
     if (!engine_.results.AbortAnalysis)
         return true;
+    leaveForGrid();
+    return false;
+}
+
+void Form6::leaveForGrid()
+{
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
     RestoreDesignAfterAnalysis(engine_);
+    if (engine_.transform.KelvornActive)
+        RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);
     if (windows_.showDataEntry)
         windows_.showDataEntry();
-    return false;
 }
 
 void Form6::redisplay()

@@ -32,9 +32,14 @@ void Form6::showLegend(bool withNesting)
 
 void Form6::fillTable()
 {
+    fillTable(shell_.preferences.ShowSmallFs);
+}
+
+void Form6::fillTable(bool showSmallFs)
+{
     AnovaResults& r = engine_.results;
     FormatPolynomialTotal(r, engine_.transform.PolynomialDegree);
-    const TableTextOptions options = TableOptionsFor(engine_, shell_.preferences.ShowSmallFs);
+    const TableTextOptions options = TableOptionsFor(engine_, showSmallFs);
     Grid2->setRows(std::max(1, r.AnovaRowCount));
     const QStringList header = ShownAnovaHeader(r.AnovaTable);
     for (int c = 0; c < 6; ++c)

@@ -9,6 +9,8 @@
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/form7.h"
 #include "programs/tesselin/form8.h"
+#include "programs/tesselin/kelvorn.h"
+#include "programs/tesselin/polynomialrun.h"
 
 #include <QPushButton>
 
@@ -26,6 +28,8 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     analysisWindows.showDataEntry = [this] { dataEntry.show(); };
     analysisWindows.showScaleValues = [this](bool) { ShowScaleValuesWindow(analysisWindows); };
     analysisWindows.enterCoefficients = [this] { EnterCoefficients(analysisWindows); };
+    analysisWindows.showKelvorn = [this] { ShowKelvornWindow(*this); };
+    analysisWindows.runPolynomialTransformation = [this] { RunPolynomialRun(analysisWindows); };
     analysisWindows.enableGridResults = [this] {
         if (Form2* grid = dataEntry.form2()) {
             grid->Graphs->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "programs/tesselin/form6.h"
+#include "programs/tesselin/kelvorn.h"
 #include "engine/state.h"
 #include "platform/helpwindow.h"
 
@@ -239,11 +240,16 @@ TEST_F(DesignTest, KelvornNeedsAnInteractionOfThreeDf)
     EXPECT_FALSE(form3->TransformationButton->isHidden());
     EXPECT_TRUE(form3->CancelButton->isHidden());
     EXPECT_FALSE(form3->Calculate->isEnabled());
-    form3->TransformationButton->click();  // no transformation window yet: nothing opens
-    EXPECT_TRUE(form3->isVisible());
     form3->Residual[2]->click();
     EXPECT_FALSE(program->engine.transform.KelvornActive);
     EXPECT_TRUE(form3->Calculate->isEnabled());
+    form3->Residual[0]->click();
+    form3->TransformationButton->click();  // the Kelvorn window opens; its Cancel comes back here
+    Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->CancelButton->click();
+    settle();
+    EXPECT_TRUE(form3->isVisible());
 }
 
 TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)

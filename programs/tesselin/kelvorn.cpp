@@ -1,0 +1,382 @@
+#include "programs/tesselin/kelvorn.h"
+
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basic.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/form3.h"
+#include "programs/tesselin/polynomialrun.h"
+#include "programs/tesselin/sourcsel.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+// Designed positions in twips; the options are placed in their frames.
+constexpr ControlPlace kPlaces[] = {
+    // name               left   top  width  height
+    {"Instructions",       240,  120,  6735,  2895},
+    {"SelectButton",       240, 3135,  3375,   420},
+    {"Frame1",             240, 3675,  3615,  1455},
+    {"Criterion(0)",       120,  300,  3375,   300},
+    {"Criterion(1)",       120,  660,  3375,   300},
+    {"Criterion(2)",       120, 1020,  3375,   300},
+    {"Label1",            4080, 3735,  2895,   300},
+    {"CriterionValue",    4080, 4095,  1575,   360},
+    {"Frame2",             240, 5250,  3615,  1035},
+    {"View(0)",            120,  300,  3375,   300},
+    {"View(1)",            120,  630,  3375,   300},
+    {"ReturnButton",      4080, 5310,  2415,   420},
+    {"CancelButton",      4080, 5850,  2415,   420},
+};
+
+constexpr double kDesignWidth = 7215;
+constexpr double kLoadHeight = 7164;
+constexpr int kHighestDegree = 25;
+// The help topic the options, frames and value box show on a right click.
+constexpr int kKelvornTopic = 370;
+
+const QString kIncorrectInput = QStringLiteral("Incorrect input value!");
+
+QString instructionText()
+{
+    const QString breakLine = QStringLiteral("\n\r");
+    return QStringLiteral("   Kelvorn transforms the data toward additivity using polynomials of successively "
+                          "higher degree.  One df is lost for each degree.  Choose the source(s) to reduce.")
+        + breakLine + QStringLiteral("   The stopping rule may be expressed in one of three ways:") + breakLine
+        + QStringLiteral("(1) is a significance level criterion, in which the F-ratio for the selected source is "
+                         "brought to nonsignificance.")
+        + breakLine
+        + QStringLiteral("(2) the proportion of variance accounted for by the selected sources to be below the "
+                         "criterion value.")
+        + breakLine
+        + QStringLiteral("(3) stops after a specified order of the polynomial, or when the df for the sources are "
+                         "used up (max 25).");
+}
+
+// "0.05" or ".05" in the separator in force.
+QString decimalText(const char* digitsAfterPoint, bool leadingZero)
+{
+    return (leadingZero ? QStringLiteral("0") : QString()) + decimalSeparator() + QLatin1String(digitsAfterPoint);
+}
+
+QRadioButton* option(QWidget* frame, const QString& caption, const char* array, int index)
+{
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+    button->setAutoExclusive(true);
+    return button;
+}
+
+}  // namespace
+
+Kelvorn::Kelvorn(TesselinProgram& program)
+    : ProgramWindow(program.shell),
+      program_(program),
+      shell_(program.shell),
+      engine_(program.engine),
+      windows_(program.analysisWindows),
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Kelvorn"));
+    setWindowTitle(QStringLiteral("Kelvorn - Polynomial transformation"));
+    createControls();
+    createMenus();
+    // The close box does what Cancel does.
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Kelvorn::createControls()
+{
+    QWidget* area = centralWidget();
+    Instructions = Named(new QLabel(area), "Instructions");
+    Instructions->setWordWrap(true);
+    Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SelectButton = Named(new QPushButton(QStringLiteral("&Select Source(s) to Reduce..."), area), "SelectButton");
+    Frame1 = Named(new QGroupBox(QStringLiteral("Choose Stopping Rule Criterion:"), area), "Frame1");
+    Criterion[0] = option(Frame1, QStringLiteral("Significance Level"), "Criterion", 0);
+    Criterion[1] = option(Frame1, QStringLiteral("Proportion of Variance"), "Criterion", 1);
+    Criterion[2] = option(Frame1, QStringLiteral("N-th order Polynomial"), "Criterion", 2);
+    Label1 = Named(new QLabel(QStringLiteral("Enter Criterion Value:"), area), "Label1");
+    CriterionValue = Named(new QLineEdit(area), "CriterionValue");
+    Frame2 = Named(new QGroupBox(QStringLiteral("View Polynomials:"), area), "Frame2");
+    View[0] = option(Frame2, QStringLiteral("Show Each "), "View", 0);
+    View[1] = option(Frame2, QStringLiteral("Final Step Only"), "View", 1);
+    ReturnButton = Named(new QPushButton(QStringLiteral("&Calculate"), area), "ReturnButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    for (QPushButton* b : {SelectButton, ReturnButton, CancelButton})
+        b->setAutoDefault(true);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Frame1, Label1, CriterionValue, Frame2})
+        hidden->hide();
+    ReturnButton->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Criterion[0], Criterion[1], Criterion[2], View[0], View[1],
+                                                       CriterionValue, Frame1, Frame2})
+        w->installEventFilter(this);
+}
+
+void Kelvorn::createMenus()
+{
+    Fileitem = createMenu(QStringLiteral("&File"),
+                          {{&Exititem, "E&xit                    Alt + F4", "", MenuCommand::Exit}});
+    createHelpMenu({&Helpitem, &Contentsitem, &Searchitem, &Howtoitem, "&Search..."});
+}
+
+void Kelvorn::connectEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        connect(Criterion[size_t(i)], &QRadioButton::clicked, this, [this, i] { Criterion_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(View[size_t(i)], &QRadioButton::clicked, this, [this, i] { View_Click(i); });
+    connect(SelectButton, &QPushButton::clicked, this, &Kelvorn::SelectButton_Click);
+    connect(ReturnButton, &QPushButton::clicked, this, &Kelvorn::ReturnButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Kelvorn::CancelButton_Click);
+}
+
+void Kelvorn::Form_Load()
+{
+    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    Instructions->setText(instructionText());
+    engine_.transform.StoppingRule = 0;
+    ShortenFactorNames(engine_);
+    if (engine_.analysis.NumSubstantiveFactors == 2)
+        chooseTheOnlyInteraction();
+}
+
+void Kelvorn::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+// With two substantive factors their interaction is the one source.
+void Kelvorn::chooseTheOnlyInteraction()
+{
+    const Design& d = engine_.design;
+    const AnalysisSpec& a = engine_.analysis;
+    QList<int> factors;
+    for (int f = 1; f <= d.NumFactors; ++f)
+        if (f != a.SubjectsFactor && f != a.ReplicatesFactor)
+            factors << f;
+    Q_ASSERT(factors.size() == 2);
+    const int first = factors[0];
+    const int second = factors[1];
+    const QString name = d.FullFactorNames[1].isEmpty()
+        ? d.FactorNames[size_t(first)] + QStringLiteral("x") + d.FactorNames[size_t(second)]
+        : d.FullFactorNames[size_t(first)] + QStringLiteral(" x ") + d.FullFactorNames[size_t(second)];
+    TransformationState& t = engine_.transform;
+    t.SourcesToReduce = QStringList{QString(), name};
+    t.SourcesToReduceCount = 1;
+    t.SourcesToReduceCodes = {0, a.NumSubstantiveFactors + 1};
+    t.SourcesToReduceFactors = {0, (1u << (first - 1)) | (1u << (second - 1))};
+    t.SourcesToReduceDf = (d.FactorLevels[size_t(first)] - 1) * (d.FactorLevels[size_t(second)] - 1);
+    windows_.SelectedItems = QStringList{QString(), name};
+    shell_.results.NumSelectedItems = 1;
+    windows_.PairFirstFactors = {0, first};
+    windows_.PairSecondFactors = {0, second};
+
+    showRuleControls();
+    SelectButton->setEnabled(false);
+    ReturnButton->setEnabled(true);
+    Label1->setText(QStringLiteral("Enter Significance Level:"));
+    CriterionValue->setText(decimalText("05", true));
+    select(Criterion[0]);
+    Frame2->show();
+    select(View[0]);
+}
+
+void Kelvorn::showRuleControls()
+{
+    Frame1->show();
+    CriterionValue->show();
+    Label1->show();
+}
+
+// Selects an option as a click on it would.
+void Kelvorn::select(QRadioButton* option)
+{
+    option->setChecked(true);
+    for (size_t i = 0; i < Criterion.size(); ++i)
+        if (Criterion[i] == option)
+            Criterion_Click(int(i));
+    for (size_t i = 0; i < View.size(); ++i)
+        if (View[i] == option)
+            View_Click(int(i));
+}
+
+void Kelvorn::SelectButton_Click()
+{
+    ShortenFactorNames(engine_);
+    (new SourcSel(program_))->exec();  // unloads itself when it closes
+    const TransformationState& t = engine_.transform;
+    if (t.SourcesToReduceCount == 0) {
+        prompter().MsgBox(QStringLiteral("If you wish to use a Kelvorn transformation, you must select one or more "
+                                         "sources to be reduced."),
+                          OKOnly | Critical, QStringLiteral("Selection Error!"));
+        SelectButton->setFocus();
+        return;
+    }
+    showRuleControls();
+    if (t.SourcesToReduceCount == 1) {
+        Label1->setText(QStringLiteral("Enter Significance Level:"));
+        CriterionValue->setText(decimalText("05", true));
+        select(Criterion[0]);
+    } else {
+        if (engine_.analysis.IsNested)
+            Criterion[0]->setEnabled(false);
+        Label1->setText(QStringLiteral("Enter Proportion of Variance:"));
+        select(Criterion[1]);
+    }
+    Frame2->show();
+    select(View[0]);
+    SelectButton->setEnabled(false);
+    ReturnButton->setEnabled(true);
+    ReturnButton->setFocus();
+}
+
+void Kelvorn::Criterion_Click(int index)
+{
+    TransformationState& t = engine_.transform;
+    if (index == 0 && engine_.analysis.AnalysisMode == ErrorTerm::None) {
+        prompter().MsgBox(QStringLiteral("Because you have previously designated the no F-ratios option, the "
+                                         "program cannot utilize an F-ratio criterion here.  Please choose "
+                                         "another criterion."),
+                          OKOnly | Critical, QStringLiteral("Impossible choice!"));
+        Criterion[0]->setAutoExclusive(false);
+        Criterion[0]->setChecked(false);
+        Criterion[0]->setAutoExclusive(true);
+        return;
+    }
+    switch (index) {
+    case 0:
+        t.StoppingRule = 1;
+        Label1->setText(QStringLiteral("Enter Significance Level:"));
+        CriterionValue->setText(decimalText("05", true));
+        break;
+    case 1:
+        t.StoppingRule = 2;
+        Label1->setText(QStringLiteral("Enter Proportion of Variance:"));
+        CriterionValue->setText(decimalText("05", true));
+        break;
+    default:
+        t.StoppingRule = 3;
+        Label1->setText(QStringLiteral("Enter N:"));
+        CriterionValue->setText(Str(t.SourcesToReduceDf));
+        break;
+    }
+    ReturnButton->setEnabled(true);
+}
+
+void Kelvorn::View_Click(int index)
+{
+    windows_.ShowEachStep = index == 0;
+}
+
+void Kelvorn::ReturnButton_Click()
+{
+    TransformationState& t = engine_.transform;
+    if (t.StoppingRule == 0) {
+        prompter().MsgBox(QStringLiteral("Please select a stopping rule criterion.  The customary significance "
+                                         "level for ANOVA, set at .05, is usually a sensible choice."),
+                          OKOnly | Critical, QStringLiteral("Value not selected!"));
+        return;
+    }
+    double value = 0.0;
+    // A box that holds no number is refused as a value out of range.
+    const bool number = TryCDbl(CriterionValue->text(), value);
+    if (!number)
+        value = t.StoppingRule == 3 ? 0.0 : -1.0;
+    if (!criterionAccepted(value))
+        return;
+    t.CriterionValue = value;
+    t.KelvornActive = true;
+    shell_.windows.unload(this);
+    StartPolynomialRun(windows_);
+}
+
+// The value's checks of the rule in force; a refusal rewrites the box.
+bool Kelvorn::criterionAccepted(double value)
+{
+    const TransformationState& t = engine_.transform;
+    if (t.StoppingRule == 1 || t.StoppingRule == 2) {
+        if (value >= 0.00001 && value <= 0.99)
+            return true;
+        refuseValue(t.StoppingRule == 1 ? QStringLiteral("The significance level must be between zero and one.")
+                                        : QStringLiteral("The proportion of variance must be between zero and one."),
+                    YesNo | Critical, decimalText("05", false));
+        return false;
+    }
+    if (value < 2) {
+        refuseValue(QStringLiteral("There must be at least 2 df for the polynomial."), OKOnly | Critical, Str(10));
+        return false;
+    }
+    if (value > t.SourcesToReduceDf) {
+        refuseValue(QStringLiteral("The maximum allowable degree for the polynomial is ") + Str(t.SourcesToReduceDf)
+                        + QStringLiteral(", which is the number of df for the sources to be reduced."),
+                    OKOnly | Critical, Str(t.SourcesToReduceDf));
+        return false;
+    }
+    if (value > kHighestDegree) {
+        refuseValue(QStringLiteral("The maximum allowable degree for the polynomial is ") + Str(kHighestDegree)
+                        + QStringLiteral("."),
+                    OKOnly | Critical, Str(kHighestDegree));
+        return false;
+    }
+    return true;
+}
+
+void Kelvorn::refuseValue(const QString& text, int buttons, const QString& reset)
+{
+    prompter().MsgBox(text, buttons, kIncorrectInput);
+    CriterionValue->setText(reset);
+}
+
+void Kelvorn::CancelButton_Click()
+{
+    shell_.windows.unload(this);
+    engine_.transform.SourcesToReduceCount = 0;
+    RestoreWorkingScores(engine_);
+    if (windows_.showDesignWindow)
+        windows_.showDesignWindow();
+}
+
+bool Kelvorn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseButtonRelease && watched != centralWidget()
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, kKelvornTopic);
+        return true;
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+Kelvorn* ShowKelvornWindow(TesselinProgram& program)
+{
+    if (Kelvorn* loaded = program.shell.windows.find<Kelvorn>())
+        program.shell.windows.unload(loaded);
+    auto* window = new Kelvorn(program);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The polynomial transformation as the windows run it: the engine's run
+// from degree 1, then the table window built afresh from its final table
+// with the message that reports the outcome, or, in the step-by-step mode,
+// the untransformed table with the step command.
+
+struct TesselinWindows;
+
+// From the Kelvorn window's Calculate: the analysis prepared as for the
+// design window's table (first subject or group), then the run.
+void StartPolynomialRun(TesselinWindows& windows);
+
+// From the table window's steps to another subject or the group: the run
+// again from degree 1 on the analysis they prepared.
+void RunPolynomialRun(TesselinWindows& windows);
+
+// After a transformation that cannot go on: the whole design and the
+// original scores back, the sources to reduce forgotten, the table window
+// closed and the design window shown.
+void ReturnToDesignAfterKelvorn(TesselinWindows& windows);

@@ -1,0 +1,207 @@
+// The polynomial transformation driven the user's way: the design window's
+// Kelvorn choice, the Kelvorn window, the table window with the final
+// degree or its step command. Expected coefficients come from the
+// independent least-squares reference of the engine tests.
+
+#include "tests/programs/tesselin/designtest.h"
+
+#include "programs/tesselin/form6.h"
+#include "programs/tesselin/kelvorn.h"
+#include "tests/engine/kelvornreference.h"
+
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class KelvornTest : public DesignTest {
+protected:
+    // The design window on A x B with replicates, the group analysed under
+    // the additive model, Kelvorn chosen and applied.
+    Kelvorn* openKelvorn(const TwoWay& w)
+    {
+        openOn({w.a, w.b, w.r}, {"Alpha", "Beta", "Rep"}, w.scores, QStringLiteral("Pilot"));
+        form3->Designate[6]->click();
+        form3->Designate[2]->click();
+        form3->AnovType[2]->click();
+        form3->Model[0]->click();
+        form3->Residual[0]->click();
+        form3->TransformationButton->click();
+        settle();
+        return program->shell.windows.find<Kelvorn>();
+    }
+
+    Form6* table() { return program->shell.windows.find<Form6>(); }
+
+    // The user empties the value box and types a new value.
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->clear();
+        typeInto(box, text);
+    }
+
+    // The grid row whose source is `source`, or -1.
+    int gridRow(const QString& source)
+    {
+        FlexGrid* grid = table()->Grid2;
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 0) == source)
+                return row;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(KelvornTest, TwoFactorsOpenWithTheInteractionChosen)
+{
+    Kelvorn* kelvorn = openKelvorn(CurvedDesign(3, 4, 2, 0.3));
+    ASSERT_NE(kelvorn, nullptr);
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_EQ(kelvorn->windowTitle(), "Kelvorn - Polynomial transformation");
+    EXPECT_FALSE(kelvorn->SelectButton->isEnabled());
+    EXPECT_TRUE(kelvorn->ReturnButton->isEnabled());
+    EXPECT_TRUE(kelvorn->Criterion[0]->isChecked());
+    EXPECT_TRUE(kelvorn->View[0]->isChecked());
+    EXPECT_EQ(kelvorn->Label1->text(), "Enter Significance Level:");
+    EXPECT_EQ(kelvorn->CriterionValue->text(), "0.05");
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.SourcesToReduce.value(1), "Alpha x Beta");
+    EXPECT_EQ(t.SourcesToReduceDf, 6);
+    kelvorn->Criterion[2]->click();
+    EXPECT_EQ(kelvorn->Label1->text(), "Enter N:");
+    EXPECT_EQ(kelvorn->CriterionValue->text(), " 6");
+}
+
+TEST_F(KelvornTest, FinalStepOnlyShowsTheTableOfTheRequestedDegree)
+{
+    const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
+    Kelvorn* kelvorn = openKelvorn(w);
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->Criterion[2]->click();
+    retype(kelvorn->CriterionValue, QStringLiteral("3"));
+    kelvorn->View[1]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{"Final requested degree!"});
+    EXPECT_EQ(prompts.boxes().first().prompt, "This is the result for a polynomial of degree 3");
+    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_TRUE(table()->isVisible());
+    EXPECT_TRUE(table()->KelvorngraphButton->isEnabled());
+    EXPECT_TRUE(table()->KelvornButton->isHidden());
+    EXPECT_EQ(table()->Label1->text(), "Pilot  Group");
+
+    const int reduced = gridRow(QStringLiteral("-AxB"));
+    ASSERT_GT(reduced, 0);
+    EXPECT_EQ(table()->Grid2->TextMatrix(reduced, 1), "4");
+    const int transformation = gridRow(QStringLiteral("Transformation"));
+    ASSERT_GT(transformation, 0);
+    EXPECT_EQ(table()->Grid2->TextMatrix(transformation, 1), " 2");
+    const int polynomial = gridRow(QStringLiteral("Polynomial"));
+    ASSERT_GT(polynomial, 0);
+    const std::vector<Real> c = ReferenceCoefficients(w, 3);
+    EXPECT_EQ(table()->Grid2->TextMatrix(polynomial + 1, 0), "Coefficients");
+    EXPECT_NEAR(CDbl(table()->Grid2->TextMatrix(polynomial + 1, 2)), double(c[2]), 1e-6 * std::fabs(double(c[2])));
+    EXPECT_NEAR(CDbl(table()->Grid2->TextMatrix(polynomial + 2, 2)), double(c[3]), 1e-6 * std::fabs(double(c[3])));
+}
+
+TEST_F(KelvornTest, ShowEachStepsFromTheTable)
+{
+    Kelvorn* kelvorn = openKelvorn(CrossoverDesign(2, 4, 2));
+    ASSERT_NE(kelvorn, nullptr);
+    retype(kelvorn->CriterionValue, QStringLiteral("0.99"));
+    kelvorn->ReturnButton->click();
+    settle();
+    EXPECT_TRUE(prompts.titles().isEmpty());
+    ASSERT_NE(table(), nullptr);
+    Form6* form = table();
+    EXPECT_EQ(form->Label1->text(), "Pilot  Group; Prior to Kelvorn transformation");
+    EXPECT_TRUE(form->KelvornButton->isVisible());
+    EXPECT_TRUE(form->KelvornButton->isEnabled());
+    EXPECT_FALSE(form->KelvorngraphButton->isEnabled());
+    EXPECT_FALSE(form->Saveitem->isEnabled());
+    EXPECT_GT(gridRow(QStringLiteral("AxB")), 0);
+
+    form->KelvornButton->click();
+    EXPECT_TRUE(prompts.titles().isEmpty());
+    EXPECT_EQ(form->Label1->text(), "Pilot  Group; Transformed with polynomial of degree  2");
+    EXPECT_GT(gridRow(QStringLiteral("-AxB")), 0);
+    EXPECT_EQ(form->Grid2->TextMatrix(gridRow(QStringLiteral("-AxB")), 1), "2");
+    EXPECT_TRUE(form->KelvorngraphButton->isEnabled());
+    EXPECT_TRUE(form->Saveitem->isEnabled());
+
+    prompts.answer(MsgBoxAnswer::OK);
+    form->KelvornButton->click();
+    EXPECT_EQ(prompts.titles(), QStringList{"Final allowed degree!"});
+    EXPECT_EQ(form->Label1->text(), "Pilot  Group; Transformed with polynomial of degree  3");
+    EXPECT_FALSE(form->KelvornButton->isEnabled());
+    EXPECT_EQ(program->engine.transform.PolynomialDegree, 3);
+}
+
+TEST_F(KelvornTest, RefusesStoppingValuesOutOfRange)
+{
+    Kelvorn* kelvorn = openKelvorn(CurvedDesign(3, 4, 2, 0.3));
+    ASSERT_NE(kelvorn, nullptr);
+    struct Case { int rule; const char* typed; const char* message; const char* reset; };
+    const Case cases[] = {
+        {0, "0.995", "The significance level must be between zero and one.", ".05"},
+        {0, "abc", "The significance level must be between zero and one.", ".05"},
+        {1, "0", "The proportion of variance must be between zero and one.", ".05"},
+        {2, "1", "There must be at least 2 df for the polynomial.", " 10"},
+        {2, "7", "The maximum allowable degree for the polynomial is  6, which is the number of df for the sources "
+                 "to be reduced.", " 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        kelvorn->Criterion[size_t(c.rule)]->click();
+        retype(kelvorn->CriterionValue, QString::fromLatin1(c.typed));
+        prompts.answer(MsgBoxAnswer::OK);
+        kelvorn->ReturnButton->click();
+        ASSERT_FALSE(prompts.boxes().isEmpty());
+        EXPECT_EQ(prompts.boxes().last().title, "Incorrect input value!");
+        EXPECT_EQ(prompts.boxes().last().prompt, QString::fromLatin1(c.message));
+        EXPECT_EQ(kelvorn->CriterionValue->text(), QString::fromLatin1(c.reset));
+        EXPECT_TRUE(kelvorn->isVisible());
+    }
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_FALSE(program->engine.transform.KelvornAborted);
+    // The bounds themselves pass.
+    kelvorn->Criterion[0]->click();
+    retype(kelvorn->CriterionValue, QStringLiteral("0.99"));
+    kelvorn->View[1]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    settle();
+    EXPECT_NE(table(), nullptr);
+}
+
+TEST_F(KelvornTest, EqualScoresGoBackToTheDesignWithTheScoresKept)
+{
+    TwoWay w = CurvedDesign(3, 4, 2, 0.3);
+    std::fill(w.scores.begin(), w.scores.end(), 4.0);
+    Kelvorn* kelvorn = openKelvorn(w);
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->View[1]->click();
+    prompts.answer(MsgBoxAnswer::Yes);  // "Undefined F-ratio!": go on
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    settle();
+    ASSERT_EQ(prompts.titles().size(), 2);
+    EXPECT_EQ(prompts.titles().last(), "Kelvorn error!");
+    EXPECT_TRUE(prompts.boxes().last().prompt.startsWith("All the scores are equal"));
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_EQ(WorkingCellArray(program->engine).values(), w.scores);
+    EXPECT_EQ(design().FactorNames[1], "Alpha");
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
+}
