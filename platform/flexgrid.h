@@ -25,6 +25,15 @@
 #include <QString>
 #include <QTableWidget>
 
+// Key codes of the KeyDown event for the keys the windows handle themselves.
+namespace KeyCode {
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Up = 38;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+}  // namespace KeyCode
+
 // Alignments of a column's text.
 namespace FlexAlign {
 constexpr int LeftTop = 0;

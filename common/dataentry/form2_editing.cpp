@@ -25,14 +25,6 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-namespace KeyCode {
-constexpr int End = 35;
-constexpr int Home = 36;
-constexpr int Up = 38;
-constexpr int Down = 40;
-constexpr int Delete = 46;
-}  // namespace KeyCode
-
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 

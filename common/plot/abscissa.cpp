@@ -35,11 +35,6 @@ constexpr double kLoadHeight = 6768;
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-constexpr int kKeyDelete = 46;
 
 }  // namespace
 
@@ -184,11 +179,11 @@ void Abscissa::Grid1_KeyPress(int& keyAscii)
 void Abscissa::Grid1_KeyDown(int& keyCode, int)
 {
     switch (keyCode) {
-    case kKeyEnd: EntryRow = levels(); Grid1->setRow(EntryRow); break;
-    case kKeyHome: EntryRow = 0; Grid1->setRow(0); break;
-    case kKeyUp:
-    case kKeyDown: EntryRow = Grid1->Row(); break;
-    case kKeyDelete: Grid1->setText(QString()); break;
+    case KeyCode::End: EntryRow = levels(); Grid1->setRow(EntryRow); break;
+    case KeyCode::Home: EntryRow = 0; Grid1->setRow(0); break;
+    case KeyCode::Up:
+    case KeyCode::Down: EntryRow = Grid1->Row(); break;
+    case KeyCode::Delete: Grid1->setText(QString()); break;
     default: break;
     }
 }

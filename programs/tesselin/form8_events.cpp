@@ -67,23 +67,23 @@ void Form8::Grid1_KeyDown(int& keyCode, int shift)
 {
     Q_UNUSED(shift);
     switch (keyCode) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    case KeyCode::Up:
+    case KeyCode::Down:
         EntryRow = cursorOnHeading_ ? 0 : Grid1->Row();
         cursorOnHeading_ = false;
         break;
-    case Qt::Key_End:
+    case KeyCode::End:
         EntryRow = levels();
         cursorOnHeading_ = false;
         Grid1->setRow(EntryRow);
         keyCode = 0;
         break;
-    case Qt::Key_Home:
+    case KeyCode::Home:
         EntryRow = 0;
         cursorOnHeading_ = true;
         keyCode = 0;
         break;
-    case Qt::Key_Delete:
+    case KeyCode::Delete:
         if (!cursorOnHeading_)
             Grid1->setText(QString());
         break;

@@ -280,6 +280,34 @@ TEST_F(ScaleValuesTest, LaterSubjectsFollowTheFirstPairAndTheGroupIsWarned)
     EXPECT_EQ(column(w->Grid3, 2), (QStringList{"Rescaled Value", "0", "37.50", "100"}));
 }
 
+TEST_F(ScaleValuesTest, AFactorSkippedWhileRescalingIsPassedForLaterSubjects)
+{
+    Form7* w = openScaleValues();
+    ASSERT_NE(w, nullptr);
+    rescaleDose(w, QStringLiteral("0"), QStringLiteral("100"));
+    prompts.answer(MsgBoxAnswer::Cancel);  // no values for Time
+    w->NextFactorButton->click();
+    EXPECT_TRUE(w->SkipButton->isEnabled());
+    EXPECT_EQ(w->RescaleButton->text(), QStringLiteral("&Linear Rescaling"));
+    EXPECT_TRUE(w->RescaleButton->isEnabled());
+    prompts.answer(MsgBoxAnswer::OK);
+    w->SkipButton->click();
+    EXPECT_EQ(prompts.boxes().last().prompt, QStringLiteral("All of the substantive factors for Subject 1") + kDone);
+    EXPECT_FALSE(w->SkipButton->isEnabled());
+    // Subject 2 gets Dose rescaled on the first subject's pair, then the
+    // skipped Time is passed straight to the end of the factors.
+    w->NextSubjectButton->click();
+    EXPECT_EQ(column(w->Grid3, 1), (QStringList{"", "3.00", "7.00", "11.00"}));
+    EXPECT_EQ(column(w->Grid3, 2), (QStringList{"Rescaled Value", "0", "50.00", "100"}));
+    const qsizetype before = prompts.boxes().size();
+    prompts.answer(MsgBoxAnswer::OK);
+    w->NextFactorButton->click();
+    ASSERT_EQ(prompts.boxes().size(), before + 1);
+    EXPECT_EQ(prompts.boxes().last().prompt,
+              QStringLiteral("All of the substantive factors for the individual subjects") + kDone);
+    EXPECT_EQ(column(w->Grid3, 1), (QStringList{"", "3.00", "7.00", "11.00"}));
+}
+
 TEST_F(ScaleValuesTest, CoefficientsOfTheMarginalMeansBasisAgreeWithGramSchmidt)
 {
     designate(1);

@@ -4,8 +4,10 @@
 #include "tests/programs/tesselin/scalevaluestest.h"
 
 #include "programs/tesselin/form8.h"
+#include "platform/beep.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -126,6 +128,45 @@ TEST_F(CoefficientEntryTest, RefusesImproperSetsAndStoresAcceptedOnesAtUnitLengt
         EXPECT_NEAR((*tables)[2][1][1], r2, 1e-15);
         EXPECT_NEAR((*tables)[2][2][1], -r2, 1e-15);
     }
+}
+
+TEST_F(CoefficientEntryTest, KeysTypeTheSetLevelByLevel)
+{
+    enterManually([&](Form8* form) {
+        FlexGrid* grid = form->Grid1;
+        typeAt(grid, 1, 1, QString());  // a click on level 1
+        const int beeps = beepCount();
+        // Enter moves down; a second minus sign stays but beeps; Backspace
+        // takes the last character; letters are ignored without a sound.
+        QTest::keyClicks(grid, QStringLiteral("-1-"));
+        EXPECT_EQ(beepCount(), beeps + 1);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClicks(grid, QStringLiteral("x"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClicks(grid, QStringLiteral("0.5"));
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Backspace);  // empty: beeps
+        EXPECT_EQ(beepCount(), beeps + 2);
+        QTest::keyClicks(grid, QStringLiteral("2"));
+        EXPECT_EQ(column(grid, 1), (QStringList{"Coefficient", "-1", "0", "2"}));
+        // Delete empties the cell; Home goes to the heading, which takes no
+        // typing; End comes back to the last level.
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClicks(grid, QStringLiteral("7"));
+        QTest::keyClick(grid, Qt::Key_End);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        EXPECT_EQ(column(grid, 1), (QStringList{"Coefficient", "-1", "0", "1"}));
+        // Enter past the last level leaves the cursor on the heading and
+        // the focus on Next Degree, which takes the set.
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(form->focusWidget(), form->Nextdegreebutton);
+        form->Nextdegreebutton->click();
+        EXPECT_EQ(form->Label2->text(), QStringLiteral("Factor: Dose,  Quad"));
+        form->CancelButton->click();
+    });
 }
 
 TEST_F(CoefficientEntryTest, CancelWithdrawsTheManualEntryChoice)
