@@ -16,6 +16,7 @@ struct ProgramProfile {
     QString versionLabel;         // "Version 3.0.0"
     QString suiteName;            // named in the About box's credits
     int maxScores = 0;            // the most scores a design may have
+    int maxFactors = 6;           // the most factors a design may have
 };
 
 // The system services' findings at start-up, and the Word document of the run.

@@ -7,7 +7,6 @@
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
 #include "engine/state.h"
-#include "platform/browser.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "programs/tesselin/tesselinprogram.h"
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -48,15 +46,6 @@ QAction* checkable(QMenu* menu, const QString& caption)
 
 void Form1::createMenus()
 {
-    FileItem = createMenu(QStringLiteral("&File"),
-                          {{&ExitItem, "E&xit      Alt + F4", "", MenuCommand::Exit},
-                           MenuItem::separator(&mnuSepbar)});
-    mnuSepbar->setVisible(false);
-    for (size_t i = 0; i < mnuLastFile.size(); ++i) {
-        mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
-        mnuLastFile[i]->setVisible(false);
-    }
-
     PreferenceItem = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
     Labelsitem = checkable(PreferenceItem, QStringLiteral("Use &Labels for Levels"));
     ShowFsitem = checkable(PreferenceItem, QStringLiteral("Show &F-ratios less than one"));
@@ -113,38 +102,9 @@ void Form1::mnuLastFile_Click(int index)
 void Form1::openRecentFile(int entry)
 {
     const RecentFile chosen = shell_.recent.entry(entry);
-    design_.NumFactors = chosen.FactorCount;
-    design_.ProblemLabel = chosen.ProblemLabel;
-    design_.FactorLevels = {};
-    design_.FactorNames = {};
-    design_.FullFactorNames = {};
-    design_.DesignLevels = {};
-    for (int f = 1; f <= chosen.FactorCount; ++f) {
-        design_.FactorLevels[size_t(f)] = chosen.Levels.value(f - 1);
-        design_.FactorNames[size_t(f)] = chosen.FactorNames.value(f - 1);
-        design_.DesignLevels[size_t(f)] = design_.FactorLevels[size_t(f)];
-    }
-    shell_.flags.DataFilePath = chosen.Path;
+    restoreDesign(chosen);
     program_.engine.analysis.NumSubstantiveFactors = chosen.FactorCount;
     program_.engine.analysis.MaxLevels = chosen.maxLevels();
-    design_.DesignMaxLevels = chosen.maxLevels();
-    if (design_.UseLevelLabels) {
-        if (chosen.HasLabels) {
-            for (int f = 0; f < kFactorSlots; ++f) {
-                QStringList labels;
-                if (f >= 1 && f <= chosen.FactorCount)
-                    labels = QStringList{QString()} + chosen.LevelLabels.value(f - 1);
-                design_.LevelLabels[size_t(f)] = labels;
-            }
-        } else {
-            design_.UseLevelLabels = false;
-        }
-    }
-    std::int32_t scores = 1;
-    for (int level : chosen.Levels)
-        scores *= level;
-    design_.NumScores = scores;
-    design_.DesignScoreCount = scores;
     if (entry > 1) {
         shell_.recent.RecentFileIndex = entry;
         UpdateRecentFiles(shell_.recent, CurrentDesignRecord(program_.engine), shell_.flags);
@@ -163,33 +123,21 @@ void Form1::openRecentFile(int entry)
 
 void Form1::Labelsitem_Click()
 {
-    Preferences& p = shell_.preferences;
     const bool on = Labelsitem->isChecked();
-    p.LevelLabelsSetting = TruthText(on);
-    p.LevelLabelsPreference = on;
     design_.UseLevelLabels = on;
-    StorePreference(shell_.settings(), PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
+    storeLevelLabels(on);
     Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
                          : QStringLiteral("&Yes, Proceed to Data Entry"));
 }
 
 void Form1::ShowFsitem_Click()
 {
-    shell_.preferences.ShowSmallFs = ShowFsitem->isChecked();
-    StorePreference(shell_.settings(), PreferenceName::ShowFsCheck,
-                    TruthText(ShowFsitem->isChecked()));
+    storeShowFs(ShowFsitem->isChecked());
 }
 
 void Form1::MaxItem_Click()
 {
-    Preferences& p = shell_.preferences;
-    p.RunMaximizedSetting = TruthText(MaxItem->isChecked());
-    StorePreference(shell_.settings(), PreferenceName::RunMaximized, p.RunMaximizedSetting);
-    if (MaxItem->isChecked())
-        showMaximized();
-    else
-        showNormal();
-    shell_.layout.LoadingForm = false;
+    storeRunMaximized(MaxItem->isChecked());
 }
 
 void Form1::ChangeDecimalItem_Click()
@@ -208,19 +156,14 @@ void Form1::ChangeDecimalItem_Click()
 
 void Form1::OutlierItem_Click()
 {
-    Preferences& p = shell_.preferences;
-    p.OutlierCheck = OutlierItem->isChecked();
-    p.OutlierCheckSetting = TruthText(p.OutlierCheck);
-    StorePreference(shell_.settings(), PreferenceName::OutlierCheck, p.OutlierCheckSetting);
+    storeOutlierCheck(OutlierItem->isChecked());
 }
 
 // The questions and answers of the program's own help file, in the user's
 // web browser.
 void Form1::OnlineItem_Click()
 {
-    QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
-    url.setFragment(QStringLiteral("questions"));
-    OpenInBrowser(url);
+    openOnlineInformation();
 }
 
 void Form1::PurposeItem_Click()

@@ -41,6 +41,7 @@ ProgramProfile TesselinProfile()
     profile.versionLabel = QStringLiteral("Version 3.0.0");
     profile.suiteName = QStringLiteral("Behavioural Statistics Suite");
     profile.maxScores = kMaxScores;
+    profile.maxFactors = kMaxFactors;
     return profile;
 }
 
@@ -56,26 +57,7 @@ Form1* TesselinProgram::showStartWindow()
 
 RecentFile CurrentDesignRecord(const EngineState& engine)
 {
-    const Design& design = engine.design;
-    RecentFile record;
-    record.ProblemLabel = design.ProblemLabel;
-    record.FactorCount = design.NumFactors;
-    const bool fullNames = !design.FullFactorNames[1].isEmpty();
-    for (int f = 1; f <= design.NumFactors; ++f) {
-        record.Levels << design.FactorLevels[size_t(f)];
-        record.FactorNames << (fullNames ? design.FullFactorNames[size_t(f)]
-                                         : design.FactorNames[size_t(f)]);
-    }
-    record.HasLabels = design.UseLevelLabels;
-    if (record.HasLabels) {
-        for (int f = 1; f <= design.NumFactors; ++f) {
-            QStringList labels;
-            for (int l = 1; l <= design.FactorLevels[size_t(f)]; ++l)
-                labels << design.LevelLabels[size_t(f)].value(l);
-            record.LevelLabels << labels;
-        }
-    }
-    return record;
+    return DesignRecord(engine.design);
 }
 
 void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)

@@ -1,0 +1,137 @@
+// The start window's design questions with Brimmeck's limits: up to eight
+// factors, at least two levels, unique first letters, at most 16352 scores.
+
+#include "tests/programs/brimmeck/brimmecktest.h"
+
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace startwindowdriver;
+
+TEST_F(BrimmeckTest, LoadsAskingForTwoFactorsOfTwoLevels)
+{
+    start();
+    EXPECT_EQ(form->windowTitle(), "Factorial Analysis of Variance");
+    EXPECT_EQ(form->Text1->text(), " 2");
+    EXPECT_EQ(form->Text2->text(), "2");
+    EXPECT_EQ(form->Text3->text(), "A   (Click here to replace this generic factor name)");
+    EXPECT_EQ(form->Label3->text(), "How many levels are there in Factor 1?");
+    EXPECT_TRUE(form->Command1->isVisible());
+    EXPECT_TRUE(form->StartOverButton->isVisible());
+    EXPECT_FALSE(form->Command2->isVisible());
+    EXPECT_FALSE(form->Command3->isVisible());
+    EXPECT_FALSE(form->Specificitem->menuAction()->isVisible());
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+TEST_F(BrimmeckTest, RefusesNineFactorsAndKeepsTwoGenericOnes)
+{
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    TypeInto(form->Text1, "9");
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Program Limitation");
+    EXPECT_EQ(prompts.boxes()[0].prompt, "Sorry, the program only accommodates 8 factors.");
+    EXPECT_EQ(form->Text1->text(), "2");
+    EXPECT_EQ(design().NumFactors, 2);
+    EXPECT_EQ(design().FactorNames[2], "B   (Click here to replace this generic factor name)");
+}
+
+TEST_F(BrimmeckTest, AcceptsEightFactorsAndConfirmsTheirScores)
+{
+    start();
+    answerDesign({2, 2, 2, 2, 2, 2, 2, 3});
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_EQ(design().NumFactors, 8);
+    // 2^7 x 3 = 384
+    EXPECT_EQ(form->Label4->text(), "The program is expecting 384 scores.  Is that correct?");
+    EXPECT_TRUE(form->Command2->isVisible());
+    EXPECT_TRUE(form->Command3->isVisible());
+}
+
+TEST_F(BrimmeckTest, OneLevelDisablesOkWithoutAMessage)
+{
+    start();
+    TypeInto(form->Text2, "1");
+    EXPECT_FALSE(form->Command1->isEnabled());
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    TypeInto(form->Text2, "3");
+    EXPECT_TRUE(form->Command1->isEnabled());
+}
+
+TEST_F(BrimmeckTest, AcceptsTheScoreLimitAndRefusesOneStepBeyond)
+{
+    start();
+    answerDesign({73, 7, 32});  // 73 x 7 x 32 = 16352
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_EQ(form->Label4->text(), "The program is expecting 16352 scores.  Is that correct?");
+
+    QTest::mouseClick(form->Command3, Qt::LeftButton);  // No: back to factor 1
+    prompts.answer(MsgBoxAnswer::OK);
+    answerDesign({8, 8, 8, 8, 4});                        // 16384 scores
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Program Limitation!");
+    EXPECT_EQ(prompts.boxes()[0].prompt, "You have specified 16384 scores, but the maximum "
+                                         "allowed by the program is 16352 scores.");
+    // As Start Over: two factors asked from factor 1.
+    EXPECT_EQ(design().NumFactors, 2);
+    EXPECT_EQ(form->Text1->text(), "2");
+    EXPECT_FALSE(form->Command2->isVisible());
+}
+
+TEST_F(BrimmeckTest, FirstLettersAreComparedAfterUpperCasing)
+{
+    start();
+    answerDesign({2, 2, 2}, {"Age", "anxiety", "Block"});
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Change required!");
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              "The program requires the first letter of all factor names to be unique.  Please "
+              "change the name of either Age or Anxiety.");
+    EXPECT_EQ(form->AskedFactor, 1);
+    EXPECT_EQ(form->Text3->text(), "Age");
+    EXPECT_TRUE(form->Command1->isVisible());
+}
+
+TEST_F(BrimmeckTest, GenericNamesBecomeLettersAndMayClashWithAName)
+{
+    start();
+    answerDesign({2, 2}, {"Block"});
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              "The program requires the first letter of all factor names to be unique.  Please "
+              "change the name of either Block or B.");
+}
+
+TEST_F(BrimmeckTest, NoKeepsLevelsAndNamesAndAsksFactorOneAgain)
+{
+    start();
+    answerDesign({3, 4}, {"Dose", "Time"});
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(form->AskedFactor, 1);
+    EXPECT_EQ(form->Text2->text(), "3");
+    EXPECT_EQ(form->Text3->text(), "Dose");
+    EXPECT_TRUE(form->Text1->isEnabled());
+    EXPECT_TRUE(form->randattitem->isEnabled());
+    EXPECT_EQ(design().FactorLevels[2], 4);
+    EXPECT_EQ(design().FactorNames[2], "Time");
+}
+
+TEST_F(BrimmeckTest, YesWithoutDataEntryKeepsTheStartWindowWithTheCheckedDesign)
+{
+    start();
+    answerDesign({2, 3}, {"Dose", "Time"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(design().DesignMaxLevels, 3);
+}
