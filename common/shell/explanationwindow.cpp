@@ -47,9 +47,7 @@ ExplanationWindow::ExplanationWindow(Shell& shell, const ExplanationDesign& desi
     CopyItem->setText(design.copyCaption);
     CopyItem->setShortcut(design.copyShortcut);
     createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
     connect(PrintItem, &QAction::triggered, this, &ExplanationWindow::PrintItem_Click);
     connect(CopyItem, &QAction::triggered, this, &ExplanationWindow::CopyItem_Click);
     connect(ReturnButton, &QPushButton::clicked, this, [this] { ReturnButton_Click(); });

@@ -146,9 +146,7 @@ void StartWindow::loadQuestions()
                             {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")});
     layout_.load(layoutDesign, options_.places);
     matchUpDownHeights();
-    QFont menuFont = menuBar()->font();  // the captions' bold is not the menus'
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 
     shell_.flags.NoDataAccepted = true;
     shell_.flags.ExitRequested = true;

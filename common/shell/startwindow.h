@@ -12,6 +12,7 @@
 #include <QColor>
 
 #include <array>
+#include <functional>
 #include <span>
 
 class QAction;
@@ -133,6 +134,10 @@ protected:
     // becomes its letter), first letters unique. False, with the user back
     // at the factor to correct, when a name is refused.
     bool checkFactorNames();
+    // Hands the confirmed design on to the window `show` opens, and hides;
+    // without that window (not yet part of the program) the start window
+    // stays with the design.
+    void handOver(const std::function<void()>& show);
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest
     // level count; its level labels when labels are in use and the entry

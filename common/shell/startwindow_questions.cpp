@@ -371,6 +371,16 @@ void StartWindow::backToQuestionsFor(int factor)
     Text3->setFocus();
 }
 
+void StartWindow::handOver(const std::function<void()>& show)
+{
+    busyPointer().showDefault();
+    if (!show)
+        return;
+    shell_.layout.FormSwitching = true;
+    show();
+    hide();
+}
+
 void StartWindow::restoreDesign(const RecentFile& chosen)
 {
     design_.NumFactors = chosen.FactorCount;

@@ -13,37 +13,24 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
 
 ProgramProfile BrimmeckProfile()
 {
-    ProgramProfile profile;
-    profile.programName = QStringLiteral("Brimmeck");
-    profile.settingsApplication = QStringLiteral("Brimmeck_Setup");
-    profile.helpFileName = QStringLiteral("Brimmeck.html");
-    profile.aboutCaption = QStringLiteral("About Factorial Analysis of Variance");
-    profile.versionLabel = QStringLiteral("Version 3.0.0");
-    profile.suiteName = QStringLiteral("Behavioural Statistics Suite");
-    profile.maxScores = kMaxScores;
-    profile.maxFactors = kMaxFactors;
-    return profile;
+    return {.programName = QStringLiteral("Brimmeck"),
+            .settingsApplication = QStringLiteral("Brimmeck_Setup"),
+            .helpFileName = QStringLiteral("Brimmeck.html"),
+            .aboutCaption = QStringLiteral("About Factorial Analysis of Variance"),
+            .versionLabel = QStringLiteral("Version 3.0.0"),
+            .maxScores = kMaxScores,
+            .maxFactors = kMaxFactors};
 }
 
 Form1* BrimmeckProgram::showStartWindow()
 {
-    if (!form1 || !shell.windows.isLoaded(form1))
-        form1 = new Form1(*this);
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
-    return form1;
+    return shell.showWindow(form1, [this] { return new Form1(*this); });
 }
 
 Form3* BrimmeckProgram::showDesignWindow()
 {
-    Form3* form = shell.windows.find<Form3>();
-    if (!form)
-        form = new Form3(*this);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    QPointer<Form3> form = shell.windows.find<Form3>();
+    return shell.showWindow(form, [this] { return new Form3(*this); });
 }
 
 void ResetBrimmeckDesign(BrimmeckProgram& program)

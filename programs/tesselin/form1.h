@@ -56,7 +56,6 @@ private:
 
     void showLabelsPreference();
     void openLevelLabels();
-    void handOverToDataEntry();
     void openRecentFile(int entry);
 
     TesselinProgram& program_;

@@ -24,14 +24,14 @@ void Form1::Command2_Click()
 {
     busyPointer().showBusy();
     if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
-        return handOverToDataEntry();
+        return handOver(program_.showDataEntry);
     if (!checkFactorNames())
         return;
     program_.engine.analysis.NumSubstantiveFactors = design_.NumFactors;
     program_.engine.analysis.MaxLevels = design_.DesignMaxLevels;
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return openLevelLabels();
-    handOverToDataEntry();
+    handOver(program_.showDataEntry);
 }
 
 void Form1::StartOverButton_Click()
@@ -70,14 +70,3 @@ void Form1::openLevelLabels()
     labeler->show();
 }
 
-// The data entry window takes the confirmed design from the shared design
-// state. Until it is part of the program the start window stays open.
-void Form1::handOverToDataEntry()
-{
-    busyPointer().showDefault();
-    if (!program_.showDataEntry)
-        return;
-    shell_.layout.FormSwitching = true;
-    program_.showDataEntry();
-    hide();
-}

@@ -188,26 +188,17 @@ void Form3::createButtons(QWidget* area)
 void Form3::createMenus()
 {
     createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void Form3::connectEvents()
 {
-    const auto wire = [this](auto& buttons, void (Form3::*handler)(int)) {
-        for (int i = 0; i < int(buttons.size()); ++i)
-            connect(buttons[size_t(i)], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-                if (on)
-                    (this->*handler)(i);
-            });
-    };
-    wire(Designate, &Form3::Designate_Click);
-    wire(AnovType, &Form3::AnovType_Click);
-    wire(Structype, &Form3::Structype_Click);
-    wire(Model, &Form3::Model_Click);
-    wire(Residual, &Form3::Residual_Click);
-    wire(Coefftype, &Form3::Coefftype_Click);
+    ConnectOptionArray(this, Designate, &Form3::Designate_Click);
+    ConnectOptionArray(this, AnovType, &Form3::AnovType_Click);
+    ConnectOptionArray(this, Structype, &Form3::Structype_Click);
+    ConnectOptionArray(this, Model, &Form3::Model_Click);
+    ConnectOptionArray(this, Residual, &Form3::Residual_Click);
+    ConnectOptionArray(this, Coefftype, &Form3::Coefftype_Click);
     connect(Geomeans, &QCheckBox::toggled, this, &Form3::Geomeans_Click);
     connect(NestButton, &QPushButton::clicked, this, &Form3::NestButton_Click);
     connect(ScaleValues, &QPushButton::clicked, this, &Form3::ScaleValues_Click);

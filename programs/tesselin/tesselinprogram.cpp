@@ -39,7 +39,6 @@ ProgramProfile TesselinProfile()
     profile.helpFileName = QStringLiteral("Tesselin.html");
     profile.aboutCaption = QStringLiteral("About Functional Measurement");
     profile.versionLabel = QStringLiteral("Version 3.0.0");
-    profile.suiteName = QStringLiteral("Behavioural Statistics Suite");
     profile.maxScores = kMaxScores;
     profile.maxFactors = kMaxFactors;
     return profile;
@@ -47,12 +46,7 @@ ProgramProfile TesselinProfile()
 
 Form1* TesselinProgram::showStartWindow()
 {
-    if (!form1 || !shell.windows.isLoaded(form1))
-        form1 = new Form1(*this);
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
-    return form1;
+    return shell.showWindow(form1, [this] { return new Form1(*this); });
 }
 
 RecentFile CurrentDesignRecord(const EngineState& engine)

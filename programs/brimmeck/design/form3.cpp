@@ -122,23 +122,14 @@ void Form3::createControls()
         b->setEnabled(false);
 
     createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void Form3::connectEvents()
 {
-    const auto wire = [this](auto& options, void (Form3::*handler)(int)) {
-        for (int i = 0; i < int(options.size()); ++i)
-            connect(options[size_t(i)], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-                if (on)
-                    (this->*handler)(i);
-            });
-    };
-    wire(AnovType, &Form3::AnovType_Click);
-    wire(Designate, &Form3::Designate_Click);
-    wire(Structype, &Form3::Structype_Click);
+    ConnectOptionArray(this, AnovType, &Form3::AnovType_Click);
+    ConnectOptionArray(this, Designate, &Form3::Designate_Click);
+    ConnectOptionArray(this, Structype, &Form3::Structype_Click);
     connect(NestButton, &QPushButton::clicked, this, &Form3::NestButton_Click);
     connect(Explanation, &QPushButton::clicked, this, &Form3::Explanation_Click);
     connect(Calculate, &QPushButton::clicked, this, &Form3::Calculate_Click);

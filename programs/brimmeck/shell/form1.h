@@ -82,7 +82,6 @@ private:
     void questionsForFactor1();
     void enableRecentFiles(bool on);
     void backToSavedCaptions();
-    void handOverToDataEntry();
     void openRecentFile(int entry);
     bool fileFitsMode(const QString& path);
 

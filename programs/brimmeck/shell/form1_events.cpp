@@ -65,7 +65,7 @@ void Form1::Command2_Click()
 {
     busyPointer().showBusy();
     if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
-        return handOverToDataEntry();
+        return handOver(program_.showDataEntry);
     choices_.IsNestedFactor = {};
     if (!checkFactorNames())
         return;
@@ -80,20 +80,9 @@ void Form1::Command2_Click()
     // with the confirmation, the names checked.
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return;
-    handOverToDataEntry();
+    handOver(program_.showDataEntry);
 }
 
-// The data entry grid takes the confirmed design. Until it is part of the
-// program the start window stays open.
-void Form1::handOverToDataEntry()
-{
-    busyPointer().showDefault();
-    if (!program_.showDataEntry)
-        return;
-    shell_.layout.FormSwitching = true;
-    program_.showDataEntry();
-    hide();
-}
 
 void Form1::StartOverButton_Click()
 {

@@ -5,13 +5,16 @@
 
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
+#include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/form1.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <memory>
@@ -45,6 +48,22 @@ protected:
     void answerDesign(const QList<int>& levels, const QStringList& names = {})
     {
         startwindowdriver::AnswerDesign(form, levels, names);
+    }
+    // Chooses an unequal cell size mode (answering its box with `answer`),
+    // names the three preset factors and confirms: the design window opens.
+    brimmeck::Form3* confirmInMode(QAction* mode, const QStringList& names,
+                                   int answer = MsgBoxAnswer::OK)
+    {
+        prompts.answer(answer);
+        mode->trigger();
+        for (const QString& name : names) {
+            startwindowdriver::TypeInto(form->Text3, name);
+            QTest::mouseClick(form->Command1, Qt::LeftButton);
+        }
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        startwindowdriver::Settle();
+        prompts.clear();
+        return program->shell.windows.find<brimmeck::Form3>();
     }
     Design& design() { return program->problem.design; }
     brimmeck::DesignChoices& choices() { return program->choices; }

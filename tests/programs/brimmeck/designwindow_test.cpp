@@ -95,13 +95,7 @@ TEST_F(DesignWindowTest, ComparisonChoicesRenameCalculate)
 TEST_F(DesignWindowTest, RestartInAnUnequalModeBeginsANewProblem)
 {
     start();
-    prompts.answer(MsgBoxAnswer::OK);
-    form->proportionitem->trigger();
-    for (int f = 0; f < 3; ++f)
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Settle();
-    Form3* design = program->shell.windows.find<Form3>();
+    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
     ASSERT_NE(design, nullptr);
     QTest::mouseClick(design->CancelButton, Qt::LeftButton);
     Settle();

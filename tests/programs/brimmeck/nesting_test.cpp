@@ -101,16 +101,8 @@ protected:
     Form3* nestedDesign()
     {
         start();
-        prompts.answer(MsgBoxAnswer::Yes);
-        form->unweighteditem->trigger();
-        for (const char* name : {"Age", "Block", "Cases"}) {
-            TypeInto(form->Text3, name);
-            QTest::mouseClick(form->Command1, Qt::LeftButton);
-        }
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
-        Settle();
-        prompts.clear();
-        Form3* design = program->shell.windows.find<Form3>();
+        Form3* design = confirmInMode(form->unweighteditem, {"Age", "Block", "Cases"},
+                                      MsgBoxAnswer::Yes);
         design->Structype[1]->click();
         design->Designate[2]->click();
         return design;
@@ -188,16 +180,7 @@ TEST_F(NestingDialogTest, CancelMakesTheDesignCrossedAgain)
 TEST_F(NestingDialogTest, UnequalGroupSizesTakeExactlyOneRelation)
 {
     start();
-    prompts.answer(MsgBoxAnswer::OK);
-    form->groupitem->trigger();
-    for (const char* name : {"Subjects", "Age", "Task"}) {
-        TypeInto(form->Text3, name);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-    }
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Settle();
-    prompts.clear();
-    Form3* design = program->shell.windows.find<Form3>();
+    Form3* design = confirmInMode(form->groupitem, {"Subjects", "Age", "Task"});
     EXPECT_EQ(design->Frame2->title(), "Designate the Subjects Factor:");
     design->Designate[0]->click();
     NestSel* dialog = openDialog(design);
