@@ -148,7 +148,7 @@ void Form1::openRecentFile(int entry)
 // Whether the file's first item says it holds the layout of the mode:
 // "Unequal N" exactly in the unweighted-means and the proportional or group
 // size modes, anything else otherwise. Says why not, or why the file cannot
-// be read (with Retry for a file that may come back).
+// be read (with Retry for a missing file or an inaccessible disk).
 bool Form1::fileFitsMode(const QString& path)
 {
     std::optional<QString> first;
@@ -159,6 +159,8 @@ bool Form1::fileFitsMode(const QString& path)
         } catch (const BasicError& error) {
             const bool missing = error.number() == 53 || error.number() == 75
                                  || error.number() == 76;
+            if (!missing && error.number() != 71)
+                return false;  // any other failure ends the command without a word
             const QString remedy = QStringLiteral(
                 "If you can rectify the situation (for example, by inserting the correct "
                 "diskette), then Retry after rectification.  Otherwise Cancel to start over.");

@@ -6,9 +6,14 @@
 #include "programs/brimmeck/design/form7.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
 
+#include "platform/printer.h"
 #include "platform/prompter.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -147,4 +152,34 @@ TEST_F(DesignWindowTest, TheExplanationsCopyTheirTextsAndLeadBackToTheDesign)
     EXPECT_TRUE(design->isVisible());
     EXPECT_NE(program->shell.windows.find<Form4>(), nullptr);  // hidden, kept as it was
     EXPECT_FALSE(program->shell.windows.find<Form4>()->isVisible());
+}
+
+TEST_F(DesignWindowTest, TheNestingExplanationPrintsItsPictureWithoutItsButton)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("nesting.pdf");
+    // The printer is made on first use and reads PRINTER_PDF then.
+    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    printer().device().setOutputFormat(QPrinter::PdfFormat);
+    printer().device().setOutputFileName(pdf);
+
+    Form3* design = equalDesign();
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(program->shell.windows.find<Form4>()->NestingButton, Qt::LeftButton);
+    Settle();
+    auto* nesting = program->shell.windows.find<Form7>();
+    ASSERT_NE(nesting, nullptr);
+
+    prompts.answerPrinter(false);  // cancelled: nothing printed, nothing said
+    nesting->PrintItem->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    prompts.answerPrinter(true);
+    nesting->PrintItem->trigger();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(prompts.boxes().size(), 2);
+    EXPECT_EQ(prompts.boxes()[1].title, "Print Nesting Explanation");
+    EXPECT_EQ(prompts.boxes()[1].kind, RecordedBox::Printer);
+    EXPECT_TRUE(nesting->ReturnButton->isVisible());
+    EXPECT_TRUE(nesting->menuBar()->isVisible());
 }

@@ -156,3 +156,24 @@ TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
     EXPECT_EQ(program->shell.recent.entry(2).Path, first);
     EXPECT_EQ(store().value("Recent_File1"), second);
 }
+
+TEST_F(BrimmeckTest, AMissingRecentFileOffersRetryAndCancelEndsTheCommand)
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("gone.dat");
+    storeEntry(store(), 1, gone, "Dose,Time", "2,2", "2");
+    start();
+    prompts.answer(MsgBoxAnswer::Retry);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    form->mnuLastFile[0]->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 2);  // asked again after Retry
+    EXPECT_EQ(prompts.boxes()[0].title, "File Not Found!");
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon,
+              MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical);
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              "The file called for cannot be found.  If you can rectify the situation (for "
+              "example, by inserting the correct diskette), then Retry after rectification.  "
+              "Otherwise Cancel to start over.");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
+}
