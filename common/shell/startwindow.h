@@ -134,6 +134,10 @@ protected:
     // becomes its letter), first letters unique. False, with the user back
     // at the factor to correct, when a name is refused.
     bool checkFactorNames();
+    // Hides the window and opens the level labels dialog on an empty table
+    // of labels; the confirm button then reads "&Proceed to Data Entry",
+    // and the window shows again when the dialog is left.
+    void openLevelLabels();
     // Hands the confirmed design on to the window `show` opens, and hides;
     // without that window (not yet part of the program) the start window
     // stays with the design.

@@ -4,6 +4,7 @@
 #include "common/shell/startwindow.h"
 
 #include "common/problem/problem.h"
+#include "common/shell/labeler.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -369,6 +370,20 @@ void StartWindow::backToQuestionsFor(int factor)
     Command3->hide();
     Command1->show();
     Text3->setFocus();
+}
+
+void StartWindow::openLevelLabels()
+{
+    busyPointer().showDefault();
+    hide();
+    PrepareLevelLabels(design_);
+    Label4->hide();
+    Command2->setText(QStringLiteral("&Proceed to Data Entry"));
+    Command3->hide();
+    StartOverButton->show();
+    auto* labeler = new Labeler(shell_, design_);
+    connect(labeler, &Labeler::returned, this, [this] { show(); });
+    labeler->show();
 }
 
 void StartWindow::handOver(const std::function<void()>& show)

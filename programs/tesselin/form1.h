@@ -55,7 +55,6 @@ private:
     void connectMenus();
 
     void showLabelsPreference();
-    void openLevelLabels();
     void openRecentFile(int entry);
 
     TesselinProgram& program_;

@@ -7,7 +7,6 @@
 #include "engine/state.h"
 #include "platform/busypointer.h"
 #include "platform/updown.h"
-#include "programs/tesselin/labeler.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>
@@ -53,20 +52,4 @@ void Form1::StartOverButton_Click()
     Labelsitem->setEnabled(true);
 }
 
-void Form1::openLevelLabels()
-{
-    busyPointer().showDefault();
-    hide();
-    const int maxLevels = program_.engine.analysis.MaxLevels;
-    for (int f = 0; f < kFactorSlots; ++f)
-        design_.LevelLabels[size_t(f)] =
-            f <= design_.NumFactors ? QStringList(maxLevels + 1) : QStringList();
-    Label4->hide();
-    Command2->setText(QStringLiteral("&Proceed to Data Entry"));
-    Command3->hide();
-    StartOverButton->show();
-    auto* labeler = new Labeler(program_);
-    connect(labeler, &Labeler::returned, this, [this] { show(); });
-    labeler->show();
-}
 

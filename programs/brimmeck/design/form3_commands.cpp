@@ -6,6 +6,7 @@
 
 #include "common/problem/problem.h"
 #include "common/shell/exitroutine.h"
+#include "common/shell/labeler.h"
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
@@ -128,13 +129,23 @@ void Form3::Explanation_Click()
     options->raise();
 }
 
-// Acts on the caption. The table, the cell sizes window and the level
-// labels dialog are reached through the program's links; until a link
-// exists its caption leaves the window as it is, as the comparison set-up
-// captions always do.
+// Acts on the caption. The level labels dialog hides the window until it is
+// left; the cell sizes window is reached through the program's link, and
+// until it exists, as for the table, the caption leaves the window as it
+// is, as the comparison set-up captions always do.
 void Form3::Calculate_Click()
 {
     const QString caption = Calculate->text();
+    if (caption == QLatin1String("Enter &Labels for Levels...")) {
+        PrepareLevelLabels(design_);
+        auto* labeler = new Labeler(shell_, design_);
+        connect(labeler, &Labeler::returned, this, [this] { show(); });
+        labeler->show();
+        hide();
+        Calculate->setText(choices_.groupSizeMode() ? QStringLiteral("&Enter Group Sizes")
+                                                    : QStringLiteral("&Enter Cell n's"));
+        return;
+    }
     if (caption == QLatin1String("&Enter Cell n's")
         || caption == QLatin1String("&Enter Group Sizes")) {
         if (!program_.showCellSizeEntry)

@@ -76,10 +76,8 @@ void Form1::Command2_Click()
         program_.showDesignWindow();
         return;
     }
-    // The level labels dialog is not part of Brimmeck yet: the window stays
-    // with the confirmation, the names checked.
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
-        return;
+        return openLevelLabels();
     handOver(program_.showDataEntry);
 }
 

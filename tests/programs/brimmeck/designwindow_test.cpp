@@ -6,6 +6,7 @@
 #include "programs/brimmeck/design/form7.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
 
+#include "common/shell/labeler.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
@@ -182,4 +183,40 @@ TEST_F(DesignWindowTest, TheNestingExplanationPrintsItsPictureWithoutItsButton)
     EXPECT_EQ(prompts.boxes()[1].kind, RecordedBox::Printer);
     EXPECT_TRUE(nesting->ReturnButton->isVisible());
     EXPECT_TRUE(nesting->menuBar()->isVisible());
+}
+
+TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
+{
+    store().setValue("Use_Level_Labels", "True");
+    start();
+    EXPECT_TRUE(form->Labelsitem->isChecked());
+    answerDesign({2, 2}, {"Age", "Block"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    auto* labeler = program->shell.windows.find<Labeler>();
+    ASSERT_NE(labeler, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(design().UseLevelLabels);
+    program.reset();
+    Settle();
+
+    // In an unequal cell size mode the design window asks for them first.
+    start();
+    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->Calculate->text(), "Enter &Labels for Levels...");
+    design->Designate[2]->click();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    Settle();
+    labeler = program->shell.windows.find<Labeler>();
+    ASSERT_NE(labeler, nullptr);
+    EXPECT_FALSE(design->isVisible());
+    EXPECT_EQ(design->Calculate->text(), "&Enter Cell n's");
+    QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(design->isVisible());
 }
