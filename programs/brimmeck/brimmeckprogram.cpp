@@ -9,6 +9,16 @@ namespace brimmeck {
 BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
 {
     shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
+    showDataEntry = [this] { dataEntry.show(); };
+    dataEntry.currentDesignRecord = [this] { return DesignRecord(problem.design); };
+    dataEntry.links.showStartWindow = [this] { showStartWindow(); };
+    // "Anova Design..." always loads the design window afresh.
+    dataEntry.links.showAnalysisDesign = [this] {
+        if (Form3* loaded = shell.windows.find<Form3>())
+            shell.windows.unload(loaded);
+        choices.NestedStructureChosen = false;
+        showDesignWindow();
+    };
 }
 
 ProgramProfile BrimmeckProfile()

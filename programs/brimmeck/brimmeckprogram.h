@@ -3,8 +3,10 @@
 // problem (design and scores), Brimmeck's design choices, and the windows
 // that hand the problem on to each other.
 
+#include "common/dataentry/dataentry.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
+#include "programs/brimmeck/brimmeckanalysis.h"
 #include "programs/brimmeck/designstate.h"
 
 #include <QPointer>
@@ -22,6 +24,12 @@ struct BrimmeckProgram {
     Shell shell;
     Problem problem;
     DesignChoices choices;
+    // What the shared windows ask of Brimmeck's engine.
+    BrimmeckAnalysis analysis{problem};
+    // The shared data entry grid with its data files and save question.
+    // It holds the equal cell size layout; a score marked as imputed is
+    // not part of it.
+    DataEntry dataEntry{shell, problem, analysis};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -31,9 +39,7 @@ struct BrimmeckProgram {
     Form3* showDesignWindow();
 
     // The data entry window of the equal cell size road; it reads the
-    // recent file itself when the design came from the list. Empty until
-    // Brimmeck has its data entry window: the windows that lead there then
-    // stay where they are.
+    // recent file itself when the design came from the list.
     std::function<void()> showDataEntry;
     // The unequal cell sizes window; empty until Brimmeck has it.
     std::function<void()> showCellSizeEntry;

@@ -3,9 +3,14 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
 #include "platform/prompter.h"
+#include "programs/brimmeck/design/form3.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,12 +131,43 @@ TEST_F(BrimmeckTest, NoKeepsLevelsAndNamesAndAsksFactorOneAgain)
     EXPECT_EQ(design().FactorNames[2], "Time");
 }
 
-TEST_F(BrimmeckTest, YesWithoutDataEntryKeepsTheStartWindowWithTheCheckedDesign)
+TEST_F(BrimmeckTest, YesOpensTheDataGridWhoseScoresAreSavedWithTheDesign)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pilot.dat");
     start();
-    answerDesign({2, 3}, {"Dose", "Time"});
+    TypeInto(form->Text4, "Pilot");
+    answerDesign({2, 2, 2}, {"Age", "Block", "Cues"});
     QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(grid->Grid1->Rows() - grid->Grid1->FixedRows(), 8);
+
+    for (int score = 1; score <= 8; ++score) {
+        QTest::keyClick(grid->Grid1, char('0' + score));
+        QTest::keyClick(grid->Grid1, Qt::Key_Return);
+    }
+    grid->DataOK->click();
     EXPECT_TRUE(prompts.boxes().isEmpty());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(design().DesignMaxLevels, 3);
+    // The working cell array has factor 1 cycling fastest.
+    EXPECT_EQ(program->analysis.cells().at({2, 1, 2}), 6.0);
+
+    prompts.answerFile(path);
+    grid->SaveItem->trigger();
+    Settle();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"));
+    EXPECT_EQ(store().value("Recent_File1"), path);
+    EXPECT_EQ(store().value("Recent_File1_Probname"), "Pilot");
+    EXPECT_EQ(store().value("Recent_File1_FactorNames"), "Age,Block,Cues");
+    EXPECT_EQ(store().value("Recent_File1_Nlevels"), "2,2,2");
+
+    // "Anova Design..." loads the design window afresh.
+    grid->AnovaButton->click();
+    Settle();
+    EXPECT_NE(program->shell.windows.find<brimmeck::Form3>(), nullptr);
+    EXPECT_FALSE(grid->isVisible());
 }

@@ -4,6 +4,7 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
+#include "common/dataentry/form2.h"
 #include "common/shell/recentfiles.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/engine/brimmeckstate.h"
@@ -155,6 +156,11 @@ TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
     EXPECT_EQ(program->shell.recent.entry(1).Path, second);
     EXPECT_EQ(program->shell.recent.entry(2).Path, first);
     EXPECT_EQ(store().value("Recent_File1"), second);
+    // The data grid reads the entry's file.
+    Settle();
+    ASSERT_NE(program->dataEntry.form2(), nullptr);
+    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
+    EXPECT_EQ(program->form1, nullptr);  // the start window is unloaded
 }
 
 TEST_F(BrimmeckTest, AMissingRecentFileOffersRetryAndCancelEndsTheCommand)
