@@ -1,6 +1,7 @@
 #include "common/shell/startwindow.h"
 
 #include "common/shell/dummy.h"
+#include "common/shell/form5.h"
 #include "common/shell/formevents.h"
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
@@ -271,7 +272,27 @@ void StartWindow::storeLevelLabels(bool on)
     StorePreference(shell_.settings(), PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
 }
 
-void StartWindow::openOnlineInformation()
+void StartWindow::createHelpItems(const char* onlineCaption)
+{
+    HelpItem = createMenu(QStringLiteral("&Help"),
+                          {{&ContentsItem, "&Contents...", "", MenuCommand::HelpContents},
+                           {&SearchItem, "&Search for Help on...", "", MenuCommand::HelpSearch},
+                           {&OnlineItem, onlineCaption},
+                           MenuItem::separator(&Separ),
+                           {&PurposeItem, "&Purpose..."},
+                           MenuItem::separator(&Sep),
+                           {&AboutItem, "&About..."}});
+    connect(OnlineItem, &QAction::triggered, this, &StartWindow::OnlineItem_Click);
+    connect(PurposeItem, &QAction::triggered, this, &StartWindow::PurposeItem_Click);
+    connect(AboutItem, &QAction::triggered, this, &StartWindow::AboutItem_Click);
+}
+
+void StartWindow::AboutItem_Click()
+{
+    ShowAboutBox(shell_);
+}
+
+void StartWindow::OnlineItem_Click()
 {
     QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
     url.setFragment(QStringLiteral("questions"));

@@ -70,6 +70,15 @@ public:
     QAction* ExitItem;
     QAction* mnuSepbar;
     std::array<QAction*, 4> mnuLastFile;
+    // The Help menu, last on the menu bar.
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* OnlineItem;
+    QAction* Separ;
+    QAction* PurposeItem;
+    QAction* Sep;
+    QAction* AboutItem;
 
     // The factor whose levels and name are asked now (from 1).
     int AskedFactor = 0;
@@ -94,6 +103,12 @@ public:
     virtual void Command2_Click() = 0;
     void Command3_Click();
     virtual void StartOverButton_Click() = 0;
+
+    // Help > Online Information: the help file's questions and answers in
+    // the user's web browser.
+    void OnlineItem_Click();
+    virtual void PurposeItem_Click() = 0;
+    void AboutItem_Click();
 
 protected:
     StartWindow(Shell& shell, Design& design, const StartWindowOptions& options);
@@ -148,14 +163,15 @@ protected:
     // has them (else labels are turned off).
     void restoreDesign(const RecentFile& entry);
 
+    // The Help menu after the program's own menus: Contents, Search, Online
+    // Information (captioned `onlineCaption`), Purpose and About.
+    void createHelpItems(const char* onlineCaption);
+
     // The preference switches of the start windows' menus, stored at once.
     void storeRunMaximized(bool on);
     void storeOutlierCheck(bool on);
     void storeShowFs(bool on);
     void storeLevelLabels(bool on);
-    // Help > Online Information: the help file's questions and answers in the
-    // user's web browser.
-    void openOnlineInformation();
 
     Shell& shell_;
     Design& design_;

@@ -21,14 +21,6 @@ public:
     QAction* MaxItem;
     QAction* ChangeDecimalItem;
     QAction* OutlierItem;
-    QMenu* HelpItem;
-    QAction* ContentsItem;
-    QAction* SearchItem;
-    QAction* OnlineItem;
-    QAction* Separ;
-    QAction* PurposeItem;
-    QAction* Sep;
-    QAction* AboutItem;
 
     // Window events.
     void Form_Load();
@@ -43,9 +35,7 @@ public:
     void MaxItem_Click();
     void ChangeDecimalItem_Click();
     void OutlierItem_Click();
-    void OnlineItem_Click();
-    void PurposeItem_Click();
-    void AboutItem_Click();
+    void PurposeItem_Click() override;
 
 protected:
     void factorAnswered() override;

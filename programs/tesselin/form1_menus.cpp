@@ -3,7 +3,6 @@
 
 #include "programs/tesselin/form1.h"
 
-#include "common/shell/form5.h"
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
 #include "engine/state.h"
@@ -56,14 +55,7 @@ void Form1::createMenus()
     OutlierItem = checkable(PreferenceItem, QStringLiteral("Check &Keyboard Input for Outliers"));
     OutlierItem->setChecked(true);
 
-    HelpItem = createMenu(QStringLiteral("&Help"),
-                          {{&ContentsItem, "&Contents...", "", MenuCommand::HelpContents},
-                           {&SearchItem, "&Search for Help on...", "", MenuCommand::HelpSearch},
-                           {&OnlineItem, "&Online Information"},
-                           MenuItem::separator(&Separ),
-                           {&PurposeItem, "&Purpose..."},
-                           MenuItem::separator(&Sep),
-                           {&AboutItem, "&About..."}});
+    createHelpItems("&Online Information");
 }
 
 void Form1::connectMenus()
@@ -75,9 +67,6 @@ void Form1::connectMenus()
     connect(MaxItem, &QAction::triggered, this, &Form1::MaxItem_Click);
     connect(ChangeDecimalItem, &QAction::triggered, this, &Form1::ChangeDecimalItem_Click);
     connect(OutlierItem, &QAction::triggered, this, &Form1::OutlierItem_Click);
-    connect(OnlineItem, &QAction::triggered, this, &Form1::OnlineItem_Click);
-    connect(PurposeItem, &QAction::triggered, this, &Form1::PurposeItem_Click);
-    connect(AboutItem, &QAction::triggered, this, &Form1::AboutItem_Click);
 }
 
 // The labels switch as the preference has it, with the confirm button's
@@ -159,21 +148,9 @@ void Form1::OutlierItem_Click()
     storeOutlierCheck(OutlierItem->isChecked());
 }
 
-// The questions and answers of the program's own help file, in the user's
-// web browser.
-void Form1::OnlineItem_Click()
-{
-    openOnlineInformation();
-}
-
 void Form1::PurposeItem_Click()
 {
     prompter().MsgBox(QString::fromLatin1(kPurpose1) + QStringLiteral("\n\r")
                           + QString::fromLatin1(kPurpose2),
                       OKOnly | Information, QStringLiteral("Purpose"));
-}
-
-void Form1::AboutItem_Click()
-{
-    ShowAboutBox(shell_);
 }

@@ -1,6 +1,5 @@
 #include "programs/brimmeck/shell/form1.h"
 
-#include "common/shell/form5.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 
@@ -100,14 +99,7 @@ void Form1::createMenus()
     trenditem = item(Specificitem, QStringLiteral("&Trend Tests on Marginal Means"));
     Planneditem = item(Specificitem, QStringLiteral("Planned &Comparisons"));
 
-    HelpItem = createMenu(QStringLiteral("&Help"),
-                          {{&ContentsItem, "&Contents...", "", MenuCommand::HelpContents},
-                           {&SearchItem, "&Search for Help on...", "", MenuCommand::HelpSearch},
-                           {&OnlineItem, "Online Information"},
-                           MenuItem::separator(&Separ),
-                           {&PurposeItem, "&Purpose..."},
-                           MenuItem::separator(&sep),
-                           {&AboutItem, "&About..."}});
+    createHelpItems("Online Information");
 }
 
 void Form1::connectMenus()
@@ -125,9 +117,6 @@ void Form1::connectMenus()
         {groupitem, &Form1::groupitem_Click},
         {Planneditem, &Form1::Planneditem_Click},
         {trenditem, &Form1::trenditem_Click},
-        {OnlineItem, &Form1::OnlineItem_Click},
-        {PurposeItem, &Form1::PurposeItem_Click},
-        {AboutItem, &Form1::AboutItem_Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -189,16 +178,6 @@ void Form1::ShowFsItem_Click()
 void Form1::MaxItem_Click()
 {
     storeRunMaximized(MaxItem->isChecked());
-}
-
-void Form1::OnlineItem_Click()
-{
-    openOnlineInformation();
-}
-
-void Form1::AboutItem_Click()
-{
-    ShowAboutBox(shell_);
 }
 
 }  // namespace brimmeck

@@ -32,14 +32,6 @@ public:
     QMenu* Specificitem;
     QAction* trenditem;
     QAction* Planneditem;
-    QMenu* HelpItem;
-    QAction* ContentsItem;
-    QAction* SearchItem;
-    QAction* OnlineItem;
-    QAction* Separ;
-    QAction* PurposeItem;
-    QAction* sep;
-    QAction* AboutItem;
 
     // The captions of Label2 and Command2 as the load left them; the modes
     // put them back.
@@ -63,9 +55,7 @@ public:
     void groupitem_Click();
     void Planneditem_Click();
     void trenditem_Click();
-    void OnlineItem_Click();
-    void PurposeItem_Click();
-    void AboutItem_Click();
+    void PurposeItem_Click() override;
 
 protected:
     void checkFactorCount(int& count) override;
