@@ -171,3 +171,23 @@ TEST_F(BrimmeckTest, YesOpensTheDataGridWhoseScoresAreSavedWithTheDesign)
     EXPECT_NE(program->shell.windows.find<brimmeck::Form3>(), nullptr);
     EXPECT_FALSE(grid->isVisible());
 }
+
+TEST_F(BrimmeckTest, PreferencesComeFromBrimmecksOwnSettingsByExactText)
+{
+    // Only "True" turns a switch on and only "False" turns the outlier
+    // check off: "false" leaves it on and "true" leaves small F ratios off.
+    store().setValue("OutlierCheck", "false");
+    store().setValue("ShowFsCheck", "true");
+    store().setValue("Use_Level_Labels", "True");
+    SettingsStore("Tesselin_Setup").setValue("ShowFsCheck", "True");  // another program's
+    start();
+    EXPECT_TRUE(form->Outlieritem->isChecked());
+    EXPECT_TRUE(program->shell.preferences.OutlierCheck);
+    EXPECT_FALSE(form->ShowFsItem->isChecked());
+    EXPECT_TRUE(form->Labelsitem->isChecked());
+    EXPECT_EQ(form->Command2->text(), "Yes, Enter &Labels for Levels...");
+    EXPECT_EQ(form->SavedCommand2Caption, "Yes, Enter &Labels for Levels...");
+
+    form->ShowFsItem->trigger();
+    EXPECT_EQ(SettingsStore("Brimmeck_Setup").value("ShowFsCheck"), "True");
+}
