@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -112,6 +113,25 @@ void PrinterDevice::Print(const QString& text)
     painter_->drawText(QPointF(toDevice(CurrentX), toDevice(CurrentY) + metrics.ascent()), text);
     CurrentX = 0.0;
     CurrentY += lineHeight;
+}
+
+void PrinterDevice::PaintPicture(const QImage& picture)
+{
+    if (!painter_)
+        beginDocument();
+    // A screen pixel is 15 twips; a picture wider than the page is shrunk
+    // to its width.
+    double width = picture.width() * 15.0;
+    double height = picture.height() * 15.0;
+    if (width > ScaleWidth()) {
+        height *= ScaleWidth() / width;
+        width = ScaleWidth();
+    }
+    painter_->drawImage(QRectF(toDevice(CurrentX), toDevice(CurrentY), toDevice(width),
+                               toDevice(height)),
+                        picture);
+    CurrentX = 0.0;
+    CurrentY += height;
 }
 
 void PrinterDevice::NewPage()

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QImage;
 class QPainter;
 class QPrinter;
 
@@ -46,6 +47,9 @@ public:
     // (or the PDF file) cannot be opened.
     void Print(const QString& text);
     void NewPage();
+    // Draws a window's picture at CurrentX, CurrentY (a screen pixel to 15
+    // twips, shrunk to the page's width), then moves below it.
+    void PaintPicture(const QImage& picture);
     // Ends the document and sends it to the printer (or closes the PDF).
     void EndDoc();
 

@@ -46,8 +46,9 @@ LineReading parseLine(const QString& line, int lineNumber, QList<DataFileItem>& 
     return LineReading::Read;
 }
 
-// The lines of the file, each ended by CR LF, LF or CR alone.
-QList<QByteArray> linesOf(const QByteArray& bytes)
+}  // namespace
+
+QList<QByteArray> DataFileLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     qsizetype start = 0;
@@ -62,8 +63,6 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
     lines.append(bytes.mid(start));
     return lines;
 }
-
-}  // namespace
 
 QByteArray DataFileBytes(const QStringList& scoreTexts)
 {
@@ -83,7 +82,7 @@ void WriteDataFile(const QString& path, const QStringList& scoreTexts)
 DataFileContents ParseDataFile(const QByteArray& bytes)
 {
     DataFileContents contents;
-    const QList<QByteArray> lines = linesOf(bytes);
+    const QList<QByteArray> lines = DataFileLines(bytes);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromLocal8Bit(lines[i]);
         if (line.trimmed().isEmpty())

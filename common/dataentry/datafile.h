@@ -18,6 +18,9 @@
 
 #include <vector>
 
+// The lines of a data file, each ended by CR LF, LF or CR alone.
+QList<QByteArray> DataFileLines(const QByteArray& bytes);
+
 // The bytes of a data file holding `scoreTexts`.
 QByteArray DataFileBytes(const QStringList& scoreTexts);
 

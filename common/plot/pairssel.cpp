@@ -5,7 +5,7 @@
 #include "common/problem/analysis.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/formevents.h"
-#include "common/shell/selectionlook.h"
+#include "common/shell/selectiondialog.h"
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
 

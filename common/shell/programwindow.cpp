@@ -79,6 +79,13 @@ void ProgramWindow::createHelpMenu(const HelpMenu& help)
                              {help.howTo, "How to &Use Help", "", MenuCommand::HowToUseHelp}});
 }
 
+void ProgramWindow::setPlainMenuFont()
+{
+    QFont menuFont = menuBar()->font();
+    menuFont.setBold(false);
+    menuBar()->setFont(menuFont);
+}
+
 void ProgramWindow::printsetup_Click()
 {
     ShowPrinterSetup(shell_);

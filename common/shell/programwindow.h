@@ -94,6 +94,9 @@ protected:
     QMenu* createMenu(const QString& title, std::initializer_list<MenuItem> items);
     // The standard Help menu under "&Help".
     void createHelpMenu(const HelpMenu& help);
+    // The menu bar in the window's font without its bold: the captions of
+    // the controls are bold, the menus are not.
+    void setPlainMenuFont();
 
 private:
     void keepHelpResult(int result);

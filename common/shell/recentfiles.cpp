@@ -1,5 +1,6 @@
 #include "common/shell/recentfiles.h"
 
+#include "common/problem/problem.h"
 #include "common/shell/shellstate.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
@@ -34,13 +35,14 @@ std::optional<int> wholeNumber(const QString& text)
 }
 
 // The entry's record as read from the store, or none when it is damaged.
-std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxScores)
+std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxScores,
+                                    int maxFactors)
 {
     RecentFile entry;
     entry.Path = store.value(valueName(e));
     entry.ProblemLabel = store.value(valueName(e, "_Probname"));
     const auto count = wholeNumber(store.value(valueName(e, "_NFactors")));
-    if (!count || *count < 2 || *count > 6)
+    if (!count || *count < 2 || *count > maxFactors)
         return std::nullopt;
     entry.FactorCount = *count;
 
@@ -88,14 +90,38 @@ int RecentFile::maxLevels() const
     return Levels.isEmpty() ? 0 : *std::max_element(Levels.begin(), Levels.end());
 }
 
-void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list)
+RecentFile DesignRecord(const Design& design)
+{
+    RecentFile record;
+    record.ProblemLabel = design.ProblemLabel;
+    record.FactorCount = design.NumFactors;
+    const bool fullNames = !design.FullFactorNames[1].isEmpty();
+    for (int f = 1; f <= design.NumFactors; ++f) {
+        record.Levels << design.FactorLevels[size_t(f)];
+        record.FactorNames << (fullNames ? design.FullFactorNames[size_t(f)]
+                                         : design.FactorNames[size_t(f)]);
+    }
+    record.HasLabels = design.UseLevelLabels;
+    if (record.HasLabels) {
+        for (int f = 1; f <= design.NumFactors; ++f) {
+            QStringList labels;
+            for (int l = 1; l <= design.FactorLevels[size_t(f)]; ++l)
+                labels << design.LevelLabels[size_t(f)].value(l);
+            record.LevelLabels << labels;
+        }
+    }
+    return record;
+}
+
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list,
+                     int maxFactors)
 {
     list.RecentFileCount = 0;
     list.RecentFileMaxLevels = 1;
     for (int e = 1; e <= RecentFileList::kMaxEntries; ++e) {
         if (store.value(valueName(e)).isEmpty())
             return;
-        const std::optional<RecentFile> entry = readEntry(store, e, maxScores);
+        const std::optional<RecentFile> entry = readEntry(store, e, maxScores, maxFactors);
         if (!entry)
             return;
         list.entry(e) = *entry;

@@ -12,6 +12,7 @@
 #include <array>
 
 class SettingsStore;
+struct Design;
 struct ProblemFlags;
 
 // One entry: a data file and its design. Factor-indexed lists hold factor 1
@@ -49,12 +50,18 @@ struct RecentFileList {
     const RecentFile& entry(int e) const { return entries[size_t(e)]; }
 };
 
+// The current design as a recent-files record (without its path): the full
+// factor names when an analysis has shortened them, the level labels when
+// they are in use.
+RecentFile DesignRecord(const Design& design);
+
 // Reads entries 1 to 4, stopping at the first missing entry. An entry whose
 // record is incomplete or out of range (no factor count, a count outside
-// 2..6, names or level counts that do not match the count, levels below 2,
-// more than `maxScores` scores, a label list of the wrong length) is
-// dropped together with every entry after it.
-void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list);
+// 2..`maxFactors`, names or level counts that do not match the count, levels
+// below 2, more than `maxScores` scores, a label list of the wrong length)
+// is dropped together with every entry after it.
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list,
+                     int maxFactors = 6);
 
 // Brings the list up to date for the current data: refreshes entry 1, moves
 // the entry the data came from to the top, or adds a new entry, as the

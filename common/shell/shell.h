@@ -61,6 +61,19 @@ public:
     std::function<void()> endProgram;
     bool programEnded = false;
 
+    // Shows `window` in front, loading it anew through `load` when it is
+    // not loaded.
+    template <class T, class Load>
+    T* showWindow(QPointer<T>& window, Load load)
+    {
+        if (!window || !windows.isLoaded(window))
+            window = load();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+
 private:
     std::unique_ptr<SettingsStore> settings_;
     QPointer<Dummy> dummy_;

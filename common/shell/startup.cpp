@@ -38,5 +38,6 @@ void StartShell(Shell& shell, const QString& programFolder)
     // so that a table never mixes the two.
     SetDecimalSeparator(shell.preferences.DecimalSeparator);
 
-    ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent);
+    ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent,
+                    shell.profile.maxFactors);
 }

@@ -3,11 +3,9 @@
 
 #include "programs/tesselin/form1.h"
 
-#include "common/shell/form5.h"
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
 #include "engine/state.h"
-#include "platform/browser.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "programs/tesselin/tesselinprogram.h"
@@ -16,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -48,15 +45,6 @@ QAction* checkable(QMenu* menu, const QString& caption)
 
 void Form1::createMenus()
 {
-    FileItem = createMenu(QStringLiteral("&File"),
-                          {{&ExitItem, "E&xit      Alt + F4", "", MenuCommand::Exit},
-                           MenuItem::separator(&mnuSepbar)});
-    mnuSepbar->setVisible(false);
-    for (size_t i = 0; i < mnuLastFile.size(); ++i) {
-        mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
-        mnuLastFile[i]->setVisible(false);
-    }
-
     PreferenceItem = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
     Labelsitem = checkable(PreferenceItem, QStringLiteral("Use &Labels for Levels"));
     ShowFsitem = checkable(PreferenceItem, QStringLiteral("Show &F-ratios less than one"));
@@ -67,14 +55,7 @@ void Form1::createMenus()
     OutlierItem = checkable(PreferenceItem, QStringLiteral("Check &Keyboard Input for Outliers"));
     OutlierItem->setChecked(true);
 
-    HelpItem = createMenu(QStringLiteral("&Help"),
-                          {{&ContentsItem, "&Contents...", "", MenuCommand::HelpContents},
-                           {&SearchItem, "&Search for Help on...", "", MenuCommand::HelpSearch},
-                           {&OnlineItem, "&Online Information"},
-                           MenuItem::separator(&Separ),
-                           {&PurposeItem, "&Purpose..."},
-                           MenuItem::separator(&Sep),
-                           {&AboutItem, "&About..."}});
+    createHelpItems("&Online Information");
 }
 
 void Form1::connectMenus()
@@ -86,9 +67,6 @@ void Form1::connectMenus()
     connect(MaxItem, &QAction::triggered, this, &Form1::MaxItem_Click);
     connect(ChangeDecimalItem, &QAction::triggered, this, &Form1::ChangeDecimalItem_Click);
     connect(OutlierItem, &QAction::triggered, this, &Form1::OutlierItem_Click);
-    connect(OnlineItem, &QAction::triggered, this, &Form1::OnlineItem_Click);
-    connect(PurposeItem, &QAction::triggered, this, &Form1::PurposeItem_Click);
-    connect(AboutItem, &QAction::triggered, this, &Form1::AboutItem_Click);
 }
 
 // The labels switch as the preference has it, with the confirm button's
@@ -113,38 +91,9 @@ void Form1::mnuLastFile_Click(int index)
 void Form1::openRecentFile(int entry)
 {
     const RecentFile chosen = shell_.recent.entry(entry);
-    design_.NumFactors = chosen.FactorCount;
-    design_.ProblemLabel = chosen.ProblemLabel;
-    design_.FactorLevels = {};
-    design_.FactorNames = {};
-    design_.FullFactorNames = {};
-    design_.DesignLevels = {};
-    for (int f = 1; f <= chosen.FactorCount; ++f) {
-        design_.FactorLevels[size_t(f)] = chosen.Levels.value(f - 1);
-        design_.FactorNames[size_t(f)] = chosen.FactorNames.value(f - 1);
-        design_.DesignLevels[size_t(f)] = design_.FactorLevels[size_t(f)];
-    }
-    shell_.flags.DataFilePath = chosen.Path;
+    restoreDesign(chosen);
     program_.engine.analysis.NumSubstantiveFactors = chosen.FactorCount;
     program_.engine.analysis.MaxLevels = chosen.maxLevels();
-    design_.DesignMaxLevels = chosen.maxLevels();
-    if (design_.UseLevelLabels) {
-        if (chosen.HasLabels) {
-            for (int f = 0; f < kFactorSlots; ++f) {
-                QStringList labels;
-                if (f >= 1 && f <= chosen.FactorCount)
-                    labels = QStringList{QString()} + chosen.LevelLabels.value(f - 1);
-                design_.LevelLabels[size_t(f)] = labels;
-            }
-        } else {
-            design_.UseLevelLabels = false;
-        }
-    }
-    std::int32_t scores = 1;
-    for (int level : chosen.Levels)
-        scores *= level;
-    design_.NumScores = scores;
-    design_.DesignScoreCount = scores;
     if (entry > 1) {
         shell_.recent.RecentFileIndex = entry;
         UpdateRecentFiles(shell_.recent, CurrentDesignRecord(program_.engine), shell_.flags);
@@ -163,33 +112,21 @@ void Form1::openRecentFile(int entry)
 
 void Form1::Labelsitem_Click()
 {
-    Preferences& p = shell_.preferences;
     const bool on = Labelsitem->isChecked();
-    p.LevelLabelsSetting = TruthText(on);
-    p.LevelLabelsPreference = on;
     design_.UseLevelLabels = on;
-    StorePreference(shell_.settings(), PreferenceName::UseLevelLabels, p.LevelLabelsSetting);
+    storeLevelLabels(on);
     Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
                          : QStringLiteral("&Yes, Proceed to Data Entry"));
 }
 
 void Form1::ShowFsitem_Click()
 {
-    shell_.preferences.ShowSmallFs = ShowFsitem->isChecked();
-    StorePreference(shell_.settings(), PreferenceName::ShowFsCheck,
-                    TruthText(ShowFsitem->isChecked()));
+    storeShowFs(ShowFsitem->isChecked());
 }
 
 void Form1::MaxItem_Click()
 {
-    Preferences& p = shell_.preferences;
-    p.RunMaximizedSetting = TruthText(MaxItem->isChecked());
-    StorePreference(shell_.settings(), PreferenceName::RunMaximized, p.RunMaximizedSetting);
-    if (MaxItem->isChecked())
-        showMaximized();
-    else
-        showNormal();
-    shell_.layout.LoadingForm = false;
+    storeRunMaximized(MaxItem->isChecked());
 }
 
 void Form1::ChangeDecimalItem_Click()
@@ -208,19 +145,7 @@ void Form1::ChangeDecimalItem_Click()
 
 void Form1::OutlierItem_Click()
 {
-    Preferences& p = shell_.preferences;
-    p.OutlierCheck = OutlierItem->isChecked();
-    p.OutlierCheckSetting = TruthText(p.OutlierCheck);
-    StorePreference(shell_.settings(), PreferenceName::OutlierCheck, p.OutlierCheckSetting);
-}
-
-// The questions and answers of the program's own help file, in the user's
-// web browser.
-void Form1::OnlineItem_Click()
-{
-    QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
-    url.setFragment(QStringLiteral("questions"));
-    OpenInBrowser(url);
+    storeOutlierCheck(OutlierItem->isChecked());
 }
 
 void Form1::PurposeItem_Click()
@@ -228,9 +153,4 @@ void Form1::PurposeItem_Click()
     prompter().MsgBox(QString::fromLatin1(kPurpose1) + QStringLiteral("\n\r")
                           + QString::fromLatin1(kPurpose2),
                       OKOnly | Information, QStringLiteral("Purpose"));
-}
-
-void Form1::AboutItem_Click()
-{
-    ShowAboutBox(shell_);
 }

@@ -2,6 +2,7 @@
 
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/formevents.h"
+#include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "programs/tesselin/tesselinprogram.h"
@@ -70,37 +71,6 @@ constexpr int kCoeffbuttonTopic = 670;
 constexpr int kNestButtonTopic = 680;
 constexpr int kScaleValuesTopic = 690;
 
-const QColor kFrameCaptionColour{255, 0, 0};
-
-QRadioButton* option(QWidget* frame, const QString& caption, const char* array, int index,
-                     bool textOnLeft)
-{
-    auto* button = new QRadioButton(caption, frame);
-    button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
-    if (textOnLeft)
-        button->setLayoutDirection(Qt::RightToLeft);
-    return button;
-}
-
-// A frame whose caption is red while its options keep the window's colour.
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* box = Named(new QGroupBox(caption, parent), name);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, kFrameCaptionColour);
-    box->setPalette(palette);
-    return box;
-}
-
-void keepTextColour(QGroupBox* box)
-{
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QPalette palette = child->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-        child->setPalette(palette);
-    }
-}
-
 }  // namespace
 
 Form3::Form3(TesselinProgram& program)
@@ -132,7 +102,7 @@ void Form3::createControls()
     createFrames(area);
     createButtons(area);
     for (QGroupBox* box : {Frame2, Frame1, Frame3, Frame4, Frame6, Frame5})
-        keepTextColour(box);
+        KeepTextColour(box);
     Frame1->setAutoFillBackground(true);
     QPalette white = Frame1->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -160,31 +130,31 @@ void Form3::createControls()
 
 void Form3::createFrames(QWidget* area)
 {
-    Frame2 = frame(area, "Frame2", QString());
+    Frame2 = MakeFrame(area, "Frame2", QString());
     for (int i = 0; i < 6; ++i)
-        Designate[size_t(i)] = option(Frame2, QString(), "Designate", i, false);
-    Designate[6] = option(Frame2, QStringLiteral("Not applicable"), "Designate", 6, false);
+        Designate[size_t(i)] = MakeOption(Frame2, QString(), "Designate", i, false);
+    Designate[6] = MakeOption(Frame2, QStringLiteral("Not applicable"), "Designate", 6, false);
 
-    Frame1 = frame(area, "Frame1", QStringLiteral("Select Analyses:"));
-    AnovType[0] = option(Frame1, QStringLiteral("Individual subject(s) only"), "AnovType", 0, false);
-    AnovType[1] = option(Frame1, QStringLiteral("Individual subjects and group"), "AnovType", 1, false);
-    AnovType[2] = option(Frame1, QStringLiteral("Group analysis only"), "AnovType", 2, false);
-    Frame3 = frame(Frame1, "Frame3", QStringLiteral("Design is:"));
-    Structype[0] = option(Frame3, QStringLiteral("Fully crossed"), "Structype", 0, true);
-    Structype[1] = option(Frame3, QStringLiteral("Nested"), "Structype", 1, true);
+    Frame1 = MakeFrame(area, "Frame1", QStringLiteral("Select Analyses:"));
+    AnovType[0] = MakeOption(Frame1, QStringLiteral("Individual subject(s) only"), "AnovType", 0, false);
+    AnovType[1] = MakeOption(Frame1, QStringLiteral("Individual subjects and group"), "AnovType", 1, false);
+    AnovType[2] = MakeOption(Frame1, QStringLiteral("Group analysis only"), "AnovType", 2, false);
+    Frame3 = MakeFrame(Frame1, "Frame3", QStringLiteral("Design is:"));
+    Structype[0] = MakeOption(Frame3, QStringLiteral("Fully crossed"), "Structype", 0, true);
+    Structype[1] = MakeOption(Frame3, QStringLiteral("Nested"), "Structype", 1, true);
 
-    Frame4 = frame(area, "Frame4", QStringLiteral("Algebraic Model:"));
-    Model[0] = option(Frame4, QStringLiteral("Additive"), "Model", 0, true);
-    Model[1] = option(Frame4, QStringLiteral("Multiplicative"), "Model", 1, true);
-    Frame6 = frame(area, "Frame6", QStringLiteral("Test Deviations:"));
-    Residual[0] = option(Frame6, QStringLiteral("Residual"), "Residual", 0, true);
-    Residual[1] = option(Frame6, QStringLiteral("Components"), "Residual", 1, true);
-    Residual[2] = option(Frame6, QStringLiteral("No adjustment"), "Residual", 2, true);
-    Frame5 = frame(area, "Frame5", QStringLiteral("Coefficients based on:"));
-    Coefftype[0] = option(Frame5, QStringLiteral("Marginal Means"), "Coefftype", 0, true);
-    Coefftype[1] = option(Frame5, QStringLiteral("Least Squares"), "Coefftype", 1, true);
-    Coefftype[2] = option(Frame5, QStringLiteral("Manual Entry"), "Coefftype", 2, true);
-    Coefftype[3] = option(Frame5, QStringLiteral("Equal Spacing (table)"), "Coefftype", 3, true);
+    Frame4 = MakeFrame(area, "Frame4", QStringLiteral("Algebraic Model:"));
+    Model[0] = MakeOption(Frame4, QStringLiteral("Additive"), "Model", 0, true);
+    Model[1] = MakeOption(Frame4, QStringLiteral("Multiplicative"), "Model", 1, true);
+    Frame6 = MakeFrame(area, "Frame6", QStringLiteral("Test Deviations:"));
+    Residual[0] = MakeOption(Frame6, QStringLiteral("Residual"), "Residual", 0, true);
+    Residual[1] = MakeOption(Frame6, QStringLiteral("Components"), "Residual", 1, true);
+    Residual[2] = MakeOption(Frame6, QStringLiteral("No adjustment"), "Residual", 2, true);
+    Frame5 = MakeFrame(area, "Frame5", QStringLiteral("Coefficients based on:"));
+    Coefftype[0] = MakeOption(Frame5, QStringLiteral("Marginal Means"), "Coefftype", 0, true);
+    Coefftype[1] = MakeOption(Frame5, QStringLiteral("Least Squares"), "Coefftype", 1, true);
+    Coefftype[2] = MakeOption(Frame5, QStringLiteral("Manual Entry"), "Coefftype", 2, true);
+    Coefftype[3] = MakeOption(Frame5, QStringLiteral("Equal Spacing (table)"), "Coefftype", 3, true);
     Geomeans = Named(new QCheckBox(QStringLiteral("  [Use geometric means]"), Frame5), "Geomeans");
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{Frame1, Frame3, Frame4, Frame6, Frame5,
@@ -218,26 +188,17 @@ void Form3::createButtons(QWidget* area)
 void Form3::createMenus()
 {
     createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void Form3::connectEvents()
 {
-    const auto wire = [this](auto& buttons, void (Form3::*handler)(int)) {
-        for (int i = 0; i < int(buttons.size()); ++i)
-            connect(buttons[size_t(i)], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-                if (on)
-                    (this->*handler)(i);
-            });
-    };
-    wire(Designate, &Form3::Designate_Click);
-    wire(AnovType, &Form3::AnovType_Click);
-    wire(Structype, &Form3::Structype_Click);
-    wire(Model, &Form3::Model_Click);
-    wire(Residual, &Form3::Residual_Click);
-    wire(Coefftype, &Form3::Coefftype_Click);
+    ConnectOptionArray(this, Designate, &Form3::Designate_Click);
+    ConnectOptionArray(this, AnovType, &Form3::AnovType_Click);
+    ConnectOptionArray(this, Structype, &Form3::Structype_Click);
+    ConnectOptionArray(this, Model, &Form3::Model_Click);
+    ConnectOptionArray(this, Residual, &Form3::Residual_Click);
+    ConnectOptionArray(this, Coefftype, &Form3::Coefftype_Click);
     connect(Geomeans, &QCheckBox::toggled, this, &Form3::Geomeans_Click);
     connect(NestButton, &QPushButton::clicked, this, &Form3::NestButton_Click);
     connect(ScaleValues, &QPushButton::clicked, this, &Form3::ScaleValues_Click);

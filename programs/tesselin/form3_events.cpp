@@ -7,6 +7,7 @@
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "platform/helpwindow.h"
+#include "common/shell/optionframes.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/tesselinprogram.h"
 
@@ -49,10 +50,7 @@ void Form3::Select(QRadioButton* option)
 
 void Form3::Deselect(QRadioButton* option)
 {
-    const QSignalBlocker blocker(option);
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
+    DeselectOption(option);
 }
 
 void Form3::unloadSelf()

@@ -1,19 +1,13 @@
 #include "programs/tesselin/nestsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
 #include "platform/prompter.h"
-#include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -32,53 +26,17 @@ const QString kNestedUnder = QStringLiteral(" nested under ");
 
 }  // namespace
 
-void SetUpSelectionList(QListWidget* list)
-{
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    if (list->count() > 14) {
-        list->setFlow(QListView::TopToBottom);
-        list->setWrapping(true);
-        list->setResizeMode(QListView::Adjust);
-    }
-}
-
 NestSel::NestSel(TesselinProgram& program)
-    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
-      program_(program),
-      shell_(program.shell),
-      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+    : SelectionDialog(program.shell, {"NestSel", QStringLiteral("Select the Nesting Relationship(s)"),
+                                      kPlaces, kDesignWidth, kLoadHeight}),
+      program_(program)
 {
-    setObjectName(QStringLiteral("NestSel"));
-    setWindowTitle(QStringLiteral("Select the Nesting Relationship(s)"));
-    SetSelectionDialogLook(this);
-    createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
     Form_Load();
-}
-
-void NestSel::createControls()
-{
-    QWidget* area = centralWidget();
-    List1 = Named(new QListWidget(area), "List1");
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
-    createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
-}
-
-void NestSel::connectEvents()
-{
-    connect(OKButton, &QPushButton::clicked, this, &NestSel::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &NestSel::CancelButton_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &NestSel::List1_DblClick);
 }
 
 void NestSel::Form_Load()
 {
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
-    layout_.load(layoutDesign, kPlaces);
+    loadLayout();
 
     // One statement per factor the Subjects factor may be nested under,
     // carrying that factor's number.
@@ -94,20 +52,6 @@ void NestSel::Form_Load()
         }
     }
     SetUpSelectionList(List1);
-}
-
-void NestSel::Form_Resize()
-{
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-}
-
-bool NestSel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == centralWidget())
-        Form_Resize();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void NestSel::OKButton_Click()
@@ -150,19 +94,8 @@ void NestSel::OKButton_Click()
     leave(true);
 }
 
-void NestSel::List1_DblClick()
-{
-    OKButton_Click();
-}
-
 void NestSel::CancelButton_Click()
 {
     program_.engine.analysis.IsNested = false;
     leave(false);
-}
-
-void NestSel::leave(bool accepted)
-{
-    shell_.windows.unload(this);
-    emit returned(accepted);
 }

@@ -4,58 +4,19 @@
 // ones as the design's nesting declarations, by factor number. It leaves
 // through OK (with a choice) or Cancel, which makes the design crossed.
 
-#include "common/shell/layout.h"
-#include "common/shell/programwindow.h"
-#include "common/shell/selectionlook.h"
+#include "common/shell/selectiondialog.h"
 
-class QListWidget;
-class QListWidgetItem;
-class QMenu;
-class QAction;
-class QPushButton;
-class Shell;
 struct TesselinProgram;
 
-class NestSel : public ProgramWindow {
+class NestSel : public SelectionDialog {
     Q_OBJECT
 public:
     explicit NestSel(TesselinProgram& program);
 
-    QListWidget* List1;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
-
-    QMenu* Helpitem;
-    QAction* Contentsitem;
-    QAction* searchitem;
-    QAction* Howtoitem;
-
-    const ProportionalLayout& layout() const { return layout_; }
-
     void Form_Load();
-    void Form_Resize();
-    void OKButton_Click();
-    void CancelButton_Click();
-    void List1_DblClick();
-
-signals:
-    // The dialog has closed; `accepted` when nesting declarations were
-    // stored, false after Cancel (the design is crossed again).
-    void returned(bool accepted);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OKButton_Click() override;
+    void CancelButton_Click() override;
 
 private:
-    void createControls();
-    void connectEvents();
-    void leave(bool accepted);
-
     TesselinProgram& program_;
-    Shell& shell_;
-    ProportionalLayout layout_;
 };
-
-// Shows a selection list in one column when it holds at most 14 items, in
-// more otherwise; each click turns an item's selection on or off.
-void SetUpSelectionList(QListWidget* list);

@@ -63,43 +63,19 @@ ProgramProfile TesselinProfile()
     profile.helpFileName = QStringLiteral("Tesselin.html");
     profile.aboutCaption = QStringLiteral("About Functional Measurement");
     profile.versionLabel = QStringLiteral("Version 3.0.0");
-    profile.suiteName = QStringLiteral("Behavioural Statistics Suite");
     profile.maxScores = kMaxScores;
+    profile.maxFactors = kMaxFactors;
     return profile;
 }
 
 Form1* TesselinProgram::showStartWindow()
 {
-    if (!form1 || !shell.windows.isLoaded(form1))
-        form1 = new Form1(*this);
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
-    return form1;
+    return shell.showWindow(form1, [this] { return new Form1(*this); });
 }
 
 RecentFile CurrentDesignRecord(const EngineState& engine)
 {
-    const Design& design = engine.design;
-    RecentFile record;
-    record.ProblemLabel = design.ProblemLabel;
-    record.FactorCount = design.NumFactors;
-    const bool fullNames = !design.FullFactorNames[1].isEmpty();
-    for (int f = 1; f <= design.NumFactors; ++f) {
-        record.Levels << design.FactorLevels[size_t(f)];
-        record.FactorNames << (fullNames ? design.FullFactorNames[size_t(f)]
-                                         : design.FactorNames[size_t(f)]);
-    }
-    record.HasLabels = design.UseLevelLabels;
-    if (record.HasLabels) {
-        for (int f = 1; f <= design.NumFactors; ++f) {
-            QStringList labels;
-            for (int l = 1; l <= design.FactorLevels[size_t(f)]; ++l)
-                labels << design.LevelLabels[size_t(f)].value(l);
-            record.LevelLabels << labels;
-        }
-    }
-    return record;
+    return DesignRecord(engine.design);
 }
 
 void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)

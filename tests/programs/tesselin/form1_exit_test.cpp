@@ -3,7 +3,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "platform/prompter.h"
-#include "programs/tesselin/labeler.h"
+#include "common/shell/labeler.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "engine/state.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
-#include "programs/tesselin/labeler.h"
+#include "common/shell/labeler.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "engine/state.h"
-#include "programs/tesselin/labeler.h"
+#include "common/shell/labeler.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +31,7 @@ protected:
         for (int f = 0; f < kFactorSlots; ++f)
             d.LevelLabels[size_t(f)] = QStringList(maxLevels + 1);
         d.UseLevelLabels = true;
-        labeler = new Labeler(*program);
+        labeler = new Labeler(program->shell, program->engine.design);
         labeler->show();
         return labeler;
     }

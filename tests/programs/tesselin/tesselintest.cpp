@@ -1,6 +1,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "platform/updown.h"
+#include "tests/support/startwindowdriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,27 +34,20 @@ Form1* TesselinTest::start()
 
 void TesselinTest::settle()
 {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startwindowdriver::Settle();
 }
 
 void TesselinTest::typeInto(QLineEdit* box, const QString& text)
 {
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClicks(box, text);
+    startwindowdriver::TypeInto(box, text);
 }
 
 void TesselinTest::answerFactor(int levels, const QString& name)
 {
-    typeInto(form->Text2, QString::number(levels));
-    if (!name.isEmpty())
-        typeInto(form->Text3, name);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    startwindowdriver::AnswerFactor(form, levels, name);
 }
 
 void TesselinTest::answerDesign(const QList<int>& levels, const QStringList& names)
 {
-    typeInto(form->Text1, QString::number(levels.size()));
-    for (int f = 0; f < levels.size(); ++f)
-        answerFactor(levels[f], names.value(f));
+    startwindowdriver::AnswerDesign(form, levels, names);
 }

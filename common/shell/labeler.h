@@ -2,7 +2,7 @@
 // The level labels dialog: asks for a label of one or two characters for
 // every level of every factor of the design just entered, or takes the level
 // numbers for a whole factor, refuses equal labels within a factor, and
-// returns to the start window.
+// returns to the window that opened it.
 
 #include "common/shell/layout.h"
 
@@ -13,12 +13,15 @@ class QLineEdit;
 class QPushButton;
 struct Design;
 class Shell;
-struct TesselinProgram;
+
+// Empties the design's level labels and sizes them for its factors, each
+// with room for the largest number of levels, ready for the dialog.
+void PrepareLevelLabels(Design& design);
 
 class Labeler : public QWidget {
     Q_OBJECT
 public:
-    explicit Labeler(TesselinProgram& program);
+    Labeler(Shell& shell, Design& design);
 
     QLabel* Label2;
     QLabel* Label1;
@@ -44,7 +47,8 @@ public:
     void RestartButton_Click();
 
 signals:
-    // The dialog has been unloaded; the start window is to be shown again.
+    // The dialog has been unloaded; the window that opened it is to be
+    // shown again.
     void returned();
 
 protected:

@@ -1,11 +1,10 @@
-#include "programs/tesselin/labeler.h"
+#include "common/shell/labeler.h"
 
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/prompter.h"
-#include "programs/tesselin/tesselinprogram.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,8 +34,15 @@ constexpr double kLoadHeight = 3084;
 
 }  // namespace
 
-Labeler::Labeler(TesselinProgram& program)
-    : shell_(program.shell), design_(program.engine.design), layout_(program.shell.layout, this, this)
+void PrepareLevelLabels(Design& design)
+{
+    for (int f = 0; f < kFactorSlots; ++f)
+        design.LevelLabels[size_t(f)] =
+            f <= design.NumFactors ? QStringList(design.DesignMaxLevels + 1) : QStringList();
+}
+
+Labeler::Labeler(Shell& shell, Design& design)
+    : shell_(shell), design_(design), layout_(shell.layout, this, this)
 {
     setObjectName(QStringLiteral("Labeler"));
     setWindowTitle(QStringLiteral("Labels for Levels"));

@@ -1,0 +1,133 @@
+#include "common/shell/explanationwindow.h"
+
+#include "common/output/textgridoutput.h"
+#include "common/shell/dummy.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "platform/printer.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+QString ShownParagraph(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+ExplanationWindow::ExplanationWindow(Shell& shell, const ExplanationDesign& design)
+    : ProgramWindow(shell, HelpResult::KeptAsLastResult),
+      shell_(shell),
+      design_(design),
+      layout_(shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QLatin1String(design.objectName));
+    setWindowTitle(design.caption);
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    ReturnButton = Named(new QPushButton(QStringLiteral("&Return to Specification Window"),
+                                         centralWidget()),
+                         "ReturnButton");
+    ReturnButton->setAutoDefault(true);
+    buttons_ << ReturnButton;
+
+    FileItem = createMenu(QStringLiteral("&File"),
+                          {{&PrintItem, "", ""}, {&ExitItem, "", "", MenuCommand::Exit}});
+    PrintItem->setText(design.printCaption);
+    PrintItem->setShortcut(design.printShortcut);
+    ExitItem->setText(design.exitCaption);
+    EditItem = createMenu(QStringLiteral("&Edit"), {{&CopyItem, "", ""}});
+    CopyItem->setText(design.copyCaption);
+    CopyItem->setShortcut(design.copyShortcut);
+    createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
+    setPlainMenuFont();
+    connect(PrintItem, &QAction::triggered, this, &ExplanationWindow::PrintItem_Click);
+    connect(CopyItem, &QAction::triggered, this, &ExplanationWindow::CopyItem_Click);
+    connect(ReturnButton, &QPushButton::clicked, this, [this] { ReturnButton_Click(); });
+}
+
+QLabel* ExplanationWindow::makeParagraph(const char* name)
+{
+    auto* label = Named(new QLabel(centralWidget()), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    paragraphs_ << label;
+    return label;
+}
+
+void ExplanationWindow::startWatching()
+{
+    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    shell_.windows.loaded(this);
+}
+
+void ExplanationWindow::loadLayout()
+{
+    const ProportionalLayout::Design layoutDesign =
+        shell_.windowDesign(design_.widthTwips, design_.heightTwips, true);
+    layout_.load(layoutDesign, design_.places);
+    fitLabels();
+    stack();
+    if (shell_.preferences.RunMaximizedSetting == QLatin1String("True")) {
+        showMaximized();
+        shell_.layout.LoadingForm = false;
+    }
+}
+
+void ExplanationWindow::fitLabels()
+{
+    for (QLabel* label : paragraphs_)
+        label->resize(label->width(), label->heightForWidth(label->width()));
+}
+
+void ExplanationWindow::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    hide();
+    layout_.resize(QStringLiteral("Arial"));
+    fitLabels();
+    stack();
+    show();
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ExplanationWindow::PrintItem_Click()
+{
+    const auto showAgain = [this] {
+        menuBar()->show();
+        for (QPushButton* button : buttons_)
+            button->show();
+    };
+    RunPrintCommand(shell_.dummy()->CMDialog1, design_.printDialogTitle,
+                    shell_.profile.programName,
+                    {[this, showAgain] {
+                         menuBar()->hide();
+                         for (QPushButton* button : buttons_)
+                             button->hide();
+                         const QImage picture = centralWidget()->grab().toImage();
+                         printer().PaintPicture(picture);
+                         printer().EndDoc();
+                         showAgain();
+                     },
+                     showAgain});
+}
+
+void ExplanationWindow::CopyItem_Click()
+{
+    CopyTextToClipboard(this, [this] { return clipText(); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Frames of option buttons as the design windows show them: a frame with a
+// red caption over options in the window's colour, and option buttons
+// named like the designed control arrays ("AnovType(0)").
+
+#include <QRadioButton>
+#include <QString>
+
+#include <array>
+
+class QGroupBox;
+class QWidget;
+
+// An option button of the control array `array` at `index`, its caption
+// on its left when `textOnLeft`.
+QRadioButton* MakeOption(QWidget* frame, const QString& caption, const char* array, int index,
+                         bool textOnLeft = false);
+
+// A frame whose caption is red while its options keep the window's colour
+// (once KeepTextColour has run over them).
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
+
+// Gives the frame's own controls black text under its red caption.
+void KeepTextColour(QGroupBox* box);
+
+// Runs the window's `handler` with an option's index whenever an option
+// of the array is turned on, by the user or by the program.
+template <class Window, size_t N>
+void ConnectOptionArray(Window* window, const std::array<QRadioButton*, N>& options,
+                        void (Window::*handler)(int))
+{
+    for (int i = 0; i < int(N); ++i)
+        QObject::connect(options[size_t(i)], &QRadioButton::toggled, window,
+                         [window, handler, i](bool on) {
+                             if (on)
+                                 (window->*handler)(i);
+                         });
+}
+
+// Turns an option off without running anything, so that none of its
+// array is on.
+void DeselectOption(QRadioButton* option);

@@ -1,0 +1,46 @@
+#include "common/shell/programmain.h"
+
+#include "platform/guibusypointer.h"
+#include "platform/guiprompter.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QTimer>
+
+namespace {
+
+class QuitWhenPainted : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const QString& applicationName,
+               const std::function<QWidget*(const QString& programFolder)>& start)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(applicationName);
+    // The program ends through its exit routine, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    GuiPrompter prompter;
+    installPrompter(&prompter);
+    GuiBusyPointer pointer;
+    installBusyPointer(&pointer);
+
+    QuitWhenPainted quitWhenPainted;
+    QWidget* startWindow = start(QCoreApplication::applicationDirPath());
+    if (qEnvironmentVariableIsSet("QUIT_AFTER_START") && startWindow)
+        startWindow->installEventFilter(&quitWhenPainted);
+    const int status = app.exec();
+    installPrompter(nullptr);
+    installBusyPointer(nullptr);
+    return status;
+}

@@ -1,0 +1,85 @@
+#include "common/shell/selectiondialog.h"
+
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+void SetUpSelectionList(QListWidget* list)
+{
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    if (list->count() > 14) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+    }
+}
+
+void SetSelectionDialogLook(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 224));
+    window->setPalette(palette);
+    QFont font = window->font();
+    font.setBold(true);
+    window->setFont(font);
+}
+
+SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& design)
+    : ProgramWindow(shell, HelpResult::KeptAsLastResult),
+      shell_(shell),
+      design_(design),
+      layout_(shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QLatin1String(design.objectName));
+    setWindowTitle(design.caption);
+    SetSelectionDialogLook(this);
+    QWidget* area = centralWidget();
+    List1 = Named(new QListWidget(area), "List1");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, &SelectionDialog::List1_DblClick);
+    shell_.windows.loaded(this);
+}
+
+void SelectionDialog::loadLayout()
+{
+    const ProportionalLayout::Design layoutDesign =
+        shell_.windowDesign(design_.widthTwips, design_.loadHeightTwips, false);
+    layout_.load(layoutDesign, design_.places);
+}
+
+void SelectionDialog::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+bool SelectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void SelectionDialog::List1_DblClick()
+{
+    OKButton_Click();
+}
+
+void SelectionDialog::leave(bool accepted)
+{
+    shell_.windows.unload(this);
+    emit returned(accepted);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The selection dialogs of the design windows: a list of statements or
+// sources the user selects from (each click turns an entry on or off),
+// OK and Cancel at its right and the Help menu. A dialog fills its list as
+// it loads and decides what OK and Cancel store; it leaves by `leave`,
+// which unloads it and reports how it ended.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+#include <span>
+
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class Shell;
+
+// The designed geometry of a selection dialog.
+struct SelectionDialogDesign {
+    const char* objectName;
+    QString caption;
+    std::span<const ControlPlace> places;  // List1, OKButton, CancelButton
+    double widthTwips = 0;
+    double loadHeightTwips = 0;
+};
+
+class SelectionDialog : public ProgramWindow {
+    Q_OBJECT
+public:
+    QListWidget* List1;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    QMenu* Helpitem;
+    QAction* Contentsitem;
+    QAction* searchitem;
+    QAction* Howtoitem;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Resize();
+    virtual void OKButton_Click() = 0;
+    virtual void CancelButton_Click() = 0;
+    void List1_DblClick();
+
+signals:
+    // The dialog has closed; `accepted` after OK stored a choice, false
+    // after Cancel.
+    void returned(bool accepted);
+
+protected:
+    SelectionDialog(Shell& shell, const SelectionDialogDesign& design);
+
+    // The layout steps of the load; the dialog then fills its list and
+    // calls SetUpSelectionList.
+    void loadLayout();
+    void leave(bool accepted);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Shell& shell_;
+
+private:
+    SelectionDialogDesign design_;
+    ProportionalLayout layout_;
+};
+
+// Shows a selection list in one column when it holds at most 14 items, in
+// more otherwise; each click turns an item's selection on or off.
+void SetUpSelectionList(QListWidget* list);
+// The look of the selection dialogs: no close, minimize or maximize box,
+// a light yellow background, bold captions.
+void SetSelectionDialogLook(QWidget* window);

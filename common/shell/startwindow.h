@@ -1,0 +1,196 @@
+#pragma once
+// The start window every analysis program opens with: it asks how many
+// factors the design has, then for each factor its number of levels and its
+// name, shows how many scores the design implies and asks for confirmation.
+// The questions, their boxes and their checks are the same in every
+// program; each program adds its own menus and decides where the confirmed
+// design goes, through the hooks below.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+#include <QColor>
+
+#include <array>
+#include <functional>
+#include <span>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class UpDown;
+struct Design;
+struct RecentFile;
+class Shell;
+
+// What differs between the programs' start windows.
+struct StartWindowOptions {
+    QString caption;                        // the window's title
+    std::span<const ControlPlace> places;   // the designed places of the controls
+    double designWidth = 0;                 // the designed outer size, in twips
+    double loadHeight = 0;
+    int defaultFactors = 2;                 // the count asked first
+    int maxFactors = 8;                     // the most factors a design may have
+    int upDownMinimum = 2;                  // the spin buttons' range of counts
+    QString tooManyFactorsMessage;          // the refusal of a count above maxFactors
+    int maxScores = 0;                      // the most scores a design may have
+    QString exitCaption;                    // the File menu's Exit item
+    // No writes the count back with the blank of a number's text (" 3"),
+    // which the count box then handles as a new count; without it the box
+    // keeps its text and every level and name stays.
+    bool noRewritesCountWithBlank = false;
+};
+
+class StartWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    // Controls, in the order of the designed positions.
+    QLabel* Label7;
+    QLineEdit* Text4;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    UpDown* UpDown1;
+    QLabel* Label2;
+    QLabel* Label6;
+    QLabel* Label3;
+    QLineEdit* Text2;
+    UpDown* UpDown2;
+    QLabel* Label5;
+    QLineEdit* Text3;
+    QPushButton* Command1;
+    QLabel* Label4;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* StartOverButton;
+
+    // The File menu: Exit, then the recent files behind a separator.
+    QMenu* FileItem;
+    QAction* ExitItem;
+    QAction* mnuSepbar;
+    std::array<QAction*, 4> mnuLastFile;
+    // The Help menu, last on the menu bar.
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* OnlineItem;
+    QAction* Separ;
+    QAction* PurposeItem;
+    QAction* Sep;
+    QAction* AboutItem;
+
+    // The factor whose levels and name are asked now (from 1).
+    int AskedFactor = 0;
+    // Set while the program rewrites the factor count, which is then not
+    // handled as a change of the count.
+    bool IgnoreNextCountChange = false;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Resize();
+
+    // The design questions.
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void Text3_Click();
+    void Text4_Change();
+    void CountBox_Click(QLineEdit* box);
+    bool CountBox_KeyPress(QLineEdit* box, QKeyEvent* event);
+    void CountBox_MouseUp(QLineEdit* box, int topic);
+    void Command1_Click();
+    virtual void Command2_Click() = 0;
+    void Command3_Click();
+    virtual void StartOverButton_Click() = 0;
+
+    // Help > Online Information: the help file's questions and answers in
+    // the user's web browser.
+    void OnlineItem_Click();
+    virtual void PurposeItem_Click() = 0;
+    void AboutItem_Click();
+
+protected:
+    StartWindow(Shell& shell, Design& design, const StartWindowOptions& options);
+
+    // Once the program's menus exist: the window's events are watched and
+    // the questions wired, and the window counts as loaded.
+    void startWatching();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The first steps of every load: the layout, the design reset to the
+    // default count of factors with two levels each, an empty problem label,
+    // the confirmation hidden, and the recent files in the File menu.
+    void loadQuestions();
+    // The recent-files entries as the list holds them; the first disabled
+    // while the data window that refused its file may still be loaded.
+    void showRecentFiles();
+
+    // What a program adds to the shared steps.
+    // A count of factors the program refuses beyond the shared limits; it
+    // may change `count` after saying why.
+    virtual void checkFactorCount(int& count) { Q_UNUSED(count); }
+    // OK was pressed for a factor (before its name is checked).
+    virtual void factorAnswered() {}
+    // The expected number of scores is shown for confirmation.
+    virtual void confirmationShown() {}
+    // No: the questions are asked again from factor 1.
+    virtual void questionsReopened() {}
+
+    // The default design: `count` factors of two levels with generic names,
+    // asked from factor 1; the count box shows the count without this being
+    // handled as a change of the count.
+    void setDefaultDesign(int count);
+    void setGenericNames(int count);
+    void askFactor(int factor);
+    void showNameInBox(int factor);
+    void backToQuestionsFor(int factor);
+    // The checks of the confirmation: every factor named (a generic name
+    // becomes its letter), first letters unique. False, with the user back
+    // at the factor to correct, when a name is refused.
+    bool checkFactorNames();
+    // Hides the window and opens the level labels dialog on an empty table
+    // of labels; the confirm button then reads "&Proceed to Data Entry",
+    // and the window shows again when the dialog is left.
+    void openLevelLabels();
+    // Hands the confirmed design on to the window `show` opens, and hides;
+    // without that window (not yet part of the program) the start window
+    // stays with the design.
+    void handOver(const std::function<void()>& show);
+    // The design of a recent-files entry as the current design: factors,
+    // levels, names, problem label, the number of scores and the largest
+    // level count; its level labels when labels are in use and the entry
+    // has them (else labels are turned off).
+    void restoreDesign(const RecentFile& entry);
+
+    // The Help menu after the program's own menus: Contents, Search, Online
+    // Information (captioned `onlineCaption`), Purpose and About.
+    void createHelpItems(const char* onlineCaption);
+
+    // The preference switches of the start windows' menus, stored at once.
+    void storeRunMaximized(bool on);
+    void storeOutlierCheck(bool on);
+    void storeShowFs(bool on);
+    void storeLevelLabels(bool on);
+
+    Shell& shell_;
+    Design& design_;
+    StartWindowOptions options_;
+    ProportionalLayout layout_;
+
+private:
+    void createControls();
+    void connectEvents();
+    void matchUpDownHeights();
+};
+
+// The name box shows a generic name in red, a name of the user's in black.
+inline const QColor kGenericNameColour{255, 0, 0};
+inline const QColor kNameColour{0, 0, 0};
+
+// Sets the colour of a label's or a text box's text.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// The generic name of factor i until the user names it:
+// "A   (Click here to replace this generic factor name)" for factor 1.
+QString GenericFactorName(int factor);

@@ -1,0 +1,431 @@
+// The start window's design questions: the factor count, each factor's
+// levels and name, the confirmation and its checks.
+
+#include "common/shell/startwindow.h"
+
+#include "common/problem/problem.h"
+#include "common/shell/labeler.h"
+#include "common/shell/recentfiles.h"
+#include "common/shell/shell.h"
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+#include "platform/updown.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+constexpr int kMaxCount = 32767;  // counts beyond the 16-bit range are held at it
+
+// The whole number a count box holds: digits with at most one period,
+// blanks around them allowed, rounded half to even and held at 32767. None
+// for any other text (a lone period, or pasted letters): the box then holds
+// no valid count.
+std::optional<int> countInBox(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int digits = 0;
+    int periods = 0;
+    for (QChar c : trimmed) {
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == u'.')
+            ++periods;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || periods > 1)
+        return std::nullopt;
+    const double value = std::nearbyint(trimmed.toDouble());
+    return int(std::min<double>(value, kMaxCount));
+}
+
+// The product of the levels, exact for any eight counts up to 32767.
+unsigned __int128 scoreCount(const Design& design)
+{
+    unsigned __int128 product = 1;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        product *= unsigned(design.FactorLevels[size_t(f)]);
+    return product;
+}
+
+QString decimalText(unsigned __int128 value)
+{
+    QString digits;
+    do {
+        digits.prepend(QChar(char16_t('0' + int(value % 10))));
+        value /= 10;
+    } while (value > 0);
+    return digits;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+}  // namespace
+
+void StartWindow::Text1_Change()
+{
+    if (IgnoreNextCountChange) {
+        IgnoreNextCountChange = false;
+        return;
+    }
+    if (Text1->text().isEmpty())
+        return;
+    int count = countInBox(Text1->text()).value_or(0);
+    design_.NumFactors = count;
+    if (count <= 1) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, UpDown2, Text2})
+            w->setEnabled(false);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, UpDown2, Text2})
+        w->setEnabled(true);
+    checkFactorCount(count);
+    design_.NumFactors = count;
+    Text1->setText(QString::number(count));
+    if (count > options_.maxFactors) {
+        prompter().MsgBox(options_.tooManyFactorsMessage, OKOnly | Exclamation,
+                          QStringLiteral("Program Limitation"));
+        Text1->setText(QStringLiteral("2"));
+        return;
+    }
+    design_.FactorLevels = {};
+    design_.FactorNames = {};
+    for (int f = 1; f <= count; ++f)
+        design_.FactorLevels[size_t(f)] = 2;
+    setGenericNames(count);
+    Text2->setText(QString::number(design_.FactorLevels[1]));
+    Text3->setText(design_.FactorNames[1]);
+}
+
+void StartWindow::Text2_Change()
+{
+    if (Text2->text().isEmpty())
+        return;
+    const int levels = countInBox(Text2->text()).value_or(0);
+    design_.FactorLevels[size_t(AskedFactor)] = levels;
+    if (levels >= 2) {
+        Command1->setEnabled(true);
+        Text2->setText(QString::number(levels));
+    } else {
+        Command1->setEnabled(false);
+    }
+}
+
+void StartWindow::Text3_Change()
+{
+    const QString text = Text3->text();
+    if (!text.isEmpty() && !isAsciiLetter(text[0]) && text[0] != u'"') {
+        prompter().MsgBox(QStringLiteral("The factor name must begin with an alphabetic character!"),
+                          OKOnly | Critical, QStringLiteral("Error"));
+        Text3->clear();
+        return;
+    }
+    if (text.contains(u',')) {
+        // The recent-files list keeps the names separated by commas.
+        prompter().MsgBox(QStringLiteral("A factor name cannot contain a comma."),
+                          OKOnly | Critical, QStringLiteral("Error!"));
+        Text3->setText(QString(text).remove(u','));
+        return;
+    }
+    design_.FactorNames[size_t(AskedFactor)] =
+        text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
+void StartWindow::Text3_Click()
+{
+    SetTextColour(Text3, kNameColour);
+    Text3->clear();
+}
+
+void StartWindow::Text4_Change()
+{
+    design_.ProblemLabel = Text4->text();
+}
+
+void StartWindow::CountBox_Click(QLineEdit* box)
+{
+    box->clear();
+}
+
+bool StartWindow::CountBox_KeyPress(QLineEdit* box, QKeyEvent* event)
+{
+    const int key = event->key();
+    const QString text = event->text();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Backspace
+        || text.isEmpty())
+        return false;
+    // Keys held with Ctrl (select all, copy, paste, undo) and control
+    // characters are the box's own commands, not input; pasted text that
+    // is not a count leaves the box without a valid count.
+    const bool control = text.size() == 1 && text[0].unicode() < 0x20;
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        || (control && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (Val(Text2->text()) != 0) {
+            if (box == Text1)
+                Text2->setFocus(Qt::TabFocusReason);
+            else
+                Command1->setFocus(Qt::TabFocusReason);
+        } else {
+            prompter().MsgBox(QStringLiteral("Please enter a number"), OKOnly | Critical,
+                              QStringLiteral("Error!"));
+        }
+        return true;
+    }
+    if (text.size() == 1 && ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u'.'))
+        return false;
+    prompter().MsgBox(QStringLiteral("Only numeric characters are permitted here"),
+                      OKOnly | Critical, QStringLiteral("Error!"));
+    box->clear();
+    return true;
+}
+
+void StartWindow::Command1_Click()
+{
+    factorAnswered();
+    const QString name = Text3->text();
+    if (!name.isEmpty() && !isAsciiLetter(name[0])) {
+        prompter().MsgBox(QStringLiteral("The first character of the factor name must be a letter"),
+                          OKCancel | Critical, QStringLiteral("Change required!"));
+        return;
+    }
+    Text1->setEnabled(false);
+    UpDown1->setEnabled(false);
+    Label6->hide();
+    if (AskedFactor < design_.NumFactors) {
+        askFactor(AskedFactor + 1);
+        return;
+    }
+
+    for (int i = 1; i <= design_.NumFactors; ++i) {
+        const int levels = design_.FactorLevels[size_t(i)];
+        if (levels < 2) {
+            prompter().MsgBox(QStringLiteral("You have specified that factor %1 has only %2 levels."
+                                             "  There must be at least 2 levels in a factor."
+                                             "  Please re-enter the design specifications.")
+                                  .arg(i)
+                                  .arg(levels),
+                              OKOnly | Exclamation, QStringLiteral("Error"));
+            Command3_Click();
+            return;
+        }
+    }
+    const unsigned __int128 scores = scoreCount(design_);
+    if (scores > unsigned(options_.maxScores)) {
+        prompter().MsgBox(QStringLiteral("You have specified %1 scores, but the maximum allowed by "
+                                         "the program is %2 scores.")
+                              .arg(decimalText(scores))
+                              .arg(options_.maxScores),
+                          OKOnly | Critical, QStringLiteral("Program Limitation!"));
+        StartOverButton_Click();
+        return;
+    }
+    design_.NumScores = std::int32_t(scores);
+    design_.DesignScoreCount = design_.NumScores;
+    Label4->setText(QStringLiteral("The program is expecting%1 scores.  Is that correct?")
+                        .arg(Str(design_.NumScores)));
+    Label4->show();
+    Text2->setEnabled(false);
+    UpDown2->setEnabled(false);
+    Command1->hide();
+    StartOverButton->hide();
+    Command2->show();
+    Command3->show();
+    Command2->setFocus();
+    confirmationShown();
+}
+
+void StartWindow::Command3_Click()
+{
+    // Factor 1 is asked again before the count is rewritten, so that the
+    // rewrite's generic name goes to factor 1 and not to the factor asked
+    // last.
+    AskedFactor = 1;
+    Text1->setText((options_.noRewritesCountWithBlank ? QStringLiteral(" ") : QString())
+                   + QString::number(design_.NumFactors));
+    askFactor(1);
+    SetTextColour(Text3, kGenericNameColour);
+    Label4->hide();
+    Label6->show();
+    Command1->show();
+    Command2->hide();
+    Command3->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Text2, UpDown2, Text1, UpDown1})
+        w->setEnabled(true);
+    StartOverButton->show();
+    questionsReopened();
+}
+
+bool StartWindow::checkFactorNames()
+{
+    design_.FullFactorNames = {};
+    design_.DesignLevels = {};
+    for (int i = 1; i <= design_.NumFactors; ++i) {
+        design_.DesignLevels[size_t(i)] = design_.FactorLevels[size_t(i)];
+        QString& name = design_.FactorNames[size_t(i)];
+        if (name.contains(QLatin1String("factor name)")))
+            name = name.left(1);
+        if (name.isEmpty()) {
+            AskedFactor = i;
+            busyPointer().showDefault();
+            prompter().MsgBox(QStringLiteral("Please enter a name for Factor %1").arg(i),
+                              OKOnly | Exclamation, QStringLiteral("Error"));
+            Text2->setText(QString::number(design_.FactorLevels[size_t(i)]));
+            SetTextColour(Text3, kNameColour);
+            Text3->clear();
+            backToQuestionsFor(i);
+            return false;
+        }
+    }
+    for (int j = 1; j < design_.NumFactors; ++j) {
+        for (int k = j + 1; k <= design_.NumFactors; ++k) {
+            const QString& first = design_.FactorNames[size_t(j)];
+            const QString& second = design_.FactorNames[size_t(k)];
+            if (first.left(1).toUpper() != second.left(1).toUpper())
+                continue;
+            busyPointer().showDefault();
+            prompter().MsgBox(QStringLiteral("The program requires the first letter of all factor "
+                                             "names to be unique.  Please change the name of "
+                                             "either %1 or %2.")
+                                  .arg(first, second),
+                              OKOnly | Critical, QStringLiteral("Change required!"));
+            AskedFactor = j;
+            Text2->setText(QString::number(design_.FactorLevels[size_t(j)]));
+            Text3->setText(design_.FactorNames[size_t(j)]);
+            backToQuestionsFor(j);
+            return false;
+        }
+    }
+    const auto levels = design_.FactorLevels.begin();
+    design_.DesignMaxLevels = *std::max_element(levels + 1, levels + 1 + design_.NumFactors);
+    AskedFactor = 1;
+    return true;
+}
+
+void StartWindow::setDefaultDesign(int count)
+{
+    design_.FactorLevels = {};
+    design_.FactorNames = {};
+    design_.NumFactors = count;
+    for (int f = 1; f <= count; ++f)
+        design_.FactorLevels[size_t(f)] = 2;
+    AskedFactor = 1;
+    IgnoreNextCountChange = true;
+    Text1->setText(QString::number(count));
+    IgnoreNextCountChange = false;  // also when the box already showed the count
+    Text1->setEnabled(true);
+    setGenericNames(count);
+    askFactor(1);
+    SetTextColour(Text3, kGenericNameColour);
+}
+
+void StartWindow::setGenericNames(int count)
+{
+    for (int f = 1; f <= count; ++f)
+        design_.FactorNames[size_t(f)] = GenericFactorName(f);
+}
+
+// Shows the questions for `factor`: its level count, its name (red while it
+// is generic) and the two prompts.
+void StartWindow::askFactor(int factor)
+{
+    AskedFactor = factor;
+    Text2->setText(QString::number(design_.FactorLevels[size_t(factor)]));
+    showNameInBox(factor);
+    Label3->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
+    Label5->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
+}
+
+void StartWindow::showNameInBox(int factor)
+{
+    const QString& name = design_.FactorNames[size_t(factor)];
+    Text3->setText(name);
+    SetTextColour(Text3, name.contains(QLatin1String("factor name)")) ? kGenericNameColour
+                                                                      : kNameColour);
+}
+
+// After a name is refused at confirmation: only names can be changed, and OK
+// walks on from this factor.
+void StartWindow::backToQuestionsFor(int factor)
+{
+    Label3->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
+    Label5->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
+    Label4->hide();
+    Command2->hide();
+    Command3->hide();
+    Command1->show();
+    Text3->setFocus();
+}
+
+void StartWindow::openLevelLabels()
+{
+    busyPointer().showDefault();
+    hide();
+    PrepareLevelLabels(design_);
+    Label4->hide();
+    Command2->setText(QStringLiteral("&Proceed to Data Entry"));
+    Command3->hide();
+    StartOverButton->show();
+    auto* labeler = new Labeler(shell_, design_);
+    connect(labeler, &Labeler::returned, this, [this] { show(); });
+    labeler->show();
+}
+
+void StartWindow::handOver(const std::function<void()>& show)
+{
+    busyPointer().showDefault();
+    if (!show)
+        return;
+    shell_.layout.FormSwitching = true;
+    show();
+    hide();
+}
+
+void StartWindow::restoreDesign(const RecentFile& chosen)
+{
+    design_.NumFactors = chosen.FactorCount;
+    design_.ProblemLabel = chosen.ProblemLabel;
+    design_.FactorLevels = {};
+    design_.FactorNames = {};
+    design_.FullFactorNames = {};
+    design_.DesignLevels = {};
+    for (int f = 1; f <= chosen.FactorCount; ++f) {
+        design_.FactorLevels[size_t(f)] = chosen.Levels.value(f - 1);
+        design_.FactorNames[size_t(f)] = chosen.FactorNames.value(f - 1);
+        design_.DesignLevels[size_t(f)] = design_.FactorLevels[size_t(f)];
+    }
+    shell_.flags.DataFilePath = chosen.Path;
+    design_.DesignMaxLevels = chosen.maxLevels();
+    if (design_.UseLevelLabels) {
+        if (chosen.HasLabels) {
+            for (int f = 0; f < kFactorSlots; ++f) {
+                QStringList labels;
+                if (f >= 1 && f <= chosen.FactorCount)
+                    labels = QStringList{QString()} + chosen.LevelLabels.value(f - 1);
+                design_.LevelLabels[size_t(f)] = labels;
+            }
+        } else {
+            design_.UseLevelLabels = false;
+        }
+    }
+    std::int32_t scores = 1;
+    for (int level : chosen.Levels)
+        scores *= level;
+    design_.NumScores = scores;
+    design_.DesignScoreCount = scores;
+}

@@ -1,0 +1,328 @@
+#include "programs/brimmeck/design/form3.h"
+
+#include "common/problem/problem.h"
+#include "common/shell/formevents.h"
+#include "common/shell/optionframes.h"
+#include "common/shell/shell.h"
+#include "platform/helpwindow.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brimmeck {
+
+namespace {
+
+// Designed positions in twips; the controls in a frame are placed in it.
+constexpr ControlPlace kPlaces[] = {
+    // name                left   top  width  height
+    {"Frame1",             240,    0,  5655,  1755},
+    {"Frame3",             120,  360,  2292,  1176},
+    {"Structype(0)",       120,  300,  2052,   345},
+    {"Structype(1)",       120,  720,  2052,   345},
+    {"AnovType(0)",       2760,  300,  2772,   345},
+    {"AnovType(1)",       2760,  720,  2772,   345},
+    {"AnovType(2)",       2760, 1140,  2772,   345},
+    {"Frame2",             240, 1950,  7575,  1215},
+    {"Designate(0)",       240,  360,  1695,   345},
+    {"Designate(1)",      2040,  360,  1695,   345},
+    {"Designate(2)",      3840,  360,  1695,   345},
+    {"Designate(3)",      5760,  360,  1695,   345},
+    {"Designate(4)",       240,  830,  1695,   345},
+    {"Designate(5)",      2040,  830,  1695,   345},
+    {"Designate(6)",      3840,  830,  1695,   345},
+    {"Designate(7)",      5760,  830,  1695,   345},
+    {"Explanation",       6120,  600,  1695,   495},
+    {"NestButton",         120, 3480,  1575,   495},
+    {"Calculate",         1800, 3480,  2052,   495},
+    {"SimpleButton",      3960, 3480,  1932,   495},
+    {"CancelButton",      6000, 3480,  1935,   495},
+};
+
+constexpr double kDesignWidth = 8040;
+constexpr double kLoadHeight = 5300;
+
+// Help topics of the right-click help.
+constexpr int kAnovTypeTopic = 40;
+constexpr int kStructypeTopic = 50;
+constexpr int kCalculateTopic = 90;
+constexpr int kNestButtonTopic = 100;
+constexpr int kSimpleButtonTopic = 110;
+
+}  // namespace
+
+QString DesignationCaption(const QString& name)
+{
+    return name.size() <= 9 ? name : name.left(3);
+}
+
+Form3::Form3(BrimmeckProgram& program)
+    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+      program_(program),
+      shell_(program.shell),
+      design_(program.problem.design),
+      choices_(program.choices),
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Design Specification"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(Calculate), static_cast<QWidget*>(NestButton),
+                       static_cast<QWidget*>(SimpleButton)})
+        w->installEventFilter(this);
+    for (QRadioButton* option : AnovType)
+        option->installEventFilter(this);
+    for (QRadioButton* option : Structype)
+        option->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Form3::createControls()
+{
+    QWidget* area = centralWidget();
+    Frame1 = MakeFrame(area, "Frame1", QStringLiteral("Select Anova Type:"));
+    Frame1->setAutoFillBackground(true);
+    QPalette white = Frame1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Frame1->setPalette(white);
+    Frame3 = MakeFrame(Frame1, "Frame3", QString());
+    Structype[0] = MakeOption(Frame3, QStringLiteral("Fully crossed"), "Structype", 0);
+    Structype[1] = MakeOption(Frame3, QStringLiteral("Nested"), "Structype", 1);
+    AnovType[0] = MakeOption(Frame1, QStringLiteral("Independent groups"), "AnovType", 0);
+    AnovType[1] = MakeOption(Frame1, QStringLiteral("Repeated-measures"), "AnovType", 1);
+    AnovType[2] = MakeOption(Frame1, QStringLiteral("No F-ratios"), "AnovType", 2);
+    KeepTextColour(Frame1);
+    KeepTextColour(Frame3);
+    Frame2 = MakeFrame(area, "Frame2", QStringLiteral("Frame2"));
+    for (int i = 0; i < 8; ++i) {
+        Designate[size_t(i)] = MakeOption(Frame2, QStringLiteral("Option%1").arg(i), "Designate", i);
+        Designate[size_t(i)]->setVisible(i < 2);
+    }
+    KeepTextColour(Frame2);
+    Explanation = Named(new QPushButton(QStringLiteral("&Explanation"), area), "Explanation");
+    NestButton = Named(new QPushButton(QStringLiteral("&Nesting..."), area), "NestButton");
+    Calculate = Named(new QPushButton(QStringLiteral("&Prepare Table"), area), "Calculate");
+    SimpleButton = Named(new QPushButton(QStringLiteral("&Simple Effects"), area), "SimpleButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
+    for (QPushButton* b : {Explanation, NestButton, Calculate, SimpleButton, CancelButton})
+        b->setAutoDefault(true);
+    for (QPushButton* b : {NestButton, Calculate, SimpleButton})
+        b->setEnabled(false);
+
+    createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
+    setPlainMenuFont();
+}
+
+void Form3::connectEvents()
+{
+    ConnectOptionArray(this, AnovType, &Form3::AnovType_Click);
+    ConnectOptionArray(this, Designate, &Form3::Designate_Click);
+    ConnectOptionArray(this, Structype, &Form3::Structype_Click);
+    connect(NestButton, &QPushButton::clicked, this, &Form3::NestButton_Click);
+    connect(Explanation, &QPushButton::clicked, this, &Form3::Explanation_Click);
+    connect(Calculate, &QPushButton::clicked, this, &Form3::Calculate_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Form3::CancelButton_Click);
+    connect(SimpleButton, &QPushButton::clicked, this, &Form3::SimpleButton_Click);
+}
+
+// Turning an option on runs its click command; one already on runs nothing.
+void Form3::turnOn(QRadioButton* option)
+{
+    option->setChecked(true);
+}
+
+void Form3::designationsOff()
+{
+    for (QRadioButton* option : Designate)
+        DeselectOption(option);
+}
+
+void Form3::Form_Load()
+{
+    const ProportionalLayout::Design layoutDesign =
+        shell_.windowDesign(kDesignWidth, kLoadHeight, true);
+    layout_.load(layoutDesign, kPlaces);
+    choices_.MeansWindowVisited = false;
+    calculateWidth_ = Calculate->width();
+    Frame2->setTitle(QStringLiteral("Designate the Replicates Factor:"));
+    for (int i = 1; i <= design_.NumFactors && i <= 8; ++i) {
+        QRadioButton* option = Designate[size_t(i - 1)];
+        option->setText(DesignationCaption(design_.FactorNames[size_t(i)]));
+        option->setVisible(true);
+        DeselectOption(option);
+    }
+    choices_.AnovaType = AnovaKind::IndependentGroups;
+    if (design_.NumFactors == 2)
+        Frame3->hide();
+    turnOn(Structype[choices_.TablePrepared && choices_.NestingSpecified ? 1 : 0]);
+    Calculate->setEnabled(false);
+    choices_.AnovaCompleted = false;
+    if (!choices_.TablePrepared && !choices_.groupSizeMode()) {
+        choices_.NestingSpecified = false;
+        NestButton->hide();
+    }
+    if (choices_.unequalCellSizes())
+        loadUnequalModes();
+    loadSimpleEffects();
+    if (choices_.PlannedComparisonsMode)
+        Calculate->setText(QStringLiteral("Set up &Comparisons"));
+    if (choices_.TrendTestsMode)
+        Calculate->setText(QStringLiteral("Set up &Trend Tests"));
+    if (shell_.preferences.RunMaximizedSetting == QLatin1String("True")) {
+        showMaximized();
+        shell_.layout.LoadingForm = false;
+    }
+}
+
+// The load's steps in the unequal cell size modes: the kinds the mode
+// allows, the designated factor kept from before, the sizes to enter next.
+void Form3::loadUnequalModes()
+{
+    if (choices_.AttritionTestMode || choices_.UnweightedMeansMode) {
+        AnovType[1]->hide();
+        AnovType[2]->hide();
+    }
+    const int designated = choices_.DesignatedFactor;
+    const bool keepsDesignation = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
+    if (keepsDesignation && designated >= 1 && designated <= design_.NumFactors)
+        turnOn(Designate[size_t(designated - 1)]);
+    if (!choices_.CellSizesEntered) {
+        std::int32_t scores = 1;
+        for (int f = 1; f <= design_.NumFactors; ++f)
+            scores *= design_.FactorLevels[size_t(f)];
+        design_.NumScores = scores;
+        Calculate->setText(QStringLiteral("&Enter Cell n's"));
+        if (choices_.ProportionalOrGroupMode) {
+            if (choices_.NestingSpecified) {
+                Calculate->setText(QStringLiteral("&Enter Group Sizes"));
+                choices_.NestedStructureChosen = false;
+                turnOn(AnovType[1]);
+                choices_.AnovaType = AnovaKind::RepeatedMeasures;
+                NestButton->show();
+                turnOn(Structype[1]);
+                choices_.NestingSpecified = true;
+                SimpleButton->hide();
+                Calculate->resize(int(calculateWidth_ * 1.5), Calculate->height());
+            } else {
+                turnOn(Structype[0]);
+                choices_.NestingSpecified = false;
+                turnOn(AnovType[0]);
+                choices_.AnovaType = AnovaKind::IndependentGroups;
+                SimpleButton->hide();
+            }
+            Frame1->setEnabled(false);
+        }
+        CancelButton->setText(QStringLiteral("&Restart"));
+    } else {
+        if (choices_.groupSizeMode()) {
+            turnOn(AnovType[1]);
+            Frame1->setEnabled(false);
+            if (designated >= 1 && designated <= design_.NumFactors)
+                turnOn(Designate[size_t(designated - 1)]);
+        }
+        if (!choices_.UnweightedMeansMode) {
+            turnOn(AnovType[int(choices_.AnovaType) - 1]);
+            for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Calculate,
+                                                              NestButton})
+                w->setEnabled(false);
+        } else {
+            Calculate->hide();
+        }
+    }
+    Explanation->hide();
+    if (choices_.DesignatedFactor == 0 && design_.UseLevelLabels
+        && !shell_.recent.OpenedFromRecent) {
+        Calculate->setText(QStringLiteral("Enter &Labels for Levels..."));
+        SimpleButton->hide();
+        Calculate->resize(calculateWidth_ * 2, Calculate->height());
+    }
+}
+
+// Simple effects are offered after a table of three or more factors, and
+// after a nested table only while some pair of non-designated factors is
+// not joined by the first nesting relation.
+void Form3::loadSimpleEffects()
+{
+    choices_.SimpleEffectsMode = false;
+    if (design_.NumFactors <= 2)
+        return;
+    if (!choices_.TablePrepared) {
+        SimpleButton->hide();
+        return;
+    }
+    if (!choices_.NestingSpecified) {
+        SimpleButton->setEnabled(true);
+        return;
+    }
+    NestButton->setEnabled(false);
+    if (choices_.Nestings.empty())
+        return;
+    const NestingStatement first = choices_.Nestings.front();
+    const int designated = choices_.DesignatedFactor;
+    for (int i = 1; i < design_.NumFactors; ++i)
+        for (int j = i + 1; j <= design_.NumFactors; ++j) {
+            if (i == designated || j == designated)
+                continue;
+            const bool joined = (first.nested == i && first.nesting == j)
+                                || (first.nested == j && first.nesting == i);
+            if (!joined) {
+                SimpleButton->setEnabled(true);
+                return;
+            }
+        }
+}
+
+void Form3::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    hide();
+    layout_.resize(QStringLiteral("Arial"));
+    show();
+}
+
+void Form3::Form_Paint()
+{
+    if (choices_.NestedStructureChosen && choices_.NestingSpecified && Calculate->isVisible())
+        Calculate->setEnabled(true);
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget()) {
+        if (event->type() == QEvent::Resize)
+            Form_Resize();
+        else if (event->type() == QEvent::Paint)
+            Form_Paint();
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        int topic = 0;
+        if (watched == Calculate)
+            topic = kCalculateTopic;
+        else if (watched == NestButton)
+            topic = kNestButtonTopic;
+        else if (watched == SimpleButton)
+            topic = kSimpleButtonTopic;
+        else if (watched == Structype[0] || watched == Structype[1])
+            topic = kStructypeTopic;
+        else
+            topic = kAnovTypeTopic;
+        ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace brimmeck

@@ -1,0 +1,90 @@
+#pragma once
+// The Design Specification window: the kind of analysis (independent
+// groups, repeated measures, no F ratios), the Replicates or Subjects
+// factor, a crossed or nested structure with its nesting relations, and
+// the next step, which the Calculate button's caption names: prepare the
+// table, enter the cell or group sizes, enter level labels, or set up
+// comparisons.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+struct Design;
+
+namespace brimmeck {
+
+struct BrimmeckProgram;
+struct DesignChoices;
+
+class Form3 : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Form3(BrimmeckProgram& program);
+
+    // Controls, in the order of the designed positions.
+    QGroupBox* Frame1;
+    QGroupBox* Frame3;
+    std::array<QRadioButton*, 2> Structype;
+    std::array<QRadioButton*, 3> AnovType;
+    QGroupBox* Frame2;
+    std::array<QRadioButton*, 8> Designate;
+    QPushButton* Explanation;
+    QPushButton* NestButton;
+    QPushButton* Calculate;
+    QPushButton* SimpleButton;
+    QPushButton* CancelButton;
+
+    QMenu* Helpitem;
+    QAction* contentsitem;
+    QAction* searchitem;
+    QAction* howtoitem;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Paint();
+
+    void AnovType_Click(int index);
+    void Designate_Click(int index);
+    void Structype_Click(int index);
+    void NestButton_Click();
+    void Explanation_Click();
+    void Calculate_Click();
+    void CancelButton_Click();
+    void SimpleButton_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    void loadUnequalModes();
+    void loadSimpleEffects();
+    void turnOn(QRadioButton* option);
+    void designationsOff();
+    void shortenNames();
+    void nestingReturned(bool accepted);
+
+    BrimmeckProgram& program_;
+    Shell& shell_;
+    Design& design_;
+    DesignChoices& choices_;
+    ProportionalLayout layout_;
+    // The Calculate button's width as designed for this screen, in pixels.
+    int calculateWidth_ = 0;
+};
+
+// The caption of a designation option: a name of one to nine characters
+// whole, a longer one by its first three.
+QString DesignationCaption(const QString& name);
+
+}  // namespace brimmeck

@@ -1,0 +1,182 @@
+// The Design Specification window's commands: the kind of analysis, the
+// designated factor, the structure, the nesting dialog, the explanation,
+// Calculate by its caption, Return or Restart, and Simple Effects.
+
+#include "programs/brimmeck/design/form3.h"
+
+#include "common/problem/problem.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/labeler.h"
+#include "common/shell/optionframes.h"
+#include "common/shell/shell.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/design/form4.h"
+#include "programs/brimmeck/design/nestsel.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brimmeck {
+
+void Form3::AnovType_Click(int index)
+{
+    SimpleButton->setEnabled(false);
+    choices_.AnovaType = AnovaKind(index + 1);
+    if (choices_.AnovaType == AnovaKind::NoFRatios) {
+        choices_.DesignatedFactor = 0;
+        Frame2->hide();
+        DeselectOption(Structype[1]);
+        Structype[1]->setEnabled(false);
+        Calculate->setEnabled(true);
+        if (Calculate->isVisible())
+            Calculate->setFocus();
+        NestButton->setEnabled(false);
+        choices_.NestingSpecified = false;
+    } else {
+        Frame2->setTitle(choices_.AnovaType == AnovaKind::IndependentGroups
+                             ? QStringLiteral("Designate the Replicates Factor:")
+                             : QStringLiteral("Designate the Subjects Factor:"));
+        Frame2->show();
+        Calculate->setEnabled(false);
+        Structype[1]->setEnabled(true);
+    }
+    designationsOff();
+}
+
+void Form3::Designate_Click(int index)
+{
+    SimpleButton->setEnabled(false);
+    choices_.DesignatedFactor = index + 1;
+    if (choices_.NestingSpecified) {
+        NestButton->setEnabled(true);
+        if (NestButton->isVisible())
+            NestButton->setFocus();
+        Calculate->setEnabled(choices_.NestedStructureChosen);
+    } else {
+        Calculate->setEnabled(true);
+    }
+}
+
+void Form3::Structype_Click(int index)
+{
+    Calculate->setEnabled(false);
+    SimpleButton->setEnabled(false);
+    if (index == 0) {
+        if (!choices_.groupSizeMode()) {
+            choices_.NestingSpecified = false;
+            NestButton->hide();
+        }
+    } else {
+        choices_.NestingSpecified = true;
+        choices_.NestedStructureChosen = false;
+        NestButton->show();
+        NestButton->setEnabled(false);
+        if (choices_.AnovaType == AnovaKind::NoFRatios)
+            return;
+    }
+    designationsOff();
+}
+
+// The names shortened to their first letters for the table's source
+// labels, the full names kept; done once a problem.
+void Form3::shortenNames()
+{
+    if (design_.NamesShortened)
+        return;
+    for (int i = 1; i <= design_.NumFactors; ++i) {
+        design_.FullFactorNames[size_t(i)] = design_.FactorNames[size_t(i)];
+        design_.FactorNames[size_t(i)] = design_.FactorNames[size_t(i)].left(1);
+        if (design_.FullFactorNames[size_t(i)].size() > 1)
+            design_.NamesShortened = true;
+    }
+}
+
+void Form3::NestButton_Click()
+{
+    SimpleButton->setEnabled(false);
+    shortenNames();
+    choices_.Nestings.clear();
+    hide();
+    auto* dialog = new NestSel(program_);
+    connect(dialog, &NestSel::returned, this, &Form3::nestingReturned);
+    dialog->show();
+}
+
+void Form3::nestingReturned(bool accepted)
+{
+    if (!accepted) {
+        turnOn(Structype[0]);
+        DeselectOption(Structype[1]);
+        NestButton->setEnabled(false);
+    }
+    shell_.layout.FormSwitching = false;
+    show();
+    Calculate->setEnabled(true);
+    if (Calculate->isVisible())
+        Calculate->setFocus();
+    else if (CancelButton->isVisible())
+        CancelButton->setFocus();
+}
+
+void Form3::Explanation_Click()
+{
+    hide();
+    Form4* options = shell_.windows.find<Form4>();
+    if (!options)
+        options = new Form4(program_);
+    options->show();
+    options->raise();
+}
+
+// Acts on the caption. The level labels dialog hides the window until it is
+// left; the cell sizes window is reached through the program's link, and
+// until it exists, as for the table, the caption leaves the window as it
+// is, as the comparison set-up captions always do.
+void Form3::Calculate_Click()
+{
+    const QString caption = Calculate->text();
+    if (caption == QLatin1String("Enter &Labels for Levels...")) {
+        PrepareLevelLabels(design_);
+        auto* labeler = new Labeler(shell_, design_);
+        connect(labeler, &Labeler::returned, this, [this] { show(); });
+        labeler->show();
+        hide();
+        Calculate->setText(choices_.groupSizeMode() ? QStringLiteral("&Enter Group Sizes")
+                                                    : QStringLiteral("&Enter Cell n's"));
+        return;
+    }
+    if (caption == QLatin1String("&Enter Cell n's")
+        || caption == QLatin1String("&Enter Group Sizes")) {
+        if (!program_.showCellSizeEntry)
+            return;
+        shell_.layout.FormSwitching = true;
+        shell_.windows.unload(this);
+        program_.showCellSizeEntry();
+    }
+}
+
+void Form3::CancelButton_Click()
+{
+    choices_.TablePrepared = false;
+    if (CancelButton->text() == QLatin1String("&Restart") && choices_.unequalCellSizes()) {
+        shell_.flags.ExitRequested = false;
+        if (!StartNewProblem(shell_))
+            return;
+        program_.showStartWindow();
+        return;
+    }
+    const std::function<void()>& entryWindow =
+        choices_.unequalCellSizes() ? program_.showCellSizeEntry : program_.showDataEntry;
+    if (!entryWindow)
+        return;  // the window the design came from is not part of the program yet
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    entryWindow();
+}
+
+// The pair selection and the cell means windows are not part of Brimmeck
+// yet: the button keeps its enabling rules and leads nowhere.
+void Form3::SimpleButton_Click() {}
+
+}  // namespace brimmeck

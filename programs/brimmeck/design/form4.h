@@ -1,0 +1,42 @@
+#pragma once
+// The Design Options window: fixed prose on the choices of the design
+// specification window (independent groups with a replicates factor,
+// repeated measures with a subjects factor, no F ratios, nesting), with a
+// way on to the nesting explanation.
+
+#include "common/shell/explanationwindow.h"
+
+class QLabel;
+
+namespace brimmeck {
+
+struct BrimmeckProgram;
+
+class Form4 : public ExplanationWindow {
+    Q_OBJECT
+public:
+    explicit Form4(BrimmeckProgram& program);
+
+    QPushButton* NestingButton;
+    QLabel* Infolabel2;
+    QLabel* Infolabel;
+
+    // The two explanations as stored, paragraphs broken by a lone carriage
+    // return.
+    QString InfoText;
+    QString InfoText2;
+
+    void Form_Load();
+    void NestingButton_Click();
+    void ReturnButton_Click() override;
+
+protected:
+    void stack() override;
+    QString clipText() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    BrimmeckProgram& program_;
+};
+
+}  // namespace brimmeck

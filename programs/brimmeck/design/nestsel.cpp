@@ -1,0 +1,129 @@
+#include "programs/brimmeck/design/nestsel.h"
+
+#include "common/problem/problem.h"
+#include "common/shell/shell.h"
+#include "platform/prompter.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/design/nestingclosure.h"
+
+#include <QListWidget>
+
+namespace brimmeck {
+
+namespace {
+
+constexpr ControlPlace kPlaces[] = {
+    // name            left   top  width  height
+    {"List1",           240,  120,  5175,  3150},
+    {"OKButton",       5640, 1320,  1092,   492},
+    {"CancelButton",   5640, 2040,  1092,   492},
+};
+
+constexpr double kDesignWidth = 6900;
+constexpr double kLoadHeight = 4752;
+
+constexpr int kNestedRole = Qt::UserRole;
+constexpr int kNestingRole = Qt::UserRole + 1;
+
+void stop(const QString& prompt, const QString& title)
+{
+    prompter().MsgBox(prompt, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, title);
+}
+
+}  // namespace
+
+NestSel::NestSel(BrimmeckProgram& program)
+    : SelectionDialog(program.shell, {"NestSel", QStringLiteral("Select the Nesting Relationship(s)"),
+                                      kPlaces, kDesignWidth, kLoadHeight}),
+      program_(program)
+{
+    setWindowModality(Qt::ApplicationModal);
+    Form_Load();
+}
+
+// One statement for every factor i nested under a factor k, except: the
+// designated factor is never one others are nested under; the Replicates
+// factor is never nested; with unequal group sizes only the Subjects
+// factor is nested.
+void NestSel::Form_Load()
+{
+    loadLayout();
+    DesignChoices& choices = program_.choices;
+    choices.SelectionAccepted = true;
+    const Design& design = program_.problem.design;
+    const int designated = choices.DesignatedFactor;
+    for (int i = 1; i <= design.NumFactors; ++i) {
+        if (choices.groupSizeMode() && i != designated)
+            continue;
+        if (choices.AnovaType == AnovaKind::IndependentGroups && i == designated)
+            continue;
+        for (int k = 1; k <= design.NumFactors; ++k) {
+            if (k == designated || k == i)
+                continue;
+            auto* item = new QListWidgetItem(design.FactorNames[size_t(i)]
+                                                 + QStringLiteral(" nested under ")
+                                                 + design.FactorNames[size_t(k)],
+                                             List1);
+            item->setData(kNestedRole, i);
+            item->setData(kNestingRole, k);
+        }
+    }
+    SetUpSelectionList(List1);
+}
+
+void NestSel::OKButton_Click()
+{
+    DesignChoices& choices = program_.choices;
+    const Design& design = program_.problem.design;
+    choices.SelectedPairs.clear();
+    choices.NestedStructureChosen = false;
+    std::vector<NestingStatement> selected;
+    for (int row = 0; row < List1->count(); ++row) {
+        const QListWidgetItem* item = List1->item(row);
+        if (!item->isSelected())
+            continue;
+        choices.SelectedPairs << item->text();
+        selected.push_back({item->data(kNestedRole).toInt(), item->data(kNestingRole).toInt()});
+    }
+    if (selected.empty()) {
+        stop(QStringLiteral("Please indicate selection(s) by clicking"),
+             QStringLiteral("Select factors involved in nesting!"));
+        return;
+    }
+    QStringList names;
+    for (const QString& name : design.FactorNames)
+        names << name;
+    const NestingClosure closure = CloseNestings(selected, names);
+    if (closure.outcome != NestingClosure::Outcome::Closed) {
+        stop(closure.message, closure.title);
+        return;
+    }
+    choices.Nestings = closure.relations;
+    List1->clearSelection();
+    choices.IsNestedFactor = {};
+    choices.NumNestedFactors = 0;
+    for (const NestingStatement& relation : choices.Nestings) {
+        bool& flag = choices.IsNestedFactor[size_t(relation.nested)];
+        if (!flag) {
+            flag = true;
+            ++choices.NumNestedFactors;
+        }
+    }
+    if (choices.ProportionalOrGroupMode && choices.Nestings.size() != 1) {
+        stop(QStringLiteral("There must be one nested factor in the Unequal Group Sizes design."),
+             QStringLiteral("Error!"));
+        return;
+    }
+    choices.NestedStructureChosen = true;
+    shell_.layout.FormSwitching = true;
+    leave(true);
+}
+
+void NestSel::CancelButton_Click()
+{
+    program_.choices.SelectionAccepted = false;
+    program_.choices.NestingSpecified = false;
+    leave(false);
+}
+
+}  // namespace brimmeck

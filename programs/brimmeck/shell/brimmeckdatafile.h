@@ -1,0 +1,86 @@
+#pragma once
+// Brimmeck's data file. The equal cell size layout is the shared one: one
+// score text per line, CR LF line ends, no header. The unequal cell size
+// layout, written in the unweighted-means, proportional and group size
+// modes, puts a header before the scores:
+//
+//     Unequal N
+//      <designated factor>
+//      <grouping factor>      only for unequal group sizes
+//      <crossed factor>       only for unequal group sizes
+//      <number of cells>
+//      <size of cell 1> ... <size of the last cell>, one a line
+//     <score texts>
+//
+// Number lines hold the integer with a blank before and after it. A score
+// marked as imputed carries a trailing "I". The design itself lives in the
+// file's recent-files record.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace brimmeck {
+
+inline const QString kUnequalNHeading = QStringLiteral("Unequal N");
+
+// The header of the unequal cell size layout.
+struct UnequalHeader {
+    int DesignatedFactor = 0;
+    bool GroupSizes = false;  // the grouping and crossed factor lines are present
+    int GroupingFactor = 0;
+    int CrossedFactor = 0;
+    std::vector<int> CellSizes;  // one per cell (per group with group sizes)
+
+    bool operator==(const UnequalHeader&) const = default;
+};
+
+struct BrimmeckDataSet {
+    std::optional<UnequalHeader> header;
+    QStringList ScoreTexts;  // as the grid showed them, "I" marking an imputed score
+};
+
+QByteArray BrimmeckDataFileBytes(const BrimmeckDataSet& data);
+
+// Writes through WriteFileAtomically: a failed write leaves an existing
+// file as it was. Throws BasicError with the number of the failure.
+void WriteBrimmeckDataFile(const QString& path, const BrimmeckDataSet& data);
+
+// What a file must hold to fit the current design and mode.
+struct DataFileExpectation {
+    bool unequal = false;     // the unweighted-means, proportional or group size mode
+    bool groupSizes = false;  // the group size mode
+    bool unweighted = false;  // the unweighted-means mode (for the refusal's wording)
+    std::vector<int> Levels;  // levels of factors 1..n at 0..n-1
+    int NumScores = 0;        // the scores of an equal cell size file
+};
+
+// A file read and checked against the design, or the message that refuses
+// it (nothing of a refused file is used).
+struct DataFileReading {
+    bool accepted = false;
+    QString title;
+    QString message;
+    BrimmeckDataSet data;      // score texts without their "I"
+    std::vector<double> Scores;
+    std::vector<bool> Imputed;  // by score
+};
+
+// Reads the bytes of a data file named `path` (for the messages).
+DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& path,
+                                      const DataFileExpectation& expected);
+
+// Reads the data file at `path`. Throws BasicError when it cannot be read
+// (53 not found, 75 access denied ...).
+DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected);
+
+// The first item of a data file (up to the first comma or line end), as
+// the recent-files command checks it against the mode; none for an empty
+// file. Throws BasicError when the file cannot be read.
+std::optional<QString> FirstDataFileItem(const QString& path);
+
+}  // namespace brimmeck

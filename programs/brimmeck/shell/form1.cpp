@@ -1,0 +1,183 @@
+#include "programs/brimmeck/shell/form1.h"
+
+#include "common/shell/shell.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace brimmeck {
+
+namespace {
+
+// Designed positions in twips; the layout converts them for the screen.
+constexpr ControlPlace kPlaces[] = {
+    // name                left   top  width  height
+    {"Label7",             120,  120,  2892,   372},
+    {"Text4",             3000,  120,  4890,   325},
+    {"Label1",             240,  600,  6495,   375},
+    {"Text1",             7080,  600,   543,   492},
+    {"UpDown1",           7680,  600,   195,   495},
+    {"Label2",             240, 1200,  6495,   495},
+    {"Label6",             600, 1800,  6015,   375},
+    {"Label3",             360, 2325,  6375,   495},
+    {"Text2",             6960, 2208,   660,   492},
+    {"UpDown2",           7680, 2205,   195,   495},
+    {"Label5",             240, 3000,  6372,   372},
+    {"Text3",              240, 3525,  6015,   325},
+    {"Command1",          6600, 3345,  1061,   597},
+    {"Label4",             240, 4200,  6495,   465},
+    {"Command2",            50, 4734,  3855,   674},
+    {"Command3",          3960, 4734,  4092,   674},
+    {"StartOverButton",   5880, 4743,  1815,   674},
+};
+
+StartWindowOptions brimmeckStartWindow()
+{
+    StartWindowOptions options;
+    options.caption = QStringLiteral("Factorial Analysis of Variance");
+    options.places = kPlaces;
+    options.designWidth = 8325;
+    options.loadHeight = 6600;
+    options.defaultFactors = 2;
+    options.maxFactors = kMaxFactors;
+    options.upDownMinimum = 2;
+    options.tooManyFactorsMessage = QStringLiteral("Sorry, the program only accommodates 8 factors.");
+    options.maxScores = kMaxScores;
+    options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
+    return options;
+}
+
+QAction* item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+Form1::Form1(BrimmeckProgram& program)
+    : StartWindow(program.shell, program.problem.design, brimmeckStartWindow()),
+      program_(program),
+      choices_(program.choices)
+{
+    createMenus();
+    startWatching();
+    connectMenus();
+    Form_Load();
+}
+
+void Form1::createMenus()
+{
+    PreferenceItem = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
+    Labelsitem = item(PreferenceItem, QStringLiteral("Use &Labels for Levels"));
+    Outlieritem = item(PreferenceItem, QStringLiteral("Check &Keyboard Input for Outliers"));
+    Outlieritem->setChecked(true);
+    ShowFsItem = item(PreferenceItem, QStringLiteral("Show &F-ratios less than one"));
+    sepbar = PreferenceItem->addSeparator();
+    MaxItem = item(PreferenceItem, QStringLiteral("Run &Maximized"));
+
+    unequalitem = menuBar()->addMenu(QStringLiteral("&Unequal Cell Size"));
+    randattitem = item(unequalitem, QStringLiteral("Test for &Random Attrition"),
+                       QKeySequence(Qt::CTRL | Qt::Key_R));
+    unweighteditem = item(unequalitem, QStringLiteral("&Unweighted Means Analysis"),
+                          QKeySequence(Qt::CTRL | Qt::Key_U));
+    proportionitem = item(unequalitem, QStringLiteral("&Proportional Cell Size (2 substantive) "),
+                          QKeySequence(Qt::CTRL | Qt::Key_P));
+    groupitem = item(unequalitem, QStringLiteral("Unequal &Group Size (2 substantive)"),
+                     QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    // The menu's title is hidden, so its items carry no shortcuts: Ctrl+C
+    // stays the boxes' copy.
+    Specificitem = menuBar()->addMenu(QStringLiteral("Specific &Comparisons"));
+    trenditem = item(Specificitem, QStringLiteral("&Trend Tests on Marginal Means"));
+    Planneditem = item(Specificitem, QStringLiteral("Planned &Comparisons"));
+
+    createHelpItems("Online Information");
+}
+
+void Form1::connectMenus()
+{
+    for (size_t i = 0; i < mnuLastFile.size(); ++i)
+        connect(mnuLastFile[i], &QAction::triggered, this, [this, i] { mnuLastFile_Click(int(i)); });
+    const std::pair<QAction*, void (Form1::*)()> handlers[] = {
+        {Labelsitem, &Form1::Labelsitem_Click},
+        {Outlieritem, &Form1::Outlieritem_Click},
+        {ShowFsItem, &Form1::ShowFsItem_Click},
+        {MaxItem, &Form1::MaxItem_Click},
+        {randattitem, &Form1::randattitem_Click},
+        {unweighteditem, &Form1::unweighteditem_Click},
+        {proportionitem, &Form1::proportionitem_Click},
+        {groupitem, &Form1::groupitem_Click},
+        {Planneditem, &Form1::Planneditem_Click},
+        {trenditem, &Form1::trenditem_Click},
+    };
+    for (const auto& [action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void Form1::Form_Load()
+{
+    Specificitem->menuAction()->setVisible(false);
+    loadQuestions();
+    const Preferences& p = shell_.preferences;
+    MaxItem->setChecked(p.RunMaximizedSetting == QLatin1String("True"));
+    choices_.AttritionTestMode = false;
+    // The count box shows the count as number-to-text writes it.
+    IgnoreNextCountChange = true;
+    Text1->setText(QStringLiteral(" 2"));
+    IgnoreNextCountChange = false;
+
+    if (p.LevelLabelsSetting == QLatin1String("True")) {
+        Labelsitem->setChecked(true);
+        design_.UseLevelLabels = true;
+        Command2->setText(QStringLiteral("Yes, Enter &Labels for Levels..."));
+    } else if (p.LevelLabelsSetting == QLatin1String("False")) {
+        Labelsitem->setChecked(false);
+        design_.UseLevelLabels = false;
+    }
+    if (p.OutlierCheckSetting == QLatin1String("True"))
+        Outlieritem->setChecked(true);
+    else if (p.OutlierCheckSetting == QLatin1String("False"))
+        Outlieritem->setChecked(false);
+    ShowFsItem->setChecked(p.ShowSmallFs);
+    SavedLabel2Caption = Label2->text();
+    SavedCommand2Caption = Command2->text();
+    showRecentFiles();
+    Text4->setFocus();
+}
+
+void Form1::Labelsitem_Click()
+{
+    const bool on = Labelsitem->isChecked();
+    design_.UseLevelLabels = on;
+    storeLevelLabels(on);
+    if (choices_.unequalCellSizes())
+        Command2->setText(QStringLiteral("&Anova Design..."));
+    else
+        Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
+                             : QStringLiteral("&Yes, Proceed to Data Entry"));
+}
+
+void Form1::Outlieritem_Click()
+{
+    storeOutlierCheck(Outlieritem->isChecked());
+}
+
+void Form1::ShowFsItem_Click()
+{
+    storeShowFs(ShowFsItem->isChecked());
+}
+
+void Form1::MaxItem_Click()
+{
+    storeRunMaximized(MaxItem->isChecked());
+}
+
+}  // namespace brimmeck

@@ -1,0 +1,204 @@
+// Brimmeck's part of the design questions: the attrition test's least
+// count of factors, the confirmation without the score count in the
+// unequal cell size modes, the hand-over of the confirmed design, Start
+// Over, and the recent files.
+
+#include "programs/brimmeck/shell/form1.h"
+
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+#include "platform/updown.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/shell/brimmeckdatafile.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace brimmeck {
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+const QString kIncorrectFile = QStringLiteral("Incorrect File?");
+
+}  // namespace
+
+void Form1::checkFactorCount(int& count)
+{
+    if (!choices_.AttritionTestMode || count >= 3)
+        return;
+    prompter().MsgBox(QStringLiteral("There must be at least 3 factors.  If there is only one "
+                                     "substantive factors, Darrowin Anova can be used; unequal "
+                                     "cell size is not an issue."),
+                      OKOnly | Exclamation, QStringLiteral("Error"));
+    count = 3;
+}
+
+void Form1::factorAnswered()
+{
+    Labelsitem->setEnabled(false);
+    randattitem->setEnabled(false);
+}
+
+void Form1::confirmationShown()
+{
+    if (!choices_.unequalCellSizes())
+        return;
+    Label4->hide();
+    Command2->setText(design_.UseLevelLabels ? QStringLiteral("Enter &Labels for Levels...")
+                                             : QStringLiteral("&Anova Design..."));
+    Command3->hide();
+    StartOverButton->show();
+}
+
+void Form1::questionsReopened()
+{
+    randattitem->setEnabled(true);
+}
+
+void Form1::Command2_Click()
+{
+    busyPointer().showBusy();
+    if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
+        return handOver(program_.showDataEntry);
+    choices_.IsNestedFactor = {};
+    if (!checkFactorNames())
+        return;
+    busyPointer().showDefault();
+    if (choices_.unequalCellSizes()) {
+        shell_.layout.FormSwitching = true;
+        hide();
+        program_.showDesignWindow();
+        return;
+    }
+    if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
+        return openLevelLabels();
+    handOver(program_.showDataEntry);
+}
+
+
+void Form1::StartOverButton_Click()
+{
+    design_.FactorLevels = {};
+    design_.FactorNames = {};
+    setDefaultDesign(2);
+    Label4->hide();
+    Command1->show();
+    Command1->setEnabled(true);
+    Command2->hide();
+    Command3->hide();
+    const bool labels = shell_.preferences.LevelLabelsPreference;
+    design_.UseLevelLabels = labels;
+    Command2->setText(labels ? QStringLiteral("Yes, Enter &Labels for Levels...")
+                             : QStringLiteral("&Yes, Proceed to Data Entry"));
+    for (QWidget* w : std::initializer_list<QWidget*>{UpDown1, UpDown2, Text2})
+        w->setEnabled(true);
+    choices_.NestingSpecified = false;
+    choices_.AttritionTestMode = false;
+    choices_.ProportionalOrGroupMode = false;
+    choices_.UnweightedMeansMode = false;
+    for (QAction* mode : {randattitem, proportionitem, unweighteditem, groupitem}) {
+        mode->setEnabled(true);
+        mode->setChecked(false);
+    }
+    Label2->setText(SavedLabel2Caption);
+    for (int i = 0; i < shell_.recent.RecentFileCount; ++i)
+        mnuLastFile[size_t(i)]->setEnabled(true);
+    Labelsitem->setEnabled(true);
+}
+
+void Form1::mnuLastFile_Click(int index)
+{
+    openRecentFile(index + 1);
+}
+
+// The design of recent entry `entry` becomes the current design once its
+// data file's first item fits the unequal cell size mode; the entry moves
+// to the top of the list and the data window that reads the file opens.
+void Form1::openRecentFile(int entry)
+{
+    const RecentFile chosen = shell_.recent.entry(entry);
+    restoreDesign(chosen);
+    if (!fileFitsMode(chosen.Path))
+        return;
+    choices_.IsNestedFactor = {};
+    if (entry > 1) {
+        shell_.recent.RecentFileIndex = entry;
+        UpdateRecentFiles(shell_.recent, DesignRecord(design_), shell_.flags);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
+    }
+    shell_.recent.OpenedFromRecent = true;
+    const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
+    const std::function<void()>& dataWindow =
+        unequalWindow ? program_.showCellSizeEntry : program_.showDataEntry;
+    if (!dataWindow)
+        return;  // that data window is not part of the program yet
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    dataWindow();
+}
+
+// Whether the file's first item says it holds the layout of the mode:
+// "Unequal N" exactly in the unweighted-means and the proportional or group
+// size modes, anything else otherwise. Says why not, or why the file cannot
+// be read (with Retry for a missing file or an inaccessible disk).
+bool Form1::fileFitsMode(const QString& path)
+{
+    std::optional<QString> first;
+    for (;;) {
+        try {
+            first = FirstDataFileItem(path);
+            break;
+        } catch (const BasicError& error) {
+            const bool missing = error.number() == 53 || error.number() == 75
+                                 || error.number() == 76;
+            if (!missing && error.number() != 71)
+                return false;  // any other failure ends the command without a word
+            const QString remedy = QStringLiteral(
+                "If you can rectify the situation (for example, by inserting the correct "
+                "diskette), then Retry after rectification.  Otherwise Cancel to start over.");
+            const int answer = prompter().MsgBox(
+                (missing ? QStringLiteral("The file called for cannot be found.  ")
+                         : QStringLiteral("The disk called for cannot be accessed.  "))
+                    + remedy,
+                RetryCancel | Critical,
+                missing ? QStringLiteral("File Not Found!") : QStringLiteral("Disk Not Ready!"));
+            if (answer != MsgBoxAnswer::Retry)
+                return false;
+        }
+    }
+    if (!first) {
+        prompter().MsgBox(QStringLiteral("The file parameters are not correct (for example, the "
+                                         "number of levels is wrong).  You will have to start "
+                                         "over."),
+                          OKOnly | Critical, QStringLiteral("File Corrupted!"));
+        return false;
+    }
+    const bool unequalFile = *first == kUnequalNHeading;
+    const bool unequalMode = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
+    if (unequalFile && !unequalMode) {
+        prompter().MsgBox(QStringLiteral("The file you have selected contains an unequal N data "
+                                         "set.  If you want to access this file, please invoke "
+                                         "the desired choice from the Unequal Cell Size Menu "
+                                         "prior to selecting the file."),
+                          OKOnly | Critical, kIncorrectFile);
+        return false;
+    }
+    if (!unequalFile && unequalMode) {
+        prompter().MsgBox(QStringLiteral("The file you have selected does not contain an unequal N "
+                                         "data set.  If you do not wish to conduct an unequal "
+                                         "group size analysis, de-select the choice from the "
+                                         "Unequal Cell Size Menu.\n\rOtherwise, please choose "
+                                         "another file or use manual entry."),
+                          OKOnly | Critical, kIncorrectFile);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brimmeck

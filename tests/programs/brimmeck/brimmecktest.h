@@ -1,0 +1,77 @@
+#pragma once
+// A Brimmeck run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable, with the help file beside the test.
+
+#include "platform/scriptedprompter.h"
+#include "platform/settingsstore.h"
+#include "platform/prompter.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/shell/form1.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/startwindowdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <memory>
+
+class BrimmeckTest : public ::testing::Test {
+protected:
+    ~BrimmeckTest() override
+    {
+        program.reset();
+        startwindowdriver::Settle();
+    }
+
+    // Starts the program; the start window is shown.
+    brimmeck::Form1* start()
+    {
+        store_.reset();  // what the test wrote is on disk for the program to read
+        program = std::make_unique<brimmeck::BrimmeckProgram>();
+        program->shell.endProgram = [this] { ended = true; };
+        brimmeck::Main(*program, QCoreApplication::applicationDirPath());
+        form = program->form1;
+        startwindowdriver::Settle();
+        return form;
+    }
+    // The store the program reads at start-up.
+    SettingsStore& store()
+    {
+        if (!store_)
+            store_ = std::make_unique<SettingsStore>(QStringLiteral("Brimmeck_Setup"));
+        return *store_;
+    }
+    void answerDesign(const QList<int>& levels, const QStringList& names = {})
+    {
+        startwindowdriver::AnswerDesign(form, levels, names);
+    }
+    // Chooses an unequal cell size mode (answering its box with `answer`),
+    // names the three preset factors and confirms: the design window opens.
+    brimmeck::Form3* confirmInMode(QAction* mode, const QStringList& names,
+                                   int answer = MsgBoxAnswer::OK)
+    {
+        prompts.answer(answer);
+        mode->trigger();
+        for (const QString& name : names) {
+            startwindowdriver::TypeInto(form->Text3, name);
+            QTest::mouseClick(form->Command1, Qt::LeftButton);
+        }
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        startwindowdriver::Settle();
+        prompts.clear();
+        return program->shell.windows.find<brimmeck::Form3>();
+    }
+    Design& design() { return program->problem.design; }
+    brimmeck::DesignChoices& choices() { return program->choices; }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<brimmeck::BrimmeckProgram> program;
+    brimmeck::Form1* form = nullptr;
+    bool ended = false;
+};

@@ -1,0 +1,222 @@
+// The design specification window's choices in the equal cell size road,
+// its Restart in the unequal modes, and the two explanation windows.
+
+#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/design/form4.h"
+#include "programs/brimmeck/design/form7.h"
+#include "tests/programs/brimmeck/brimmecktest.h"
+
+#include "common/shell/labeler.h"
+#include "platform/printer.h"
+#include "platform/prompter.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace brimmeck;
+using namespace startwindowdriver;
+
+class DesignWindowTest : public BrimmeckTest {
+protected:
+    // A confirmed equal cell size design of three factors; the design
+    // window opens as the data entry grid's "Anova Design" opens it.
+    Form3* equalDesign(const QStringList& names = {"Age", "Block", "Cues"})
+    {
+        start();
+        answerDesign({2, 3, 4}, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        Form3* design = program->showDesignWindow();
+        Settle();
+        return design;
+    }
+};
+
+TEST_F(DesignWindowTest, LoadsWithTheFactorsAsDesignationsAndNothingChosen)
+{
+    Form3* design = equalDesign({"Age", "Background", "Cues"});
+    EXPECT_EQ(design->windowTitle(), "Design Specification");
+    EXPECT_EQ(design->Frame2->title(), "Designate the Replicates Factor:");
+    EXPECT_EQ(design->Designate[0]->text(), "Age");
+    EXPECT_EQ(design->Designate[1]->text(), "Bac");  // ten letters: the first three
+    EXPECT_TRUE(design->Designate[2]->isVisible());
+    EXPECT_FALSE(design->Designate[3]->isVisible());
+    EXPECT_TRUE(design->Structype[0]->isChecked());
+    EXPECT_FALSE(design->NestButton->isVisible());
+    EXPECT_EQ(design->Calculate->text(), "&Prepare Table");
+    EXPECT_FALSE(design->Calculate->isEnabled());
+    EXPECT_FALSE(design->SimpleButton->isVisible());
+    EXPECT_EQ(design->CancelButton->text(), "&Return to Grid");
+    EXPECT_TRUE(design->Explanation->isVisible());
+    EXPECT_EQ(DesignationCaption("Ninechars"), "Ninechars");
+}
+
+TEST_F(DesignWindowTest, EachChoiceUndoesTheLaterOnes)
+{
+    Form3* design = equalDesign();
+    design->AnovType[1]->click();
+    EXPECT_EQ(design->Frame2->title(), "Designate the Subjects Factor:");
+    design->Designate[2]->click();
+    EXPECT_EQ(choices().DesignatedFactor, 3);
+    EXPECT_TRUE(design->Calculate->isEnabled());
+
+    // Nested: the designation goes, and designating enables only Nesting.
+    design->Structype[1]->click();
+    EXPECT_FALSE(design->Designate[2]->isChecked());
+    EXPECT_FALSE(design->Calculate->isEnabled());
+    design->Designate[2]->click();
+    EXPECT_TRUE(design->NestButton->isEnabled());
+    EXPECT_FALSE(design->Calculate->isEnabled());
+
+    // No F-ratios needs no designation.
+    design->AnovType[2]->click();
+    EXPECT_EQ(choices().DesignatedFactor, 0);
+    EXPECT_FALSE(choices().NestingSpecified);
+    EXPECT_FALSE(design->Frame2->isVisible());
+    EXPECT_FALSE(design->Structype[1]->isEnabled());
+    EXPECT_TRUE(design->Calculate->isEnabled());
+}
+
+TEST_F(DesignWindowTest, ComparisonChoicesRenameCalculate)
+{
+    start();
+    form->Planneditem->trigger();
+    answerDesign({2, 2}, {"Age", "Block"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Form3* design = program->showDesignWindow();
+    EXPECT_EQ(design->Calculate->text(), "Set up &Comparisons");
+    design->Designate[0]->click();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    EXPECT_TRUE(design->isVisible());  // nothing happens
+    EXPECT_FALSE(design->Frame3->isVisible());  // two factors: no structure choice
+}
+
+TEST_F(DesignWindowTest, RestartInAnUnequalModeBeginsANewProblem)
+{
+    start();
+    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    ASSERT_NE(design, nullptr);
+    QTest::mouseClick(design->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_FALSE(choices().unequalCellSizes());
+    EXPECT_FALSE(program->form1->proportionitem->isChecked());
+    EXPECT_EQ(program->problem.design.NumFactors, 2);
+}
+
+TEST_F(DesignWindowTest, TheExplanationsCopyTheirTextsAndLeadBackToTheDesign)
+{
+    Form3* design = equalDesign();
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    auto* options = program->shell.windows.find<Form4>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(design->isVisible());
+    EXPECT_TRUE(options->isVisible());
+    options->CopyItem->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QString(15, ' ') + "Design Explanation\r\n\r\n   The independent "
+                                                      "groups design is used"));
+    // Paragraphs break at lone carriage returns; the texts follow each other.
+    EXPECT_TRUE(copied.contains("the number of replicates.\r    If you specify an independent"));
+    EXPECT_TRUE(copied.contains("factor's name.    If you specify neither"));
+    EXPECT_TRUE(copied.endsWith("  Additional information is available."));
+    // The two paragraphs stand one under the other, the buttons below.
+    EXPECT_EQ(options->Infolabel2->y(), options->Infolabel->y() + options->Infolabel->height());
+    EXPECT_EQ(options->ReturnButton->y(), options->NestingButton->y());
+
+    QTest::mouseClick(options->NestingButton, Qt::LeftButton);
+    Settle();
+    auto* nesting = program->shell.windows.find<Form7>();
+    ASSERT_NE(nesting, nullptr);
+    EXPECT_FALSE(options->isVisible());
+    nesting->CopyItem->trigger();
+    const QString nestingText = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(nestingText.startsWith(QString(15, ' ') + "Nesting Explanation\r\n\r\n   The term "
+                                                          "\"nesting\" refers"));
+    EXPECT_TRUE(nestingText.contains("is not estimable.\r\n   The program will handle"));
+    EXPECT_TRUE(nestingText.endsWith("implicit nests.\r\n"));
+    EXPECT_EQ(nesting->ReturnButton->y(), nesting->Label2->y() + nesting->Label2->height());
+
+    QTest::mouseClick(nesting->ReturnButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<Form7>(), nullptr);
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_NE(program->shell.windows.find<Form4>(), nullptr);  // hidden, kept as it was
+    EXPECT_FALSE(program->shell.windows.find<Form4>()->isVisible());
+}
+
+TEST_F(DesignWindowTest, TheNestingExplanationPrintsItsPictureWithoutItsButton)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("nesting.pdf");
+    // The printer is made on first use and reads PRINTER_PDF then.
+    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    printer().device().setOutputFormat(QPrinter::PdfFormat);
+    printer().device().setOutputFileName(pdf);
+
+    Form3* design = equalDesign();
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(program->shell.windows.find<Form4>()->NestingButton, Qt::LeftButton);
+    Settle();
+    auto* nesting = program->shell.windows.find<Form7>();
+    ASSERT_NE(nesting, nullptr);
+
+    prompts.answerPrinter(false);  // cancelled: nothing printed, nothing said
+    nesting->PrintItem->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    prompts.answerPrinter(true);
+    nesting->PrintItem->trigger();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(prompts.boxes().size(), 2);
+    EXPECT_EQ(prompts.boxes()[1].title, "Print Nesting Explanation");
+    EXPECT_EQ(prompts.boxes()[1].kind, RecordedBox::Printer);
+    EXPECT_TRUE(nesting->ReturnButton->isVisible());
+    EXPECT_TRUE(nesting->menuBar()->isVisible());
+}
+
+TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
+{
+    store().setValue("Use_Level_Labels", "True");
+    start();
+    EXPECT_TRUE(form->Labelsitem->isChecked());
+    answerDesign({2, 2}, {"Age", "Block"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    auto* labeler = program->shell.windows.find<Labeler>();
+    ASSERT_NE(labeler, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(design().UseLevelLabels);
+    program.reset();
+    Settle();
+
+    // In an unequal cell size mode the design window asks for them first.
+    start();
+    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->Calculate->text(), "Enter &Labels for Levels...");
+    design->Designate[2]->click();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    Settle();
+    labeler = program->shell.windows.find<Labeler>();
+    ASSERT_NE(labeler, nullptr);
+    EXPECT_FALSE(design->isVisible());
+    EXPECT_EQ(design->Calculate->text(), "&Enter Cell n's");
+    QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(design->isVisible());
+}
