@@ -14,6 +14,7 @@
 #include "common/plot/grapher.h"
 #include "common/plot/pairssel.h"
 #include "common/results/cellmeans.h"
+#include "programs/tesselin/form3.h"
 #include "platform/chartcontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
@@ -96,20 +97,34 @@ protected:
             levels_.push_back(l);
     }
 
-    // The analysis as the design window leaves it, and the grid's results
-    // buttons enabled as on the return from the design window.
+    // The analysis chosen in the design window, opened from the grid: the
+    // Subjects and Replicates factors (0 for none), the analyses and the
+    // model; its Return enables the grid's plot and table buttons.
     void analyse(AnalysisChoice choice, int subjects = 0, int replicates = 0, bool multiplicative = false)
     {
-        AnalysisSpec& a = program->engine.analysis;
-        a.AnalysisChoice = choice;
-        a.GroupAnalysis = choice != AnalysisChoice::Individual;
-        a.IndividualAnalysis = choice != AnalysisChoice::Group;
-        a.SubjectsFactor = subjects;
-        a.ReplicatesFactor = replicates;
-        a.ModelType = multiplicative ? ModelKind::Multiplicative : ModelKind::Additive;
-        a.CoefficientBasis = multiplicative ? 1 : 0;
-        program->analysisWindows.enableGridResults();
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        settle();
+        Form3* design = program->shell.windows.find<Form3>();
+        ASSERT_NE(design, nullptr);
+        const size_t none = design->Designate.size() - 1;
+        design->Designate[subjects ? size_t(subjects - 1) : none]->click();
+        if (!subjects && !replicates)
+            prompts.answer(MsgBoxAnswer::Yes);  // on without F ratios
+        design->Designate[replicates ? size_t(replicates - 1) : none]->click();
+        if (design->AnovType[size_t(choice) - 1]->isVisible())
+            design->AnovType[size_t(choice) - 1]->click();
+        design->Model[multiplicative ? 1 : 0]->click();
+        if (multiplicative)
+            design->Coefftype[0]->click();
+        design->CancelButton->click();
+        settle();
+        // Without an error term the analysis runs with no F ratios, as one
+        // group.
+        ASSERT_EQ(program->engine.analysis.AnalysisChoice,
+                  subjects || replicates ? choice : AnalysisChoice::None);
         ASSERT_TRUE(grid->Graphs->isEnabled());
+        ASSERT_TRUE(prompts.allAnswersUsed());
+        prompts.clear();
     }
 
     // Runs `act` on the window of class T once it is on the screen (the
