@@ -5,6 +5,7 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
+#include "common/plot/grapher.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/kelvorn.h"
 #include "tests/engine/kelvornreference.h"
@@ -113,6 +114,34 @@ TEST_F(KelvornTest, FinalStepOnlyShowsTheTableOfTheRequestedDegree)
     EXPECT_EQ(table()->Grid2->TextMatrix(polynomial + 1, 0), "Coefficients");
     EXPECT_NEAR(CDbl(table()->Grid2->TextMatrix(polynomial + 1, 2)), double(c[2]), 1e-6 * std::fabs(double(c[2])));
     EXPECT_NEAR(CDbl(table()->Grid2->TextMatrix(polynomial + 2, 2)), double(c[3]), 1e-6 * std::fabs(double(c[3])));
+}
+
+TEST_F(KelvornTest, TheTablesPlotButtonPlotsTheReducedPairAndReturnsToTheTable)
+{
+    const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
+    Kelvorn* kelvorn = openKelvorn(w);
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->Criterion[2]->click();
+    retype(kelvorn->CriterionValue, QStringLiteral("2"));
+    kelvorn->View[1]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    ASSERT_TRUE(table()->PlotsButton->isVisible());
+    table()->PlotsButton->click();
+    settle();
+    Grapher* plot = program->shell.windows.find<Grapher>();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_FALSE(table()->isVisible());
+    EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
+    EXPECT_EQ(program->analysisWindows.CurveFactor, 2);
+    plot->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_TRUE(table()->isVisible());
 }
 
 TEST_F(KelvornTest, ShowEachStepsFromTheTable)
