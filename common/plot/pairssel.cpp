@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace MsgBoxStyle;
 
 constexpr ControlPlace kPlaces[] = {
     // name            left   top  width  height
@@ -117,23 +116,14 @@ void PairsSel::OKButton_Click()
     w.SelectedItems = QStringList{QString()};
     shell_.results.NumSelectedItems = 0;
     plots_.ChosenPairs.clear();
-    QList<int> chosen;
-    for (int row = 0; row < List1->count(); ++row)
-        if (List1->item(row)->isSelected())
-            chosen << row;
-    if (chosen.isEmpty()) {
-        prompter().MsgBox(QStringLiteral("Please indicate selection(s) by clicking"), OKOnly | Critical,
-                          QStringLiteral("Select pairs of factors"));
+    const std::optional<QList<int>> rows = ChosenRows(
+        List1, QStringLiteral("Select pairs of factors"),
+        QStringLiteral("You have selected both 'All Pairs' and one or more specific pairs, which is a "
+                       "contradiction.  Please click the unwanted choice(s) to de-select."));
+    if (!rows)
         return;
-    }
+    const QList<int>& chosen = *rows;
     if (chosen.contains(0)) {
-        if (chosen.size() > 1) {
-            prompter().MsgBox(QStringLiteral("You have selected both 'All Pairs' and one or more specific pairs, "
-                                             "which is a contradiction.  Please click the unwanted choice(s) to "
-                                             "de-select."),
-                              OKOnly | Critical, QStringLiteral("Selection Error!"));
-            return;
-        }
         w.SelectedItems << QStringLiteral("All");
         plots_.ChosenPairs = pairs_;
     } else {

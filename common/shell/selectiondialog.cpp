@@ -2,6 +2,7 @@
 
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
+#include "platform/prompter.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -28,6 +29,26 @@ void SetSelectionDialogLook(QWidget* window)
     QFont font = window->font();
     font.setBold(true);
     window->setFont(font);
+}
+
+std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emptyTitle,
+                                     const QString& contradiction)
+{
+    QList<int> chosen;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            chosen << row;
+    if (chosen.isEmpty()) {
+        prompter().MsgBox(QStringLiteral("Please indicate selection(s) by clicking"),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, emptyTitle);
+        return std::nullopt;
+    }
+    if (chosen.contains(0) && chosen.size() > 1) {
+        prompter().MsgBox(contradiction, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
+                          QStringLiteral("Selection Error!"));
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& design)

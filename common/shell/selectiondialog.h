@@ -8,6 +8,10 @@
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
+#include <QList>
+#include <QString>
+
+#include <optional>
 #include <span>
 
 class QListWidget;
@@ -68,6 +72,12 @@ private:
 // Shows a selection list in one column when it holds at most 14 items, in
 // more otherwise; each click turns an item's selection on or off.
 void SetUpSelectionList(QListWidget* list);
+// The rows chosen in a selection list whose first row stands for all the
+// others. An empty choice is refused with "Please indicate selection(s) by
+// clicking" under `emptyTitle`, the first row chosen with others with
+// `contradiction` under "Selection Error!"; either gives no value.
+std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emptyTitle,
+                                     const QString& contradiction);
 // The look of the selection dialogs: no close, minimize or maximize box,
 // a light yellow background, bold captions.
 void SetSelectionDialogLook(QWidget* window);

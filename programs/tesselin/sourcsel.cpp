@@ -151,19 +151,19 @@ void SourcSel::OKButton_Click()
     t.SourcesToReduce = QStringList{QString()};
     t.SourcesToReduceCodes = {0};
     t.SourcesToReduceFactors = {0};
-    QList<int> chosen;
-    for (int row = 0; row < List1->count(); ++row)
-        if (List1->item(row)->isSelected())
-            chosen << row;
-    if (chosen.isEmpty()) {
-        refuse(QStringLiteral("Please indicate selection(s) by clicking"),
-               monanova_ ? QStringLiteral("Select factors") : QStringLiteral("Select pairs of factors"));
+    const std::optional<QList<int>> chosen = ChosenRows(
+        List1, monanova_ ? QStringLiteral("Select factors") : QStringLiteral("Select pairs of factors"),
+        monanova_ ? QStringLiteral("You have selected both 'All substantive factors' and one or more specific "
+                                   "factors, which is a contradiction.  Please click the unwanted choice(s) "
+                                   "to de-select.")
+                  : QStringLiteral("You have selected both 'All interactions' and one or more specific sources, "
+                                   "which is a contradiction.  Please click the unwanted choice(s) to "
+                                   "de-select."));
+    if (!chosen)
         return;
-    }
     t.SourcesToReduceDf = 0;
     shell_.results.NumSelectedItems = 0;
-    if (!storeChoice(chosen))
-        return;
+    storeChoice(*chosen);
     if (!monanova_) {
         storePairs();
     } else if (t.SourcesToReduceCount < 2) {
@@ -176,8 +176,8 @@ void SourcSel::OKButton_Click()
     shell_.windows.unload(this);
 }
 
-// Stores the chosen items; false when "All" was chosen with other items.
-bool SourcSel::storeChoice(const QList<int>& chosen)
+// Stores the chosen items: "All" alone, or specific items.
+void SourcSel::storeChoice(const QList<int>& chosen)
 {
     TransformationState& t = engine_.transform;
     const int s = engine_.analysis.NumSubstantiveFactors;
@@ -192,17 +192,7 @@ bool SourcSel::storeChoice(const QList<int>& chosen)
         for (int item : chosen)
             store(item);
         t.SourcesToReduceCount = int(chosen.size());
-        return true;
-    }
-    if (chosen.size() > 1) {
-        refuse(monanova_ ? QStringLiteral("You have selected both 'All substantive factors' and one or more "
-                                          "specific factors, which is a contradiction.  Please click the "
-                                          "unwanted choice(s) to de-select.")
-                         : QStringLiteral("You have selected both 'All interactions' and one or more specific "
-                                          "sources, which is a contradiction.  Please click the unwanted "
-                                          "choice(s) to de-select."),
-               QStringLiteral("Selection Error!"));
-        return false;
+        return;
     }
     if (monanova_) {
         unsigned all = 0;
@@ -212,12 +202,11 @@ bool SourcSel::storeChoice(const QList<int>& chosen)
         t.SourcesToReduceCodes.push_back(0);
         t.SourcesToReduceFactors.push_back(all);
         t.SourcesToReduceCount = s;
-        return true;
+        return;
     }
     for (int item = 1; item <= int(items_.size()); ++item)
         store(item);
     t.SourcesToReduceCount = int(items_.size());
-    return true;
 }
 
 // The two-way sources among those chosen, as the pair list of the plots.

@@ -59,7 +59,7 @@ protected:
 private:
     void createControls();
     void connectEvents();
-    bool storeChoice(const QList<int>& chosen);
+    void storeChoice(const QList<int>& chosen);
     void storePairs();
 
     TesselinProgram& program_;

@@ -432,16 +432,21 @@ TEST_F(TwoWayPlotsTest, RefusalsLeaveThePlotAsItWas)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group, 0, 0, true);
-    // Nothing chosen, then Cancel: no plot.
+    // Nothing chosen, then "All pairs" with a pair, then Cancel: no plot.
+    prompts.answer(MsgBoxAnswer::OK);
     prompts.answer(MsgBoxAnswer::OK);
     whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->OKButton->click();
+        dialog->List1->item(0)->setSelected(true);
+        dialog->List1->item(2)->setSelected(true);
         dialog->OKButton->click();
         dialog->CancelButton->click();
     });
     QTest::mouseClick(grid->Graphs, Qt::LeftButton);
     settle();
-    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Select pairs of factors")});
+    ASSERT_EQ(prompts.titles(), (QStringList{QStringLiteral("Select pairs of factors"), QStringLiteral("Selection Error!")}));
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Please indicate selection(s) by clicking"));
+    EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QStringLiteral("You have selected both 'All Pairs' and one")));
     EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 
