@@ -166,9 +166,7 @@ void Form2::Form_Load()
     dataEntry_.state = DataEntryState{};
     const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("Image1")});
     layout_.load(layoutDesign, kPlaces);
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
     DisableFormWindow(this);
 
     buildGrid();

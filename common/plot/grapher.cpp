@@ -142,9 +142,7 @@ void Grapher::createMenus()
     Tickitem->setVisible(false);
     Tickitem->setEnabled(false);
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void Grapher::connectEvents()
@@ -161,9 +159,7 @@ void Grapher::connectEvents()
 
 bool Grapher::subjectStepping() const
 {
-    const AnalysisChoice choice = analysis_.analysisChoice();
-    return (choice == AnalysisChoice::Individual || choice == AnalysisChoice::IndividualAndGroup)
-        && analysis_.subjectCount() > 0;
+    return analysis_.stepsThroughSubjects();
 }
 
 bool Grapher::groupAnalysis() const

@@ -68,6 +68,14 @@ public:
     // step through one by one (0 when the design has no Subjects factor).
     virtual AnalysisChoice analysisChoice() const = 0;
     virtual int subjectCount() const = 0;
+    // Whether the results step through the subjects one by one: individual
+    // analyses were chosen and the design has subjects.
+    bool stepsThroughSubjects() const
+    {
+        const AnalysisChoice choice = analysisChoice();
+        return (choice == AnalysisChoice::Individual || choice == AnalysisChoice::IndividualAndGroup)
+            && subjectCount() > 0;
+    }
 
     // The heading under which a step's results are shown.
     virtual QString stepHeading(const AnalysisStep& step) const = 0;

@@ -107,9 +107,7 @@ void CellMeans::createMenus()
                            {&Exititem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
     EditItem = createMenu(QStringLiteral("&Edit"), {{&Copyitem, "&Copy Means to Clipboard", "Ctrl+C"}});
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void CellMeans::connectEvents()
@@ -123,9 +121,7 @@ void CellMeans::connectEvents()
 
 bool CellMeans::subjectMode() const
 {
-    const AnalysisChoice choice = analysis_.analysisChoice();
-    return (choice == AnalysisChoice::Individual || choice == AnalysisChoice::IndividualAndGroup)
-        && analysis_.subjectCount() > 0;
+    return analysis_.stepsThroughSubjects();
 }
 
 void CellMeans::Form_Load()

@@ -102,9 +102,7 @@ void Form7::createMenus()
                            {&Exititem, "E&xit                         Alt + F4", "", MenuCommand::Exit}});
     Edititem = createMenu(QStringLiteral("&Edit"), {{&Copyitem, "&Copy On-Screen Values to Clipboard", "Ctrl+C"}});
     createHelpMenu({&Helpitem, &Contentsitem, &SearchItem, &Howtoitem, "&Search... "});
-    QFont menuFont = menuBar()->font();
-    menuFont.setBold(false);
-    menuBar()->setFont(menuFont);
+    setPlainMenuFont();
 }
 
 void Form7::connectEvents()
