@@ -15,6 +15,7 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 class PrinterDevice {
 public:
@@ -46,6 +47,10 @@ public:
     // (or the PDF file) cannot be opened.
     void Print(const QString& text);
     void NewPage();
+    // Prints a picture of the window as it shows on the screen, at its
+    // screen size, with its top left corner at CurrentX, CurrentY; the next
+    // line starts below it.
+    void PrintForm(QWidget* window);
     // Ends the document and sends it to the printer (or closes the PDF).
     void EndDoc();
 
