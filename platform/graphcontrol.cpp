@@ -79,6 +79,11 @@ void GraphControl::set(int number, const QVariant& value)
     case 30: points_ = std::max(0, whole()); resizeData(); break;
     case 31: sets_ = std::max(0, whole()); resizeData(); break;
     case 40: if (setOk) symbols_[size_t(set_)] = whole(); break;
+    case 41:
+        if (setOk)
+            colors_[size_t(set_)] = whole() < 0 ? std::optional<QColor>()
+                                                : QColor(whole() & 0xFF, (whole() >> 8) & 0xFF, (whole() >> 16) & 0xFF);
+        break;
     case 42: point_ = whole(); break;
     case 43: set_ = whole(); break;
     case 46: if (setOk && pointOk) x_[size_t(set_)][size_t(point_)] = value.toDouble(); break;
@@ -102,6 +107,13 @@ QVariant GraphControl::get(int number) const
     case 43: return set_;
     default: return plain_.value(number);
     }
+}
+
+QColor GraphControl::drawnColor(int set) const
+{
+    if (set >= 1 && set <= sets_ && colors_[size_t(set)])
+        return *colors_[size_t(set)];
+    return setColor(set);
 }
 
 double GraphControl::yValue(int set, int point) const
@@ -142,6 +154,7 @@ void GraphControl::resizeData()
     labels_.resize(size_t(points_) + 1);
     legend_.resize(size_t(sets_) + 1);
     symbols_.resize(size_t(sets_) + 1, 1);
+    colors_.resize(size_t(sets_) + 1);
 }
 
 void GraphControl::resetData(int code)
@@ -175,8 +188,8 @@ void GraphControl::draw()
         series->setName(legend_[size_t(s)]);
         for (int p = 1; p <= points_; ++p)
             series->append(x_[size_t(s)][size_t(p)].value_or(p), y_[size_t(s)][size_t(p)]);
-        const QColor color = setColor(s);
-        series->setPen(QPen(color, 2));
+        const QColor color = drawnColor(s);
+        series->setPen(scatter() ? QPen(Qt::NoPen) : QPen(color, 2));
         series->setMarkerSize(kMarkerPixels);
         series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(symbols_[size_t(s)]), kMarkerPixels, color, color));
         chart_->addSeries(series);
@@ -239,6 +252,7 @@ void GraphControl::addAxes()
         y->applyNiceNumbers();
     }
     x->setTitleText(plain_.value(3).toString());
+    y->setTitleText(plain_.value(20).toString());
     for (QAbstractAxis* axis : {x, static_cast<QAbstractAxis*>(y)}) {
         axis->setTitleFont(sized(otherSize_));
         axis->setGridLineVisible(false);

@@ -6,17 +6,21 @@
 // graph with Qt Charts; draw mode 4 puts its picture on the clipboard.
 //
 // The numbers this control acts on:
-//   3 bottom title; 6 data reset (5 legend texts emptied, 8 point values
-//   and x positions emptied, 9 all data emptied); 7 draw mode (2 and 3
-//   draw, 4 copies the picture to the clipboard); 11 text size in percent
-//   of the text group chosen by 13 (0 graph title, 1 other titles, 3
-//   legend, 4 all text); 16 y value of the current point; 18 graph title;
-//   25 label of the current point; 28 legend text of the current set; 30
-//   points per set; 31 number of sets; 40 symbol of the current set; 42
-//   current point; 43 current set; 44 tick interval and 45 ticks code (1:
-//   a tick every interval; 3: automatic); 46 x position of the current
-//   point; 47, 48 y maximum and minimum and 50 y-axis style (2: fixed from
-//   48 to 47); 49 y-axis side (1 left, 2 right); 51 number of y ticks.
+//   2 graph type (9: scatter, the points as markers not joined by lines;
+//   any other: lines); 3 bottom title; 6 data reset (5 legend texts
+//   emptied, 8 point values and x positions emptied, 9 all data emptied);
+//   7 draw mode (2 and 3 draw, 4 copies the picture to the clipboard); 11
+//   text size in percent of the text group chosen by 13 (0 graph title, 1
+//   other titles, 3 legend, 4 all text); 16 y value of the current point;
+//   18 graph title; 20 left (y-axis) title; 25 label of the current point;
+//   28 legend text of the current set; 30 points per set; 31 number of
+//   sets; 40 symbol of the current set; 41 colour of the current set as an
+//   RGB number (red + 256 green + 65536 blue; -1 gives back the set's own
+//   colour, setColor); 42 current point; 43 current set; 44 tick interval
+//   and 45 ticks code (1: a tick every interval; 3: automatic); 46 x
+//   position of the current point; 47, 48 y maximum and minimum and 50
+//   y-axis style (2: fixed from 48 to 47); 49 y-axis side (1 left, 2
+//   right); 51 number of y ticks.
 // Every other number is kept and read back as set.
 
 #include <QImage>
@@ -48,8 +52,11 @@ public:
     QString pointLabel(int point) const;
     QString legendText(int set) const;
     int symbol(int set) const;
-    // The colour set s is drawn in.
+    // The colour set s is drawn in unless property 41 chose another.
     static QColor setColor(int set);
+    QColor drawnColor(int set) const;
+    // True when the points are drawn as markers only (graph type 9).
+    bool scatter() const { return plain_.value(2).toInt() == 9; }
 
     // The graph as last drawn, painted into an image of its size.
     QImage picture();
@@ -76,5 +83,6 @@ private:
     std::vector<QString> labels_;                           // [point]
     std::vector<QString> legend_;                           // [set]
     std::vector<int> symbols_;                              // [set]
+    std::vector<std::optional<QColor>> colors_;             // [set]
     double titleSize_ = 100, legendSize_ = 100, otherSize_ = 100;
 };

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace {
 
@@ -141,6 +142,20 @@ void PrinterDevice::NewPage()
     printer_->newPage();
     CurrentX = 0.0;
     CurrentY = 0.0;
+}
+
+void PrinterDevice::PrintForm(QWidget* window)
+{
+    if (!painter_)
+        beginDocument();
+    const double scale = double(printer_->resolution()) / window->logicalDpiX();
+    painter_->save();
+    painter_->translate(toDevice(CurrentX), toDevice(CurrentY));
+    painter_->scale(scale, scale);
+    window->render(painter_.get(), QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    painter_->restore();
+    CurrentX = 0.0;
+    CurrentY += toTwips(window->height() * scale);
 }
 
 void PrinterDevice::EndDoc()

@@ -126,7 +126,6 @@ private:
 
     AnovaTableView tableView() const;
     void showSavingNotice();
-    void reportFileError(const QString& title, const QString& path, const QString& reason);
 
     TesselinWindows& windows_;
     Shell& shell_;

@@ -9,6 +9,7 @@
 #include "common/output/wordcommands.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/anovatext.h"
+#include "programs/tesselin/savetransformedvalues.h"
 #include "programs/tesselin/transformedvalues.h"
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
@@ -41,28 +42,8 @@ void Form6::Saveitem_Click()
 {
     const TransformationState& t = engine_.transform;
     ResultWindowsState& r = shell_.results;
-    CommonDialog& dialog = shell_.dummy()->fileDialog(FileKind::TransformedValues);
     const QString extension = TransformedValuesExtension(t.KelvornActive, t.MonanovaActive, t.PolynomialDegree);
-    dialog.CancelError = true;
-    dialog.DialogTitle = QStringLiteral("Save File As");
-    dialog.Filter = t.MonanovaActive ? QStringLiteral("*.Mon|*.Mon") : QStringLiteral("*.F??|*.F??");
-    const QString proposed =
-        ProposedTransformedValuesName(shell_.flags.DataFilePath, shell_.flags.SavedFilePath, extension);
-    if (!proposed.isEmpty())
-        dialog.FileName = proposed;
-    dialog.DefaultExt = extension;
-    dialog.Flags = 2054;
-    bool saved = false;
-    try {
-        dialog.ShowSave();
-        SaveTransformedValues(dialog.FileName, engine_.transform.TransformedScores, engine_.design.NumScores);
-        r.TransformedValuesPath = dialog.FileName;
-        saved = true;
-    } catch (const BasicError& error) {
-        if (error.number() != BasicError::CancelError)
-            reportFileError(QStringLiteral("Transformed Values Not Saved!"), dialog.FileName,
-                            error.description());
-    }
+    const bool saved = SaveTransformedValuesAs(shell_, extension, t.TransformedScores, engine_.design.NumScores);
     if (windows_.SaveFromTransformationGraph) {
         windows_.SaveFromTransformationGraph = false;
         return;
@@ -82,17 +63,11 @@ void Form6::Appenditem_Click()
     try {
         AppendTransformedValues(path, engine_.transform.TransformedScores, engine_.design.NumScores);
     } catch (const BasicError& error) {
-        reportFileError(QStringLiteral("Transformed Values Not Appended!"), path, error.description());
+        ReportTransformedValuesFailure(QStringLiteral("Transformed Values Not Appended!"), path,
+                                       error.description());
         return;
     }
     showSavingNotice();
-}
-
-void Form6::reportFileError(const QString& title, const QString& path, const QString& reason)
-{
-    prompter().MsgBox(QStringLiteral("The transformed values could not be written to ") + path
-                          + QStringLiteral(".  ") + reason,
-                      MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, title);
 }
 
 // "Saving" and the file's name in place of the heading for four seconds.

@@ -2,12 +2,17 @@
 
 #include "common/shell/shell.h"
 #include "engine/kelvornrun.h"
+#include "engine/state.h"
 #include "engine/workingcells.h"
+#include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/tesselinwindows.h"
+#include "programs/tesselin/transformedvalues.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -96,4 +101,22 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
     if (windows.showDesignWindow)
         windows.showDesignWindow();
+}
+
+TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo)
+{
+    const TransformationState& t = engine.transform;
+    TransformationGraphContent content;
+    content.Caption = QStringLiteral("Kelvorn transformation");
+    content.ChartTitleText = QStringLiteral("  Polynomial of degree ") + Str(t.PolynomialDegree);
+    content.ProblemLabel = StepHeading(engine);
+    content.TransformedUsing = QStringLiteral("   Transformed using Kelvorn, Polynomial of Degree") + Str(t.PolynomialDegree);
+    content.ValuesExtension = TransformedValuesExtension(true, false, t.PolynomialDegree);
+    const size_t n = std::min({size_t(std::max(engine.design.NumScores, 0)), t.vectors.OriginalScores.size(),
+                               t.TransformedScores.size()});
+    content.OriginalScores.assign(t.vectors.OriginalScores.begin(), t.vectors.OriginalScores.begin() + std::ptrdiff_t(n));
+    content.TransformedScores.assign(t.TransformedScores.begin(), t.TransformedScores.begin() + std::ptrdiff_t(n));
+    content.CurrentSubject = engine.analysis.CurrentSubject;
+    content.returnTo = std::move(returnTo);
+    return content;
 }

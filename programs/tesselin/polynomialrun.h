@@ -4,6 +4,11 @@
 // with the message that reports the outcome, or, in the step-by-step mode,
 // the untransformed table with the step command.
 
+#include "programs/tesselin/kelvorngraph.h"
+
+#include <functional>
+
+struct EngineState;
 struct TesselinWindows;
 
 // From the Kelvorn window's Calculate: the analysis prepared as for the
@@ -18,3 +23,9 @@ void RunPolynomialRun(TesselinWindows& windows);
 // original scores back, the sources to reduce forgotten, the table window
 // closed and the design window shown.
 void ReturnToDesignAfterKelvorn(TesselinWindows& windows);
+
+// What the transformation graph shows after the polynomial transformation:
+// the scores of the analysis on show before and after it, the degree in the
+// title and the values' extension, the problem label with its subject or
+// group suffix. `returnTo` shows the table window again.
+TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo);

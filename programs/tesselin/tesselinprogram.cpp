@@ -49,6 +49,9 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
         if (Form6* table = shell.windows.find<Form6>())
             table->show();
     };
+    analysisWindows.showKelvornGraph = [this] {
+        ShowKelvornGraph(shell, PolynomialGraphContent(engine, plots.showTableWindow));
+    };
     analysisWindows.rewriteGridScores = [this](const QStringList& texts) {
         if (Form2* grid = dataEntry.form2())
             grid->setScoreTexts(texts);

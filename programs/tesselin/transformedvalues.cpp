@@ -57,13 +57,18 @@ double RoundToThousandths(double value)
     return Int(1000.0 * value + 0.5) / 1000.0;
 }
 
-QString TransformedValueLine(double value)
+QString PrintedValue(double value)
 {
     QString text = Str(value);
     const QChar separator = decimalSeparator();
     if (separator != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), separator);
-    return text + QStringLiteral(" \r\n");
+    return text + QLatin1Char(' ');
+}
+
+QString TransformedValueLine(double value)
+{
+    return PrintedValue(value) + QStringLiteral("\r\n");
 }
 
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count)

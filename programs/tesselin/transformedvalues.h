@@ -29,6 +29,11 @@ QString ProposedTransformedValuesName(const QString& dataFilePath, const QString
 // Int(1000 v + 0.5) / 1000: the nearest thousandth, halves upward.
 double RoundToThousandths(double value);
 
+// A value as the file and the printed list write it: a blank in place of a
+// plus sign, the general number form in the separator in force, and one
+// blank after.
+QString PrintedValue(double value);
+
 // One line of the file for `value`, ending in CR LF.
 QString TransformedValueLine(double value);
 

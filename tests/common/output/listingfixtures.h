@@ -2,6 +2,8 @@
 // Small problems for the listing tests: a two-factor data grid and a
 // three-factor table with shortened names and a Subjects error term.
 
+#include "tests/support/qstringprint.h"
+
 #include "common/output/printlistings.h"
 
 #include <QStringList>
@@ -83,8 +85,3 @@ inline DataListing abGrid(int rows)
     return d;
 }
 
-// Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

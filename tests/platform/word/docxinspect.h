@@ -3,6 +3,8 @@
 // the layer's own reader, and the package's parts through the system's
 // unzip, which knows nothing of our writer.
 
+#include "tests/support/qstringprint.h"
+
 #include "platform/word/worddocument.h"
 #include "platform/word/wordprocess.h"
 #include "platform/wordstandin.h"
@@ -22,11 +24,6 @@
 
 #include <ostream>
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace docxtest {
 

@@ -2,6 +2,8 @@
 // The design window and its dialogs on a problem set up as the data grid
 // leaves it after Data OK, without going through the grid.
 
+#include "tests/support/qstringprint.h"
+
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "engine/workingcells.h"
@@ -13,10 +15,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class DesignTest : public TesselinTest {
 protected:

@@ -3,12 +3,9 @@
 // degree or its step command. Expected coefficients come from the
 // independent least-squares reference of the engine tests.
 
-#include "tests/programs/tesselin/designtest.h"
+#include "tests/programs/tesselin/kelvorntest.h"
 
 #include "common/plot/grapher.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/kelvorn.h"
-#include "tests/engine/kelvornreference.h"
 
 #include "engine/state.h"
 #include "platform/basic.h"
@@ -20,47 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-class KelvornTest : public DesignTest {
-protected:
-    // The design window on A x B with replicates, the group analysed under
-    // the additive model, Kelvorn chosen and applied.
-    Kelvorn* openKelvorn(const TwoWay& w)
-    {
-        openOn({w.a, w.b, w.r}, {"Alpha", "Beta", "Rep"}, w.scores, QStringLiteral("Pilot"));
-        form3->Designate[6]->click();
-        form3->Designate[2]->click();
-        form3->AnovType[2]->click();
-        form3->Model[0]->click();
-        form3->Residual[0]->click();
-        form3->TransformationButton->click();
-        settle();
-        return program->shell.windows.find<Kelvorn>();
-    }
-
-    Form6* table() { return program->shell.windows.find<Form6>(); }
-
-    // The user empties the value box and types a new value.
-    static void retype(QLineEdit* box, const QString& text)
-    {
-        box->clear();
-        typeInto(box, text);
-    }
-
-    // The grid row whose source is `source`, or -1.
-    int gridRow(const QString& source)
-    {
-        FlexGrid* grid = table()->Grid2;
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->TextMatrix(row, 0) == source)
-                return row;
-        return -1;
-    }
-};
-
-}  // namespace
 
 TEST_F(KelvornTest, TwoFactorsOpenWithTheInteractionChosen)
 {

@@ -1,0 +1,132 @@
+#pragma once
+// The transformation graph window: one point per score, the original score
+// across and the transformed score up, after the polynomial or the monotone
+// transformation toward additivity. The window is handed everything it
+// shows and writes, so either transformation opens it the same way: the
+// two score vectors, the texts that name the transformation and the way
+// back to the window it came from. Besides the graph it copies and appends
+// the transformed values to the clipboard, copies and prints the graph,
+// prints and saves the values.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class GraphControl;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class Shell;
+
+// What the graph shows and writes. The two vectors hold the same scores in
+// the same order.
+struct TransformationGraphContent {
+    QString Caption;           // the window's caption
+    QString ChartTitleText;    // the graph's title
+    QString ProblemLabel;      // shown above the graph; none when empty
+    QString TransformedUsing;  // the printed values' line naming the transformation
+    QString ValuesExtension;   // the extension the save proposes ("F03", "Mon")
+    std::vector<double> OriginalScores;
+    std::vector<double> TransformedScores;
+    // One point per distinct original score, at the mean of its transformed
+    // scores, drawn in red; otherwise one blue point per score.
+    bool AverageTies = false;
+    // From the second subject on, the values can be appended to the
+    // clipboard's earlier ones.
+    int CurrentSubject = 1;
+    // Shows again the window the graph was opened from.
+    std::function<void()> returnTo;
+};
+
+// One point of the graph: an original score and its transformed score.
+struct GraphPoint {
+    double original = 0.0;
+    double transformed = 0.0;
+};
+
+// The distinct original scores in order of first appearance, each with the
+// mean of the transformed scores of all scores exactly equal to it.
+std::vector<GraphPoint> AverageTiedValues(const std::vector<double>& original,
+                                          const std::vector<double>& transformed);
+
+class KelvornGraph : public ProgramWindow {
+    Q_OBJECT
+public:
+    KelvornGraph(Shell& shell, TransformationGraphContent content);
+    ~KelvornGraph() override;
+
+    // Controls, in the order of the designed positions.
+    QLabel* Label1;
+    GraphControl* Chart1;
+    QPushButton* ReturnButton;
+
+    QMenu* Fileitem;
+    QAction* printitem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* Printtitem;
+    QAction* Saveitem;
+    QAction* printsetup;
+    QAction* Exititem;
+    QMenu* edititem;
+    QAction* Copyitem;
+    QAction* Copytitem;
+    QAction* Appenditem;
+    QAction* Titleitem;
+    QAction* BottomTitleItem;
+    QAction* Ytitleitem;
+    QAction* Sidewaysitem;
+    QAction* Verticalitem;
+    QAction* adjustmarkeritem;
+    QMenu* Optionsitem;
+    QAction* notiesitem;
+    QMenu* helpitem;
+    QAction* contentsitem;
+    QAction* Searchitem;
+    QAction* howtoitem;
+
+    // The points as drawn, single precision as the graph holds them.
+    const std::vector<GraphPoint>& ChartPoints() const { return chartPoints_; }
+    const TransformationGraphContent& content() const { return content_; }
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Load();
+    void Form_Resize();
+    void ReturnButton_Click();
+    void Chart1_MouseUp(int button);
+
+    // File.
+    void printitem_Click();
+    void Printtitem_Click();
+    void Saveitem_Click();
+    // Edit.
+    void Copyitem_Click();
+    void Copytitem_Click();
+    void Appenditem_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+    void drawChart();
+    QString valuesText() const;
+    void printValues();
+
+    Shell& shell_;
+    TransformationGraphContent content_;
+    ProportionalLayout layout_;
+    std::vector<GraphPoint> chartPoints_;
+    QString savedFontName_;
+};
+
+// Loads the window afresh (one loaded before is unloaded) and shows it
+// without waiting.
+KelvornGraph* ShowKelvornGraph(Shell& shell, TransformationGraphContent content);

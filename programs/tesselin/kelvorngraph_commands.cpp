@@ -1,0 +1,118 @@
+// The transformation graph window's commands: the graph and the transformed
+// values to the clipboard, the graph and the values to the printer, and the
+// values to a file.
+
+#include "programs/tesselin/kelvorngraph.h"
+
+#include "common/output/textgridoutput.h"
+#include "common/output/windowpicture.h"
+#include "common/shell/dummy.h"
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/formatnumber.h"
+#include "platform/graphcontrol.h"
+#include "platform/printer.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/savetransformedvalues.h"
+#include "programs/tesselin/transformedvalues.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The errors of a clipboard that another program holds.
+constexpr int kClipboardErrors[] = {520, 521, 31003};
+
+}  // namespace
+
+// The graph's picture replaces whatever the clipboard held.
+void KelvornGraph::Copyitem_Click()
+{
+    try {
+        CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
+    } catch (const BasicError& error) {
+        if (std::find(std::begin(kClipboardErrors), std::end(kClipboardErrors), error.number())
+            != std::end(kClipboardErrors))
+            prompter().MsgBox(QStringLiteral("The clipboard is currently being used by another application."
+                                             "Please close the other application and retry."),
+                              MsgBoxStyle::OKOnly, QStringLiteral("Clipboard Problem!"));
+    }
+}
+
+// Each transformed score with two decimals, a line feed after each.
+QString KelvornGraph::valuesText() const
+{
+    QString text;
+    for (double value : content_.TransformedScores)
+        text += FormatNumber(value, 2, false) + QLatin1Char('\n');
+    return text;
+}
+
+void KelvornGraph::Copytitem_Click()
+{
+    CopyTextToClipboard(this, [this] { return valuesText(); });
+}
+
+// This subject's values after the text the clipboard holds, so that the
+// subjects' values gather in one column.
+void KelvornGraph::Appenditem_Click()
+{
+    CopyTextToClipboard(this, [this] { return QGuiApplication::clipboard()->text() + valuesText(); });
+}
+
+// The window as it shows, without its Return button.
+void KelvornGraph::printitem_Click()
+{
+    ReturnButton->hide();
+    PrintJob job;
+    job.print = [this] {
+        PrinterDevice& page = printer();
+        page.PrintForm(centralWidget());
+        page.EndDoc();
+    };
+    job.abandon = [] { printer().EndDoc(); };
+    RunPrintCommand(shell_.dummy()->CMDialog1, QStringLiteral("Print Transformation"), shell_.profile.programName,
+                    job);
+    ReturnButton->show();
+}
+
+void KelvornGraph::Printtitem_Click()
+{
+    PrintJob job;
+    job.print = [this] { printValues(); };
+    job.abandon = [] { printer().EndDoc(); };
+    RunPrintCommand(shell_.dummy()->CMDialog1, QStringLiteral("Print Transformed Data"),
+                    shell_.profile.programName, job);
+}
+
+// The problem label, the transformation, then each original score beside
+// its transformed score, both to thousandths, in the order of the scores
+// whatever the graph shows.
+void KelvornGraph::printValues()
+{
+    PrinterDevice& page = printer();
+    if (!content_.ProblemLabel.isEmpty()) {
+        page.Print(QString(8, QLatin1Char(' ')) + content_.ProblemLabel);
+        page.Print(QString());
+    }
+    page.Print(content_.TransformedUsing);
+    page.Print(QString());
+    page.Print(QStringLiteral("   Data      Transformed Value"));
+    const size_t n = std::min(content_.OriginalScores.size(), content_.TransformedScores.size());
+    for (size_t i = 0; i < n; ++i)
+        page.Print(QStringLiteral("  ") + PrintedValue(RoundToThousandths(content_.OriginalScores[i]))
+                   + QString(8, QLatin1Char(' ')) + PrintedValue(RoundToThousandths(content_.TransformedScores[i])));
+    page.EndDoc();
+}
+
+// The values are saved at once from here; the table window is not needed.
+void KelvornGraph::Saveitem_Click()
+{
+    SaveTransformedValuesAs(shell_, content_.ValuesExtension, content_.TransformedScores,
+                            int(content_.TransformedScores.size()));
+}
