@@ -176,6 +176,13 @@ TEST_F(PlotCommandsTest, GraphTitleTakesTheTextAndFontChosenAndAnEmptyTitleIsHid
     });
     plot->Titleitem->trigger();
     EXPECT_EQ(offered, QStringLiteral("Growth by dose"));
+    // The close box cancels as well.
+    editTitle([](TextEditor* editor) {
+        editor->Text1->setText(QStringLiteral("not taken either"));
+        editor->close();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Growth by dose"));
     EXPECT_TRUE(plot->Chart1->titleVisible());
     EXPECT_EQ(plot->Chart1->titleFont().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
@@ -625,6 +632,26 @@ TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
     EXPECT_TRUE(plot->Flip->isVisible());
     EXPECT_TRUE(plot->CancelButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+// A printer that cannot be opened (here a PDF in a folder that does not
+// exist): its message, and the window's menus and buttons back.
+TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    qputenv("PRINTER_PDF", QFile::encodeName(sandbox.filePath(QStringLiteral("no such folder/plot.pdf"))));
+    prompts.answerPrinter(true);
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->PrintItem->trigger();
+    ASSERT_EQ(prompts.titles(), (QStringList{"Print Two-Way Plot", "Printer problem!"}));
+    EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The printer is not ready, or jammed, or out of paper.  "
+                                                        "Please correct the condition and retry."));
+    EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->EditItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->Flip->isVisible());
+    EXPECT_TRUE(plot->CancelButton->isVisible());
     qunsetenv("PRINTER_PDF");
 }
 
