@@ -1,5 +1,6 @@
 #include "platform/chartcontrol.h"
 
+#include "platform/fonts.h"
 #include "platform/plotmarkers.h"
 
 #include <QCategoryAxis>
@@ -24,16 +25,6 @@ constexpr double kTwipsPerPixel = 15.0;
 int pixels(double twips, int least)
 {
     return std::max(least, int(std::lround(twips / kTwipsPerPixel)));
-}
-
-QFont fontOf(const QString& name, double size, bool bold, bool italic)
-{
-    QFont font(name);
-    if (size > 0)
-        font.setPointSizeF(size);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
 }
 
 // Category labels must differ from each other; a repeated one gets
@@ -67,9 +58,9 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent)
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing, false);
     view_->setFrameShape(QFrame::NoFrame);
-    title_.font = fontOf(QStringLiteral("Arial"), 10, true, false);
+    title_.font = FontOf(QStringLiteral("Arial"), 10, true, false);
     for (AxisState& a : axes_)
-        a.title.font = fontOf(QStringLiteral("Arial"), 9, false, false);
+        a.title.font = FontOf(QStringLiteral("Arial"), 9, false, false);
     axes_[SecondYAxis].hidden = true;
     designMargins_ = chart_->margins();
     connect(chart_, &QChart::plotAreaChanged, this, [this] { placeStackedTitle(); });
@@ -169,7 +160,7 @@ void ChartControl::setTitle(const QString& text)
 
 void ChartControl::setTitleFont(const QString& name, double size, bool bold, bool italic)
 {
-    title_.font = fontOf(name, size, bold, italic);
+    title_.font = FontOf(name, size, bold, italic);
     changed();
 }
 
@@ -187,7 +178,7 @@ void ChartControl::setAxisTitleVisible(Axis axis, bool visible)
 
 void ChartControl::setAxisTitleFont(Axis axis, const QString& name, double size, bool bold, bool italic)
 {
-    axes_[axis].title.font = fontOf(name, size, bold, italic);
+    axes_[axis].title.font = FontOf(name, size, bold, italic);
     changed();
 }
 

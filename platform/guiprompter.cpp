@@ -1,5 +1,6 @@
 #include "platform/guiprompter.h"
 
+#include "platform/fonts.h"
 #include "platform/helpwindow.h"
 #include "platform/printer.h"
 
@@ -163,11 +164,7 @@ bool GuiPrompter::ShowPrinter(const PrinterDialogRequest& request)
 // fonts, which is what the programs ask for.
 std::optional<ChosenFont> GuiPrompter::ShowFont(const FontDialogRequest& request)
 {
-    QFont start(request.name);
-    if (request.size > 0)
-        start.setPointSizeF(request.size);
-    start.setBold(request.bold);
-    start.setItalic(request.italic);
+    const QFont start = FontOf(request.name, request.size, request.bold, request.italic);
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), request.title,
                                             QFontDialog::ScalableFonts);

@@ -4,6 +4,7 @@
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
+#include "platform/fonts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,16 +28,6 @@ constexpr double kLoadHeight = 2316;
 
 // Screen and printer fonts, what-you-see-is-what-you-get, scalable only.
 constexpr int kFontDialogFlags = 163843;
-
-QFont fontOf(const QString& name, double size, bool bold, bool italic)
-{
-    QFont font(name);
-    if (size > 0)
-        font.setPointSizeF(size);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 }  // namespace
 
@@ -95,7 +86,7 @@ void TextEditor::Form_Load()
         ChangeButton->setEnabled(false);
         return;
     }
-    Text1->setFont(fontOf(title_.TitleFontName, title_.TitleFontSize, title_.TitleFontBold, title_.TitleFontItalic));
+    Text1->setFont(FontOf(title_.TitleFontName, title_.TitleFontSize, title_.TitleFontBold, title_.TitleFontItalic));
 }
 
 void TextEditor::OKButton_Click()
@@ -137,7 +128,7 @@ void TextEditor::ChangeButton_Click()
     } catch (const BasicError&) {
         return;
     }
-    Text1->setFont(fontOf(dialog.FontName, dialog.FontSize, dialog.FontBold, dialog.FontItalic));
+    Text1->setFont(FontOf(dialog.FontName, dialog.FontSize, dialog.FontBold, dialog.FontItalic));
     OKButton->setFocus();
 }
 
