@@ -1,8 +1,11 @@
 #include "platform/chartcontrol.h"
 
+#include "platform/fonts.h"
 #include "platform/plotmarkers.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -22,16 +25,6 @@ constexpr double kTwipsPerPixel = 15.0;
 int pixels(double twips, int least)
 {
     return std::max(least, int(std::lround(twips / kTwipsPerPixel)));
-}
-
-QFont fontOf(const QString& name, double size, bool bold, bool italic)
-{
-    QFont font(name);
-    if (size > 0)
-        font.setPointSizeF(size);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
 }
 
 // Category labels must differ from each other; a repeated one gets
@@ -65,10 +58,12 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent)
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing, false);
     view_->setFrameShape(QFrame::NoFrame);
-    title_.font = fontOf(QStringLiteral("Arial"), 10, true, false);
+    title_.font = FontOf(QStringLiteral("Arial"), 10, true, false);
     for (AxisState& a : axes_)
-        a.title.font = fontOf(QStringLiteral("Arial"), 9, false, false);
+        a.title.font = FontOf(QStringLiteral("Arial"), 9, false, false);
     axes_[SecondYAxis].hidden = true;
+    designMargins_ = chart_->margins();
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { placeStackedTitle(); });
     redraw();
 }
 
@@ -139,6 +134,24 @@ void ChartControl::setLegendVisible(bool visible)
     changed();
 }
 
+void ChartControl::setLegendLocation(int location)
+{
+    legendLocation_ = location;
+    changed();
+}
+
+void ChartControl::setTitleVisible(bool visible)
+{
+    title_.visible = visible;
+    changed();
+}
+
+void ChartControl::setAxisTitleOrientation(Axis axis, int orientation)
+{
+    axes_[axis].orientation = orientation;
+    changed();
+}
+
 void ChartControl::setTitle(const QString& text)
 {
     title_.text = text;
@@ -147,7 +160,7 @@ void ChartControl::setTitle(const QString& text)
 
 void ChartControl::setTitleFont(const QString& name, double size, bool bold, bool italic)
 {
-    title_.font = fontOf(name, size, bold, italic);
+    title_.font = FontOf(name, size, bold, italic);
     changed();
 }
 
@@ -165,7 +178,7 @@ void ChartControl::setAxisTitleVisible(Axis axis, bool visible)
 
 void ChartControl::setAxisTitleFont(Axis axis, const QString& name, double size, bool bold, bool italic)
 {
-    axes_[axis].title.font = fontOf(name, size, bold, italic);
+    axes_[axis].title.font = FontOf(name, size, bold, italic);
     changed();
 }
 
@@ -270,10 +283,10 @@ void ChartControl::changed()
 void ChartControl::redraw()
 {
     ClearChart(chart_);
-    chart_->setTitle(title_.text);
+    chart_->setTitle(title_.visible ? title_.text : QString());
     chart_->setTitleFont(title_.font);
     chart_->legend()->setVisible(legendVisible_);
-    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setAlignment(legendLocation_ == LegendLeft ? Qt::AlignLeft : Qt::AlignRight);
     chart_->setPlotAreaBackgroundBrush(wall_);
     chart_->setPlotAreaBackgroundVisible(true);
     addSeries();
@@ -343,9 +356,12 @@ void ChartControl::addAxes()
         }
         y = value;
     }
+    const bool right = valueAxisOnRight();
     const std::pair<QAbstractAxis*, Axis> both[] = {{x, XAxis}, {y, YAxis}};
     for (auto [axis, number] : both) {
         const AxisState& a = axes_[number];
+        // The scale at the right is drawn with the second axis's line.
+        const AxisState& drawn = number == YAxis && right && !axes_[SecondYAxis].hidden ? axes_[SecondYAxis] : a;
         axis->setTitleText(a.title.text);
         axis->setTitleFont(a.title.font);
         axis->setTitleVisible(a.title.visible && !a.title.text.isEmpty());
@@ -353,22 +369,66 @@ void ChartControl::addAxes()
         labels.setPointSizeF(std::max(1.0, a.labelFontSize));
         axis->setLabelsFont(labels);
         axis->setGridLineColor(a.grid);
+        axis->setMinorGridLineColor(a.grid);
         axis->setGridLineVisible(true);
-        axis->setLinePenColor(a.line);
-        axis->setVisible(!a.hidden);
+        axis->setLinePenColor(drawn.line);
+        axis->setVisible(!drawn.hidden);
     }
     chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, valueAxisRight_ ? Qt::AlignRight : Qt::AlignLeft);
+    chart_->addAxis(y, right ? Qt::AlignRight : Qt::AlignLeft);
+    addStackedTitle(y);
     for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
 }
 
+// Qt Charts turns a value axis's title to read upwards; vertical lettering
+// hides that title and stands the letters one below the other beside the
+// plot instead, in a margin kept free for them.
+void ChartControl::addStackedTitle(QAbstractAxis* axis)
+{
+    delete stackedTitle_;
+    stackedTitle_ = nullptr;
+    chart_->setMargins(designMargins_);
+    const AxisState& a = axes_[YAxis];
+    if (a.orientation != Vertical || !axis->isTitleVisible())
+        return;
+    axis->setTitleVisible(false);
+    QStringList letters;
+    for (const QChar letter : a.title.text)
+        letters << QString(letter);
+    stackedTitle_ = new QGraphicsSimpleTextItem(letters.join(QLatin1Char('\n')), chart_);
+    stackedTitle_->setFont(a.title.font);
+    QMargins margins = chart_->margins();
+    const int room = int(std::ceil(stackedTitle_->boundingRect().width())) + 4;
+    if (valueAxisOnRight())
+        margins.setRight(margins.right() + room);
+    else
+        margins.setLeft(margins.left() + room);
+    chart_->setMargins(margins);
+    placeStackedTitle();
+}
+
+void ChartControl::placeStackedTitle()
+{
+    if (!stackedTitle_)
+        return;
+    const QRectF plot = chart_->plotArea();
+    const QRectF box = stackedTitle_->boundingRect();
+    const double x = valueAxisOnRight() ? chart_->size().width() - box.width() - 4 : 4;
+    stackedTitle_->setPos(x, plot.center().y() - box.height() / 2);
+}
+
+// The chart lays out its axes, grid and labels only when it next handles
+// its events; the picture is taken once they stand where they are drawn.
 QImage ChartControl::picture()
 {
     if (held_ == 0)
         redraw();
+    view_->resize(size());
+    if (QGraphicsLayout* layout = chart_->layout())
+        layout->activate();
     return PaintChartView(view_, size());
 }
 

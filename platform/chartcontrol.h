@@ -15,14 +15,17 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 
 class ChartControl : public QWidget {
     Q_OBJECT
@@ -48,12 +51,19 @@ public:
 
     void setLegendVisible(bool visible);
     bool legendVisible() const { return legendVisible_; }
+    // Where the legend stands: 3 at the left of the plot, 4 at the right.
+    enum LegendLocation { LegendLeft = 3, LegendRight = 4 };
+    void setLegendLocation(int location);
+    int legendLocation() const { return legendLocation_; }
 
     // The chart title, an axis title, and their fonts (size in points).
     void setTitle(const QString& text);
     QString title() const { return title_.text; }
     void setTitleFont(const QString& name, double size, bool bold, bool italic);
     QFont titleFont() const { return title_.font; }
+    // A hidden title keeps its text.
+    void setTitleVisible(bool visible);
+    bool titleVisible() const { return title_.visible; }
     void setAxisTitle(Axis axis, const QString& text);
     QString axisTitle(Axis axis) const { return axes_[axis].title.text; }
     void setAxisTitleVisible(Axis axis, bool visible);
@@ -61,11 +71,17 @@ public:
     void setAxisTitleFont(Axis axis, const QString& name, double size, bool bold, bool italic);
     QFont axisTitleFont(Axis axis) const { return axes_[axis].title.font; }
     void setAxisTitleFontSize(Axis axis, double size);
+    // How an axis title is lettered: 1 vertical (the letters stacked from
+    // top to bottom), 2 turned to read upwards.
+    enum TitleOrientation { Vertical = 1, Up = 2 };
+    void setAxisTitleOrientation(Axis axis, int orientation);
+    int axisTitleOrientation(Axis axis) const { return axes_[axis].orientation; }
     // The font size of an axis's labels.
     void setAxisLabelFontSize(Axis axis, double size);
     double axisLabelFontSize(Axis axis) const { return axes_[axis].labelFontSize; }
 
-    // The major grid lines of an axis; white on the white wall hides them.
+    // The grid lines of an axis, major and minor; white on the white wall
+    // hides them.
     void setGridColor(Axis axis, const QColor& color);
     QColor gridColor(Axis axis) const { return axes_[axis].grid; }
     // Tick style: 0 none, 1 centred on the axis, 2 inside the plot, 3
@@ -92,9 +108,14 @@ public:
     ValueScale valueScale() const { return valueScale_; }
     void setLogarithmic(bool logarithmic);
     bool logarithmic() const { return logarithmic_; }
-    // Puts the value axis's scale on the right side of the plot.
+    // Puts the value axis's scale on the right side of the plot. The scale
+    // is drawn at the right also while the second value axis is shown and
+    // the first hidden; it is the same scale on either side.
     void setValueAxisOnRight(bool right);
-    bool valueAxisOnRight() const { return valueAxisRight_; }
+    bool valueAxisOnRight() const
+    {
+        return valueAxisRight_ || (axes_[YAxis].hidden && !axes_[SecondYAxis].hidden);
+    }
 
     // The plot rectangle in twips from the chart's top left corner; an empty
     // rectangle leaves the plot where the chart puts it.
@@ -157,12 +178,15 @@ private:
         int tickStyle = 1;
         double tickLength = 60;
         bool hidden = false;
+        int orientation = Up;
     };
 
     void changed();
     void redraw();
     void addSeries();
     void addAxes();
+    void addStackedTitle(QAbstractAxis* axis);
+    void placeStackedTitle();
 
     QChartView* view_;
     QChart* chart_;
@@ -174,6 +198,9 @@ private:
     std::vector<std::vector<double>> data_;  // [row][column], both from 1
     std::vector<SeriesStyle> series_;        // from 1
     bool legendVisible_ = true;
+    int legendLocation_ = LegendRight;
+    QGraphicsSimpleTextItem* stackedTitle_ = nullptr;  // the chart's child
+    QMargins designMargins_;
     Title title_;
     AxisState axes_[3];
     ValueScale valueScale_;

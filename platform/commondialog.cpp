@@ -47,6 +47,17 @@ void CommonDialog::ShowPrinter()
         cancelled();
 }
 
+void CommonDialog::ShowFont()
+{
+    const auto font = prompter().ShowFont({DialogTitle, Flags, FontName, FontSize, FontBold, FontItalic});
+    if (!font)
+        return cancelled();
+    FontName = font->name;
+    FontSize = font->size;
+    FontBold = font->bold;
+    FontItalic = font->italic;
+}
+
 QString DocumentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

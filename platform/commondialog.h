@@ -26,10 +26,17 @@ public:
     // The topic the dialog's Help button shows (with the help-button flag).
     QString HelpFile;
     int HelpContext = 0;
+    // The font dialog's font, given to it and read back after it: face,
+    // size in points, bold and italic.
+    QString FontName;
+    double FontSize = 0;
+    bool FontBold = false;
+    bool FontItalic = false;
 
     void ShowOpen();
     void ShowSave();
     void ShowPrinter();
+    void ShowFont();
 
 private:
     FileDialogRequest request() const;

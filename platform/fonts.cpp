@@ -13,3 +13,13 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
 }
+
+QFont FontOf(const QString& name, double size, bool bold, bool italic)
+{
+    QFont font(name);
+    if (size > 0)
+        font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

@@ -1,11 +1,13 @@
 #include "platform/guiprompter.h"
 
+#include "platform/fonts.h"
 #include "platform/helpwindow.h"
 #include "platform/printer.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QMessageBox>
@@ -156,4 +158,17 @@ bool GuiPrompter::ShowPrinter(const PrinterDialogRequest& request)
     if (request.flags & PrinterDialogFlags::PrintSetup)
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The flags name the kinds of font offered; the dialog offers scalable
+// fonts, which is what the programs ask for.
+std::optional<ChosenFont> GuiPrompter::ShowFont(const FontDialogRequest& request)
+{
+    const QFont start = FontOf(request.name, request.size, request.bold, request.italic);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), request.title,
+                                            QFontDialog::ScalableFonts);
+    if (!ok)
+        return std::nullopt;
+    return ChosenFont{font.family(), font.pointSizeF(), font.bold(), font.italic()};
 }

@@ -15,6 +15,7 @@ public:
     std::optional<QString> ShowOpen(const FileDialogRequest& request) override;
     std::optional<QString> ShowSave(const FileDialogRequest& request) override;
     bool ShowPrinter(const PrinterDialogRequest& request) override;
+    std::optional<ChosenFont> ShowFont(const FontDialogRequest& request) override;
 };
 
 class QFileDialog;

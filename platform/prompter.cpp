@@ -15,6 +15,11 @@ bool Prompter::ShowPrinter(const PrinterDialogRequest&)
     return false;
 }
 
+std::optional<ChosenFont> Prompter::ShowFont(const FontDialogRequest&)
+{
+    return std::nullopt;
+}
+
 namespace {
 
 class DefaultButtonPrompter : public Prompter {

@@ -68,6 +68,25 @@ struct PrinterDialogRequest {
     int flags = 0;
 };
 
+// What the font dialog is asked to show: its title, its flags and the font
+// it starts from (face, size in points, bold, italic).
+struct FontDialogRequest {
+    QString title;
+    int flags = 0;
+    QString name;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The font the user chose in the font dialog.
+struct ChosenFont {
+    QString name;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -84,6 +103,8 @@ public:
     // The printer dialog on the program's printer: true when the user
     // confirmed it, false when he cancelled.
     virtual bool ShowPrinter(const PrinterDialogRequest& request);
+    // The font dialog: the chosen font, or no value when the user cancels.
+    virtual std::optional<ChosenFont> ShowFont(const FontDialogRequest& request);
 };
 
 // The installed prompter. Until one is installed, every box answers as if

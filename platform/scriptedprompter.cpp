@@ -32,6 +32,8 @@ void ScriptedPrompter::clear()
     inputs_.clear();
     files_.clear();
     printers_.clear();
+    fonts_.clear();
+    fontRequests_.clear();
     boxes_.clear();
 }
 
@@ -91,4 +93,16 @@ bool ScriptedPrompter::ShowPrinter(const PrinterDialogRequest& request)
     const bool confirmed = printers_.front();
     printers_.pop_front();
     return confirmed;
+}
+
+std::optional<ChosenFont> ScriptedPrompter::ShowFont(const FontDialogRequest& request)
+{
+    RecordedBox box{RecordedBox::Font, request.title, {}, 0, request.name, {}, request.flags};
+    boxes_.push_back(box);
+    fontRequests_.push_back(request);
+    if (fonts_.empty())
+        throw UnexpectedPrompt(box);
+    auto font = fonts_.front();
+    fonts_.pop_front();
+    return font;
 }

@@ -12,14 +12,14 @@
 #include <stdexcept>
 
 struct RecordedBox {
-    enum Kind { Message, Input, OpenFile, SaveFile, Printer };
+    enum Kind { Message, Input, OpenFile, SaveFile, Printer, Font };
     Kind kind = Message;
     QString title;
     QString prompt;
     int buttonsAndIcon = 0;
     QString initial;  // an input box's initial text, a file dialog's proposed name
     QString filter;   // a file dialog's filter
-    int flags = 0;    // a file or printer dialog's flags
+    int flags = 0;    // a file, printer or font dialog's flags
     QString directory;  // a file dialog's starting folder
     QString helpFile;   // a file dialog's help file and the topic of its Help button
     int helpContext = 0;
@@ -41,12 +41,16 @@ public:
     void answerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
     // Confirms (true) or cancels (false) the next printer dialog.
     void answerPrinter(bool confirmed) { printers_.push_back(confirmed); }
+    // The font the next font dialog returns, or no value for a cancel.
+    void answerFont(std::optional<ChosenFont> font) { fonts_.push_back(std::move(font)); }
+    // The font each font dialog started from, in order.
+    const QList<FontDialogRequest>& fontRequests() const { return fontRequests_; }
 
     const QList<RecordedBox>& boxes() const { return boxes_; }
     QStringList titles() const;
     bool allAnswersUsed() const
     {
-        return answers_.empty() && inputs_.empty() && files_.empty() && printers_.empty();
+        return answers_.empty() && inputs_.empty() && files_.empty() && printers_.empty() && fonts_.empty();
     }
     void clear();
 
@@ -56,12 +60,15 @@ public:
     std::optional<QString> ShowOpen(const FileDialogRequest& request) override;
     std::optional<QString> ShowSave(const FileDialogRequest& request) override;
     bool ShowPrinter(const PrinterDialogRequest& request) override;
+    std::optional<ChosenFont> ShowFont(const FontDialogRequest& request) override;
 
 private:
     std::optional<QString> fileAnswer(RecordedBox box);
 
     std::deque<std::optional<QString>> files_;
     std::deque<bool> printers_;
+    std::deque<std::optional<ChosenFont>> fonts_;
+    QList<FontDialogRequest> fontRequests_;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
     QList<RecordedBox> boxes_;

@@ -1,14 +1,17 @@
 #include "common/output/windowpicture.h"
 
 #include "platform/basicerror.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QWidget>
 
 #include <cmath>
@@ -76,4 +79,66 @@ void CopyWindowPicture(const WindowPictureSource& source, QLabel* canvas)
     const QMimeData* held = clipboard->mimeData();
     if (!held || !held->hasImage())
         throw BasicError(kClipboardError);
+}
+
+namespace {
+
+// Draws `widget` (a visible child of `area`) at its place in `area`: a chart
+// or graph view by drawing its scene, so that its texts and lines stay text
+// and lines on the page; a label by its text; any other control as it
+// shows on the screen.
+void drawChild(QPainter& painter, QWidget* area, QWidget* widget)
+{
+    const QRect place(widget->mapTo(area, QPoint(0, 0)), widget->size());
+    if (auto* view = qobject_cast<QGraphicsView*>(widget)) {
+        view->render(&painter, QRectF(place), view->viewport()->rect());
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!label->pixmap().isNull()) {
+            painter.drawPixmap(place, label->pixmap());
+            return;
+        }
+        painter.save();
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(place, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+        painter.restore();
+    } else {
+        widget->render(&painter, place.topLeft(), QRegion(), QWidget::DrawWindowBackground);
+    }
+}
+
+// Whether `widget` lies inside a view or label that is drawn as a whole.
+bool drawnWithAncestor(QWidget* widget, QWidget* area)
+{
+    for (QWidget* up = widget->parentWidget(); up && up != area; up = up->parentWidget())
+        if (qobject_cast<QGraphicsView*>(up) || qobject_cast<QLabel*>(up))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void PrintWindowPicture(QWidget* area)
+{
+    constexpr double kTwipsPerPixel = 15.0;
+    constexpr double kTwipsPerInch = 1440.0;
+    QPrinter& device = printer().device();
+    if (!device.isValid())
+        throw BasicError(BasicError::DeviceUnavailable);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw BasicError(BasicError::PrinterError);
+    const double scale = kTwipsPerPixel * device.resolution() / kTwipsPerInch;
+    painter.scale(scale, scale);
+    for (QWidget* child : area->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(area) || drawnWithAncestor(child, area))
+            continue;
+        // A container (a chart control around its view) shows nothing of
+        // its own; its children are drawn.
+        const bool whole = qobject_cast<QGraphicsView*>(child) || qobject_cast<QLabel*>(child);
+        if (!whole && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        drawChild(painter, area, child);
+    }
+    painter.end();
 }

@@ -35,3 +35,11 @@ void CopyWindowPicture(const WindowPictureSource& source, QLabel* canvas = nullp
 
 // The picture CopyWindowPicture puts on the clipboard.
 QImage WindowPicture(const WindowPictureSource& source);
+
+// The print form of a window: `area` (the window's inner area, with the
+// children that are visible) printed as it shows on the screen, at its
+// screen size (15 twips to the pixel), from the top left corner of the
+// printable area on the program's printer, and the document ended. Text
+// the window draws stays text on the page. Throws BasicError 68 when there
+// is no printer and 482 when it cannot be opened.
+void PrintWindowPicture(QWidget* area);

@@ -1,10 +1,10 @@
 #include "common/plot/grafstyl.h"
 
+#include "common/plot/boundsinput.h"
 #include "common/plot/modalwindow.h"
 #include "common/plot/twowayplots.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
-#include "platform/basic.h"
 #include "platform/prompter.h"
 
 #include <QEvent>
@@ -120,17 +120,8 @@ void Grafstyl::Grafmode_Click(int index)
 
 bool Grafstyl::askBounds()
 {
-    for (;;) {
-        if (!askBound(QStringLiteral("Lower Bound"), plots_.YAxisLowerBound))
-            return false;
-        if (!askBound(QStringLiteral("Upper Bound"), plots_.YAxisUpperBound))
-            return false;
-        if (plots_.YAxisUpperBound > plots_.YAxisLowerBound)
-            break;
-        prompter().MsgBox(QStringLiteral("The upper bound must be a larger number than the lower bound.  "
-                                         "Please re-enter the end points."),
-                          OKOnly | Critical, QStringLiteral("Input Error!"));
-    }
+    if (!AskBounds(kBoundsTitle, kBoundsTitle, plots_.YAxisLowerBound, plots_.YAxisUpperBound))
+        return false;
     if (plots_.YAxisLowerBound <= plots_.SmallestScore && plots_.YAxisUpperBound >= plots_.LargestScore)
         return true;
     const int answer = prompter().MsgBox(
@@ -138,20 +129,6 @@ bool Grafstyl::askBounds()
                        "peculiar graph.  Do you want to try a different method of range determination?"),
         YesNo | Exclamation, QStringLiteral("Possible Problem!"));
     return answer != MsgBoxAnswer::Yes;
-}
-
-// A text that is not a number is refused like the other input errors and
-// asked for again.
-bool Grafstyl::askBound(const QString& prompt, double& value)
-{
-    for (;;) {
-        const std::optional<QString> answer = prompter().InputBox(prompt, kBoundsTitle, QString());
-        if (!answer || answer->trimmed().isEmpty())
-            return false;
-        if (TryCDbl(*answer, value))
-            return true;
-        prompter().MsgBox(QStringLiteral("Please enter a number."), OKOnly | Critical, QStringLiteral("Input Error!"));
-    }
 }
 
 void Grafstyl::fallBackToAllScores()

@@ -52,7 +52,6 @@ private:
     // Asks for the two bounds; false when an answer was left empty or the
     // user chose another method after the warning.
     bool askBounds();
-    bool askBound(const QString& prompt, double& value);
     void fallBackToAllScores();
 
     TwoWayPlots& plots_;

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,8 @@ constexpr double kDesignHeight = 6780;
 // The What's This topics of Flip, by its caption.
 constexpr int kFlipTopic = 350;
 constexpr int kRevertTopic = 250;
+// The What's This topic of the chart.
+constexpr int kChartTopic = 360;
 
 }  // namespace
 
@@ -66,6 +69,7 @@ Grapher::Grapher(TwoWayPlots& plots)
     watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     centralWidget()->installEventFilter(this);
     Flip->installEventFilter(this);
+    chartSurface()->installEventFilter(this);
     connectEvents();
     shell_.windows.loaded(this);
     Form_Load();
@@ -155,6 +159,7 @@ void Grapher::connectEvents()
     connect(enteritem, &QAction::triggered, this, &Grapher::enteritem_Click);
     connect(Margscaleitem, &QAction::triggered, this, &Grapher::Margscaleitem_Click);
     connect(CopyItem, &QAction::triggered, this, &Grapher::CopyItem_Click);
+    connectCommands();
 }
 
 bool Grapher::subjectStepping() const
@@ -293,6 +298,19 @@ void Grapher::CancelButton_Click()
     }
 }
 
+// The chart is clicked on its view's surface.
+QWidget* Grapher::chartSurface() const
+{
+    auto* view = Chart1->findChild<QGraphicsView*>();
+    return view ? view->viewport() : Chart1;
+}
+
+void Grapher::Chart1_MouseUp(int button)
+{
+    if (button == Qt::RightButton)
+        ShowWhatsThisTopic(Chart1, shell_.system.HelpFilePath, kChartTopic);
+}
+
 void Grapher::Flip_MouseUp(int button)
 {
     if (button == Qt::RightButton)
@@ -353,6 +371,8 @@ bool Grapher::eventFilter(QObject* watched, QEvent* event)
         Form_Resize();
     else if (watched == Flip && event->type() == QEvent::MouseButtonRelease)
         Flip_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    else if (watched == chartSurface() && event->type() == QEvent::MouseButtonRelease)
+        Chart1_MouseUp(static_cast<QMouseEvent*>(event)->button());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -85,6 +85,9 @@ public:
     QStringList AbscissaLabels;    // entries from 1: "(label)" of each abscissa level
     bool AbscissaReordered = false;
     int CurrentSubject = 1;
+    // The graph's legend texts while Hide Legend keeps its legend empty
+    // (entries from 1).
+    QStringList SavedLegendTexts;
 
     // The means on show: means().at({abscissa level, curve level}) and the
     // abscissa levels' marginal means (entries from 1), in the order drawn.
@@ -99,14 +102,32 @@ public:
     void CancelButton_Click();
     void Flip_Click();
     void Flip_MouseUp(int button);
+    void Chart1_MouseUp(int button);
     void Nextpair_Click();
     void NextSubjectButton_Click();
     // The abscissa modes.
     void Cellitem_Click();
     void enteritem_Click();
     void Margscaleitem_Click();
+    // File.
+    void PrintItem_Click();
     // Edit.
     void CopyItem_Click();
+    void DecolorizeItem_Click();
+    void Legenditem_Click();
+    void Titleitem_Click();
+    void Bottomtitleitem_Click();
+    void Ytitleitem_Click();
+    void sidewaysitem_Click();
+    void Verticalitem_Click();
+    void AdjustMarkerItem_Click();
+    void AdjustLineItem_Click();
+    // Y-Axis Options.
+    void logitem_Click();
+    void Griditem_Click();
+    void Presetitem_Click();
+    void Tickitem_Click();
+    void Rightitem_Click();
 
     // The drawings.
     void RedrawFlipped();
@@ -166,6 +187,18 @@ private:
     void buildAbscissaLabels();
     bool orderBroken() const;
     void checkOrder(bool reorderDrawnMeans);
+
+    QWidget* chartSurface() const;
+    // The commands' steps.
+    void connectCommands();
+    void editChartAxisTitle(int axis, QAction* item, double defaultSize);
+    void editGraphTitle(int property, QAction* item);
+    void openMarkerDialog(const QString& mode);
+    void colourYGridFromCheck();
+    void designateRange();
+    void cancelDesignation();
+    void hideForPrinting();
+    void showAfterPrinting();
 
     // Shared steps of the commands.
     void twoLevelQuestions();

@@ -24,6 +24,10 @@ const CurveLook kCurves[] = {
 constexpr int kFixedCurves = int(std::size(kCurves));
 constexpr int kAutomaticMarker = 2;
 
+// The marker shapes of the black-and-white curves 1 to 11.
+constexpr int kBlackMarkers[] = {9, 13, 12, 10, 11, 4, 8, 7, 5, 6, 3};
+static_assert(std::size(kBlackMarkers) == std::size(kCurves));
+
 }  // namespace
 
 ChartControl::SeriesStyle CurveStyle(int curve, int markerSize, int lineWidth)
@@ -42,5 +46,30 @@ ChartControl::SeriesStyle CurveStyle(int curve, int markerSize, int lineWidth)
     } else {
         style.markerStyle = kAutomaticMarker;  // automatic colours: left invalid
     }
+    return style;
+}
+
+ChartControl::SeriesStyle BlackCurveStyle(const ChartControl::SeriesStyle& current, int curve, int markerSize)
+{
+    ChartControl::SeriesStyle style = current;
+    const QColor black(0, 0, 0);
+    style.line = black;
+    style.outline = black;
+    style.fill = black;
+    style.markerVisible = true;
+    style.markerSize = markerSize;
+    style.markerStyle = curve >= 1 && curve <= kFixedCurves ? kBlackMarkers[curve - 1] : kAutomaticMarker;
+    return style;
+}
+
+ChartControl::SeriesStyle RecolouredCurveStyle(const ChartControl::SeriesStyle& current, int curve, int markerSize)
+{
+    const ChartControl::SeriesStyle coloured = CurveStyle(curve, markerSize, int(current.lineWidth));
+    ChartControl::SeriesStyle style = current;
+    style.line = coloured.line;
+    style.outline = coloured.outline;
+    style.fill = coloured.fill;
+    style.markerVisible = true;
+    style.markerSize = markerSize;
     return style;
 }

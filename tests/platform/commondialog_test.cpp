@@ -32,6 +32,39 @@ TEST(CommonDialog, ACancelWithCancelErrorRaisesError32755)
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Save File As"));
 }
 
+// The font dialog starts from the font given and hands back the one
+// chosen; a cancel raises 32755 and leaves the font as it was.
+TEST(CommonDialog, TheFontDialogReturnsTheChosenFontAndACancelKeepsTheOldOne)
+{
+    ScriptedPrompter prompts;
+    prompts.answerFont(ChosenFont{QStringLiteral("DejaVu Serif"), 12, false, true});
+    prompts.answerFont(std::nullopt);
+    CommonDialog dialog;
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Select Font:");
+    dialog.FontName = QStringLiteral("Arial");
+    dialog.FontSize = 10;
+    dialog.FontBold = true;
+    dialog.ShowFont();
+    ASSERT_EQ(prompts.fontRequests().size(), 1);
+    EXPECT_EQ(prompts.fontRequests()[0].name, QStringLiteral("Arial"));
+    EXPECT_EQ(prompts.fontRequests()[0].size, 10.0);
+    EXPECT_TRUE(prompts.fontRequests()[0].bold);
+    EXPECT_FALSE(prompts.fontRequests()[0].italic);
+    EXPECT_EQ(dialog.FontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(dialog.FontSize, 12.0);
+    EXPECT_FALSE(dialog.FontBold);
+    EXPECT_TRUE(dialog.FontItalic);
+    try {
+        dialog.ShowFont();
+        FAIL() << "no error raised";
+    } catch (const BasicError& error) {
+        EXPECT_EQ(error.number(), 32755);
+    }
+    EXPECT_EQ(dialog.FontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(prompts.boxes().last().kind, RecordedBox::Font);
+}
+
 TEST(CommonDialog, ACancelWithoutCancelErrorKeepsTheFileName)
 {
     ScriptedPrompter prompts;

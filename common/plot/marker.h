@@ -1,0 +1,64 @@
+#pragma once
+// The marker size and line width dialog: one slider over a window's line
+// chart. Every movement of the slider is applied to the chart at once (the
+// marker size of every point, or the pen width of every line, of the series
+// handed over); OK and the close box keep what the chart shows and leave
+// the slider's value in the hand-over. There is no Cancel.
+//
+// A window fills a MarkerHandOver with its chart, how many of its series
+// change (from series 1) and the sizes it draws with, sets the mode, and
+// calls AdjustChartSeries; afterwards MarkerSize or LineWidth holds the
+// size chosen.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+
+class ChartControl;
+class QPushButton;
+class QSlider;
+class Shell;
+
+struct MarkerHandOver {
+    ChartControl* chart = nullptr;
+    int seriesCount = 0;        // series 1 to seriesCount change
+    QString MarkerDialogMode;   // kMarkerSizeMode or kLineWidthMode
+    int MarkerSize = 100;
+    int LineWidth = 30;
+};
+
+// The two modes, named by the captions of the commands that open them.
+inline const QString kMarkerSizeMode = QStringLiteral("Adjust &Marker Size");
+inline const QString kLineWidthMode = QStringLiteral("Adjust Line &Width");
+
+class Marker : public ProgramWindow {
+    Q_OBJECT
+public:
+    Marker(Shell& shell, MarkerHandOver& handOver);
+
+    // Controls, in the order of the designed positions.
+    QSlider* Slider1;
+    QPushButton* ReturnButton;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void Form_Load();
+    void Form_Resize();
+    void Slider1_Scroll();
+    void ReturnButton_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    void setUpSlider(int minimum, int maximum, int largeStep, int smallStep, int tickFrequency, int value);
+
+    Shell& shell_;
+    MarkerHandOver& handOver_;
+    ProportionalLayout layout_;
+    bool loading_ = true;
+};
+
+// Shows the dialog modally and returns once it has closed.
+void AdjustChartSeries(Shell& shell, MarkerHandOver& handOver);

@@ -1,0 +1,152 @@
+#include "common/plot/texteditor.h"
+
+#include "common/plot/modalwindow.h"
+#include "common/shell/dummy.h"
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/fonts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr ControlPlace kPlaces[] = {
+    // name             left   top  width  height
+    {"Label1",             0,  600,  1332,   372},
+    {"Text1",           1320,  240,  3732,   972},
+    {"OKButton",         360, 1440,  1092,   492},
+    {"ChangeButton",    1800, 1440,  1572,   492},
+    {"CancelButton",    3720, 1440,  1212,   492},
+};
+
+constexpr double kDesignWidth = 5280;
+constexpr double kLoadHeight = 2316;
+
+// Screen and printer fonts, what-you-see-is-what-you-get, scalable only.
+constexpr int kFontDialogFlags = 163843;
+
+}  // namespace
+
+TextEditor::TextEditor(Shell& shell, TitleHandOver& title, TitleEditing editing)
+    : ProgramWindow(shell),
+      shell_(shell),
+      title_(title),
+      callerTitle_(title),
+      editing_(editing),
+      layout_(shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("TextEditor"));
+    setWindowModality(Qt::ApplicationModal);
+    createControls();
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void TextEditor::createControls()
+{
+    QWidget* area = centralWidget();
+    Label1 = Named(new QLabel(QStringLiteral("Current Title:"), area), "Label1");
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = Named(new QLineEdit(QStringLiteral("Text1"), area), "Text1");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    ChangeButton = Named(new QPushButton(QStringLiteral("Change &Font"), area), "ChangeButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    for (QPushButton* b : {OKButton, ChangeButton, CancelButton}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void TextEditor::connectEvents()
+{
+    connect(OKButton, &QPushButton::clicked, this, &TextEditor::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &TextEditor::CancelButton_Click);
+    connect(ChangeButton, &QPushButton::clicked, this, &TextEditor::ChangeButton_Click);
+}
+
+// In the text-and-font mode the text box shows the title in its own font
+// and keeps it through resizes, so that OK hands back the font the user
+// chose rather than the layout's.
+void TextEditor::Form_Load()
+{
+    QStringList noFont;
+    if (editing_ == TitleEditing::TextAndFont)
+        noFont << QStringLiteral("Text1");
+    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false, noFont), kPlaces);
+    setWindowTitle(QStringLiteral("Edit ") + title_.TitleEditorTarget + QStringLiteral(":"));
+    Text1->setText(title_.TitleText);
+    if (editing_ == TitleEditing::TextOnly) {
+        ChangeButton->setEnabled(false);
+        return;
+    }
+    Text1->setFont(FontOf(title_.TitleFontName, title_.TitleFontSize, title_.TitleFontBold, title_.TitleFontItalic));
+}
+
+void TextEditor::OKButton_Click()
+{
+    const QFont font = Text1->font();
+    title_.TitleText = Text1->text();
+    title_.TitleFontName = font.family();
+    title_.TitleFontSize = font.pointSizeF();
+    title_.TitleFontBold = font.bold();
+    title_.TitleFontItalic = font.italic();
+    shell_.windows.unload(this);
+}
+
+void TextEditor::CancelButton_Click()
+{
+    title_ = callerTitle_;
+    shell_.windows.unload(this);
+}
+
+// The font dialog of the shared common dialog, starting from the text
+// box's font. A cancelled dialog, or one that fails, leaves the box and the
+// focus as they were; nothing is said.
+void TextEditor::ChangeButton_Click()
+{
+    Dummy* dummy = shell_.dummy();
+    if (!dummy)
+        return;
+    CommonDialog& dialog = dummy->CMDialog1;
+    const QFont current = Text1->font();
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Select Font:");
+    dialog.Flags = kFontDialogFlags;
+    dialog.FontName = current.family();
+    dialog.FontSize = current.pointSizeF();
+    dialog.FontBold = current.bold();
+    dialog.FontItalic = current.italic();
+    try {
+        dialog.ShowFont();
+    } catch (const BasicError&) {
+        return;
+    }
+    Text1->setFont(FontOf(dialog.FontName, dialog.FontSize, dialog.FontBold, dialog.FontItalic));
+    OKButton->setFocus();
+}
+
+void TextEditor::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+bool TextEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void EditTitle(Shell& shell, TitleHandOver& title, TitleEditing editing)
+{
+    ShowModally(new TextEditor(shell, title, editing));  // unloads itself when it closes
+}

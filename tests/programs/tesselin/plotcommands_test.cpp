@@ -1,0 +1,668 @@
+// The plot window's commands the way a user gives them: the menus of a plot
+// reached from the grid, the title editor and the marker dialog answered
+// on the screen, the questions answered through the prompter. Each command
+// is checked on the chart's (or the graph's) state and on what is drawn.
+
+#include "tests/programs/tesselin/twowayplotstest.h"
+
+#include "common/plot/marker.h"
+#include "common/plot/texteditor.h"
+#include "platform/graphcontrol.h"
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSlider>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+// The texts the chart shows, as they stand in its drawing, with the
+// horizontal place of each (scene pixels).
+struct DrawnText {
+    QString text;
+    QPointF centre;
+};
+
+QList<DrawnText> drawnTexts(ChartControl* chart)
+{
+    chart->picture();
+    // Items of axes taken off the chart go at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QList<DrawnText> out;
+    auto* view = chart->findChild<QGraphicsView*>();
+    if (!view || !view->scene())
+        return out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            out.push_back({text->toPlainText(), text->sceneBoundingRect().center()});
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            out.push_back({simple->text(), simple->sceneBoundingRect().center()});
+    }
+    return out;
+}
+
+QStringList textsOf(const QList<DrawnText>& drawn)
+{
+    QStringList out;
+    for (const DrawnText& d : drawn)
+        out << d.text;
+    return out;
+}
+
+// The value axis's labels: the texts that read as numbers beside the plot
+// area (the category labels stand below it).
+QList<DrawnText> numberLabels(ChartControl* chart)
+{
+    QList<DrawnText> out;
+    const QList<DrawnText> drawn = drawnTexts(chart);
+    auto* view = chart->findChild<QChartView*>();
+    const QRectF plot = view->chart()->plotArea();
+    for (const DrawnText& d : drawn) {
+        bool ok = false;
+        d.text.toDouble(&ok);
+        if (ok && d.centre.y() <= plot.bottom() + 1)
+            out << d;
+    }
+    return out;
+}
+
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (QColor(rgb.pixel(x, y)) == colour)
+                ++count;
+    return count;
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+
+// The scores of betweenScores run from 10 (Dose 1, Time 1, Light 1) to
+// 10 + 4 + 9 + 3 + 0 = 26 (Dose 3, Time 4, Light 2): (a * b) % 3 is 0 there.
+constexpr double kSmallest = 10;
+constexpr double kLargest = 26;
+
+class PlotCommandsTest : public TwoWayPlotsTest {
+protected:
+    // Dose x Time on the chart: 3 abscissa levels, 4 curves.
+    Grapher* chartPlot()
+    {
+        enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+        analyse(AnalysisChoice::Group);
+        return showPlots({1});
+    }
+
+    // Dose x Time on the graph of functional scale values.
+    Grapher* graphPlot()
+    {
+        enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+        analyse(AnalysisChoice::Group, 0, 0, true);
+        return showPlots({1});
+    }
+
+    // `act` edits the title editor once it shows.
+    void editTitle(std::function<void(TextEditor*)> act) { whenShown<TextEditor>(act); }
+};
+
+}  // namespace
+
+TEST_F(PlotCommandsTest, GraphTitleTakesTheTextAndFontChosenAndAnEmptyTitleIsHiddenWithItsTextKept)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    QString caption, offered;
+    bool fontButton = false;
+    prompts.answerFont(ChosenFont{QStringLiteral("DejaVu Serif"), 14, false, true});
+    editTitle([&](TextEditor* editor) {
+        caption = editor->windowTitle();
+        offered = editor->Text1->text();
+        fontButton = editor->ChangeButton->isEnabled();
+        editor->ChangeButton->click();
+        editor->Text1->setText(QStringLiteral("Growth by dose"));
+        editor->OKButton->click();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Edit Graph Title:"));
+    EXPECT_EQ(offered, QStringLiteral("Cell Means for Dose x Time"));
+    EXPECT_TRUE(fontButton);
+    // The font dialog started from the title's load font: Arial 10, bold.
+    ASSERT_EQ(prompts.fontRequests().size(), 1);
+    EXPECT_EQ(prompts.fontRequests()[0].title, QStringLiteral("Select Font:"));
+    EXPECT_EQ(prompts.fontRequests()[0].flags, 163843);
+    EXPECT_EQ(prompts.fontRequests()[0].size, 10.0);
+    EXPECT_TRUE(prompts.fontRequests()[0].bold);
+    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Growth by dose"));
+    const QFont font = plot->Chart1->titleFont();
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(font.pointSizeF(), 14.0);
+    EXPECT_FALSE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Edit Graph &Title"));
+
+    // An empty title hides it; the next edit offers the old text, and
+    // Cancel there shows it again.
+    editTitle([](TextEditor* editor) {
+        editor->Text1->clear();
+        editor->OKButton->click();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Add Graph &Title"));
+    EXPECT_FALSE(plot->Chart1->titleVisible());
+    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    offered.clear();
+    editTitle([&](TextEditor* editor) {
+        offered = editor->Text1->text();
+        editor->Text1->setText(QStringLiteral("not taken"));
+        editor->CancelButton->click();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_EQ(offered, QStringLiteral("Growth by dose"));
+    // The close box cancels as well.
+    editTitle([](TextEditor* editor) {
+        editor->Text1->setText(QStringLiteral("not taken either"));
+        editor->close();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Growth by dose"));
+    EXPECT_TRUE(plot->Chart1->titleVisible());
+    EXPECT_EQ(plot->Chart1->titleFont().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Edit Graph &Title"));
+}
+
+TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanBeStacked)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Ytitleitem->text(), QStringLiteral("Add &Y-Axis Title"));
+    EXPECT_FALSE(plot->Verticalitem->isEnabled());
+    QFont startFont, afterCancel;
+    prompts.answerFont(std::nullopt);
+    editTitle([&](TextEditor* editor) {
+        startFont = editor->Text1->font();
+        editor->ChangeButton->click();  // the font dialog cancelled
+        afterCancel = editor->Text1->font();
+        editor->Text1->setText(QStringLiteral("Yield"));
+        editor->OKButton->click();
+    });
+    plot->Ytitleitem->trigger();
+    EXPECT_TRUE(startFont.bold());
+    EXPECT_FALSE(startFont.italic());
+    EXPECT_EQ(startFont.pointSizeF(), 9.0);
+    EXPECT_EQ(afterCancel, startFont);
+    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::YAxis), QStringLiteral("Yield"));
+    EXPECT_TRUE(plot->Chart1->axisTitleFont(ChartControl::YAxis).bold());
+    EXPECT_EQ(plot->Ytitleitem->text(), QStringLiteral("Edit &Y-Axis Title"));
+    ASSERT_TRUE(plot->Verticalitem->isEnabled());
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+
+    plot->Verticalitem->trigger();
+    EXPECT_TRUE(plot->Verticalitem->isChecked());
+    EXPECT_FALSE(plot->sidewaysitem->isChecked());
+    EXPECT_EQ(plot->Chart1->axisTitleOrientation(ChartControl::YAxis), ChartControl::Vertical);
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Y\ni\ne\nl\nd")));
+    plot->sidewaysitem->trigger();
+    EXPECT_EQ(plot->Chart1->axisTitleOrientation(ChartControl::YAxis), ChartControl::Up);
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+
+    // Hidden again: the lettering items are off.
+    editTitle([](TextEditor* editor) {
+        editor->Text1->clear();
+        editor->OKButton->click();
+    });
+    plot->Ytitleitem->trigger();
+    EXPECT_FALSE(plot->Verticalitem->isEnabled());
+    EXPECT_FALSE(plot->sidewaysitem->isEnabled());
+    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+}
+
+TEST_F(PlotCommandsTest, GraphTitlesAreEditedAsTextOnlyAndAnEmptyOneIsStored)
+{
+    Grapher* plot = graphPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(program->plots.PlotMode, 2);
+    bool fontButton = true;
+    QString offered;
+    editTitle([&](TextEditor* editor) {
+        fontButton = editor->ChangeButton->isEnabled();
+        offered = editor->Text1->text();
+        editor->Text1->clear();
+        editor->OKButton->click();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_FALSE(fontButton);
+    EXPECT_EQ(offered, QStringLiteral("Cell Means for Dose x Time"));
+    EXPECT_EQ(plot->Graph1->get(18).toString(), QString());
+    EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Add Graph &Title"));
+
+    editTitle([](TextEditor* editor) {
+        editor->Text1->setText(QStringLiteral("Dose, scaled"));
+        editor->OKButton->click();
+    });
+    plot->Bottomtitleitem->trigger();
+    EXPECT_EQ(plot->Graph1->get(3).toString(), QStringLiteral("Dose, scaled"));
+    EXPECT_EQ(plot->Bottomtitleitem->text(), QStringLiteral("Edit &Bottom Title"));
+}
+
+TEST_F(PlotCommandsTest, MarkerSizeAndLineWidthFollowTheSliderAndAreKept)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const int redBefore = pixelsOf(plot->Chart1->picture(), kRed);
+    int minimum = 0, maximum = 0, page = 0, step = 0, ticks = 0, start = 0;
+    double liveSize = 0;
+    QString caption;
+    whenShown<Marker>([&](Marker* dialog) {
+        caption = dialog->windowTitle();
+        minimum = dialog->Slider1->minimum();
+        maximum = dialog->Slider1->maximum();
+        page = dialog->Slider1->pageStep();
+        step = dialog->Slider1->singleStep();
+        ticks = dialog->Slider1->tickInterval();
+        start = dialog->Slider1->value();
+        dialog->Slider1->setValue(300);
+        liveSize = plot->Chart1->seriesStyle(4).markerSize;
+        dialog->ReturnButton->click();
+    });
+    plot->AdjustMarkerItem->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Adjust Marker Size"));
+    EXPECT_EQ((std::vector<int>{minimum, maximum, page, step, ticks, start}),
+              (std::vector<int>{50, 300, 50, 10, 25, 100}));
+    EXPECT_EQ(liveSize, 300.0);  // while the dialog was open
+    EXPECT_EQ(program->plots.MarkerSize, 300);
+    for (int curve = 1; curve <= 4; ++curve)
+        EXPECT_EQ(plot->Chart1->seriesStyle(curve).markerSize, 300.0);
+    const int redWithMarkers = pixelsOf(plot->Chart1->picture(), kRed);
+    EXPECT_GT(redWithMarkers, redBefore);
+
+    // Line width, closed by the close box: stored as by OK.
+    whenShown<Marker>([&](Marker* dialog) {
+        caption = dialog->windowTitle();
+        minimum = dialog->Slider1->minimum();
+        maximum = dialog->Slider1->maximum();
+        start = dialog->Slider1->value();
+        dialog->Slider1->setValue(100);
+        dialog->close();
+    });
+    plot->AdjustLineItem->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Adjust Line Width"));
+    EXPECT_EQ((std::vector<int>{minimum, maximum, start}), (std::vector<int>{10, 100, 30}));
+    EXPECT_EQ(program->plots.LineWidth, 100);
+    EXPECT_EQ(plot->Chart1->seriesStyle(2).lineWidth, 100.0);
+    EXPECT_EQ(plot->Chart1->seriesStyle(2).markerSize, 300.0);
+    EXPECT_GT(pixelsOf(plot->Chart1->picture(), kRed), redWithMarkers);
+
+    // The next drawing keeps the marker size.
+    plot->Flip->click();
+    EXPECT_EQ(plot->Chart1->seriesStyle(1).markerSize, 300.0);
+}
+
+TEST_F(PlotCommandsTest, DecolorizeDrawsBlackCurvesWithTheirOwnShapesAndRecolorizeKeepsThem)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
+    // Filled circle, filled down and up triangles, filled square.
+    const int shapes[] = {9, 13, 12, 10};
+    for (int curve = 1; curve <= 4; ++curve) {
+        const ChartControl::SeriesStyle style = plot->Chart1->seriesStyle(curve);
+        EXPECT_EQ(style.line, kBlack);
+        EXPECT_EQ(style.fill, kBlack);
+        EXPECT_EQ(style.markerStyle, shapes[curve - 1]);
+        EXPECT_EQ(style.markerSize, 100.0);
+    }
+    const QImage black = plot->Chart1->picture();
+    EXPECT_EQ(pixelsOf(black, kRed), 0);
+    EXPECT_EQ(pixelsOf(black, kBlue), 0);
+
+    plot->DecolorizeItem->trigger();
+    EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Decolorize"));
+    EXPECT_EQ(plot->Chart1->seriesStyle(1).line, kRed);
+    EXPECT_EQ(plot->Chart1->seriesStyle(2).line, kBlue);
+    EXPECT_EQ(plot->Chart1->seriesStyle(2).markerStyle, 13);
+    const QImage coloured = plot->Chart1->picture();
+    EXPECT_GT(pixelsOf(coloured, kRed), 0);
+    EXPECT_GT(pixelsOf(coloured, kBlue), 0);
+}
+
+TEST_F(PlotCommandsTest, LegendIsHiddenAndShownAndTheGridFollowsItsCheckMark)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+    plot->Legenditem->trigger();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Show &Legend"));
+    EXPECT_FALSE(plot->Chart1->legendVisible());
+    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+    plot->Legenditem->trigger();
+    EXPECT_TRUE(plot->Chart1->legendVisible());
+    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+
+    const int blackBefore = pixelsOf(plot->Chart1->picture(), kBlack);
+    plot->Griditem->trigger();
+    EXPECT_TRUE(plot->Griditem->isChecked());
+    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), kBlack);
+    EXPECT_GT(pixelsOf(plot->Chart1->picture(), kBlack), blackBefore);
+    plot->Griditem->trigger();
+    EXPECT_FALSE(plot->Griditem->isChecked());
+    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), QColor(255, 255, 255));
+    EXPECT_EQ(pixelsOf(plot->Chart1->picture(), kBlack), blackBefore);
+}
+
+TEST_F(PlotCommandsTest, TheGraphsLegendTextsComeBackInOrder)
+{
+    Grapher* plot = graphPlot();
+    ASSERT_NE(plot, nullptr);
+    const QStringList shown{"T(1)", "T(2)", "T(3)", "T(4)"};
+    plot->Legenditem->trigger();
+    for (int set = 1; set <= 4; ++set)
+        EXPECT_EQ(plot->Graph1->legendText(set), QString());
+    plot->Legenditem->trigger();
+    for (int set = 1; set <= 4; ++set)
+        EXPECT_EQ(plot->Graph1->legendText(set), shown[set - 1]);
+}
+
+TEST_F(PlotCommandsTest, LogarithmicScaleLabelsPowersOfTenAndLinearScaleComesBack)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->Griditem->trigger();
+    plot->logitem->trigger();
+    EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Linear Scale"));
+    EXPECT_FALSE(plot->Presetitem->isEnabled());
+    EXPECT_TRUE(plot->Chart1->logarithmic());
+    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), kBlack);
+    // The means lie between 10 and 26: the axis runs from 10 to 100, its
+    // labels at the powers of ten.
+    std::set<double> labels;
+    for (const DrawnText& d : numberLabels(plot->Chart1))
+        labels.insert(d.text.toDouble());
+    EXPECT_EQ(labels, (std::set<double>{10, 100}));
+
+    plot->logitem->trigger();
+    EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Logarithmic Scale"));
+    EXPECT_TRUE(plot->Presetitem->isEnabled());
+    EXPECT_FALSE(plot->Chart1->logarithmic());
+    labels.clear();
+    for (const DrawnText& d : numberLabels(plot->Chart1))
+        labels.insert(d.text.toDouble());
+    EXPECT_EQ(labels.count(100), 0u);
+    EXPECT_GT(labels.size(), 2u);
+}
+
+// Each refusal leaves the chart's scale and the item as they were.
+TEST_F(PlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscendingOrWhenTheUserKeepsTheDefault)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->Presetitem->isVisible());
+    struct Refusal {
+        const char* what;
+        std::vector<const char*> inputs;  // nullptr: the box cancelled
+        std::vector<int> answers;
+        QStringList titles;
+        QString lastPrompt;
+    };
+    const QString bounds = QStringLiteral("Please enter the bounds to be used for the plot.  ");
+    const QString upper = QStringLiteral("Please enter the bounds to be used for the plot:  ");
+    const Refusal refusals[] = {
+        {"a lower end that is not a number", {"ten", nullptr}, {MsgBoxAnswer::OK},
+         {bounds, "Input Error!", bounds}, QString()},
+        {"ends 0 and 0", {"0", "0", nullptr}, {MsgBoxAnswer::OK}, {bounds, upper, "Input Error!", bounds},
+         QString()},
+        {"an upper end below the lower", {"30", "5", nullptr}, {MsgBoxAnswer::OK},
+         {bounds, upper, "Input Error!", bounds}, QString()},
+        {"ends that cut off scores, the default kept", {"12", "20"}, {MsgBoxAnswer::Yes},
+         {bounds, upper, "Possible Problem!"}, QString()},
+        {"the upper end cancelled", {"11", nullptr}, {}, {bounds, upper}, QString()},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        prompts.clear();
+        for (const char* input : r.inputs)
+            prompts.answerInput(input ? std::optional<QString>(QString::fromLatin1(input)) : std::nullopt);
+        for (int answer : r.answers)
+            prompts.answer(answer);
+        plot->Presetitem->trigger();
+        EXPECT_EQ(prompts.titles(), r.titles);
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+        EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Designate Min and Max"));
+        EXPECT_FALSE(plot->Tickitem->isEnabled());
+    }
+    // The messages as the user reads them.
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("4"));
+    prompts.answerInput(QStringLiteral("2"));
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answerInput(std::nullopt);
+    prompts.answerInput(QStringLiteral("x"));
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answerInput(std::nullopt);
+    plot->Presetitem->trigger();
+    plot->Presetitem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 7);
+    EXPECT_EQ(prompts.boxes()[2].prompt, QStringLiteral("The upper bound must be a larger number than the lower "
+                                                        "bound.  Please re-enter the end points."));
+    EXPECT_EQ(prompts.boxes()[2].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Lower Bound"));
+    EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("Upper Bound"));
+    EXPECT_EQ(prompts.boxes()[5].title, QStringLiteral("Input Error!"));
+    EXPECT_EQ(prompts.boxes()[5].prompt, QStringLiteral("Please enter a number."));
+    // The lower end typed before the cancel stays stored.
+    EXPECT_EQ(program->plots.YAxisLowerBound, 4.0);
+
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("12"));
+    prompts.answerInput(QStringLiteral("20"));
+    prompts.answer(MsgBoxAnswer::Yes);
+    plot->Presetitem->trigger();
+    EXPECT_EQ(prompts.boxes()[2].prompt,
+              QStringLiteral("   At least one of the scores is outside of the bounds specified.  This can produce a "
+                             "peculiar graph, although it need not do so if the means are within bounds.\r   The "
+                             "program's default method avoids that problem.  Do you want to use the default "
+                             "method?"));
+    EXPECT_EQ(prompts.boxes()[2].buttonsAndIcon, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation);
+}
+
+TEST_F(PlotCommandsTest, DesignatedEndsAndTicksSetTheScaleAndCancellingReturnsToTheAutomaticRange)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    // Ends equal to the smallest and the largest score: no question.
+    prompts.answerInput(QString::number(kSmallest));
+    prompts.answerInput(QString::number(kLargest));
+    plot->Presetitem->trigger();
+    EXPECT_TRUE(prompts.boxes().size() == 2);
+    ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    EXPECT_FALSE(scale.automatic);
+    EXPECT_EQ(scale.minimum, kSmallest);
+    EXPECT_EQ(scale.maximum, kLargest);
+    EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Cancel Designation"));
+    EXPECT_TRUE(plot->Tickitem->isEnabled());
+    QStringList labels;
+    for (const DrawnText& d : numberLabels(plot->Chart1))
+        labels << QString::number(d.text.toDouble());
+    EXPECT_TRUE(labels.contains(QStringLiteral("10")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("26")));
+
+    // 2.5 ticks round to 2 and are refused; 3.5 round to 4: 3 divisions,
+    // labels at 10, 15.33, 20.67 and 26.
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("2.5"));
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answerInput(QStringLiteral("3.5"));
+    plot->Tickitem->trigger();
+    ASSERT_EQ(prompts.titles(),
+              (QStringList{"Please enter the number of ticks", "Input Error!", "Please enter the number of ticks"}));
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("How many ticks (including the two end ticks)?"));
+    EXPECT_EQ(prompts.boxes()[1].prompt,
+              QStringLiteral("There must be at least three ticks (counting the two end ticks)."));
+    scale = plot->Chart1->valueScale();
+    EXPECT_EQ(scale.majorDivision, 3);
+    EXPECT_EQ(scale.minorDivision, 1);
+    EXPECT_EQ(scale.minimum, kSmallest);
+    EXPECT_EQ(scale.maximum, kLargest);
+    EXPECT_EQ(numberLabels(plot->Chart1).size(), 4);
+
+    plot->Presetitem->trigger();
+    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Designate Min and Max"));
+    EXPECT_FALSE(plot->Tickitem->isEnabled());
+
+    // No to the question designates ends that cut off scores.
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("12"));
+    prompts.answerInput(QStringLiteral("20"));
+    prompts.answer(MsgBoxAnswer::No);
+    plot->Presetitem->trigger();
+    EXPECT_EQ(plot->Chart1->valueScale().minimum, 12.0);
+    EXPECT_EQ(plot->Chart1->valueScale().maximum, 20.0);
+    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
+}
+
+TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const double middle = plot->Chart1->width() / 2.0;
+    for (const DrawnText& d : numberLabels(plot->Chart1))
+        EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
+    plot->Rightitem->trigger();
+    EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
+    EXPECT_TRUE(plot->Chart1->valueAxisOnRight());
+    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendLeft);
+    EXPECT_TRUE(plot->Chart1->axisHidden(ChartControl::YAxis));
+    EXPECT_EQ(plot->Chart1->tickLength(ChartControl::SecondYAxis), 80.0);
+    const QList<DrawnText> right = numberLabels(plot->Chart1);
+    ASSERT_FALSE(right.isEmpty());
+    for (const DrawnText& d : right)
+        EXPECT_GT(d.centre.x(), middle) << d.text.toStdString();
+
+    plot->Rightitem->trigger();
+    EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Right"));
+    EXPECT_FALSE(plot->Chart1->valueAxisOnRight());
+    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendRight);
+    for (const DrawnText& d : numberLabels(plot->Chart1))
+        EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
+}
+
+TEST_F(PlotCommandsTest, TheGraphOfScaleValuesMovesItsOwnAxis)
+{
+    Grapher* plot = graphPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->Rightitem->trigger();
+    EXPECT_EQ(plot->Graph1->get(49).toInt(), 2);
+    EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
+    plot->Rightitem->trigger();
+    EXPECT_EQ(plot->Graph1->get(49).toInt(), 1);
+}
+
+TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
+    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    prompts.answerPrinter(false);
+    plot->PrintItem->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Print Two-Way Plot")});
+
+    prompts.answerPrinter(true);
+    plot->PrintItem->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    ASSERT_EQ(prompts.boxes().size(), 2);  // no message
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cell Means for Dose x Time"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Dose"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
+    // The page is not blank: the curves are drawn in their colours.
+    QProcess raster;
+    const QString png = sandbox.filePath(QStringLiteral("page"));
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(raster.waitForFinished(30000));
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int reddish = 0;
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(rgb.pixel(x, y));
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++reddish;
+        }
+    EXPECT_GT(reddish, 20);
+    // The markers at the points are pictures on the page.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                       Qt::SkipEmptyParts);
+    EXPECT_GT(listed.size(), 2) << listed.join(QLatin1Char('\n')).toStdString();  // two heading lines
+    // The menus and buttons are back; Next Set of a single pair stays hidden.
+    EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->EditItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->adjustitem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->HelpItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->Flip->isVisible());
+    EXPECT_TRUE(plot->CancelButton->isVisible());
+    EXPECT_FALSE(plot->Nextpair->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+// A printer that cannot be opened (here a PDF in a folder that does not
+// exist): its message, and the window's menus and buttons back.
+TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    qputenv("PRINTER_PDF", QFile::encodeName(sandbox.filePath(QStringLiteral("no such folder/plot.pdf"))));
+    prompts.answerPrinter(true);
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->PrintItem->trigger();
+    ASSERT_EQ(prompts.titles(), (QStringList{"Print Two-Way Plot", "Printer problem!"}));
+    EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The printer is not ready, or jammed, or out of paper.  "
+                                                        "Please correct the condition and retry."));
+    EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->EditItem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->Flip->isVisible());
+    EXPECT_TRUE(plot->CancelButton->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+TEST_F(PlotCommandsTest, TheRightButtonOnTheChartShowsItsHelpAndTheLeftDoesNot)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    QWidget* surface = plot->Chart1->findChild<QGraphicsView*>()->viewport();
+    const int before = lastPopupTopic();
+    QTest::mouseClick(surface, Qt::LeftButton);
+    EXPECT_EQ(lastPopupTopic(), before);
+    QTest::mouseClick(surface, Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 360);
+}

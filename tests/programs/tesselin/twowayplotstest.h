@@ -1,0 +1,153 @@
+#pragma once
+// The two-way plots the way a user reaches them: the design and scores
+// typed into the start window and the grid, Data OK, the analysis chosen,
+// then "Show Two-Way &Plots..." in the grid.
+//
+// Expected means are worked out here from the scores as typed, by summing
+// the grid rows of each cell (factor 1 cycling fastest), not through the
+// program's cell arrays.
+
+#include "tests/programs/tesselin/tesselintest.h"
+
+#include "common/dataentry/form2.h"
+#include "common/plot/grafstyl.h"
+#include "common/plot/grapher.h"
+#include "common/plot/pairssel.h"
+#include "platform/chartcontrol.h"
+#include "programs/tesselin/form3.h"
+#include "platform/flexgrid.h"
+
+#include <QColor>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+using Levels = std::vector<int>;
+
+// The mean of the scores at level a of factor `first` and level b of
+// factor `second` (levels from 1), over every other factor; with
+// `subjectFactor` set, only the scores of subject `subject`.
+double cellMean(const std::vector<double>& scores, const Levels& levels, int first, int a, int second, int b,
+                int subjectFactor = 0, int subject = 0);
+
+// Whether the image holds a pixel of exactly this colour.
+bool holdsColour(const QImage& image, const QColor& colour);
+
+class TwoWayPlotsTest : public TesselinTest {
+protected:
+    // The design questions, the scores typed into the grid and Data OK.
+    void enterData(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    {
+        start();
+        typeInto(form->Text4, QStringLiteral("Exp"));
+        answerDesign(levels, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        settle();
+        grid = program->dataEntry.form2();
+        ASSERT_NE(grid, nullptr);
+        for (double score : scores) {
+            QTest::keyClicks(grid->Grid1, QString::number(score));
+            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+        }
+        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
+        ASSERT_TRUE(prompts.boxes().isEmpty()) << "Data OK asked something";
+        scores_ = scores;
+        for (int l : levels)
+            levels_.push_back(l);
+    }
+
+    // The analysis chosen in the design window, opened from the grid: the
+    // Subjects and Replicates factors (0 for none), the analyses and the
+    // model; its Return enables the grid's plot and table buttons.
+    void analyse(AnalysisChoice choice, int subjects = 0, int replicates = 0, bool multiplicative = false)
+    {
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        settle();
+        Form3* design = program->shell.windows.find<Form3>();
+        ASSERT_NE(design, nullptr);
+        const size_t none = design->Designate.size() - 1;
+        design->Designate[subjects ? size_t(subjects - 1) : none]->click();
+        if (!subjects && !replicates)
+            prompts.answer(MsgBoxAnswer::Yes);  // on without F ratios
+        design->Designate[replicates ? size_t(replicates - 1) : none]->click();
+        if (design->AnovType[size_t(choice) - 1]->isVisible())
+            design->AnovType[size_t(choice) - 1]->click();
+        design->Model[multiplicative ? 1 : 0]->click();
+        if (multiplicative)
+            design->Coefftype[0]->click();
+        design->CancelButton->click();
+        settle();
+        // Without an error term the analysis runs with no F ratios, as one
+        // group.
+        ASSERT_EQ(program->engine.analysis.AnalysisChoice,
+                  subjects || replicates ? choice : AnalysisChoice::None);
+        ASSERT_TRUE(grid->Graphs->isEnabled());
+        ASSERT_TRUE(prompts.allAnswersUsed());
+        prompts.clear();
+    }
+
+    // Runs `act` on the window of class T once it is on the screen (the
+    // modal dialogs wait for the user inside the command that shows them).
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, act] {
+            T* window = program->shell.windows.find<T>();
+            if (!window || !window->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        });
+        timer->start();
+    }
+
+    // "Show Two-Way &Plots..." choosing the list rows given (none: the
+    // dialog is not expected) and, for several pairs, the first y-axis mode.
+    Grapher* showPlots(std::initializer_list<int> rows = {})
+    {
+        if (rows.size() > 0) {
+            QList<int> chosen(rows);
+            whenShown<PairsSel>([chosen](PairsSel* dialog) {
+                for (int row : chosen)
+                    dialog->List1->item(row)->setSelected(true);
+                dialog->OKButton->click();
+            });
+            if (chosen.size() > 1 || chosen.contains(0))
+                whenShown<Grafstyl>([](Grafstyl* dialog) { dialog->GraphButton->click(); });
+        }
+        QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+        settle();
+        return program->shell.windows.find<Grapher>();
+    }
+
+    // The chart's data as drawn: [abscissa level][curve], both from 1.
+    static double drawn(Grapher* plot, int a, int c) { return plot->Chart1->data(a, c); }
+
+    void expectChartMeans(Grapher* plot, int abscissa, int curve, int subjectFactor = 0, int subject = 0)
+    {
+        const int k = levels_[size_t(abscissa - 1)];
+        const int m = levels_[size_t(curve - 1)];
+        ASSERT_EQ(plot->Chart1->rowCount(), k);
+        ASSERT_EQ(plot->Chart1->columnCount(), m);
+        for (int a = 1; a <= k; ++a)
+            for (int c = 1; c <= m; ++c)
+                EXPECT_NEAR(drawn(plot, a, c), cellMean(scores_, levels_, abscissa, a, curve, c, subjectFactor, subject),
+                            1e-12)
+                    << "level " << a << " curve " << c;
+    }
+
+    Form2* grid = nullptr;
+    std::vector<double> scores_;
+    Levels levels_;
+};
+
+// Dose (3) x Time (4) x Light (2), all substantive, the group analysed.
+std::vector<double> betweenScores();
