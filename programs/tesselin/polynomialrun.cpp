@@ -19,24 +19,12 @@ void unloadTableWindow(TesselinWindows& windows)
         windows.shell.windows.unload(table);
 }
 
-// The user stopped the analysis at one of its questions: back to the grid
-// with the whole design and the original scores.
-void abortToGrid(TesselinWindows& windows)
-{
-    windows.shell.layout.FormSwitching = true;
-    unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(windows.engine);
-    RestoreWorkingScores(windows.engine);
-    if (windows.showDataEntry)
-        windows.showDataEntry();
-}
-
 void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
 {
     busyPointer().showDefault();
     switch (outcome.end) {
     case KelvornEnd::Aborted:
-        abortToGrid(windows);
+        ReturnToGridAfterAbort(windows);
         return;
     case KelvornEnd::Refused:
         prompter().MsgBox(outcome.text, OKOnly | Critical, outcome.title);
@@ -96,4 +84,14 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
     if (windows.showDesignWindow)
         windows.showDesignWindow();
+}
+
+void ReturnToGridAfterAbort(TesselinWindows& windows)
+{
+    windows.shell.layout.FormSwitching = true;
+    unloadTableWindow(windows);
+    RestoreDesignAfterAnalysis(windows.engine);
+    RestoreWorkingScores(windows.engine);
+    if (windows.showDataEntry)
+        windows.showDataEntry();
 }

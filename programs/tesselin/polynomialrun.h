@@ -18,3 +18,8 @@ void RunPolynomialRun(TesselinWindows& windows);
 // original scores back, the sources to reduce forgotten, the table window
 // closed and the design window shown.
 void ReturnToDesignAfterKelvorn(TesselinWindows& windows);
+
+// After the user stopped an analysis of transformed scores at one of its
+// questions: the table window closed, the whole design and the original
+// scores back, and the data grid shown.
+void ReturnToGridAfterAbort(TesselinWindows& windows);
