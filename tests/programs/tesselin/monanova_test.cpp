@@ -5,14 +5,18 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
+#include "common/plot/grapher.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/monanova.h"
+#include "programs/tesselin/sourcsel.h"
 
 #include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 
 #include <QGroupBox>
+#include <QListWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,19 +40,46 @@ std::vector<double> gridScores(int a, int b, int r, const std::function<double(i
 
 class MonanovaTest : public DesignTest {
 protected:
-    // Alpha x Beta x Rep, no Subjects factor, the group analysed under the
-    // additive model, MONANOVA chosen and applied.
-    Monanova* openMonanova(int a, int b, int r, const std::vector<double>& scores)
+    // The design window's choices: the Subjects and the Replicates factor
+    // (designation buttons, 6 for none), the analysis and, under the
+    // additive model, MONANOVA.
+    void chooseMonanova(int subjects, int replicates, int analysis)
     {
-        openOn({a, b, r}, {"Alpha", "Beta", "Rep"}, scores, QStringLiteral("Pilot"));
-        form3->Designate[6]->click();
-        form3->Designate[2]->click();
-        form3->AnovType[2]->click();
+        form3->Designate[size_t(subjects)]->click();
+        form3->Designate[size_t(replicates)]->click();
+        form3->AnovType[size_t(analysis)]->click();
         form3->Model[0]->click();
         form3->Residual[1]->click();
+    }
+
+    Monanova* applyTransformation()
+    {
         form3->TransformationButton->click();
         settle();
         return program->shell.windows.find<Monanova>();
+    }
+
+    // Alpha x Beta x Rep, no Subjects factor, the group analysed.
+    Monanova* openMonanova(int a, int b, int r, const std::vector<double>& scores)
+    {
+        openOn({a, b, r}, {"Alpha", "Beta", "Rep"}, scores, QStringLiteral("Pilot"));
+        chooseMonanova(6, 2, 2);
+        return applyTransformation();
+    }
+
+    // Alpha (3) x Beta (3) x Subj x Rep (2), `subjects` subjects, each
+    // subject's scores from `score`.
+    Monanova* openSubjects(int subjects, int analysis, const std::function<double(int, int, int)>& score)
+    {
+        std::vector<double> scores;
+        for (int r = 0; r < 2; ++r)
+            for (int s = 0; s < subjects; ++s)
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i)
+                        scores.push_back(score(i, j, s) + 0.01 * r);
+        openOn({3, 3, subjects, 2}, {"Alpha", "Beta", "Subj", "Rep"}, scores, QStringLiteral("Pilot"));
+        chooseMonanova(2, 3, analysis);
+        return applyTransformation();
     }
 
     // Opens the boxes, retypes one and applies the adjustment.
@@ -170,6 +201,33 @@ TEST_F(MonanovaTest, ACrossoverEndsAtAMinimum)
         << prompts.boxes().first().prompt.toStdString();
 }
 
+TEST_F(MonanovaTest, PlotOfTheTransformedMeansReturnsToTheWindow)
+{
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    // No transformation graph yet: its button keeps its state and stays.
+    EXPECT_TRUE(m->ViewButton->isEnabled());
+    m->ViewButton->click();
+    settle();
+    EXPECT_TRUE(m->isVisible());
+
+    m->PlotsButton->click();
+    settle();
+    Grapher* plot = program->shell.windows.find<Grapher>();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(plot->windowTitle(), "Two-way Plot with MONANOVA transformation");
+    EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
+    EXPECT_EQ(program->analysisWindows.CurveFactor, 2);
+    plot->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Monanova>(), m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->PlotsButton->isEnabled());
+}
+
 TEST_F(MonanovaTest, OneIterationStopsAtTheCap)
 {
     // An interaction that a monotone transformation nearly removes, in
@@ -251,25 +309,86 @@ TEST_F(MonanovaTest, EqualScoresEndWithAMessageAndATableWithoutNaN)
             EXPECT_FALSE(grid->TextMatrix(row, col).contains("nan", Qt::CaseInsensitive)) << row << ", " << col;
 }
 
-TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
+TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
 {
-    // Alpha x Beta x Subj x Rep, each subject's scores shifted by its number.
+    // Alpha x Beta x Gamma x Rep; Gamma is not chosen.
     std::vector<double> scores;
     for (int r = 0; r < 2; ++r)
-        for (int s = 0; s < 3; ++s)
-            for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 3; ++i)
-                    scores.push_back(additiveScore(i, j, 0) + s + 0.01 * r);
-    openOn({3, 3, 3, 2}, {"Alpha", "Beta", "Subj", "Rep"}, scores, QStringLiteral("Pilot"));
-    form3->Designate[2]->click();
-    form3->Designate[3]->click();
-    form3->AnovType[0]->click();
-    form3->Model[0]->click();
-    form3->Residual[1]->click();
-    form3->TransformationButton->click();
-    settle();
-    Monanova* m = program->shell.windows.find<Monanova>();
+        for (int c = 0; c < 2; ++c)
+            for (int b = 0; b < 2; ++b)
+                for (int a = 0; a < 3; ++a)
+                    scores.push_back(a * b + a + b + 0.5 * c + 0.1 * r);
+    openOn({3, 2, 2, 2}, {"Alpha", "Beta", "Gamma", "Rep"}, scores, QStringLiteral("Pilot"));
+    chooseMonanova(6, 3, 2);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->List1->item(1)->setSelected(true);
+        dialog->List1->item(2)->setSelected(true);
+        chosen = true;
+        dialog->OKButton->click();
+    });
+    Monanova* m = applyTransformation();
+    ASSERT_TRUE(chosen);
     ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->ReductionButton->isHidden());
+    EXPECT_EQ(m->PlotsButton->text(), "&Plots");
+    EXPECT_TRUE(m->Instructions->text().contains("All interactions among the specified factors are reduced.  "));
+    EXPECT_TRUE(m->CalculateButton->isEnabled());
+
+    adjust(m, m->Text3, QStringLiteral("1"));
+    calculate(m);
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.LeftOutFactorCount, 1);
+    EXPECT_EQ(t.vectors.SubstantiveFactors, (std::vector<int>{3, 2}));
+    ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Group!"});
+    // Three substantive factors: the cap's message gives its advice.
+    EXPECT_TRUE(prompts.boxes().first().prompt.contains("You may wish to try Kelvorn"));
+    EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::Exclamation);
+    // Every transformed score goes back to the cell of its own score: in
+    // the cells the transformed scores follow the order of the originals.
+    m->AnovaButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    const std::vector<double> cells = WorkingCellArray(program->engine).values();
+    ASSERT_EQ(cells.size(), scores.size());
+    for (size_t p = 0; p < cells.size(); ++p)
+        for (size_t q = 0; q < cells.size(); ++q)
+            if (scores[p] > scores[q] + 0.0001)
+                ASSERT_GE(cells[p], cells[q] - 1e-9) << p << " over " << q;
+}
+
+TEST_F(MonanovaTest, IndividualSubjectsAndGroupStepThroughTheCaptions)
+{
+    Monanova* m = openSubjects(2, 1, [](int i, int j, int s) { return additiveScore(i, j, 0) * (s + 1); });
+    ASSERT_NE(m, nullptr);
+    const QStringList titles = {"MONANOVA finished for Pilot  Subject 1!", "MONANOVA finished for Pilot  Subject 2!",
+                                "MONANOVA finished for Pilot  Group!", "MONANOVA finished for Pilot  Subject 1!"};
+    const QStringList captions = {"&Next Subject", "&Group", "&First Subject", "&Next Subject"};
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE(press);
+        prompts.clear();
+        calculate(m);
+        ASSERT_EQ(prompts.titles(), QStringList{titles[press]});
+        EXPECT_EQ(m->CalculateButton->text(), captions[press]);
+        EXPECT_TRUE(m->CalculateButton->isEnabled());
+        EXPECT_EQ(program->engine.transform.TransformedScores.size(), press == 2 ? 36u : 18u);
+    }
+    // Applying the defaults starts the subjects again.
+    m->Adjustbutton->click();
+    m->Adjustbutton->click();
+    m->Adjustbutton->click();
+    EXPECT_EQ(m->CalculateButton->text(), "&Calculate");
+    EXPECT_EQ(design().NumFactors, 4);
+}
+
+TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
+{
+    // Each subject's scores shifted by its number.
+    Monanova* m = openSubjects(3, 0, [](int i, int j, int s) { return additiveScore(i, j, 0) + s; });
+    ASSERT_NE(m, nullptr);
+    const std::vector<double> scores = program->engine.scores.Scores;
     for (int subject = 1; subject <= 3; ++subject) {
         SCOPED_TRACE(subject);
         prompts.clear();
