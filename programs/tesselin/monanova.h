@@ -52,8 +52,6 @@ public:
     QAction* Exititem;
 
     const ProportionalLayout& layout() const { return layout_; }
-    // The working state of the latest run.
-    const MonanovaRun& run() const { return run_; }
 
     void Form_Load();
     void Form_Resize();
