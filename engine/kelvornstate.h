@@ -19,6 +19,10 @@ struct KelvornVectors {
     // For each position of ReorderedScores after ReorderScores, the 0-based
     // position the score had just before.
     std::vector<std::int32_t> ReorderIndex;
+    // For each position of the working copy (after ReorderScores, of
+    // ReorderedScores), the 0-based grid position of the same score; every
+    // move and the reordering carry it along.
+    std::vector<std::int32_t> GridPosition;
     // The working copy; CurrentOrder[m] is the design index (from 1) of the
     // factor that is dimension m + 1 of the copy.
     CellArray CellArrayCopy;

@@ -30,6 +30,8 @@ void FlattenScores(EngineState& state)
     std::iota(v.CurrentOrder.begin(), v.CurrentOrder.end(), 1);
     v.ReorderedScores.clear();
     v.ReorderIndex.clear();
+    v.GridPosition.resize(cells.size());
+    std::iota(v.GridPosition.begin(), v.GridPosition.end(), 0);
     v.FactorMoved = false;
 }
 
@@ -54,12 +56,14 @@ void MoveFactorOutermost(EngineState& state, int factor)
 
     const std::vector<size_t> oldStrides = stridesOf(oldLevels);
     CellArray moved(newLevels);
+    std::vector<std::int32_t> positions(moved.size(), 0);
     std::vector<int> index(size_t(k), 0);  // 0-based levels in the new order
     for (size_t j = 0; j < moved.size(); ++j) {
         size_t old = 0;
         for (size_t m = 0; m < size_t(k); ++m)
             old += size_t(index[m]) * oldStrides[fromOld[m]];
         moved[j] = v.CellArrayCopy[old];
+        positions[j] = v.GridPosition[old];
         for (size_t m = 0; m < size_t(k) && ++index[m] == newLevels[m]; ++m)
             index[m] = 0;
     }
@@ -68,6 +72,7 @@ void MoveFactorOutermost(EngineState& state, int factor)
         order.push_back(v.CurrentOrder[m]);
     v.CurrentOrder = order;
     v.CellArrayCopy = std::move(moved);
+    v.GridPosition = std::move(positions);
     v.ReorderedScores = v.CellArrayCopy.values();
     v.FactorMoved = true;
 }
@@ -88,6 +93,8 @@ void ReorderScores(EngineState& state)
     // a1 + a2 L1 + ... + r P, every index from 0.
     v.ReorderedScores.assign(n, 0.0);
     v.ReorderIndex.assign(n, 0);
+    const std::vector<std::int32_t> positions = v.GridPosition;
+    v.GridPosition.assign(n, 0);
     std::vector<int> a(q, 0);  // the last factor fastest
     size_t i = 0;
     for (size_t c = 0; c < cells; ++c) {
@@ -101,6 +108,7 @@ void ReorderScores(EngineState& state)
             const size_t s = base + r * cells;
             v.ReorderedScores[i] = input[s];
             v.ReorderIndex[i] = std::int32_t(s);
+            v.GridPosition[i] = s < positions.size() ? positions[s] : std::int32_t(s);
         }
         for (size_t f = q; f-- > 0 && ++a[f] == v.SubstantiveFactors[f];)
             a[f] = 0;

@@ -118,6 +118,20 @@ struct TransformationState {
     double CriterionValue = 0.0;
     std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
     std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
+    // The substantive factors the monotone transformation leaves out of its
+    // run (CollapseMask[f] for factor f of the working design, from 1) and
+    // their number.
+    std::array<bool, kFactorSlots> CollapseMask{};
+    int LeftOutFactorCount = 0;
+    // What the monotone transformation's window leaves for the result
+    // windows: the approach to ties (1 primary, 2 secondary), the stress of
+    // the latest run, the subject or group it transformed ("Pilot  Subject
+    // 2", "Pilot  Group"; empty for the whole data), and whether its
+    // transformed scores are in the cells yet.
+    int TieApproach = 1;
+    double MonanovaStress = 1.0;
+    QString MonanovaLabel;
+    bool MonanovaScoresLoaded = false;
     // The scores of the polynomial or monotone transformation, grid order.
     std::vector<double> TransformedScores;
 

@@ -7,6 +7,7 @@
 #include "platform/basic.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/arrayoption.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/polynomialrun.h"
 #include "programs/tesselin/sourcsel.h"
@@ -74,14 +75,6 @@ QString decimalText(const char* digitsAfterPoint, bool leadingZero)
     return (leadingZero ? QStringLiteral("0") : QString()) + decimalSeparator() + QLatin1String(digitsAfterPoint);
 }
 
-QRadioButton* option(QWidget* frame, const QString& caption, const char* array, int index)
-{
-    auto* button = new QRadioButton(caption, frame);
-    button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
-    button->setAutoExclusive(true);
-    return button;
-}
-
 }  // namespace
 
 Kelvorn::Kelvorn(TesselinProgram& program)
@@ -112,14 +105,14 @@ void Kelvorn::createControls()
     Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SelectButton = Named(new QPushButton(QStringLiteral("&Select Source(s) to Reduce..."), area), "SelectButton");
     Frame1 = Named(new QGroupBox(QStringLiteral("Choose Stopping Rule Criterion:"), area), "Frame1");
-    Criterion[0] = option(Frame1, QStringLiteral("Significance Level"), "Criterion", 0);
-    Criterion[1] = option(Frame1, QStringLiteral("Proportion of Variance"), "Criterion", 1);
-    Criterion[2] = option(Frame1, QStringLiteral("N-th order Polynomial"), "Criterion", 2);
+    Criterion[0] = ArrayOption(Frame1, QStringLiteral("Significance Level"), "Criterion", 0);
+    Criterion[1] = ArrayOption(Frame1, QStringLiteral("Proportion of Variance"), "Criterion", 1);
+    Criterion[2] = ArrayOption(Frame1, QStringLiteral("N-th order Polynomial"), "Criterion", 2);
     Label1 = Named(new QLabel(QStringLiteral("Enter Criterion Value:"), area), "Label1");
     CriterionValue = Named(new QLineEdit(area), "CriterionValue");
     Frame2 = Named(new QGroupBox(QStringLiteral("View Polynomials:"), area), "Frame2");
-    View[0] = option(Frame2, QStringLiteral("Show Each "), "View", 0);
-    View[1] = option(Frame2, QStringLiteral("Final Step Only"), "View", 1);
+    View[0] = ArrayOption(Frame2, QStringLiteral("Show Each "), "View", 0);
+    View[1] = ArrayOption(Frame2, QStringLiteral("Final Step Only"), "View", 1);
     ReturnButton = Named(new QPushButton(QStringLiteral("&Calculate"), area), "ReturnButton");
     CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
     for (QPushButton* b : {SelectButton, ReturnButton, CancelButton})

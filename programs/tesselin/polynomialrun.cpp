@@ -7,6 +7,7 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
+#include "platform/formatnumber.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/tesselinwindows.h"
@@ -24,24 +25,12 @@ void unloadTableWindow(TesselinWindows& windows)
         windows.shell.windows.unload(table);
 }
 
-// The user stopped the analysis at one of its questions: back to the grid
-// with the whole design and the original scores.
-void abortToGrid(TesselinWindows& windows)
-{
-    windows.shell.layout.FormSwitching = true;
-    unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(windows.engine);
-    RestoreWorkingScores(windows.engine);
-    if (windows.showDataEntry)
-        windows.showDataEntry();
-}
-
 void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
 {
     busyPointer().showDefault();
     switch (outcome.end) {
     case KelvornEnd::Aborted:
-        abortToGrid(windows);
+        ReturnToGridAfterAbort(windows);
         return;
     case KelvornEnd::Refused:
         prompter().MsgBox(outcome.text, OKOnly | Critical, outcome.title);
@@ -103,6 +92,22 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
         windows.showDesignWindow();
 }
 
+namespace {
+
+// The scores the graph plots: each original score of the transformed
+// analysis beside its transformed score.
+void setGraphScores(TransformationGraphContent& content, const EngineState& engine)
+{
+    const TransformationState& t = engine.transform;
+    const size_t n = std::min({size_t(std::max(engine.design.NumScores, 0)), t.vectors.OriginalScores.size(),
+                               t.TransformedScores.size()});
+    content.OriginalScores.assign(t.vectors.OriginalScores.begin(), t.vectors.OriginalScores.begin() + std::ptrdiff_t(n));
+    content.TransformedScores.assign(t.TransformedScores.begin(), t.TransformedScores.begin() + std::ptrdiff_t(n));
+    content.CurrentSubject = engine.analysis.CurrentSubject;
+}
+
+}  // namespace
+
 TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo)
 {
     const TransformationState& t = engine.transform;
@@ -112,11 +117,34 @@ TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std
     content.ProblemLabel = StepHeading(engine);
     content.TransformedUsing = QStringLiteral("   Transformed using Kelvorn, Polynomial of Degree") + Str(t.PolynomialDegree);
     content.ValuesExtension = TransformedValuesExtension(true, false, t.PolynomialDegree);
-    const size_t n = std::min({size_t(std::max(engine.design.NumScores, 0)), t.vectors.OriginalScores.size(),
-                               t.TransformedScores.size()});
-    content.OriginalScores.assign(t.vectors.OriginalScores.begin(), t.vectors.OriginalScores.begin() + std::ptrdiff_t(n));
-    content.TransformedScores.assign(t.TransformedScores.begin(), t.TransformedScores.begin() + std::ptrdiff_t(n));
-    content.CurrentSubject = engine.analysis.CurrentSubject;
+    setGraphScores(content, engine);
     content.returnTo = std::move(returnTo);
     return content;
+}
+
+TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::function<void()> returnTo)
+{
+    const TransformationState& t = engine.transform;
+    TransformationGraphContent content;
+    content.Caption = QStringLiteral("MONANOVA transformation");
+    content.ChartTitleText = QStringLiteral("  Stress = ") + FormatNumber(t.MonanovaStress, 3, false);
+    content.ProblemLabel = t.MonanovaLabel;
+    content.TransformedUsing = QStringLiteral("   Transformed using MONANOVA");
+    content.ValuesExtension = TransformedValuesExtension(false, true, 0);
+    // Under the primary approach tied scores may be transformed apart: the
+    // graph shows each distinct score at the mean of its transformed values.
+    content.AverageTies = t.TieApproach == 1;
+    setGraphScores(content, engine);
+    content.returnTo = std::move(returnTo);
+    return content;
+}
+
+void ReturnToGridAfterAbort(TesselinWindows& windows)
+{
+    windows.shell.layout.FormSwitching = true;
+    unloadTableWindow(windows);
+    RestoreDesignAfterAnalysis(windows.engine);
+    RestoreWorkingScores(windows.engine);
+    if (windows.showDataEntry)
+        windows.showDataEntry();
 }

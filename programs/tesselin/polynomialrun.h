@@ -29,3 +29,12 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows);
 // title and the values' extension, the problem label with its subject or
 // group suffix. `returnTo` shows the table window again.
 TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo);
+// The same after the monotone transformation: its stress in the title, the
+// run's subject or group label, tied scores averaged under the primary
+// approach. `returnTo` shows the MONANOVA window again.
+TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::function<void()> returnTo);
+
+// After the user stopped an analysis of transformed scores at one of its
+// questions: the table window closed, the whole design and the original
+// scores back, and the data grid shown.
+void ReturnToGridAfterAbort(TesselinWindows& windows);

@@ -10,6 +10,7 @@
 #include "programs/tesselin/form7.h"
 #include "programs/tesselin/form8.h"
 #include "programs/tesselin/kelvorn.h"
+#include "programs/tesselin/monanova.h"
 #include "programs/tesselin/polynomialrun.h"
 
 #include <QPushButton>
@@ -29,6 +30,8 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
     analysisWindows.showScaleValues = [this](bool) { ShowScaleValuesWindow(analysisWindows); };
     analysisWindows.enterCoefficients = [this] { EnterCoefficients(analysisWindows); };
     analysisWindows.showKelvorn = [this] { ShowKelvornWindow(*this); };
+    analysisWindows.showMonanova = [this] { ShowMonanovaWindow(*this); };
+    plots.showMonanova = [this] { ShowMonanovaWindow(*this); };
     analysisWindows.runPolynomialTransformation = [this] { RunPolynomialRun(analysisWindows); };
     analysisWindows.enableGridResults = [this] {
         if (Form2* grid = dataEntry.form2()) {
@@ -50,7 +53,10 @@ TesselinProgram::TesselinProgram() : shell(TesselinProfile())
             table->show();
     };
     analysisWindows.showKelvornGraph = [this] {
-        ShowKelvornGraph(shell, PolynomialGraphContent(engine, plots.showTableWindow));
+        if (engine.transform.KelvornActive)
+            ShowKelvornGraph(shell, PolynomialGraphContent(engine, plots.showTableWindow));
+        else
+            ShowKelvornGraph(shell, MonotoneGraphContent(engine, analysisWindows.showMonanova));
     };
     analysisWindows.rewriteGridScores = [this](const QStringList& texts) {
         if (Form2* grid = dataEntry.form2())

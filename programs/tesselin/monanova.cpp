@@ -1,0 +1,358 @@
+#include "programs/tesselin/monanova.h"
+
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basic.h"
+#include "platform/basicerror.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/arrayoption.h"
+#include "programs/tesselin/sourcsel.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+// Designed positions in twips; the options are placed in their frame.
+constexpr ControlPlace kPlaces[] = {
+    // name               left   top  width  height
+    {"Instructions",       240,  120,  7335,  3135},
+    {"Label1",             240, 3360,  3135,   300},
+    {"Text1",             3480, 3315,  1215,   360},
+    {"Label2",             240, 3840,  3135,   300},
+    {"Text2",             3480, 3795,  1215,   360},
+    {"Label3",             240, 4320,  3135,   300},
+    {"Text3",             3480, 4275,  1215,   360},
+    {"Frame1",            4920, 3300,  2655,  1335},
+    {"Ties(0)",            120,  360,  2295,   300},
+    {"Ties(1)",            120,  780,  2295,   300},
+    {"CalculateButton",    240, 4860,  2295,   420},
+    {"ViewButton",        2760, 4860,  2295,   420},
+    {"AnovaButton",        240, 5400,  2295,   420},
+    {"PlotsButton",       2760, 5400,  2295,   420},
+    {"Adjustbutton",      5280, 4860,  2295,   420},
+    {"ReductionButton",   5280, 5400,  2295,   420},
+    {"CancelButton",       240, 5940,  7335,   420},
+};
+
+constexpr double kDesignWidth = 7875;
+constexpr double kLoadHeight = 7400;
+
+// The help topics a right click shows.
+constexpr int kMinimumStressTopic = 441;
+constexpr int kTiesTopic = 442;
+constexpr int kPlotsTopic = 443;
+constexpr int kViewTopic = 444;
+
+const QString kAdjust = QStringLiteral("&Adjust Parameters");
+const QString kApplyAdjustment = QStringLiteral("&Apply Adjustment");
+const QString kApplyDefaults = QStringLiteral("&Apply Defaults");
+const QString kCalculate = QStringLiteral("&Calculate");
+
+QString instructionText(int substantiveFactors)
+{
+    const QString breakLine = QStringLiteral("\n\r");
+    return QStringLiteral("   MONANOVA transforms the data toward additivity using a non-metric analysis.  ")
+        + (substantiveFactors == 2 ? QStringLiteral("The interaction is reduced.  ")
+                                   : QStringLiteral("All interactions among the specified factors are reduced.  "))
+        + QStringLiteral("The statistical impact of the transformation, in terms of df, is unknown and is ignored.")
+        + breakLine
+        + QStringLiteral("   The stopping rule is affected by three parameters, whose values may be changed from the "
+                         "defaults appearing below.")
+        + breakLine + QStringLiteral("(1) sets the smallest acceptable stress.") + breakLine
+        + QStringLiteral("(2) controls how slowly the stress values must be changing before the program presumes a "
+                         "local minimum.")
+        + breakLine + QStringLiteral("(3) stops after a specified number of iterations.") + breakLine
+        + QStringLiteral("The primary approach to ties achieves greater reduction of interaction.");
+}
+
+// "0.01" in the separator in force; another separator keeps the box's text.
+void setDecimalText(QLineEdit* box, const char* digits)
+{
+    const QChar separator = decimalSeparator();
+    if (separator == QLatin1Char('.') || separator == QLatin1Char(','))
+        box->setText(QStringLiteral("0") + separator + QLatin1String(digits));
+}
+
+}  // namespace
+
+Monanova::Monanova(TesselinProgram& program)
+    : ProgramWindow(program.shell),
+      program_(program),
+      shell_(program.shell),
+      engine_(program.engine),
+      windows_(program.analysisWindows),
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Monanova"));
+    setWindowTitle(QStringLiteral("MONANOVA - Monotone Transformation"));
+    createControls();
+    Fileitem = createMenu(QStringLiteral("&File"),
+                          {{&Exititem, "E&xit                           Alt + F4", "", MenuCommand::Exit}});
+    // The close box does what Return does.
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    centralWidget()->installEventFilter(this);
+    connectEvents();
+    shell_.windows.loaded(this);
+    Form_Load();
+}
+
+void Monanova::createControls()
+{
+    QWidget* area = centralWidget();
+    Instructions = Named(new QLabel(area), "Instructions");
+    Instructions->setWordWrap(true);
+    Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = Named(new QLabel(QStringLiteral("(1) Minimum Stress:"), area), "Label1");
+    Label2 = Named(new QLabel(QStringLiteral("(2) Rate of Stress Change:"), area), "Label2");
+    Label3 = Named(new QLabel(QStringLiteral("(3) Maximum Iterations:"), area), "Label3");
+    Text1 = Named(new QLineEdit(area), "Text1");
+    Text2 = Named(new QLineEdit(area), "Text2");
+    Text3 = Named(new QLineEdit(area), "Text3");
+    Frame1 = Named(new QGroupBox(QStringLiteral("Approach to Ties:"), area), "Frame1");
+    Ties[0] = ArrayOption(Frame1, QStringLiteral("Primary"), "Ties", 0);
+    Ties[1] = ArrayOption(Frame1, QStringLiteral("Secondary"), "Ties", 1);
+    CalculateButton = Named(new QPushButton(kCalculate, area), "CalculateButton");
+    ViewButton = Named(new QPushButton(QStringLiteral("&View Transformation"), area), "ViewButton");
+    AnovaButton = Named(new QPushButton(QStringLiteral("Anova &Table"), area), "AnovaButton");
+    PlotsButton = Named(new QPushButton(QStringLiteral("&Plots"), area), "PlotsButton");
+    Adjustbutton = Named(new QPushButton(kAdjust, area), "Adjustbutton");
+    ReductionButton = Named(new QPushButton(QStringLiteral("Change &Factors"), area), "ReductionButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Specification Window"), area), "CancelButton");
+    for (QPushButton* b : {CalculateButton, ViewButton, AnovaButton, PlotsButton, Adjustbutton, ReductionButton,
+                           CancelButton})
+        b->setAutoDefault(true);
+    ReductionButton->hide();
+    setResultsEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Frame1, Ties[0], Ties[1], PlotsButton,
+                                                       ViewButton})
+        w->installEventFilter(this);
+}
+
+void Monanova::connectEvents()
+{
+    for (int i = 0; i < 2; ++i)
+        connect(Ties[size_t(i)], &QRadioButton::clicked, this, [this, i] { Ties_Click(i); });
+    connect(CalculateButton, &QPushButton::clicked, this, &Monanova::CalculateButton_Click);
+    connect(ViewButton, &QPushButton::clicked, this, &Monanova::ViewButton_Click);
+    connect(AnovaButton, &QPushButton::clicked, this, &Monanova::AnovaButton_Click);
+    connect(PlotsButton, &QPushButton::clicked, this, &Monanova::PlotsButton_Click);
+    connect(Adjustbutton, &QPushButton::clicked, this, &Monanova::Adjustbutton_Click);
+    connect(ReductionButton, &QPushButton::clicked, this, &Monanova::ReductionButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Monanova::CancelButton_Click);
+}
+
+void Monanova::Form_Load()
+{
+    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    const int substantive = engine_.analysis.NumSubstantiveFactors;
+    Instructions->setText(instructionText(substantive));
+    applyDefaults();
+    setParametersOpen(false);
+    if (substantive == 2) {
+        PlotsButton->setText(QStringLiteral("&Plot"));
+    } else {
+        ReductionButton->show();
+        if (engine_.transform.SourcesToReduceCount <= 1) {
+            CalculateButton->setEnabled(false);
+            setTabOrder(ReductionButton, CalculateButton);
+        }
+    }
+}
+
+void Monanova::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+}
+
+// The parameters and the option of the window's load.
+void Monanova::applyDefaults()
+{
+    Ties[0]->setChecked(true);
+    engine_.transform.TieApproach = int(TieApproach::Primary);
+    setDecimalText(Text1, "01");
+    setDecimalText(Text2, "999");
+    Text3->setText(Str(100));
+    parameters_ = MonanovaParameters{};
+}
+
+void Monanova::setParametersOpen(bool open)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Frame1})
+        w->setEnabled(open);
+}
+
+void Monanova::setResultsEnabled(bool enabled)
+{
+    for (QPushButton* b : {ViewButton, PlotsButton, AnovaButton})
+        b->setEnabled(enabled);
+}
+
+void Monanova::resetRun()
+{
+    if (!engine_.analysis.SubjectExtracted)
+        RestoreWorkingScores(engine_);
+    ResetMonanovaRun(run_);
+    engine_.transform.MonanovaStress = 1.0;
+}
+
+// With individual analyses the whole design comes back, so that the
+// stepping starts again from the first subject.
+void Monanova::putSubjectsFactorBack()
+{
+    const ::AnalysisChoice choice = engine_.analysis.AnalysisChoice;
+    if (choice == ::AnalysisChoice::Individual || choice == ::AnalysisChoice::IndividualAndGroup)
+        RestoreSubjectsFactor(engine_);
+}
+
+void Monanova::Adjustbutton_Click()
+{
+    CalculateButton->setEnabled(true);
+    setResultsEnabled(false);
+    const QString caption = Adjustbutton->text();
+    if (caption == kAdjust) {
+        setParametersOpen(true);
+        CalculateButton->setEnabled(false);
+        Adjustbutton->setText(kApplyAdjustment);
+        resetRun();
+    } else if (caption == kApplyAdjustment) {
+        CalculateButton->setEnabled(false);
+        if (!parametersAccepted())
+            return;
+        parameters_.Ties = Ties[0]->isChecked() ? TieApproach::Primary : TieApproach::Secondary;
+        engine_.transform.TieApproach = int(parameters_.Ties);
+        setParametersOpen(false);
+        Adjustbutton->setText(kApplyDefaults);
+        CalculateButton->setEnabled(true);
+        CalculateButton->setText(kCalculate);
+        putSubjectsFactorBack();
+        resetRun();
+    } else if (caption == kApplyDefaults) {
+        applyDefaults();
+        setParametersOpen(false);
+        Adjustbutton->setText(kAdjust);
+        CalculateButton->setText(kCalculate);
+        CalculateButton->setEnabled(true);
+        putSubjectsFactorBack();
+        resetRun();
+    } else {
+        resetRun();
+    }
+}
+
+// Reads the three boxes in order; the first that fails is refused. Text
+// that is no number at all is refused like a value out of range, and so is
+// a count of iterations beyond what the counter holds.
+bool Monanova::parametersAccepted()
+{
+    double minimum = 0;
+    if (!TryCDbl(Text1->text(), minimum) || !(minimum > 0 && minimum < 1)) {
+        refuseParameter(Text1, QStringLiteral("The Minimum Stress must be greater than 0 and less than 1!"));
+        return false;
+    }
+    double rate = 0;
+    if (!TryCDbl(Text2->text(), rate) || !(rate > 0 && rate < 1)) {
+        refuseParameter(Text2, QStringLiteral("The Stress Change Rate must be greater then 0 and less than 1!"));
+        return false;
+    }
+    double iterations = 0;
+    if (!TryCDbl(Text3->text(), iterations) || !(iterations < 32767.5)) {
+        refuseParameter(Text3, QStringLiteral("The Maximum Iterations must be a whole number up to 32767!"));
+        return false;
+    }
+    const int maximum = iterations < -32768.5 ? 0 : CInt(iterations);
+    if (maximum < 1) {
+        refuseParameter(Text3, QStringLiteral("The algorithm must carry out at least one iteration!"));
+        return false;
+    }
+    parameters_.MinimumStress = minimum;
+    parameters_.StressChangeRate = rate;
+    parameters_.MaximumIterations = maximum;
+    return true;
+}
+
+void Monanova::refuseParameter(QLineEdit* box, const QString& text)
+{
+    prompter().MsgBox(text, OKOnly | Critical, QStringLiteral("Incorrect Parameter"));
+    box->clear();
+    if (box->isVisible())
+        box->setFocus();
+    Adjustbutton->setEnabled(false);
+}
+
+void Monanova::Text_KeyPress()
+{
+    CalculateButton->setEnabled(false);
+    Adjustbutton->setEnabled(true);
+}
+
+void Monanova::Ties_Click(int index)
+{
+    parameters_.Ties = index == 0 ? TieApproach::Primary : TieApproach::Secondary;
+    engine_.transform.TieApproach = int(parameters_.Ties);
+    resetRun();
+    CalculateButton->setEnabled(true);
+    setResultsEnabled(false);
+}
+
+void Monanova::ReductionButton_Click()
+{
+    (new SourcSel(program_))->exec();  // unloads itself when it closes
+    if (engine_.transform.SourcesToReduceCount > 0) {
+        CalculateButton->setEnabled(true);
+        if (CalculateButton->isVisible())
+            CalculateButton->setFocus();
+    }
+    setResultsEnabled(false);
+    resetRun();
+}
+
+bool Monanova::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2 || watched == Text3)) {
+        Text_KeyPress();
+    } else if (event->type() == QEvent::MouseButtonRelease && watched != centralWidget()
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        static const std::map<QString, int> kTopics = {
+            {QStringLiteral("Text1"), kMinimumStressTopic}, {QStringLiteral("Frame1"), kTiesTopic},
+            {QStringLiteral("Ties(0)"), kTiesTopic},        {QStringLiteral("Ties(1)"), kTiesTopic},
+            {QStringLiteral("PlotsButton"), kPlotsTopic},   {QStringLiteral("ViewButton"), kViewTopic}};
+        const auto topic = kTopics.find(watched->objectName());
+        if (topic != kTopics.end()) {
+            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic->second);
+            return true;
+        }
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+Monanova* ShowMonanovaWindow(TesselinProgram& program)
+{
+    Monanova* window = program.shell.windows.find<Monanova>();
+    if (!window)
+        window = new Monanova(program);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

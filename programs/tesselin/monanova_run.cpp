@@ -1,0 +1,236 @@
+// The MONANOVA window's Calculate, which steps through the subjects and the
+// group and runs the transformation, and the commands that lead on to the
+// results of the run or back to the design window.
+
+#include "programs/tesselin/monanova.h"
+
+#include "common/shell/shell.h"
+#include "engine/analysissteps.h"
+#include "engine/anova.h"
+#include "engine/monanovascores.h"
+#include "engine/nesting.h"
+#include "engine/state.h"
+#include "engine/workingcells.h"
+#include "platform/basicerror.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+#include "programs/tesselin/form3.h"
+#include "programs/tesselin/form6.h"
+#include "programs/tesselin/polynomialrun.h"
+#include "programs/tesselin/tesselinprogram.h"
+
+#include <QPushButton>
+
+namespace {
+
+using namespace MsgBoxStyle;
+
+const QString kCalculate = QStringLiteral("&Calculate");
+const QString kNextSubject = QStringLiteral("&Next Subject");
+const QString kGroup = QStringLiteral("&Group");
+const QString kFirstSubject = QStringLiteral("&First Subject");
+
+int iconStyle(MonanovaIcon icon)
+{
+    switch (icon) {
+    case MonanovaIcon::Information: return Information;
+    case MonanovaIcon::Exclamation: return Exclamation;
+    case MonanovaIcon::None: break;
+    }
+    return 0;
+}
+
+bool individual(const AnalysisSpec& a)
+{
+    return a.AnalysisChoice == AnalysisChoice::Individual || a.AnalysisChoice == AnalysisChoice::IndividualAndGroup;
+}
+
+}  // namespace
+
+void Monanova::CalculateButton_Click()
+{
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    setResultsEnabled(false);
+    Adjustbutton->setEnabled(true);
+    ShortenFactorNames(engine_);
+    stepSubjects();
+    runTransformation();
+}
+
+// The caption names the run that comes next: the first subject, the next
+// one, the group, or the first subject again.
+void Monanova::stepSubjects()
+{
+    AnalysisSpec& a = engine_.analysis;
+    TransformationState& t = engine_.transform;
+    const QString groupLabel = engine_.design.BaseProblemLabel + QStringLiteral("  Group");
+    const QString caption = CalculateButton->text();
+    if (caption == kCalculate && individual(a)) {
+        a.AnalysisMode = ErrorTerm::Replicates;
+        a.SavedSubjectsFactor = a.SubjectsFactor;
+        a.CurrentSubject = 1;
+        if (a.AnalysisChoice == AnalysisChoice::Individual)
+            CalculateButton->setEnabled(false);
+        if (IsFactor(a.SubjectsFactor)) {
+            StepToSubject(engine_, 1);
+            t.MonanovaLabel = a.StepLabel;
+            CalculateButton->setEnabled(true);
+            CalculateButton->setText(kNextSubject);
+        }
+    } else if (caption == kCalculate && a.AnalysisChoice == AnalysisChoice::Group) {
+        CalculateButton->setEnabled(false);
+        t.MonanovaLabel = groupLabel;
+        if (!IsFactor(a.SubjectsFactor)) {
+            a.AnalysisMode = ErrorTerm::Replicates;
+            a.ErrorFactor = a.ReplicatesFactor;
+        } else {
+            a.AnalysisMode = ErrorTerm::Subjects;
+            a.ErrorFactor = a.SubjectsFactor;
+            if (a.IsNested)
+                BuildNestingStructure(engine_);
+        }
+    } else if (caption == kNextSubject && individual(a)) {
+        StepToSubject(engine_, a.CurrentSubject + 1);
+        t.MonanovaLabel = a.StepLabel;
+        if (a.CurrentSubject >= a.SavedFactorLevels[size_t(a.SavedSubjectsFactor)]) {
+            if (a.AnalysisChoice == AnalysisChoice::Individual)
+                CalculateButton->setEnabled(false);
+            else
+                CalculateButton->setText(kGroup);
+        }
+        shell_.results.NextButtonCaption = CalculateButton->text();
+    } else if (caption == kGroup && individual(a)) {
+        t.MonanovaLabel = groupLabel;
+        StepToGroup(engine_);
+        if (a.IndividualAnalysis)
+            CalculateButton->setText(kFirstSubject);
+        shell_.results.NextButtonCaption = CalculateButton->text();
+    } else if (caption == kFirstSubject && individual(a)) {
+        StepToFirstSubject(engine_);
+        t.MonanovaLabel = a.StepLabel;
+        CalculateButton->setText(kNextSubject);
+        shell_.results.NextButtonCaption = CalculateButton->text();
+    }
+}
+
+// Prepares the scores of the run, runs the descent and tells its outcome;
+// the result buttons then lead to the transformed scores.
+void Monanova::runTransformation()
+{
+    TransformationState& t = engine_.transform;
+    MonanovaOutcome outcome;
+    try {
+        // A run on the whole data starts from the untransformed scores,
+        // even when an earlier run's scores went into the cells.
+        if (!engine_.analysis.SubjectExtracted)
+            RestoreWorkingScores(engine_);
+        PrepareMonanovaScores(engine_);
+        t.MonanovaScoresLoaded = false;
+        parameters_.NumSubstantiveFactors = engine_.analysis.NumSubstantiveFactors;
+        outcome = RunMonanova(run_, t.vectors.ReorderedScores, t.vectors.SubstantiveFactors, parameters_,
+                              t.MonanovaLabel);
+    } catch (const BasicError& error) {
+        busyPointer().showDefault();
+        EnableFormWindow(this);
+        ReportEngineError(error, QStringLiteral("MONANOVA not completed!"));
+        return;
+    }
+    t.TransformedScores = run_.TransformedScores;
+    t.MonanovaStress = run_.MonanovaStress;
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+    prompter().MsgBox(outcome.text, OKOnly | iconStyle(outcome.icon), outcome.title);
+    setResultsEnabled(true);
+}
+
+// The first result command after a run puts the transformed scores into
+// the cells, in grid order; the later ones find them there.
+void Monanova::putScoresIntoCells()
+{
+    TransformationState& t = engine_.transform;
+    if (t.MonanovaScoresLoaded)
+        return;
+    LoadScoresIntoCells(engine_, t.TransformedScores);
+    t.MonanovaScoresLoaded = true;
+}
+
+// The result windows head their texts with the run's subject or group.
+void Monanova::showRunLabel()
+{
+    engine_.analysis.StepLabel = engine_.transform.MonanovaLabel;
+}
+
+void Monanova::AnovaButton_Click()
+{
+    busyPointer().showBusy();
+    hide();
+    if (Form6* table = shell_.windows.find<Form6>())
+        shell_.windows.unload(table);
+    engine_.results.AbortAnalysis = false;
+    try {
+        putScoresIntoCells();
+        ComputeAnova(engine_);
+    } catch (const BasicError& error) {
+        busyPointer().showDefault();
+        ReportEngineError(error, QStringLiteral("Analysis not completed!"));
+        show();
+        return;
+    }
+    busyPointer().showDefault();
+    if (engine_.results.AbortAnalysis) {
+        shell_.windows.unload(this);
+        ReturnToGridAfterAbort(windows_);
+        return;
+    }
+    showRunLabel();
+    ShowTableWindow(windows_);
+}
+
+void Monanova::PlotsButton_Click()
+{
+    if (!windows_.showTwoWayPlot)
+        return;
+    putScoresIntoCells();
+    const AnalysisSpec& a = engine_.analysis;
+    const int k = engine_.design.NumFactors;
+    windows_.SelectedItems = QStringList{QString(), QStringLiteral("All")};
+    windows_.PairFirstFactors = {0};
+    windows_.PairSecondFactors = {0};
+    for (int j = 1; j <= k; ++j)
+        for (int m = j + 1; m <= k; ++m)
+            if (j != a.SubjectsFactor && j != a.ReplicatesFactor && m != a.SubjectsFactor
+                && m != a.ReplicatesFactor) {
+                windows_.PairFirstFactors.push_back(j);
+                windows_.PairSecondFactors.push_back(m);
+            }
+    shell_.results.NumSelectedItems = int(windows_.PairFirstFactors.size()) - 1;
+    windows_.CurrentPairIndex = 1;
+    windows_.AbscissaFactor = windows_.PairFirstFactors.at(1);
+    windows_.CurveFactor = windows_.PairSecondFactors.at(1);
+    showRunLabel();
+    hide();
+    windows_.showTwoWayPlot();
+}
+
+void Monanova::ViewButton_Click()
+{
+    if (!windows_.showKelvornGraph)
+        return;
+    putScoresIntoCells();
+    hide();
+    showRunLabel();
+    windows_.showKelvornGraph();
+}
+
+void Monanova::CancelButton_Click()
+{
+    if (engine_.analysis.SubjectExtracted)
+        RestoreSubjectsFactor(engine_);
+    else
+        RestoreWorkingScores(engine_);
+    engine_.analysis.StepLabel = engine_.design.BaseProblemLabel;
+    shell_.windows.unload(this);
+    if (windows_.showDesignWindow)
+        windows_.showDesignWindow();
+}

@@ -1,0 +1,422 @@
+// The monotone transformation driven the user's way: the design window's
+// MONANOVA choice, the MONANOVA window with its parameters, its Calculate
+// through the subjects and the group, and the table of the transformed
+// scores.
+
+#include "tests/programs/tesselin/designtest.h"
+
+#include "common/plot/grapher.h"
+#include "programs/tesselin/form6.h"
+#include "programs/tesselin/kelvorngraph.h"
+#include "programs/tesselin/monanova.h"
+#include "programs/tesselin/sourcsel.h"
+
+#include "engine/state.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "platform/graphcontrol.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace {
+
+// Scores in grid order (factor 1 fastest) of levels[0] x levels[1] x r.
+std::vector<double> gridScores(int a, int b, int r, const std::function<double(int, int, int)>& score)
+{
+    std::vector<double> scores;
+    for (int k = 0; k < r; ++k)
+        for (int j = 0; j < b; ++j)
+            for (int i = 0; i < a; ++i)
+                scores.push_back(score(i, j, k));
+    return scores;
+}
+
+class MonanovaTest : public DesignTest {
+protected:
+    // The design window's choices: the Subjects and the Replicates factor
+    // (designation buttons, 6 for none), the analysis and, under the
+    // additive model, MONANOVA.
+    void chooseMonanova(int subjects, int replicates, int analysis)
+    {
+        form3->Designate[size_t(subjects)]->click();
+        form3->Designate[size_t(replicates)]->click();
+        form3->AnovType[size_t(analysis)]->click();
+        form3->Model[0]->click();
+        form3->Residual[1]->click();
+    }
+
+    Monanova* applyTransformation()
+    {
+        form3->TransformationButton->click();
+        settle();
+        return program->shell.windows.find<Monanova>();
+    }
+
+    // Alpha x Beta x Rep, no Subjects factor, the group analysed.
+    Monanova* openMonanova(int a, int b, int r, const std::vector<double>& scores)
+    {
+        openOn({a, b, r}, {"Alpha", "Beta", "Rep"}, scores, QStringLiteral("Pilot"));
+        chooseMonanova(6, 2, 2);
+        return applyTransformation();
+    }
+
+    // Alpha (3) x Beta (3) x Subj x Rep (2), `subjects` subjects, each
+    // subject's scores from `score`.
+    Monanova* openSubjects(int subjects, int analysis, const std::function<double(int, int, int)>& score)
+    {
+        std::vector<double> scores;
+        for (int r = 0; r < 2; ++r)
+            for (int s = 0; s < subjects; ++s)
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i)
+                        scores.push_back(score(i, j, s) + 0.01 * r);
+        openOn({3, 3, subjects, 2}, {"Alpha", "Beta", "Subj", "Rep"}, scores, QStringLiteral("Pilot"));
+        chooseMonanova(2, 3, analysis);
+        return applyTransformation();
+    }
+
+    // Opens the boxes, retypes one and applies the adjustment.
+    void adjust(Monanova* m, QLineEdit* box, const QString& text)
+    {
+        m->Adjustbutton->click();
+        box->clear();
+        typeInto(box, text);
+        m->Adjustbutton->click();
+        settle();
+    }
+
+    void calculate(Monanova* m)
+    {
+        prompts.answer(MsgBoxAnswer::OK);
+        m->CalculateButton->click();
+        settle();
+    }
+
+    Form6* table() { return program->shell.windows.find<Form6>(); }
+
+    // The grid row whose source is `source`, or -1.
+    int gridRow(const QString& source)
+    {
+        FlexGrid* grid = table()->Grid2;
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->TextMatrix(row, 0).trimmed() == source)
+                return row;
+        return -1;
+    }
+
+    double tableSS(const QString& source)
+    {
+        const int row = gridRow(source);
+        EXPECT_GT(row, 0) << source.toStdString();
+        return row > 0 ? CDbl(table()->Grid2->TextMatrix(row, 2)) : NAN;
+    }
+};
+
+// exp of an additive model: additive again after a monotone transformation.
+double additiveScore(int i, int j, int)
+{
+    const double a[] = {0, 0.7, 1.6};
+    const double b[] = {0, 0.4, 1.3};
+    return std::exp(a[i] + b[j]);
+}
+
+}  // namespace
+
+TEST_F(MonanovaTest, OpensWithTheDefaultsFromTheDesignWindow)
+{
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_EQ(m->windowTitle(), "MONANOVA - Monotone Transformation");
+    EXPECT_EQ(m->Text1->text(), "0.01");
+    EXPECT_EQ(m->Text2->text(), "0.999");
+    EXPECT_EQ(m->Text3->text(), " 100");
+    EXPECT_FALSE(m->Text1->isEnabled());
+    EXPECT_FALSE(m->Frame1->isEnabled());
+    EXPECT_TRUE(m->Ties[0]->isChecked());
+    EXPECT_EQ(m->PlotsButton->text(), "&Plot");
+    EXPECT_TRUE(m->ReductionButton->isHidden());
+    EXPECT_TRUE(m->Instructions->text().contains("The interaction is reduced.  "));
+    EXPECT_TRUE(m->CalculateButton->isEnabled());
+    for (QPushButton* b : {m->AnovaButton, m->PlotsButton, m->ViewButton})
+        EXPECT_FALSE(b->isEnabled());
+}
+
+TEST_F(MonanovaTest, AMonotoneAdditiveDesignReachesSatisfactoryStressAndLosesItsInteraction)
+{
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Group!"});
+    EXPECT_TRUE(prompts.boxes().first().prompt.startsWith("Satisfactory stress value of 0.0"));
+    EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::Information);
+    EXPECT_FALSE(m->CalculateButton->isEnabled());  // the group runs once
+    EXPECT_TRUE(m->AnovaButton->isEnabled());
+
+    // The replicates of a cell are equal, so the table asks about its
+    // undefined F ratios.
+    prompts.answer(MsgBoxAnswer::Yes);
+    m->AnovaButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    EXPECT_TRUE(table()->isVisible());
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_TRUE(table()->Label1->text().startsWith("Pilot  Group"));
+    const double interaction = tableSS(QStringLiteral("AxB"));
+    const double total = tableSS(QStringLiteral("A")) + tableSS(QStringLiteral("B")) + interaction;
+    EXPECT_GT(total, 0);
+    EXPECT_LT(interaction, 1e-3 * total);
+
+    // The table's Return shows the window again with its state; the
+    // scores go into the cells only once.
+    const std::vector<double> cells = WorkingCellArray(program->engine).values();
+    table()->CancelButton->click();
+    settle();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->AnovaButton->isEnabled());
+    prompts.answer(MsgBoxAnswer::Yes);
+    m->AnovaButton->click();
+    settle();
+    EXPECT_EQ(WorkingCellArray(program->engine).values(), cells);
+}
+
+TEST_F(MonanovaTest, ACrossoverEndsAtAMinimum)
+{
+    // Alpha's effect reverses at the second level of Beta: no monotone
+    // transformation removes the interaction.
+    const double cell[2][2] = {{1, 4}, {3, 2}};
+    Monanova* m = openMonanova(2, 2, 3, gridScores(2, 2, 3, [&](int i, int j, int k) { return cell[i][j] + 0.1 * k; }));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    ASSERT_EQ(prompts.titles().size(), 1);
+    EXPECT_TRUE(prompts.boxes().first().prompt.startsWith("Minimum was achieved.\n\r  Stress value of "))
+        << prompts.boxes().first().prompt.toStdString();
+}
+
+TEST_F(MonanovaTest, TheTransformationGraphAndThePlotReturnToTheWindow)
+{
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    EXPECT_TRUE(m->ViewButton->isEnabled());
+    m->ViewButton->click();
+    settle();
+    KelvornGraph* graph = program->shell.windows.find<KelvornGraph>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(graph->windowTitle(), "MONANOVA transformation");
+    const QString title = graph->Chart1->get(18).toString();
+    ASSERT_TRUE(title.startsWith("  Stress = ")) << title.toStdString();
+    EXPECT_NEAR(title.mid(11).toDouble(), program->engine.transform.MonanovaStress, 5e-4);
+    // The primary approach to ties: one point per distinct score.
+    const std::vector<double> scores = gridScores(3, 3, 2, additiveScore);
+    EXPECT_EQ(size_t(graph->Chart1->pointCount()), std::set<double>(scores.begin(), scores.end()).size());
+    graph->ReturnButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<KelvornGraph>(), nullptr);
+    EXPECT_TRUE(m->isVisible());
+
+    m->PlotsButton->click();
+    settle();
+    Grapher* plot = program->shell.windows.find<Grapher>();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(plot->windowTitle(), "Two-way Plot with MONANOVA transformation");
+    EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
+    EXPECT_EQ(program->analysisWindows.CurveFactor, 2);
+    plot->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Monanova>(), m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->PlotsButton->isEnabled());
+}
+
+TEST_F(MonanovaTest, OneIterationStopsAtTheCap)
+{
+    // An interaction that a monotone transformation nearly removes, in
+    // more steps than one.
+    const double cell[3][3] = {{1, 2, 3}, {2, 4, 7}, {3, 5, 6}};
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, [&](int i, int j, int k) { return cell[i][j] + 0.1 * k; }));
+    ASSERT_NE(m, nullptr);
+    adjust(m, m->Text3, QStringLiteral("1"));
+    EXPECT_TRUE(prompts.titles().isEmpty());
+    EXPECT_EQ(m->Adjustbutton->text(), "&Apply Defaults");
+    calculate(m);
+    ASSERT_EQ(prompts.titles().size(), 1);
+    EXPECT_TRUE(prompts.boxes().first().prompt.startsWith("Maximum number of iterations (1) were used.\n\r   Stress value of "));
+    EXPECT_FALSE(prompts.boxes().first().prompt.contains("Kelvorn"));  // two substantive factors
+}
+
+TEST_F(MonanovaTest, RefusesParametersOutsideTheirRanges)
+{
+    struct Case {
+        int box;  // 1, 2, 3
+        const char* text;
+        const char* message;
+    };
+    const char* const stress = "The Minimum Stress must be greater than 0 and less than 1!";
+    const char* const rate = "The Stress Change Rate must be greater then 0 and less than 1!";
+    const char* const iterations = "The algorithm must carry out at least one iteration!";
+    const Case cases[] = {
+        {1, "0", stress},   {1, "1", stress},       {1, "x", stress},  {1, "", stress},
+        {2, "0", rate},     {2, "-0.5", rate},      {2, "1.2", rate},
+        {3, "0", iterations}, {3, "0.5", iterations}, {3, "-4", iterations},
+        {3, "many", "The Maximum Iterations must be a whole number up to 32767!"},
+    };
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(c.box));
+        QLineEdit* box = c.box == 1 ? m->Text1 : c.box == 2 ? m->Text2 : m->Text3;
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::OK);
+        adjust(m, box, QString::fromLatin1(c.text));
+        ASSERT_EQ(prompts.titles(), QStringList{"Incorrect Parameter"});
+        EXPECT_EQ(prompts.boxes().first().prompt, c.message);
+        EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::Critical);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_FALSE(m->Adjustbutton->isEnabled());
+        EXPECT_FALSE(m->CalculateButton->isEnabled());
+        // A key typed into a box allows the adjustment again; the defaults
+        // come back through Apply Adjustment with good values and Apply
+        // Defaults.
+        typeInto(box, QStringLiteral("7"));
+        EXPECT_TRUE(m->Adjustbutton->isEnabled());
+        m->Text1->setText(QStringLiteral("0.01"));
+        m->Text2->setText(QStringLiteral("0.999"));
+        m->Text3->setText(QStringLiteral("1.5"));  // rounds to 2
+        m->Adjustbutton->click();
+        EXPECT_EQ(m->Adjustbutton->text(), "&Apply Defaults");
+        m->Adjustbutton->click();
+        EXPECT_EQ(m->Adjustbutton->text(), "&Adjust Parameters");
+        EXPECT_EQ(m->Text3->text(), " 100");
+    }
+}
+
+TEST_F(MonanovaTest, EqualScoresEndWithAMessageAndATableWithoutNaN)
+{
+    Monanova* m = openMonanova(3, 3, 2, std::vector<double>(18, 5.0));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Group!"});
+    EXPECT_TRUE(prompts.boxes().first().prompt.contains("no additive model"));
+    prompts.answer(MsgBoxAnswer::Yes);  // an undefined F ratio may be asked about
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answer(MsgBoxAnswer::Yes);
+    m->AnovaButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    FlexGrid* grid = table()->Grid2;
+    for (int row = 0; row < grid->Rows(); ++row)
+        for (int col = 0; col < grid->Cols(); ++col)
+            EXPECT_FALSE(grid->TextMatrix(row, col).contains("nan", Qt::CaseInsensitive)) << row << ", " << col;
+}
+
+TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
+{
+    // Alpha x Beta x Gamma x Rep; Gamma is not chosen.
+    std::vector<double> scores;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            for (int b = 0; b < 2; ++b)
+                for (int a = 0; a < 3; ++a)
+                    scores.push_back(a * b + a + b + 0.5 * c + 0.1 * r);
+    openOn({3, 2, 2, 2}, {"Alpha", "Beta", "Gamma", "Rep"}, scores, QStringLiteral("Pilot"));
+    chooseMonanova(6, 3, 2);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->List1->item(1)->setSelected(true);
+        dialog->List1->item(2)->setSelected(true);
+        chosen = true;
+        dialog->OKButton->click();
+    });
+    Monanova* m = applyTransformation();
+    ASSERT_TRUE(chosen);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->ReductionButton->isHidden());
+    EXPECT_EQ(m->PlotsButton->text(), "&Plots");
+    EXPECT_TRUE(m->Instructions->text().contains("All interactions among the specified factors are reduced.  "));
+    EXPECT_TRUE(m->CalculateButton->isEnabled());
+
+    adjust(m, m->Text3, QStringLiteral("1"));
+    calculate(m);
+    const TransformationState& t = program->engine.transform;
+    EXPECT_EQ(t.LeftOutFactorCount, 1);
+    EXPECT_EQ(t.vectors.SubstantiveFactors, (std::vector<int>{3, 2}));
+    ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Group!"});
+    // Three substantive factors: the cap's message gives its advice.
+    EXPECT_TRUE(prompts.boxes().first().prompt.contains("You may wish to try Kelvorn"));
+    EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::Exclamation);
+    // Every transformed score goes back to the cell of its own score: in
+    // the cells the transformed scores follow the order of the originals.
+    m->AnovaButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    const std::vector<double> cells = WorkingCellArray(program->engine).values();
+    ASSERT_EQ(cells.size(), scores.size());
+    for (size_t p = 0; p < cells.size(); ++p)
+        for (size_t q = 0; q < cells.size(); ++q)
+            if (scores[p] > scores[q] + 0.0001)
+                ASSERT_GE(cells[p], cells[q] - 1e-9) << p << " over " << q;
+}
+
+TEST_F(MonanovaTest, IndividualSubjectsAndGroupStepThroughTheCaptions)
+{
+    Monanova* m = openSubjects(2, 1, [](int i, int j, int s) { return additiveScore(i, j, 0) * (s + 1); });
+    ASSERT_NE(m, nullptr);
+    const QStringList titles = {"MONANOVA finished for Pilot  Subject 1!", "MONANOVA finished for Pilot  Subject 2!",
+                                "MONANOVA finished for Pilot  Group!", "MONANOVA finished for Pilot  Subject 1!"};
+    const QStringList captions = {"&Next Subject", "&Group", "&First Subject", "&Next Subject"};
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE(press);
+        prompts.clear();
+        calculate(m);
+        ASSERT_EQ(prompts.titles(), QStringList{titles[press]});
+        EXPECT_EQ(m->CalculateButton->text(), captions[press]);
+        EXPECT_TRUE(m->CalculateButton->isEnabled());
+        EXPECT_EQ(program->engine.transform.TransformedScores.size(), press == 2 ? 36u : 18u);
+    }
+    // Applying the defaults starts the subjects again.
+    m->Adjustbutton->click();
+    m->Adjustbutton->click();
+    m->Adjustbutton->click();
+    EXPECT_EQ(m->CalculateButton->text(), "&Calculate");
+    EXPECT_EQ(design().NumFactors, 4);
+}
+
+TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
+{
+    // Each subject's scores shifted by its number.
+    Monanova* m = openSubjects(3, 0, [](int i, int j, int s) { return additiveScore(i, j, 0) + s; });
+    ASSERT_NE(m, nullptr);
+    const std::vector<double> scores = program->engine.scores.Scores;
+    for (int subject = 1; subject <= 3; ++subject) {
+        SCOPED_TRACE(subject);
+        prompts.clear();
+        calculate(m);
+        ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Subject" + Str(subject) + "!"});
+        EXPECT_EQ(m->CalculateButton->text(), "&Next Subject");
+        EXPECT_EQ(m->CalculateButton->isEnabled(), subject < 3);
+        EXPECT_EQ(program->engine.transform.TransformedScores.size(), 18u);
+    }
+    m->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
+    EXPECT_EQ(design().NumFactors, 4);
+    EXPECT_EQ(WorkingCellArray(program->engine).values(), scores);
+}
