@@ -95,7 +95,9 @@ void Selection::insertPicture(const InlinePicture& picture)
 
 void Selection::paste()
 {
-    QClipboard* clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+    // Only a GUI application has a clipboard.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    QClipboard* clipboard = gui ? QGuiApplication::clipboard() : nullptr;
     const QMimeData* held = clipboard ? clipboard->mimeData() : nullptr;
     if (held && held->hasImage()) {
         const QImage image = clipboard->image();

@@ -33,31 +33,6 @@ QImage twoColourPicture()
     return image;
 }
 
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-// The only picture of the document at `path`, read back.
-const word::InlinePicture* onlyPicture(const word::Document& d)
-{
-    const word::InlinePicture* found = nullptr;
-    for (const word::Block& b : d.blocks)
-        if (b.kind == word::Block::Kind::Paragraph)
-            for (const word::Run& r : b.paragraph.runs)
-                if (r.kind == word::Run::Kind::Picture) {
-                    if (found)
-                        return nullptr;
-                    found = &r.picture;
-                }
-    return found;
-}
-
 enum class Door { Dde, WordBasicObject, Application };
 
 class PasteTest : public WordTest, public ::testing::WithParamInterface<Door> {
@@ -119,11 +94,11 @@ TEST_P(PasteTest, APictureOnTheClipboardGoesInAtItsPixelSize)
     ASSERT_TRUE(d);
     EXPECT_EQ(outline(*d), (QStringList{QStringLiteral("P:Before"), QStringLiteral("P:") + QChar(0xFFFC),
                                         QStringLiteral("P:After")}));
-    const word::InlinePicture* picture = onlyPicture(*d);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->widthEmu, 1143000);
-    EXPECT_EQ(picture->heightEmu, 762000);
-    const QImage read = QImage::fromData(picture->png, "PNG");
+    const QList<word::InlinePicture> pasted = pictures(*d);
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(pasted[0].widthEmu, 1143000);
+    EXPECT_EQ(pasted[0].heightEmu, 762000);
+    const QImage read = QImage::fromData(pasted[0].png, "PNG");
     ASSERT_EQ(read.size(), QSize(120, 80));
     EXPECT_EQ(read.pixel(10, 40), qRgb(255, 0, 0));
     EXPECT_EQ(read.pixel(110, 40), qRgb(0, 0, 255));
@@ -148,7 +123,7 @@ TEST_F(WordTest, PastingAnEmptyClipboardIsRefused)
     QGuiApplication::clipboard()->clear();
     word::om::Application app;
     app.Documents().Add();
-    EXPECT_EQ(errorOf([&] { app.Selection().Range().Paste(); }), WordError::ClipboardEmpty);
+    EXPECT_EQ(errorNumberOf([&] { app.Selection().Range().Paste(); }), WordError::ClipboardEmpty);
     auto wb = word::WordBasic::create(6);
-    EXPECT_EQ(errorOf([&] { wb->call(QStringLiteral("EditPaste")); }), WordError::ClipboardEmpty);
+    EXPECT_EQ(errorNumberOf([&] { wb->call(QStringLiteral("EditPaste")); }), WordError::ClipboardEmpty);
 }

@@ -3,6 +3,7 @@
 // leaves it after Data OK, without going through the grid.
 
 #include "tests/programs/tesselin/tesselintest.h"
+#include "tests/common/results/qstringprint.h"
 
 #include "engine/workingcells.h"
 #include "programs/tesselin/form3.h"
@@ -12,11 +13,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class DesignTest : public TesselinTest {
 protected:

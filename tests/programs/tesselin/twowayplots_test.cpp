@@ -17,6 +17,7 @@
 #include "platform/chartcontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
+#include "tests/support/imagecolours.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,17 +61,6 @@ double cellMean(const std::vector<double>& scores, const Levels& levels, int fir
         ++count;
     }
     return sum / count;
-}
-
-// Whether the image holds a pixel of exactly this colour.
-bool holdsColour(const QImage& image, const QColor& colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (QColor(rgb.pixel(x, y)) == colour)
-                return true;
-    return false;
 }
 
 class TwoWayPlotsTest : public TesselinTest {
