@@ -1,6 +1,7 @@
 // The Word commands of the cell means window and of the plot window, from
 // their File menus, for each Word version's path: the table or the plot's
-// picture written to a new document, then appended to the same document.
+// picture (of the chart or of the graph) written to a new document, then
+// appended to the same document.
 // The expected outlines are worked by hand from the table the window shows
 // (cellmeans_test.cpp's group table) and from the command sequences, as in
 // tests/common/wordout/payloadword_test.cpp.
@@ -11,8 +12,9 @@
 #include "common/plot/twowayplots.h"
 #include "common/results/cellmeans.h"
 #include "platform/chartcontrol.h"
-#include "tests/support/imagecolours.h"
+#include "platform/graphcontrol.h"
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/support/imagecolours.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -150,6 +152,35 @@ TEST_P(ResultsWord, ThePlotGoesToWordAsThePictureOfItsChart)
     EXPECT_EQ(docxtest::packageProblems(path()), QStringList());
     // Appending clears the clipboard at its end.
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+
+// Under the multiplicative model the plot is on the graph at the functional
+// scale values; the graph copies itself at its own size.
+TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
+{
+    const VersionCase& c = GetParam();
+    outputtest::WordVersionScope word(shell.system, c.version);
+    groupDesign();
+    engine.analysis.ModelType = ModelKind::Multiplicative;
+    engine.analysis.CoefficientBasis = 1;
+    TwoWayPlots plots(windows);
+    plots.OpenedFromGrid = true;
+    Grapher* plot = ShowTwoWayPlot(plots);
+    settle();
+    ASSERT_EQ(plots.PlotMode, 2);
+    const QSize expected = plot->Graph1->size();
+
+    nameNewDocument(path());
+    plot->NewWinword->trigger();
+    const QList<word::InlinePicture> pasted = docxtest::pictures(*docxtest::reopen(path()));
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(pasted[0].widthEmu, 9525 * expected.width());
+    const QImage picture = QImage::fromData(pasted[0].png, "PNG");
+    EXPECT_EQ(picture.size(), expected);
+    EXPECT_TRUE(holdsColour(picture, QColor(255, 0, 0)));
+    EXPECT_TRUE(holdsColour(picture, QColor(0, 0, 255)));
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
