@@ -271,3 +271,46 @@ TEST_F(PayloadWord, ALockedDocumentKeepsThePictureOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(240, 160));
     EXPECT_FALSE(WordSessionOpen());
 }
+
+// The Word 2 texts, typed from the command strings the word processor is
+// sent: the paste, the save-option guard of these windows, and the scale
+// values and cell means in their chunks.
+TEST(PayloadWordText, Word2CommandsAreExact)
+{
+    EXPECT_EQ(PictureCommands(WordPicturePayload()), QStringLiteral("[InsertPara][EditPaste][InsertPara]"));
+    EXPECT_EQ(GuardSaveOptionsCommands(WordWindow::Plot),
+              QStringLiteral("[Dim TOS as ToolsOptionsSave][GetCurValues TOS]"
+                             "[sp = TOS.SummaryPrompt][asv = TOS.Autosave][si = Cdbl(TOS.SaveInterval)]"
+                             "[If asv <> 0 then ToolsOptionsSave .Autosave = 0]"
+                             "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = 0]"));
+    EXPECT_EQ(RestoreSaveOptionsCommands(WordWindow::Plot),
+              QStringLiteral("[If asv <> 0 then ToolsOptionsSave .Autosave = asv]"
+                             "[If asv <> 0 then ToolsOptionsSave .SaveInterval = Cstr(si)]"
+                             "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = sp]"));
+    EXPECT_TRUE(RestoreSaveOptionsCommands(WordWindow::ScaleValues).contains(QStringLiteral("= CStr(si)]")));
+
+    // Seven rows: a new document's chunks of five hold rows 0 to 4 and 5 to
+    // 6, an appended one's chunks of three rows 0 to 2, 3 to 5 and 6.
+    const QString font = QStringLiteral("[Font \"Courier New\"]");
+    const ScaleValuesView view = scaleValues();
+    EXPECT_EQ(ScaleValueCommands(view, false),
+              QStringLiteral("[Insert \"   Raw Data\n\"]") + font
+                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r2\t3.75\n\r3\t4.00\n\r4\t5.25\n\r\"]") + font
+                  + QStringLiteral("[Insert \"5\t6.50\n\r6\t7.00\"]")
+                  + QStringLiteral("[InsertPara][ToolsOptionsSave .SummaryPrompt = 0 ][Font CurrentFont$]"));
+    EXPECT_EQ(ScaleValueCommands(view, true),
+              QStringLiteral("[Insert \"Functional Scale Values of Dose\nGroup\n\"]") + font
+                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r2\t3.75\n\r\"]") + font
+                  + QStringLiteral("[Insert \"3\t4.00\n\r4\t5.25\n\r5\t6.50\n\r\"]") + font
+                  + QStringLiteral("[Insert \"6\t7.00\"]")
+                  + QStringLiteral("[InsertPara][Font CurrentFont$][ToolsOptionsSave .SummaryPrompt = 0 ]"));
+
+    // Five rows of cell means: pieces of rows 0 to 2 and 3 to 4.
+    EXPECT_EQ(CellMeansCommands(cellMeans(), true),
+              QStringLiteral("[Insert \"Cell means, using raw data\nProblem 1  Group\n\"]") + font
+                  + QStringLiteral("[Insert \"\t1\t2\tMarginal   Dose\n\r1\t3.50\t4.00\t(3.75)\n\r"
+                                   "2\t5.00\t6.50\t(5.75)\n\r\"]")
+                  + font
+                  + QStringLiteral("[Insert \"3\t2.25\t3.25\t(2.75)\n\rMarginal\t(3.58)\t(4.58)\t\rLight\"]")
+                  + QStringLiteral("[InsertPara][Font CurrentFont$]"));
+}
