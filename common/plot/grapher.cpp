@@ -155,6 +155,8 @@ void Grapher::connectEvents()
     connect(Flip, &QPushButton::clicked, this, &Grapher::Flip_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Grapher::CancelButton_Click);
     connect(NextSubjectButton, &QPushButton::clicked, this, &Grapher::NextSubjectButton_Click);
+    connect(NewWinword, &QAction::triggered, this, &Grapher::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &Grapher::ExistingWinword_Click);
     connect(Cellitem, &QAction::triggered, this, &Grapher::Cellitem_Click);
     connect(enteritem, &QAction::triggered, this, &Grapher::enteritem_Click);
     connect(Margscaleitem, &QAction::triggered, this, &Grapher::Margscaleitem_Click);
@@ -321,17 +323,22 @@ void Grapher::Flip_MouseUp(int button)
 // Mode 1 copies the chart's window picture; the graph copies itself.
 void Grapher::CopyItem_Click()
 {
+    try {
+        CopyPlotPicture();
+    } catch (const BasicError& error) {
+        ReportEngineError(error, QStringLiteral("Clipboard Problem!"));
+    }
+}
+
+void Grapher::CopyPlotPicture()
+{
     if (plots_.PlotMode == 2 || plots_.PlotMode == 3) {
         Graph1->set(8, 1);
         Graph1->set(7, 3);
         Graph1->set(7, 4);
         return;
     }
-    try {
-        CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
-    } catch (const BasicError& error) {
-        ReportEngineError(error, QStringLiteral("Clipboard Problem!"));
-    }
+    CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
 }
 
 // The controls keep their places in proportion to the window; the chart's

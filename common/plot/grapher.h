@@ -105,6 +105,9 @@ public:
     void Chart1_MouseUp(int button);
     void Nextpair_Click();
     void NextSubjectButton_Click();
+    // File: the plot into Word.
+    void NewWinword_Click();
+    void ExistingWinword_Click();
     // The abscissa modes.
     void Cellitem_Click();
     void enteritem_Click();
@@ -128,6 +131,10 @@ public:
     void Presetitem_Click();
     void Tickitem_Click();
     void Rightitem_Click();
+    // The plot's picture on the clipboard: the graph copies itself (modes 2
+    // and 3), the chart is painted by CopyWindowPicture; throws BasicError
+    // when the clipboard does not take it.
+    void CopyPlotPicture();
 
     // The drawings.
     void RedrawFlipped();
@@ -205,6 +212,7 @@ private:
     void setAbscissaChecks(int mode);
     void restartSubjects();
     void disableAfterLastPair();
+    void writePlotToWord(bool existingDocument);
 
     TwoWayPlots& plots_;
     AnalysisWindows& windows_;

@@ -117,6 +117,8 @@ void CellMeans::connectEvents()
     connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
     connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
     connect(Printitem, &QAction::triggered, this, &CellMeans::Printitem_Click);
+    connect(NewWinword, &QAction::triggered, this, &CellMeans::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &CellMeans::ExistingWinword_Click);
 }
 
 bool CellMeans::subjectMode() const

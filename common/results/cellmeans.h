@@ -3,7 +3,7 @@
 // factors at a time, with the marginal means of its rows and columns. It
 // steps through the chosen pairs and, when individual subjects are
 // analysed, through the subjects one by one and on to the group. The
-// table goes to the clipboard and to the printer.
+// table goes to the clipboard, to the printer and to Word.
 
 #include "common/problem/analysis.h"
 #include "common/shell/layout.h"
@@ -55,6 +55,8 @@ public:
     void CancelButton_Click();
     void Copyitem_Click();
     void Printitem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
 
     // The current pair's table for the step on show (the whole design, a
     // subject or the group), and the table of a newly chosen pair.
@@ -76,6 +78,7 @@ private:
     QString marginalText() const;
     void showFactorNames();
     void printPage();
+    void writeMeansToWord(bool existingDocument);
 
     AnalysisWindows& windows_;
     Shell& shell_;

@@ -1,8 +1,9 @@
-// The cell means window's copy and print commands.
+// The cell means window's copy, print and Word commands.
 
 #include "common/results/cellmeans.h"
 
 #include "common/output/textgridoutput.h"
+#include "common/output/wordcommands.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
 #include "common/shell/dummy.h"
@@ -10,11 +11,14 @@
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
 #include "common/shell/systemservices.h"
+#include "common/wordout/cellmeansword.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
 #include "platform/printer.h"
+
+#include <QLabel>
 
 void CellMeans::Copyitem_Click()
 {
@@ -24,6 +28,39 @@ void CellMeans::Copyitem_Click()
                                       d.FactorNames[size_t(windows_.AbscissaFactor)],
                                       d.FactorNames[size_t(windows_.CurveFactor)]);
     });
+}
+
+void CellMeans::NewWinword_Click()
+{
+    writeMeansToWord(false);
+}
+
+void CellMeans::ExistingWinword_Click()
+{
+    writeMeansToWord(true);
+}
+
+// The table on show, as displayed, into a new document (Save As) or
+// appended to an existing one (Open), headed by the problem label of the
+// step on show.
+void CellMeans::writeMeansToWord(bool existingDocument)
+{
+    const Design& d = problem_.design;
+    CellMeansView view;
+    view.Means = GridTextsOf(*Means);
+    view.abscissaFullName = Label1->text();
+    view.curveFullName = Label2->text();
+    view.abscissaName = d.FactorNames[size_t(windows_.AbscissaFactor)];
+    view.curveName = d.FactorNames[size_t(windows_.CurveFactor)];
+    view.ProblemLabel = Label3->text();
+    view.DataTransformed = problem_.scores.DataTransformed ? -1 : 0;
+    RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
+                   [&](WordOutputState& state, const FileChooser& choose) {
+                       if (existingDocument)
+                           CellMeansToExistingWordDocument(state, view, choose);
+                       else
+                           CellMeansToNewWordDocument(state, view, choose);
+                   });
 }
 
 // Whatever was printed before a failure ends the document.

@@ -8,14 +8,6 @@ namespace {
 const QChar kMarker(255);
 const QChar kCr(13);
 
-QString trimmedRight(const QString& t)
-{
-    qsizetype end = t.size();
-    while (end > 0 && t[end - 1] == QLatin1Char(' '))
-        --end;
-    return t.left(end);
-}
-
 QString trimmedLeft(const QString& t)
 {
     qsizetype start = 0;
@@ -26,15 +18,15 @@ QString trimmedLeft(const QString& t)
 
 QString trimmed(const QString& t)
 {
-    return trimmedLeft(trimmedRight(t));
+    return trimmedLeft(RTrim(t));
 }
 
 QString flatCell(int row, int column, const QString& text)
 {
     switch (column) {
     case 2:
-    case 3: return trimmedRight(text);
-    case 4: return row == 0 ? trimmed(text) : trimmedRight(text);
+    case 3: return RTrim(text);
+    case 4: return row == 0 ? trimmed(text) : RTrim(text);
     case 5: return row == 0 ? trimmed(text) : trimmedLeft(text);
     default: return text;
     }
@@ -44,8 +36,8 @@ QString chunkCell(int row, int column, const QString& text)
 {
     switch (column) {
     case 2:
-    case 3: return trimmedRight(text);
-    case 4: return row == 0 ? QStringLiteral("   ") + trimmedRight(text) : trimmedRight(text);
+    case 3: return RTrim(text);
+    case 4: return row == 0 ? QStringLiteral("   ") + RTrim(text) : RTrim(text);
     case 5: return row == 0 ? QStringLiteral(" ") + trimmedLeft(text) : text;
     default: return text;
     }

@@ -6,14 +6,6 @@ namespace {
 
 const QString kLfCr = QStringLiteral("\n\r");
 
-QString trimmedRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 // The heading goes above the table: on a new document after an empty
 // paragraph, when appending right after the document's text.
 void typeHeading(word::om::Selection& s, const QString& heading, bool appending)
@@ -97,18 +89,13 @@ QStringList DataGridChunks(const TextGrid& grid)
 {
     GridTextForm form;
     form.rowEnd = kLfCr;
-    form.cell = [](int, int, const QString& text) { return trimmedRight(text); };
+    form.cell = [](int, int, const QString& text) { return RTrim(text); };
     return GridTextChunks(grid, form) << QString();
 }
 
 QString DataGridCommands(const TextGrid& grid, int DataTransformed, bool appending)
 {
-    QString commands = WordOutput::InsertWordTextCommand(DataHeading(DataTransformed));
-    commands += GridChunkCommands(DataGridChunks(grid));
-    commands += WordOutput::InsertWordParagraphCommand();
-    if (!appending)
-        commands += QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
-    return commands + WordOutput::RestoreWordFontCommand();
+    return HeadedChunkCommands(DataHeading(DataTransformed), DataGridChunks(grid), appending);
 }
 
 void DataGridToNewWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,

@@ -8,7 +8,6 @@
 namespace {
 
 const QChar kTab(9);
-constexpr int kRowsPerChunk = 5;
 
 int writtenColumns(const TextGrid& grid, const GridTextForm& form)
 {
@@ -46,6 +45,14 @@ QString rowWithEnd(const TextGrid& grid, int r, const GridTextForm& form)
 
 }  // namespace
 
+QString RTrim(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
 QString GridText(const TextGrid& grid, const GridTextForm& form)
 {
     QString text;
@@ -54,11 +61,12 @@ QString GridText(const TextGrid& grid, const GridTextForm& form)
     return text;
 }
 
-QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form)
+QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form, int rowsPerChunk)
 {
-    QStringList chunks(grid.Rows() / kRowsPerChunk + 2);
+    Q_ASSERT(rowsPerChunk > 0);
+    QStringList chunks(grid.Rows() / rowsPerChunk + 2);
     for (int r = 0; r < grid.Rows(); ++r)
-        chunks[r / kRowsPerChunk + 1] += rowWithEnd(grid, r, form);
+        chunks[r / rowsPerChunk + 1] += rowWithEnd(grid, r, form);
     return chunks;
 }
 
@@ -69,6 +77,15 @@ QString GridChunkCommands(const QStringList& chunks)
         if (!chunks[k].isEmpty())
             commands += WordOutput::SetWordFontCommand() + WordOutput::InsertWordTextCommand(chunks[k]);
     return commands;
+}
+
+QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending)
+{
+    QString commands = WordOutput::InsertWordTextCommand(heading) + GridChunkCommands(chunks);
+    commands += WordOutput::InsertWordParagraphCommand();
+    if (!appending)
+        commands += QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
+    return commands + WordOutput::RestoreWordFontCommand();
 }
 
 void UseTableFont(word::om::Selection& selection)
@@ -97,6 +114,26 @@ void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellF
     s.MoveRight();
     s.Collapse(0);
     s.MoveRight();
+}
+
+void TypeHeadedWordTable(word::om::Selection& s, WordOutput& output, const QString& heading,
+                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter)
+{
+    output.PriorWordFont = s.Font().Name();
+    UseTableFont(s);
+    s.InsertParagraphAfter();
+    s.InsertParagraphAfter();
+    s.Collapse(0);
+    s.MoveRight();
+    s.MoveDown();
+    s.TypeText(heading);
+    s.InsertParagraphAfter();
+    s.InsertParagraphAfter();
+    TypeWordTable(s, grid, format);
+    if (leftAfter)
+        s.ParagraphFormat().setAlignment(0);
+    s.InsertParagraphAfter();
+    s.Font().setName(output.PriorWordFont);
 }
 
 void TableToWordDocument(WordOutputState& state, const WordTablePayload& payload,

@@ -32,17 +32,25 @@ struct GridTextForm {
     bool closed = false;
 };
 
+// The text without its trailing blanks.
+QString RTrim(const QString& text);
+
 // The grid as one text.
 QString GridText(const TextGrid& grid, const GridTextForm& form);
 
-// The same text cut into chunks of five rows for Word 2: index 0 empty,
-// chunk k (from 1) rows 5(k - 1) to 5k - 1, Rows \ 5 + 2 entries in all (the
-// last empty when the rows divide by five).
-QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form);
+// The same text cut into chunks of n rows (five unless given) for Word 2:
+// index 0 empty, chunk k (from 1) rows n(k - 1) to nk - 1, Rows \ n + 2
+// entries in all (the last empty when the rows divide by n).
+QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form, int rowsPerChunk = 5);
 
 // The Word 2 commands that insert the chunks: each chunk that holds text
 // after a command setting "Courier New".
 QString GridChunkCommands(const QStringList& chunks);
+
+// The Word 2 text of a heading and its chunks: the heading inserted, the
+// chunks (GridChunkCommands), a paragraph, for a new document the summary
+// prompt switched off, and Word's font put back.
+QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending);
 
 // How a Word 8 table cell is formatted before its text is typed; row and
 // column from 1, as Word counts them.
@@ -56,6 +64,15 @@ void TypeWordTable(word::om::Selection& selection, const TextGrid& grid, const W
 // The selection's font set to 12-point "Courier New" and its paragraph
 // aligned left, as every table's text starts.
 void UseTableFont(word::om::Selection& selection);
+
+// Word 8 and later: a table under a heading of its own. Word's font is kept
+// in the output's PriorWordFont and the table font set; two paragraphs
+// begin, the selection moves into the second; the heading is typed and two
+// more paragraphs begun; then the table (TypeWordTable), its following
+// paragraph aligned left when `leftAfter`, a paragraph, and the kept font
+// put back.
+void TypeHeadedWordTable(word::om::Selection& selection, WordOutput& output, const QString& heading,
+                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter);
 
 // What a table writes on each path, between the opening of the text and its
 // closing (see WordOutput::run).

@@ -131,7 +131,8 @@ bool WordOutput::ReportWordError(const BasicError& error)
                               + QStringLiteral(" is being used by another program.  Try using another "
                                                "file name."),
                           stopOk, QStringLiteral("File in Use Elsewhere?"));
-        if (window_ == WordWindow::AnovaTable && applicationObject)
+        const bool quits = window_ == WordWindow::AnovaTable || (window_ == WordWindow::Plot && !existing_);
+        if (quits && applicationObject)
             quitApplication();
         return false;
     }
@@ -159,12 +160,27 @@ QString WordOutput::SetWordFontCommand()
     return QStringLiteral("[Font ") + kQuote + QStringLiteral("Courier New") + kQuote + QStringLiteral("]");
 }
 
-QString GuardSaveOptionsCommands()
+namespace {
+
+// The plot, scale value and cell means windows read Word 2's save interval
+// as a double and give it back as its text; the grid and table windows
+// through Val and Str$.
+bool convertsSaveIntervalExactly(WordWindow window)
 {
+    return window == WordWindow::Plot || window == WordWindow::ScaleValues || window == WordWindow::CellMeans;
+}
+
+}  // namespace
+
+QString GuardSaveOptionsCommands(WordWindow window)
+{
+    const QString interval = convertsSaveIntervalExactly(window) ? QStringLiteral("[si = Cdbl(TOS.SaveInterval)]")
+                                                                 : QStringLiteral("[si = Val(TOS.SaveInterval)]");
     return QStringLiteral("[Dim TOS as ToolsOptionsSave][GetCurValues TOS]"
-                          "[sp = TOS.SummaryPrompt][asv = TOS.Autosave][si = Val(TOS.SaveInterval)]"
-                          "[If asv <> 0 then ToolsOptionsSave .Autosave = 0]"
-                          "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = 0]");
+                          "[sp = TOS.SummaryPrompt][asv = TOS.Autosave]")
+           + interval
+           + QStringLiteral("[If asv <> 0 then ToolsOptionsSave .Autosave = 0]"
+                            "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = 0]");
 }
 
 QString EndWordSessionCommands()
@@ -174,9 +190,16 @@ QString EndWordSessionCommands()
                           "[If Left$(Right$(CurrentWindowTitle$,2),1) = Chr$(58) then DocClose]");
 }
 
-QString RestoreSaveOptionsCommands()
+QString RestoreSaveOptionsCommands(WordWindow window)
 {
+    QString interval = QStringLiteral("Str$(si)");
+    if (window == WordWindow::ScaleValues)
+        interval = QStringLiteral("CStr(si)");
+    else if (convertsSaveIntervalExactly(window))
+        interval = QStringLiteral("Cstr(si)");
     return QStringLiteral("[If asv <> 0 then ToolsOptionsSave .Autosave = asv]"
-                          "[If asv <> 0 then ToolsOptionsSave .SaveInterval = Str$(si)]"
-                          "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = sp]");
+                          "[If asv <> 0 then ToolsOptionsSave .SaveInterval = ")
+           + interval
+           + QStringLiteral("]"
+                            "[If sp <> 0 then ToolsOptionsSave .SummaryPrompt = sp]");
 }

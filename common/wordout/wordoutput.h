@@ -44,8 +44,9 @@ struct TextGrid {
 using FileChooser = std::function<std::optional<QString>(const FileDialogRequest&)>;
 
 // The windows whose Word commands differ in small points (the time-out of
-// the DDE execute, the quit after "File in Use Elsewhere?").
-enum class WordWindow { DataGrid, AnovaTable };
+// the DDE execute, the quit after "File in Use Elsewhere?", how Word 2's
+// save interval is read and given back).
+enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans };
 
 // `WordDocumentDir` := the part of `WordDocument` up to and including its
 // last "/" (among all but its last character); unchanged without one.
@@ -73,11 +74,17 @@ public:
     // The session, run in the order its path requires; the payload writes
     // the window's content between the opening and the closing of the text.
     struct Payload {
+        // Text in "Courier New": Word's font is read before the payload, the
+        // fixed-pitch font set and a paragraph begun, and the font put back
+        // after it. A picture goes in without.
+        bool fixedPitchText = true;
         std::function<QString()> ddeCommands;                  // Word 2 body part
         std::function<void(word::WordBasic&)> wordBasic;       // Word 6 and 7
         std::function<void(word::om::Application&)> application;  // Word 8 and later
     };
-    void run(const Payload& payload);
+    // False when the session ended without writing and without a failure:
+    // the document to append to was locked.
+    bool run(const Payload& payload);
 
     // The state of one command.
     int OverwriteExisting = 0;
@@ -95,7 +102,7 @@ public:
 private:
     void runDde(const Payload& payload);
     void runWordBasic(const Payload& payload);
-    void runApplication(const Payload& payload);
+    bool runApplication(const Payload& payload);
     void openConversation(const QString& topic);
     void createDdeDocument();
     void openDdeDocument();
@@ -119,6 +126,6 @@ word::DdeLink& wordConversation();
 
 // The exact command text sent for Word 2's save-option guard, the
 // window-title test and the restore.
-QString GuardSaveOptionsCommands();
+QString GuardSaveOptionsCommands(WordWindow window = WordWindow::DataGrid);
 QString EndWordSessionCommands();
-QString RestoreSaveOptionsCommands();
+QString RestoreSaveOptionsCommands(WordWindow window = WordWindow::DataGrid);

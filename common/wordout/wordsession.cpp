@@ -31,15 +31,17 @@ QString fileOpenCommand(const QString& path)
 
 }  // namespace
 
-void WordOutput::run(const Payload& payload)
+bool WordOutput::run(const Payload& payload)
 {
+    bool written = true;
     switch (path()) {
     case Path::Dde: runDde(payload); break;
     case Path::WordBasicObject: runWordBasic(payload); break;
-    case Path::Application: runApplication(payload); break;
+    case Path::Application: written = runApplication(payload); break;
     case Path::None: break;
     }
     busyPointer().showDefault();
+    return written;
 }
 
 // --- Word 2: a DDE conversation
@@ -106,14 +108,15 @@ void WordOutput::runDde(const Payload& payload)
         openDdeDocument();
     else
         createDdeDocument();
-    QString text = GuardSaveOptionsCommands();
+    QString text = GuardSaveOptionsCommands(window_);
     text += existing_ ? QStringLiteral("[EndofDocument]") : QStringLiteral("[StartofDocument]");
-    text += QStringLiteral("[CurrentFont$ = Font$()]") + SetWordFontCommand() + InsertWordParagraphCommand();
+    if (payload.fixedPitchText)
+        text += QStringLiteral("[CurrentFont$ = Font$()]") + SetWordFontCommand() + InsertWordParagraphCommand();
     text += payload.ddeCommands();
     text += (OverwriteExisting == -1 || existing_)
                 ? QStringLiteral("[FileSave]")
                 : QStringLiteral("[FileSaveAs .Name=") + quoted(state_.WordDocument) + QStringLiteral(" ]");
-    text += EndWordSessionCommands() + RestoreSaveOptionsCommands();
+    text += EndWordSessionCommands() + RestoreSaveOptionsCommands(window_);
     step([&] {
         word::DdeLink& link = wordConversation();
         if (window_ == WordWindow::AnovaTable)
@@ -164,19 +167,23 @@ void WordOutput::runWordBasic(const Payload& payload)
             OverwriteExisting = 0;
         createWordBasicDocument();
     }
-    step([&] { PriorWordFont = wb.Evaluate(QStringLiteral("Font$")); });
+    const bool text = payload.fixedPitchText;
+    if (text)
+        step([&] { PriorWordFont = wb.Evaluate(QStringLiteral("Font$")); });
     step([&] {
         PageViewWasOn = wb.ViewPage(word::WordBasic::AsFunction{});
         if (PageViewWasOn == -1)
             wb.ViewNormal();
     });
-    step([&] {
-        wb.Font(kCourier);
-        wb.InsertPara();
-    });
+    if (text)
+        step([&] {
+            wb.Font(kCourier);
+            wb.InsertPara();
+        });
     step([&] { payload.wordBasic(wb); });
     step([&] {
-        wb.Font(PriorWordFont);
+        if (text)
+            wb.Font(PriorWordFont);
         if (PageViewWasOn == -1)
             wb.ViewPage();
     });
@@ -253,7 +260,7 @@ bool WordOutput::openApplicationDocument()
     return true;
 }
 
-void WordOutput::runApplication(const Payload& payload)
+bool WordOutput::runApplication(const Payload& payload)
 {
     if (!existing_ || window_ == WordWindow::AnovaTable)
         busyPointer().showBusy();
@@ -264,7 +271,7 @@ void WordOutput::runApplication(const Payload& payload)
     });
     if (existing_) {
         if (!openApplicationDocument())
-            return;
+            return false;
     } else {
         createApplicationDocument();
     }
@@ -272,4 +279,5 @@ void WordOutput::runApplication(const Payload& payload)
     step([&] { restorePageView(); });
     step([&] { application_->ActiveDocument().SaveAs(state_.WordDocument); });
     quitApplication();
+    return true;
 }

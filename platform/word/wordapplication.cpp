@@ -184,6 +184,12 @@ void Range::Select() const
         s.selectStory(start_, end_);
 }
 
+void Range::Paste() const
+{
+    Select();
+    document_->selection().paste();
+}
+
 Font Range::Font() const
 {
     return om::Font(app_, document_, start_, end_, false);

@@ -52,6 +52,9 @@ public:
     QString Text() const;
     void Select() const;
     om::Font Font() const;
+    // What the clipboard holds in place of the range's text (see
+    // word::Selection::paste); the document's selection is left after it.
+    void Paste() const;
 
 private:
     friend class Document;

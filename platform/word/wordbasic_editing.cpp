@@ -89,6 +89,10 @@ void addEditingCommands(QHash<QString, WordBasic::Command>& c)
         wb.selection().typeText(f.text(QStringLiteral("Text")));
     });
     add("InsertPara", "", [](WordBasic& wb, const Fields&) { wb.selection().typeParagraph(); });
+    // Paste Special with no format chosen pastes as Paste does.
+    add("EditPaste", "", [](WordBasic& wb, const Fields&) { wb.selection().paste(); });
+    add("EditPasteSpecial", "IconNumber Link DisplayIcon Class DataType IconFilename Caption Floating",
+        [](WordBasic& wb, const Fields&) { wb.selection().paste(); });
     add("InsertPageBreak", "", [](WordBasic& wb, const Fields&) { wb.selection().insertPageBreak(); });
 
     add("Font", "Name Size", [](WordBasic& wb, const Fields& f) {

@@ -354,6 +354,10 @@ QVariant Interpreter::builtin(const QString& n, const QList<QVariant>& a, bool& 
         return Val(text(0));
     if (n == QLatin1String("str$"))
         return Str(number(0));
+    if (n == QLatin1String("cdbl"))
+        return number(0);
+    if (n == QLatin1String("cstr"))
+        return CStr(number(0));
     if (n == QLatin1String("len"))
         return double(text(0).size());
     if (n == QLatin1String("left$"))

@@ -13,6 +13,8 @@ constexpr int NoDdeChannel = 293;         // a request or execute with no conver
 constexpr int FileNotFound = 5174;
 // The document is open in another program.
 constexpr int DocumentInUse = 5356;
+// Paste with neither a picture nor text on the clipboard.
+constexpr int ClipboardEmpty = 4605;
 // The stand-in's own number for a file that is not a .docx package: a binary
 // .doc or any other file. Such a document cannot be opened for appending.
 constexpr int NotDocx = 32001;

@@ -58,6 +58,11 @@ public:
     void typeParagraph();
     void insertPageBreak();
     void insertPicture(const InlinePicture& picture);
+    // Puts what the clipboard holds at the selection, in place of any
+    // selected text: a picture as an inline picture at its size on a
+    // 96-dpi screen, otherwise its text as typed. Throws BasicError
+    // WordError::ClipboardEmpty when it holds neither.
+    void paste();
     // Deletes the selection; at an insertion point, the character after it.
     void deleteSelection();
 

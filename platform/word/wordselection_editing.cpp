@@ -2,6 +2,15 @@
 
 #include "platform/word/wordselection.h"
 
+#include "platform/basicerror.h"
+#include "platform/word/worderrors.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
 namespace word {
 
 // --- Typing and deleting
@@ -82,6 +91,34 @@ void Selection::insertPicture(const InlinePicture& picture)
     document_.editableParagraph(active_).insertPicture(active_.offset, picture, typing_);
     ++active_.offset;
     anchor_ = active_;
+}
+
+void Selection::paste()
+{
+    // Only a GUI application has a clipboard.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    QClipboard* clipboard = gui ? QGuiApplication::clipboard() : nullptr;
+    const QMimeData* held = clipboard ? clipboard->mimeData() : nullptr;
+    if (held && held->hasImage()) {
+        const QImage image = clipboard->image();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.isNull() && image.save(&buffer, "PNG")) {
+            // A bitmap pastes at one screen pixel to the pixel: 914400 EMU
+            // to the inch at 96 pixels to the inch.
+            constexpr qint64 kEmuPerPixel = 914400 / 96;
+            insertPicture({png, image.width() * kEmuPerPixel, image.height() * kEmuPerPixel, {}});
+            return;
+        }
+    }
+    if (held && held->hasText() && !held->text().isEmpty()) {
+        typeText(held->text());
+        return;
+    }
+    throw BasicError(WordError::ClipboardEmpty,
+                     QStringLiteral("This method or property is not available because the Clipboard is empty "
+                                    "or not valid."));
 }
 
 void Selection::deleteSelection()

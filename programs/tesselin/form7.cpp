@@ -117,6 +117,8 @@ void Form7::connectEvents()
     connect(Grid3, &FlexGrid::KeyPress, this, &Form7::Grid3_KeyPress);
     connect(Copyitem, &QAction::triggered, this, &Form7::Copyitem_Click);
     connect(printitem, &QAction::triggered, this, &Form7::printitem_Click);
+    connect(NewWinword, &QAction::triggered, this, &Form7::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &Form7::ExistingWinword_Click);
 }
 
 bool Form7::Form_Load()

@@ -5,7 +5,7 @@
 // subject in turn and then for the group. In scale-value mode two typed
 // values per factor rescale the values linearly; in coefficient mode the
 // degrees are shown one after the other. The values shown go to the
-// clipboard and to the printer.
+// clipboard, to the printer and to Word.
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
@@ -91,6 +91,8 @@ public:
     void Grid3_KeyPress(int& keyAscii);
     void Copyitem_Click();
     void printitem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,6 +133,7 @@ private:
     void selectFirstRescaledCell();
     QString nextDegreeCaption(int degree) const;
     void printPage();
+    bool writeValuesToWord(bool existingDocument);
 
     TesselinWindows& windows_;
     Shell& shell_;

@@ -1,9 +1,12 @@
-// The scale values window's copy and print commands: exactly what the
-// window shows, its two headings and every cell of its grid.
+// The scale values window's copy, print and Word commands: exactly what
+// the window shows, its two headings and every cell of its grid.
 
 #include "programs/tesselin/form7.h"
 
 #include "common/output/textgridoutput.h"
+#include "common/output/wordcommands.h"
+#include "common/problem/problem.h"
+#include "common/wordout/scalevaluesword.h"
 #include "common/shell/dummy.h"
 #include "common/shell/printwrapped.h"
 #include "common/shell/shell.h"
@@ -88,4 +91,41 @@ void Form7::printPage()
     }
     page.Print(QString());
     page.EndDoc();
+}
+
+void Form7::NewWinword_Click()
+{
+    writeValuesToWord(false);
+}
+
+void Form7::ExistingWinword_Click()
+{
+    writeValuesToWord(true);
+}
+
+// The values on show into a new document (Save As) or appended to an
+// existing one (Open). Reading the grid for Word leaves its last cell
+// current: Word 2, 6 and 7 read it before a new document is named, Word 8
+// and later once the document is chosen, and so does every appending run.
+bool Form7::writeValuesToWord(bool existingDocument)
+{
+    ScaleValuesView view;
+    view.Grid3 = GridTextsOf(*Grid3);
+    view.Label1Caption = Label1->text();
+    view.Label2Caption = Label2->text();
+    view.DataTransformed = windows_.problem.scores.DataTransformed ? -1 : 0;
+    const WordDialog dialog = existingDocument ? WordDialog::Open : WordDialog::Save;
+    const bool chosen = RunWordCommand(shell_, dialog, [&](WordOutputState& state, const FileChooser& choose) {
+        if (existingDocument)
+            ScaleValuesToExistingWordDocument(state, view, choose);
+        else
+            ScaleValuesToNewWordDocument(state, view, choose);
+    });
+    const int v = shell_.system.WordVersion;
+    const bool readBeforeName = !existingDocument && (v == 2 || v == 6 || v == 7);
+    if ((readBeforeName || (chosen && (v == 2 || v >= 6))) && Grid3->Rows() > 0) {
+        Grid3->setRow(Grid3->Rows() - 1);
+        Grid3->setCol(Grid3->Cols() - 1);
+    }
+    return chosen;
 }

@@ -16,18 +16,6 @@
 
 namespace {
 
-// D (2 levels) x T (3) x R (2): cell (d, t) has mean 10 d + t, replicates
-// at the mean -0.5 and +0.5.
-std::vector<double> groupScores()
-{
-    std::vector<double> scores;
-    for (int r = 0; r < 2; ++r)
-        for (int t = 1; t <= 3; ++t)
-            for (int d = 1; d <= 2; ++d)
-                scores.push_back(10 * d + t + (r == 0 ? -0.5 : 0.5));
-    return scores;
-}
-
 const QList<QStringList> kGroupTable{
     {"", "1", "2", "Marginal"},
     {"1", "11.0", "21.0", "(16.0)"},
@@ -38,30 +26,6 @@ const QList<QStringList> kGroupTable{
 
 class CellMeansTest : public ResultsWindowTest {
 protected:
-    void pairs(const QList<std::pair<int, int>>& list)
-    {
-        windows.PairFirstFactors = {0};
-        windows.PairSecondFactors = {0};
-        for (const auto& [first, second] : list) {
-            windows.PairFirstFactors.push_back(first);
-            windows.PairSecondFactors.push_back(second);
-        }
-        shell.results.NumSelectedItems = int(list.size());
-        windows.CurrentPairIndex = 1;
-        windows.AbscissaFactor = list.first().first;
-        windows.CurveFactor = list.first().second;
-    }
-
-    void groupDesign()
-    {
-        setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, groupScores());
-        engine.analysis.SubjectsFactor = kNoFactor;
-        engine.analysis.ReplicatesFactor = 3;
-        engine.analysis.AnalysisChoice = AnalysisChoice(3);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
-        pairs({{1, 2}});
-    }
-
     // D (2) x T (3) x S (3) x R (2): subject s's cell (d, t) has mean
     // s x (10 d + t), replicates at -1 and +1.
     void subjectDesign(int choice)

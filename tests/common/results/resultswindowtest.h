@@ -21,6 +21,18 @@
 
 #include <vector>
 
+// D (2 levels) x T (3) x R (2) in grid order: cell (d, t) has mean
+// 10 d + t, replicates at the mean -0.5 and +0.5.
+inline std::vector<double> groupScores()
+{
+    std::vector<double> scores;
+    for (int r = 0; r < 2; ++r)
+        for (int t = 1; t <= 3; ++t)
+            for (int d = 1; d <= 2; ++d)
+                scores.push_back(10 * d + t + (r == 0 ? -0.5 : 0.5));
+    return scores;
+}
+
 // `Windows` is the shared windows' state, or a program's extension of it.
 template <class Windows>
 class ResultsWindowTestOf : public ::testing::Test {
@@ -89,6 +101,33 @@ protected:
         a.AnalysisChoice = AnalysisChoice(analysisChoice);
         a.IndividualAnalysis = analysisChoice != 3;
         a.GroupAnalysis = analysisChoice != 1;
+    }
+
+    // The pair list, by factor numbers; the first pair on show.
+    void pairs(const QList<std::pair<int, int>>& list)
+    {
+        windows.PairFirstFactors = {0};
+        windows.PairSecondFactors = {0};
+        for (const auto& [first, second] : list) {
+            windows.PairFirstFactors.push_back(first);
+            windows.PairSecondFactors.push_back(second);
+        }
+        shell.results.NumSelectedItems = int(list.size());
+        windows.CurrentPairIndex = 1;
+        windows.AbscissaFactor = list.first().first;
+        windows.CurveFactor = list.first().second;
+    }
+
+    // Dose x Time x Reps of groupScores(), the group analysed under the
+    // label "Exp", its Dose x Time pair listed.
+    void groupDesign()
+    {
+        setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, groupScores());
+        engine.analysis.SubjectsFactor = kNoFactor;
+        engine.analysis.ReplicatesFactor = 3;
+        engine.analysis.AnalysisChoice = AnalysisChoice(3);
+        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        pairs({{1, 2}});
     }
 
     SettingsSandbox sandbox;

@@ -6,39 +6,12 @@
 #include "platform/filelock.h"
 #include "platform/word/wordprocess.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace docxtest;
 using namespace wordouttest;
 
 namespace {
 
 const QString kOldDocText = QStringLiteral("P:Experiment 3: Pilot results");
-
-// Holds a write lock on a file, as another program editing it would.
-class HeldLock {
-public:
-    explicit HeldLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR))
-    {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) != 0)
-            release();
-    }
-    ~HeldLock() { release(); }
-    void release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 // A user who answers each message box through a function of the box.
 class AnsweringPrompter : public Prompter {

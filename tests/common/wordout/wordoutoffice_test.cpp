@@ -102,3 +102,103 @@ TEST_F(WordOutOffice, EveryPathShowsEachRowOnOneLine)
                 << texts[w.path].toStdString();
     }
 }
+
+namespace {
+
+// The sizes of the images `pdfimages -list` finds in the PDF of `document`
+// (converted into `scratch`/pdf), as "width x height".
+QStringList pdfImageSizes(const QString& document, const QString& scratch)
+{
+    const QString pdf = scratch + QStringLiteral("/pdf/") + QFileInfo(document).completeBaseName()
+                        + QStringLiteral(".pdf");
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QStringList sizes;
+    if (!list.waitForFinished(60000) || list.exitCode() != 0)
+        return sizes;
+    // Two heading lines, then one line per image: page, num, type, width,
+    // height ...
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4)
+            sizes << fields[3] + QStringLiteral(" x ") + fields[4];
+    }
+    return sizes;
+}
+
+}  // namespace
+
+// The plot, scale values and cell means documents of every path: each is
+// converted, the appended ones still show the fixture's first line, the
+// plot's picture is an image of its size in the PDF, and the values' and
+// means' rows each come out on one line.
+TEST_F(WordOutOffice, PicturesScaleValuesAndCellMeansAreShown)
+{
+    if (officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite installed";
+    enum class Kind { Plot, Values, Means };
+    struct Written {
+        QString path;
+        Kind kind;
+        bool appended;
+        int version;
+    };
+    QList<Written> documents;
+    for (int version : {2, 6, 8, 16}) {
+        SCOPED_TRACE(version);
+        const QString plot = file(QStringLiteral("plot%1.docx").arg(version));
+        WordOutputState state = stateFor(version, plot);
+        PictureToWordDocument(state, picturePayload(), choose(plot), false);
+        closeWord();
+        const QString values = file(QStringLiteral("values%1.docx").arg(version));
+        state = stateFor(version, values);
+        ScaleValuesToNewWordDocument(state, scaleValues(), choose(values));
+        closeWord();
+        const QString means = file(QStringLiteral("means%1.docx").arg(version));
+        state = stateFor(version, means);
+        CellMeansToNewWordDocument(state, cellMeans(), choose(means));
+        closeWord();
+        documents << Written{plot, Kind::Plot, false, version} << Written{values, Kind::Values, false, version}
+                  << Written{means, Kind::Means, false, version};
+        for (Kind kind : {Kind::Plot, Kind::Values, Kind::Means}) {
+            const QString appended = copyOfFixture(QStringLiteral("appended%1-%2.docx").arg(version).arg(int(kind)));
+            state = stateFor(version);
+            if (kind == Kind::Plot)
+                PictureToWordDocument(state, picturePayload(), choose(appended), true);
+            else if (kind == Kind::Values)
+                ScaleValuesToExistingWordDocument(state, scaleValues(), choose(appended));
+            else
+                CellMeansToExistingWordDocument(state, cellMeans(), choose(appended));
+            closeWord();
+            documents << Written{appended, kind, true, version};
+        }
+        user.clear();
+    }
+    QStringList paths;
+    for (const Written& w : documents)
+        paths << w.path;
+    const QMap<QString, QString> texts = officePdfTexts(paths, dir.path());
+    for (const Written& w : documents) {
+        SCOPED_TRACE(QFileInfo(w.path).fileName().toStdString());
+        ASSERT_TRUE(texts.contains(w.path)) << "not converted";
+        const QString& text = texts[w.path];
+        if (w.appended)
+            EXPECT_TRUE(text.contains(QStringLiteral("Experiment 3: Pilot results"))) << text.toStdString();
+        if (w.kind == Kind::Plot)
+            EXPECT_TRUE(pdfImageSizes(w.path, dir.path()).contains(QStringLiteral("240 x 160")));
+        if (w.kind == Kind::Values) {
+            // A new Word 2 document is headed by the data heading instead.
+            const QString heading = w.version == 2 && !w.appended ? QStringLiteral("Raw Data")
+                                                                  : scaleValues().Label1Caption;
+            EXPECT_TRUE(text.contains(heading)) << text.toStdString();
+            EXPECT_EQ(rowsNotOnOneLine(scaleValues().Grid3, text), QStringList()) << text.toStdString();
+        }
+        if (w.kind == Kind::Means) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Cell means, using raw data"))) << text.toStdString();
+            TextGrid numbers = cellMeans().Means;
+            numbers.cells.removeFirst();  // the heading row carries the factor's name on some paths
+            EXPECT_EQ(rowsNotOnOneLine(numbers, text), QStringList()) << text.toStdString();
+        }
+    }
+}

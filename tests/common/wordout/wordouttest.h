@@ -1,12 +1,19 @@
 #pragma once
-// What the Word output tests share: a data grid and an ANOVA table as their
-// windows show them, a scratch folder, and the scripted user.
+// What the Word output tests share: a data grid, an ANOVA table, scale
+// values and cell means as their windows show them, a plot's picture, a
+// scratch folder, and the scripted user.
 
 #include "common/wordout/anovatoword.h"
+#include "common/wordout/cellmeansword.h"
 #include "common/wordout/gridtoword.h"
+#include "common/wordout/pictureword.h"
+#include "common/wordout/scalevaluesword.h"
 #include "platform/scriptedprompter.h"
 #include "tests/platform/word/docxinspect.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace wordouttest {
@@ -35,6 +42,54 @@ inline AnovaTableView anovaView(int numScores = 12)
     view.Label1Caption = QStringLiteral("Problem 1  Group");
     view.Label2Caption = QStringLiteral("  Factors\r  A    2\n\r  B    2\n\r");
     view.NumScores = numScores;
+    return view;
+}
+
+// 240 x 160 pixels, white with a blue square in its top left quarter: at
+// 9525 EMU to the pixel, 2286000 x 1524000 EMU.
+inline QImage plotPicture()
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 120, 80), Qt::blue);
+    return image;
+}
+
+inline WordPicturePayload picturePayload()
+{
+    WordPicturePayload payload;
+    payload.copyPicture = [] { QGuiApplication::clipboard()->setImage(plotPicture()); };
+    return payload;
+}
+
+// Seven rows, so that Word 2's chunks of five (new) and of three
+// (appended) both split them; one value with a trailing blank.
+inline ScaleValuesView scaleValues()
+{
+    ScaleValuesView view;
+    view.Grid3.cells = {{"Level", "Value"}, {"1", "2.50 "}, {"2", "3.75"}, {"3", "4.00"},
+                        {"4", "5.25"},      {"5", "6.50"},  {"6", "7.00"}};
+    view.Label1Caption = QStringLiteral("Functional Scale Values of Dose");
+    view.Label2Caption = QStringLiteral("Group");
+    return view;
+}
+
+// Dose (2 levels) across, Light (3 levels) down; a mean with a trailing
+// blank.
+inline CellMeansView cellMeans()
+{
+    CellMeansView view;
+    view.Means.cells = {{"", "1", "2", "Marginal"},
+                        {"1", "3.50 ", "4.00", "(3.75)"},
+                        {"2", "5.00", "6.50", "(5.75)"},
+                        {"3", "2.25", "3.25", "(2.75)"},
+                        {"Marginal", "(3.58)", "(4.58)", ""}};
+    view.abscissaFullName = QStringLiteral("Dose");
+    view.curveFullName = QStringLiteral("Light");
+    view.abscissaName = QStringLiteral("D");
+    view.curveName = QStringLiteral("L");
+    view.ProblemLabel = QStringLiteral("Problem 1  Group");
     return view;
 }
 

@@ -14,16 +14,6 @@ namespace om = word::om;
 
 namespace {
 
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class ApplicationTest : public WordTest {
 protected:
     QTemporaryDir dir;
@@ -38,10 +28,10 @@ TEST_F(ApplicationTest, AnInstanceIsASessionUntilItQuits)
         EXPECT_TRUE(WordSessionOpen());
         EXPECT_FALSE(app.Visible());
         EXPECT_EQ(app.Documents().Count(), 0);
-        EXPECT_EQ(errorOf([&] { app.ActiveDocument(); }), 4248);
+        EXPECT_EQ(errorNumberOf([&] { app.ActiveDocument(); }), 4248);
         app.Quit();
         EXPECT_FALSE(WordSessionOpen());
-        EXPECT_EQ(errorOf([&] { app.Documents().Count(); }), 462);
+        EXPECT_EQ(errorNumberOf([&] { app.Documents().Count(); }), 462);
     }
     {
         om::Application released;
@@ -59,10 +49,10 @@ TEST_F(ApplicationTest, DocumentsAreAddedFoundAndClosed)
     EXPECT_EQ(second.Name(), QStringLiteral("Document2"));
     EXPECT_EQ(app.ActiveDocument().Name(), QStringLiteral("Document2"));
     EXPECT_EQ(app.Documents().Item(QStringLiteral("document1")).Name(), QStringLiteral("Document1"));
-    EXPECT_EQ(errorOf([&] { app.Documents().Item(QStringLiteral("Document9")); }), 5941);
+    EXPECT_EQ(errorNumberOf([&] { app.Documents().Item(QStringLiteral("Document9")); }), 5941);
     first.Close();
     EXPECT_EQ(app.Documents().Count(), 1);
-    EXPECT_EQ(errorOf([&] { app.Documents().Open(dir.filePath(QStringLiteral("gone.docx"))); }),
+    EXPECT_EQ(errorNumberOf([&] { app.Documents().Open(dir.filePath(QStringLiteral("gone.docx"))); }),
               WordError::FileNotFound);
 }
 

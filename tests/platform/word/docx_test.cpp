@@ -45,38 +45,6 @@ const word::Run* firstRunWith(const Document& d, const QString& text)
     return nullptr;
 }
 
-// Holds a write lock on a file, as another program editing it would.
-class HeldLock {
-public:
-    explicit HeldLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR))
-    {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-    }
-    ~HeldLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(Docx, NewDocumentKeepsTextFormatsTablesAndPictures)
@@ -220,7 +188,7 @@ TEST(Docx, SavingOverALockedFileFailsAndKeepsIt)
     d->selection().typeText(QStringLiteral("more"));
     {
         HeldLock lock(path);
-        ASSERT_TRUE(lock.locked());
+        ASSERT_TRUE(lock.held());
         EXPECT_EQ(errorNumberOf([&] { d->saveAs(path); }), BasicError::PermissionDenied);
     }
     EXPECT_EQ(fileBytes(path), before);

@@ -5,6 +5,7 @@
 
 #include "tests/support/qstringprint.h"
 
+#include "platform/basicerror.h"
 #include "platform/word/worddocument.h"
 #include "platform/word/wordprocess.h"
 #include "platform/wordstandin.h"
@@ -22,8 +23,11 @@
 #include <QUrl>
 #include <QMap>
 
+#include <functional>
 #include <ostream>
 
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace docxtest {
 
@@ -167,6 +171,55 @@ inline QMap<QString, QString> officePdfTexts(const QStringList& documents, const
     }
     return texts;
 }
+
+// The run-time error number the action fails with; 0 when it succeeds.
+inline int errorNumberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const BasicError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// The document's pictures, in order.
+inline QList<word::InlinePicture> pictures(const word::Document& d)
+{
+    QList<word::InlinePicture> found;
+    for (const word::Block& b : d.blocks)
+        if (b.kind == word::Block::Kind::Paragraph)
+            for (const word::Run& r : b.paragraph.runs)
+                if (r.kind == word::Run::Kind::Picture)
+                    found << r.picture;
+    return found;
+}
+
+// Holds a write lock on a file, as another program editing it would.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR))
+    {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) != 0)
+            release();
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
 
 inline std::unique_ptr<word::Document> reopen(const QString& path)
 {

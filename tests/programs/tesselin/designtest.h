@@ -5,6 +5,7 @@
 #include "tests/support/qstringprint.h"
 
 #include "tests/programs/tesselin/tesselintest.h"
+#include "tests/common/results/qstringprint.h"
 
 #include "engine/workingcells.h"
 #include "programs/tesselin/form3.h"

@@ -13,6 +13,7 @@
 #include "platform/chartcontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
+#include "tests/support/imagecolours.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -25,17 +25,6 @@ double cellMean(const std::vector<double>& scores, const Levels& levels, int fir
     return sum / count;
 }
 
-// Whether the image holds a pixel of exactly this colour.
-bool holdsColour(const QImage& image, const QColor& colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (QColor(rgb.pixel(x, y)) == colour)
-                return true;
-    return false;
-}
-
 // Dose (3) x Time (4) x Light (2), all substantive, the group analysed.
 std::vector<double> betweenScores()
 {

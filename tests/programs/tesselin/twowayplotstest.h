@@ -8,6 +8,7 @@
 // program's cell arrays.
 
 #include "tests/programs/tesselin/tesselintest.h"
+#include "tests/support/imagecolours.h"
 
 #include "common/dataentry/form2.h"
 #include "common/plot/grafstyl.h"
@@ -35,9 +36,6 @@ using Levels = std::vector<int>;
 // `subjectFactor` set, only the scores of subject `subject`.
 double cellMean(const std::vector<double>& scores, const Levels& levels, int first, int a, int second, int b,
                 int subjectFactor = 0, int subject = 0);
-
-// Whether the image holds a pixel of exactly this colour.
-bool holdsColour(const QImage& image, const QColor& colour);
 
 class TwoWayPlotsTest : public TesselinTest {
 protected:
