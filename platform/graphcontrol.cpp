@@ -79,7 +79,7 @@ void GraphControl::set(int number, const QVariant& value)
     case 30: points_ = std::max(0, whole()); resizeData(); break;
     case 31: sets_ = std::max(0, whole()); resizeData(); break;
     case 40: if (setOk) symbols_[size_t(set_)] = whole(); break;
-    case 41:
+    case 35:
         if (setOk)
             colors_[size_t(set_)] = whole() < 0 ? std::optional<QColor>()
                                                 : QColor(whole() & 0xFF, (whole() >> 8) & 0xFF, (whole() >> 16) & 0xFF);

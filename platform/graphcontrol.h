@@ -14,9 +14,10 @@
 //   other titles, 3 legend, 4 all text); 16 y value of the current point;
 //   18 graph title; 20 left (y-axis) title; 25 label of the current point;
 //   28 legend text of the current set; 30 points per set; 31 number of
-//   sets; 40 symbol of the current set; 41 colour of the current set as an
-//   RGB number (red + 256 green + 65536 blue; -1 gives back the set's own
-//   colour, setColor); 42 current point; 43 current set; 44 tick interval
+//   sets; 35 colour of the current set as an RGB number (red + 256 green +
+//   65536 blue; -1 gives back the set's own colour, setColor); 40 symbol of
+//   the current set; 41 line thickness (kept, lines are drawn one width);
+//   42 current point; 43 current set; 44 tick interval
 //   and 45 ticks code (1: a tick every interval; 3: automatic); 46 x
 //   position of the current point; 47, 48 y maximum and minimum and 50
 //   y-axis style (2: fixed from 48 to 47); 49 y-axis side (1 left, 2
@@ -52,7 +53,7 @@ public:
     QString pointLabel(int point) const;
     QString legendText(int set) const;
     int symbol(int set) const;
-    // The colour set s is drawn in unless property 41 chose another.
+    // The colour set s is drawn in unless property 35 chose another.
     static QColor setColor(int set);
     QColor drawnColor(int set) const;
     // True when the points are drawn as markers only (graph type 9).

@@ -54,7 +54,7 @@ enum GraphProperty {
     PointCount = 30,
     SetCount = 31,
     Symbol = 40,
-    SetColor = 41,
+    SetColor = 35,
     CurrentPoint = 42,
     CurrentSet = 43,
     XPosition = 46,
