@@ -178,6 +178,8 @@ void KelvornGraph::connectEvents()
     connect(Printtitem, &QAction::triggered, this, &KelvornGraph::Printtitem_Click);
     connect(Saveitem, &QAction::triggered, this, &KelvornGraph::Saveitem_Click);
     connect(Copyitem, &QAction::triggered, this, &KelvornGraph::Copyitem_Click);
+    connect(NewWinword, &QAction::triggered, this, &KelvornGraph::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &KelvornGraph::ExistingWinword_Click);
     connect(Copytitem, &QAction::triggered, this, &KelvornGraph::Copytitem_Click);
     connect(Appenditem, &QAction::triggered, this, &KelvornGraph::Appenditem_Click);
 }

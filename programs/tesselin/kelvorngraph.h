@@ -106,6 +106,10 @@ public:
     void Saveitem_Click();
     // Edit.
     void Copyitem_Click();
+    // The graph's picture pasted into a new Word document or at the end of
+    // an existing one.
+    void NewWinword_Click();
+    void ExistingWinword_Click();
     void Copytitem_Click();
     void Appenditem_Click();
 
@@ -113,6 +117,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The graph's picture on the clipboard at its size on the screen.
+    void copyGraphPicture();
+    void writeGraphToWord(bool existingDocument);
     void createControls();
     void createMenus();
     void connectEvents();

@@ -5,6 +5,8 @@
 #include "programs/tesselin/kelvorngraph.h"
 
 #include "common/output/textgridoutput.h"
+#include "common/output/wordcommands.h"
+#include "common/wordout/pictureword.h"
 #include "common/output/windowpicture.h"
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
@@ -30,11 +32,16 @@ constexpr int kClipboardErrors[] = {520, 521, 31003};
 
 }  // namespace
 
+void KelvornGraph::copyGraphPicture()
+{
+    CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
+}
+
 // The graph's picture replaces whatever the clipboard held.
 void KelvornGraph::Copyitem_Click()
 {
     try {
-        CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
+        copyGraphPicture();
     } catch (const BasicError& error) {
         if (std::find(std::begin(kClipboardErrors), std::end(kClipboardErrors), error.number())
             != std::end(kClipboardErrors))
@@ -42,6 +49,30 @@ void KelvornGraph::Copyitem_Click()
                                              "Please close the other application and retry."),
                               MsgBoxStyle::OKOnly, QStringLiteral("Clipboard Problem!"));
     }
+}
+
+void KelvornGraph::NewWinword_Click()
+{
+    writeGraphToWord(false);
+}
+
+void KelvornGraph::ExistingWinword_Click()
+{
+    writeGraphToWord(true);
+}
+
+// The graph goes to Word as the picture Copy Graph puts on the clipboard,
+// pasted as a picture of its own.
+void KelvornGraph::writeGraphToWord(bool existingDocument)
+{
+    WordPicturePayload payload;
+    payload.window = WordWindow::Plot;
+    payload.pasteCommand = QStringLiteral("EditPasteSpecial");
+    payload.copyPicture = [this] { copyGraphPicture(); };
+    RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
+                   [&](WordOutputState& state, const FileChooser& choose) {
+                       PictureToWordDocument(state, payload, choose, existingDocument);
+                   });
 }
 
 // Each transformed score with two decimals, a line feed after each.

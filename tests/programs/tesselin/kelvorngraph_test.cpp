@@ -7,6 +7,7 @@
 
 #include "programs/tesselin/kelvorngraph.h"
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
 
 #include "platform/graphcontrol.h"
 #include "platform/helpwindow.h"
@@ -348,6 +349,40 @@ TEST_F(KelvornGraphTest, WordItemsAreCaptionedForTheWordVersion)
             EXPECT_EQ(window->NewWinword->text(), c.newCaption);
             EXPECT_EQ(window->ExistingWinword->text(), c.existingCaption);
         }
+    }
+}
+
+TEST_F(KelvornGraphTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
+{
+    KelvornGraph* window = openGraph(design_, 3);
+    ASSERT_NE(window, nullptr);
+    for (int version : {2, 6, 8, 16}) {
+        SCOPED_TRACE(version);
+        outputtest::WordVersionScope word(program->shell.system, version);
+        const QString path = sandbox.filePath(QStringLiteral("graph%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        window->NewWinword->trigger();
+        prompts.answerFile(path);
+        window->ExistingWinword->trigger();
+        const auto written = docxtest::reopen(path);
+        ASSERT_TRUE(written);
+        // The graph as Copy Graph puts it on the clipboard, at about its size
+        // on the screen, once in the new document and once more at its end.
+        const QList<word::InlinePicture> pasted = docxtest::pictures(*written);
+        ASSERT_EQ(pasted.size(), 2);
+        for (const word::InlinePicture& picture : pasted) {
+            const QImage image = QImage::fromData(picture.png, "PNG");
+            EXPECT_GE(image.width(), window->Chart1->width());
+            EXPECT_LE(image.width(), window->Chart1->width() + 8);
+            EXPECT_GE(image.height(), window->Chart1->height());
+            EXPECT_LE(image.height(), window->Chart1->height() + 8);
+            EXPECT_GT(pixelsOfColour(image, true), 0);
+        }
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        prompts.clear();
     }
 }
 
