@@ -123,7 +123,19 @@ void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
     if (n > 0)
         Grid1->setRow(n - 1);
     const ScoreRange range = RangeOf(values);
-    AcceptScores(problem_, analysis_, texts, std::move(values));
+    // A marked score keeps its mark in its text, as the data file holds it.
+    QStringList accepted = texts;
+    int imputed = 0;
+    if (dataEntry_.options.imputedMarks) {
+        for (int r = 0; r < accepted.size(); ++r) {
+            if (imputedMark(r)) {
+                accepted[r] += QLatin1Char('I');
+                ++imputed;
+            }
+        }
+    }
+    problem_.scores.ImputedScoreCount = imputed;
+    AcceptScores(problem_, analysis_, accepted, std::move(values));
     DataEntryState& state = dataEntry_.state;
     state.SmallestScore = range.smallest;
     state.LargestScore = range.largest;
