@@ -4,6 +4,7 @@
 // keep between the grid's openings. The program owns one; the shell reaches
 // its save question through Shell::PromptSaveChanges.
 
+#include "common/dataentry/datacheck.h"
 #include "common/dataentry/datafile.h"
 #include "common/shell/layout.h"
 
@@ -61,6 +62,16 @@ struct DataEntryOptions {
     // with a trailing "I", as the data file holds it; a file's "I" comes
     // back as the red mark.
     bool imputedMarks = false;
+    // Data OK: the message refusing a missing score (empty: the common one,
+    // which names the row); the outlier screening run only while its
+    // preference reads exactly "True" (rather than unless it reads "False")
+    // and also on file data edited since they were read, with its variance
+    // divisor; and the two-way tables and graphs enabled with the other
+    // commands that need accepted data.
+    QString missingScoreMessage;
+    bool strictOutlierCheck = false;
+    OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
+    bool twoWayAfterDataOk = false;
     // The program's own reader and writer of its data file (same contract
     // as ReadDataFile and WriteDataFile); empty: the common ones.
     std::function<DataFileContents(const QString& path)> readDataFile;

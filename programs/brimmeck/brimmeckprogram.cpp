@@ -34,6 +34,10 @@ DataEntryOptions BrimmeckGridOptions()
     options.tablesCaption = QStringLiteral("Show Two-&Way Tables");
     options.graphsCaption = QStringLiteral("Show Two-Way &Graphs");
     options.imputedMarks = true;
+    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.strictOutlierCheck = true;
+    options.outlierDivisor = OutlierDivisor::ProductWithOneLess;
+    options.twoWayAfterDataOk = true;
     options.readDataFile = ReadMarkedDataFile;
     options.writeDataFile = [](const QString& path, const QStringList& texts) {
         WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
@@ -46,6 +50,8 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
     shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
     dataEntry.options = BrimmeckGridOptions();
     showDataEntry = [this] { dataEntry.show(); };
+    // Accepted scores have no table yet.
+    dataEntry.links.scoresAccepted = [this] { choices.TablePrepared = false; };
     dataEntry.currentDesignRecord = [this] { return DesignRecord(problem.design); };
     dataEntry.links.showStartWindow = [this] { showStartWindow(); };
     // "Anova Design..." always loads the design window afresh.

@@ -18,8 +18,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
+
+// A file with the given bytes, as another program would leave it.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 class BrimmeckTest : public ::testing::Test {
 protected:

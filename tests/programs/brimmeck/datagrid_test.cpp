@@ -38,13 +38,6 @@ void noOutlierCheck(brimmeck::BrimmeckProgram& program)
     program.shell.preferences.OutlierCheckSetting = QStringLiteral("False");
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 }  // namespace
 
 TEST_F(BrimmeckTest, ScoreCellTakesNumbersAndAnXOnlyInAnEmptyCell)
@@ -226,4 +219,71 @@ TEST_F(BrimmeckTest, OpenMarksTheImputedScoresOfAFileAndRefusesTheOtherLayout)
     EXPECT_EQ(grid->scoreTexts(), QStringList({"7", "8", "9", "10"}));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(grid->imputedMark(r), r == 0 || r == 3) << "row " << r;
+}
+
+TEST_F(BrimmeckTest, DataOkRefusesAMissingScoreAndWaitsOnItsRow)
+{
+    Form2* grid = openGrid({2, 2});
+    ASSERT_NE(grid, nullptr);
+    typeKeys(grid, "4\r5\r\r7\r");  // the third score left out
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->DataOK->click();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Data Entry Error!");
+    EXPECT_EQ(prompts.boxes()[0].prompt, "At least one score is missing from the data set.");
+    EXPECT_EQ(grid->CurrentRow, 2);
+    EXPECT_FALSE(grid->AnovaButton->isEnabled());
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"4", "5", "", "7"}));
+}
+
+TEST_F(BrimmeckTest, TheOutlierCheckDividesByNTimesNLessOneAndRunsOnlyWhenSetToTrue)
+{
+    // Eight scores; between the extremes 9.5 and the largest lie 10 (five
+    // times) and 11: n = N - 2 = 6, S = 61, Q = 621, mean 61/6 = 10.16667,
+    // variance (6 x 621 - 61^2) / (6 x 5) = 1/6, SD 0.408248, so the band
+    // is 8.53368 to 11.79966. Dividing by 6^2 - 1 instead would give the
+    // upper bound 11.67853 and question 11.7.
+    struct OutlierCase {
+        const char* largest;
+        const char* setting;
+        bool asked;
+    };
+    const OutlierCase cases[] = {
+        {"11.7", "True", false},
+        {"11.9", "True", true},
+        {"11.9", "true", false},  // only the exact text "True" runs the check
+        {"11.9", "False", false},
+    };
+    Form2* grid = openGrid({2, 2, 2});
+    ASSERT_NE(grid, nullptr);
+    for (const OutlierCase& c : cases) {
+        SCOPED_TRACE(std::string(c.largest) + " " + c.setting);
+        prompts.clear();
+        grid->Clearitem->trigger();
+        program->shell.preferences.OutlierCheckSetting = QString::fromLatin1(c.setting);
+        choices().TablePrepared = true;
+        typeKeys(grid, QStringLiteral("10\r10\r10\r%1\r10\r11\r9.5\r10\r").arg(c.largest));
+        if (c.asked)
+            prompts.answer(MsgBoxAnswer::No);
+        grid->DataOK->click();
+        if (c.asked) {
+            ASSERT_EQ(prompts.boxes().size(), 1);
+            EXPECT_EQ(prompts.boxes()[0].title, "Possible Data Entry Error?");
+            EXPECT_EQ(prompts.boxes()[0].prompt,
+                      "  The value entered,11.9, is more than 4 Standard Deviations from the "
+                      "(trimmed) Mean of the scores.  Is it correct?\r   Clicking the Cancel "
+                      "button will end the check for outliers.");
+            EXPECT_EQ(grid->CurrentRow, 3);  // No: the cursor waits on the score
+            EXPECT_FALSE(grid->AnovaButton->isEnabled());
+            EXPECT_TRUE(choices().TablePrepared);
+        } else {
+            EXPECT_TRUE(prompts.boxes().isEmpty());
+            EXPECT_TRUE(grid->AnovaButton->isEnabled());
+            // The two-way commands come with the accepted data; no table
+            // belongs to them yet.
+            EXPECT_TRUE(grid->Tables->isEnabled());
+            EXPECT_TRUE(grid->Graphs->isEnabled());
+            EXPECT_FALSE(choices().TablePrepared);
+        }
+    }
 }
