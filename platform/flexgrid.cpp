@@ -367,13 +367,23 @@ void FlexGrid::setCellBackColor(const QColor& colour)
 
 QColor FlexGrid::CellForeColor() const
 {
-    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
-    return cell ? cell->foreground().color() : QColor();
+    return ForeColorAt(Row(), Col());
 }
 
 void FlexGrid::setCellForeColor(const QColor& colour)
 {
-    cellItem(Row(), Col())->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
+    setForeColorAt(Row(), Col(), colour);
+}
+
+QColor FlexGrid::ForeColorAt(int row, int col) const
+{
+    const QTableWidgetItem* cell = cellItemIfAny(row, col);
+    return cell ? cell->foreground().color() : QColor();
+}
+
+void FlexGrid::setForeColorAt(int row, int col, const QColor& colour)
+{
+    cellItem(row, col)->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
 }
 
 bool FlexGrid::CellFontBold() const

@@ -17,6 +17,8 @@
 //              keeps the grid's own navigation (arrows, Page Up/Down, Home,
 //              End) from acting on the key;
 //   KeyPress   the character a key types (Enter 13, Backspace 8, Escape 27);
+//   DblClick   a left-button double-click on a cell (the clicked row is
+//              current; the Click of its release follows);
 //   MouseUp    a mouse button released: 1 left, 2 right, 4 middle, with the
 //              Shift state and the position in twips.
 
@@ -109,6 +111,9 @@ public:
     void setCellBackColor(const QColor& colour);
     QColor CellForeColor() const;
     void setCellForeColor(const QColor& colour);
+    // The text colour of any cell, without moving the current cell.
+    QColor ForeColorAt(int row, int col) const;
+    void setForeColorAt(int row, int col, const QColor& colour);
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
 
@@ -118,6 +123,7 @@ public:
 
 signals:
     void Click();
+    void DblClick();
     void GotFocus();
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);

@@ -197,6 +197,8 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && pressedInside_)
+        emit DblClick();
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event)

@@ -67,12 +67,12 @@ ScoreRange RangeOf(const std::vector<double>& scores)
     return range;
 }
 
-std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores)
+std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores, OutlierDivisor divisor)
 {
     const ScoreRange range = RangeOf(scores);
     const double m = double(scores.size()) - 2.0;
     if (m <= 1.0)
-        return std::nullopt;  // m^2 - 1 would be 0: no spread can be formed
+        return std::nullopt;  // the divisor would be 0: no spread can be formed
     double s = 0;
     double q = 0;
     for (double x : scores) {
@@ -82,7 +82,8 @@ std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores)
         }
     }
     const double mean = s / m;
-    const double variance = (m * q - s * s) / (m * m - 1.0);
+    const double d = divisor == OutlierDivisor::SquareLessOne ? m * m - 1.0 : m * (m - 1.0);
+    const double variance = (m * q - s * s) / d;
     const double sd = variance > 0 ? std::sqrt(variance) : 1.0;
     return OutlierBand{double(float(mean - 4 * sd)), double(float(4 * sd + mean))};
 }

@@ -36,17 +36,22 @@ struct ScoreRange {
 };
 ScoreRange RangeOf(const std::vector<double>& scores);
 
+// The divisor of the screening's variance: m^2 - 1, or m (m - 1) in the
+// programs whose screening divides so.
+enum class OutlierDivisor { SquareLessOne, ProductWithOneLess };
+
 // The band within which a typed score is taken without a question: mean
 // plus and minus four standard deviations of the scores strictly between the
 // smallest and the largest (all ties at either extreme are left out), with
 // the counts the screening has always used: m = N - 2 whatever was left out,
-// mean = sum / m, variance = (m x sum of squares - sum^2) / (m^2 - 1); a
+// mean = sum / m, variance = (m x sum of squares - sum^2) / divisor; a
 // variance of 0 or less counts as an SD of 1. The bounds are rounded to
 // single precision, as the typed scores are compared in it. Data of fewer
-// than four scores, for which m^2 - 1 is 0, get no band.
+// than four scores, for which either divisor is 0, get no band.
 struct OutlierBand {
     double lower = 0;
     double upper = 0;
     bool contains(double x) const { return lower <= x && x <= upper; }
 };
-std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores);
+std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores,
+                                         OutlierDivisor divisor = OutlierDivisor::SquareLessOne);

@@ -60,6 +60,19 @@ DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis)
     shell.PromptSaveChanges = [this] { PromptSaveChanges(); };
 }
 
+DataFileContents DataEntry::readDataFile(const QString& path) const
+{
+    return options.readDataFile ? options.readDataFile(path) : ReadDataFile(path);
+}
+
+void DataEntry::writeDataFile(const QString& path, const QStringList& texts) const
+{
+    if (options.writeDataFile)
+        options.writeDataFile(path, texts);
+    else
+        WriteDataFile(path, texts);
+}
+
 Form2* DataEntry::form2() const
 {
     return form2_ && shell.windows.isLoaded(form2_) ? form2_.data() : nullptr;
@@ -140,7 +153,7 @@ bool DataEntry::writeWithRetry(const QString& path, const QStringList& texts, bo
         if (window)
             window->showSavingIndicator(path);
         try {
-            WriteDataFile(path, texts);
+            writeDataFile(path, texts);
             return true;
         } catch (const BasicError& error) {
             if (window)

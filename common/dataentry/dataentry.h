@@ -4,11 +4,16 @@
 // keep between the grid's openings. The program owns one; the shell reaches
 // its save question through Shell::PromptSaveChanges.
 
+#include "common/dataentry/datacheck.h"
+#include "common/dataentry/datafile.h"
+#include "common/shell/layout.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 class Analysis;
 class Form2;
@@ -40,6 +45,39 @@ struct DataEntryLinks {
     std::function<void()> scoresAccepted;
 };
 
+// How a program's grid window differs from the common one; the program
+// sets these before the window first opens.
+struct DataEntryOptions {
+    // The window as the program designs it: the controls' positions in
+    // twips, the height it loads with, and the captions of the two-way
+    // commands. Empty or 0: the common design.
+    std::span<const ControlPlace> places;
+    double loadHeight = 0;
+    QString tablesCaption;
+    QString graphsCaption;
+    // Scores may be marked as imputed (filled in for lost ones): a
+    // double-click on a score cell turns its text red or back, any key typed
+    // on a cell takes its mark off, and "X" or "x" may be typed into an
+    // empty cell. Data OK counts the marks and keeps a marked score's text
+    // with a trailing "I", as the data file holds it; a file's "I" comes
+    // back as the red mark.
+    bool imputedMarks = false;
+    // Data OK: the message refusing a missing score (empty: the common one,
+    // which names the row); the outlier screening run only while its
+    // preference reads exactly "True" (rather than unless it reads "False")
+    // and also on file data edited since they were read, with its variance
+    // divisor; and the two-way tables and graphs enabled with the other
+    // commands that need accepted data.
+    QString missingScoreMessage;
+    bool strictOutlierCheck = false;
+    OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
+    bool twoWayAfterDataOk = false;
+    // The program's own reader and writer of its data file (same contract
+    // as ReadDataFile and WriteDataFile); empty: the common ones.
+    std::function<DataFileContents(const QString& path)> readDataFile;
+    std::function<void(const QString& path, const QStringList& texts)> writeDataFile;
+};
+
 class DataEntry {
 public:
     DataEntry(Shell& shell, Problem& problem, Analysis& analysis);
@@ -51,6 +89,7 @@ public:
     Analysis& analysis;
     DataEntryState state;
     DataEntryLinks links;
+    DataEntryOptions options;
     // The current design as a recent-files record, for the list of recent
     // data files; set by the program.
     std::function<RecentFile()> currentDesignRecord;
@@ -68,6 +107,11 @@ public:
     // The same dialog and writer for texts other than the accepted ones
     // (a data file copied under a new name).
     bool SaveTextsAs(const QStringList& texts);
+    // The data file at `path` read, or written, by the program's own reader
+    // or writer when it has one.
+    DataFileContents readDataFile(const QString& path) const;
+    void writeDataFile(const QString& path, const QStringList& texts) const;
+
     // The save question asked before the data are given up (exit, restart,
     // new problem). Sets ExitCancelled when the user chose to stay.
     void PromptSaveChanges();

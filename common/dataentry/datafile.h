@@ -30,10 +30,13 @@ QByteArray DataFileBytes(const QStringList& scoreTexts);
 void WriteDataFile(const QString& path, const QStringList& scoreTexts);
 
 // One score of a data file: its value, its text as written, its line (from 1).
+// A program that marks imputed scores in its files sets `imputed` for a
+// marked one; the common reader never does.
 struct DataFileItem {
     double value = 0;
     QString text;
     int line = 0;
+    bool imputed = false;
 };
 
 // What a data file holds: every score read, or the first line that holds

@@ -91,8 +91,13 @@ void Form2::createControls()
     DatascreenButton = button(QStringLiteral("&Screen Data..."), area, "DatascreenButton");
     AnovaButton = button(QStringLiteral("&Anova Design..."), area, "AnovaButton");
     CancelButton = button(QStringLiteral("&Restart"), area, "CancelButton");
-    Tables = button(QStringLiteral("Show Two-&Way Tables..."), area, "Tables");
-    Graphs = button(QStringLiteral("Show Two-Way &Plots..."), area, "Graphs");
+    const DataEntryOptions& options = dataEntry_.options;
+    Tables = button(options.tablesCaption.isEmpty() ? QStringLiteral("Show Two-&Way Tables...")
+                                                    : options.tablesCaption,
+                    area, "Tables");
+    Graphs = button(options.graphsCaption.isEmpty() ? QStringLiteral("Show Two-Way &Plots...")
+                                                    : options.graphsCaption,
+                    area, "Graphs");
     for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
         b->setEnabled(false);
     Timer1 = new QTimer(this);
@@ -139,6 +144,7 @@ void Form2::connectEvents()
     connect(Graphs, &QPushButton::clicked, this, &Form2::Graphs_Click);
     connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &Form2::Grid1_Click);
+    connect(Grid1, &FlexGrid::DblClick, this, &Form2::Grid1_DblClick);
     connect(Grid1, &FlexGrid::GotFocus, this, &Form2::Grid1_GotFocus);
     connect(Grid1, &FlexGrid::KeyDown, this, &Form2::Grid1_KeyDown);
     connect(Grid1, &FlexGrid::KeyPress, this, &Form2::Grid1_KeyPress);
@@ -161,11 +167,20 @@ void Form2::connectMenus()
     connect(PasteItem, &QAction::triggered, this, &Form2::PasteItem_Click);
 }
 
+std::span<const ControlPlace> Form2::designedPlaces() const
+{
+    return dataEntry_.options.places.empty() ? std::span<const ControlPlace>(kPlaces)
+                                             : dataEntry_.options.places;
+}
+
 void Form2::Form_Load()
 {
     dataEntry_.state = DataEntryState{};
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("Image1")});
-    layout_.load(layoutDesign, kPlaces);
+    const double loadHeight = dataEntry_.options.loadHeight > 0 ? dataEntry_.options.loadHeight
+                                                                 : kLoadHeight;
+    const ProportionalLayout::Design layoutDesign =
+        shell_.windowDesign(kDesignWidth, loadHeight, true, {QStringLiteral("Image1")});
+    layout_.load(layoutDesign, designedPlaces());
     setPlainMenuFont();
     DisableFormWindow(this);
 

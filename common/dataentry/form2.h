@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataEntry;
+struct DataFileItem;
 class FlexGrid;
 class QAction;
 class QLabel;
@@ -101,6 +102,7 @@ public:
 
     // Grid editing.
     void Grid1_Click();
+    void Grid1_DblClick();
     void Grid1_GotFocus();
     void Grid1_KeyDown(int& keyCode, int shift);
     void Grid1_KeyPress(int& keyAscii);
@@ -113,6 +115,9 @@ public:
     int scoreColumn() const;
     QStringList scoreTexts() const;
     void setScoreTexts(const QStringList& texts);
+    // Whether the score of `row` is marked as imputed (its text is red).
+    bool imputedMark(int row) const;
+    void setImputedMark(int row, bool imputed);
 
     // The "Saving" notice over the grid while a data file is written.
     void showSavingIndicator(const QString& path);
@@ -132,6 +137,8 @@ private:
     void connectMenus();
 
     // Load steps.
+    std::span<const ControlPlace> designedPlaces() const;
+    double gridDesignWidth() const;
     void buildGrid();
     void shortenFactorNames();
     void recordColumnFractions();
@@ -166,7 +173,8 @@ private:
     bool chooseDataFile();
     bool resolveNamingConflict(const QString& chosen, bool& conflict);
     bool copyUnderNewName(const QString& chosen);
-    void fillFromFile(const QList<double>& values);
+    void fillFromFile(const QList<DataFileItem>& items);
+    void putFileScore(int row, const DataFileItem& item);
     void recordOpenedFile(bool conflict);
 
     DataEntry& dataEntry_;

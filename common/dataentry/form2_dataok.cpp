@@ -60,18 +60,24 @@ void Form2::DataOK_Click()
     Label1->hide();
     const QStringList texts = scoreTexts();
     const QString title = QStringLiteral("Data Entry Error!");
+    const DataEntryOptions& options = dataEntry_.options;
     if (const auto missing = FindMissingScore(texts))
-        return refuseScore(*missing, title, MissingScoreMessage(*missing));
+        return refuseScore(*missing, title,
+                           options.missingScoreMessage.isEmpty() ? MissingScoreMessage(*missing)
+                                                                 : options.missingScoreMessage);
     ScoreConversion converted = ConvertScoreTexts(texts);
     if (converted.badRow)
         return refuseScore(*converted.badRow, title,
                            converted.outOfRange
                                ? OutOfRangeMessage(*converted.badRow, texts[*converted.badRow])
                                : NotANumberMessage(*converted.badRow, texts[*converted.badRow]));
-    // Only "False" switches the screening off: nothing stored yet (a fresh
-    // installation) means on, as the start window's menu shows it.
-    const bool screen = shell_.preferences.OutlierCheckSetting != TruthText(false)
-                        && !shell_.flags.DataFromFile;
+    // Only "False" switches the common screening off: nothing stored yet (a
+    // fresh installation) means on, as the start window's menu shows it.
+    const QString& setting = shell_.preferences.OutlierCheckSetting;
+    const ProblemFlags& flags = shell_.flags;
+    const bool screen = options.strictOutlierCheck
+                            ? setting == TruthText(true) && (!flags.DataFromFile || flags.DataChanged)
+                            : setting != TruthText(false) && !flags.DataFromFile;
     if (screen && !screenOutliers(converted.values)) {
         Label1->show();
         return;
@@ -85,7 +91,7 @@ void Form2::DataOK_Click()
 // rest of the problem).
 bool Form2::screenOutliers(const std::vector<double>& values)
 {
-    const auto band = OutlierBandOf(values);
+    const auto band = OutlierBandOf(values, dataEntry_.options.outlierDivisor);
     if (!band)
         return true;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -123,7 +129,19 @@ void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
     if (n > 0)
         Grid1->setRow(n - 1);
     const ScoreRange range = RangeOf(values);
-    AcceptScores(problem_, analysis_, texts, std::move(values));
+    // A marked score keeps its mark in its text, as the data file holds it.
+    QStringList accepted = texts;
+    int imputed = 0;
+    if (dataEntry_.options.imputedMarks) {
+        for (int r = 0; r < accepted.size(); ++r) {
+            if (imputedMark(r)) {
+                accepted[r] += QLatin1Char('I');
+                ++imputed;
+            }
+        }
+    }
+    problem_.scores.ImputedScoreCount = imputed;
+    AcceptScores(problem_, analysis_, accepted, std::move(values));
     DataEntryState& state = dataEntry_.state;
     state.SmallestScore = range.smallest;
     state.LargestScore = range.largest;
@@ -136,6 +154,10 @@ void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
     PasteItem->setEnabled(false);
     for (QPushButton* b : {AnovaButton, Transform, DatascreenButton})
         b->setEnabled(true);
+    if (dataEntry_.options.twoWayAfterDataOk) {
+        Tables->setEnabled(true);
+        Graphs->setEnabled(true);
+    }
     for (QAction* a : {PrintItem, NewWinword, ExistingWinword, SaveItem})
         a->setEnabled(true);
     Label1->hide();

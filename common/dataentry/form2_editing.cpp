@@ -28,6 +28,9 @@ using namespace MsgBoxStyle;
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 
+// The text colour of a score marked as imputed.
+const QColor kImputedRed{255, 0, 0};
+
 bool isScoreKey(QChar c)
 {
     return c == QLatin1Char('+') || c == QLatin1Char(',') || c == QLatin1Char('-')
@@ -57,6 +60,16 @@ void Form2::setScoreTexts(const QStringList& texts)
     for (int r = 0; r < design_.NumScores && r < texts.size(); ++r)
         if (Grid1->TextMatrix(r, col) != texts[r])
             Grid1->setTextMatrix(r, col, texts[r]);
+}
+
+bool Form2::imputedMark(int row) const
+{
+    return Grid1->ForeColorAt(row, scoreColumn()) == kImputedRed;
+}
+
+void Form2::setImputedMark(int row, bool imputed)
+{
+    Grid1->setForeColorAt(row, scoreColumn(), imputed ? kImputedRed : QColor());
 }
 
 // The states after an edit: the scores must be accepted again before the
@@ -104,6 +117,21 @@ void Form2::Grid1_Click()
         a->setEnabled(true);
     Transform->setEnabled(false);
     DatascreenButton->setEnabled(false);
+}
+
+// A double-click marks the clicked score as imputed, or takes the mark off.
+// The scores must be accepted again before the analysis, since Data OK
+// counts the marks.
+void Form2::Grid1_DblClick()
+{
+    if (!dataEntry_.options.imputedMarks || design_.NumScores == 0)
+        return;
+    const int row = Grid1->Row();
+    CurrentRow = row;  // typing goes to the double-clicked score
+    setImputedMark(row, !imputedMark(row));
+    AnovaButton->setEnabled(false);
+    shell_.flags.DataChanged = true;
+    dataEntry_.state.ScoresEditedSinceCheck = true;
 }
 
 void Form2::Grid1_GotFocus()
@@ -202,8 +230,19 @@ void Form2::Grid1_KeyPress(int& keyAscii)
     if (CurrentRow <= n - 1)
         Grid1->setRow(CurrentRow);
     const QChar c{char16_t(keyAscii)};
+    const bool marks = dataEntry_.options.imputedMarks;
+    if (marks)
+        setImputedMark(Grid1->Row(), false);  // any key takes the mark off
     if (isScoreKey(c)) {
         typeCharacter(c);
+    } else if (marks && (c == QLatin1Char('X') || c == QLatin1Char('x'))) {
+        // A placeholder for a score still to come; Data OK refuses it
+        // until a number takes its place.
+        if (!Grid1->Text().isEmpty())
+            return Beep();
+        Grid1->setText(QString(c));
+        dataEntry_.state.ScoresEditedSinceCheck = true;
+        editedState();
     } else if (keyAscii == kBackspace) {
         const QString t = Grid1->Text();
         if (t.isEmpty())

@@ -116,7 +116,7 @@ bool Form2::fillFromRecentFile()
     DataFileContents contents;
     for (;;) {
         try {
-            contents = ReadDataFile(path);
+            contents = dataEntry_.readDataFile(path);
             break;
         } catch (const BasicError& error) {
             busyPointer().showDefault();
@@ -147,9 +147,8 @@ bool Form2::fillFromRecentFile()
         giveUpRecentFile();
         return false;
     }
-    const int col = scoreColumn();
     for (int i = 0; i < n; ++i)
-        Grid1->setTextMatrix(i, col, SingleText(contents.items[i].value));
+        putFileScore(i, contents.items[i]);
     fileReadState();
     Openitem->setEnabled(false);
     return true;
@@ -228,7 +227,7 @@ bool Form2::copyUnderNewName(const QString& chosen)
 {
     DataFileContents contents;
     try {
-        contents = ReadDataFile(chosen);
+        contents = dataEntry_.readDataFile(chosen);
     } catch (const BasicError& error) {
         reportUnreadableFile(error, chosen);
         return false;
@@ -246,7 +245,7 @@ bool Form2::copyUnderNewName(const QString& chosen)
     }
     QStringList texts;
     for (int i = 0; i < n; ++i)
-        texts << contents.items[i].text;
+        texts << contents.items[i].text + (contents.items[i].imputed ? QStringLiteral("I") : QString());
     if (!dataEntry_.SaveTextsAs(texts))
         return false;
     shell_.flags.DataFilePath = shell_.flags.SavedFilePath;
@@ -307,7 +306,7 @@ void Form2::Openitem_Click()
     busyPointer().showBusy();
     DataFileContents contents;
     try {
-        contents = ReadDataFile(path);
+        contents = dataEntry_.readDataFile(path);
     } catch (const BasicError& error) {
         busyPointer().showDefault();
         return reportUnreadableFile(error, path);
@@ -321,10 +320,7 @@ void Form2::Openitem_Click()
     const int count = int(contents.items.size());
     if (count != design_.NumScores && !takeWrongCount(chosen, count, design_.NumScores))
         return;
-    QList<double> values;
-    for (const DataFileItem& item : contents.items)
-        values << item.value;
-    fillFromFile(values);
+    fillFromFile(contents.items);
     recordOpenedFile(conflict);
     busyPointer().showDefault();
 }
@@ -332,12 +328,11 @@ void Form2::Openitem_Click()
 // Puts the file's values into the score column from row 0 on, as many as
 // there are rows; with fewer values the cursor waits on the first row left
 // unfilled, whose text and those after it stay as they were.
-void Form2::fillFromFile(const QList<double>& values)
+void Form2::fillFromFile(const QList<DataFileItem>& items)
 {
     busyPointer().showBusy();
     const int n = design_.NumScores;
-    const int count = int(values.size());
-    const int col = scoreColumn();
+    const int count = int(items.size());
     for (int i = 0; i < n; ++i) {
         if (i >= count) {
             CurrentRow = count;
@@ -346,9 +341,18 @@ void Form2::fillFromFile(const QList<double>& values)
             Grid1->setRow(CurrentRow);
             break;
         }
-        Grid1->setTextMatrix(i, col, SingleText(values[i]));
+        putFileScore(i, items[i]);
     }
     fileReadState();
+}
+
+// A score read from a data file into the score cell of `row`, with its
+// imputed mark where the program marks them.
+void Form2::putFileScore(int row, const DataFileItem& item)
+{
+    Grid1->setTextMatrix(row, scoreColumn(), SingleText(item.value));
+    if (dataEntry_.options.imputedMarks)
+        setImputedMark(row, item.imputed);
 }
 
 void Form2::showSavingIndicator(const QString& path)

@@ -15,13 +15,16 @@
 
 #include <cmath>
 
-namespace {
-
 // The grid's designed width: the factor names are shortened when the name
 // and level columns leave less than 3000 twips of it for the scores.
-constexpr double kGridDesignWidth = 6612;
-
-}  // namespace
+double Form2::gridDesignWidth() const
+{
+    for (const ControlPlace& place : designedPlaces())
+        if (QLatin1String(place.name) == QLatin1String("Grid1"))
+            return place.width;
+    Q_ASSERT(false);
+    return 0;
+}
 
 double Form2::textWidthTwips(const QString& text) const
 {
@@ -61,7 +64,7 @@ void Form2::buildGrid()
     double scoreLeft = 0;
     for (int c = 0; c < 2 * k; ++c)
         scoreLeft += Grid1->ColWidth(c);
-    if (kGridDesignWidth < scoreLeft + 3000)
+    if (gridDesignWidth() < scoreLeft + 3000)
         shortenFactorNames();
     Grid1->setUpdatesEnabled(true);
 }

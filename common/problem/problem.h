@@ -46,7 +46,8 @@ struct Design {
 
 struct ScoreData {
     // Flat vectors in grid order (factor 1 cycling fastest), 0-based.
-    QStringList ScoreTexts;               // as typed
+    QStringList ScoreTexts;               // as typed; "I" ends a score marked as imputed
+    int ImputedScoreCount = 0;            // scores marked as imputed
     std::vector<double> Scores;           // accepted by the data check
     std::vector<double> AdjustedScores;   // after a transformation or screening
     bool DataTransformed = false;         // the working scores are AdjustedScores

@@ -2,14 +2,56 @@
 
 #include "common/shell/startup.h"
 #include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "programs/brimmeck/shell/form1.h"
 
 namespace brimmeck {
 
+namespace {
+
+// Brimmeck's data grid window as designed, in twips.
+constexpr ControlPlace kGridPlaces[] = {
+    // name                 left   top  width  height
+    {"Grid1",                480,  681,  6615,  3332},
+    {"Label1",               840,  188,  6255,   300},
+    {"Image1",               120,  120,   615,   495},
+    {"Transform",            480, 4080,  2295,   492},
+    {"DataOK",              3000, 4080,  1695,   492},
+    {"DatascreenButton",    4920, 4080,  2172,   501},
+    {"AnovaButton",         1200, 4680,  2655,   492},
+    {"CancelButton",        4800, 4680,  1695,   492},
+    {"Tables",               480, 5280,  3015,   450},
+    {"Graphs",              4080, 5280,  3015,   450},
+};
+
+}  // namespace
+
+DataEntryOptions BrimmeckGridOptions()
+{
+    DataEntryOptions options;
+    options.places = kGridPlaces;
+    options.loadHeight = 6896;
+    options.tablesCaption = QStringLiteral("Show Two-&Way Tables");
+    options.graphsCaption = QStringLiteral("Show Two-Way &Graphs");
+    options.imputedMarks = true;
+    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.strictOutlierCheck = true;
+    options.outlierDivisor = OutlierDivisor::ProductWithOneLess;
+    options.twoWayAfterDataOk = true;
+    options.readDataFile = ReadMarkedDataFile;
+    options.writeDataFile = [](const QString& path, const QStringList& texts) {
+        WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
+    };
+    return options;
+}
+
 BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
 {
     shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
+    dataEntry.options = BrimmeckGridOptions();
     showDataEntry = [this] { dataEntry.show(); };
+    // Accepted scores have no table yet.
+    dataEntry.links.scoresAccepted = [this] { choices.TablePrepared = false; };
     dataEntry.currentDesignRecord = [this] { return DesignRecord(problem.design); };
     dataEntry.links.showStartWindow = [this] { showStartWindow(); };
     // "Anova Design..." always loads the design window afresh.

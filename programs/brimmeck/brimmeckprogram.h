@@ -26,9 +26,9 @@ struct BrimmeckProgram {
     DesignChoices choices;
     // What the shared windows ask of Brimmeck's engine.
     BrimmeckAnalysis analysis{problem};
-    // The shared data entry grid with its data files and save question.
-    // It holds the equal cell size layout; a score marked as imputed is
-    // not part of it.
+    // The shared data entry grid with its data files and save question,
+    // with Brimmeck's options (BrimmeckGridOptions). It holds the equal cell
+    // size layout.
     DataEntry dataEntry{shell, problem, analysis};
 
     // Shows the start window, loading a fresh one when none is loaded.
@@ -46,6 +46,10 @@ struct BrimmeckProgram {
 };
 
 ProgramProfile BrimmeckProfile();
+
+// Brimmeck's data grid: its window design, the imputed-score marks, and
+// its own data file reader and writer for the equal cell size layout.
+DataEntryOptions BrimmeckGridOptions();
 
 // Brimmeck's part of the problem reset: the problem label, the shortened
 // names, the modes and the analysis choices; the level labels choice taken

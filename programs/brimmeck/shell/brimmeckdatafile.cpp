@@ -143,6 +143,39 @@ int scoresOf(const UnequalHeader& header, const DataFileExpectation& expected)
     return header.GroupSizes ? scores * levelsOf(header.CrossedFactor, expected) : scores;
 }
 
+// The bytes of the file at `path`; throws BasicError (53 not found, 75
+// access denied) when it cannot be read.
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BasicError(file.exists() ? 75 : 53, file.errorString());
+    return file.readAll();
+}
+
+// The scores of `lines` from line `first` on: a trailing "I" marks an
+// imputed score; the rest of each line is read as the shared data file
+// reads it, line numbers kept, and a refused line is quoted as written.
+DataFileContents markedScores(const QList<QByteArray>& lines, qsizetype first)
+{
+    QByteArray scoreBytes;
+    std::vector<bool> imputedLine(size_t(lines.size()) + 1, false);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = i < first ? QByteArray() : lines[i].trimmed();
+        if (line.endsWith('I')) {
+            line.chop(1);
+            imputedLine[size_t(i + 1)] = true;
+        }
+        scoreBytes += line + "\n";
+    }
+    DataFileContents contents = ParseDataFile(scoreBytes);
+    if (contents.badLine != 0)
+        contents.badText = QString::fromLocal8Bit(lines[contents.badLine - 1]);
+    for (DataFileItem& item : contents.items)
+        item.imputed = imputedLine[size_t(item.line)];
+    return contents;
+}
+
 }  // namespace
 
 QByteArray BrimmeckDataFileBytes(const BrimmeckDataSet& data)
@@ -194,24 +227,9 @@ DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& pa
         wanted = scoresOf(*header, expected);
     }
 
-    // The scores: a trailing "I" marks an imputed score; the rest of each
-    // line is read as the shared data file reads it, line numbers kept.
-    QByteArray scoreBytes;
-    std::vector<bool> imputedLine(size_t(lines.size()) + 1, false);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = i < next ? QByteArray() : lines[i].trimmed();
-        if (line.endsWith('I')) {
-            line.chop(1);
-            imputedLine[size_t(i + 1)] = true;
-        }
-        scoreBytes += line + "\n";
-    }
-    const DataFileContents contents = ParseDataFile(scoreBytes);
-    if (contents.badLine != 0) {
-        DataFileContents named = contents;
-        named.badText = QString::fromLocal8Bit(lines[contents.badLine - 1]);
-        return refused(QStringLiteral("File corrupted?!"), BadDataFileLineMessage(path, named));
-    }
+    const DataFileContents contents = markedScores(lines, next);
+    if (contents.badLine != 0)
+        return refused(QStringLiteral("File corrupted?!"), BadDataFileLineMessage(path, contents));
     if (contents.items.size() != wanted)
         return refused(kMismatchTitle, countMismatch());
 
@@ -221,25 +239,24 @@ DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& pa
     for (const DataFileItem& item : contents.items) {
         reading.data.ScoreTexts << item.text;
         reading.Scores.push_back(item.value);
-        reading.Imputed.push_back(imputedLine[size_t(item.line)]);
+        reading.Imputed.push_back(item.imputed);
     }
     return reading;
 }
 
+DataFileContents ReadMarkedDataFile(const QString& path)
+{
+    return markedScores(DataFileLines(fileBytes(path)), 0);
+}
+
 DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BasicError(file.exists() ? 75 : 53, file.errorString());
-    return ReadBrimmeckDataBytes(file.readAll(), path, expected);
+    return ReadBrimmeckDataBytes(fileBytes(path), path, expected);
 }
 
 std::optional<QString> FirstDataFileItem(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BasicError(file.exists() ? 75 : 53, file.errorString());
-    for (const QByteArray& line : DataFileLines(file.readAll())) {
+    for (const QByteArray& line : DataFileLines(fileBytes(path))) {
         const QString text = QString::fromLocal8Bit(line).trimmed();
         if (!text.isEmpty())
             return text.section(QLatin1Char(','), 0, 0);

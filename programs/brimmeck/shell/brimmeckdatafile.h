@@ -16,6 +16,8 @@
 // marked as imputed carries a trailing "I". The design itself lives in the
 // file's recent-files record.
 
+#include "common/dataentry/datafile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -77,6 +79,12 @@ DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& pa
 // Reads the data file at `path`. Throws BasicError when it cannot be read
 // (53 not found, 75 access denied ...).
 DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected);
+
+// The scores of an equal cell size file at `path` for the data grid, each
+// with its imputed mark, however many there are; a line that is not a
+// number (an "Unequal N" header among them) is refused as the common
+// reader refuses it. Throws BasicError when the file cannot be read.
+DataFileContents ReadMarkedDataFile(const QString& path);
 
 // The first item of a data file (up to the first comma or line end), as
 // the recent-files command checks it against the mode; none for an empty

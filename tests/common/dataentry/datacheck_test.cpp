@@ -124,3 +124,14 @@ TEST(DataCheck, TooFewScoresGiveNoBand)
     EXPECT_FALSE(OutlierBandOf({1, 2, 3}).has_value());  // m = 1: m^2 - 1 = 0
     EXPECT_FALSE(OutlierBandOf({7}).has_value());
 }
+
+TEST(DataCheck, TheOutlierBandCanDivideByMTimesMLessOne)
+{
+    // The data above: m = 4, sum 50, squares 630; variance
+    // (4 x 630 - 2500) / (4 x 3) = 5/3.
+    const auto band = OutlierBandOf({10, 11, 12, 13, 14, 100}, OutlierDivisor::ProductWithOneLess);
+    ASSERT_TRUE(band.has_value());
+    const double sd = std::sqrt(5.0 / 3.0);
+    EXPECT_NEAR(band->lower, 12.5 - 4 * sd, 1e-5);
+    EXPECT_NEAR(band->upper, 12.5 + 4 * sd, 1e-5);
+}

@@ -6,6 +6,8 @@
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
 #include "platform/prompter.h"
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/form1.h"
@@ -16,8 +18,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
+
+// A file with the given bytes, as another program would leave it.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 class BrimmeckTest : public ::testing::Test {
 protected:
@@ -64,6 +75,41 @@ protected:
         startwindowdriver::Settle();
         prompts.clear();
         return program->shell.windows.find<brimmeck::Form3>();
+    }
+    // Answers the design questions and confirms them: the data grid opens.
+    Form2* openGrid(const QList<int>& levels, const QStringList& names = {})
+    {
+        if (!form)
+            start();
+        answerDesign(levels, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->dataEntry.form2();
+    }
+    // The user types into the grid: each character as typed, "\r" for
+    // Enter and "\b" for Backspace.
+    static void typeKeys(Form2* grid, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(grid->Grid1, QString(c));
+        }
+    }
+    // The user clicks, or double-clicks, the score cell of `row`.
+    static void clickScore(Form2* grid, int row, bool twice = false)
+    {
+        FlexGrid* g = grid->Grid1;
+        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
+        g->scrollTo(index);
+        const QPoint at = g->visualRect(index).center();
+        if (twice)
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
     Design& design() { return program->problem.design; }
     brimmeck::DesignChoices& choices() { return program->choices; }

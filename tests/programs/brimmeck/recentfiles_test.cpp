@@ -31,13 +31,6 @@ void storeEntry(SettingsStore& store, int e, const QString& path, const QString&
     store.setValue(name + "_LevelLabels", "");
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 }  // namespace
 
 TEST(BrimmeckRecentFiles, AnEightFactorRecordIsWrittenAndReadBack)
