@@ -34,7 +34,7 @@ struct BrimmeckProgram {
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
     QPointer<Form1> form1;
-    // Shows the design specification window, loading it when it is not
+    // Shows the design window, loading it when it is not
     // loaded (a hidden one is shown as it was left).
     Form3* showDesignWindow();
 

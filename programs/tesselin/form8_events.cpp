@@ -164,7 +164,7 @@ void Form8::NextFactorButton_Click()
                 + QStringLiteral(", ") + componentName(pair->first) + QStringLiteral(" and ")
                 + componentName(pair->second)
                 + QStringLiteral(" are not orthogonal.  Please correct this (or cancel to return to the "
-                                 "specification window and then choose another method for supplying "
+                                 "Design Specification window and then choose another method for supplying "
                                  "coefficients)."),
             OKCancel | Critical, QStringLiteral("Nonorthogonal comparisons!"));
         shell_.flags.LastResult = answer;

@@ -1,6 +1,6 @@
 #pragma once
 // The Design Options window: fixed prose on the choices of the design
-// specification window (independent groups with a replicates factor,
+// window (independent groups with a replicates factor,
 // repeated measures with a subjects factor, no F ratios, nesting), with a
 // way on to the nesting explanation.
 

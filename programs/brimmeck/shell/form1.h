@@ -3,7 +3,7 @@
 // factors) with Brimmeck's menus: the recent files, the preferences, the
 // unequal cell size modes, the specific comparisons and the help. The
 // confirmed design goes on to the data entry grid, or in an unequal cell
-// size mode to the design specification window.
+// size mode to the design window.
 
 #include "common/shell/startwindow.h"
 

@@ -1,4 +1,4 @@
-// The design specification window's choices in the equal cell size road,
+// The design window's choices in the equal cell size road,
 // its Restart in the unequal modes, and the two explanation windows.
 
 #include "programs/brimmeck/design/form3.h"
