@@ -76,6 +76,21 @@ struct DataEntryOptions {
     // as ReadDataFile and WriteDataFile); empty: the common ones.
     std::function<DataFileContents(const QString& path)> readDataFile;
     std::function<void(const QString& path, const QStringList& texts)> writeDataFile;
+    // The transformation and screening windows. The texts they write back
+    // into the grid start with a blank when the score is 1 or more (" 12.5",
+    // "-3.25", "0.50"); the exponent a refused power names is written as
+    // Str writes it (" .5", "-.5"); the transformation window has the usual
+    // close box, which reverts; and their number boxes are read at every
+    // change with a point as the decimal separator whatever the locale. A
+    // box whose text is no number gives nothing to apply.
+    bool signedScoreTexts = false;
+    bool exponentAsStr = false;
+    bool transformerCloseBox = false;
+    bool boxesReadAtEveryChange = false;
+    // The help topics a right click on the transformation window's Apply
+    // and Revert buttons shows, as the program's help file numbers them.
+    int applyHelpTopic = 210;
+    int revertHelpTopic = 220;
 };
 
 class DataEntry {

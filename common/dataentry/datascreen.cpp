@@ -191,13 +191,20 @@ void Datascreen::updateApply()
     ApplyButton->setEnabled(replacementValid_ && firstValid_ && (!between || secondValid_));
 }
 
+// The decimal separator the boxes are read with: the current one, or a
+// point whatever the locale when the program reads its boxes that way.
+QChar Datascreen::boxSeparator() const
+{
+    return dataEntry_.options.boxesReadAtEveryChange ? QLatin1Char('.') : decimalSeparator();
+}
+
 void Datascreen::Text1_Change()
 {
     if (Text1->text().isEmpty()) {
         firstValid_ = false;
         return updateApply();
     }
-    firstValid_ = ReadNumber(Text1->text(), decimalSeparator(), FirstLimit);
+    firstValid_ = ReadNumber(Text1->text(), boxSeparator(), FirstLimit);
     if (firstValid_) {
         QLineEdit* next = ScreenRule == int(ScreenCondition::Between) ? Text3 : Text2;
         next->setEnabled(true);
@@ -211,7 +218,7 @@ void Datascreen::Text3_Change()
         secondValid_ = false;
         return updateApply();
     }
-    secondValid_ = ReadNumber(Text3->text(), decimalSeparator(), SecondLimit);
+    secondValid_ = ReadNumber(Text3->text(), boxSeparator(), SecondLimit);
     if (secondValid_)
         Text2->setEnabled(true);
     updateApply();
@@ -223,7 +230,7 @@ void Datascreen::Text2_Change()
         replacementValid_ = false;
         return updateApply();
     }
-    replacementValid_ = ReadNumber(Text2->text(), decimalSeparator(), ReplacementValue);
+    replacementValid_ = ReadNumber(Text2->text(), boxSeparator(), ReplacementValue);
     updateApply();
 }
 

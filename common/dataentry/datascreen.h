@@ -72,6 +72,7 @@ private:
     void createControls();
     void connectEvents();
     void updateApply();
+    QChar boxSeparator() const;
     void deselectAll();
 
     DataEntry& dataEntry_;

@@ -18,8 +18,9 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
     const std::vector<double> values = dataEntry.analysis.workingScores();
     QStringList texts;
     texts.reserve(qsizetype(values.size()));
+    const bool signedTexts = dataEntry.options.signedScoreTexts;
     for (double v : values)
-        texts << WorkingScoreText(v);
+        texts << (signedTexts ? SignedScoreText(v) : WorkingScoreText(v));
     Form2* grid = dataEntry.form2();
     if (grid)
         grid->setScoreTexts(texts);

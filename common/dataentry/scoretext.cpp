@@ -69,3 +69,11 @@ QString WorkingScoreText(double value)
         text.chop(1);
     return text;
 }
+
+QString SignedScoreText(double value)
+{
+    const QString text = WorkingScoreText(value);
+    if (double(float(value)) >= 1.0)
+        return QLatin1Char(' ') + text;
+    return text;
+}

@@ -32,3 +32,7 @@ QString SingleText(double value);
 // screened or reverted score): SingleText for magnitudes of 1 and more, two
 // or three decimals with a leading digit below 1 ("0.50", "0.693", "0.00").
 QString WorkingScoreText(double value);
+
+// WorkingScoreText with a leading blank for scores of 1 and more (" 12.5",
+// " 1"), so that signed columns line up ("-3.25"); below 1 the same text.
+QString SignedScoreText(double value);

@@ -1,5 +1,7 @@
 #include "common/dataentry/transformations.h"
 
+#include "common/dataentry/scoretext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -65,7 +67,7 @@ bool ApplyTransformation(Transformation kind, std::vector<double>& scores, doubl
             results.push_back(transformed(kind, x, constant));
     }
     for (double y : results)
-        if (!std::isfinite(y))
+        if (!std::isfinite(y) || !IsScoreInRange(y))
             return false;
     scores = std::move(results);
     return true;

@@ -33,8 +33,9 @@ TransformationRefusal CheckTransformation(Transformation kind, const std::vector
                                           double constant);
 
 // Applies the transformation in place. Returns false, leaving `scores` as
-// they were, when a result is too large to hold (beyond about 1.79e308) or
-// is not a number.
+// they were, when a result is too large for a score (beyond the
+// single-precision range, about 3.4e38, which the grid can show) or is not
+// a number.
 bool ApplyTransformation(Transformation kind, std::vector<double>& scores, double constant);
 
 // Ranks of the scores: 1 for the smallest, and each group of equal scores

@@ -52,11 +52,8 @@ const char* const kCaptions[] = {"Logarithm", "Rank-Order", "Arcsin",
                                  "Add a constant (+ or -)", "Multiply by a constant",
                                  "Raise to a power"};
 
-// Help topics of the options (the constant box shares those of 3 to 5) and
-// of the Apply and Revert buttons.
+// Help topics of the options (the constant box shares those of 3 to 5).
 constexpr int kOptionTopics[] = {150, 160, 170, 180, 190, 200};
-constexpr int kApplyTopic = 210;
-constexpr int kRevertTopic = 220;
 
 }  // namespace
 
@@ -69,8 +66,12 @@ Transformer::Transformer(DataEntry& dataEntry)
 {
     setObjectName(QStringLiteral("Transformer"));
     setWindowTitle(QStringLiteral("Data Transformation"));
-    // No control box: no close, minimize or maximize buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Without the program's close box: no close, minimize or maximize
+    // buttons. Either way a close from the system reverts.
+    if (!dataEntry.options.transformerCloseBox)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    else
+        setWindowFlags(Qt::Window);
     QFont font = this->font();
     font.setBold(true);
     setFont(font);
@@ -208,21 +209,27 @@ void Transformer::refuse(int index, const QString& condition, int helpTopic)
     ApplyButton->setEnabled(false);
 }
 
+// The constant is read when the text ends in a digit, other texts leaving
+// the last one in force; or, with the program's option, at every change,
+// with a point as the separator, so that a text that is no number (empty,
+// a lone sign, a letter after the digits) leaves nothing to apply.
 void Transformer::Text1_Change()
 {
     const QString text = Text1->text();
-    if (text.isEmpty() || !text.back().isDigit())
+    const bool everyChange = dataEntry_.options.boxesReadAtEveryChange;
+    if (!everyChange && (text.isEmpty() || !text.back().isDigit()))
         return;
     const auto kind = Transformation(ChosenTransformation);
     if (kind != Transformation::AddConstant && kind != Transformation::MultiplyByConstant
         && kind != Transformation::RaiseToPower)
         return;
     double value = 0;
-    if (ReadNumber(text, decimalSeparator(), value)) {
+    const QChar separator = everyChange ? QLatin1Char('.') : decimalSeparator();
+    if (ReadNumber(text, separator, value)) {
         EnteredConstant = value;
         ApplyButton->setEnabled(true);
     } else {
-        ApplyButton->setEnabled(false);  // ends in a digit, but is no number
+        ApplyButton->setEnabled(false);  // no number
     }
 }
 
@@ -242,7 +249,8 @@ bool Transformer::checkPower()
     switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(problem_), c)) {
     case TransformationRefusal::NegativeBaseFraction:
         prompter().MsgBox(start + QStringLiteral("all scores must be >0 for an exponent of")
-                              + SingleText(c) + QStringLiteral(")"),
+                              + (dataEntry_.options.exponentAsStr ? Str(c) : SingleText(c))
+                              + QStringLiteral(")"),
                           OKOnly | Critical, QStringLiteral("Transformation Halted"));
         return false;
     case TransformationRefusal::ZeroToNegativePower:
@@ -309,9 +317,9 @@ void Transformer::Control_MouseUp(QWidget* control)
 {
     int topic = 0;
     if (control == ApplyButton)
-        topic = kApplyTopic;
+        topic = dataEntry_.options.applyHelpTopic;
     else if (control == CancelButton)
-        topic = kRevertTopic;
+        topic = dataEntry_.options.revertHelpTopic;
     for (int i = 0; i < 6; ++i)
         if (control == optType[size_t(i)])
             topic = kOptionTopics[i];

@@ -42,6 +42,12 @@ DataEntryOptions BrimmeckGridOptions()
     options.writeDataFile = [](const QString& path, const QStringList& texts) {
         WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
     };
+    options.signedScoreTexts = true;
+    options.exponentAsStr = true;
+    options.transformerCloseBox = true;
+    options.boxesReadAtEveryChange = true;
+    options.applyHelpTopic = 230;
+    options.revertHelpTopic = 240;
     return options;
 }
 

@@ -47,8 +47,9 @@ struct BrimmeckProgram {
 
 ProgramProfile BrimmeckProfile();
 
-// Brimmeck's data grid: its window design, the imputed-score marks, and
-// its own data file reader and writer for the equal cell size layout.
+// Brimmeck's data grid: its window design, the imputed-score marks, its
+// own data file reader and writer for the equal cell size layout, and the
+// ways of its transformation and screening windows.
 DataEntryOptions BrimmeckGridOptions();
 
 // Brimmeck's part of the problem reset: the problem label, the shortened
