@@ -9,6 +9,7 @@
 #include "common/dataentry/datascreen.h"
 #include "common/dataentry/transformer.h"
 #include "platform/basic.h"
+#include "platform/helpwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +437,23 @@ TEST_F(TransformTest, ScreensReplaceTheScoresAnIndependentTestPicks)
     }
 }
 
+TEST_F(TransformTest, EqualMatchesAMissingScoreCodeOfAnyMagnitude)
+{
+    // 999 as single-precision bounds 999 -+ 0.00001 would collapse onto 999
+    // itself and match nothing; the screen allows a millionth of the value
+    // either side (0.000999 here).
+    ASSERT_NE(accepted({2, 3}, {"999", "998.99", "-999", "999.01", "999", "1000"}), nullptr);
+    Datascreen* s = openScreen();
+    // The boxes read a point whatever the locale's separator.
+    const SeparatorScope comma(QLatin1Char(','));
+    screen(s, 1, "999.0", "", "-.5");
+    expectValues(cells(), {-0.5, 998.99, -999, 999.01, -0.5, 1000});
+    choose(s->Option1[0]);
+    typeInto(s->Text1, QStringLiteral("0,5"));
+    typeInto(s->Text2, QStringLiteral("1"));
+    EXPECT_FALSE(s->ApplyButton->isEnabled());
+}
+
 TEST_F(TransformTest, TwoScreensInARowActOnTheFirstOnesResult)
 {
     ASSERT_NE(accepted({2, 3}, {"-4", "0", "3", "-.5", "2", "0"}), nullptr);
@@ -496,6 +514,7 @@ TEST_F(TransformTest, RevertWritesTheAcceptedScoresInTheScoreTextForm)
 
     // The close box of either window reverts too.
     t = openTransformer();
+    EXPECT_FALSE(t->windowFlags().testFlag(Qt::CustomizeWindowHint));  // the usual title bar
     apply(t, 3, QStringLiteral("10"));
     t->close();
     Settle();
@@ -593,4 +612,25 @@ TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDat
     EXPECT_EQ(scores().ScoreTexts, (QStringList{"-0.50", "0.50I", " 1.5", " 2.5"}));
     EXPECT_EQ(scores().ImputedScoreCount, 1);
     expectValues(cells(), {-0.5, 0.5, 1.5, 2.5});
+}
+
+TEST_F(TransformTest, RightClicksShowBrimmecksNotesOnTheOptionsAndButtons)
+{
+    ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
+    Transformer* t = openTransformer();
+    const struct {
+        QWidget* control;
+        int topic;
+    } controls[] = {
+        {t->optType[0], 150}, {t->optType[1], 160}, {t->optType[2], 170},
+        {t->optType[3], 180}, {t->optType[4], 190}, {t->optType[5], 200},
+        {t->ApplyButton, 230}, {t->CancelButton, 240},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.topic);
+        QTest::mouseClick(c.control, Qt::RightButton);
+        EXPECT_EQ(lastPopupTopic(), c.topic);
+    }
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    expectValues(cells(), {1, 2, 3, 4});  // a right click chooses nothing
 }
