@@ -66,8 +66,9 @@ Transformer::Transformer(DataEntry& dataEntry)
 {
     setObjectName(QStringLiteral("Transformer"));
     setWindowTitle(QStringLiteral("Data Transformation"));
-    // Without the program's close box: no close, minimize or maximize
-    // buttons. Either way a close from the system reverts.
+    // Unless the program asks for the usual close box, the window has a
+    // title bar alone: no close, minimize or maximize buttons. A close from
+    // the system reverts either way.
     if (!dataEntry.options.transformerCloseBox)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     else
