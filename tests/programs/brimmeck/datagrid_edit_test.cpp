@@ -291,6 +291,27 @@ TEST_F(BrimmeckTest, APasteTheGridRefusesLeavesEveryScoreAndMarkAsItWas)
     EXPECT_TRUE(grid->imputedMark(3));
 }
 
+TEST_F(BrimmeckTest, AListThatFillsTheGridIsTakenWhateverItsLineEnds)
+{
+    const char* lists[] = {
+        "1\n2\n3\n4",            // no line end after the last score
+        "1\n2\n3\n4\n",
+        "1\r\n2\r\n3\r\n4\r\n",
+        "1\n2\n3\n4\n\n\n",      // empty lines of line feeds alone after it
+    };
+    Form2* grid = openGrid({2, 2});
+    ASSERT_NE(grid, nullptr);
+    for (const char* list : lists) {
+        SCOPED_TRACE(list);
+        // No row clicked: each paste empties the column first.
+        putOnClipboard(QString::fromLatin1(list));
+        grid->PasteItem->trigger();
+        EXPECT_TRUE(prompts.boxes().isEmpty());
+        EXPECT_EQ(grid->scoreTexts(), QStringList({"1", "2", "3", "4"}));
+        EXPECT_TRUE(grid->DataOK->isEnabled());
+    }
+}
+
 TEST_F(BrimmeckTest, InsertOpensACellBeforeTheClickedScoreAndTheMarkStaysWithItsRow)
 {
     Form2* grid = openGrid({2, 2});
