@@ -72,6 +72,18 @@ struct DataEntryOptions {
     bool strictOutlierCheck = false;
     OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
     bool twoWayAfterDataOk = false;
+    // The value in the outlier question written as Str writes a number: a
+    // leading blank when it is not negative ("entered, 11.9,"); otherwise
+    // with no blank ("entered,11.9,").
+    bool outlierValueAsStr = false;
+    // Clear All Data offers the paste again, so that a new list of scores
+    // can be pasted into the emptied column.
+    bool clearOffersPaste = false;
+    // A paste is checked whole before any cell changes: a list that does
+    // not fit the grid or holds a character that is not part of a score is
+    // refused with the grid as it was, instead of stopping halfway with
+    // the column emptied and partly filled.
+    bool pasteWholeOrNothing = false;
     // The program's own reader and writer of its data file (same contract
     // as ReadDataFile and WriteDataFile); empty: the common ones.
     std::function<DataFileContents(const QString& path)> readDataFile;

@@ -102,7 +102,9 @@ bool Form2::screenOutliers(const std::vector<double>& values)
         placeCursorOn(int(i));
         busyPointer().showDefault();
         const int answer = prompter().MsgBox(
-            QStringLiteral("  The value entered,") + SingleText(values[i])
+            QStringLiteral("  The value entered,")
+                + (dataEntry_.options.outlierValueAsStr ? SingleStr(values[i])
+                                                        : SingleText(values[i]))
                 + QStringLiteral(", is more than 4 Standard Deviations from the (trimmed) Mean of "
                                  "the scores.  Is it correct?")
                 + QLatin1Char('\r')

@@ -308,6 +308,8 @@ void Form2::Clearitem_Click()
         Grid1->setRow(0);
     Grid1->setFocus();
     DataOK->setEnabled(false);
+    if (dataEntry_.options.clearOffersPaste)
+        PasteItem->setEnabled(true);
 }
 
 void Form2::CopyItem_Click()
@@ -345,8 +347,10 @@ void Form2::PasteItem_Click()
         column.fill(QString());
     }
     const PasteOutcome outcome = PasteScores(column, text, start);
-    setScoreTexts(column);
-    dataEntry_.state.ScoresEditedSinceCheck = true;
+    if (outcome == PasteOutcome::Pasted || !dataEntry_.options.pasteWholeOrNothing) {
+        setScoreTexts(column);
+        dataEntry_.state.ScoresEditedSinceCheck = true;
+    }
     if (outcome == PasteOutcome::DoesNotFit)
         return stop(QStringLiteral("The data on the clipboard will not fit into the specified "
                                    "factorial structure."),

@@ -40,7 +40,12 @@ QString ScoreRangeText()
     return SingleText(-kLargestScore) + QStringLiteral(" to ") + SingleText(kLargestScore);
 }
 
-QString SingleText(double value)
+namespace {
+
+// The text of a single-precision value with "." as its point: at most
+// seven significant digits, exponent form from 1e7 up and below 1e-4;
+// empty for a value that has none.
+QString singlePointText(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > kLargestScore)
         return {};
@@ -54,9 +59,28 @@ QString SingleText(double value)
     const size_t e = text.find('e');
     if (e != std::string::npos)
         text[e] = 'E';
-    QString out = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+QString SingleText(double value)
+{
+    QString out = singlePointText(value);
     out.replace(QLatin1Char('.'), decimalSeparator());
     return out;
+}
+
+QString SingleStr(double value)
+{
+    QString out = singlePointText(value);
+    if (out.isEmpty())
+        return out;
+    if (out.startsWith(QLatin1String("0.")))
+        out.remove(0, 1);
+    else if (out.startsWith(QLatin1String("-0.")))
+        out.remove(1, 1);
+    return float(value) < 0 ? out : QLatin1Char(' ') + out;
 }
 
 QString WorkingScoreText(double value)

@@ -28,6 +28,12 @@ QString ScoreRangeText();
 // that has no single-precision text (beyond the range, infinite, undefined).
 QString SingleText(double value);
 
+// The same value as Str writes a single-precision number: a leading blank
+// when it is not negative, "." as the point whatever the separator in
+// force, and no zero before it (" 11.9", " .5", "-.25", " 1.234568E+07").
+// Empty where SingleText is.
+QString SingleStr(double value);
+
 // The text the grid shows for a score it writes back (a transformed,
 // screened or reverted score): SingleText for magnitudes of 1 and more, two
 // or three decimals with a leading digit below 1 ("0.50", "0.693", "0.00").

@@ -38,6 +38,9 @@ DataEntryOptions BrimmeckGridOptions()
     options.strictOutlierCheck = true;
     options.outlierDivisor = OutlierDivisor::ProductWithOneLess;
     options.twoWayAfterDataOk = true;
+    options.outlierValueAsStr = true;
+    options.clearOffersPaste = true;
+    options.pasteWholeOrNothing = true;
     options.readDataFile = ReadMarkedDataFile;
     options.writeDataFile = [](const QString& path, const QStringList& texts) {
         WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
@@ -107,6 +110,10 @@ void ResetBrimmeckDesign(BrimmeckProgram& program)
 void Main(BrimmeckProgram& program, const QString& programFolder)
 {
     StartShell(program.shell, programFolder);
+    // Brimmeck writes to Word from version 6 on; an older Word counts as
+    // none, which hides the Word commands.
+    if (program.shell.system.WordVersion < 6)
+        program.shell.system.WordVersion = 0;
     program.showStartWindow();
 }
 

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 // A file with the given bytes, as another program would leave it.
@@ -112,6 +113,44 @@ protected:
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
     Design& design() { return program->problem.design; }
+    // The message boxes among the recorded boxes (file and printer dialogs
+    // left out).
+    QList<RecordedBox> messageBoxes() const
+    {
+        QList<RecordedBox> boxes;
+        for (const RecordedBox& box : prompts.boxes())
+            if (box.kind == RecordedBox::Message)
+                boxes << box;
+        return boxes;
+    }
+    // The bytes of a file; empty when it cannot be read.
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The rows of a design of eight factors of two levels whose element of
+    // the accepted cell array is not `scoreOf(row)`. Factor f of row r
+    // stands at level (bit f - 1 of r) + 1: factor 1 changes fastest.
+    QList<int> rowsOffTheirCells(const std::function<double(int)>& scoreOf) const
+    {
+        const CellArray& cells = program->analysis.cells();
+        QList<int> rows;
+        for (int r = 0; r < 256; ++r) {
+            int levels[8];
+            for (int f = 0; f < 8; ++f)
+                levels[f] = ((r >> f) & 1) + 1;
+            if (cells.at(levels) != scoreOf(r))
+                rows << r;
+        }
+        return rows;
+    }
+    // A handful of scores: the check for outliers would question the
+    // smallest or largest of them.
+    void skipOutlierCheck()
+    {
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    }
     brimmeck::DesignChoices& choices() { return program->choices; }
 
     SettingsSandbox sandbox;

@@ -13,33 +13,6 @@
 
 using startwindowdriver::Settle;
 
-namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The message boxes among the recorded boxes (file dialogs left out).
-QList<RecordedBox> messages(const ScriptedPrompter& prompts)
-{
-    QList<RecordedBox> boxes;
-    for (const RecordedBox& box : prompts.boxes())
-        if (box.kind == RecordedBox::Message)
-            boxes << box;
-    return boxes;
-}
-
-// A handful of scores: the check for outliers would question the
-// smallest or largest of them.
-void noOutlierCheck(brimmeck::BrimmeckProgram& program)
-{
-    program.shell.preferences.OutlierCheckSetting = QStringLiteral("False");
-}
-
-}  // namespace
-
 TEST_F(BrimmeckTest, ScoreCellTakesNumbersAndAnXOnlyInAnEmptyCell)
 {
     // Keys typed into an empty cell: the text left and the refusals (beeps).
@@ -84,7 +57,7 @@ TEST_F(BrimmeckTest, DoubleClickMarksAScoreImputedAndAnyKeyTakesTheMarkOff)
 {
     Form2* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
-    noOutlierCheck(*program);
+    skipOutlierCheck();
     for (const char* score : {"4\r", "5\r", "6\r", "7\r"})
         typeKeys(grid, QString::fromLatin1(score));
     grid->DataOK->click();
@@ -125,15 +98,7 @@ TEST_F(BrimmeckTest, DataOkFillsTheCellArrayOfEightFactorsInGridOrderAndCountsTh
     ASSERT_TRUE(prompts.boxes().isEmpty());
     ASSERT_TRUE(grid->AnovaButton->isEnabled());
 
-    // Factor f of row r stands at level (bit f - 1 of r) + 1: factor 1
-    // changes fastest.
-    const CellArray& cells = program->analysis.cells();
-    for (int r = 0; r < 256; ++r) {
-        int levels[8];
-        for (int f = 0; f < 8; ++f)
-            levels[f] = ((r >> f) & 1) + 1;
-        ASSERT_EQ(cells.at(levels), scoreOf(r)) << "row " << r;
-    }
+    EXPECT_EQ(rowsOffTheirCells(scoreOf), QList<int>());
     const ScoreData& scores = program->problem.scores;
     EXPECT_EQ(scores.ImputedScoreCount, 2);
     EXPECT_EQ(scores.ScoreTexts[3], QString::number(scoreOf(3)) + "I");
@@ -146,7 +111,7 @@ TEST_F(BrimmeckTest, DataOkRefusesAnXLeftInPlaceOfAScore)
 {
     Form2* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
-    noOutlierCheck(*program);
+    skipOutlierCheck();
     typeKeys(grid, "4\rX\r6\r7\r");
     prompts.answer(MsgBoxAnswer::OK);
     grid->DataOK->click();
@@ -166,14 +131,14 @@ TEST_F(BrimmeckTest, AnImputedScoreIsSavedWithItsIAndReopensMarked)
     const QString path = dir.filePath("marked.dat");
     Form2* grid = openGrid({2, 2}, {"Dose", "Time"});
     ASSERT_NE(grid, nullptr);
-    noOutlierCheck(*program);
+    skipOutlierCheck();
     typeKeys(grid, "1\r2.5\r3\r4\r");
     clickScore(grid, 1, true);
     grid->DataOK->click();
     prompts.answerFile(path);
     grid->SaveItem->trigger();
     Settle();
-    EXPECT_EQ(fileBytes(path), QByteArray("1\r\n2.5I\r\n3\r\n4\r\n"));
+    EXPECT_EQ(readBytes(path), QByteArray("1\r\n2.5I\r\n3\r\n4\r\n"));
 
     // Restart, and the file again from the recent-files list.
     grid->CancelButton->click();
@@ -184,8 +149,8 @@ TEST_F(BrimmeckTest, AnImputedScoreIsSavedWithItsIAndReopensMarked)
     Settle();
     grid = program->dataEntry.form2();
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(messages(prompts).isEmpty());
-    noOutlierCheck(*program);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    skipOutlierCheck();
     EXPECT_EQ(grid->scoreTexts(), QStringList({"1", "2.5", "3", "4"}));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(grid->imputedMark(r), r == 1) << "row " << r;
@@ -207,15 +172,15 @@ TEST_F(BrimmeckTest, OpenMarksTheImputedScoresOfAFileAndRefusesTheOtherLayout)
     prompts.answerFile(unequal);
     prompts.answer(MsgBoxAnswer::OK);
     grid->Openitem->trigger();
-    ASSERT_EQ(messages(prompts).size(), 1);
-    EXPECT_EQ(messages(prompts)[0].title, "File Corrupted!");
-    EXPECT_TRUE(messages(prompts)[0].prompt.startsWith("Line 1 of " + unequal));
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "File Corrupted!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("Line 1 of " + unequal));
     EXPECT_EQ(grid->scoreTexts(), QStringList(4, QString()));  // nothing taken from it
 
     prompts.clear();
     prompts.answerFile(marked);
     grid->Openitem->trigger();
-    EXPECT_TRUE(messages(prompts).isEmpty());
+    EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(grid->scoreTexts(), QStringList({"7", "8", "9", "10"}));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(grid->imputedMark(r), r == 0 || r == 3) << "row " << r;
@@ -270,7 +235,7 @@ TEST_F(BrimmeckTest, TheOutlierCheckDividesByNTimesNLessOneAndRunsOnlyWhenSetToT
             ASSERT_EQ(prompts.boxes().size(), 1);
             EXPECT_EQ(prompts.boxes()[0].title, "Possible Data Entry Error?");
             EXPECT_EQ(prompts.boxes()[0].prompt,
-                      "  The value entered,11.9, is more than 4 Standard Deviations from the "
+                      "  The value entered, 11.9, is more than 4 Standard Deviations from the "
                       "(trimmed) Mean of the scores.  Is it correct?\r   Clicking the Cancel "
                       "button will end the check for outliers.");
             EXPECT_EQ(grid->CurrentRow, 3);  // No: the cursor waits on the score
