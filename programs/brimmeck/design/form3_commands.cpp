@@ -138,7 +138,7 @@ void Form3::Calculate_Click()
     const QString caption = Calculate->text();
     if (caption == QLatin1String("Enter &Labels for Levels...")) {
         PrepareLevelLabels(design_);
-        auto* labeler = new Labeler(shell_, design_);
+        auto* labeler = new Labeler(shell_, design_, BrimmeckLabelerOptions(choices_));
         connect(labeler, &Labeler::returned, this, [this] { show(); });
         labeler->show();
         hide();
