@@ -8,6 +8,8 @@
 // array.
 
 #include "tests/programs/brimmeck/brimmecktest.h"
+#include "tests/support/gridmeans.h"
+#include "tests/support/whenshown.h"
 
 #include "common/plot/grafstyl.h"
 #include "common/plot/grapher.h"
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -36,28 +37,6 @@ using startwindowdriver::TypeInto;
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
-
-// The mean of the scores at level a of factor `first` and level b of
-// factor `second` (levels from 1), over every other factor.
-double cellMean(const std::vector<double>& scores, const std::vector<int>& levels, int first, int a,
-                int second, int b)
-{
-    double sum = 0;
-    int count = 0;
-    for (size_t row = 0; row < scores.size(); ++row) {
-        int period = 1;
-        std::vector<int> at(levels.size() + 1);
-        for (size_t f = 1; f <= levels.size(); ++f) {
-            at[f] = int(row) / period % levels[f - 1] + 1;
-            period *= levels[f - 1];
-        }
-        if (at[size_t(first)] == a && at[size_t(second)] == b) {
-            sum += scores[row];
-            ++count;
-        }
-    }
-    return sum / count;
-}
 
 // Scores of a design with `count` cells: 3 + (7 r mod 11) + r / 4 for row r,
 // so that no two pairs of factors have the same means.
@@ -138,17 +117,7 @@ protected:
     template <class T>
     void whenShown(std::function<void(T*)> act)
     {
-        auto* timer = new QTimer(&timers_);
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [this, timer, act] {
-            T* window = program->shell.windows.find<T>();
-            if (!window || !window->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        });
-        timer->start();
+        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act), &timers_);
     }
 
     // The pair selection answered with the list rows given, its entries
@@ -192,17 +161,20 @@ protected:
         return pairs;
     }
 
-    // The chart's means against the means summed from the typed scores.
-    void expectChartMeans(Grapher* plot, int abscissa, int curve)
+    // The plot window on the pair list `pairs`, its first pair drawn with
+    // the means of the typed scores; its Return brings the grid back.
+    void expectPlotAndReturn(Grapher* plot, const Pairs& pairs)
     {
-        const int k = levels_[size_t(abscissa - 1)];
-        const int m = levels_[size_t(curve - 1)];
-        ASSERT_EQ(plot->Chart1->rowCount(), k);
-        ASSERT_EQ(plot->Chart1->columnCount(), m);
-        for (int a = 1; a <= k; ++a)
-            for (int c = 1; c <= m; ++c)
-                EXPECT_NEAR(plot->Chart1->data(a, c), cellMean(scores_, levels_, abscissa, a, curve, c), 1e-12)
-                    << "level " << a << " curve " << c;
+        ASSERT_NE(plot, nullptr);
+        EXPECT_FALSE(grid->isVisible());
+        EXPECT_EQ(pairList(), pairs);
+        ExpectChartMeans(plot, scores_, levels_, pairs[0].first, pairs[0].second);
+        EXPECT_EQ(plot->Nextpair->isEnabled(), pairs.size() > 1);
+        QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_TRUE(grid->Graphs->isEnabled());
     }
 
     // The table's cells, as shown to two decimals, against the summed
@@ -411,18 +383,8 @@ TEST_F(LabelsTwoWayTest, TheDesignatedFactorGetsNoLabelsWithUnequalCellSizes)
 TEST_F(LabelsTwoWayTest, TwoFactorsShowTheirPairWithoutAskingAndReturnToTheGrid)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
-    ASSERT_NE(plot, nullptr);
+    expectPlotAndReturn(showGraphs(), {{1, 2}});
     EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
-    EXPECT_FALSE(grid->isVisible());
-    EXPECT_EQ(pairList(), (Pairs{{1, 2}}));
-    expectChartMeans(plot, 1, 2);
-    EXPECT_FALSE(plot->Nextpair->isEnabled());
-    QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
-    Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
-    EXPECT_TRUE(grid->isVisible());
-    EXPECT_TRUE(grid->Graphs->isEnabled());
 
     CellMeans* table = showTables();
     ASSERT_NE(table, nullptr);
@@ -441,14 +403,8 @@ TEST_F(LabelsTwoWayTest, ThreeCrossedFactorsOfferEveryPairAndShowTheOnesChosen)
     enterData({2, 3, 2}, {"Dose", "Time", "Light"});
     QStringList offered;
     choosePairs({2}, true, &offered);
-    Grapher* plot = showGraphs();
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
     EXPECT_EQ(offered, (QStringList{"All pairs", "Dose x Time", "Dose x Light", "Time x Light"}));
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
-    expectChartMeans(plot, 1, 3);
-    QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
-    Settle();
-    ASSERT_TRUE(grid->isVisible());
 
     // All pairs, for tables: each pair in turn.
     choosePairs({0}, false);
@@ -484,14 +440,8 @@ TEST_F(LabelsTwoWayTest, NestedPairsAndTheReplicatesFactorAreLeftOutOfGraphsOnly
     nest(4, "Cue nested under Blo");
     QStringList offered;
     choosePairs({0}, true, &offered);
-    Grapher* plot = showGraphs();
+    expectPlotAndReturn(showGraphs(), {{1, 2}, {1, 3}});
     EXPECT_EQ(offered, (QStringList{"All pairs", "Age x Block", "Age x Cues"}));
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(pairList(), (Pairs{{1, 2}, {1, 3}}));
-    expectChartMeans(plot, 1, 2);
-    QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
-    Settle();
-    ASSERT_TRUE(grid->isVisible());
 
     // "All pairs" for tables takes every pair, nesting not consulted.
     choosePairs({0}, false);
@@ -503,10 +453,7 @@ TEST_F(LabelsTwoWayTest, NestedPairsAndTheReplicatesFactorAreLeftOutOfGraphsOnly
 
     // One pair chosen: no y-axis question.
     choosePairs({2}, true);
-    plot = showGraphs();
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
-    expectChartMeans(plot, 1, 3);
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
 }
 
 TEST_F(LabelsTwoWayTest, TwoFactorsLeftOutsideTheNestingAreShownWithoutAsking)
@@ -514,12 +461,7 @@ TEST_F(LabelsTwoWayTest, TwoFactorsLeftOutsideTheNestingAreShownWithoutAsking)
     // Block nested under Age, Cues the Replicates factor: Age and Cues.
     enterData({2, 3, 2}, {"Age", "Block", "Cues"});
     nest(3, "B nested under A");
-    Grapher* plot = showGraphs();
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
-    expectChartMeans(plot, 1, 3);
-    QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
-    Settle();
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
     CellMeans* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
