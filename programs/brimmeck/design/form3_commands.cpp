@@ -175,8 +175,8 @@ void Form3::CancelButton_Click()
     entryWindow();
 }
 
-// The pair selection and the cell means windows are not part of Brimmeck
-// yet: the button keeps its enabling rules and leads nowhere.
+// Simple effects are worked out from the ANOVA table, which Brimmeck does
+// not have yet: the button keeps its enabling rules and leads nowhere.
 void Form3::SimpleButton_Click() {}
 
 }  // namespace brimmeck

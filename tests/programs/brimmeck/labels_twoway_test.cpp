@@ -85,8 +85,8 @@ protected:
 
     // In the design window opened from the grid: independent groups with
     // `replicates` as the Replicates factor, nested, with the nesting
-    // statement `statement` chosen; then back to the grid.
-    void nest(int replicates, const QString& statement)
+    // statements given chosen; then back to the grid.
+    void nest(int replicates, const QStringList& statements)
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         Settle();
@@ -99,9 +99,11 @@ protected:
         Settle();
         NestSel* dialog = program->shell.windows.find<NestSel>();
         ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> found = dialog->List1->findItems(statement, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        found[0]->setSelected(true);
+        for (const QString& statement : statements) {
+            const QList<QListWidgetItem*> found = dialog->List1->findItems(statement, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << statement.toStdString();
+            found[0]->setSelected(true);
+        }
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
         Settle();
         ASSERT_TRUE(design->isVisible());
@@ -437,7 +439,7 @@ TEST_F(LabelsTwoWayTest, NestedPairsAndTheReplicatesFactorAreLeftOutOfGraphsOnly
     // not nested under another, so the pairs are asked for. The grid has
     // cut the names to three letters.
     enterData({2, 2, 2, 3}, {"Age", "Block", "Cues", "Dose"});
-    nest(4, "Cue nested under Blo");
+    nest(4, {"Cue nested under Blo"});
     QStringList offered;
     choosePairs({0}, true, &offered);
     expectPlotAndReturn(showGraphs(), {{1, 2}, {1, 3}});
@@ -460,7 +462,7 @@ TEST_F(LabelsTwoWayTest, TwoFactorsLeftOutsideTheNestingAreShownWithoutAsking)
 {
     // Block nested under Age, Cues the Replicates factor: Age and Cues.
     enterData({2, 3, 2}, {"Age", "Block", "Cues"});
-    nest(3, "B nested under A");
+    nest(3, {"B nested under A"});
     expectPlotAndReturn(showGraphs(), {{1, 3}});
     CellMeans* table = showTables();
     ASSERT_NE(table, nullptr);
@@ -483,4 +485,25 @@ TEST_F(LabelsTwoWayTest, AnEditTurnsTheTwoWayButtonsOffUntilDataOk)
     grid->DataOK->click();
     EXPECT_TRUE(grid->Graphs->isEnabled());
     EXPECT_TRUE(grid->Tables->isEnabled());
+}
+
+TEST_F(LabelsTwoWayTest, ASinglePairLeftToListIsShownWithoutAskingForTheYAxis)
+{
+    // Dose nested under both Age and Block, Cues the Replicates factor:
+    // three factors not nested under another, but only Age x Block may be
+    // listed.
+    enterData({2, 2, 3, 2}, {"Age", "Block", "Cues", "Dose"});
+    nest(3, {"Dos nested under Age", "Dos nested under Blo"});
+    bool asked = false;
+    whenShown<PairsSel>([&asked](PairsSel* dialog) {
+        asked = true;
+        dialog->CancelButton->click();
+    });
+    expectPlotAndReturn(showGraphs(), {{1, 2}});
+    EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::OwnRange);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(pairList(), (Pairs{{1, 2}}));
+    expectTableMeans(table, 1, 2);
+    EXPECT_FALSE(asked);
 }
