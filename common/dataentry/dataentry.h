@@ -67,7 +67,8 @@ struct DataEntryOptions {
     // preference reads exactly "True" (rather than unless it reads "False")
     // and also on file data edited since they were read, with its variance
     // divisor; and the two-way tables and graphs enabled with the other
-    // commands that need accepted data.
+    // commands that need accepted data (and left so by "&Anova Design...",
+    // since they depend on the accepted data alone).
     QString missingScoreMessage;
     bool strictOutlierCheck = false;
     OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;

@@ -29,8 +29,10 @@ void Form2::AnovaButton_Click()
         if (links.resetAnalysisDesign)
             links.resetAnalysisDesign();
     }
-    Graphs->setEnabled(false);
-    Tables->setEnabled(false);
+    if (!dataEntry_.options.twoWayAfterDataOk) {
+        Graphs->setEnabled(false);
+        Tables->setEnabled(false);
+    }
     hide();
     links.showAnalysisDesign();
 }

@@ -47,6 +47,11 @@ std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots)
     return pairs;
 }
 
+std::vector<std::pair<int, int>> ListedPairs(const TwoWayPlots& plots)
+{
+    return plots.pairRules.listed ? plots.pairRules.listed() : SubstantivePairs(plots);
+}
+
 PairsSel::PairsSel(TwoWayPlots& plots)
     : plots_(plots), shell_(plots.windows.shell), layout_(plots.windows.shell.layout, this, this)
 {
@@ -82,7 +87,7 @@ void PairsSel::Form_Load()
     plots_.SelectionAccepted = true;
     const Design& d = plots_.windows.problem.design;
     List1->addItem(QStringLiteral("All pairs"));
-    pairs_ = SubstantivePairs(plots_);
+    pairs_ = ListedPairs(plots_);
     for (auto [i, k] : pairs_)
         List1->addItem(listedName(d, i) + QStringLiteral(" x ") + listedName(d, k));
     if (int(pairs_.size()) > kOneColumnPairs) {
@@ -125,7 +130,8 @@ void PairsSel::OKButton_Click()
     const QList<int>& chosen = *rows;
     if (chosen.contains(0)) {
         w.SelectedItems << QStringLiteral("All");
-        plots_.ChosenPairs = pairs_;
+        const PairRules& rules = plots_.pairRules;
+        plots_.ChosenPairs = rules.all ? rules.all(plots_.ShowingPlots) : pairs_;
     } else {
         for (int row : chosen) {
             w.SelectedItems << List1->item(row)->text();

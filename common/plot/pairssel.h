@@ -1,10 +1,11 @@
 #pragma once
 // The pair selection dialog: "All pairs" and every pair of substantive
-// factors (neither the Subjects nor the Replicates factor), one list entry
-// each. OK stores the entries chosen as the selected items and the pairs
-// they stand for, by factor number; for plots of more than one pair it
-// first asks for the y-axis mode. Cancel leaves the selection unaccepted.
-// Shown modally and unloaded when it closes, so callers make it with new.
+// factors (neither the Subjects nor the Replicates factor), or the pairs of
+// the program's own rule, one list entry each. OK stores the entries chosen
+// as the selected items and the pairs they stand for, by factor number; for
+// plots of more than one pair it first asks for the y-axis mode. Cancel
+// leaves the selection unaccepted. Shown modally and unloaded when it
+// closes, so callers make it with new.
 
 #include "common/shell/layout.h"
 
@@ -52,3 +53,6 @@ private:
 // The pairs of substantive factors of the design in list order: i < k,
 // neither of them the Subjects or the Replicates factor.
 std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots);
+// The pairs the selection lists: the program's rule, else the substantive
+// pairs.
+std::vector<std::pair<int, int>> ListedPairs(const TwoWayPlots& plots);

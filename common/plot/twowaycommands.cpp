@@ -18,10 +18,17 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
     AnalysisWindows& w = plots.windows;
     Shell& shell = w.shell;
     plots.ShowingPlots = forPlots;
-    const std::vector<std::pair<int, int>> all = SubstantivePairs(plots);
-    if (all.size() == 1) {
+    const PairRules& rules = plots.pairRules;
+    std::optional<FactorPairs> settled =
+        rules.withoutSelection ? rules.withoutSelection() : std::nullopt;
+    if (!settled) {
+        const FactorPairs listed = ListedPairs(plots);
+        if (listed.size() == 1)
+            settled = listed;
+    }
+    if (settled) {
         w.SelectedItems = QStringList{QString(), QStringLiteral("All")};
-        plots.ChosenPairs = all;
+        plots.ChosenPairs = *settled;
     } else {
         (new PairsSel(plots))->exec();  // unloads itself when it closes
         if (!plots.SelectionAccepted)

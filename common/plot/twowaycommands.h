@@ -1,9 +1,9 @@
 #pragma once
 // The data grid's "Show Two-Way &Plots..." and "Show Two-&Way Tables...":
-// the pairs of substantive factors are chosen (with exactly two such
-// factors their one pair is taken without asking), the pair list is filled
-// by factor number, and the grid gives way to the plot window or the cell
-// means window on the first pair.
+// the pairs of substantive factors, or those of the program's own rules
+// (TwoWayPlots::pairRules), are chosen (a single pair is taken without
+// asking), the pair list is filled by factor number, and the grid gives way
+// to the plot window or the cell means window on the first pair.
 
 class QWidget;
 struct TwoWayPlots;

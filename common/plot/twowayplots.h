@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,24 @@ enum class YAxisRange {
     OwnRange = 1,     // each plot its own range
     AllScores = 2,    // every plot from the smallest to the largest score
     Designated = 3,   // every plot between the bounds the user entered
+};
+
+// Pairs of factors by number (first < second), in list order.
+using FactorPairs = std::vector<std::pair<int, int>>;
+
+// A program's own rules for the pairs its data grid's two-way commands
+// show; a rule left empty keeps the common one.
+struct PairRules {
+    // The pairs the selection lists (common: the pairs of substantive
+    // factors).
+    std::function<FactorPairs()> listed;
+    // The pairs "All pairs" stands for, for plots (true) or for tables
+    // (common: every pair listed).
+    std::function<FactorPairs(bool forPlots)> all;
+    // The pairs shown without asking, or nullopt when the selection is to
+    // settle them; an empty list ends the command with nothing shown
+    // (common: asked, unless a single pair is listed).
+    std::function<std::optional<FactorPairs>()> withoutSelection;
 };
 
 struct TwoWayPlots {
@@ -44,6 +63,7 @@ struct TwoWayPlots {
     bool ShowingPlots = false;
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
+    PairRules pairRules;
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;

@@ -41,8 +41,8 @@ void PrepareLevelLabels(Design& design)
             f <= design.NumFactors ? QStringList(design.DesignMaxLevels + 1) : QStringList();
 }
 
-Labeler::Labeler(Shell& shell, Design& design)
-    : shell_(shell), design_(design), layout_(shell.layout, this, this)
+Labeler::Labeler(Shell& shell, Design& design, const LabelerOptions& options)
+    : shell_(shell), design_(design), options_(options), layout_(shell.layout, this, this)
 {
     setObjectName(QStringLiteral("Labeler"));
     setWindowTitle(QStringLiteral("Labels for Levels"));
@@ -103,13 +103,24 @@ QString Labeler::requestPrompt(int factor, int level) const
            + Str(level);
 }
 
+bool Labeler::skipped(int factor) const
+{
+    return options_.skippedFactor != kNoFactor && factor == options_.skippedFactor;
+}
+
+// The first factor to be labelled.
+int Labeler::firstFactor() const
+{
+    return skipped(1) ? 2 : 1;
+}
+
 void Labeler::Form_Load()
 {
     const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(design, kPlaces);
-    CurrentFactor = 1;
+    CurrentFactor = firstFactor();
     CurrentLevel = 1;
-    Label1->setText(questionPrompt(1, 1));
+    Label1->setText(questionPrompt(CurrentFactor, 1));
 }
 
 void Labeler::Form_Resize()
@@ -153,10 +164,19 @@ void Labeler::OKButton_Click()
     ++CurrentLevel;
     if (CurrentLevel <= design_.FactorLevels[size_t(CurrentFactor)])
         return askAgain();
-    if (CurrentFactor == design_.NumFactors)
+    const int completed = CurrentFactor;
+    if (completed == design_.NumFactors)
         return doneState();
     ++CurrentFactor;
-    if (ReenteredFactor == CurrentFactor - 1) {
+    if (skipped(CurrentFactor)) {
+        if (CurrentFactor == design_.NumFactors) {
+            ReenteredFactor = 0;
+            return doneState();
+        }
+        ++CurrentFactor;
+    }
+    // A corrected factor is asked again alone.
+    if (ReenteredFactor == completed) {
         ReenteredFactor = 0;
         return doneState();
     }
@@ -190,6 +210,11 @@ void Labeler::Skipbutton_Click()
     if (CurrentFactor >= design_.NumFactors)
         return doneState();
     ++CurrentFactor;
+    if (skipped(CurrentFactor)) {
+        if (CurrentFactor >= design_.NumFactors)
+            return doneState();
+        ++CurrentFactor;
+    }
     Label1->setText(requestPrompt(CurrentFactor, 1));
     CurrentLevel = 1;
     Text1->setFocus();
@@ -198,14 +223,19 @@ void Labeler::Skipbutton_Click()
 void Labeler::FinishedButton_Click()
 {
     ReenteredFactor = 0;
+    const QString lead = options_.blankBeforeRepeatedFactor
+                             ? QStringLiteral("Two or more of the levels for Factor ")
+                             : QStringLiteral("Two or more of the levels for Factor");
     for (int f = 1; f <= design_.NumFactors; ++f) {
+        if (skipped(f))
+            continue;
         const QStringList& labels = design_.LevelLabels[size_t(f)];
         const int levels = design_.FactorLevels[size_t(f)];
         for (int j = 1; j < levels; ++j) {
             for (int k = j + 1; k <= levels; ++k) {
                 if (labels[k] != labels[j])
                     continue;
-                prompter().MsgBox(QStringLiteral("Two or more of the levels for Factor") + Str(f)
+                prompter().MsgBox(lead + Str(f)
                                       + QStringLiteral(", ") + design_.FactorNames[size_t(f)]
                                       + QStringLiteral(", have the same label.")
                                       + QStringLiteral("  Please correct."),
@@ -234,10 +264,10 @@ void Labeler::CancelButton_Click()
 
 void Labeler::RestartButton_Click()
 {
-    CurrentFactor = 1;
+    CurrentFactor = firstFactor();
     ReenteredFactor = 0;
     CurrentLevel = 1;
-    Label1->setText(requestPrompt(1, 1) + QStringLiteral("."));
+    Label1->setText(requestPrompt(CurrentFactor, 1) + QStringLiteral("."));
     Text1->setEnabled(true);
     Text1->clear();
     Text1->setFocus();
@@ -246,7 +276,7 @@ void Labeler::RestartButton_Click()
     FinishedButton->setEnabled(false);
 }
 
-// Unloads the dialog and hands back to the start window.
+// Unloads the dialog and hands back to the window that opened it.
 void Labeler::leave()
 {
     shell_.windows.unload(this);

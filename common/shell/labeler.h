@@ -4,6 +4,7 @@
 // numbers for a whole factor, refuses equal labels within a factor, and
 // returns to the window that opened it.
 
+#include "common/problem/problem.h"
 #include "common/shell/layout.h"
 
 #include <QWidget>
@@ -11,17 +12,28 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Design;
 class Shell;
 
 // Empties the design's level labels and sizes them for its factors, each
 // with room for the largest number of levels, ready for the dialog.
 void PrepareLevelLabels(Design& design);
 
+// What differs between the programs' level labels dialogs.
+struct LabelerOptions {
+    // A factor that gets no labels: it is never asked for nor checked, and
+    // the dialog passes on to the factor after it (kNoFactor: every factor
+    // is asked).
+    int skippedFactor = kNoFactor;
+    // The message about equal labels writes the factor number after
+    // "Factor " (with the number's own blank, two blanks in all) rather
+    // than directly after "Factor".
+    bool blankBeforeRepeatedFactor = false;
+};
+
 class Labeler : public QWidget {
     Q_OBJECT
 public:
-    Labeler(Shell& shell, Design& design);
+    Labeler(Shell& shell, Design& design, const LabelerOptions& options = {});
 
     QLabel* Label2;
     QLabel* Label1;
@@ -61,10 +73,13 @@ private:
     QString questionPrompt(int factor, int level) const;
     QString requestPrompt(int factor, int level) const;
     void askAgain();
+    bool skipped(int factor) const;
+    int firstFactor() const;
     void doneState();
     void leave();
 
     Shell& shell_;
     Design& design_;
+    LabelerOptions options_;
     ProportionalLayout layout_;
 };

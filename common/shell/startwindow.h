@@ -6,6 +6,7 @@
 // program; each program adds its own menus and decides where the confirmed
 // design goes, through the hooks below.
 
+#include "common/shell/labeler.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -41,6 +42,8 @@ struct StartWindowOptions {
     // which the count box then handles as a new count; without it the box
     // keeps its text and every level and name stays.
     bool noRewritesCountWithBlank = false;
+    // The program's level labels dialog.
+    LabelerOptions labelerOptions;
 };
 
 class StartWindow : public ProgramWindow {

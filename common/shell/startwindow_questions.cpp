@@ -381,7 +381,7 @@ void StartWindow::openLevelLabels()
     Command2->setText(QStringLiteral("&Proceed to Data Entry"));
     Command3->hide();
     StartOverButton->show();
-    auto* labeler = new Labeler(shell_, design_);
+    auto* labeler = new Labeler(shell_, design_, options_.labelerOptions);
     connect(labeler, &Labeler::returned, this, [this] { show(); });
     labeler->show();
 }

@@ -1,9 +1,12 @@
 #include "programs/brimmeck/brimmeckprogram.h"
 
+#include "common/dataentry/form2.h"
+#include "common/plot/twowaycommands.h"
 #include "common/shell/startup.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "programs/brimmeck/shell/form1.h"
+#include "programs/brimmeck/twowaypairs.h"
 
 namespace brimmeck {
 
@@ -70,6 +73,24 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
         choices.NestedStructureChosen = false;
         showDesignWindow();
     };
+    // The two-way views of the accepted scores; their Return shows the
+    // grid again.
+    plots.pairRules = BrimmeckPairRules(problem.design, choices);
+    analysisWindows.showDataEntry = [this] { dataEntry.show(); };
+    dataEntry.links.showPlots = [this] {
+        ShowTwoWayPlotsFromGrid(plots, dataEntry.form2(), dataEntry.state.SmallestScore,
+                                dataEntry.state.LargestScore);
+    };
+    dataEntry.links.showTables = [this] { ShowTwoWayTablesFromGrid(plots, dataEntry.form2()); };
+}
+
+LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices)
+{
+    LabelerOptions options;
+    options.blankBeforeRepeatedFactor = true;
+    if (choices.unequalCellSizes())
+        options.skippedFactor = choices.DesignatedFactor;
+    return options;
 }
 
 ProgramProfile BrimmeckProfile()

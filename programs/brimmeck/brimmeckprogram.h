@@ -4,6 +4,9 @@
 // that hand the problem on to each other.
 
 #include "common/dataentry/dataentry.h"
+#include "common/plot/twowayplots.h"
+#include "common/results/analysiswindows.h"
+#include "common/shell/labeler.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckanalysis.h"
@@ -30,6 +33,11 @@ struct BrimmeckProgram {
     // with Brimmeck's options (BrimmeckGridOptions). It holds the equal cell
     // size layout.
     DataEntry dataEntry{shell, problem, analysis};
+    // The pair list of the cell means and plot windows and their way back
+    // to the grid.
+    AnalysisWindows analysisWindows{shell, problem, analysis};
+    // The two-way plots' state, with Brimmeck's rules for the pairs.
+    TwoWayPlots plots{analysisWindows};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -51,6 +59,11 @@ ProgramProfile BrimmeckProfile();
 // own data file reader and writer for the equal cell size layout, and the
 // ways of its transformation and screening windows.
 DataEntryOptions BrimmeckGridOptions();
+
+// Brimmeck's level labels dialog: the equal-labels message with a blank
+// after "Factor", and in the unequal cell size modes no labels for the
+// designated Replicates or Subjects factor.
+LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices);
 
 // Brimmeck's part of the problem reset: the problem label, the shortened
 // names, the modes and the analysis choices; the level labels choice taken

@@ -138,7 +138,7 @@ void Form3::Calculate_Click()
     const QString caption = Calculate->text();
     if (caption == QLatin1String("Enter &Labels for Levels...")) {
         PrepareLevelLabels(design_);
-        auto* labeler = new Labeler(shell_, design_);
+        auto* labeler = new Labeler(shell_, design_, BrimmeckLabelerOptions(choices_));
         connect(labeler, &Labeler::returned, this, [this] { show(); });
         labeler->show();
         hide();
@@ -175,8 +175,8 @@ void Form3::CancelButton_Click()
     entryWindow();
 }
 
-// The pair selection and the cell means windows are not part of Brimmeck
-// yet: the button keeps its enabling rules and leads nowhere.
+// Simple effects are worked out from the ANOVA table, which Brimmeck does
+// not have yet: the button keeps its enabling rules and leads nowhere.
 void Form3::SimpleButton_Click() {}
 
 }  // namespace brimmeck

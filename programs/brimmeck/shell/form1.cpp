@@ -49,6 +49,9 @@ StartWindowOptions brimmeckStartWindow()
     options.tooManyFactorsMessage = QStringLiteral("Sorry, the program only accommodates 8 factors.");
     options.maxScores = kMaxScores;
     options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
+    // The start window opens the level labels only for equal cell sizes,
+    // where every factor is labelled.
+    options.labelerOptions = BrimmeckLabelerOptions(DesignChoices{});
     return options;
 }
 

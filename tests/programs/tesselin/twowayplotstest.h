@@ -8,7 +8,9 @@
 // program's cell arrays.
 
 #include "tests/programs/tesselin/tesselintest.h"
+#include "tests/support/gridmeans.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/whenshown.h"
 
 #include "common/dataentry/form2.h"
 #include "common/plot/grafstyl.h"
@@ -30,12 +32,6 @@
 #include <vector>
 
 using Levels = std::vector<int>;
-
-// The mean of the scores at level a of factor `first` and level b of
-// factor `second` (levels from 1), over every other factor; with
-// `subjectFactor` set, only the scores of subject `subject`.
-double cellMean(const std::vector<double>& scores, const Levels& levels, int first, int a, int second, int b,
-                int subjectFactor = 0, int subject = 0);
 
 class TwoWayPlotsTest : public TesselinTest {
 protected:
@@ -95,17 +91,7 @@ protected:
     template <class T>
     void whenShown(std::function<void(T*)> act)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [this, timer, act] {
-            T* window = program->shell.windows.find<T>();
-            if (!window || !window->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        });
-        timer->start();
+        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act));
     }
 
     // "Show Two-Way &Plots..." choosing the list rows given (none: the
@@ -132,15 +118,7 @@ protected:
 
     void expectChartMeans(Grapher* plot, int abscissa, int curve, int subjectFactor = 0, int subject = 0)
     {
-        const int k = levels_[size_t(abscissa - 1)];
-        const int m = levels_[size_t(curve - 1)];
-        ASSERT_EQ(plot->Chart1->rowCount(), k);
-        ASSERT_EQ(plot->Chart1->columnCount(), m);
-        for (int a = 1; a <= k; ++a)
-            for (int c = 1; c <= m; ++c)
-                EXPECT_NEAR(drawn(plot, a, c), cellMean(scores_, levels_, abscissa, a, curve, c, subjectFactor, subject),
-                            1e-12)
-                    << "level " << a << " curve " << c;
+        ExpectChartMeans(plot, scores_, levels_, abscissa, curve, subjectFactor, subject);
     }
 
     Form2* grid = nullptr;

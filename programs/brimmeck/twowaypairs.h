@@ -1,0 +1,33 @@
+#pragma once
+// Brimmeck's rules for the pairs of factors that its data grid shows as
+// two-way plots and cell means tables. Nesting relations and the
+// designated Replicates or Subjects factor are matched by factor number.
+
+#include "common/plot/twowayplots.h"
+#include "common/problem/problem.h"
+#include "programs/brimmeck/designstate.h"
+
+#include <optional>
+
+namespace brimmeck {
+
+// The pairs the selection lists, (i, k) with i < k in that order: every
+// pair, except that a nested design leaves out the pairs joined by a
+// nesting relation and those with the designated factor, and that
+// simple-effects mode leaves out the pairs with the designated factor.
+FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
+
+// What "All pairs" stands for: for plots the pairs listed; for tables every
+// pair, nesting relations not consulted, those with the designated factor
+// left out only in simple-effects mode.
+FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
+
+// With two factors not nested under another, their pair, shown without
+// asking; with fewer, no pair at all (nothing is shown); with three or
+// more, nullopt: the selection settles the pairs.
+std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
+
+// The three rules above on the program's design and choices.
+PairRules BrimmeckPairRules(const Design& design, const DesignChoices& choices);
+
+}  // namespace brimmeck

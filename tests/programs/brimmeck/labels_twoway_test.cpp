@@ -1,0 +1,509 @@
+// Brimmeck's level labels and its two-way views from the data grid, driven
+// the user's way: labels typed into the labels dialog that the start window
+// or the design window opens, and the grid's "Show Two-Way &Graphs" and
+// "Show Two-&Way Tables" after Data OK.
+//
+// Expected means are summed here from the scores as typed, row by row in
+// grid order (factor 1 cycling fastest), not through the program's cell
+// array.
+
+#include "tests/programs/brimmeck/brimmecktest.h"
+#include "tests/support/gridmeans.h"
+#include "tests/support/whenshown.h"
+
+#include "common/plot/grafstyl.h"
+#include "common/plot/grapher.h"
+#include "common/plot/pairssel.h"
+#include "common/results/cellmeans.h"
+#include "common/shell/labeler.h"
+#include "platform/chartcontrol.h"
+#include "programs/brimmeck/design/nestsel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace brimmeck;
+using startwindowdriver::Settle;
+using startwindowdriver::TypeInto;
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+// Scores of a design with `count` cells: 3 + (7 r mod 11) + r / 4 for row r,
+// so that no two pairs of factors have the same means.
+std::vector<double> scoresFor(int count)
+{
+    std::vector<double> scores;
+    for (int r = 0; r < count; ++r)
+        scores.push_back(3 + (7 * r % 11) + r / 4.0);
+    return scores;
+}
+
+}  // namespace
+
+class LabelsTwoWayTest : public BrimmeckTest {
+protected:
+    // The labels dialog on the screen.
+    Labeler* labeler() { return program->shell.windows.find<Labeler>(); }
+
+    // A label typed into the dialog's box and Enter.
+    void enterLabel(const QString& label)
+    {
+        TypeInto(labeler()->Text1, label);
+        QTest::keyClick(labeler()->Text1, Qt::Key_Return);
+    }
+
+    // The design questions answered, the scores typed into the grid and
+    // accepted by Data OK.
+    void enterData(const std::vector<int>& levels, const QStringList& names)
+    {
+        start();
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+        grid = openGrid(QList<int>(levels.begin(), levels.end()), names);
+        ASSERT_NE(grid, nullptr);
+        levels_ = levels;
+        int count = 1;
+        for (int l : levels)
+            count *= l;
+        scores_ = scoresFor(count);
+        for (double score : scores_)
+            typeKeys(grid, QString::number(score) + QLatin1Char('\r'));
+        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
+        ASSERT_TRUE(prompts.boxes().isEmpty()) << "Data OK asked something";
+        ASSERT_TRUE(grid->Graphs->isEnabled());
+        ASSERT_TRUE(grid->Tables->isEnabled());
+    }
+
+    // In the design window opened from the grid: independent groups with
+    // `replicates` as the Replicates factor, nested, with the nesting
+    // statements given chosen; then back to the grid.
+    void nest(int replicates, const QStringList& statements)
+    {
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        Settle();
+        Form3* design = program->shell.windows.find<Form3>();
+        ASSERT_NE(design, nullptr);
+        design->AnovType[0]->click();
+        design->Structype[1]->click();
+        design->Designate[size_t(replicates - 1)]->click();
+        QTest::mouseClick(design->NestButton, Qt::LeftButton);
+        Settle();
+        NestSel* dialog = program->shell.windows.find<NestSel>();
+        ASSERT_NE(dialog, nullptr);
+        for (const QString& statement : statements) {
+            const QList<QListWidgetItem*> found = dialog->List1->findItems(statement, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << statement.toStdString();
+            found[0]->setSelected(true);
+        }
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        Settle();
+        ASSERT_TRUE(design->isVisible());
+        QTest::mouseClick(design->CancelButton, Qt::LeftButton);
+        Settle();
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_TRUE(grid->Graphs->isEnabled());
+        prompts.clear();
+    }
+
+    // Runs `act` on the window of class T once it is on the screen (the
+    // modal dialogs wait for the user inside the command that shows them).
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act), &timers_);
+    }
+
+    // The pair selection answered with the list rows given, its entries
+    // kept in `offered`; for plots of several pairs the first y-axis mode.
+    void choosePairs(QList<int> rows, bool plots, QStringList* offered = nullptr)
+    {
+        whenShown<PairsSel>([rows, offered](PairsSel* dialog) {
+            for (int row = 0; offered && row < dialog->List1->count(); ++row)
+                *offered << dialog->List1->item(row)->text();
+            for (int row : rows)
+                dialog->List1->item(row)->setSelected(true);
+            if (rows.isEmpty())
+                dialog->CancelButton->click();
+            else
+                dialog->OKButton->click();
+        });
+        if (plots && (rows.size() > 1 || rows.contains(0)))
+            whenShown<Grafstyl>([](Grafstyl* dialog) { dialog->GraphButton->click(); });
+    }
+
+    Grapher* showGraphs()
+    {
+        QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<Grapher>();
+    }
+    CellMeans* showTables()
+    {
+        QTest::mouseClick(grid->Tables, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<CellMeans>();
+    }
+
+    // The pair list the command left, by factor number.
+    Pairs pairList() const
+    {
+        const AnalysisWindows& w = program->analysisWindows;
+        Pairs pairs;
+        for (size_t i = 1; i < w.PairFirstFactors.size(); ++i)
+            pairs.emplace_back(w.PairFirstFactors[i], w.PairSecondFactors[i]);
+        return pairs;
+    }
+
+    // The plot window on the pair list `pairs`, its first pair drawn with
+    // the means of the typed scores; its Return brings the grid back.
+    void expectPlotAndReturn(Grapher* plot, const Pairs& pairs)
+    {
+        ASSERT_NE(plot, nullptr);
+        EXPECT_FALSE(grid->isVisible());
+        EXPECT_EQ(pairList(), pairs);
+        ExpectChartMeans(plot, scores_, levels_, pairs[0].first, pairs[0].second);
+        EXPECT_EQ(plot->Nextpair->isEnabled(), pairs.size() > 1);
+        QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_TRUE(grid->Graphs->isEnabled());
+    }
+
+    // The table's cells, as shown to two decimals, against the summed
+    // means: columns the levels of `columns`, rows those of `rows`.
+    void expectTableMeans(CellMeans* table, int columns, int rows)
+    {
+        const int k = levels_[size_t(columns - 1)];
+        const int m = levels_[size_t(rows - 1)];
+        ASSERT_EQ(table->Means->Cols(), k + 2);
+        ASSERT_EQ(table->Means->Rows(), m + 2);
+        for (int j = 1; j <= k; ++j)
+            for (int i = 1; i <= m; ++i)
+                EXPECT_NEAR(table->Means->TextMatrix(i, j).toDouble(),
+                            cellMean(scores_, levels_, columns, j, rows, i), 0.005 + 1e-9)
+                    << "column " << j << " row " << i;
+    }
+
+    Form2* grid = nullptr;
+    std::vector<double> scores_;
+    std::vector<int> levels_;
+    // The owner of the timers that wait for a dialog, so that none outlives
+    // the test.
+    QObject timers_;
+};
+
+// ---------------------------------------------------------------- labels
+
+TEST_F(LabelsTwoWayTest, LabelsTypedAtTheStartAreShownInTheGridAndKeptWithTheRecentFile)
+{
+    store().setValue("Use_Level_Labels", "True");
+    start();
+    answerDesign({2, 3}, {"Age", "Block"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(labeler(), nullptr);
+    EXPECT_EQ(labeler()->Label1->text(), "For Factor  1, Age, what is the label for level  1?");
+    enterLabel("y");
+    EXPECT_EQ(labeler()->Label1->text(), "Please enter a label for Factor 1, Age, Level  2.");
+    enterLabel("o");
+    EXPECT_EQ(labeler()->Label1->text(), "Please enter a label for Factor 2, Block, Level  1.");
+    for (const char* label : {"b1", "b2", " 3"})
+        enterLabel(QString::fromLatin1(label));
+    EXPECT_TRUE(labeler()->Label1->text().isEmpty());
+    EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
+    EXPECT_FALSE(labeler()->OKButton->isEnabled());
+    QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(labeler(), nullptr);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    // Row r: Age at level r mod 2 + 1, Block at r / 2 + 1.
+    const QStringList age{"y", "o"};
+    const QStringList block{"b1", "b2", " 3"};
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 1), age[r % 2]) << "row " << r;
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 3), block[r / 2]) << "row " << r;
+    }
+
+    // Saved, the design goes to the recent files with its labels.
+    program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    typeKeys(grid, "1\r2\r3\r4\r5\r6\r");
+    grid->DataOK->click();
+    QTemporaryDir dir;
+    prompts.answerFile(dir.filePath("labelled.dat"));
+    grid->SaveItem->trigger();
+    Settle();
+    SettingsStore saved(QStringLiteral("Brimmeck_Setup"));
+    EXPECT_EQ(saved.value("Recent_File1_LevLabels"), "True");
+    EXPECT_EQ(saved.value("Recent_File1_LevelLabels"), "y,o,b1,b2, 3");
+}
+
+TEST_F(LabelsTwoWayTest, CommasLongLabelsEmptyBoxesAndEqualLabelsAreRefused)
+{
+    store().setValue("Use_Level_Labels", "True");
+    start();
+    answerDesign({2, 2}, {"Age", "Block"});
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(labeler(), nullptr);
+    QLineEdit* box = labeler()->Text1;
+
+    struct Refusal {
+        const char* typed;
+        const char* left;  // in the box after the message
+        const char* title;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"a,", "a", "Label Error!", "A level label cannot contain a comma."},
+        {"abc", "", "Label Error!", "The length of a label is limited to two characters."},
+        {"", "", "Value Missing!", "Please enter a label for Factor 1, Age, Level  1."},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::OK);
+        TypeInto(box, QString::fromLatin1(r.typed));
+        if (QByteArray(r.typed).isEmpty())
+            QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        EXPECT_EQ(prompts.boxes()[0].title, r.title);
+        EXPECT_EQ(prompts.boxes()[0].prompt, r.message);
+        EXPECT_EQ(box->text(), r.left);
+        EXPECT_EQ(labeler()->CurrentFactor, 1);
+        EXPECT_EQ(labeler()->CurrentLevel, 1);
+    }
+    EXPECT_TRUE(design().LevelLabels[1].value(1).isEmpty());
+
+    // Equal labels within a factor; "a" and "A" differ.
+    prompts.clear();
+    for (const char* label : {"a", "A", "x", "x"})
+        enterLabel(QString::fromLatin1(label));
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Error");
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              "Two or more of the levels for Factor  2, Block, have the same label.  Please correct.");
+    ASSERT_NE(labeler(), nullptr);
+    EXPECT_EQ(labeler()->Label1->text(), "For Factor  2, Block, what is the label for level  1?");
+    EXPECT_EQ(box->text(), "x");
+    EXPECT_FALSE(labeler()->Skipbutton->isEnabled());
+    enterLabel("x");
+    enterLabel("z");
+    EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
+    QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(labeler(), nullptr);
+    EXPECT_TRUE(design().UseLevelLabels);
+    EXPECT_EQ(design().LevelLabels[1].mid(1, 2), (QStringList{"a", "A"}));
+    EXPECT_EQ(design().LevelLabels[2].mid(1, 2), (QStringList{"x", "z"}));
+}
+
+TEST_F(LabelsTwoWayTest, TheDesignatedFactorGetsNoLabelsWithUnequalCellSizes)
+{
+    // The design window asks for the labels once a factor is designated;
+    // each factor in turn as the designated one.
+    struct Case {
+        int designated;
+        const char* opening;    // the first prompt
+        const char* afterOne;   // after the first factor asked was indexed
+    };
+    const Case cases[] = {
+        {1, "For Factor  2, Block, what is the label for level  1?",
+         "Please enter a label for Factor 3, Cases, Level  1"},
+        {2, "For Factor  1, Age, what is the label for level  1?",
+         "Please enter a label for Factor 3, Cases, Level  1"},
+        {3, "For Factor  1, Age, what is the label for level  1?",
+         "Please enter a label for Factor 2, Block, Level  1"},
+    };
+    store().setValue("Use_Level_Labels", "True");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.designated);
+        program.reset();
+        Settle();
+        start();
+        Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+        ASSERT_NE(design, nullptr);
+        design->Designate[size_t(c.designated - 1)]->click();
+        QTest::mouseClick(design->Calculate, Qt::LeftButton);
+        Settle();
+        ASSERT_NE(labeler(), nullptr);
+        EXPECT_EQ(labeler()->Label1->text(), c.opening);
+        QTest::mouseClick(labeler()->Skipbutton, Qt::LeftButton);
+        EXPECT_EQ(labeler()->Label1->text(), c.afterOne);
+        QTest::mouseClick(labeler()->RestartButton, Qt::LeftButton);
+        EXPECT_EQ(labeler()->Label1->text(),
+                  QString::fromLatin1(c.opening).startsWith("For Factor  2")
+                      ? "Please enter a label for Factor 2, Block, Level  1."
+                      : "Please enter a label for Factor 1, Age, Level  1.");
+        // Equal labels in the first factor asked, the other one indexed.
+        enterLabel("p");
+        enterLabel("p");
+        if (!labeler()->FinishedButton->isEnabled())
+            QTest::mouseClick(labeler()->Skipbutton, Qt::LeftButton);
+        ASSERT_TRUE(labeler()->FinishedButton->isEnabled());
+        prompts.answer(MsgBoxAnswer::OK);
+        QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        // The corrected factor alone is asked again, whatever follows it.
+        enterLabel("p");
+        enterLabel("q");
+        EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
+        EXPECT_TRUE(labeler()->Label1->text().isEmpty());
+        QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(labeler(), nullptr);
+        EXPECT_TRUE(design->isVisible());
+        EXPECT_EQ(design->Calculate->text(), "&Enter Cell n's");
+        for (int f = 1; f <= 3; ++f) {
+            const QString first = program->problem.design.LevelLabels[size_t(f)].value(1);
+            EXPECT_EQ(first.isEmpty(), f == c.designated) << "factor " << f;
+        }
+        prompts.clear();
+    }
+}
+
+// ------------------------------------------------------------- two-way views
+
+TEST_F(LabelsTwoWayTest, TwoFactorsShowTheirPairWithoutAskingAndReturnToTheGrid)
+{
+    enterData({2, 3}, {"Dose", "Time"});
+    expectPlotAndReturn(showGraphs(), {{1, 2}});
+    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    // The factor with more levels runs down the rows.
+    expectTableMeans(table, 1, 2);
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+TEST_F(LabelsTwoWayTest, ThreeCrossedFactorsOfferEveryPairAndShowTheOnesChosen)
+{
+    enterData({2, 3, 2}, {"Dose", "Time", "Light"});
+    QStringList offered;
+    choosePairs({2}, true, &offered);
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
+    EXPECT_EQ(offered, (QStringList{"All pairs", "Dose x Time", "Dose x Light", "Time x Light"}));
+
+    // All pairs, for tables: each pair in turn.
+    choosePairs({0}, false);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(pairList(), (Pairs{{1, 2}, {1, 3}, {2, 3}}));
+    expectTableMeans(table, 1, 2);
+    ASSERT_TRUE(table->Nextpair->isEnabled());
+    table->Nextpair->click();
+    expectTableMeans(table, 1, 3);
+    table->Nextpair->click();
+    expectTableMeans(table, 2, 3);
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(grid->isVisible());
+
+    // Cancelled: nothing opens and the grid stays usable.
+    choosePairs({}, true);
+    EXPECT_EQ(showGraphs(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(grid->Graphs->isEnabled());
+    choosePairs({}, false);
+    EXPECT_EQ(showTables(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(LabelsTwoWayTest, NestedPairsAndTheReplicatesFactorAreLeftOutOfGraphsOnly)
+{
+    // Cues nested under Block, Dose the Replicates factor: three factors
+    // not nested under another, so the pairs are asked for. The grid has
+    // cut the names to three letters.
+    enterData({2, 2, 2, 3}, {"Age", "Block", "Cues", "Dose"});
+    nest(4, {"Cue nested under Blo"});
+    QStringList offered;
+    choosePairs({0}, true, &offered);
+    expectPlotAndReturn(showGraphs(), {{1, 2}, {1, 3}});
+    EXPECT_EQ(offered, (QStringList{"All pairs", "Age x Block", "Age x Cues"}));
+
+    // "All pairs" for tables takes every pair, nesting not consulted.
+    choosePairs({0}, false);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(pairList(), (Pairs{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}));
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    Settle();
+
+    // One pair chosen: no y-axis question.
+    choosePairs({2}, true);
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
+}
+
+TEST_F(LabelsTwoWayTest, TwoFactorsLeftOutsideTheNestingAreShownWithoutAsking)
+{
+    // Block nested under Age, Cues the Replicates factor: Age and Cues.
+    enterData({2, 3, 2}, {"Age", "Block", "Cues"});
+    nest(3, {"B nested under A"});
+    expectPlotAndReturn(showGraphs(), {{1, 3}});
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
+    expectTableMeans(table, 1, 3);
+}
+
+TEST_F(LabelsTwoWayTest, AnEditTurnsTheTwoWayButtonsOffUntilDataOk)
+{
+    enterData({2, 2}, {"Dose", "Time"});
+    clickScore(grid, 1);
+    typeKeys(grid, "5");
+    EXPECT_FALSE(grid->Graphs->isEnabled());
+    EXPECT_FALSE(grid->Tables->isEnabled());
+    QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+
+    grid->DataOK->click();
+    EXPECT_TRUE(grid->Graphs->isEnabled());
+    EXPECT_TRUE(grid->Tables->isEnabled());
+}
+
+TEST_F(LabelsTwoWayTest, ASinglePairLeftToListIsShownWithoutAskingForTheYAxis)
+{
+    // Dose nested under both Age and Block, Cues the Replicates factor:
+    // three factors not nested under another, but only Age x Block may be
+    // listed.
+    enterData({2, 2, 3, 2}, {"Age", "Block", "Cues", "Dose"});
+    nest(3, {"Dos nested under Age", "Dos nested under Blo"});
+    bool asked = false;
+    whenShown<PairsSel>([&asked](PairsSel* dialog) {
+        asked = true;
+        dialog->CancelButton->click();
+    });
+    expectPlotAndReturn(showGraphs(), {{1, 2}});
+    EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::OwnRange);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(pairList(), (Pairs{{1, 2}}));
+    expectTableMeans(table, 1, 2);
+    EXPECT_FALSE(asked);
+}
