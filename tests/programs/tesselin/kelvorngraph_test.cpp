@@ -3,7 +3,7 @@
 // from the independent least-squares reference of the engine tests: its
 // coefficients applied to the scores and rescaled to their range.
 
-#include "tests/programs/tesselin/kelvorntest.h"
+#include "tests/programs/tesselin/kelvorngraphtest.h"
 
 #include "programs/tesselin/kelvorngraph.h"
 #include "tests/common/output/windowoutputtest.h"
@@ -27,42 +27,6 @@
 #include <cmath>
 
 namespace {
-
-class KelvornGraphTest : public KelvornTest {
-protected:
-    // The final table of the polynomial of `degree`, then the graph opened
-    // from it.
-    KelvornGraph* openGraph(const TwoWay& w, int degree)
-    {
-        Kelvorn* kelvorn = openKelvorn(w);
-        if (!kelvorn)
-            return nullptr;
-        kelvorn->Criterion[2]->click();
-        retype(kelvorn->CriterionValue, QString::number(degree));
-        kelvorn->View[1]->click();
-        prompts.answer(MsgBoxAnswer::OK);  // "Final requested degree!"
-        kelvorn->ReturnButton->click();
-        settle();
-        if (!table())
-            return nullptr;
-        table()->KelvorngraphButton->click();
-        settle();
-        return graph();
-    }
-
-    KelvornGraph* graph() { return program->shell.windows.find<KelvornGraph>(); }
-
-    // The reference's transformed scores at degree 3.
-    static std::vector<double> referenceScores(const TwoWay& w)
-    {
-        std::vector<double> values;
-        for (Real v : ReferenceTransform(w, ReferenceCoefficients(w, 3)))
-            values.push_back(double(v));
-        return values;
-    }
-
-    const TwoWay design_ = CurvedDesign(3, 4, 2, 0.3);
-};
 
 // A number as a printed list writes it after rounding to thousandths: a
 // blank for the plus sign, no zero before the point, trailing zeros gone.

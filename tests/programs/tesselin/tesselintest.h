@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -35,6 +38,24 @@ protected:
     void answerDesign(const QList<int>& levels, const QStringList& names = {});
 
     Design& design() { return program->engine.design; }
+
+    // Runs `act` on the window of class T once it is on the screen (the
+    // modal dialogs wait for the user inside the command that shows them).
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, act] {
+            T* window = program->shell.windows.find<T>();
+            if (!window || !window->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        });
+        timer->start();
+    }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
