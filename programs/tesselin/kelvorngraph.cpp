@@ -255,6 +255,12 @@ void KelvornGraph::Form_Resize()
     layout_.resize(QStringLiteral("Arial"));
     Chart1->set(TextGroup, kAllText);
     Chart1->set(TextSize, 100.0 * shell_.layout.WidthRatio);
+    // Averaged points grow and shrink with the window from their load size;
+    // the points of single scores keep the size chosen.
+    if (content_.AverageTies) {
+        Chart1->set(CurrentSet, 1);
+        Chart1->set(SymbolSize, kLoadMarkerSize * shell_.layout.WidthRatio);
+    }
     Chart1->set(DrawMode, kDraw);
 }
 

@@ -43,20 +43,6 @@ QString printedNumber(double value)
     return (rounded < 0 ? QStringLiteral("-") : QString()) + text;
 }
 
-int pixelsOfColour(const QImage& image, bool blue)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int main = blue ? c.blue() : c.red();
-            const int other = blue ? c.red() : c.blue();
-            if (main > 200 && other < 80 && c.green() < 80)
-                ++count;
-        }
-    return count;
-}
-
 // The first page of a PDF as pdftoppm draws it at 100 dots an inch.
 QImage pageImage(const QString& pdf)
 {

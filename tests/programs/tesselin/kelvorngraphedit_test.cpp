@@ -5,6 +5,7 @@
 // of the markers in its picture.
 
 #include "tests/programs/tesselin/kelvorngraphtest.h"
+#include "tests/programs/tesselin/monanovatest.h"
 #include "tests/support/drawntexts.h"
 
 #include "common/plot/marker.h"
@@ -43,8 +44,7 @@ int leftmostMarkerSide(const QImage& image)
         int longest = 0;
         int run = 0;
         for (int y = 0; y < rgb.height(); ++y) {
-            const QColor c(rgb.pixel(x, y));
-            run = c.blue() > 200 && c.red() < 80 && c.green() < 80 ? run + 1 : 0;
+            run = isPointColour(QColor(rgb.pixel(x, y)), true) ? run + 1 : 0;
             longest = std::max(longest, run);
         }
         if (longest > 0)
@@ -352,4 +352,48 @@ TEST_F(KelvornGraphEditTest, TheMarkerSizeStaysWithinTheSliderRange)
         dialog->ReturnButton->click();
     });
     EXPECT_TRUE(markerSideIs(leftmostMarkerSide(graph->picture()), ends[0].pixels));
+}
+
+// A wider window: the averaged points of the monotone transformation grow
+// with it from their load size (100 twips times the width ratio), the
+// points of single scores keep theirs.
+class AveragedMarkersTest : public MonanovaTest {};
+
+TEST_F(AveragedMarkersTest, GrowWithTheWindowFromTheirLoadSize)
+{
+    Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));
+    ASSERT_NE(m, nullptr);
+    calculate(m);
+    m->ViewButton->click();
+    settle();
+    auto* window = program->shell.windows.find<KelvornGraph>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->content().AverageTies);
+    GraphControl* graph = window->Chart1;
+    const int redAtLoad = pixelsOfColour(graph->picture(), false);
+    ASSERT_GT(redAtLoad, 0);
+
+    const int inner = window->centralWidget()->width();
+    window->resize(QSize(window->width() * 2, window->height()));
+    settle();
+    const double ratio = double(window->centralWidget()->width()) / inner;
+    ASSERT_GT(ratio, 1.9);
+    graph->set(43, 1);
+    EXPECT_NEAR(graph->get(52).toDouble(), kLoadMarker.twips * ratio, 0.5);
+    // 7 pixels wide at load, 13 now: some three times the red, less what
+    // the plot's edges cut off and the points hide of each other.
+    EXPECT_GT(pixelsOfColour(graph->picture(), false), 2 * redAtLoad);
+}
+
+TEST_F(KelvornGraphEditTest, SingleScoresKeepTheMarkerSizeChosenWhenTheWindowWidens)
+{
+    KelvornGraph* window = openGraph(design_, 3);
+    ASSERT_NE(window, nullptr);
+    adjustMarkers(window, [](Marker* dialog) {
+        dialog->Slider1->setValue(150);
+        dialog->ReturnButton->click();
+    });
+    window->resize(QSize(window->width() * 2, window->height()));
+    settle();
+    EXPECT_TRUE(markerSideIs(leftmostMarkerSide(window->Chart1->picture()), 10));
 }

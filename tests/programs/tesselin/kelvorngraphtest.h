@@ -8,7 +8,28 @@
 
 #include "programs/tesselin/kelvorngraph.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <vector>
+
+// Whether a pixel shows the points' colour: blue (one point per score) or
+// red (averaged ties).
+inline bool isPointColour(const QColor& c, bool blue)
+{
+    const int main = blue ? c.blue() : c.red();
+    const int other = blue ? c.red() : c.blue();
+    return main > 200 && other < 80 && c.green() < 80;
+}
+
+inline int pixelsOfColour(const QImage& image, bool blue)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += isPointColour(image.pixelColor(x, y), blue);
+    return count;
+}
 
 class KelvornGraphTest : public KelvornTest {
 protected:
