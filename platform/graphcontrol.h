@@ -82,10 +82,6 @@ public:
     enum TitleOrientation { Stacked = 1, Up = 2 };
     void setLeftTitleOrientation(int orientation);
     int leftTitleOrientation() const { return leftOrientation_; }
-    // The font a title is drawn in, text size applied.
-    QFont drawnTitleFont(int title) const;
-    // The left title's letters as drawn one a line while it is stacked.
-    QString stackedLeftTitle() const { return stackedTitle_.text(); }
 
     // The graph as last drawn, painted into an image of its size.
     QImage picture();
@@ -104,6 +100,8 @@ private:
     };
     TitleStyle* titleStyle(int title);
     const TitleStyle* titleStyle(int title) const;
+    // The font a title is drawn in, text size applied.
+    QFont drawnTitleFont(int title) const;
 
     QChartView* view_;
     QChart* chart_;

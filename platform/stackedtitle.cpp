@@ -50,8 +50,3 @@ void StackedAxisTitle::place()
     const double x = right_ ? chart_->size().width() - box.width() - 4 : 4;
     item_->setPos(x, plot.center().y() - box.height() / 2);
 }
-
-QString StackedAxisTitle::text() const
-{
-    return item_ ? item_->text() : QString();
-}

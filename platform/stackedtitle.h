@@ -23,8 +23,6 @@ public:
     // Keeps the title at the middle of the plot's height when the plot
     // moves.
     void place();
-    // The letters as drawn, one a line; empty while none is shown.
-    QString text() const;
 
 private:
     QChart* chart_ = nullptr;

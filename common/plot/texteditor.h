@@ -69,7 +69,8 @@ private:
 // then holds the result.
 void EditTitle(Shell& shell, TitleHandOver& title, TitleEditing editing);
 
-// What a window does around the editor.
+// What the windows that hand a title over do around the editor.
+
 // The hand-over's font from the font a title is lettered in.
 void ReadTitleFont(const QFont& font, TitleHandOver& title);
 // A title that has no text yet starts in `fontName` at `size`, bold.
