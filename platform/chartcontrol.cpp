@@ -4,8 +4,6 @@
 #include "platform/plotmarkers.h"
 
 #include <QCategoryAxis>
-#include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -19,13 +17,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-
-int pixels(double twips, int least)
-{
-    return std::max(least, int(std::lround(twips / kTwipsPerPixel)));
-}
 
 // Category labels must differ from each other; a repeated one gets
 // invisible marks after it.
@@ -62,8 +53,8 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent)
     for (AxisState& a : axes_)
         a.title.font = FontOf(QStringLiteral("Arial"), 9, false, false);
     axes_[SecondYAxis].hidden = true;
-    designMargins_ = chart_->margins();
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { placeStackedTitle(); });
+    stackedTitle_.attach(chart_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { stackedTitle_.place(); });
     redraw();
 }
 
@@ -302,11 +293,11 @@ void ChartControl::addSeries()
             series->append(r, data_[size_t(r)][size_t(c)]);
         const SeriesStyle& s = series_[size_t(c)];
         const QColor line = drawnColor(c);
-        QPen pen(line, pixels(s.lineWidth, 1));
+        QPen pen(line, TwipsToPixels(s.lineWidth, 1));
         pen.setStyle(s.lineStyle);
         series->setPen(pen);
         if (s.markerVisible) {
-            const int size = pixels(s.markerSize, 3);
+            const int size = TwipsToPixels(s.markerSize, 3);
             const QColor outline = s.outline.isValid() ? s.outline : line;
             const QColor fill = s.fill.isValid() ? s.fill : line;
             series->setMarkerSize(size);
@@ -383,52 +374,22 @@ void ChartControl::addAxes()
     }
 }
 
-// Qt Charts turns a value axis's title to read upwards; vertical lettering
-// hides that title and stands the letters one below the other beside the
-// plot instead, in a margin kept free for them.
+// Vertical lettering hides the value axis's own title and stands its
+// letters one below the other beside the plot instead.
 void ChartControl::addStackedTitle(QAbstractAxis* axis)
 {
-    delete stackedTitle_;
-    stackedTitle_ = nullptr;
-    chart_->setMargins(designMargins_);
+    stackedTitle_.remove();
     const AxisState& a = axes_[YAxis];
     if (a.orientation != Vertical || !axis->isTitleVisible())
         return;
     axis->setTitleVisible(false);
-    QStringList letters;
-    for (const QChar letter : a.title.text)
-        letters << QString(letter);
-    stackedTitle_ = new QGraphicsSimpleTextItem(letters.join(QLatin1Char('\n')), chart_);
-    stackedTitle_->setFont(a.title.font);
-    QMargins margins = chart_->margins();
-    const int room = int(std::ceil(stackedTitle_->boundingRect().width())) + 4;
-    if (valueAxisOnRight())
-        margins.setRight(margins.right() + room);
-    else
-        margins.setLeft(margins.left() + room);
-    chart_->setMargins(margins);
-    placeStackedTitle();
+    stackedTitle_.show(a.title.text, a.title.font, valueAxisOnRight());
 }
 
-void ChartControl::placeStackedTitle()
-{
-    if (!stackedTitle_)
-        return;
-    const QRectF plot = chart_->plotArea();
-    const QRectF box = stackedTitle_->boundingRect();
-    const double x = valueAxisOnRight() ? chart_->size().width() - box.width() - 4 : 4;
-    stackedTitle_->setPos(x, plot.center().y() - box.height() / 2);
-}
-
-// The chart lays out its axes, grid and labels only when it next handles
-// its events; the picture is taken once they stand where they are drawn.
 QImage ChartControl::picture()
 {
     if (held_ == 0)
         redraw();
-    view_->resize(size());
-    if (QGraphicsLayout* layout = chart_->layout())
-        layout->activate();
     return PaintChartView(view_, size());
 }
 

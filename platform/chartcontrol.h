@@ -12,6 +12,8 @@
 // width, tick length, the plot rectangle) are taken as twips here: 15 to
 // the pixel.
 
+#include "platform/stackedtitle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -25,7 +27,6 @@
 class QAbstractAxis;
 class QChart;
 class QChartView;
-class QGraphicsSimpleTextItem;
 
 class ChartControl : public QWidget {
     Q_OBJECT
@@ -186,7 +187,6 @@ private:
     void addSeries();
     void addAxes();
     void addStackedTitle(QAbstractAxis* axis);
-    void placeStackedTitle();
 
     QChartView* view_;
     QChart* chart_;
@@ -199,8 +199,7 @@ private:
     std::vector<SeriesStyle> series_;        // from 1
     bool legendVisible_ = true;
     int legendLocation_ = LegendRight;
-    QGraphicsSimpleTextItem* stackedTitle_ = nullptr;  // the chart's child
-    QMargins designMargins_;
+    StackedAxisTitle stackedTitle_;
     Title title_;
     AxisState axes_[3];
     ValueScale valueScale_;

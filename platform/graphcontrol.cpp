@@ -16,17 +16,27 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 constexpr double kBaseTextSize = 9.0;  // points at 100 percent
-constexpr int kMarkerPixels = 8;
+constexpr double kSymbolTwips = 120;  // 8 pixels
 constexpr int kLabelledPoints = 5;  // only the leftmost point labels are shown
 
 QFont sized(double percent)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(std::max(1.0, kBaseTextSize * percent / 100.0));
+    return font;
+}
+
+// A title without a font of its own: the graph title a fifth larger than
+// the rest, and bold.
+QFont defaultTitleFont(int title, double percent)
+{
+    QFont font = sized(title == 18 ? percent * 1.2 : percent);
+    font.setBold(title == 18);
     return font;
 }
 
@@ -39,6 +49,8 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent)
     chart_->setBackgroundRoundness(0);
     view_ = new QChartView(chart_, this);
     view_->setFrameShape(QFrame::NoFrame);
+    stackedTitle_.attach(chart_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { stackedTitle_.place(); });
     resizeData();
 }
 
@@ -79,6 +91,7 @@ void GraphControl::set(int number, const QVariant& value)
     case 30: points_ = std::max(0, whole()); resizeData(); break;
     case 31: sets_ = std::max(0, whole()); resizeData(); break;
     case 40: if (setOk) symbols_[size_t(set_)] = whole(); break;
+    case 52: if (setOk && value.toDouble() > 0) symbolSizes_[size_t(set_)] = value.toDouble(); break;
     case 35:
         if (setOk)
             colors_[size_t(set_)] = whole() < 0 ? std::optional<QColor>()
@@ -103,6 +116,7 @@ QVariant GraphControl::get(int number) const
     case 30: return points_;
     case 31: return sets_;
     case 40: return setOk ? symbols_[size_t(set_)] : 0;
+    case 52: return setOk ? symbolSizes_[size_t(set_)] : kSymbolTwips;
     case 42: return point_;
     case 43: return set_;
     default: return plain_.value(number);
@@ -154,6 +168,7 @@ void GraphControl::resizeData()
     labels_.resize(size_t(points_) + 1);
     legend_.resize(size_t(sets_) + 1);
     symbols_.resize(size_t(sets_) + 1, 1);
+    symbolSizes_.resize(size_t(sets_) + 1, kSymbolTwips);
     colors_.resize(size_t(sets_) + 1);
 }
 
@@ -177,10 +192,8 @@ void GraphControl::resetData(int code)
 void GraphControl::draw()
 {
     ClearChart(chart_);
-    chart_->setTitle(plain_.value(18).toString());
-    QFont title = sized(titleSize_ * 1.2);
-    title.setBold(true);
-    chart_->setTitleFont(title);
+    chart_->setTitle(graphTitle_.visible ? plain_.value(18).toString() : QString());
+    chart_->setTitleFont(drawnTitleFont(18));
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->setFont(sized(legendSize_));
     for (int s = 1; s <= sets_; ++s) {
@@ -190,8 +203,9 @@ void GraphControl::draw()
             series->append(x_[size_t(s)][size_t(p)].value_or(p), y_[size_t(s)][size_t(p)]);
         const QColor color = drawnColor(s);
         series->setPen(scatter() ? QPen(Qt::NoPen) : QPen(color, 2));
-        series->setMarkerSize(kMarkerPixels);
-        series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(symbols_[size_t(s)]), kMarkerPixels, color, color));
+        const int size = TwipsToPixels(symbolSizes_[size_t(s)], 3);
+        series->setMarkerSize(size);
+        series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(symbols_[size_t(s)]), size, color, color));
         chart_->addSeries(series);
     }
     addAxes();
@@ -251,18 +265,81 @@ void GraphControl::addAxes()
         y->setRange(yLow - pad, yHigh + pad);
         y->applyNiceNumbers();
     }
-    x->setTitleText(plain_.value(3).toString());
-    y->setTitleText(plain_.value(20).toString());
-    for (QAbstractAxis* axis : {x, static_cast<QAbstractAxis*>(y)}) {
-        axis->setTitleFont(sized(otherSize_));
+    const std::pair<QAbstractAxis*, int> titled[] = {{x, 3}, {y, 20}};
+    for (auto [axis, title] : titled) {
+        axis->setTitleText(plain_.value(title).toString());
+        axis->setTitleVisible(titleVisible(title));
+        axis->setTitleFont(drawnTitleFont(title));
         axis->setGridLineVisible(false);
     }
+    const bool right = plain_.value(49).toInt() == 2;
     chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, plain_.value(49).toInt() == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    chart_->addAxis(y, right ? Qt::AlignRight : Qt::AlignLeft);
+    stackedTitle_.remove();
+    if (leftOrientation_ == Stacked && titleVisible(20)) {
+        y->setTitleVisible(false);
+        stackedTitle_.show(plain_.value(20).toString(), drawnTitleFont(20), right);
+    }
     for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
+}
+
+GraphControl::TitleStyle* GraphControl::titleStyle(int title)
+{
+    return const_cast<TitleStyle*>(std::as_const(*this).titleStyle(title));
+}
+
+const GraphControl::TitleStyle* GraphControl::titleStyle(int title) const
+{
+    switch (title) {
+    case 18: return &graphTitle_;
+    case 3: return &bottomTitle_;
+    case 20: return &leftTitle_;
+    default: return nullptr;
+    }
+}
+
+void GraphControl::setTitleFont(int title, const QFont& font)
+{
+    if (TitleStyle* style = titleStyle(title))
+        style->font = font;
+}
+
+QFont GraphControl::titleFont(int title) const
+{
+    const TitleStyle* style = titleStyle(title);
+    return style && style->font ? *style->font : defaultTitleFont(title, 100);
+}
+
+void GraphControl::setTitleVisible(int title, bool visible)
+{
+    if (TitleStyle* style = titleStyle(title))
+        style->visible = visible;
+}
+
+bool GraphControl::titleVisible(int title) const
+{
+    const TitleStyle* style = titleStyle(title);
+    return style && style->visible && !plain_.value(title).toString().isEmpty();
+}
+
+void GraphControl::setLeftTitleOrientation(int orientation)
+{
+    leftOrientation_ = orientation;
+}
+
+// The graph title's text group is 0, the axis titles' 1.
+QFont GraphControl::drawnTitleFont(int title) const
+{
+    const double percent = title == 18 ? titleSize_ : otherSize_;
+    const TitleStyle* style = titleStyle(title);
+    if (!style || !style->font)
+        return defaultTitleFont(title, percent);
+    QFont font = *style->font;
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() * percent / 100.0));
+    return font;
 }
 
 QImage GraphControl::picture()

@@ -21,9 +21,19 @@
 //   and 45 ticks code (1: a tick every interval; 3: automatic); 46 x
 //   position of the current point; 47, 48 y maximum and minimum and 50
 //   y-axis style (2: fixed from 48 to 47); 49 y-axis side (1 left, 2
-//   right); 51 number of y ticks.
+//   right); 51 number of y ticks; 52 symbol size of the current set in
+//   twips, 15 to the pixel, as the chart control sizes its markers (a set
+//   not given one is drawn 8 pixels wide).
 // Every other number is kept and read back as set.
+//
+// The three titles (graph 18, bottom 3, left 20) can also be given a font
+// of their own, be hidden with their text kept, and the left title can be
+// lettered turned or stacked. Like every property, these show at the
+// next drawing.
 
+#include "platform/stackedtitle.h"
+
+#include <QFont>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -59,6 +69,20 @@ public:
     // True when the points are drawn as markers only (graph type 9).
     bool scatter() const { return plain_.value(2).toInt() == 9; }
 
+    // A title by its property number (18 graph, 3 bottom, 20 left). Without
+    // a font of its own a title is lettered in Arial at its text group's
+    // size; with one, at that font's size times its text group's percent.
+    void setTitleFont(int title, const QFont& font);
+    QFont titleFont(int title) const;
+    // A hidden title keeps its text.
+    void setTitleVisible(int title, bool visible);
+    bool titleVisible(int title) const;
+    // How the left title is lettered: 1 stacked (the letters from top to
+    // bottom), 2 turned to read upwards.
+    enum TitleOrientation { Stacked = 1, Up = 2 };
+    void setLeftTitleOrientation(int orientation);
+    int leftTitleOrientation() const { return leftOrientation_; }
+
     // The graph as last drawn, painted into an image of its size.
     QImage picture();
 
@@ -70,6 +94,14 @@ private:
     void resetData(int code);
     void draw();
     void addAxes();
+    struct TitleStyle {
+        std::optional<QFont> font;
+        bool visible = true;
+    };
+    TitleStyle* titleStyle(int title);
+    const TitleStyle* titleStyle(int title) const;
+    // The font a title is drawn in, text size applied.
+    QFont drawnTitleFont(int title) const;
 
     QChartView* view_;
     QChart* chart_;
@@ -84,6 +116,10 @@ private:
     std::vector<QString> labels_;                           // [point]
     std::vector<QString> legend_;                           // [set]
     std::vector<int> symbols_;                              // [set]
+    std::vector<double> symbolSizes_;                       // [set], twips
     std::vector<std::optional<QColor>> colors_;             // [set]
     double titleSize_ = 100, legendSize_ = 100, otherSize_ = 100;
+    TitleStyle graphTitle_, bottomTitle_, leftTitle_;
+    int leftOrientation_ = Up;
+    StackedAxisTitle stackedTitle_;
 };

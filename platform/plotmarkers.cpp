@@ -3,10 +3,12 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +110,11 @@ QImage PaintChartView(QChartView* view, const QSize& size)
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     view->resize(size);
+    // The chart lays out its axes, grid and labels only when it next
+    // handles its events; the picture is taken once they stand where they
+    // are drawn.
+    if (QGraphicsLayout* layout = view->chart()->layout())
+        layout->activate();
     QPainter painter(&image);
     view->render(&painter);
     return image;
@@ -121,4 +128,10 @@ void ClearChart(QChart* chart)
         chart->removeAxis(axis);
         delete axis;
     }
+}
+
+int TwipsToPixels(double twips, int least)
+{
+    constexpr double kTwipsPerPixel = 15.0;
+    return std::max(least, int(std::lround(twips / kTwipsPerPixel)));
 }

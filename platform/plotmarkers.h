@@ -15,6 +15,10 @@ class QChartView;
 // draws a filled circle. `sizePixels` is the marker's width and height.
 QImage PaintMarker(int style, int sizePixels, const QColor& outline, const QColor& fill);
 
+// Sizes kept in twips (marker sizes, pen widths) in whole pixels, 15 twips
+// to the pixel, never below `least`.
+int TwipsToPixels(double twips, int least);
+
 // The chart marker style that draws the graph's symbol code: 7 solid square,
 // 9 solid diamond, 3 solid upward and 5 solid downward triangle, 2 upward
 // triangle, 6 square, 4 downward triangle, 8 diamond, any other a cross.
@@ -24,5 +28,6 @@ int MarkerStyleOfGraphSymbol(int symbol);
 // is drawn again.
 void ClearChart(QChart* chart);
 
-// A chart view painted at `size` on white into an image of that size.
+// A chart view laid out and painted at `size` on white into an image of
+// that size.
 QImage PaintChartView(QChartView* view, const QSize& size);

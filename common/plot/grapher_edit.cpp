@@ -30,21 +30,6 @@ constexpr int kGraphTitle = 18;
 constexpr int kLegendText = 28;
 constexpr int kCurrentSet = 43;
 
-void readFont(const QFont& font, TitleHandOver& title)
-{
-    title.TitleFontName = font.family();
-    title.TitleFontSize = font.pointSizeF();
-    title.TitleFontBold = font.bold();
-    title.TitleFontItalic = font.italic();
-}
-
-// A title item reads "Edit ..." while its title is shown and "Add ..."
-// while it is not.
-void captionTitleItem(QAction* item, bool shown)
-{
-    item->setText((shown ? QStringLiteral("Edit ") : QStringLiteral("Add ")) + item->text().section(QLatin1Char(' '), 1));
-}
-
 }  // namespace
 
 void Grapher::connectCommands()
@@ -84,7 +69,7 @@ void Grapher::Titleitem_Click()
     TitleHandOver title;
     title.TitleEditorTarget = QStringLiteral("Graph Title");
     title.TitleText = Chart1->title();
-    readFont(Chart1->titleFont(), title);
+    ReadTitleFont(Chart1->titleFont(), title);
     EditTitle(shell_, title, TitleEditing::TextAndFont);
     const bool shown = !title.TitleText.isEmpty();
     ChartControl::Updates updates(*Chart1);
@@ -93,7 +78,7 @@ void Grapher::Titleitem_Click()
         Chart1->setTitle(title.TitleText);
         Chart1->setTitleFont(title.TitleFontName, title.TitleFontSize, title.TitleFontBold, title.TitleFontItalic);
     }
-    captionTitleItem(Titleitem, shown);
+    CaptionTitleItem(Titleitem, shown);
 }
 
 void Grapher::Bottomtitleitem_Click()
@@ -117,12 +102,9 @@ void Grapher::editChartAxisTitle(int axisNumber, QAction* item, double defaultSi
     title.TitleEditorTarget = axis == ChartControl::XAxis ? QStringLiteral("Bottom Title") : QStringLiteral("Y-Axis Title");
     title.TitleText = Chart1->axisTitle(axis);
     if (title.TitleText.isEmpty()) {
-        title.TitleFontName = shell_.layout.UIFontName;
-        title.TitleFontSize = defaultSize;
-        title.TitleFontBold = true;
-        title.TitleFontItalic = false;
+        StartNewTitle(title, shell_.layout.UIFontName, defaultSize);
     } else {
-        readFont(Chart1->axisTitleFont(axis), title);
+        ReadTitleFont(Chart1->axisTitleFont(axis), title);
     }
     EditTitle(shell_, title, TitleEditing::TextAndFont);
     const bool shown = !title.TitleText.isEmpty();
@@ -133,7 +115,7 @@ void Grapher::editChartAxisTitle(int axisNumber, QAction* item, double defaultSi
         Chart1->setAxisTitleFont(axis, title.TitleFontName, title.TitleFontSize, title.TitleFontBold,
                                  title.TitleFontItalic);
     }
-    captionTitleItem(item, shown);
+    CaptionTitleItem(item, shown);
     if (axis == ChartControl::YAxis) {
         sidewaysitem->setEnabled(shown);
         Verticalitem->setEnabled(shown);
@@ -148,7 +130,7 @@ void Grapher::editGraphTitle(int property, QAction* item)
     title.TitleText = Graph1->get(property).toString();
     EditTitle(shell_, title, TitleEditing::TextOnly);
     Graph1->set(property, title.TitleText);
-    captionTitleItem(item, !title.TitleText.isEmpty());
+    CaptionTitleItem(item, !title.TitleText.isEmpty());
     Graph1->set(kDrawMode, kDrawAgain);
 }
 

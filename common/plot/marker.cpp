@@ -3,6 +3,7 @@
 #include "common/plot/modalwindow.h"
 #include "common/shell/shell.h"
 #include "platform/chartcontrol.h"
+#include "platform/graphcontrol.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -83,22 +84,41 @@ void Marker::setUpSlider(int minimum, int maximum, int largeStep, int smallStep,
 // Every movement of the slider by the user changes the chart at once.
 void Marker::Slider1_Scroll()
 {
-    if (loading_ || !handOver_.chart)
+    if (loading_)
         return;
     const bool markers = handOver_.MarkerDialogMode == kMarkerSizeMode;
     if (!markers && handOver_.MarkerDialogMode != kLineWidthMode)
         return;
+    if (handOver_.chart)
+        applyToChart(markers, Slider1->value());
+    else if (handOver_.graph && markers)
+        applyToGraph(Slider1->value());
+}
+
+void Marker::applyToChart(bool markers, int size)
+{
     ChartControl& chart = *handOver_.chart;
     ChartControl::Updates updates(chart);
-    const int v = Slider1->value();
     for (int j = 1; j <= handOver_.seriesCount; ++j) {
         ChartControl::SeriesStyle style = chart.seriesStyle(j);
         if (markers)
-            style.markerSize = v;
+            style.markerSize = size;
         else
-            style.lineWidth = v;
+            style.lineWidth = size;
         chart.setSeriesStyle(j, style);
     }
+}
+
+// The graph's property numbers: current set, symbol size, draw mode.
+void Marker::applyToGraph(int markerSize)
+{
+    constexpr int kCurrentSet = 43, kSymbolSize = 52, kDrawMode = 7, kDrawAgain = 2;
+    GraphControl& graph = *handOver_.graph;
+    for (int j = 1; j <= handOver_.seriesCount; ++j) {
+        graph.set(kCurrentSet, j);
+        graph.set(kSymbolSize, markerSize);
+    }
+    graph.set(kDrawMode, kDrawAgain);
 }
 
 void Marker::ReturnButton_Click()

@@ -5,15 +5,16 @@
 // handed over); OK and the close box keep what the chart shows and leave
 // the slider's value in the hand-over. There is no Cancel.
 //
-// A window fills a MarkerHandOver with its chart, how many of its series
-// change (from series 1) and the sizes it draws with, sets the mode, and
-// calls AdjustChartSeries; afterwards MarkerSize or LineWidth holds the
-// size chosen.
+// A window fills a MarkerHandOver with its chart (or its x-y graph), how
+// many of its series change (from series 1) and the sizes it draws with,
+// sets the mode, and calls AdjustChartSeries; afterwards MarkerSize or
+// LineWidth holds the size chosen. The graph takes marker sizes only.
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
 class ChartControl;
+class GraphControl;
 class QPushButton;
 class QSlider;
 class Shell;
@@ -24,6 +25,7 @@ struct MarkerHandOver {
     QString MarkerDialogMode;   // kMarkerSizeMode or kLineWidthMode
     int MarkerSize = 100;
     int LineWidth = 30;
+    GraphControl* graph = nullptr;  // used when there is no chart
 };
 
 // The two modes, named by the captions of the commands that open them.
@@ -53,6 +55,8 @@ private:
     void createControls();
     void connectEvents();
     void setUpSlider(int minimum, int maximum, int largeStep, int smallStep, int tickFrequency, int value);
+    void applyToChart(bool markers, int size);
+    void applyToGraph(int markerSize);
 
     Shell& shell_;
     MarkerHandOver& handOver_;

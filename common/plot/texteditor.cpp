@@ -6,6 +6,7 @@
 #include "platform/basicerror.h"
 #include "platform/fonts.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,17 +87,13 @@ void TextEditor::Form_Load()
         ChangeButton->setEnabled(false);
         return;
     }
-    Text1->setFont(FontOf(title_.TitleFontName, title_.TitleFontSize, title_.TitleFontBold, title_.TitleFontItalic));
+    Text1->setFont(TitleFont(title_));
 }
 
 void TextEditor::OKButton_Click()
 {
-    const QFont font = Text1->font();
     title_.TitleText = Text1->text();
-    title_.TitleFontName = font.family();
-    title_.TitleFontSize = font.pointSizeF();
-    title_.TitleFontBold = font.bold();
-    title_.TitleFontItalic = font.italic();
+    ReadTitleFont(Text1->font(), title_);
     shell_.windows.unload(this);
 }
 
@@ -149,4 +146,30 @@ bool TextEditor::eventFilter(QObject* watched, QEvent* event)
 void EditTitle(Shell& shell, TitleHandOver& title, TitleEditing editing)
 {
     ShowModally(new TextEditor(shell, title, editing));  // unloads itself when it closes
+}
+
+void ReadTitleFont(const QFont& font, TitleHandOver& title)
+{
+    title.TitleFontName = font.family();
+    title.TitleFontSize = font.pointSizeF();
+    title.TitleFontBold = font.bold();
+    title.TitleFontItalic = font.italic();
+}
+
+void StartNewTitle(TitleHandOver& title, const QString& fontName, double size)
+{
+    title.TitleFontName = fontName;
+    title.TitleFontSize = size;
+    title.TitleFontBold = true;
+    title.TitleFontItalic = false;
+}
+
+QFont TitleFont(const TitleHandOver& title)
+{
+    return FontOf(title.TitleFontName, title.TitleFontSize, title.TitleFontBold, title.TitleFontItalic);
+}
+
+void CaptionTitleItem(QAction* item, bool shown)
+{
+    item->setText((shown ? QStringLiteral("Edit ") : QStringLiteral("Add ")) + item->text().section(QLatin1Char(' '), 1));
 }

@@ -11,6 +11,8 @@
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
+class QAction;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,3 +68,15 @@ private:
 // Shows the title editor modally and returns once it has closed; `title`
 // then holds the result.
 void EditTitle(Shell& shell, TitleHandOver& title, TitleEditing editing);
+
+// What the windows that hand a title over do around the editor.
+
+// The hand-over's font from the font a title is lettered in.
+void ReadTitleFont(const QFont& font, TitleHandOver& title);
+// A title that has no text yet starts in `fontName` at `size`, bold.
+void StartNewTitle(TitleHandOver& title, const QString& fontName, double size);
+// The font the hand-over holds, bold and italic each as chosen.
+QFont TitleFont(const TitleHandOver& title);
+// A title item reads "Edit ..." while its title is shown and "Add ..."
+// while it is not.
+void CaptionTitleItem(QAction* item, bool shown);

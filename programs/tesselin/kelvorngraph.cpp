@@ -6,6 +6,7 @@
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "platform/busypointer.h"
+#include "platform/fonts.h"
 #include "platform/graphcontrol.h"
 #include "platform/helpwindow.h"
 
@@ -41,27 +42,11 @@ constexpr int kFilledSquare = 7;
 constexpr int kBlue = 255 * 65536;
 constexpr int kRed = 255;
 
-// Graph property numbers (see platform/graphcontrol.h).
-enum GraphProperty {
-    GraphType = 2,
-    BottomTitle = 3,
-    DrawMode = 7,
-    TextSize = 11,
-    TextGroup = 13,
-    YValue = 16,
-    GraphTitle = 18,
-    LeftTitle = 20,
-    PointCount = 30,
-    SetCount = 31,
-    Symbol = 40,
-    SetColor = 35,
-    CurrentPoint = 42,
-    CurrentSet = 43,
-    XPosition = 46,
-};
 constexpr int kScatter = 9;
 constexpr int kDraw = 2;
 constexpr int kAllText = 4;
+// The markers' size at load, in twips.
+constexpr int kLoadMarkerSize = 100;
 
 // Single precision, as the graph's data are held.
 double single(double value)
@@ -182,6 +167,12 @@ void KelvornGraph::connectEvents()
     connect(ExistingWinword, &QAction::triggered, this, &KelvornGraph::ExistingWinword_Click);
     connect(Copytitem, &QAction::triggered, this, &KelvornGraph::Copytitem_Click);
     connect(Appenditem, &QAction::triggered, this, &KelvornGraph::Appenditem_Click);
+    connect(Titleitem, &QAction::triggered, this, &KelvornGraph::Titleitem_Click);
+    connect(BottomTitleItem, &QAction::triggered, this, &KelvornGraph::BottomTitleItem_Click);
+    connect(Ytitleitem, &QAction::triggered, this, &KelvornGraph::Ytitleitem_Click);
+    connect(Sidewaysitem, &QAction::triggered, this, &KelvornGraph::Sidewaysitem_Click);
+    connect(Verticalitem, &QAction::triggered, this, &KelvornGraph::Verticalitem_Click);
+    connect(adjustmarkeritem, &QAction::triggered, this, &KelvornGraph::adjustmarkeritem_Click);
 }
 
 void KelvornGraph::Form_Load()
@@ -229,16 +220,28 @@ void KelvornGraph::drawChart()
     Chart1->set(PointCount, int(chartPoints_.size()));
     Chart1->set(CurrentSet, 1);
     Chart1->set(Symbol, kFilledSquare);
+    Chart1->set(SymbolSize, kLoadMarkerSize);
     Chart1->set(SetColor, content_.AverageTies ? kRed : kBlue);
     for (size_t i = 0; i < chartPoints_.size(); ++i) {
         Chart1->set(CurrentPoint, int(i) + 1);
         Chart1->set(XPosition, chartPoints_[i].original);
         Chart1->set(YValue, chartPoints_[i].transformed);
     }
-    Chart1->set(GraphTitle, content_.ChartTitleText);
-    Chart1->set(BottomTitle, QStringLiteral("Response"));
-    Chart1->set(LeftTitle, QString(QChar(0x03A8)));  // psi, the transformed response
+    letterTitles();
     Chart1->set(DrawMode, kDraw);
+}
+
+// The titles in the window's font; the y-axis title is psi, the
+// transformed response.
+void KelvornGraph::letterTitles()
+{
+    const QString font = shell_.layout.UIFontName;
+    Chart1->set(GraphTitle, content_.ChartTitleText);
+    Chart1->setTitleFont(GraphTitle, FontOf(font, 10, true, false));
+    Chart1->set(BottomTitle, QStringLiteral("Response"));
+    Chart1->setTitleFont(BottomTitle, FontOf(font, 8, true, false));
+    Chart1->set(LeftTitle, QString(QChar(0x03A8)));
+    Chart1->setTitleFont(LeftTitle, FontOf(font, 12, true, false));
 }
 
 // The controls keep their places in proportion to the window; the graph's
@@ -252,6 +255,12 @@ void KelvornGraph::Form_Resize()
     layout_.resize(QStringLiteral("Arial"));
     Chart1->set(TextGroup, kAllText);
     Chart1->set(TextSize, 100.0 * shell_.layout.WidthRatio);
+    // Averaged points grow and shrink with the window from their load size;
+    // the points of single scores keep the size chosen.
+    if (content_.AverageTies) {
+        Chart1->set(CurrentSet, 1);
+        Chart1->set(SymbolSize, kLoadMarkerSize * shell_.layout.WidthRatio);
+    }
     Chart1->set(DrawMode, kDraw);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class GraphControl;
+struct TitleHandOver;
 class QAction;
 class QLabel;
 class QMenu;
@@ -112,11 +113,39 @@ public:
     void ExistingWinword_Click();
     void Copytitem_Click();
     void Appenditem_Click();
+    // The titles through the title editor, the y-axis title's lettering,
+    // and the marker size through the marker dialog.
+    void Titleitem_Click();
+    void BottomTitleItem_Click();
+    void Ytitleitem_Click();
+    void Sidewaysitem_Click();
+    void Verticalitem_Click();
+    void adjustmarkeritem_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The graph's property numbers used (see platform/graphcontrol.h).
+    enum GraphProperty {
+        GraphType = 2,
+        BottomTitle = 3,
+        DrawMode = 7,
+        TextSize = 11,
+        TextGroup = 13,
+        YValue = 16,
+        GraphTitle = 18,
+        LeftTitle = 20,
+        PointCount = 30,
+        SetCount = 31,
+        SetColor = 35,
+        Symbol = 40,
+        CurrentPoint = 42,
+        CurrentSet = 43,
+        XPosition = 46,
+        SymbolSize = 52,
+    };
+
     // The graph's picture on the clipboard at its size on the screen.
     void copyGraphPicture();
     void writeGraphToWord(bool existingDocument);
@@ -124,6 +153,10 @@ private:
     void createMenus();
     void connectEvents();
     void drawChart();
+    void letterTitles();
+    enum class EmptiedTitle { Hidden, Gone };
+    bool editTitle(GraphProperty property, const QString& target, EmptiedTitle emptied);
+    bool applyTitle(GraphProperty property, const TitleHandOver& title);
     QString valuesText() const;
     void printValues();
 

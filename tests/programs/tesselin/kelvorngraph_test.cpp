@@ -3,7 +3,7 @@
 // from the independent least-squares reference of the engine tests: its
 // coefficients applied to the scores and rescaled to their range.
 
-#include "tests/programs/tesselin/kelvorntest.h"
+#include "tests/programs/tesselin/kelvorngraphtest.h"
 
 #include "programs/tesselin/kelvorngraph.h"
 #include "tests/common/output/windowoutputtest.h"
@@ -28,42 +28,6 @@
 
 namespace {
 
-class KelvornGraphTest : public KelvornTest {
-protected:
-    // The final table of the polynomial of `degree`, then the graph opened
-    // from it.
-    KelvornGraph* openGraph(const TwoWay& w, int degree)
-    {
-        Kelvorn* kelvorn = openKelvorn(w);
-        if (!kelvorn)
-            return nullptr;
-        kelvorn->Criterion[2]->click();
-        retype(kelvorn->CriterionValue, QString::number(degree));
-        kelvorn->View[1]->click();
-        prompts.answer(MsgBoxAnswer::OK);  // "Final requested degree!"
-        kelvorn->ReturnButton->click();
-        settle();
-        if (!table())
-            return nullptr;
-        table()->KelvorngraphButton->click();
-        settle();
-        return graph();
-    }
-
-    KelvornGraph* graph() { return program->shell.windows.find<KelvornGraph>(); }
-
-    // The reference's transformed scores at degree 3.
-    static std::vector<double> referenceScores(const TwoWay& w)
-    {
-        std::vector<double> values;
-        for (Real v : ReferenceTransform(w, ReferenceCoefficients(w, 3)))
-            values.push_back(double(v));
-        return values;
-    }
-
-    const TwoWay design_ = CurvedDesign(3, 4, 2, 0.3);
-};
-
 // A number as a printed list writes it after rounding to thousandths: a
 // blank for the plus sign, no zero before the point, trailing zeros gone.
 QString printedNumber(double value)
@@ -77,20 +41,6 @@ QString printedNumber(double value)
     if (text.startsWith(QStringLiteral("0.")))
         text.remove(0, 1);
     return (rounded < 0 ? QStringLiteral("-") : QString()) + text;
-}
-
-int pixelsOfColour(const QImage& image, bool blue)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int main = blue ? c.blue() : c.red();
-            const int other = blue ? c.red() : c.blue();
-            if (main > 200 && other < 80 && c.green() < 80)
-                ++count;
-        }
-    return count;
 }
 
 // The first page of a PDF as pdftoppm draws it at 100 dots an inch.

@@ -4,6 +4,7 @@
 // is checked on the chart's (or the graph's) state and on what is drawn.
 
 #include "tests/programs/tesselin/twowayplotstest.h"
+#include "tests/support/drawntexts.h"
 
 #include "common/plot/marker.h"
 #include "common/plot/texteditor.h"
@@ -26,42 +27,6 @@
 #include <set>
 
 namespace {
-
-// The texts the chart shows, as they stand in its drawing, with the
-// horizontal place of each (scene pixels).
-struct DrawnText {
-    QString text;
-    QPointF centre;
-};
-
-QList<DrawnText> drawnTexts(ChartControl* chart)
-{
-    chart->picture();
-    // Items of axes taken off the chart go at the next turn of the loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QList<DrawnText> out;
-    auto* view = chart->findChild<QGraphicsView*>();
-    if (!view || !view->scene())
-        return out;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            out.push_back({text->toPlainText(), text->sceneBoundingRect().center()});
-        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            out.push_back({simple->text(), simple->sceneBoundingRect().center()});
-    }
-    return out;
-}
-
-QStringList textsOf(const QList<DrawnText>& drawn)
-{
-    QStringList out;
-    for (const DrawnText& d : drawn)
-        out << d.text;
-    return out;
-}
 
 // The value axis's labels: the texts that read as numbers beside the plot
 // area (the category labels stand below it).

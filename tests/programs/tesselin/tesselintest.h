@@ -8,9 +8,13 @@
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/tesselinprogram.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/whenshown.h"
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -35,6 +39,14 @@ protected:
     void answerDesign(const QList<int>& levels, const QStringList& names = {});
 
     Design& design() { return program->engine.design; }
+
+    // Runs `act` on the window of class T once it is on the screen (the
+    // modal dialogs wait for the user inside the command that shows them).
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act));
+    }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;

@@ -86,14 +86,6 @@ protected:
         prompts.clear();
     }
 
-    // Runs `act` on the window of class T once it is on the screen (the
-    // modal dialogs wait for the user inside the command that shows them).
-    template <class T>
-    void whenShown(std::function<void(T*)> act)
-    {
-        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act));
-    }
-
     // "Show Two-Way &Plots..." choosing the list rows given (none: the
     // dialog is not expected) and, for several pairs, the first y-axis mode.
     Grapher* showPlots(std::initializer_list<int> rows = {})
