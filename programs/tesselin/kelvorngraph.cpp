@@ -173,6 +173,7 @@ void KelvornGraph::connectEvents()
     connect(Sidewaysitem, &QAction::triggered, this, &KelvornGraph::Sidewaysitem_Click);
     connect(Verticalitem, &QAction::triggered, this, &KelvornGraph::Verticalitem_Click);
     connect(adjustmarkeritem, &QAction::triggered, this, &KelvornGraph::adjustmarkeritem_Click);
+    connect(notiesitem, &QAction::triggered, this, &KelvornGraph::notiesitem_Click);
 }
 
 void KelvornGraph::Form_Load()
@@ -188,6 +189,7 @@ void KelvornGraph::Form_Load()
     Appenditem->setEnabled(content_.CurrentSubject > 1);
     Label1->setText(content_.ProblemLabel);
     Label1->setVisible(!content_.ProblemLabel.isEmpty());
+    letterTitles();
     drawChart();
     setWordCaptions(QStringLiteral("Graph"));
     // No Word found at all: this window offers no Word items.
@@ -227,7 +229,6 @@ void KelvornGraph::drawChart()
         Chart1->set(XPosition, chartPoints_[i].original);
         Chart1->set(YValue, chartPoints_[i].transformed);
     }
-    letterTitles();
     Chart1->set(DrawMode, kDraw);
 }
 
@@ -262,6 +263,14 @@ void KelvornGraph::Form_Resize()
         Chart1->set(SymbolSize, kLoadMarkerSize * shell_.layout.WidthRatio);
     }
     Chart1->set(DrawMode, kDraw);
+}
+
+// The check mark has already changed with the click. The graph is drawn
+// again from the averaged or the raw points, in the colour of that kind.
+void KelvornGraph::notiesitem_Click()
+{
+    content_.AverageTies = notiesitem->isChecked();
+    drawChart();
 }
 
 void KelvornGraph::ReturnButton_Click()

@@ -121,6 +121,9 @@ public:
     void Sidewaysitem_Click();
     void Verticalitem_Click();
     void adjustmarkeritem_Click();
+    // Options: tied original scores shown at the mean of their transformed
+    // values, or every score as it is.
+    void notiesitem_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

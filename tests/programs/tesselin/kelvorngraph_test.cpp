@@ -275,6 +275,41 @@ TEST_F(KelvornGraphTest, AveragesTiesAndAppendsALaterSubject)
     EXPECT_FALSE(window->Optionsitem->menuAction()->isEnabled());
 }
 
+// The tie averaging (its menu is never enabled, so only the program can
+// choose it): off draws every score in blue, on again the averaged points
+// in red; the titles stay as they were.
+TEST_F(KelvornGraphTest, TieAveragingSwitchesBetweenRawAndAveragedPoints)
+{
+    start();
+    TransformationGraphContent content;
+    content.OriginalScores = {1, 2, 1, 3, 2};
+    content.TransformedScores = {10, 20, 12, 30, 24.5};
+    content.AverageTies = true;
+    KelvornGraph* window = ShowKelvornGraph(program->shell, content);
+    settle();
+    ASSERT_EQ(window->Chart1->pointCount(), 3);
+    window->Chart1->set(3, QStringLiteral("Original"));
+
+    window->notiesitem->trigger();
+    settle();
+    EXPECT_FALSE(window->notiesitem->isChecked());
+    ASSERT_EQ(window->Chart1->pointCount(), 5);
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(window->Chart1->xPosition(1, p).value_or(-1), content.OriginalScores[p - 1]);
+        EXPECT_EQ(window->Chart1->yValue(1, p), content.TransformedScores[p - 1]);
+    }
+    EXPECT_EQ(pixelsOfColour(window->Chart1->picture(), false), 0);
+    EXPECT_GT(pixelsOfColour(window->Chart1->picture(), true), 0);
+
+    window->notiesitem->trigger();
+    settle();
+    EXPECT_TRUE(window->notiesitem->isChecked());
+    ASSERT_EQ(window->Chart1->pointCount(), 3);
+    EXPECT_EQ(window->Chart1->yValue(1, 2), 22.25);
+    EXPECT_GT(pixelsOfColour(window->Chart1->picture(), false), 0);
+    EXPECT_EQ(window->Chart1->get(3).toString(), "Original");
+}
+
 TEST_F(KelvornGraphTest, WordItemsAreCaptionedForTheWordVersion)
 {
     start();
