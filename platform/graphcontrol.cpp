@@ -276,9 +276,9 @@ void GraphControl::addAxes()
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, right ? Qt::AlignRight : Qt::AlignLeft);
     stackedTitle_.remove();
-    if (leftOrientation_ == Stacked && titleVisible(20)) {
+    if (leftOrientation_ != Up && titleVisible(20)) {
         y->setTitleVisible(false);
-        stackedTitle_.show(plain_.value(20).toString(), drawnTitleFont(20), right);
+        stackedTitle_.show(plain_.value(20).toString(), drawnTitleFont(20), right, leftOrientation_ == Stacked);
     }
     for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(x);

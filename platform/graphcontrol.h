@@ -77,9 +77,9 @@ public:
     // A hidden title keeps its text.
     void setTitleVisible(int title, bool visible);
     bool titleVisible(int title) const;
-    // How the left title is lettered: 1 stacked (the letters from top to
-    // bottom), 2 turned to read upwards.
-    enum TitleOrientation { Stacked = 1, Up = 2 };
+    // How the left title is lettered: 0 on one upright line, 1 stacked (the
+    // letters from top to bottom), 2 turned to read upwards.
+    enum TitleOrientation { Horizontal = 0, Stacked = 1, Up = 2 };
     void setLeftTitleOrientation(int orientation);
     int leftTitleOrientation() const { return leftOrientation_; }
 

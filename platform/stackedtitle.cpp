@@ -12,7 +12,7 @@ void StackedAxisTitle::attach(QChart* chart)
     designMargins_ = chart->margins();
 }
 
-void StackedAxisTitle::show(const QString& text, const QFont& font, bool right)
+void StackedAxisTitle::show(const QString& text, const QFont& font, bool right, bool stacked)
 {
     remove();
     if (!chart_ || text.isEmpty())
@@ -21,7 +21,7 @@ void StackedAxisTitle::show(const QString& text, const QFont& font, bool right)
     for (const QChar letter : text)
         letters << QString(letter);
     right_ = right;
-    item_ = new QGraphicsSimpleTextItem(letters.join(QLatin1Char('\n')), chart_);
+    item_ = new QGraphicsSimpleTextItem(stacked ? letters.join(QLatin1Char('\n')) : text, chart_);
     item_->setFont(font);
     QMargins margins = designMargins_;
     const int room = int(std::ceil(item_->boundingRect().width())) + 4;

@@ -1,8 +1,9 @@
 #pragma once
-// An axis title lettered vertically: the letters stand one below the other
-// beside the plot. Qt Charts can only turn an axis title to read upwards,
-// so the chart's own title of that axis is hidden and this text stands in
-// a margin kept free for it. The chart and the graph control share it.
+// An axis title lettered vertically (the letters stand one below the other
+// beside the plot) or horizontally (one upright line beside the plot). Qt
+// Charts can only turn an axis title to read upwards, so the chart's own
+// title of that axis is hidden and this text stands in a margin kept free
+// for it. The chart and the graph control share it.
 
 #include <QFont>
 #include <QMargins>
@@ -16,8 +17,9 @@ public:
     // The chart the title stands on; its margins at this moment are the
     // ones it goes back to when no stacked title is shown.
     void attach(QChart* chart);
-    // Stands `text` in `font` at the left of the plot, or at its right.
-    void show(const QString& text, const QFont& font, bool right);
+    // Stands `text` in `font` at the left of the plot, or at its right,
+    // letter below letter or, when `stacked` is false, on one line.
+    void show(const QString& text, const QFont& font, bool right, bool stacked = true);
     // Takes the title away and gives the chart its margins back.
     void remove();
     // Keeps the title at the middle of the plot's height when the plot

@@ -243,6 +243,8 @@ void KelvornGraph::letterTitles()
     Chart1->setTitleFont(BottomTitle, FontOf(font, 8, true, false));
     Chart1->set(LeftTitle, QString(QChar(0x03A8)));
     Chart1->setTitleFont(LeftTitle, FontOf(font, 12, true, false));
+    // Psi stands upright until a lettering item is chosen.
+    Chart1->setLeftTitleOrientation(GraphControl::Horizontal);
 }
 
 // The controls keep their places in proportion to the window; the graph's

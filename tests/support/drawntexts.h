@@ -13,10 +13,12 @@
 #include <QString>
 #include <QStringList>
 
-// A text as it stands in the drawing, with its centre (scene pixels).
+// A text as it stands in the drawing, with its centre (scene pixels) and
+// whether it is turned from the upright.
 struct DrawnText {
     QString text;
     QPointF centre;
+    bool turned = false;
 };
 
 // `Chart` is a control with picture(): the chart or the graph control.
@@ -35,9 +37,9 @@ QList<DrawnText> drawnTexts(Chart* chart)
         if (!item->isVisible())
             continue;
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            out.push_back({text->toPlainText(), text->sceneBoundingRect().center()});
+            out.push_back({text->toPlainText(), text->sceneBoundingRect().center(), text->sceneTransform().isRotating()});
         else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            out.push_back({simple->text(), simple->sceneBoundingRect().center()});
+            out.push_back({simple->text(), simple->sceneBoundingRect().center(), simple->sceneTransform().isRotating()});
     }
     return out;
 }

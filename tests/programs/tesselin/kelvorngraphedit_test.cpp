@@ -33,6 +33,13 @@ bool draws(GraphControl* graph, const QString& text)
     return std::any_of(drawn.begin(), drawn.end(), [&](const QString& d) { return d.simplified() == text.simplified(); });
 }
 
+// Whether the graph draws `text` on one upright line.
+bool drawsUpright(GraphControl* graph, const QString& text)
+{
+    const QList<DrawnText> drawn = drawnTexts(graph);
+    return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == text && !d.turned; });
+}
+
 // The side in pixels of the leftmost marker: the longest run of blue down
 // the leftmost column that holds blue. Only the markers are blue, and the
 // leftmost column meets only the marker of the smallest score (tied scores
@@ -236,21 +243,24 @@ TEST_F(KelvornGraphEditTest, TheLetteringItemsFollowTheYAxisTitleAndSwitchItsLet
     KelvornGraph* window = openGraph(design_, 3);
     ASSERT_NE(window, nullptr);
     GraphControl* graph = window->Chart1;
-    // At load: sideways checked, both off; choosing an item that is off
-    // does nothing.
+    // At load: psi upright, sideways checked, both items off; choosing an
+    // item that is off does nothing.
+    EXPECT_TRUE(drawsUpright(graph, QString(QChar(0x03A8))));
     EXPECT_TRUE(window->Sidewaysitem->isChecked());
     EXPECT_FALSE(window->Sidewaysitem->isEnabled());
     EXPECT_FALSE(window->Verticalitem->isChecked());
     EXPECT_FALSE(window->Verticalitem->isEnabled());
     window->Verticalitem->trigger();
-    EXPECT_EQ(graph->leftTitleOrientation(), GraphControl::Up);
+    EXPECT_EQ(graph->leftTitleOrientation(), GraphControl::Horizontal);
     EXPECT_FALSE(window->Verticalitem->isChecked());
 
+    // A new title keeps the lettering until an item is chosen.
     answerTitle(QStringLiteral("Psi"));
     window->Ytitleitem->trigger();
     ASSERT_TRUE(window->Sidewaysitem->isEnabled());
     ASSERT_TRUE(window->Verticalitem->isEnabled());
     EXPECT_TRUE(window->Sidewaysitem->isChecked());
+    EXPECT_TRUE(drawsUpright(graph, QStringLiteral("Psi")));
     const QFont font = graph->titleFont(20);
 
     window->Verticalitem->trigger();
@@ -265,6 +275,7 @@ TEST_F(KelvornGraphEditTest, TheLetteringItemsFollowTheYAxisTitleAndSwitchItsLet
     EXPECT_FALSE(window->Verticalitem->isChecked());
     EXPECT_EQ(graph->leftTitleOrientation(), GraphControl::Up);
     EXPECT_TRUE(draws(graph, QStringLiteral("Psi")));
+    EXPECT_FALSE(drawsUpright(graph, QStringLiteral("Psi")));
     EXPECT_FALSE(draws(graph, QStringLiteral("P\ns\ni")));
     EXPECT_EQ(graph->get(20).toString(), QStringLiteral("Psi"));
     EXPECT_EQ(graph->titleFont(20), font);
