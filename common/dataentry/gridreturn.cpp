@@ -7,8 +7,11 @@
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
 #include "platform/busypointer.h"
+#include "platform/flexgrid.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
 {
@@ -22,8 +25,15 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
     for (double v : values)
         texts << (signedTexts ? SignedScoreText(v) : WorkingScoreText(v));
     Form2* grid = dataEntry.form2();
-    if (grid)
+    if (grid) {
         grid->setScoreTexts(texts);
+        // The rewrite walks the score column row by row, so the grid's
+        // current cell ends on the last score.
+        if (!texts.isEmpty()) {
+            grid->Grid1->setCol(grid->scoreColumn());
+            grid->Grid1->setRow(std::min(int(texts.size()), grid->Grid1->Rows()) - 1);
+        }
+    }
     dataEntry.shell.layout.FormSwitching = true;
     dataEntry.shell.windows.unload(dialog);
     if (grid)

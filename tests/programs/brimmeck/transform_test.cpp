@@ -511,6 +511,9 @@ TEST_F(TransformTest, RevertWritesTheAcceptedScoresInTheScoreTextForm)
     EXPECT_FALSE(scores().DataTransformed);
     EXPECT_FALSE(program->shell.flags.DataChanged);
     EXPECT_TRUE(grid->isVisible());
+    // The rewrite leaves the grid's current cell on the last score.
+    EXPECT_EQ(grid->Grid1->Row(), 5);
+    EXPECT_EQ(grid->Grid1->Col(), grid->scoreColumn());
 
     // The close box of either window reverts too.
     t = openTransformer();
