@@ -104,6 +104,10 @@ struct DataEntryOptions {
     // and Revert buttons shows, as the program's help file numbers them.
     int applyHelpTopic = 210;
     int revertHelpTopic = 220;
+    // Whether the transformation window's Finished marks the windows as
+    // switching (the grid's resize then waits for the next window load), as
+    // its Revert and the screening window's commands always do.
+    bool transformerFinishedSwitches = true;
 };
 
 class DataEntry {

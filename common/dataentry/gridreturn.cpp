@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
+void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool switching)
 {
     busyPointer().showBusy();
     if (revert)
@@ -34,7 +34,8 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert)
             grid->Grid1->setRow(std::min(int(texts.size()), grid->Grid1->Rows()) - 1);
         }
     }
-    dataEntry.shell.layout.FormSwitching = true;
+    if (switching)
+        dataEntry.shell.layout.FormSwitching = true;
     dataEntry.shell.windows.unload(dialog);
     if (grid)
         grid->show();

@@ -9,4 +9,5 @@ class QWidget;
 // Revert: the accepted scores go back into the cell array, no
 // transformation is in force any more, and the grid shows them.
 // Either way the dialog is unloaded and the grid window shown again.
-void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert);
+// `switching` marks the windows as switching while the grid comes back.
+void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool switching = true);

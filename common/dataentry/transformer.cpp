@@ -311,7 +311,7 @@ void Transformer::CancelButton_Click()
 
 void Transformer::FinishedButton_Click()
 {
-    ReturnToDataGrid(dataEntry_, this, false);
+    ReturnToDataGrid(dataEntry_, this, false, dataEntry_.options.transformerFinishedSwitches);
 }
 
 void Transformer::Control_MouseUp(QWidget* control)

@@ -54,6 +54,7 @@ DataEntryOptions BrimmeckGridOptions()
     options.boxesReadAtEveryChange = true;
     options.applyHelpTopic = 230;
     options.revertHelpTopic = 240;
+    options.transformerFinishedSwitches = false;
     return options;
 }
 

@@ -541,6 +541,9 @@ TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
     apply(t, 4, QStringLiteral("10"));
     click(t->FinishedButton);
     EXPECT_EQ(gridTexts(), (QStringList{" 10", " 20", " 30", " 40"}));
+    // Finished leaves the switching mark as the window's load left it
+    // (cleared), so the grid's resize works at once; Revert sets it.
+    EXPECT_FALSE(program->shell.layout.FormSwitching);
 
     // A screen in a later visit, then Revert: the scores of the last Data
     // OK, not those the first visit left.
@@ -548,6 +551,7 @@ TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
     screen(s, 2, "25", "", "0");
     expectValues(cells(), {10, 20, 0, 0});
     click(s->CancelButton);
+    EXPECT_TRUE(program->shell.layout.FormSwitching);
     expectValues(cells(), {1, 2, 3, 4});
     EXPECT_EQ(gridTexts(), (QStringList{" 1", " 2", " 3", " 4"}));
     EXPECT_FALSE(scores().DataTransformed);
