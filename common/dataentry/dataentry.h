@@ -108,6 +108,14 @@ struct DataEntryOptions {
     // switching (the grid's resize then waits for the next window load), as
     // its Revert and the screening window's commands always do.
     bool transformerFinishedSwitches = true;
+    // The help topics a right click on the grid window's buttons shows, as
+    // the program's help file numbers them.
+    struct ButtonTopics {
+        int dataOk = 40;
+        int transform = 50;
+        int graphs = 460;
+        int screen = 900;
+    } buttonTopics;
 };
 
 class DataEntry {

@@ -131,15 +131,16 @@ void Form2::leaveLastCellCurrent()
 // The right button released over a button shows the button's help topic.
 void Form2::Button_MouseUp(QPushButton* button)
 {
+    const DataEntryOptions::ButtonTopics& topics = dataEntry_.options.buttonTopics;
     int topic = 0;
     if (button == DataOK)
-        topic = 40;
+        topic = topics.dataOk;
     else if (button == Transform)
-        topic = 50;
+        topic = topics.transform;
     else if (button == Graphs)
-        topic = 460;
+        topic = topics.graphs;
     else if (button == DatascreenButton)
-        topic = 900;
+        topic = topics.screen;
     if (topic)
         ShowWhatsThisTopic(button, shell_.system.HelpFilePath, topic);
 }

@@ -55,6 +55,8 @@ DataEntryOptions BrimmeckGridOptions()
     options.applyHelpTopic = 230;
     options.revertHelpTopic = 240;
     options.transformerFinishedSwitches = false;
+    // Brimmeck's help numbers its design questions 10 to 110.
+    options.buttonTopics = {.dataOk = 250, .transform = 260, .graphs = 270, .screen = 900};
     return options;
 }
 

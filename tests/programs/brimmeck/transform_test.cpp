@@ -641,3 +641,22 @@ TEST_F(TransformTest, RightClicksShowBrimmecksNotesOnTheOptionsAndButtons)
     EXPECT_TRUE(prompts.boxes().isEmpty());
     expectValues(cells(), {1, 2, 3, 4});  // a right click chooses nothing
 }
+
+// Each button's note is one of Brimmeck's help file (a topic missing from
+// it shows nothing and leaves the last topic as it was).
+TEST_F(TransformTest, RightClicksOnTheGridsButtonsShowBrimmecksOwnNotes)
+{
+    ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
+    const struct {
+        QPushButton* button;
+        int topic;
+    } buttons[] = {
+        {grid->DataOK, 250}, {grid->Transform, 260}, {grid->Graphs, 270}, {grid->DatascreenButton, 900},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.topic);
+        QTest::mouseClick(b.button, Qt::RightButton);
+        EXPECT_EQ(lastPopupTopic(), b.topic);
+    }
+    EXPECT_TRUE(grid->isVisible());
+}
