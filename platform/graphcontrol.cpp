@@ -147,6 +147,11 @@ QString GraphControl::pointLabel(int point) const
     return point >= 1 && point <= points_ ? labels_[size_t(point)] : QString();
 }
 
+bool GraphControl::legendShown() const
+{
+    return chart_->legend()->isVisible();
+}
+
 QString GraphControl::legendText(int set) const
 {
     return set >= 1 && set <= sets_ ? legend_[size_t(set)] : QString();
@@ -194,6 +199,10 @@ void GraphControl::draw()
     ClearChart(chart_);
     chart_->setTitle(graphTitle_.visible ? plain_.value(18).toString() : QString());
     chart_->setTitleFont(drawnTitleFont(18));
+    // A legend stands only beside sets that have a legend text: a graph
+    // without texts (or with them emptied) shows none.
+    const bool legendShown = std::any_of(legend_.begin(), legend_.end(), [](const QString& t) { return !t.isEmpty(); });
+    chart_->legend()->setVisible(legendShown);
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->setFont(sized(legendSize_));
     for (int s = 1; s <= sets_; ++s) {

@@ -62,6 +62,8 @@ public:
     std::optional<double> xPosition(int set, int point) const;
     QString pointLabel(int point) const;
     QString legendText(int set) const;
+    // Whether the last drawing shows a legend.
+    bool legendShown() const;
     int symbol(int set) const;
     // The colour set s is drawn in unless property 35 chose another.
     static QColor setColor(int set);

@@ -288,6 +288,7 @@ TEST_F(KelvornGraphTest, TieAveragingSwitchesBetweenRawAndAveragedPoints)
     KelvornGraph* window = ShowKelvornGraph(program->shell, content);
     settle();
     ASSERT_EQ(window->Chart1->pointCount(), 3);
+    EXPECT_FALSE(window->Chart1->legendShown());  // one set, no legend text
     window->Chart1->set(3, QStringLiteral("Original"));
 
     window->notiesitem->trigger();

@@ -339,12 +339,15 @@ TEST_F(PlotCommandsTest, TheGraphsLegendTextsComeBackInOrder)
     Grapher* plot = graphPlot();
     ASSERT_NE(plot, nullptr);
     const QStringList shown{"T(1)", "T(2)", "T(3)", "T(4)"};
+    EXPECT_TRUE(plot->Graph1->legendShown());
     plot->Legenditem->trigger();
     for (int set = 1; set <= 4; ++set)
         EXPECT_EQ(plot->Graph1->legendText(set), QString());
+    EXPECT_FALSE(plot->Graph1->legendShown());
     plot->Legenditem->trigger();
     for (int set = 1; set <= 4; ++set)
         EXPECT_EQ(plot->Graph1->legendText(set), shown[set - 1]);
+    EXPECT_TRUE(plot->Graph1->legendShown());
 }
 
 TEST_F(PlotCommandsTest, LogarithmicScaleLabelsPowersOfTenAndLinearScaleComesBack)
