@@ -1,5 +1,5 @@
 #pragma once
-// The Design Specification window: the kind of analysis (independent
+// The design window: the kind of analysis (independent
 // groups, repeated measures, no F ratios), the Replicates or Subjects
 // factor, a crossed or nested structure with its nesting relations, and
 // the next step, which the Calculate button's caption names: prepare the

@@ -1,4 +1,4 @@
-// The Design Specification window's commands: the kind of analysis, the
+// The design window's commands: the kind of analysis, the
 // designated factor, the structure, the nesting dialog, the explanation,
 // Calculate by its caption, Return or Restart, and Simple Effects.
 
