@@ -4,6 +4,7 @@
 #include "common/plot/twowayplots.h"
 #include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
+#include "common/shell/entrygrid.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/beep.h"
@@ -136,10 +137,13 @@ void Abscissa::showFactor()
                                                     : QString::number(i));
         Grid1->setTextMatrix(i, 1, QString());
     }
+    SetEntryGridColumns(*Grid1, 8, 10);
+    columnShares_ = FitEntryGrid(*Grid1);
     Grid1->setRow(1);
     Grid1->setCol(1);
     Grid1->setFocus();
     EntryRow = 1;
+    cursorOnHeading_ = false;
     IndexButton->setEnabled(true);
     NextFactorButton->setEnabled(false);
 }
@@ -147,7 +151,7 @@ void Abscissa::showFactor()
 void Abscissa::Grid1_KeyPress(int& keyAscii)
 {
     const QChar c(keyAscii);
-    if (keyAscii == kBackspace) {
+    if (keyAscii == kBackspace && !cursorOnHeading_) {
         const QString text = Grid1->Text();
         if (text.isEmpty())
             Beep();
@@ -156,13 +160,19 @@ void Abscissa::Grid1_KeyPress(int& keyAscii)
     } else if (keyAscii == kEnter) {
         ++EntryRow;
         if (EntryRow > levels()) {
+            // Past the last level the entry moves to the heading row; the
+            // grid's current cell stays on the last level, as a heading
+            // cell cannot be current.
             EntryRow = 0;
-            Grid1->setRow(0);
+            cursorOnHeading_ = true;
             NextFactorButton->setEnabled(true);
             NextFactorButton->setFocus();
         } else {
+            cursorOnHeading_ = false;
             Grid1->setRow(EntryRow);
         }
+    } else if (cursorOnHeading_) {
+        // The heading row takes no typing.
     } else if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
         Grid1->setText(Grid1->Text() + c);
         if (c == QLatin1Char('-') && Grid1->Text().size() > 1) {
@@ -179,17 +189,31 @@ void Abscissa::Grid1_KeyPress(int& keyAscii)
 void Abscissa::Grid1_KeyDown(int& keyCode, int)
 {
     switch (keyCode) {
-    case KeyCode::End: EntryRow = levels(); Grid1->setRow(EntryRow); break;
-    case KeyCode::Home: EntryRow = 0; Grid1->setRow(0); break;
+    case KeyCode::End:
+        EntryRow = levels();
+        cursorOnHeading_ = false;
+        Grid1->setRow(EntryRow);
+        break;
+    case KeyCode::Home:
+        EntryRow = 0;
+        cursorOnHeading_ = true;
+        break;
     case KeyCode::Up:
-    case KeyCode::Down: EntryRow = Grid1->Row(); break;
-    case KeyCode::Delete: Grid1->setText(QString()); break;
+    case KeyCode::Down:
+        EntryRow = cursorOnHeading_ ? 0 : Grid1->Row();
+        cursorOnHeading_ = false;
+        break;
+    case KeyCode::Delete:
+        if (!cursorOnHeading_)
+            Grid1->setText(QString());
+        break;
     default: break;
     }
 }
 
 void Abscissa::Grid1_Click()
 {
+    cursorOnHeading_ = false;
     Grid1->setText(QString());
 }
 
@@ -326,6 +350,7 @@ void Abscissa::Form_Resize()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
+    SpreadEntryGridColumns(*Grid1, columnShares_);
 }
 
 bool Abscissa::eventFilter(QObject* watched, QEvent* event)

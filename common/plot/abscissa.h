@@ -14,6 +14,7 @@
 #include "common/shell/programwindow.h"
 
 #include <array>
+#include <vector>
 
 class FlexGrid;
 class QAction;
@@ -83,4 +84,9 @@ private:
     const Design& design_;
     ProportionalLayout layout_;
     std::array<bool, 9> PlottedFactors{};
+    // Enter past the last level, or Home, puts the entry on the heading
+    // row while the grid's current cell stays on a level row.
+    bool cursorOnHeading_ = false;
+    // Each column's share of the grid's width, kept through resizing.
+    std::vector<double> columnShares_;
 };

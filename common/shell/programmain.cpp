@@ -2,6 +2,7 @@
 
 #include "platform/guibusypointer.h"
 #include "platform/guiprompter.h"
+#include "platform/programapplication.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -26,7 +27,7 @@ public:
 int RunProgram(int argc, char** argv, const QString& applicationName,
                const std::function<QWidget*(const QString& programFolder)>& start)
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(applicationName);
     // The program ends through its exit routine, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "programs/tesselin/form8.h"
 
+#include "common/shell/entrygrid.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "engine/state.h"
@@ -116,9 +117,7 @@ void Form8::Form_Load()
     Grid1->setTextMatrix(0, 0, QStringLiteral(" Level   "));
     Grid1->setTextMatrix(0, 1, QStringLiteral("Coefficient"));
     fillLevelColumn();
-    const double letter = QFontMetrics(Grid1->font()).horizontalAdvance(QLatin1Char('W')) * Grid1->twipsPerPixelX();
-    Grid1->setColWidth(0, int(std::lround(5 * letter)));
-    Grid1->setColWidth(1, int(std::lround(10 * letter)));
+    SetEntryGridColumns(*Grid1, 5, 10);
     Grid1->setFixedAlignment(0, FlexAlign::LeftBottom);
     Grid1->setColAlignment(0, FlexAlign::LeftTop);
     Grid1->setColAlignment(1, FlexAlign::LeftTop);
@@ -173,15 +172,9 @@ void Form8::showDegree(int degree, bool stored)
         Grid1->setTextMatrix(level, 1, stored ? CStr(set[size_t(level)]) : QString());
 }
 
-// As wide as its columns and a tenth of the level column more, as high as
-// its rows and 1.3 rows more.
 void Form8::sizeGrid()
 {
-    const double width = Grid1->ColWidth(0) * 1.1 + Grid1->ColWidth(1);
-    const double height = (Grid1->Rows() + 1.3) * Grid1->RowHeight(1);
-    Grid1->resize(int(std::lround(width / Grid1->twipsPerPixelX())),
-                  int(std::lround(height / Grid1->twipsPerPixelY())));
-    columnFractions_ = {Grid1->ColWidth(0) / width, Grid1->ColWidth(1) / width};
+    columnFractions_ = FitEntryGrid(*Grid1);
 }
 
 void Form8::toFirstRow()
@@ -197,9 +190,7 @@ void Form8::Form_Resize()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double width = Grid1->width() * Grid1->twipsPerPixelX();
-    for (int col = 0; col < 2 && size_t(col) < columnFractions_.size(); ++col)
-        Grid1->setColWidth(col, int(std::lround(columnFractions_[size_t(col)] * width)));
+    SpreadEntryGridColumns(*Grid1, columnFractions_);
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* event)

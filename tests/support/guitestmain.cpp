@@ -1,9 +1,12 @@
 // The main of the window tests: an offscreen application whose home and
-// configuration folders are a temporary folder of its own.
+// configuration folders are a temporary folder of its own, on the programs'
+// own application object, so that a run-time error escaping a handler is
+// shown as it would be to the user.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "platform/programapplication.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -16,7 +19,7 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 
 #include "common/dataentry/form2.h"
 #include "engine/state.h"
+#include "platform/basicerror.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -75,6 +77,29 @@ TEST_F(DataGridFlowTest, ConfirmingTheDesignOpensTheGridOnIt)
     EXPECT_TRUE(prompts.boxes().isEmpty());
     EXPECT_EQ(program->engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(program->shell.flags.NoDataAccepted);
+}
+
+// A fault in any handler is shown as the run-time error box; the program
+// goes on with the grid and its typed scores, and accepts them afterwards.
+TEST_F(DataGridFlowTest, ARunTimeErrorInAHandlerLeavesTheProgramRunningWithItsScores)
+{
+    start();
+    Form2* form2 = confirmDesign({3, 2});
+    ASSERT_NE(form2, nullptr);
+    typeScores({"1", "2", "3", "4", "5"});
+    prompts.answer(MsgBoxAnswer::OK);
+    QTimer::singleShot(0, form2, [] { throw BasicError(BasicError::SubscriptOutOfRange); });
+    settle();
+    ASSERT_FALSE(prompts.boxes().isEmpty());
+    EXPECT_EQ(prompts.boxes().last().prompt, QStringLiteral("Run-time error '9':\n\nSubscript out of range"));
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(scores().mid(0, 5), (QStringList{"1", "2", "3", "4", "5"}));
+
+    prompts.clear();
+    typeScores({"6"});
+    form2->DataOK->click();
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_EQ(program->engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DataGridFlowTest, ARecentFileIsReadIntoTheGrid)

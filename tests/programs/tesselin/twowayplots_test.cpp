@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +210,74 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
     EXPECT_TRUE(plot->Chart1->isVisible());
     EXPECT_TRUE(plot->isVisible());
     expectChartMeans(plot, 1, 2);
+}
+
+// Enter past the last level moves the entry to the heading row: the grid
+// keeps a level cell current (a heading cell cannot be), Next Factor takes
+// the focus, and typing there changes nothing. Home does the same.
+TEST_F(TwoWayPlotsTest, EnterPastTheLastAbscissaValueMovesToNextFactorAndKeepsTheValues)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});  // Dose x Time
+    ASSERT_NE(plot, nullptr);
+    QStringList typed;
+    bool nextEnabled = false;
+    int rowAfterHome = -1;
+    whenShown<Abscissa>([&](Abscissa* entry) {
+        QTest::mouseClick(entry->Grid1->viewport(), Qt::LeftButton, {},
+                          entry->Grid1->visualRect(entry->Grid1->model()->index(0, 1)).center());
+        for (const char* value : {"1", "2", "4"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        nextEnabled = entry->NextFactorButton->isEnabled() && entry->EntryRow == 0;
+        QTest::keyClicks(entry->Grid1, QStringLiteral("9"));
+        QTest::keyClick(entry->Grid1, Qt::Key_Home);
+        QTest::keyClicks(entry->Grid1, QStringLiteral("7"));
+        rowAfterHome = entry->Grid1->Row();
+        for (int level = 0; level <= 3; ++level)
+            typed << entry->Grid1->TextMatrix(level, 1);
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    EXPECT_TRUE(prompts.boxes().isEmpty()) << prompts.titles().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(nextEnabled);
+    EXPECT_EQ(typed, (QStringList{"Abscissa Value", "1", "2", "4"}));
+    EXPECT_GE(rowAfterHome, 1);
+    EXPECT_TRUE(plot->isVisible());
+}
+
+// The heading is shown whole at the size the window opens and when the
+// window is enlarged, its lettering growing with it: the columns are
+// measured with the font the grid draws in and keep their shares of the
+// grid's width.
+TEST_F(TwoWayPlotsTest, TheAbscissaGridShowsItsHeadingWholeAtEverySize)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    QList<int> room;  // column width less the heading's width, per size
+    whenShown<Abscissa>([&room](Abscissa* entry) {
+        const auto measure = [entry, &room] {
+            const int heading = QFontMetrics(entry->Grid1->font()).horizontalAdvance(QStringLiteral("Abscissa Value"));
+            room << entry->Grid1->columnWidth(1) - heading;
+        };
+        measure();
+        const QFont before = entry->Grid1->font();
+        entry->resize(entry->size() * 2);
+        QCoreApplication::processEvents();
+        EXPECT_GT(entry->Grid1->font().pointSizeF(), before.pointSizeF());
+        measure();
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(room.size(), 2);
+    EXPECT_GT(room[0], 0);
+    EXPECT_GT(room[1], 0);
 }
 
 // With the multiplicative model and scale values from the marginal means
