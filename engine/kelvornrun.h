@@ -31,8 +31,8 @@ enum class KelvornEnd {
 
 struct KelvornOutcome {
     KelvornEnd end = KelvornEnd::NothingRun;
-    QString title;      // of the message to show (information icon) when not empty
-    QString text;
+    QString title{};    // of the message to show (information icon) when not empty
+    QString text{};
     bool critical = false;       // the message is an error (critical icon)
     bool stepsOver = false;      // the step command is to be disabled
 };

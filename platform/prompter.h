@@ -45,10 +45,10 @@ struct FileDialogRequest {
     QString defaultExt;  // added to a name typed without an extension
     QString fileName;    // the name the dialog proposes
     int flags = 0;
-    QString directory;   // the folder it opens in when fileName names none
+    QString directory{};  // the folder it opens in when fileName names none
     // With the help-button flag set and a help file given, the dialog has a
     // Help button showing topic helpContext of helpFile.
-    QString helpFile;
+    QString helpFile{};
     int helpContext = 0;
 };
 

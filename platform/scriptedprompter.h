@@ -20,8 +20,8 @@ struct RecordedBox {
     QString initial;  // an input box's initial text, a file dialog's proposed name
     QString filter;   // a file dialog's filter
     int flags = 0;    // a file, printer or font dialog's flags
-    QString directory;  // a file dialog's starting folder
-    QString helpFile;   // a file dialog's help file and the topic of its Help button
+    QString directory{};  // a file dialog's starting folder
+    QString helpFile{};   // a file dialog's help file and the topic of its Help button
     int helpContext = 0;
 };
 

@@ -56,8 +56,9 @@ void expectTable(const std::vector<TableRow>& rows, const std::vector<ExpectedRo
         expectNumber(row.ss, want.ss, "SS");
         expectNumber(row.ms, want.ms, "MS");
         expectNumber(row.f, want.f, "F");
-        if (std::isnan(want.f))
+        if (std::isnan(want.f)) {
             EXPECT_TRUE(row.p.text.isEmpty());
+        }
     }
 }
 
@@ -336,8 +337,9 @@ TEST(ComputeAnova, ScalingScoresScalesSumsOfSquaresAndKeepsF)
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 1; i < a.size(); ++i) {
         EXPECT_NEAR(Number(b[i].ss), 6.25 * Number(a[i].ss), 1e-9 * Number(b[i].ss));
-        if (!a[i].f.text.isEmpty())
+        if (!a[i].f.text.isEmpty()) {
             EXPECT_NEAR(Number(b[i].f), Number(a[i].f), 1e-12 * Number(a[i].f));
+        }
     }
 }
 

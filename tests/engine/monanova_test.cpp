@@ -214,12 +214,14 @@ void expectMonotone(const std::vector<double>& data, const std::vector<double>& 
     const Ranked r = rank(data);
     for (size_t i = 0; i < data.size(); ++i)
         for (size_t j = 0; j < data.size(); ++j)
-            if (data[i] >= data[j] + kTie)
+            if (data[i] >= data[j] + kTie) {
                 ASSERT_GE(targets[i], targets[j] - 1e-9) << i << " over " << j;
-    if (ties == TieApproach::Secondary)
+            }
+    if (ties == TieApproach::Secondary) {
         for (const auto& block : r.blocks)
             for (std::int32_t p : block)
                 ASSERT_NEAR(targets[size_t(p)], targets[size_t(block.front())], 1e-9);
+    }
 }
 
 }  // namespace

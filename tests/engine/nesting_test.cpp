@@ -165,8 +165,9 @@ TEST(ApplyNesting, WithoutNestedSubjectsNothingIsPooledOrTested)
     ComputeAnova(state);
     for (const TableRow& row : TableRows(state)) {
         EXPECT_NE(row.source, "  Error +");
-        if (row.source != "Source")
+        if (row.source != "Source") {
             EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
+        }
     }
 }
 

@@ -158,8 +158,9 @@ TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
     EXPECT_EQ(std::find(got.begin(), got.end(), "Pooled Error"), got.end());
     EXPECT_EQ(state.transform.VarianceProportion, 0.0);
     for (const TableRow& row : TableRows(state))
-        if (row.source != "** For above sources,")  // the note's last cell reads "**"
+        if (row.source != "** For above sources,") {  // the note's last cell reads "**"
             EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
+        }
 }
 
 TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)

@@ -145,8 +145,9 @@ TEST(WriteFileAtomically, AWriteProtectedFileIsRefusedAndKept)
         const QString link = dir.filePath(QStringLiteral("latest.dat"));
         writeBytes(file, "1\r\n");
         ::chmod(QFile::encodeName(file).constData(), c.mode);
-        if (c.throughLink)
+        if (c.throughLink) {
             ASSERT_TRUE(QFile::link(file, link));
+        }
         const QStringList before = entriesOf(dir.path());
         BasicError error(0);
         {

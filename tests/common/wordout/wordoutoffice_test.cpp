@@ -95,11 +95,13 @@ TEST_F(WordOutOffice, EveryPathShowsEachRowOnOneLine)
     for (const Written& w : documents) {
         SCOPED_TRACE(QFileInfo(w.path).fileName().toStdString());
         ASSERT_TRUE(texts.contains(w.path)) << "not converted";
-        if (w.grid)
+        if (w.grid) {
             EXPECT_EQ(rowsNotOnOneLine(dataGrid(), texts[w.path]), QStringList()) << texts[w.path].toStdString();
-        if (w.table)
+        }
+        if (w.table) {
             EXPECT_EQ(rowsNotOnOneLine(wideTable().Grid2, texts[w.path]), QStringList())
                 << texts[w.path].toStdString();
+        }
     }
 }
 
@@ -183,10 +185,12 @@ TEST_F(WordOutOffice, PicturesScaleValuesAndCellMeansAreShown)
         SCOPED_TRACE(QFileInfo(w.path).fileName().toStdString());
         ASSERT_TRUE(texts.contains(w.path)) << "not converted";
         const QString& text = texts[w.path];
-        if (w.appended)
+        if (w.appended) {
             EXPECT_TRUE(text.contains(QStringLiteral("Experiment 3: Pilot results"))) << text.toStdString();
-        if (w.kind == Kind::Plot)
+        }
+        if (w.kind == Kind::Plot) {
             EXPECT_TRUE(pdfImageSizes(w.path, dir.path()).contains(QStringLiteral("240 x 160")));
+        }
         if (w.kind == Kind::Values) {
             // A new Word 2 document is headed by the data heading instead.
             const QString heading = w.version == 2 && !w.appended ? QStringLiteral("Raw Data")

@@ -404,7 +404,8 @@ TEST_F(TesselinTest, RightClickingABoxShowsItsHelpTopic)
         const QString before = b.box->text();
         QTest::mouseClick(b.box, Qt::RightButton);
         EXPECT_EQ(lastPopupTopic(), b.topic);
-        if (b.box != form->Text1)  // Text1 empties whenever it gets the focus
+        if (b.box != form->Text1) {  // Text1 empties whenever it gets the focus
             EXPECT_EQ(b.box->text(), before);  // a right click is no click
+        }
     }
 }

@@ -267,8 +267,9 @@ TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
     ASSERT_EQ(cells.size(), scores.size());
     for (size_t p = 0; p < cells.size(); ++p)
         for (size_t q = 0; q < cells.size(); ++q)
-            if (scores[p] > scores[q] + 0.0001)
+            if (scores[p] > scores[q] + 0.0001) {
                 ASSERT_GE(cells[p], cells[q] - 1e-9) << p << " over " << q;
+            }
 }
 
 TEST_F(MonanovaTest, IndividualSubjectsAndGroupStepThroughTheCaptions)
