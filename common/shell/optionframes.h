@@ -1,8 +1,12 @@
 #pragma once
 // Frames of option buttons as the design windows show them: a frame with a
 // red caption over options in the window's colour, and option buttons
-// named like the designed control arrays ("AnovType(0)").
+// named like the designed control arrays ("AnovType(0)"). Each control
+// array is one group of options: turning one on turns the others of its
+// array off and leaves every other array alone, even where one frame sits
+// inside another.
 
+#include <QColor>
 #include <QRadioButton>
 #include <QString>
 
@@ -12,16 +16,23 @@ class QGroupBox;
 class QWidget;
 
 // An option button of the control array `array` at `index`, its caption
-// on its left when `textOnLeft`.
+// on its left when `textOnLeft`. It joins the array's group of options in
+// `frame`.
 QRadioButton* MakeOption(QWidget* frame, const QString& caption, const char* array, int index,
                          bool textOnLeft = false);
 
 // A frame whose caption is red while its options keep the window's colour
-// (once KeepTextColour has run over them).
+// (once KeepTextColour has run over them). Disabled, the frame and its
+// options are drawn in the style's disabled colour.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
 
-// Gives the frame's own controls black text under its red caption.
+// Gives the frame's own controls black text under its red caption, and
+// the style's disabled text while they are disabled.
 void KeepTextColour(QGroupBox* box);
+
+// Gives a control the text colour `colour` while it is enabled; disabled,
+// it keeps the colour its parent passes down, the style's disabled text.
+void SetEnabledTextColour(QWidget* widget, const QColor& colour);
 
 // Runs the window's `handler` with an option's index whenever an option
 // of the array is turned on, by the user or by the program.
@@ -38,5 +49,5 @@ void ConnectOptionArray(Window* window, const std::array<QRadioButton*, N>& opti
 }
 
 // Turns an option off without running anything, so that none of its
-// array is on.
+// array may be on.
 void DeselectOption(QRadioButton* option);

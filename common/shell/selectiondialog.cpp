@@ -5,9 +5,52 @@
 #include "platform/prompter.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the columns of a list that flows into columns half as wide as the
+// list, so that two columns show side by side, and never narrower than
+// its widest entry and a gap of two characters; a list laid out again in
+// another size or font gets its columns again.
+class ListColumns : public QObject {
+public:
+    explicit ListColumns(QListWidget* list) : QObject(list), list_(list)
+    {
+        list->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        int widest = 0;
+        for (int row = 0; row < list_->count(); ++row)
+            widest = std::max(widest, list_->sizeHintForIndex(list_->model()->index(row, 0)).width());
+        const int gap = 2 * QFontMetrics(list_->font()).averageCharWidth();
+        const QSize cell(std::max(list_->viewport()->width() / 2, widest + gap),
+                         list_->sizeHintForRow(0));
+        if (cell != list_->gridSize())
+            list_->setGridSize(cell);
+    }
+
+    QListWidget* list_;
+};
+
+}  // namespace
 
 void SetUpSelectionList(QListWidget* list)
 {
@@ -16,6 +59,7 @@ void SetUpSelectionList(QListWidget* list)
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(true);
         list->setResizeMode(QListView::Adjust);
+        new ListColumns(list);
     }
 }
 

@@ -70,7 +70,9 @@ private:
 };
 
 // Shows a selection list in one column when it holds at most 14 items, in
-// more otherwise; each click turns an item's selection on or off.
+// columns of half the list's width otherwise (wider when an entry needs
+// it, with a gap between columns); each click turns an item's selection on
+// or off.
 void SetUpSelectionList(QListWidget* list);
 // The rows chosen in a selection list whose first row stands for all the
 // others. An empty choice is refused with "Please indicate selection(s) by

@@ -107,9 +107,7 @@ void Form3::createControls()
     QPalette white = Frame1->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
     Frame1->setPalette(white);
-    QPalette blue = Geomeans->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Geomeans->setPalette(blue);
+    SetEnabledTextColour(Geomeans, QColor(0, 0, 255));
 
     for (QRadioButton* b : AnovType)
         setHelpTopic(b, kAnovTypeTopic);

@@ -111,11 +111,11 @@ void Form3::designationsDone()
         a.AnalysisMode = ErrorTerm::Subjects;
         a.GroupAnalysis = true;
         a.IndividualAnalysis = false;
-        // The analyses question is skipped: its frame goes with it.
+        // The analyses question is skipped, but its frame stays, without
+        // a caption: the structure question sits inside it.
         Frame1->setTitle(QString());
         for (QRadioButton* b : AnovType)
             b->hide();
-        Frame1->hide();
         Frame3->show();
         a.AnalysisChoice = ::AnalysisChoice::Group;
         return;

@@ -2,6 +2,7 @@
 
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/shell/programicon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -127,6 +128,7 @@ void Form1::connectMenus()
 
 void Form1::Form_Load()
 {
+    shell_.dummy()->setWindowIcon(BrimmeckIcon());
     Specificitem->menuAction()->setVisible(false);
     loadQuestions();
     const Preferences& p = shell_.preferences;

@@ -126,15 +126,18 @@ TEST_F(DesignTest, SubjectsWithoutReplicatesAskForTheStructure)
     EXPECT_TRUE(form3->Residual[0]->isEnabled());
 }
 
-TEST_F(DesignTest, SubjectsWithoutReplicatesShowNoEmptyAnalysesFrame)
+TEST_F(DesignTest, SubjectsWithoutReplicatesShowTheStructureInTheAnalysesFrame)
 {
-    // The analyses question is skipped, and its frame goes with it.
+    // The analyses question is skipped; its frame stays, without a
+    // caption, for the structure question it holds.
     openOn({2, 3, 4}, {"A", "B", "S"}, counting(24));
     form3->Designate[2]->click();
     form3->Designate[6]->click();
     ASSERT_EQ(analysis().AnalysisMode, ErrorTerm::Subjects);
-    EXPECT_TRUE(form3->Frame1->isHidden());
-    EXPECT_FALSE(form3->Frame3->isHidden());
+    EXPECT_TRUE(form3->Frame1->isVisible());
+    EXPECT_TRUE(form3->Frame1->title().isEmpty());
+    EXPECT_TRUE(form3->Frame3->isVisible());
+    EXPECT_TRUE(form3->Structype[0]->isVisible());
 }
 
 TEST_F(DesignTest, AModelNeedsTwoSubstantiveFactors)

@@ -1,0 +1,143 @@
+// The usual repeated-measures design, a Subjects factor without a
+// Replicates factor, from the start window to the ANOVA table, clicking
+// only what the user sees.
+//
+// Reference values: Arm (2) x Beat (2) x Subject (3), one score a cell.
+// Each sum of squares is the sum over the twelve scores of the squared
+// effect (the inclusion-exclusion of marginal means), worked in exact
+// fractions by hand: S 49/6, A 243/4, SxA 1/2, B 529/12, SxB 1/6,
+// AxB 27/4, SxAxB 9/2, total 1499/12. Each effect is tested against its
+// interaction with the subjects: F = 243/4 / (1/4) = 243,
+// 529/12 / (1/12) = 529 and 27/4 / (9/4) = 3.
+
+#include "tests/programs/tesselin/designtest.h"
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
+#include "programs/tesselin/form6.h"
+#include "programs/tesselin/nestsel.h"
+#include "tests/common/results/gridtexts.h"
+#include "tests/support/optiongroups.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class RepeatedMeasures : public DesignTest {
+protected:
+    // The start window's questions, the scores typed into the grid and
+    // accepted, then "&Anova Design...".
+    void enterProblem(const QList<int>& levels, const QStringList& names, const std::vector<int>& scores)
+    {
+        start();
+        typeInto(form->Text4, QStringLiteral("Taps"));
+        answerDesign(levels, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        settle();
+        Form2* grid = program->dataEntry.form2();
+        ASSERT_NE(grid, nullptr);
+        for (int score : scores) {
+            QTest::keyClicks(grid->Grid1, QString::number(score));
+            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+        }
+        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
+        ASSERT_TRUE(grid->AnovaButton->isEnabled());
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        settle();
+        form3 = program->shell.windows.find<Form3>();
+        ASSERT_NE(form3, nullptr);
+        ASSERT_TRUE(form3->isVisible());
+    }
+
+    // The user chooses an option or presses a button, which must be on
+    // the screen and enabled.
+    static void choose(QRadioButton* option)
+    {
+        ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString() << " is not shown";
+        ASSERT_TRUE(option->isEnabled()) << option->objectName().toStdString() << " is disabled";
+        QTest::mouseClick(option, Qt::LeftButton, {}, optiongroups::ClickPoint(option));
+    }
+    static void press(QPushButton* button)
+    {
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not shown";
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString() << " is disabled";
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    // Arm x Beat x Subject, the subjects designated and no replicates.
+    void designateSubjectsOnly()
+    {
+        enterProblem({2, 2, 3}, {"Arm", "Beat", "Subject"}, {4, 7, 6, 12, 6, 8, 7, 15, 5, 9, 9, 13});
+        choose(form3->Designate[2]);
+        choose(form3->Designate[6]);
+    }
+};
+
+}  // namespace
+
+TEST_F(RepeatedMeasures, SubjectsWithoutReplicatesAskCrossedOrNested)
+{
+    designateSubjectsOnly();
+    EXPECT_TRUE(form3->Frame3->isVisible());
+    EXPECT_EQ(form3->Frame3->title(), QStringLiteral("Design is:"));
+    EXPECT_TRUE(form3->Structype[0]->isVisible());
+    EXPECT_TRUE(form3->Structype[1]->isVisible());
+    EXPECT_EQ(form3->Frame1->title(), QString());  // the analyses question is skipped
+    for (QRadioButton* b : form3->AnovType)
+        EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(RepeatedMeasures, FullyCrossedSubjectsGoOnToTheTable)
+{
+    designateSubjectsOnly();
+    choose(form3->Structype[0]);
+    choose(form3->Model[0]);
+    press(form3->Calculate);
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Taps  Group"));
+    // A mean square below 1 gives every number three decimals.
+    const QList<QStringList> expected{
+        {"Source", "df", "SS  ", "MS  ", "F  "},
+        {"S", " 2", "8.167", "", ""},
+        {"A", " 1", "60.750", "60.750", "243.00"},
+        {"  SxA", " 2", "0.500", "0.250", ""},
+        {"B", " 1", "44.083", "44.083", "529.00"},
+        {"  SxB", " 2", "0.167", "0.083", ""},
+        {"AxB", " 1", "6.750", "6.750", "3.00"},
+        {"  SxAxB", " 2", "4.500", "2.250", ""},
+        {"Total", "11", "124.917", "", ""},
+    };
+    QList<QStringList> shown = GridTexts(*table->Grid2);
+    for (QStringList& row : shown)
+        row = row.mid(0, 5);  // the p values follow the program's approximation
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(RepeatedMeasures, NestedSubjectsGoOnThroughTheNestingDialog)
+{
+    designateSubjectsOnly();
+    choose(form3->Structype[1]);
+    press(form3->NestButton);
+    NestSel* nesting = program->shell.windows.find<NestSel>();
+    ASSERT_NE(nesting, nullptr);
+    ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subject nested under Arm"));
+    nesting->List1->item(0)->setSelected(true);
+    press(nesting->OKButton);
+    ASSERT_TRUE(form3->isVisible());
+    choose(form3->Model[0]);
+    press(form3->Calculate);
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(analysis().IsNested);
+}
