@@ -4,6 +4,7 @@
 // is checked on the chart's (or the graph's) state and on what is drawn.
 
 #include "tests/programs/tesselin/twowayplotstest.h"
+#include "tests/common/output/windowoutputtest.h"
 #include "tests/support/drawntexts.h"
 
 #include "common/plot/marker.h"
@@ -18,9 +19,12 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <cmath>
@@ -601,6 +605,62 @@ TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
     EXPECT_TRUE(plot->CancelButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isVisible());
     qunsetenv("PRINTER_PDF");
+}
+
+namespace {
+
+struct PrintedWord {
+    QString text;
+    double left, right;  // in points
+};
+
+// The words of a printed PDF with their places, as pdftotext -bbox gives them.
+QList<PrintedWord> printedWords(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return {};
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.-]+)\" yMin=\"[0-9.-]+\" "
+                                                 "xMax=\"([0-9.-]+)\" yMax=\"[0-9.-]+\">([^<]*)</word>"));
+    QList<PrintedWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(text.readAllStandardOutput())))
+        words << PrintedWord{m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()};
+    return words;
+}
+
+}  // namespace
+
+// The page is drawn at 15 twips to the screen pixel, so a screen pixel is
+// 15 / 20 = 0.75 point on the page: the label above the chart prints whole,
+// as wide as it shows on the screen times 0.75.
+TEST_F(PlotCommandsTest, PrintGraphPrintsTheLabelAboveTheChartAtItsScreenSize)
+{
+    const QString label = QStringLiteral("Shapes depend on dose");
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores(), label);
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->Label1->text(), label);
+    const double onScreen = QFontMetricsF(plot->Label1->font()).horizontalAdvance(label);
+    ASSERT_LT(onScreen, plot->Label1->width());
+    const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    plot->PrintItem->trigger();
+    qunsetenv("PRINTER_PDF");
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QList<PrintedWord> words = printedWords(pdf);
+    QStringList texts;
+    for (const PrintedWord& w : words)
+        texts << w.text;
+    const qsizetype first = texts.indexOf(QStringLiteral("Shapes"));
+    ASSERT_GE(first, 0) << texts.join(u' ').toStdString();
+    ASSERT_LE(first + 4, texts.size());
+    EXPECT_EQ(texts.mid(first, 4).join(u' '), label);
+    const double printed = words[first + 3].right - words[first].left;
+    EXPECT_NEAR(printed, 0.75 * onScreen, 0.1 * 0.75 * onScreen);
 }
 
 // A printer that cannot be opened (here a PDF in a folder that does not
