@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -202,6 +203,36 @@ TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanB
     EXPECT_FALSE(plot->Verticalitem->isEnabled());
     EXPECT_FALSE(plot->sidewaysitem->isEnabled());
     EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+}
+
+// A y-axis title lettered vertically stands inside the chart, however many
+// letters it has: here 34 letters of 9-point type, about 14 pixels each,
+// which one below the other would need twice the chart's height. It stays
+// inside when the window is made smaller.
+TEST_F(PlotCommandsTest, AVerticallyLetteredYAxisTitleStaysInsideTheChart)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const QString title = QStringLiteral("Mean reaction time in milliseconds");
+    editTitle([&](TextEditor* editor) {
+        editor->Text1->setText(title);
+        editor->OKButton->click();
+    });
+    plot->Ytitleitem->trigger();
+    plot->Verticalitem->trigger();
+    const QString stacked = title.split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+    for (double size : {1.0, 0.8}) {
+        SCOPED_TRACE(size);
+        plot->resize(plot->size() * size);
+        settle();
+        const QRectF chart(QPointF(0, 0), QSizeF(plot->Chart1->size()));
+        const QList<DrawnText> drawn = drawnTexts(plot->Chart1);
+        const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == stacked; });
+        ASSERT_NE(it, drawn.end());
+        EXPECT_TRUE(chart.contains(it->box)) << it->box.top() << " to " << it->box.bottom() << " in " << chart.height();
+        // Beside the plot, not over it.
+        EXPECT_LT(it->box.right(), plot->Chart1->findChild<QChartView*>()->chart()->plotArea().left());
+    }
 }
 
 TEST_F(PlotCommandsTest, GraphTitlesAreEditedAsTextOnlyAndAnEmptyOneIsStored)
