@@ -56,7 +56,8 @@ void StackedAxisTitle::place()
     keepRoom(int(std::ceil(fitted.width())) + kEdge);
     const double x = right_ ? chart.width() - fitted.width() - kEdge : kEdge;
     const double centred = chart_->plotArea().center().y() - fitted.height() / 2;
-    const double y = std::clamp(centred, double(kEdge), std::max(double(kEdge), chart.height() - fitted.height() - kEdge));
+    const double lowest = std::max(double(kEdge), chart.height() - fitted.height() - kEdge);
+    const double y = std::clamp(centred, double(kEdge), lowest);
     item_->setPos(x, y);
 }
 
