@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QLegend>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -110,10 +111,13 @@ QImage PaintChartView(QChartView* view, const QSize& size)
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     view->resize(size);
-    // The chart lays out its axes, grid and labels only when it next
-    // handles its events; the picture is taken once they stand where they
-    // are drawn.
+    // The chart lays out its axes, grid and labels, and its legend lays out
+    // its entries, only when they next handle their events; a chart drawn
+    // just before the picture would show an empty legend. The picture is
+    // taken once all of them stand where they are drawn.
     if (QGraphicsLayout* layout = view->chart()->layout())
+        layout->activate();
+    if (QGraphicsLayout* layout = view->chart()->legend()->layout())
         layout->activate();
     QPainter painter(&image);
     view->render(&painter);

@@ -28,6 +28,6 @@ int MarkerStyleOfGraphSymbol(int symbol);
 // is drawn again.
 void ClearChart(QChart* chart);
 
-// A chart view laid out and painted at `size` on white into an image of
-// that size.
+// A chart view laid out (its legend too) and painted at `size` on white
+// into an image of that size.
 QImage PaintChartView(QChartView* view, const QSize& size);

@@ -23,12 +23,17 @@ public:
     // Takes the title away and gives the chart its margins back.
     void remove();
     // Keeps the title at the middle of the plot's height when the plot
-    // moves.
+    // moves, and inside the chart: a title taller than the chart is drawn
+    // smaller, so that all its letters show, and the margin beside the
+    // plot is kept as wide as the title drawn.
     void place();
 
 private:
+    void keepRoom(int room);
+
     QChart* chart_ = nullptr;
     QGraphicsSimpleTextItem* item_ = nullptr;  // the chart's child
     QMargins designMargins_;
     bool right_ = false;
+    int room_ = 0;  // the margin added for the title, in pixels
 };

@@ -83,6 +83,18 @@ void CopyWindowPicture(const WindowPictureSource& source, QLabel* canvas)
 
 namespace {
 
+// The font `widget` shows in, for a painter scaled so that one unit is one
+// of the widget's pixels on `page`. The painter sizes point-sized fonts for
+// the page's resolution and the scale then enlarges them once more, so the
+// size is taken back by the ratio of the two resolutions.
+QFont fontOnPage(const QWidget* widget, const QPaintDevice* page)
+{
+    QFont font = widget->font();
+    if (font.pointSizeF() > 0 && page && page->logicalDpiY() > 0)
+        font.setPointSizeF(font.pointSizeF() * widget->logicalDpiY() / page->logicalDpiY());
+    return font;
+}
+
 // Draws `widget` (a visible child of `area`) at its place in `area`: a chart
 // or graph view by drawing its scene, so that its texts and lines stay text
 // and lines on the page; a label by its text; any other control as it
@@ -98,7 +110,7 @@ void drawChild(QPainter& painter, QWidget* area, QWidget* widget)
             return;
         }
         painter.save();
-        painter.setFont(label->font());
+        painter.setFont(fontOnPage(label, painter.device()));
         painter.setPen(label->palette().color(QPalette::WindowText));
         painter.drawText(place, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
         painter.restore();

@@ -4,6 +4,7 @@
 #include "common/plot/modalwindow.h"
 #include "common/plot/twowayplots.h"
 #include "common/results/analysiswindows.h"
+#include "common/shell/explanationwindow.h"
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
 
@@ -87,14 +88,15 @@ void Grafstyl::Form_Load()
         Grafmode[size_t(i)]->setGeometry(int(100 * scale / 15), int(tops[i] * scale / 15), int(6732 * scale / 15),
                                          int(315 * scale / 15));
     }
-    Label1->setText(QStringLiteral(
+    letterOptions();
+    Label1->setText(ShownParagraph(QStringLiteral(
         "    Because more than one plot will be drawn for this data set, you may wish to depart from the "
         "standard method used to specify the Y-axis. The standard approach uses the range of the cell means "
         "being plotted to determine the range for a plot.  This method allows each plot to have a scale keyed "
         "to the values in it.\r    The other two methods force all of the plots to use the same range.  These "
         "methods facilitate comparison across plots.  You may either use the overall range of the data to "
         "determine the range for the plots, or you may specify particular values to determine the range (for "
-        "example, the end points of a response scale might be used)."));
+        "example, the end points of a response scale might be used).")));
     Grafmode[0]->setChecked(true);
     Grafmode_Click(0);
 }
@@ -147,6 +149,16 @@ void Grafstyl::Form_Resize()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
+    letterOptions();
+}
+
+// The frame's red caption comes from a style sheet, under which the option
+// buttons no longer take the frame's font; they are given it here, so that
+// they are lettered like the frame and the text above it.
+void Grafstyl::letterOptions()
+{
+    for (QRadioButton* option : Grafmode)
+        option->setFont(Frame1->font());
 }
 
 bool Grafstyl::eventFilter(QObject* watched, QEvent* event)

@@ -53,6 +53,7 @@ private:
     // user chose another method after the warning.
     bool askBounds();
     void fallBackToAllScores();
+    void letterOptions();
 
     TwoWayPlots& plots_;
     Shell& shell_;

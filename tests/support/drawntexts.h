@@ -10,6 +10,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ struct DrawnText {
     QString text;
     QPointF centre;
     bool turned = false;
+    QRectF box;  // the text's bounding box in the scene
 };
 
 // `Chart` is a control with picture(): the chart or the graph control.
@@ -37,9 +39,11 @@ QList<DrawnText> drawnTexts(Chart* chart)
         if (!item->isVisible())
             continue;
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            out.push_back({text->toPlainText(), text->sceneBoundingRect().center(), text->sceneTransform().isRotating()});
+            out.push_back({text->toPlainText(), text->sceneBoundingRect().center(), text->sceneTransform().isRotating(),
+                           text->sceneBoundingRect()});
         else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            out.push_back({simple->text(), simple->sceneBoundingRect().center(), simple->sceneTransform().isRotating()});
+            out.push_back({simple->text(), simple->sceneBoundingRect().center(),
+                           simple->sceneTransform().isRotating(), simple->sceneBoundingRect()});
     }
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 // Whether the image holds a pixel of exactly this colour.
 inline bool holdsColour(const QImage& image, const QColor& colour)
@@ -13,4 +14,17 @@ inline bool holdsColour(const QImage& image, const QColor& colour)
             if (QColor(rgb.pixel(x, y)) == colour)
                 return true;
     return false;
+}
+
+// How many pixels of exactly this colour the image holds inside `region`.
+inline int pixelsOfColourIn(const QImage& image, const QColor& colour, const QRect& region)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = region.intersected(rgb.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (QColor(rgb.pixel(x, y)) == colour)
+                ++count;
+    return count;
 }

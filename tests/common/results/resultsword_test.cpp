@@ -17,6 +17,9 @@
 #include "tests/support/imagecolours.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -181,6 +184,16 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     EXPECT_EQ(picture.size(), expected);
     EXPECT_TRUE(holdsColour(picture, QColor(255, 0, 0)));
     EXPECT_TRUE(holdsColour(picture, QColor(0, 0, 255)));
+    // The legend is in the picture as the graph shows it on the screen: a
+    // swatch of each curve's colour in the legend's box.
+    settle();
+    const QImage screen = plot->Graph1->grab().toImage();
+    const QRect legend = plot->Graph1->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
+    for (int s = 1; s <= plot->Graph1->setCount(); ++s) {
+        const QColor colour = plot->Graph1->drawnColor(s);
+        EXPECT_GT(pixelsOfColourIn(screen, colour, legend), 20) << s;
+        EXPECT_EQ(pixelsOfColourIn(picture, colour, legend), pixelsOfColourIn(screen, colour, legend)) << s;
+    }
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 

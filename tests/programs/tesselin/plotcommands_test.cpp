@@ -4,6 +4,7 @@
 // is checked on the chart's (or the graph's) state and on what is drawn.
 
 #include "tests/programs/tesselin/twowayplotstest.h"
+#include "tests/common/output/windowoutputtest.h"
 #include "tests/support/drawntexts.h"
 
 #include "common/plot/marker.h"
@@ -18,11 +19,15 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -198,6 +203,36 @@ TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanB
     EXPECT_FALSE(plot->Verticalitem->isEnabled());
     EXPECT_FALSE(plot->sidewaysitem->isEnabled());
     EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+}
+
+// A y-axis title lettered vertically stands inside the chart, however many
+// letters it has: here 34 letters of 9-point type, about 14 pixels each,
+// which one below the other would need twice the chart's height. It stays
+// inside when the window is made smaller.
+TEST_F(PlotCommandsTest, AVerticallyLetteredYAxisTitleStaysInsideTheChart)
+{
+    Grapher* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const QString title = QStringLiteral("Mean reaction time in milliseconds");
+    editTitle([&](TextEditor* editor) {
+        editor->Text1->setText(title);
+        editor->OKButton->click();
+    });
+    plot->Ytitleitem->trigger();
+    plot->Verticalitem->trigger();
+    const QString stacked = title.split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+    for (double size : {1.0, 0.8}) {
+        SCOPED_TRACE(size);
+        plot->resize(plot->size() * size);
+        settle();
+        const QRectF chart(QPointF(0, 0), QSizeF(plot->Chart1->size()));
+        const QList<DrawnText> drawn = drawnTexts(plot->Chart1);
+        const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == stacked; });
+        ASSERT_NE(it, drawn.end());
+        EXPECT_TRUE(chart.contains(it->box)) << it->box.top() << " to " << it->box.bottom() << " in " << chart.height();
+        // Beside the plot, not over it.
+        EXPECT_LT(it->box.right(), plot->Chart1->findChild<QChartView*>()->chart()->plotArea().left());
+    }
 }
 
 TEST_F(PlotCommandsTest, GraphTitlesAreEditedAsTextOnlyAndAnEmptyOneIsStored)
@@ -601,6 +636,62 @@ TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
     EXPECT_TRUE(plot->CancelButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isVisible());
     qunsetenv("PRINTER_PDF");
+}
+
+namespace {
+
+struct PrintedWord {
+    QString text;
+    double left, right;  // in points
+};
+
+// The words of a printed PDF with their places, as pdftotext -bbox gives them.
+QList<PrintedWord> printedWords(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return {};
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.-]+)\" yMin=\"[0-9.-]+\" "
+                                                 "xMax=\"([0-9.-]+)\" yMax=\"[0-9.-]+\">([^<]*)</word>"));
+    QList<PrintedWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(text.readAllStandardOutput())))
+        words << PrintedWord{m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()};
+    return words;
+}
+
+}  // namespace
+
+// The page is drawn at 15 twips to the screen pixel, so a screen pixel is
+// 15 / 20 = 0.75 point on the page: the label above the chart prints whole,
+// as wide as it shows on the screen times 0.75.
+TEST_F(PlotCommandsTest, PrintGraphPrintsTheLabelAboveTheChartAtItsScreenSize)
+{
+    const QString label = QStringLiteral("Shapes depend on dose");
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores(), label);
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->Label1->text(), label);
+    const double onScreen = QFontMetricsF(plot->Label1->font()).horizontalAdvance(label);
+    ASSERT_LT(onScreen, plot->Label1->width());
+    const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    plot->PrintItem->trigger();
+    qunsetenv("PRINTER_PDF");
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QList<PrintedWord> words = printedWords(pdf);
+    QStringList texts;
+    for (const PrintedWord& w : words)
+        texts << w.text;
+    const qsizetype first = texts.indexOf(QStringLiteral("Shapes"));
+    ASSERT_GE(first, 0) << texts.join(u' ').toStdString();
+    ASSERT_LE(first + 4, texts.size());
+    EXPECT_EQ(texts.mid(first, 4).join(u' '), label);
+    const double printed = words[first + 3].right - words[first].left;
+    EXPECT_NEAR(printed, 0.75 * onScreen, 0.1 * 0.75 * onScreen);
 }
 
 // A printer that cannot be opened (here a PDF in a folder that does not

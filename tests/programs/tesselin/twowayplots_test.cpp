@@ -14,8 +14,12 @@
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/startwindowdriver.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFontMetrics>
@@ -133,6 +137,81 @@ TEST_F(TwoWayPlotsTest, ThePlotIsDrawnInTheCurveColoursAndCopiedAsAPicture)
     ASSERT_FALSE(copied.isNull());
     EXPECT_TRUE(holdsColour(copied, QColor(255, 0, 0)));
     EXPECT_TRUE(holdsColour(copied, QColor(0, 0, 255)));
+}
+
+namespace {
+
+// Checks that `picture` shows the graph's legend: inside the legend's box
+// it holds as many pixels of each curve's colour as the graph shows there
+// on the screen once the window has laid it out (the swatches beside the
+// curves' names).
+void expectLegendIn(const QImage& picture, Grapher* plot)
+{
+    startwindowdriver::Settle();
+    const QImage screen = plot->Graph1->grab().toImage();
+    const QRect box = plot->Graph1->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
+    ASSERT_GT(box.width(), 0);
+    ASSERT_GT(plot->Graph1->setCount(), 1);
+    for (int s = 1; s <= plot->Graph1->setCount(); ++s) {
+        SCOPED_TRACE(s);
+        const QColor colour = plot->Graph1->drawnColor(s);
+        const int shown = pixelsOfColourIn(screen, colour, box);
+        EXPECT_GT(shown, 20);
+        EXPECT_EQ(pixelsOfColourIn(picture, colour, box), shown);
+    }
+}
+
+QImage copiedPicture(Grapher* plot)
+{
+    QGuiApplication::clipboard()->clear();
+    plot->CopyItem->trigger();
+    return QGuiApplication::clipboard()->image();
+}
+
+}  // namespace
+
+// Copy Graph draws the graph afresh and copies it at once: the legend is
+// in the picture at the functional scale values ...
+TEST_F(TwoWayPlotsTest, TheGraphAtScaleValuesIsCopiedWithItsLegend)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group, 0, 0, true);
+    Grapher* plot = showPlots({1});
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(program->plots.PlotMode, 2);
+    const QImage copied = copiedPicture(plot);
+    ASSERT_FALSE(copied.isNull());
+    expectLegendIn(copied, plot);
+}
+
+// ... and at entered abscissa values.
+TEST_F(TwoWayPlotsTest, TheGraphAtEnteredValuesIsCopiedWithItsLegend)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({2});  // Dose x Light
+    ASSERT_NE(plot, nullptr);
+    whenShown<Abscissa>([](Abscissa* entry) {
+        for (const char* value : {"1", "2", "4"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            if (entry->EntryRow < 3)
+                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        entry->NextFactorButton->click();
+        for (const char* value : {"5", "7"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            if (entry->EntryRow < 2)
+                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        entry->ReturnButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(program->plots.PlotMode, 3);
+    ASSERT_TRUE(prompts.boxes().isEmpty());
+    const QImage copied = copiedPicture(plot);
+    ASSERT_FALSE(copied.isNull());
+    expectLegendIn(copied, plot);
 }
 
 // Dose typed 1, 3, 2 (out of order: kept, normalised, on No) and Light

@@ -35,11 +35,13 @@ using Levels = std::vector<int>;
 
 class TwoWayPlotsTest : public TesselinTest {
 protected:
-    // The design questions, the scores typed into the grid and Data OK.
-    void enterData(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    // The problem label and design questions, the scores typed into the
+    // grid and Data OK.
+    void enterData(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores,
+                   const QString& label = QStringLiteral("Exp"))
     {
         start();
-        typeInto(form->Text4, QStringLiteral("Exp"));
+        typeInto(form->Text4, label);
         answerDesign(levels, names);
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         settle();
