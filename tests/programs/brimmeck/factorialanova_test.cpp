@@ -221,24 +221,35 @@ TEST(FactorialAnova, ZeroFRatioWarnsAndNoReturnsToTheGrid)
     }
 }
 
-// Integer scores whose level totals are equal (a1: 1 2 4, a2: 3 2 2, both
-// 7) have SS(A) = 0 exactly: the table shows 0, not a rounding residue of
-// either sign, and F = 0 asks "Warning!!!" (Yes: p = 1). The grand mean 7/3
-// has no exact binary form. Within: 42/9 + 6/9 = 16/3 on 4 df.
+// Integer scores whose level totals of A are equal have SS(A) = 0 exactly:
+// the table shows 0, not a rounding residue of either sign, and F = 0 asks
+// "Warning!!!" (Yes: p = 1). Neither grand mean (10/3, 10/3) has an exact
+// binary form. Within = total: sum x^2 - C = 188 - 100 and 126 - 400/6.
 TEST(FactorialAnova, EqualLevelTotalsOfIntegerScoresGiveAnExactZero)
 {
-    const std::vector<std::vector<double>> fixtures{{1, 3, 2, 2, 4, 2}, {4, 2, 2, 2, 1, 3}};
-    for (const std::vector<double>& values : fixtures) {
+    struct Fixture {
+        BrimmeckRequest request;
+        std::vector<double> values;
+        double within;
+    };
+    const Fixture fixtures[] = {
+        // R x A, A totals 1+0+9, 4+0+6, 2+7+1
+        {{{3, 3}, {"R", "A"}, AnovaKind::IndependentGroups, 1}, {1, 0, 9, 4, 0, 6, 2, 7, 1}, 88.0},
+        // A x R, A totals 0+3+7, 2+0+8
+        {{{2, 3}, {"A", "R"}, AnovaKind::IndependentGroups, 2}, {0, 2, 3, 0, 7, 8}, 178.0 / 3.0},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.within);
         ScriptedPrompter prompter;
         prompter.answer(MsgBoxAnswer::Yes);
-        const BrimmeckTable t = RunBrimmeckAnova({{2, 3}, {"A", "R"}, AnovaKind::IndependentGroups, 2}, values);
+        const BrimmeckTable t = RunBrimmeckAnova(f.request, f.values);
         ASSERT_EQ(labels(t), (QStringList{"Source", "A", "  Within", "Total"}));
         EXPECT_EQ(t.rows[1].ss.number, 0.0);
         EXPECT_EQ(t.rows[1].ss.text, QStringLiteral(" 0"));
         EXPECT_EQ(t.rows[1].ms.text, QStringLiteral(" 0"));
         EXPECT_EQ(t.rows[1].f.text, QStringLiteral(" 0"));
         EXPECT_EQ(num(t.rows[1].p), 1.0);
-        EXPECT_NEAR(num(t.rows[2].ss), 16.0 / 3.0, 1e-13);
+        EXPECT_NEAR(num(t.rows[2].ss), f.within, 1e-12);
         EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("Warning!!!")});
     }
 }
