@@ -151,6 +151,7 @@ void appendTotal(EngineState& state, const SourceSums& sums)
     const std::int64_t df = std::int64_t(state.design.NumScores) - 1;
     r.AnovaTable.setNumber(AnovaGrid::Df, row, double(df), CStr(df));
     r.AnovaTable.setNumber(AnovaGrid::SS, row, sums.totalSS, CStr(sums.totalSS));
+    r.AnovaTable.setRowInfo(row, AnovaGrid::kNoSource, RowKind::Total);
 }
 
 // 3 decimals when some mean square is below 1, else 2.

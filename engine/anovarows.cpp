@@ -3,6 +3,7 @@
 #include "engine/anova.h"
 #include "engine/fprobability.h"
 
+#include "common/stats/zerotest.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -25,8 +26,7 @@ bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt)
 
 bool ErrorMeanSquareIsZero(double ms, const AnovaResults& results)
 {
-    constexpr double kZeroShareOfTotal = 1e-10;
-    return !(ms > kZeroShareOfTotal * results.TotalSS);
+    return stats::IsZeroShare(ms, results.TotalSS);
 }
 
 QString UndefinedFRatioPrompt(const QString& label, bool nestedLayout)
@@ -89,9 +89,10 @@ int TableRows::sourceDf(unsigned mask) const
     return df;
 }
 
-int TableRows::appendRow(const QString& label, int df, double ss, unsigned factors, RowKind kind)
+int TableRows::appendRow(const QString& label, int df, double rawSS, unsigned factors, RowKind kind)
 {
     AnovaResults& r = state_.results;
+    const double ss = stats::CleanSumOfSquares(rawSS, sums_.totalSS);
     const int row = ++r.AnovaRowCount;
     AnovaGrid& t = r.AnovaTable;
     t.cell(AnovaGrid::Source, row) = label;

@@ -7,14 +7,10 @@
 
 #include <vector>
 
-// True when an error mean square is too small to divide by: at most a
-// 1e-10 part of the sum of squares about the grand mean (results.TotalSS).
-// An error term that is exactly zero in exact arithmetic keeps only rounding
-// noise of about 1e-15 of that sum, and a real error term holds far more
-// than 1e-10 of it. Judged against the spread of the scores themselves, the
-// same data give the same F tests in any unit (a fixed bound would lose
-// every test of scores measured in millionths). A negative or undefined
-// mean square counts as zero.
+// True when an error mean square is too small to divide by: zero by the
+// suite's shared test (stats::IsZeroShare) against the sum of squares about
+// the grand mean (results.TotalSS), so the same data give the same F tests
+// in any unit. A negative or undefined mean square counts as zero.
 bool ErrorMeanSquareIsZero(double ms, const AnovaResults& results);
 
 // The sources of a k-factor design in table order: main effects in factor
@@ -50,7 +46,8 @@ public:
 
     // Appends a row: label, df in Str form (" 3"), SS and MS = SS / df in
     // the default number text, each text with its number beside it, and the
-    // factors of the source it shows. Returns its row.
+    // factors of the source it shows. An SS that is zero within rounding of
+    // the total (stats::CleanSumOfSquares) is written as 0. Returns its row.
     int appendRow(const QString& label, int df, double ss, unsigned factors = AnovaGrid::kNoSource,
                   RowKind kind = RowKind::Other);
     // Appends the row of a source of the design.

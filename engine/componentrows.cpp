@@ -4,6 +4,8 @@
 #include "engine/fprobability.h"
 #include "engine/sums.h"
 
+#include "common/stats/zerotest.h"
+
 #include "platform/basic.h"
 
 #include <cmath>
@@ -189,6 +191,7 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
     double errorSS = -ss;
     for (double ls : bySubject)
         errorSS += ls * ls / perSubjectTotal;
+    errorSS = stats::CleanSumOfSquares(errorSS, rows_.sums().totalSS);
     const int errorDf = state_.results.FactorDf[size_t(subjects)];
 
     if (!state_.analysis.IsNested) {
@@ -273,7 +276,9 @@ bool ComponentRows::completeResiduals()
 {
     AnovaGrid& t = state_.results.AnovaTable;
     for (int errorRow : residualErrorRows_) {
-        const double ss = CDbl(t.text(AnovaGrid::SS, errorRow - 4)) - CDbl(t.text(AnovaGrid::SS, errorRow - 2));
+        const double ss = stats::CleanSumOfSquares(
+            CDbl(t.text(AnovaGrid::SS, errorRow - 4)) - CDbl(t.text(AnovaGrid::SS, errorRow - 2)),
+            rows_.sums().totalSS);
         const double df = CDbl(t.text(AnovaGrid::Df, errorRow));
         const double ms = df > 0 ? ss / df : 0.0;
         t.setNumber(AnovaGrid::SS, errorRow, ss, CStr(ss));

@@ -355,9 +355,11 @@ void NestedTable::writeBack(int rowsBefore)
         table_.setEntry(AnovaGrid::MS, r, id.ms);
         table_.setRowInfo(r, id.factors, id.kind);
     }
-    for (int r = count() + 1; r <= rowsBefore; ++r)
+    for (int r = count() + 1; r <= rowsBefore; ++r) {
         for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
             table_.clearCell(c, r);
+        table_.setRowInfo(r, AnovaGrid::kNoSource, RowKind::Other);
+    }
 }
 
 bool ApplyNesting(EngineState& state)

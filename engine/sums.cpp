@@ -1,5 +1,7 @@
 #include "engine/sums.h"
 
+#include "common/stats/zerotest.h"
+
 #include <QtGlobal>
 
 #include <bit>
@@ -110,7 +112,7 @@ SourceSums ComputeSourceSums(const CellArray& cells)
         double sum = 0.0;
         for (double e : table)
             sum += e * e;
-        out.SS[mask] = perCell * sum;
+        out.SS[mask] = stats::CleanSumOfSquares(perCell * sum, out.totalSS);
     }
     out.totals = std::move(totals);
     return out;

@@ -38,7 +38,9 @@ struct SourceSums {
 // raw(S) - C - sum of SS(proper subsets of S), but works on deviations, so
 // ordinary data such as reaction times near 1000 ms keep their significant
 // digits instead of losing them to the cancellation of two huge sums, and a
-// source with no effect gets exactly 0 when its margin means are equal.
+// source with no effect gets exactly 0 when its margin means are equal. A
+// sum left by rounding alone (stats::CleanSumOfSquares against the total)
+// is 0 as well.
 //
 // The marginal tables are built by collapsing, from the smallest table one
 // factor larger, so each table costs its parent's size rather than a pass

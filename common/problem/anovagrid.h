@@ -25,7 +25,7 @@ struct GridEntry {
 // What a row of the table shows, so that later steps (the nested layout)
 // can tell rows apart without searching factor letters inside labels.
 enum class RowKind {
-    Other,          // header, pooled, closing and note rows
+    Other,          // header, pooled, within and note rows
     Source,         // a main effect or interaction (the Subjects row included)
     CrossedError,   // a source's interaction with the Subjects factor
     Component,      // a bilinear or other component of an interaction
@@ -33,6 +33,7 @@ enum class RowKind {
     BilinearError,  // a bilinear component's error row marked for the nested layout
     Residual,       // what the bilinear component leaves of an interaction
     ResidualError,  // the residual's error row in the Subjects error layout
+    Total,          // the closing "Total" row
 };
 
 class AnovaGrid {
@@ -65,8 +66,9 @@ public:
     // The factors of the source a row shows (bit f-1 for factor f): a main
     // effect or interaction, its error row in the Subjects error layout
     // (the source's factors and the Subjects factor), or kNoSource for the
-    // header, pooled, component and closing rows. Lets the nested layout
-    // match rows with its lists by factor rather than by name.
+    // header, pooled, component and closing rows (the Total row among them,
+    // whose kind is Total). Lets the nested layout match rows with its lists
+    // by factor rather than by name.
     unsigned rowFactors(int row) const;
     RowKind rowKind(int row) const;
     void setRowInfo(int row, unsigned factors, RowKind kind);

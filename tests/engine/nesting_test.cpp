@@ -194,3 +194,21 @@ TEST(ApplyNesting, TheHeaderKeepsItsFAndPHeadings)
     EXPECT_EQ(rows[0].f.text, "F");
     EXPECT_EQ(rows[0].p.text, "  p");
 }
+
+// The Total row of a nested table is marked as Total and belongs to no
+// source, as in the crossed table of the same scores; the rework moves
+// rows up, and Total lands where a source or error row stood before.
+TEST(ApplyNesting, TheTotalRowIsMarkedAsTotal)
+{
+    AnalysisRequest crossed = splitPlotRequest();
+    crossed.nesting.clear();
+    for (const AnalysisRequest& request : {splitPlotRequest(), crossed}) {
+        SCOPED_TRACE(request.nesting.size());
+        const std::vector<TableRow> rows = RunAnalysis(request, kSplitPlotScores).rows;
+        ASSERT_EQ(rows.back().source, "Total");
+        EXPECT_EQ(rows.back().kind, RowKind::Total);
+        EXPECT_EQ(rows.back().factors, AnovaGrid::kNoSource);
+        for (size_t r = 0; r + 1 < rows.size(); ++r)
+            EXPECT_NE(rows[r].kind, RowKind::Total) << rows[r].source.toStdString();
+    }
+}

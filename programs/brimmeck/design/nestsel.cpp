@@ -4,7 +4,7 @@
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
-#include "programs/brimmeck/design/nestingclosure.h"
+#include "programs/brimmeck/engine/nestingclosure.h"
 
 #include <QListWidget>
 

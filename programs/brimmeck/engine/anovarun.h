@@ -8,9 +8,6 @@
 
 namespace brimmeck {
 
-// Below this an error mean square is taken as zero.
-constexpr double kZeroMeanSquare = 1e-8;
-
 class AnovaRun {
 public:
     AnovaRun(const BrimmeckDesign& design, const UnequalCellInputs& unequal, const PoolLists& pools,
@@ -42,6 +39,14 @@ public:
     void writeRow(int row, const QString& label, std::int64_t df, double ss, unsigned mask, RowKind kind);
     // F of `row` against the mean square of `errorRow` and its p.
     void testAgainst(int row, int errorRow);
+    // The sum of squares the Total row shows: of the raw scores in the
+    // unequal cell size analyses, else of the cells.
+    double totalSS() const;
+    // True when the mean square of `row` is too small to divide by: zero by
+    // the suite's shared test (stats::IsZeroShare) against totalSS(), so the
+    // same data give the same F tests in any unit. An empty cell counts as
+    // zero.
+    bool errorMeanSquareIsZero(int row) const;
     // "Undefined F-ratio!": true when the user goes on.
     bool askUndefinedF(const QString& prompt);
     void tooManyImputedScores();

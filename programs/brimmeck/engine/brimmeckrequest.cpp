@@ -2,6 +2,7 @@
 
 #include "programs/brimmeck/engine/designatedfactor.h"
 #include "programs/brimmeck/engine/factorialanova.h"
+#include "programs/brimmeck/engine/nestingclosure.h"
 #include "programs/brimmeck/engine/nestinglists.h"
 
 #include "platform/basicerror.h"
@@ -29,6 +30,20 @@ bool unequalRun(const BrimmeckRequest& request)
 QString nameOf(const BrimmeckRequest& request, int factor)
 {
     return request.names.isEmpty() ? QString(QLatin1Char(char('A' + factor - 1))) : request.names[factor - 1];
+}
+
+// The statements closed under implication as the design window closes the
+// user's choices ("C in B" and "B in A" bring "C in A"); a chain that
+// contradicts itself is refused with the window's message.
+std::vector<NestingStatement> closedNestings(const BrimmeckRequest& request)
+{
+    QStringList names{QString()};
+    for (int f = 1; f <= int(request.levels.size()); ++f)
+        names << nameOf(request, f);
+    const NestingClosure closure = CloseNestings(request.nesting, names);
+    if (closure.outcome != NestingClosure::Outcome::Closed)
+        refuse(closure.message);
+    return closure.relations;
 }
 
 void checkDesign(const BrimmeckRequest& request)
@@ -64,6 +79,7 @@ void checkDesign(const BrimmeckRequest& request)
         if (!statements.insert({n.nested, n.nesting}).second || statements.count({n.nesting, n.nested}))
             refuse(QStringLiteral("Factors %1 and %2 are nested twice.").arg(n.nested).arg(n.nesting));
     }
+    closedNestings(request);
     if (request.imputedScoreCount < 0)
         refuse(QStringLiteral("The number of imputed scores cannot be negative."));
 }
@@ -112,7 +128,7 @@ BrimmeckDesign DesignOf(const BrimmeckRequest& request, const std::vector<double
         ? request.plannedScoresPerCell
         : d.Levels[size_t(request.designatedFactor)];
     d.NestingSpecified = !request.nesting.empty();
-    d.Nestings = request.nesting;
+    d.Nestings = closedNestings(request);
     d.ImputedScoreCount = request.imputedScoreCount;
     return d;
 }

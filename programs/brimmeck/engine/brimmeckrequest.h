@@ -41,12 +41,16 @@ struct BrimmeckTable {
 // unequal cell size analyses) or above the limit, names missing, repeated,
 // not one letter or "x", a designated factor that does not exist or is
 // missing where the analysis type needs it, a nesting statement naming a
-// factor that does not exist, a factor nested in itself or a repeated
-// statement, a negative imputed-score count. A value that is not finite is
+// factor that does not exist, a factor nested in itself, a repeated
+// statement or statements whose chain contradicts itself (A in B, B in C,
+// C in A), a negative imputed-score count. A value that is not finite is
 // refused with BasicError::Overflow, naming its position from 1.
 void CheckBrimmeckRequest(const BrimmeckRequest& request, const std::vector<double>& values);
 
-// The design state the request describes, with `values` as its cells.
+// The design state the request describes, with `values` as its cells. Its
+// nesting statements are the request's closed under implication, as the
+// design window closes the user's choices (CloseNestings): "C in B" and
+// "B in A" give the same design as the three statements with "C in A".
 BrimmeckDesign DesignOf(const BrimmeckRequest& request, const std::vector<double>& values);
 
 // Checks, builds the design, builds the pool lists of a nested design, takes

@@ -53,7 +53,7 @@ bool withinRow(AnovaRun& run)
     if (r.UnequalWithinDf > 0)
         run.put(AnovaGrid::MS, within, r.UnequalWithinSS / r.UnequalWithinDf);
 
-    if (r.UnequalWithinDf > 0 && run.number(AnovaGrid::MS, within) >= kZeroMeanSquare) {
+    if (r.UnequalWithinDf > 0 && !run.errorMeanSquareIsZero(within)) {
         for (int row = 2; row < within; ++row)
             run.testAgainst(row, within);
     } else {
@@ -74,16 +74,14 @@ void totalRow(AnovaRun& run)
     BrimmeckResults& r = run.r;
     const int row = ++r.AnovaTableRows;
     r.AnovaTable.cell(AnovaGrid::Source, row) = QStringLiteral("Total");
-    if (unweightedMeans(run.u)) {
+    r.AnovaTable.setRowInfo(row, AnovaGrid::kNoSource, RowKind::Total);
+    if (unweightedMeans(run.u))
         run.putDf(row, CLng(run.u.UnweightedTotalDf));
-        run.put(AnovaGrid::SS, row, run.u.UnweightedTotalSS);
-    } else if (run.u.ProportionalOrGroupMode) {
+    else if (run.u.ProportionalOrGroupMode)
         run.putDf(row, run.u.ProportionalTotalDf);
-        run.put(AnovaGrid::SS, row, run.u.ProportionalTotalSS);
-    } else {
+    else
         run.putDf(row, std::int64_t(run.d.NumScores) - run.d.ImputedScoreCount - 1);
-        run.put(AnovaGrid::SS, row, run.sums.TotalSS);
-    }
+    run.put(AnovaGrid::SS, row, run.totalSS());
 }
 
 // Equal cell sizes: the rows' sums of squares must add up to the total, or

@@ -2,6 +2,7 @@
 
 #include "programs/brimmeck/engine/anovarun.h"
 
+#include "common/stats/zerotest.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -100,6 +101,20 @@ std::int64_t AnovaRun::sourceDf(unsigned mask) const
     return df;
 }
 
+double AnovaRun::totalSS() const
+{
+    if (u.UnweightedMeansMode && !u.AttritionTestMode)
+        return u.UnweightedTotalSS;
+    if (u.ProportionalOrGroupMode)
+        return u.ProportionalTotalSS;
+    return sums.TotalSS;
+}
+
+bool AnovaRun::errorMeanSquareIsZero(int row) const
+{
+    return empty(AnovaGrid::MS, row) || stats::IsZeroShare(number(AnovaGrid::MS, row), totalSS());
+}
+
 void AnovaRun::testAgainst(int row, int errorRow)
 {
     const double f = number(AnovaGrid::MS, row) / number(AnovaGrid::MS, errorRow);
@@ -177,7 +192,7 @@ bool placeSource(AnovaRun& run, unsigned mask)
         run.put(AnovaGrid::MS, row, ss / double(df - imputed));
         r.ImputedDfRow = row;
     }
-    if (run.number(AnovaGrid::MS, row) >= kZeroMeanSquare) {
+    if (!run.errorMeanSquareIsZero(row)) {
         run.testAgainst(row - 1, row);
         return true;
     }

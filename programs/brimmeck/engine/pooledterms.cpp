@@ -316,7 +316,7 @@ bool NestedLayout::test()
             if (rows_[size_t(error - 2)].poolList != subjectsPoolList_ && run_.d.ImputedScoreCount > 0)
                 run_.r.ImputedDfRow = error;
         }
-        if (run_.number(AnovaGrid::MS, error) < kZeroMeanSquare) {
+        if (run_.errorMeanSquareIsZero(error)) {
             const QString prompt = QStringLiteral("The Mean Square for the denominator of the F-ratio associated with the ")
                 + t.text(AnovaGrid::Source, row)
                 + QStringLiteral(" source is zero.  This condition prohibits evaluation of the F-ratio, and is usually "

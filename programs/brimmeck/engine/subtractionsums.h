@@ -6,11 +6,18 @@
 // with T the marginal totals, n the cells behind each total and
 // C = (grand total)^2 / cells.
 //
-// The values are centred on their grand mean before the margins are summed.
-// That changes no source's SS (every term is a function of the deviations)
-// but brings C to zero, so the subtraction no longer cancels the digits of
-// scores that are large and close together (reaction times near 1000 ms)
-// the way sum T^2 / n - C on the raw scores does.
+// The values are taken less the value nearest their grand mean before the
+// margins are summed. That changes no source's SS (every term is a function
+// of the deviations) but keeps C small, so the subtraction no longer cancels
+// the digits of scores that are large and close together (reaction times
+// near 1000 ms) the way sum T^2 / n - C on the raw scores does; the sums
+// and their differences are formed in extended precision (long double).
+// Differences from one of the values are exact for integer scores and for
+// scores on a common offset, where differences from the grand mean (7/3 ...)
+// are not: levels whose totals are equal then give T^2 / n and C as the
+// same number, and their SS is exactly 0. What rounding leaves of a zero sum
+// elsewhere, above or below zero, is taken as 0 (stats::CleanSumOfSquares
+// against the total): no SS is negative.
 
 #include "common/problem/cellarray.h"
 
@@ -25,7 +32,7 @@ struct SubtractionSums {
     double GrandTotal = 0.0;
     double CellSumSq = 0.0;       // sum of the squared values
     double CorrectionTerm = 0.0;  // GrandTotal^2 / cells
-    double TotalSS = 0.0;         // sum of squared deviations from the grand mean
+    double TotalSS = 0.0;         // sum of squared deviations from the grand mean, never below 0
 };
 
 // Every source of a design of 1 to 8 factors. The marginal table of any one

@@ -110,9 +110,13 @@ TEST(FactorialAnova, PlacesSourcesInTableOrder)
 // Seeded random designs of 2 to 8 factors under every analysis type: the
 // rows' sums of squares add up to Total; the within term is the sum of the
 // sources with the Replicates factor, found by the shared deviation sweep.
+// A source whose SS is below 1e-10 of the total counts as no effect (one
+// interaction of the eight-factor design holds 8.4e-11 of it): its F is 0
+// and the zero-F warning, answered Yes, is the only question asked.
 TEST(FactorialAnova, TablesAddUpToTotalOnRandomDesigns)
 {
     ScriptedPrompter prompter;
+    int zeroFRows = 0;
     std::mt19937 rng(18);
     for (int k = 2; k <= 8; ++k) {
         for (AnovaKind kind : {AnovaKind::IndependentGroups, AnovaKind::RepeatedMeasures, AnovaKind::NoFRatios}) {
@@ -130,9 +134,16 @@ TEST(FactorialAnova, TablesAddUpToTotalOnRandomDesigns)
             std::normal_distribution<double> score(100.0, 15.0);
             for (double& x : values)
                 x = score(rng);
+            for (int i = 0; i < 4; ++i)
+                prompter.answer(MsgBoxAnswer::Yes);
             const BrimmeckTable t = RunBrimmeckAnova(request, values);
             ASSERT_EQ(t.end, RunEnd::Completed);
             ASSERT_EQ(t.rows.back().source, QStringLiteral("Total"));
+            for (const AnovaRow& row : t.rows)
+                if (row.f.number == 0.0) {
+                    EXPECT_EQ(row.ss.number, 0.0);
+                    ++zeroFRows;
+                }
             double sum = 0.0;
             for (size_t r = 1; r + 1 < t.rows.size(); ++r)
                 sum += num(t.rows[r].ss);
@@ -155,7 +166,9 @@ TEST(FactorialAnova, TablesAddUpToTotalOnRandomDesigns)
             EXPECT_EQ(int(num(t.rows.back().df)), int(cells) - 1);
         }
     }
-    EXPECT_TRUE(prompter.boxes().isEmpty());
+    EXPECT_EQ(prompter.boxes().size(), zeroFRows);
+    for (const QString& title : prompter.titles())
+        EXPECT_EQ(title, QStringLiteral("Warning!!!"));
 }
 
 // Imputed scores reduce the df of the error row of all factors; as many as
@@ -205,6 +218,39 @@ TEST(FactorialAnova, ZeroFRatioWarnsAndNoReturnsToTheGrid)
         EXPECT_EQ(t.returnToEntryRequested, answer == MsgBoxAnswer::No);
         EXPECT_EQ(t.end, RunEnd::Completed);
         EXPECT_EQ(t.rows.back().source, QStringLiteral("Total"));
+    }
+}
+
+// Integer scores whose level totals of A are equal have SS(A) = 0 exactly:
+// the table shows 0, not a rounding residue of either sign, and F = 0 asks
+// "Warning!!!" (Yes: p = 1). Neither grand mean (10/3, 10/3) has an exact
+// binary form. Within = total: sum x^2 - C = 188 - 100 and 126 - 400/6.
+TEST(FactorialAnova, EqualLevelTotalsOfIntegerScoresGiveAnExactZero)
+{
+    struct Fixture {
+        BrimmeckRequest request;
+        std::vector<double> values;
+        double within;
+    };
+    const Fixture fixtures[] = {
+        // R x A, A totals 1+0+9, 4+0+6, 2+7+1
+        {{{3, 3}, {"R", "A"}, AnovaKind::IndependentGroups, 1}, {1, 0, 9, 4, 0, 6, 2, 7, 1}, 88.0},
+        // A x R, A totals 0+3+7, 2+0+8
+        {{{2, 3}, {"A", "R"}, AnovaKind::IndependentGroups, 2}, {0, 2, 3, 0, 7, 8}, 178.0 / 3.0},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.within);
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::Yes);
+        const BrimmeckTable t = RunBrimmeckAnova(f.request, f.values);
+        ASSERT_EQ(labels(t), (QStringList{"Source", "A", "  Within", "Total"}));
+        EXPECT_EQ(t.rows[1].ss.number, 0.0);
+        EXPECT_EQ(t.rows[1].ss.text, QStringLiteral(" 0"));
+        EXPECT_EQ(t.rows[1].ms.text, QStringLiteral(" 0"));
+        EXPECT_EQ(t.rows[1].f.text, QStringLiteral(" 0"));
+        EXPECT_EQ(num(t.rows[1].p), 1.0);
+        EXPECT_NEAR(num(t.rows[2].ss), f.within, 1e-12);
+        EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("Warning!!!")});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/programs/brimmeck/tablerows.h"
 
 #include "engine/sums.h"
+#include "platform/basicerror.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 
@@ -119,4 +120,63 @@ TEST(NestedAnova, IncompletePoolListKeepsEverySumOfSquares)
     EXPECT_NEAR(sum, 59.5, 1e-12);
     EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, total), QStringLiteral("Total"));
     EXPECT_TRUE(prompter.boxes().isEmpty());  // no "Incomplete table!"
+}
+
+// The nested table's Total row is marked as Total and belongs to no source,
+// as in the crossed table of the same scores (whose SxAxB error term is 0:
+// the question about AxB is answered Yes).
+TEST(NestedAnova, TheTotalRowIsMarkedAsTotal)
+{
+    ScriptedPrompter prompter;
+    BrimmeckRequest crossed = splitPlot();
+    crossed.nesting.clear();
+    for (const BrimmeckRequest& request : {splitPlot(), crossed}) {
+        SCOPED_TRACE(request.nesting.size());
+        prompter.answer(MsgBoxAnswer::Yes);
+        const BrimmeckTable t = RunBrimmeckAnova(request, kSplitPlot);
+        ASSERT_EQ(t.rows.back().source, QStringLiteral("Total"));
+        EXPECT_EQ(t.rows.back().kind, RowKind::Total);
+        EXPECT_EQ(t.rows.back().factors, AnovaGrid::kNoSource);
+    }
+}
+
+// A chain of nestings given without the nesting it implies ("C in B" and
+// "B in A" without "C in A") is closed as the design window closes the
+// user's choices: the same table as the closed description. Independent
+// groups A, B, C of 2 levels with 2 replicates R.
+TEST(NestedAnova, UnclosedChainGivesTheTableOfTheClosedChain)
+{
+    ScriptedPrompter prompter;
+    BrimmeckRequest unclosed{{2, 2, 2, 2}, {"A", "B", "C", "R"}, AnovaKind::IndependentGroups, 4};
+    unclosed.nesting = {{3, 2}, {2, 1}};
+    BrimmeckRequest closed = unclosed;
+    closed.nesting = {{3, 2}, {2, 1}, {3, 1}};
+    const std::vector<double> values{3, 5, 4, 8, 5, 7, 6, 12, 2, 9, 4, 4, 7, 1, 6, 10};
+    const BrimmeckTable a = RunBrimmeckAnova(unclosed, values);
+    const BrimmeckTable b = RunBrimmeckAnova(closed, values);
+    EXPECT_EQ(labels(a), labels(b));
+    EXPECT_EQ(labels(b), (QStringList{"Source", "A", "B +", "C +", "  Within", "Total"}));
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (size_t r = 1; r < a.rows.size(); ++r) {
+        SCOPED_TRACE(b.rows[r].source.toStdString());
+        EXPECT_EQ(a.rows[r].df.text, b.rows[r].df.text);
+        EXPECT_EQ(a.rows[r].ss.text, b.rows[r].ss.text);
+        EXPECT_EQ(a.rows[r].f.text, b.rows[r].f.text);
+    }
+}
+
+// Nestings that close into a ring (A in B, B in C, C in A) are refused with
+// the design window's message, before anything is computed.
+TEST(NestedAnova, RingOfNestingsIsRefused)
+{
+    ScriptedPrompter prompter;
+    BrimmeckRequest ring{{2, 2, 2, 2}, {"A", "B", "C", "R"}, AnovaKind::IndependentGroups, 4};
+    ring.nesting = {{1, 2}, {2, 3}, {3, 1}};
+    try {
+        RunBrimmeckAnova(ring, std::vector<double>(16, 1.0));
+        ADD_FAILURE() << "a ring of nestings was accepted";
+    } catch (const BasicError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("This is a contradiction"))) << e.description().toStdString();
+    }
+    EXPECT_TRUE(prompter.boxes().isEmpty());
 }

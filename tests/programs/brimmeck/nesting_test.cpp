@@ -2,7 +2,7 @@
 // the statements, the refusals of two factors nested under each other, and
 // the dialog's list and checks driven from the design window.
 
-#include "programs/brimmeck/design/nestingclosure.h"
+#include "programs/brimmeck/engine/nestingclosure.h"
 #include "programs/brimmeck/design/nestsel.h"
 #include "programs/brimmeck/design/form3.h"
 #include "tests/programs/brimmeck/brimmecktest.h"

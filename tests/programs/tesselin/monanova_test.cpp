@@ -260,8 +260,13 @@ TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
     EXPECT_EQ(prompts.boxes().first().buttonsAndIcon, MsgBoxStyle::Exclamation);
     // Every transformed score goes back to the cell of its own score: in
     // the cells the transformed scores follow the order of the originals.
+    // BxG's sum of squares in the transformed scores is zero within rounding
+    // of the total: it shows as 0, and F = 0 asks the warning, answered Yes.
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Yes);
     m->AnovaButton->click();
     settle();
+    EXPECT_EQ(prompts.titles(), QStringList{"Warning!!!"});
     ASSERT_NE(table(), nullptr);
     const std::vector<double> cells = WorkingCellArray(program->engine).values();
     ASSERT_EQ(cells.size(), scores.size());

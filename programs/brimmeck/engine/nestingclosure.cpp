@@ -1,4 +1,4 @@
-#include "programs/brimmeck/design/nestingclosure.h"
+#include "programs/brimmeck/engine/nestingclosure.h"
 
 #include <algorithm>
 
