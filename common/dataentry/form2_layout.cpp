@@ -47,7 +47,8 @@ double Form2::gridScale() const
 // grid's font and the margin the grid keeps on either side of a cell's text.
 double Form2::cellWidthTwips(const QString& text) const
 {
-    const int margin = Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
+    const int margin =
+        Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
     return textWidthTwips(text) + 2 * margin * Grid1->twipsPerPixelX();
 }
 
@@ -120,8 +121,8 @@ void Form2::shortenFactorNames()
         if (cut.size() < name.size())
             design_.NamesShortened = true;
         name = cut;
-        Grid1->setColWidth(2 * (f - 1),
-                           fixedColumnWidth(1.5 * textWidthTwips(cut) + 0.6 * w, cellWidthTwips(cut)));
+        const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
+        Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
         for (int r = 0; r < design_.NumScores; ++r)
             Grid1->setTextMatrix(r, 2 * (f - 1), cut);
     }
