@@ -10,6 +10,8 @@
 //     function's declaration (a parameter named topic or ...Topic):
 //     ShowWhatsThisTopic(Grid1, helpFile, 80); CountBox_MouseUp(Text1, 10);
 
+#include "common/dataentry/dataentry.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +19,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <string>
 
 namespace helptopics {
 
@@ -151,6 +156,32 @@ inline QStringList ContentsFaults(const QString& html)
             faults << QStringLiteral("no such section: ") + link;
     faults.sort();
     return faults;
+}
+
+// Every topic a program's windows can open: those in the sources of the
+// platform, of the shared windows and of the program's own folder
+// `programFolder` (below the source root), and those the program gives its
+// data grid.
+inline QSet<int> ProgramTopics(const QString& sourceRoot, const QString& programFolder,
+                               const DataEntryOptions& grid)
+{
+    QSet<int> topics = TopicsInSources({sourceRoot + QStringLiteral("/platform"),
+                                        sourceRoot + QStringLiteral("/common"),
+                                        sourceRoot + QLatin1Char('/') + programFolder});
+    topics += {grid.applyHelpTopic, grid.revertHelpTopic, grid.buttonTopics.dataOk,
+               grid.buttonTopics.transform, grid.buttonTopics.graphs, grid.buttonTopics.screen};
+    return topics;
+}
+
+// The numbers in ascending order, for a failure message.
+inline std::string Listed(const QSet<int>& numbers)
+{
+    QList<int> sorted(numbers.begin(), numbers.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::string text;
+    for (int n : sorted)
+        text += std::to_string(n) + " ";
+    return text;
 }
 
 }  // namespace helptopics

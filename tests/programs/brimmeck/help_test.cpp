@@ -4,22 +4,9 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/dataentry/dataentry.h"
 #include "tests/support/helptopics.h"
 
-#include <algorithm>
-
 namespace {
-
-std::string Listed(const QSet<int>& numbers)
-{
-    QList<int> sorted(numbers.begin(), numbers.end());
-    std::sort(sorted.begin(), sorted.end());
-    std::string text;
-    for (int n : sorted)
-        text += std::to_string(n) + " ";
-    return text;
-}
 
 // The help file that the build puts beside the program.
 QString helpFile()
@@ -34,20 +21,16 @@ TEST_F(BrimmeckTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
     start();
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    QSet<int> topics = helptopics::TopicsInSources(
-        {QStringLiteral(SOURCE_ROOT "/platform"), QStringLiteral(SOURCE_ROOT "/common"),
-         QStringLiteral(SOURCE_ROOT "/programs/brimmeck")});
-    // The data grid's topics are those Brimmeck gives its grid.
-    const DataEntryOptions& grid = program->dataEntry.options;
-    topics += {grid.applyHelpTopic, grid.revertHelpTopic, grid.buttonTopics.dataOk,
-               grid.buttonTopics.transform, grid.buttonTopics.graphs, grid.buttonTopics.screen};
+    const QSet<int> topics = helptopics::ProgramTopics(
+        QStringLiteral(SOURCE_ROOT), QStringLiteral("programs/brimmeck"),
+        program->dataEntry.options);
     // The reading finds topics in each of their forms: a number passed to
     // a start window box's or the grid's help, a list and a single constant.
     for (int known : {10, 80, 150, 210})
         EXPECT_TRUE(topics.contains(known)) << known;
 
     const QSet<int> missing = topics - helptopics::TopicAnchors(html);
-    EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << Listed(missing);
+    EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << helptopics::Listed(missing);
 }
 
 TEST(BrimmeckHelp, TheContentsListEverySection)
