@@ -139,6 +139,10 @@ private:
     // Load steps.
     std::span<const ControlPlace> designedPlaces() const;
     double gridDesignWidth() const;
+    double gridScale() const;
+    double cellWidthTwips(const QString& text) const;
+    double levelColumnNeed(int factor) const;
+    int fixedColumnWidth(double designed, double need, double narrow = 1.0) const;
     void buildGrid();
     void shortenFactorNames();
     void recordColumnFractions();

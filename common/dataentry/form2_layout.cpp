@@ -12,11 +12,14 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 // The grid's designed width: the factor names are shortened when the name
-// and level columns leave less than 3000 twips of it for the scores.
+// and level columns leave less than 3000 designed twips of the grid for the
+// scores.
 double Form2::gridDesignWidth() const
 {
     for (const ControlPlace& place : designedPlaces())
@@ -26,9 +29,44 @@ double Form2::gridDesignWidth() const
     return 0;
 }
 
+// Widths of the grid's columns are measured in the font the grid draws in,
+// which the layout scales with the screen, not in the window's own font.
 double Form2::textWidthTwips(const QString& text) const
 {
-    return QFontMetricsF(font()).horizontalAdvance(text) * Grid1->twipsPerPixelX();
+    return QFontMetricsF(Grid1->font()).horizontalAdvance(text) * Grid1->twipsPerPixelX();
+}
+
+// The grid's width on the screen over its designed width: the layout's
+// scale, by which the texts measured in the grid's font grow as well.
+double Form2::gridScale() const
+{
+    return Grid1->width() * Grid1->twipsPerPixelX() / gridDesignWidth();
+}
+
+// The width a fixed column needs to show `text` whole: the text in the
+// grid's font and the margin the grid keeps on either side of a cell's text.
+double Form2::cellWidthTwips(const QString& text) const
+{
+    const int margin =
+        Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
+    return textWidthTwips(text) + 2 * margin * Grid1->twipsPerPixelX();
+}
+
+// The widest level text of `factor` (its labels or its level numbers) as
+// cellWidthTwips measures it.
+double Form2::levelColumnNeed(int factor) const
+{
+    double widest = 0;
+    for (int level = 1; level <= design_.FactorLevels[size_t(factor)]; ++level)
+        widest = std::max(widest, cellWidthTwips(LevelText(design_, factor, level)));
+    return widest;
+}
+
+// A fixed column's width: `designed`, widened where a text `need` wide
+// would not show whole in it, times `narrow`.
+int Form2::fixedColumnWidth(double designed, double need, double narrow) const
+{
+    return int(std::lround(std::max(designed, need) * narrow));
 }
 
 void Form2::buildGrid()
@@ -45,13 +83,14 @@ void Form2::buildGrid()
         const QString& name = design_.FactorNames[size_t(f)];
         const double t = textWidthTwips(name);
         const double extra = name.size() == 1 ? 0.6 * w : name.size() <= 3 ? 0.5 * w : 0.0;
-        Grid1->setColWidth(2 * (f - 1), int(std::lround((1.5 * t + extra) * narrow)));
+        Grid1->setColWidth(2 * (f - 1),
+                           fixedColumnWidth(1.5 * t + extra, cellWidthTwips(name), narrow));
         const int levels = design_.FactorLevels[size_t(f)];
         const QString first = design_.LevelLabels[size_t(f)].value(1);
         const double levelWidth = design_.UseLevelLabels && !IsNumeric(first)
                                       ? 1.2 * double(first.size()) * w
                                       : Int(std::log10(levels + 1) + 2) * 0.9 * w;
-        Grid1->setColWidth(2 * f - 1, int(std::lround(levelWidth * narrow)));
+        Grid1->setColWidth(2 * f - 1, fixedColumnWidth(levelWidth, levelColumnNeed(f), narrow));
     }
     for (int r = 0; r < n; ++r) {
         for (int f = 1; f <= k; ++f) {
@@ -64,7 +103,8 @@ void Form2::buildGrid()
     double scoreLeft = 0;
     for (int c = 0; c < 2 * k; ++c)
         scoreLeft += Grid1->ColWidth(c);
-    if (gridDesignWidth() < scoreLeft + 3000)
+    // 3000 designed twips are left for the scores, on any screen.
+    if (Grid1->width() * Grid1->twipsPerPixelX() < scoreLeft + 3000 * gridScale())
         shortenFactorNames();
     Grid1->setUpdatesEnabled(true);
 }
@@ -81,7 +121,8 @@ void Form2::shortenFactorNames()
         if (cut.size() < name.size())
             design_.NamesShortened = true;
         name = cut;
-        Grid1->setColWidth(2 * (f - 1), int(std::lround(1.5 * textWidthTwips(cut) + 0.6 * w)));
+        const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
+        Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
         for (int r = 0; r < design_.NumScores; ++r)
             Grid1->setTextMatrix(r, 2 * (f - 1), cut);
     }

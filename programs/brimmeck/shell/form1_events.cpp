@@ -118,14 +118,24 @@ void Form1::mnuLastFile_Click(int index)
 }
 
 // The design of recent entry `entry` becomes the current design once its
-// data file's first item fits the unequal cell size mode; the entry moves
-// to the top of the list and the data window that reads the file opens.
+// data file's first item fits the unequal cell size mode and the data window
+// that reads the file is part of the program; the entry moves to the top of
+// the list and that window opens. A refused entry changes nothing.
 void Form1::openRecentFile(int entry)
 {
     const RecentFile chosen = shell_.recent.entry(entry);
-    restoreDesign(chosen);
     if (!fileFitsMode(chosen.Path))
         return;
+    const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
+    const std::function<void()>& dataWindow =
+        unequalWindow ? program_.showCellSizeEntry : program_.showDataEntry;
+    if (!dataWindow) {
+        prompter().MsgBox(QStringLiteral("Data sets of unequal cell sizes cannot be opened in "
+                                         "this version of Brimmeck."),
+                          OKOnly | Exclamation, QStringLiteral("Not Available!"));
+        return;
+    }
+    restoreDesign(chosen);
     choices_.IsNestedFactor = {};
     if (entry > 1) {
         shell_.recent.RecentFileIndex = entry;
@@ -133,11 +143,6 @@ void Form1::openRecentFile(int entry)
         StoreRecentFiles(shell_.settings(), shell_.recent);
     }
     shell_.recent.OpenedFromRecent = true;
-    const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
-    const std::function<void()>& dataWindow =
-        unequalWindow ? program_.showCellSizeEntry : program_.showDataEntry;
-    if (!dataWindow)
-        return;  // that data window is not part of the program yet
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     dataWindow();

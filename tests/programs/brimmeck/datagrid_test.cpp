@@ -6,6 +6,7 @@
 
 #include "platform/beep.h"
 #include "platform/prompter.h"
+#include "tests/support/largescreen.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -250,5 +251,41 @@ TEST_F(BrimmeckTest, TheOutlierCheckDividesByNTimesNLessOneAndRunsOnlyWhenSetToT
             EXPECT_TRUE(grid->Graphs->isEnabled());
             EXPECT_FALSE(choices().TablePrepared);
         }
+    }
+}
+
+// The layout draws the grid in a font that grows with the screen, while the
+// window keeps its own; the name and level columns are measured in the
+// grid's font, so every name and label shows whole, and the names are
+// shortened on no screen where they are whole on another.
+TEST_F(BrimmeckTest, TheNameAndLevelColumnsShowTheirTextsWholeOnEveryScreen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("doses.dat");
+    writeFile(path, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    store().setValue("Use_Level_Labels", "True");
+    store().setValue("Recent_File1", path);
+    store().setValue("Recent_File1_Probname", "Doses");
+    store().setValue("Recent_File1_NFactors", "2");
+    store().setValue("Recent_File1_FactorNames", "Dosage,Weekday");
+    store().setValue("Recent_File1_Nlevels", "2,3");
+    store().setValue("Recent_File1_LevLabels", "True");
+    // A one-letter first label before a wide two-letter one.
+    store().setValue("Recent_File1_LevelLabels", "a,WW,W,MM,lo");
+    for (const QSize screen : {QSize(800, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(screen.width());
+        program.reset();
+        Settle();
+        start();
+        UseScreen(program->shell.layout, screen.width(), screen.height());
+        form->mnuLastFile[0]->trigger();
+        Settle();
+        Form2* grid = program->dataEntry.form2();
+        ASSERT_NE(grid, nullptr);
+        const QStringList cut = CutOffFixedCells(*grid->Grid1);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+        EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Dosage");
+        EXPECT_EQ(grid->Grid1->TextMatrix(0, 2), "Weekday");
+        EXPECT_EQ(grid->Grid1->TextMatrix(5, 3), "lo");
     }
 }

@@ -131,6 +131,48 @@ TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
     EXPECT_EQ(program->shell.recent.entry(1).Path, unequal);
 }
 
+// The window that reads an unequal cell size data set is not part of the
+// program: such an entry is refused with a word, and the list, the design
+// and the start window stay as they were.
+TEST_F(BrimmeckTest, AnUnequalCellSizeEntryIsRefusedAndChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString ordinary = dir.filePath("ordinary.dat");
+    const QString unequal = dir.filePath("unequal.dat");
+    writeFile(ordinary, "1\r\n2\r\n3\r\n4\r\n");
+    writeFile(unequal, "Unequal N\r\n 3 \r\n 1 \r\n 2 \r\n1\r\n2\r\n");
+    storeEntry(store(), 1, ordinary, "Dose,Time", "2,2", "2");
+    storeEntry(store(), 2, unequal, "Age,Block,Cue", "3,2,2", "3");
+    start();
+    prompts.answer(MsgBoxAnswer::Yes);
+    form->unweighteditem->trigger();
+    prompts.clear();
+    const Design before = design();
+    const QString pathBefore = program->shell.flags.DataFilePath;
+
+    prompts.answer(MsgBoxAnswer::OK);
+    form->mnuLastFile[1]->trigger();
+    Settle();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Not Available!");
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              "Data sets of unequal cell sizes cannot be opened in this version of Brimmeck.");
+    EXPECT_EQ(program->shell.recent.entry(1).Path, ordinary);
+    EXPECT_EQ(program->shell.recent.entry(2).Path, unequal);
+    EXPECT_EQ(store().value("Recent_File1"), ordinary);
+    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 " + ordinary);
+    EXPECT_EQ(design().NumFactors, before.NumFactors);
+    EXPECT_EQ(design().FactorNames, before.FactorNames);
+    EXPECT_EQ(design().FactorLevels, before.FactorLevels);
+    EXPECT_EQ(design().NumScores, before.NumScores);
+    EXPECT_EQ(design().ProblemLabel, before.ProblemLabel);
+    EXPECT_EQ(program->shell.flags.DataFilePath, pathBefore);
+    EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
+    ASSERT_EQ(program->form1, form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->unweighteditem->isChecked());
+}
+
 TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
 {
     QTemporaryDir dir;

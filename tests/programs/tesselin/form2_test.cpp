@@ -9,6 +9,7 @@
 #include "platform/basicerror.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
+#include "tests/support/largescreen.h"
 
 #include <QAction>
 #include <QFile>
@@ -216,4 +217,34 @@ TEST_F(DataGridFlowTest, TheRightButtonShowsTheHelpOfTheGridAndItsButtons)
     QTest::mouseClick(form2->DataOK, Qt::RightButton);
     EXPECT_EQ(lastPopupTopic(), 40);
     EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+// The layout draws the grid in a font that grows with the screen, while the
+// window keeps its own; the name and level columns are measured in the
+// grid's font, so every name and label shows whole, and the names are
+// shortened on no screen where they are whole on another.
+TEST_F(DataGridFlowTest, TheNameAndLevelColumnsShowTheirTextsWholeOnEveryScreen)
+{
+    const QString path = files.filePath(QStringLiteral("doses.dat"));
+    writeBytes(path, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    writeRecentFile(store(), path, QStringLiteral("Dosage,Weekday"), QStringLiteral("2,3"));
+    store().setValue(QStringLiteral("Use_Level_Labels"), QStringLiteral("True"));
+    store().setValue(QStringLiteral("Recent_File1_LevLabels"), QStringLiteral("True"));
+    // A one-letter first label before a wide two-letter one.
+    store().setValue(QStringLiteral("Recent_File1_LevelLabels"), QStringLiteral("a,WW,W,MM,lo"));
+    for (const QSize screen : {QSize(800, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(screen.width());
+        program.reset();
+        settle();
+        start();
+        UseScreen(program->shell.layout, screen.width(), screen.height());
+        form->mnuLastFile[0]->trigger();
+        settle();
+        ASSERT_NE(grid(), nullptr);
+        const QStringList cut = CutOffFixedCells(*grid()->Grid1);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(grid()->Grid1->TextMatrix(0, 0), QStringLiteral("Dosage"));
+        EXPECT_EQ(grid()->Grid1->TextMatrix(0, 2), QStringLiteral("Weekday"));
+        EXPECT_EQ(grid()->Grid1->TextMatrix(5, 3), QStringLiteral("lo"));
+    }
 }

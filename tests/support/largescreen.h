@@ -1,0 +1,39 @@
+#pragma once
+// A screen other than the tests' offscreen one, as the start-up would have
+// measured it, and a check that a grid's fixed columns show their texts
+// whole.
+
+#include "common/shell/layout.h"
+#include "common/shell/shellstate.h"
+#include "platform/flexgrid.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <QStyle>
+
+// The layout the start-up sets for a screen of `width` x `height` pixels
+// at 96 dots per inch: windows loaded afterwards are laid out for it.
+inline void UseScreen(LayoutGlobals& layout, int width, int height)
+{
+    layout.screen = ScreenMetrics{width, height, width, height, 15.0, 15.0};
+    layout.UIFontName = InterfaceFontFor(width);
+    layout.LayoutScale = LayoutScaleFor(width);
+}
+
+// The cells of the fixed columns whose text does not fit its column in the
+// grid's own font (the item view keeps a margin of the focus frame's width
+// plus one pixel on either side of a cell's text), as "row,column: text".
+inline QStringList CutOffFixedCells(const FlexGrid& grid)
+{
+    const QFontMetrics metrics(grid.font());
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    QStringList cut;
+    for (int c = 0; c < grid.FixedCols(); ++c) {
+        for (int r = 0; r < grid.Rows(); ++r) {
+            const QString text = grid.TextMatrix(r, c);
+            if (metrics.horizontalAdvance(text) + 2 * margin > grid.columnWidth(c))
+                cut << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(text);
+        }
+    }
+    return cut;
+}
