@@ -41,9 +41,8 @@ constexpr ControlPlace kPlaces[] = {
 constexpr double kDesignWidth = 7560;
 constexpr double kDesignHeight = 6780;
 
-// The What's This topics of Flip, by its caption.
+// The What's This topic of Flip; Revert's is the program's own.
 constexpr int kFlipTopic = 350;
-constexpr int kRevertTopic = 250;
 // The What's This topic of the chart.
 constexpr int kChartTopic = 360;
 
@@ -317,7 +316,7 @@ void Grapher::Flip_MouseUp(int button)
 {
     if (button == Qt::RightButton)
         ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
-                           Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : kRevertTopic);
+                           Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
 }
 
 // Mode 1 copies the chart's window picture; the graph copies itself.

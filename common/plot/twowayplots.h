@@ -64,6 +64,9 @@ struct TwoWayPlots {
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
     PairRules pairRules;
+    // The What's This topic of the plot window's Revert in the program's
+    // help file.
+    int RevertHelpTopic = 250;
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;

@@ -12,6 +12,9 @@ namespace brimmeck {
 
 namespace {
 
+// Flip and Revert share one note in Brimmeck's help.
+constexpr int kPlotRevertTopic = 350;
+
 // Brimmeck's data grid window as designed, in twips.
 constexpr ControlPlace kGridPlaces[] = {
     // name                 left   top  width  height
@@ -79,6 +82,7 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
     // The two-way views of the accepted scores; their Return shows the
     // grid again.
     plots.pairRules = BrimmeckPairRules(problem.design, choices);
+    plots.RevertHelpTopic = kPlotRevertTopic;
     analysisWindows.showDataEntry = [this] { dataEntry.show(); };
     dataEntry.links.showPlots = [this] {
         ShowTwoWayPlotsFromGrid(plots, dataEntry.form2(), dataEntry.state.SmallestScore,

@@ -17,6 +17,7 @@
 #include "common/results/cellmeans.h"
 #include "common/shell/labeler.h"
 #include "platform/chartcontrol.h"
+#include "platform/helpwindow.h"
 #include "programs/brimmeck/design/nestsel.h"
 
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -398,6 +400,22 @@ TEST_F(LabelsTwoWayTest, TwoFactorsShowTheirPairWithoutAskingAndReturnToTheGrid)
     EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+// A right click on Flip, and on Revert once the graph is flipped, shows
+// Brimmeck's own note on the two, not a note of the data grid.
+TEST_F(LabelsTwoWayTest, RightClicksOnFlipAndRevertShowBrimmecksNote)
+{
+    enterData({2, 3}, {"Dose", "Time"});
+    Grapher* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    QList<int> topics;
+    for (int turn = 0; turn < 2; ++turn) {
+        QTest::mouseClick(plot->Flip, Qt::RightButton);
+        topics << lastPopupTopic();
+        plot->Flip->click();
+    }
+    EXPECT_EQ(topics, (QList<int>{350, 350}));
 }
 
 TEST_F(LabelsTwoWayTest, ThreeCrossedFactorsOfferEveryPairAndShowTheOnesChosen)
