@@ -34,6 +34,28 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
+
+namespace {
+
+// Types each factor's values, Enter between them, then Next Factor, and
+// Return after the last factor.
+void typeAbscissaValues(Abscissa* entry, const std::vector<std::vector<const char*>>& factors)
+{
+    for (size_t f = 0; f < factors.size(); ++f) {
+        const std::vector<const char*>& values = factors[f];
+        for (size_t i = 0; i < values.size(); ++i) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(values[i]));
+            if (i + 1 < values.size())
+                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        if (f + 1 < factors.size())
+            entry->NextFactorButton->click();
+    }
+    entry->ReturnButton->click();
+}
+
+}  // namespace
 
 TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
 {
@@ -192,18 +214,7 @@ TEST_F(TwoWayPlotsTest, TheGraphAtEnteredValuesIsCopiedWithItsLegend)
     Grapher* plot = showPlots({2});  // Dose x Light
     ASSERT_NE(plot, nullptr);
     whenShown<Abscissa>([](Abscissa* entry) {
-        for (const char* value : {"1", "2", "4"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            if (entry->EntryRow < 3)
-                QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        }
-        entry->NextFactorButton->click();
-        for (const char* value : {"5", "7"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            if (entry->EntryRow < 2)
-                QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        }
-        entry->ReturnButton->click();
+        typeAbscissaValues(entry, {{"1", "2", "4"}, {"5", "7"}});
     });
     plot->enteritem->trigger();
     settle();
@@ -224,18 +235,7 @@ TEST_F(TwoWayPlotsTest, EnteredAbscissaValuesAreCheckedNormalisedAndDrawn)
     ASSERT_NE(plot, nullptr);
     prompts.answer(MsgBoxAnswer::No);
     whenShown<Abscissa>([](Abscissa* entry) {
-        for (const char* value : {"1", "3", "2"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            if (entry->EntryRow < 3)
-                QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        }
-        entry->NextFactorButton->click();
-        for (const char* value : {"5", "7"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            if (entry->EntryRow < 2)
-                QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        }
-        entry->ReturnButton->click();
+        typeAbscissaValues(entry, {{"1", "3", "2"}, {"5", "7"}});
     });
     plot->enteritem->trigger();
     settle();
