@@ -15,11 +15,6 @@ namespace {
 const QString kErrorLabel = QStringLiteral("  Error +");
 const QString kPooledLabel = QStringLiteral("Pooled");
 
-unsigned bit(int factor)
-{
-    return 1u << (factor - 1);
-}
-
 bool isComponentError(RowKind kind)
 {
     return kind == RowKind::ComponentError || kind == RowKind::BilinearError;
@@ -101,7 +96,7 @@ void NestedTable::nestingFactorsToTop()
         nestText_ += state_.design.FactorNames[size_t(outer)];
         ++p;
         for (int r = 2; r <= count(); ++r) {
-            if (lines_[size_t(r)].id.kind != RowKind::Source || lines_[size_t(r)].id.factors != bit(outer)
+            if (lines_[size_t(r)].id.kind != RowKind::Source || lines_[size_t(r)].id.factors != FactorBit(outer)
                 || r <= p)
                 continue;
             const Identity moving = lines_[size_t(r)].id;
@@ -121,7 +116,7 @@ void NestedTable::groupsFromLists()
                 lines_[size_t(r)].group = l;
     }
     // A source takes the group of its crossed error row.
-    const unsigned subjectsBit = bit(subjects_);
+    const unsigned subjectsBit = FactorBit(subjects_);
     for (int r = 2; r <= count(); ++r) {
         const Identity& id = lines_[size_t(r)].id;
         if (id.kind != RowKind::Source || (id.factors & subjectsBit))
@@ -162,8 +157,8 @@ void NestedTable::poolLists()
                 id.kind = RowKind::Other;
                 if (e == 0) {
                     first = r;
-                    if (id.label.startsWith(QStringLiteral("  ")) || id.factors == bit(subjects_)) {
-                        if (id.factors == bit(subjects_))
+                    if (id.label.startsWith(QStringLiteral("  ")) || id.factors == FactorBit(subjects_)) {
+                        if (id.factors == FactorBit(subjects_))
                             betweenGroup_ = lines_[size_t(r)].group;
                         id.label = kErrorLabel;
                     } else {

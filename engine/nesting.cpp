@@ -7,11 +7,6 @@
 
 namespace {
 
-unsigned bit(int factor)
-{
-    return 1u << (factor - 1);
-}
-
 // Appends to `list` the entries that add further declarations of the same
 // nested factor (each later than the one before) to `mask`, depth first.
 void addLaterDeclarations(const NestingState& n, int factorCount, int nested, int last,
@@ -23,7 +18,7 @@ void addLaterDeclarations(const NestingState& n, int factorCount, int nested, in
     for (int l = last + 1; l <= n.NestingCount; ++l) {
         if (n.NestedFactors[size_t(l)] != nested)
             continue;
-        const unsigned extended = mask | bit(n.NestingFactors[size_t(l)]);
+        const unsigned extended = mask | FactorBit(n.NestingFactors[size_t(l)]);
         list.push_back(extended);
         addLaterDeclarations(n, factorCount, nested, l, declarationsUsed + 1, extended, list);
     }
@@ -31,11 +26,11 @@ void addLaterDeclarations(const NestingState& n, int factorCount, int nested, in
 
 std::vector<unsigned> factorList(const NestingState& n, int factorCount, int factor)
 {
-    std::vector<unsigned> list{bit(factor)};
+    std::vector<unsigned> list{FactorBit(factor)};
     for (int d = 1; d <= n.NestingCount; ++d) {
         if (n.NestedFactors[size_t(d)] != factor)
             continue;
-        const unsigned mask = bit(factor) | bit(n.NestingFactors[size_t(d)]);
+        const unsigned mask = FactorBit(factor) | FactorBit(n.NestingFactors[size_t(d)]);
         list.push_back(mask);
         addLaterDeclarations(n, factorCount, factor, d, 1, mask, list);
     }

@@ -4,6 +4,13 @@
 
 #include "engine/state.h"
 
+// The bit of factor `factor` (from 1) in a set of factors; 0 for a number
+// that names no factor.
+inline unsigned FactorBit(int factor)
+{
+    return factor >= 1 && factor <= kMaxFactors ? 1u << (factor - 1) : 0u;
+}
+
 // Turns the nesting declarations into nesting lists. List f (f = 1..k)
 // starts with factor f alone and, when f is nested under other factors,
 // holds f with each of them and with every combination of them (subjects

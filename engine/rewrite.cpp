@@ -1,6 +1,7 @@
 #include "engine/rewrite.h"
 
 #include "engine/anovarows.h"
+#include "engine/nesting.h"
 #include "platform/formatnumber.h"
 #include "engine/fprobability.h"
 
@@ -9,11 +10,6 @@
 #include <cmath>
 
 namespace {
-
-unsigned bit(int factor)
-{
-    return factor >= 1 && factor <= kMaxFactors ? 1u << (factor - 1) : 0u;
-}
 
 class Rewrite {
 public:
@@ -59,7 +55,7 @@ unsigned Rewrite::workingFactors(unsigned designFactors) const
     const AnalysisSpec& a = s_.analysis;
     if (!a.SubjectExtracted || !IsFactor(a.SavedSubjectsFactor))
         return designFactors;
-    const unsigned before = bit(a.SavedSubjectsFactor) - 1;
+    const unsigned before = FactorBit(a.SavedSubjectsFactor) - 1;
     return (designFactors & before) | ((designFactors >> 1) & ~before);
 }
 
@@ -105,10 +101,10 @@ void Rewrite::meanSquaresOfMainEffectErrors(int row, double& m, double& d) const
     const AnalysisSpec& a = s_.analysis;
     const unsigned factors = t_.rowFactors(row);
     for (int f = 1; f <= s_.design.NumFactors; ++f) {
-        if (f == a.SubjectsFactor || f == a.ReplicatesFactor || !(factors & bit(f)))
+        if (f == a.SubjectsFactor || f == a.ReplicatesFactor || !(factors & FactorBit(f)))
             continue;
         for (int k = 2; k < row; ++k) {
-            if (t_.rowKind(k) == RowKind::CrossedError && t_.rowFactors(k) == (bit(f) | bit(a.SubjectsFactor))) {
+            if (t_.rowKind(k) == RowKind::CrossedError && t_.rowFactors(k) == (FactorBit(f) | FactorBit(a.SubjectsFactor))) {
                 m += number(AnovaGrid::MS, k);
                 d *= s_.design.FactorLevels[size_t(f)] - 1;
             }

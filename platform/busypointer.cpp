@@ -8,15 +8,15 @@ public:
     void showDefault() override {}
 };
 
-BusyPointer& fallback()
+BusyPointer& fallbackPointer()
 {
     static NoPointer instance;
     return instance;
 }
 
-BusyPointer*& installed()
+BusyPointer*& installedPointer()
 {
-    static BusyPointer* current = &fallback();
+    static BusyPointer* current = &fallbackPointer();
     return current;
 }
 
@@ -24,10 +24,10 @@ BusyPointer*& installed()
 
 BusyPointer& busyPointer()
 {
-    return *installed();
+    return *installedPointer();
 }
 
 void installBusyPointer(BusyPointer* pointer)
 {
-    installed() = pointer ? pointer : &fallback();
+    installedPointer() = pointer ? pointer : &fallbackPointer();
 }

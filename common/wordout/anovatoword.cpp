@@ -5,7 +5,6 @@
 
 namespace {
 
-const QChar kMarker(255);
 const QChar kCr(13);
 
 QString trimmedLeft(const QString& t)
@@ -128,8 +127,8 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending)
     const TextGrid& grid = view.Grid2;
     int ssLength = 0, msLength = 0;
     const QStringList chunks = TableChunks(grid, ssLength, msLength);
-    QString c = WordOutput::InsertWordTextCommand(QString(kMarker)) + GridChunkCommands(chunks);
-    const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kMarker))
+    QString c = WordOutput::InsertWordTextCommand(QString(kTableMarker)) + GridChunkCommands(chunks);
+    const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kTableMarker))
                                + QStringLiteral(", .Direction = 0]");
     c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarker + QStringLiteral("[CharRight]");
     c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(grid.Cols()))

@@ -10,6 +10,10 @@
 
 #include "common/wordout/wordoutput.h"
 
+// The character typed where the table is to start, then found again to
+// place it (a character no table text holds).
+constexpr QChar kTableMarker(char16_t(255));
+
 // What the table window shows.
 struct AnovaTableView {
     TextGrid Grid2;                               // row 0 the header

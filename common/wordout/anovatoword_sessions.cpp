@@ -7,7 +7,6 @@
 
 namespace {
 
-const QChar kMarker(255);
 using Args = QList<QVariant>;
 const QVariant missing;
 
@@ -16,11 +15,11 @@ const QVariant missing;
 void wordBasicNewTable(word::WordBasic& wb, const TextGrid& grid)
 {
     auto call = [&](const char* name, const Args& args = {}) { wb.call(QLatin1String(name), args); };
-    wb.Insert(QString(kMarker));
+    wb.Insert(QString(kTableMarker));
     wb.Insert(FlatTableText(grid));
     call("Seltype", {1});
     call("ExtendSelection");
-    call("EditFind", {QString(kMarker), missing, 1});
+    call("EditFind", {QString(kTableMarker), missing, 1});
     call("CharRight");
     call("TableInsertTable", {1, grid.Cols()});
     for (const char* name : {"Cancel", "StartofRow", "StartofColumn", "TableSelectRow"})
@@ -56,7 +55,7 @@ void wordBasicNewTable(word::WordBasic& wb, const TextGrid& grid)
     call("EditClear");
     call("EndofDocument");
     call("InsertPara");
-    call("EditFind", {QString(kMarker), missing, 1});
+    call("EditFind", {QString(kTableMarker), missing, 1});
     call("EditClear");
 }
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kLf = QStringLiteral("\n");
-const QString kLfCr = QStringLiteral("\n\r");
 constexpr int kRowsPerPiece = 3;
 
 enum Align { kLeft = 0, kCentred = 1, kRight = 2 };
@@ -57,19 +55,19 @@ QString CellMeansHeading(const CellMeansView& view)
 {
     QString heading = QStringLiteral("Cell means, using ")
                       + (view.DataTransformed == -1 ? QStringLiteral("transformed data") : QStringLiteral("raw data"))
-                      + kLf;
+                      + kWordLf;
     if (!view.ProblemLabel.isEmpty())
-        heading += view.ProblemLabel + kLf;
+        heading += view.ProblemLabel + kWordLf;
     return heading;
 }
 
 QString CellMeansTableText(const CellMeansView& view)
 {
     GridTextForm form;
-    form.rowEnd = kLfCr;
+    form.rowEnd = kWordLfCr;
     form.closed = true;
     QString table = GridText(view.Means, form);
-    const qsizetype firstEnd = table.indexOf(kLfCr);
+    const qsizetype firstEnd = table.indexOf(kWordLfCr);
     if (firstEnd >= 0)
         table.insert(firstEnd, view.abscissaFullName);
     return CellMeansHeading(view) + table + view.curveFullName;
@@ -80,7 +78,7 @@ QStringList CellMeansPieces(const CellMeansView& view)
     const int lastRow = view.Means.Rows() - 1;
     const int lastColumn = view.Means.Cols() - 1;
     GridTextForm form;
-    form.rowEnd = kLfCr;
+    form.rowEnd = kWordLfCr;
     form.cell = [&](int row, int column, const QString& text) {
         QString cell = RTrim(text);
         if (column == lastColumn && row == 0)

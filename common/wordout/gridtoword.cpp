@@ -4,7 +4,6 @@
 
 namespace {
 
-const QString kLfCr = QStringLiteral("\n\r");
 
 // The heading goes above the table: on a new document after an empty
 // paragraph, when appending right after the document's text.
@@ -27,7 +26,7 @@ void typeHeading(word::om::Selection& s, const QString& heading, bool appending)
 }
 
 // Every cell centred, the levels (every second table column) in italics.
-void formatCell(word::om::Selection& s, int, int column)
+void formatDataCell(word::om::Selection& s, int, int column)
 {
     s.ParagraphFormat().setAlignment(1);
     s.Font().setItalic(column % 2 == 0);
@@ -40,7 +39,7 @@ void wordPayload(word::om::Application& app, WordOutput& output, const TextGrid&
     output.PriorWordFont = s.Font().Name();
     UseTableFont(s);
     typeHeading(s, DataHeading(DataTransformed), output.existingDocument());
-    TypeWordTable(s, grid, formatCell);
+    TypeWordTable(s, grid, formatDataCell);
     s.ParagraphFormat().setAlignment(0);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
@@ -76,7 +75,7 @@ QString DataHeading(int DataTransformed)
 QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending)
 {
     GridTextForm form;
-    form.rowEnd = kLfCr;
+    form.rowEnd = kWordLfCr;
     form.closed = true;
     if (appending)
         form.cell = [](int, int, const QString& text) {
@@ -88,7 +87,7 @@ QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending)
 QStringList DataGridChunks(const TextGrid& grid)
 {
     GridTextForm form;
-    form.rowEnd = kLfCr;
+    form.rowEnd = kWordLfCr;
     form.cell = [](int, int, const QString& text) { return RTrim(text); };
     return GridTextChunks(grid, form) << QString();
 }

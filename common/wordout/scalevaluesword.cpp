@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString kLf = QStringLiteral("\n");
-const QString kLfCr = QStringLiteral("\n\r");
 constexpr int kNewDocumentChunkRows = 5;
 constexpr int kAppendedChunkRows = 3;
 
@@ -37,10 +35,10 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
 
 QString ScaleValueText(const ScaleValuesView& view, bool withGrid)
 {
-    QString text = view.Label1Caption + kLf + view.Label2Caption + kLf;
+    QString text = view.Label1Caption + kWordLf + view.Label2Caption + kWordLf;
     if (withGrid) {
         GridTextForm form;
-        form.rowEnd = kLfCr;
+        form.rowEnd = kWordLfCr;
         form.closed = true;
         text += GridText(view.Grid3, form);
     }
@@ -50,7 +48,7 @@ QString ScaleValueText(const ScaleValuesView& view, bool withGrid)
 QStringList ScaleValueChunks(const TextGrid& grid, int rowsPerChunk)
 {
     GridTextForm form;
-    form.rowEnd = kLfCr;
+    form.rowEnd = kWordLfCr;
     form.cell = [](int, int, const QString& text) { return RTrim(text); };
     return GridTextChunks(grid, form, rowsPerChunk);
 }

@@ -15,6 +15,11 @@
 
 #include <functional>
 
+// The line ends of texts typed into Word: a new line, and a new line with a
+// carriage return that ends a row of text typed as a table.
+inline const QString kWordLf = QStringLiteral("\n");
+inline const QString kWordLfCr = QStringLiteral("\n\r");
+
 // How a grid's rows become text for Word 2, 6 and 7.
 struct GridTextForm {
     // The text written for cell (row, column), both from 0, given its text

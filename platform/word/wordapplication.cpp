@@ -1,5 +1,7 @@
 #include "platform/word/wordapplication.h"
 
+#include "platform/word/worderrors.h"
+
 #include "platform/basicerror.h"
 #include "platform/word/wordprocess.h"
 #include "platform/word/wordselection.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr int kServerUnavailable = 462;   // "The remote server machine does not exist or is unavailable"
 constexpr int kNoDocumentOpen = 4248;     // "This command is not available because no document is open"
-constexpr int kNoSuchMember = 5941;       // "The requested member of the collection does not exist"
 constexpr int kCollapseEnd = 0;
 constexpr int kUnitStory = 6;
 
@@ -102,7 +103,7 @@ Document Documents::Item(int index) const
 {
     app_->checkRunning();
     if (index < 1 || index > int(app_->documents_.size()))
-        throw BasicError(kNoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
+        throw BasicError(WordError::NoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
     return Document(app_, app_->documents_[index - 1].get());
 }
 
@@ -113,7 +114,7 @@ Document Documents::Item(const QString& nameOrPath) const
         if (sameDocumentName(d->name(), nameOrPath)
             || (!d->path().isEmpty() && sameDocumentName(d->path(), QFileInfo(nameOrPath).absoluteFilePath())))
             return Document(app_, d.get());
-    throw BasicError(kNoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
+    throw BasicError(WordError::NoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
 }
 
 // --- Document

@@ -2,6 +2,8 @@
 
 #include "platform/word/wordapplication.h"
 
+#include "platform/word/worderrors.h"
+
 #include "platform/basicerror.h"
 #include "platform/word/wordselection.h"
 
@@ -10,7 +12,6 @@ namespace om {
 
 namespace {
 
-constexpr int kNoSuchMember = 5941;  // "The requested member of the collection does not exist"
 constexpr int kPageView = 3;
 constexpr int kNormalView = 1;
 
@@ -76,7 +77,7 @@ void Columns::AutoFit()
 Border Borders::Item(int index) const
 {
     if (index < 1 || index > kBorderSides)
-        throw BasicError(kNoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
+        throw BasicError(WordError::NoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
     return Border(app_, document_, block_, index - 1);
 }
 

@@ -219,16 +219,16 @@ bool WordBasic::currentValues(const QString& dialog, QHash<QString, QVariant>& v
     return false;
 }
 
+QStringList WordBasicFieldNames(const char* names)
+{
+    return names[0] ? QString::fromLatin1(names).split(QLatin1Char(' ')) : QStringList();
+}
+
 // --- Files and windows
 
 namespace {
 
 using Fields = WordBasicFields;
-
-QStringList fields(const char* names)
-{
-    return names[0] ? QString::fromLatin1(names).split(QLatin1Char(' ')) : QStringList();
-}
 
 void saveActive(WordBasic& wb)
 {
@@ -244,7 +244,7 @@ void saveActive(WordBasic& wb)
 void addDocumentCommands(QHash<QString, WordBasic::Command>& c)
 {
     auto add = [&](const char* name, const char* fieldNames, auto run) {
-        c.insert(QString::fromLatin1(name).toLower(), {fields(fieldNames), run});
+        c.insert(QString::fromLatin1(name).toLower(), {WordBasicFieldNames(fieldNames), run});
     };
     add("FileNew", "Template NewTemplate", [](WordBasic& wb, const Fields&) {
         wb.process().newDocument();

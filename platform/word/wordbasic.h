@@ -35,6 +35,9 @@ private:
     QList<QVariant> values_;
 };
 
+// The field names of a command, given as one text separated by blanks.
+QStringList WordBasicFieldNames(const char* names);
+
 class WordBasic {
 public:
     // The two WordBasics differ in the direction numbers of EditFind:

@@ -10,11 +10,6 @@ namespace {
 
 using Fields = WordBasicFields;
 
-QStringList fields(const char* names)
-{
-    return names[0] ? QString::fromLatin1(names).split(QLatin1Char(' ')) : QStringList();
-}
-
 // Runs a move `count` times, extending the selection while `Select` is set.
 void move(WordBasic& wb, const Fields& f, void (Selection::*step)())
 {
@@ -56,7 +51,7 @@ void addEditingCommands(QHash<QString, WordBasic::Command>& c)
 {
     auto add = [&](const char* name, const char* fieldNames, auto run) {
         c.insert(QString::fromLatin1(name).toLower(),
-                 {fields(fieldNames), [run](WordBasic& wb, const Fields& f) {
+                 {WordBasicFieldNames(fieldNames), [run](WordBasic& wb, const Fields& f) {
                       run(wb, f);
                       return QVariant();
                   }});

@@ -9,6 +9,8 @@ constexpr int CannotCreateObject = 429;
 constexpr int NoDdeResponse = 282;        // no application answered on the topic
 constexpr int DdeCommandRefused = 285;    // the application would not carry out a command
 constexpr int NoDdeChannel = 293;         // a request or execute with no conversation open
+// A collection has no member of the index or name asked for.
+constexpr int NoSuchMember = 5941;
 // The file to open does not exist.
 constexpr int FileNotFound = 5174;
 // The document is open in another program.

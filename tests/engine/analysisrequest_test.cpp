@@ -8,6 +8,8 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
+#include "tests/engine/testdesigns.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,11 +132,6 @@ void expectHandTable(const AnalysisTable& table, const std::vector<HandRow>& exp
 }
 
 // Exact upper tail of F with 2 numerator df: (1 + 2f/df2)^(-df2/2).
-double exactTailTwoDf(double f, double df2)
-{
-    return std::pow(1.0 + 2.0 * f / df2, -df2 / 2.0);
-}
-
 }  // namespace
 
 TEST(RunAnalysis, CrossedDesignWithReplicatesGivesTheHandWorkedTable)
@@ -159,8 +156,8 @@ TEST(RunAnalysis, CrossedDesignWithReplicatesGivesTheHandWorkedTable)
         {"Total", 11, 127, kNaN, kNaN},
     });
     // The engine's approximation is within 0.006 of the exact tail.
-    EXPECT_NEAR(*table.rows[2].p.number, exactTailTwoDf(8, 6), 0.006);    // 0.0203
-    EXPECT_NEAR(*table.rows[3].p.number, exactTailTwoDf(2, 6), 0.006);    // 0.216
+    EXPECT_NEAR(*table.rows[2].p.number, ExactTailTwoDf(8, 6), 0.006);    // 0.0203
+    EXPECT_NEAR(*table.rows[3].p.number, ExactTailTwoDf(2, 6), 0.006);    // 0.216
     EXPECT_FALSE(table.rows[4].p.number.has_value());
 }
 
@@ -185,7 +182,7 @@ TEST(RunAnalysis, RepeatedMeasuresDesignGivesTheHandWorkedTable)
         {"  SxA", 6, 8, 4.0 / 3, kNaN},
         {"Total", 11, 266.0 / 3, kNaN, kNaN},
     });
-    EXPECT_NEAR(*table.rows[2].p.number, exactTailTwoDf(19, 6), 0.006);  // 27/10648
+    EXPECT_NEAR(*table.rows[2].p.number, ExactTailTwoDf(19, 6), 0.006);  // 27/10648
 }
 
 TEST(RunAnalysis, NamesGivenAreTheSourceLabels)

@@ -109,7 +109,7 @@ TEST(AnalysisSteps, TheWindowsRouteAndTheEntryPointAgree)
         scores.push_back(r);
     const AnalysisTable plain = RunAnalysis(request, scores);
 
-    const std::vector<TableRow> shown = TableRows(windows);
+    const std::vector<TableRow> shown = RowsOfTable(windows);
     ASSERT_EQ(shown.size(), plain.rows.size());
     for (size_t r = 0; r < shown.size(); ++r) {
         SCOPED_TRACE(shown[r].source.toStdString());

@@ -63,11 +63,6 @@ void expectTable(const std::vector<TableRow>& rows, const std::vector<ExpectedRo
 }
 
 // Exact upper tail of F with 2 numerator df: (1 + 2f/df2)^(-df2/2).
-double exactTailTwoDf(double f, double df2)
-{
-    return std::pow(1.0 + 2.0 * f / df2, -df2 / 2.0);
-}
-
 // A (2) x B (3) between groups, four replicates per cell, in grid order.
 const std::vector<double> kBetweenScores = {15, 18, 15, 15, 17, 19, 7, 6, 17, 16, 20, 6,
                                             4, 15, 10, 5, 3, 18, 2, 20, 13, 15, 20, 6};
@@ -115,8 +110,8 @@ TEST(ComputeAnova, BetweenGroupsWithReplicatesPoolsWithinCells)
     // The approximation is within 0.006 of the exact tail; B's F is below 1,
     // so it is approximated with the df exchanged, on 2 denominator df.
     const std::vector<TableRow>& rows = table.rows;
-    EXPECT_NEAR(Number(rows[2].p), exactTailTwoDf(427.0 / 24 / msWithin, 18), 0.006);
-    EXPECT_NEAR(Number(rows[3].p), exactTailTwoDf(1519.0 / 24 / msWithin, 18), 0.005);
+    EXPECT_NEAR(Number(rows[2].p), ExactTailTwoDf(427.0 / 24 / msWithin, 18), 0.006);
+    EXPECT_NEAR(Number(rows[3].p), ExactTailTwoDf(1519.0 / 24 / msWithin, 18), 0.005);
 }
 
 TEST(ComputeAnova, RepeatedMeasuresTestsEachSourceAgainstItsSubjectsInteraction)
@@ -132,7 +127,7 @@ TEST(ComputeAnova, RepeatedMeasuresTestsEachSourceAgainstItsSubjectsInteraction)
         {"  SxA", " 8", 36.0 / 5, 0.9, kEmpty},
         {"Total", "14", 1496.0 / 15, kEmpty, kEmpty},
     });
-    EXPECT_NEAR(Number(table.rows[2].p), exactTailTwoDf((1262.0 / 30) / 0.9, 8), 0.005);
+    EXPECT_NEAR(Number(table.rows[2].p), ExactTailTwoDf((1262.0 / 30) / 0.9, 8), 0.005);
 }
 
 TEST(ComputeAnova, ThreeFactorWithinSubjectsDesignPutsEachErrorBelowItsSource)

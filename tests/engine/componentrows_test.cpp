@@ -85,7 +85,7 @@ TEST(ComponentRows, ExactBilinearInteractionLiesWhollyInLinearByLinear)
     EngineState state = bilinearDesign();
     state.analysis.DeviationTest = false;  // every product of components
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const char* expected[] = {"Source", "A", "B", "AxB", "*Linear x Linear", "*Linear x Quad",
                               "*Linear x Cubic", "*Quad x Linear", "*Quad x Quad", "*Quad x Cubic",
                               "  Within", "Total"};
@@ -109,7 +109,7 @@ TEST(ComponentRows, ResidualTestLeavesWhatTheBilinearRowDoesNotTake)
     state.cells.CellArray3[0] += 6.0;  // disturb one cell: the interaction is no longer pure
     state.analysis.DeviationTest = true;
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     ASSERT_EQ(rows[4].source, "*Linear x Linear");
     ASSERT_EQ(rows[5].source, "*Residual");
     EXPECT_EQ(rows[5].df.text, " 5");
@@ -123,7 +123,7 @@ TEST(ComponentRows, TwoLevelFactorsGetNoComponentRows)
     state.analysis.ReplicatesFactor = 3;
     useGroupCoefficients(state);
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows.size(), 6u);  // header, A, B, AxB, Within, Total
     EXPECT_EQ(rows[3].source, "AxB");
     EXPECT_EQ(rows[4].source, "  Within");
@@ -138,13 +138,13 @@ TEST(ComponentRows, ThreeWaySourceLabelsDependOnTheLayout)
     replicates.analysis.ReplicatesFactor = 4;
     useGroupCoefficients(replicates);
     ComputeAnova(replicates);
-    EXPECT_NE(findRow(TableRows(replicates), "*LxLxL"), nullptr);
+    EXPECT_NE(findRow(RowsOfTable(replicates), "*LxLxL"), nullptr);
 
     EngineState none = MakeProblem({3, 3, 2, 2}, "ABCD", scores);
     none.analysis.AnalysisMode = ErrorTerm::None;
     useGroupCoefficients(none);
     ComputeAnova(none);
-    EXPECT_NE(findRow(TableRows(none), "*Linear x Linear x Linear"), nullptr);
+    EXPECT_NE(findRow(RowsOfTable(none), "*Linear x Linear x Linear"), nullptr);
 }
 
 TEST(ComponentRows, SubjectsLayoutTestsBilinearContrastLikeAOneSampleT)
@@ -178,7 +178,7 @@ TEST(ComponentRows, SubjectsLayoutTestsBilinearContrastLikeAOneSampleT)
     const double variance = (sumSquares - subjectsCount * mean * mean) / (subjectsCount - 1);
     const double t = mean / std::sqrt(variance / subjectsCount);
 
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const TableRow* bilinear = findRow(rows, "*Linear x Linear");
     const TableRow* error = findRow(rows, "   Sx*Linear x Linear");
     ASSERT_NE(bilinear, nullptr);

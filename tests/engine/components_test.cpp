@@ -127,7 +127,7 @@ TEST(RunComponentAnalyses, ComponentErrorRowsCarryTheSubjectsWithinGroupsTerms)
     state.design.DesignLevels = state.design.FactorLevels;
     BuildNestingStructure(state);
     RunComponentAnalyses(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const std::vector<QString> expected = {"Source", "D", "  Error +", "T", "DxT", "*Linear x Linear",
                                            "  *SxLinear(T)/D+", "*Linear x Quad", "  *SxQuad(T)/D+",
                                            "  Error +", "Total"};

@@ -180,7 +180,7 @@ void ExpectTableOfDegree(const EngineState& state, const TwoWay& w, int d)
 {
     SCOPED_TRACE(testing::Message() << "degree " << d);
     const std::vector<Real> c = ReferenceCoefficients(w, d);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const TableRow* reduced = FindRow(rows, QStringLiteral("-AxB"));
     ASSERT_NE(reduced, nullptr);
     EXPECT_EQ(reduced->df.text, Str((w.a - 1) * (w.b - 1) - (d - 1)).trimmed());

@@ -21,7 +21,7 @@ namespace {
 std::vector<QString> sources(const EngineState& state)
 {
     std::vector<QString> out;
-    for (const TableRow& row : TableRows(state))
+    for (const TableRow& row : RowsOfTable(state))
         out.push_back(row.source);
     return out;
 }
@@ -88,7 +88,7 @@ TEST(KelvornRun, ProportionRuleFailsAtTheSourcesDf)
     EXPECT_TRUE(outcome.text.contains("\n\r   The best value, a proportion of variance of "));
     EXPECT_EQ(state.transform.PolynomialDegree, 3);
     ExpectTableOfDegree(state, w, 3);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const TableRow* proportion = FindRow(rows, QStringLiteral("Var. Prop."));
     ASSERT_NE(proportion, nullptr);
     EXPECT_EQ(proportion->ss.text, FormatNumber(state.transform.VarianceProportion, 4, false));
@@ -103,7 +103,7 @@ TEST(KelvornRun, SignificanceRuleStopsAtDegreeTen)
     EXPECT_EQ(outcome.title, "Kelvorn failure!");
     EXPECT_TRUE(outcome.text.contains("up through degree 10."));
     EXPECT_EQ(state.transform.PolynomialDegree, 10);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(FindRow(rows, QStringLiteral("-AxB"))->df.text, "3");
     EXPECT_EQ(FindRow(rows, QStringLiteral("Transformation"))->df.text, " 9");
     EXPECT_EQ(rows[rows.size() - 10].source, "Polynomial");
@@ -178,7 +178,7 @@ TEST(KelvornRun, StopsBeforeADegreeThatCannotBeFitted)
     EXPECT_TRUE(outcome.text.startsWith("The polynomial of degree 4 cannot be fitted")) << outcome.text.toStdString();
     EXPECT_TRUE(outcome.text.endsWith("\rThe table shows the result for a polynomial of degree 3."));
     EXPECT_EQ(state.transform.PolynomialDegree, 3);
-    EXPECT_EQ(TableRows(state).back().df.text, " 3");
+    EXPECT_EQ(RowsOfTable(state).back().df.text, " 3");
 }
 
 TEST(KelvornRun, FirstSubjectOfAnIndividualAnalysis)

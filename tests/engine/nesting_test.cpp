@@ -163,7 +163,7 @@ TEST(ApplyNesting, WithoutNestedSubjectsNothingIsPooledOrTested)
     state.nesting = NestingState();  // no declarations
     BuildNestingStructure(state);
     ComputeAnova(state);
-    for (const TableRow& row : TableRows(state)) {
+    for (const TableRow& row : RowsOfTable(state)) {
         EXPECT_NE(row.source, "  Error +");
         if (row.source != "Source") {
             EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
@@ -182,7 +182,7 @@ TEST(ApplyNesting, ListsBuiltBeforeASubjectWasTakenOutDoNotApply)
     slice.analysis.AnalysisMode = ErrorTerm::None;
     slice.analysis.IsNested = true;
     ComputeAnova(slice);
-    const std::vector<TableRow> rows = TableRows(slice);
+    const std::vector<TableRow> rows = RowsOfTable(slice);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].source, "D");
     EXPECT_EQ(rows[3].source, "DxT");

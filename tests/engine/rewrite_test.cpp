@@ -41,7 +41,7 @@ EngineState betweenGroups()
 std::vector<QString> labels(const EngineState& state)
 {
     std::vector<QString> out;
-    for (const TableRow& row : TableRows(state))
+    for (const TableRow& row : RowsOfTable(state))
         out.push_back(row.source);
     return out;
 }
@@ -53,7 +53,7 @@ TEST(RewriteAfterTransformation, FirstDegreeRetestsTheSourceWithoutCharging)
     EngineState state = betweenGroups();
     reduce(state, {0b011}, 1, 1);
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows[3].source, "AxB");
     EXPECT_EQ(rows[3].df.text, "2");  // rewritten without the leading blank
     EXPECT_NEAR(Number(rows[3].f), (1519.0 / 24) / 37.5, 1e-12);
@@ -67,7 +67,7 @@ TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
     EngineState state = betweenGroups();
     reduce(state, {0b011}, 2, 2);
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows[3].source, "-AxB");
     EXPECT_EQ(rows[3].df.text, "1");
     EXPECT_NEAR(Number(rows[3].ms), 1519.0 / 12, 1e-12);
@@ -77,7 +77,7 @@ TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
     const std::vector<QString> expected = {"Source", "A", "B", "-AxB", "  Within", "Transformation", "Total",
                                            "", "Var. Prop.", "", "Polynomial", "Coefficients"};
     EXPECT_EQ(labels(state), expected);
-    const std::vector<TableRow> after = TableRows(state);
+    const std::vector<TableRow> after = RowsOfTable(state);
     EXPECT_EQ(after[5].df.text, " 1");
     EXPECT_EQ(after[8].ss.text, "0.1006");  // 89.0833 / 885.3333 = 0.10062
     EXPECT_EQ(after[10].ss.text, "1.0");
@@ -91,7 +91,7 @@ TEST(RewriteAfterTransformation, ChargedDfOfZeroLeavesNoTestAndNoCriterion)
     reduce(state, {0b011}, 3, 1);
     state.transform.ReducedSourcesP = -1.0;
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows[3].df.text, "0");
     EXPECT_TRUE(rows[3].ms.text.isEmpty());
     EXPECT_TRUE(rows[3].f.text.isEmpty());
@@ -112,8 +112,8 @@ TEST(RewriteAfterTransformation, SeveralSourcesInSubjectsLayoutPoolTheirErrors)
     reduce(state, {0b0011, 0b0101}, 2, 1);
     ComputeAnova(state);
 
-    const std::vector<TableRow> before = TableRows(plain);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> before = RowsOfTable(plain);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     auto find = [](const std::vector<TableRow>& table, const char* source) {
         for (size_t i = 0; i < table.size(); ++i)
             if (table[i].source == QString::fromLatin1(source))
@@ -157,7 +157,7 @@ TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
     EXPECT_NE(std::find(got.begin(), got.end(), "Reduced Sources"), got.end());
     EXPECT_EQ(std::find(got.begin(), got.end(), "Pooled Error"), got.end());
     EXPECT_EQ(state.transform.VarianceProportion, 0.0);
-    for (const TableRow& row : TableRows(state))
+    for (const TableRow& row : RowsOfTable(state))
         if (row.source != "** For above sources,") {  // the note's last cell reads "**"
             EXPECT_TRUE(row.f.text.isEmpty()) << row.source.toStdString();
         }
@@ -169,7 +169,7 @@ TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)
     reduce(state, {0b011, 0b101}, 4, 1);
     state.analysis.ReplicatesFactor = 3;
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     const size_t n = rows.size();
     EXPECT_EQ(rows[n - 4].source, "Polynomial");
     EXPECT_EQ(rows[n - 3].source, "Coefficients");
@@ -192,7 +192,7 @@ TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
     state.analysis.DeviationTest = false;
     reduce(state, {0b011, 0b101}, 4, 2);
     ComputeAnova(state);
-    const std::vector<TableRow> rows = TableRows(state);
+    const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_GT(rows.size(), 58u);
     EXPECT_EQ(rows.back().df.text, " 4");
     EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const TableRow& r) { return r.source == "Total"; }),

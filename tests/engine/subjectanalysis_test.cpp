@@ -35,7 +35,7 @@ EngineState designProblem()
 std::vector<std::vector<QString>> texts(const EngineState& state)
 {
     std::vector<std::vector<QString>> out;
-    for (const TableRow& row : TableRows(state))
+    for (const TableRow& row : RowsOfTable(state))
         out.push_back({row.source, row.df.text, row.ss.text, row.ms.text, row.f.text, row.p.text});
     return out;
 }
@@ -83,6 +83,6 @@ TEST(SubjectAnalysis, EachSubjectAloneThenTheGroupAsIfNeverStepped)
     EngineState fresh = designProblem();
     groupRun(fresh);
     EXPECT_EQ(texts(stepped), texts(fresh));
-    EXPECT_EQ(TableRows(fresh)[2].source, "A");
-    EXPECT_EQ(TableRows(fresh)[3].source, "  SxA");
+    EXPECT_EQ(RowsOfTable(fresh)[2].source, "A");
+    EXPECT_EQ(RowsOfTable(fresh)[3].source, "  SxA");
 }

@@ -35,7 +35,7 @@ QStringList Letters(const QString& names)
     return out;
 }
 
-std::vector<TableRow> TableRows(const EngineState& state)
+std::vector<TableRow> RowsOfTable(const EngineState& state)
 {
     return TableOf(state.results).rows;
 }
@@ -47,4 +47,9 @@ double Number(const GridEntry& entry)
         return NAN;
     }
     return *entry.number;
+}
+
+double ExactTailTwoDf(double f, double df2)
+{
+    return std::pow(1.0 + 2.0 * f / df2, -df2 / 2.0);
 }

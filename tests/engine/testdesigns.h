@@ -22,7 +22,11 @@ QStringList Letters(const QString& names);
 using TableRow = AnovaRow;
 
 // Rows 1..AnovaRowCount of the table.
-std::vector<TableRow> TableRows(const EngineState& state);
+std::vector<TableRow> RowsOfTable(const EngineState& state);
+
+// The exact upper tail of F with 2 and df2 degrees of freedom:
+// (1 + 2f/df2)^(-df2/2).
+double ExactTailTwoDf(double f, double df2);
 
 // The number a cell shows; a test failure where the cell has none.
 double Number(const GridEntry& entry);

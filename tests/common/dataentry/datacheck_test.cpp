@@ -3,19 +3,11 @@
 
 #include "common/dataentry/datacheck.h"
 #include "platform/basic.h"
+#include "tests/support/separatorguard.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-namespace {
-
-struct SeparatorGuard {
-    QChar saved = decimalSeparator();
-    ~SeparatorGuard() { setDecimalSeparator(saved); }
-};
-
-}  // namespace
 
 TEST(DataCheck, NamesTheFirstRowBeyondTheRangeOfScores)
 {

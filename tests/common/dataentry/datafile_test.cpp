@@ -7,6 +7,7 @@
 #include "platform/basicerror.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/unwritablefolder.h"
+#include "tests/support/separatorguard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct SeparatorGuard {
-    QChar saved = decimalSeparator();
-    ~SeparatorGuard() { setDecimalSeparator(saved); }
-};
 
 QList<double> valuesOf(const DataFileContents& contents)
 {

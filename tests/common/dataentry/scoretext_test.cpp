@@ -2,6 +2,7 @@
 
 #include "common/dataentry/scoretext.h"
 #include "platform/basic.h"
+#include "tests/support/separatorguard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 namespace {
 
 // Puts the decimal separator back when a test has changed it.
-struct SeparatorGuard {
-    QChar saved = decimalSeparator();
-    ~SeparatorGuard() { setDecimalSeparator(saved); }
-};
-
 }  // namespace
 
 TEST(ScoreText, ReadsNumbersWithTheGivenSeparatorOnly)

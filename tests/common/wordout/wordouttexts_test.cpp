@@ -8,7 +8,7 @@ using namespace wordouttest;
 
 namespace {
 
-TextGrid numberedRows(int rows)
+TextGrid numberedScoreRows(int rows)
 {
     TextGrid grid;
     for (int r = 0; r < rows; ++r)
@@ -24,13 +24,13 @@ TEST(WordOutText, DataChunksHoldFiveRowsEach)
 {
     // 12 rows: chunks 1 to 3 hold rows 0-4, 5-9, 10-11; chunks 0 and 4 stay
     // empty. 10 rows: the third chunk is empty.
-    const QStringList twelve = DataGridChunks(numberedRows(12));
+    const QStringList twelve = DataGridChunks(numberedScoreRows(12));
     ASSERT_EQ(twelve.size(), 5);
     EXPECT_EQ(twelve[0], QString());
     EXPECT_EQ(twelve[1], QStringLiteral("x\tr0\n\rx\tr1\n\rx\tr2\n\rx\tr3\n\rx\tr4\n\r"));
     EXPECT_EQ(twelve[3], QStringLiteral("x\tr10\n\rx\tr11"));
     EXPECT_EQ(twelve[4], QString());
-    const QStringList ten = DataGridChunks(numberedRows(10));
+    const QStringList ten = DataGridChunks(numberedScoreRows(10));
     ASSERT_EQ(ten.size(), 5);
     EXPECT_EQ(ten[2], QStringLiteral("x\tr5\n\rx\tr6\n\rx\tr7\n\rx\tr8\n\rx\tr9"));
     EXPECT_EQ(ten[3], QString());

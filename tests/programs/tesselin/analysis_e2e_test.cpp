@@ -21,6 +21,7 @@
 #include "platform/flexgrid.h"
 #include "programs/tesselin/nestsel.h"
 #include "tests/common/results/gridtexts.h"
+#include "tests/support/blanks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,11 +35,6 @@
 #include <QTest>
 
 namespace {
-
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 const QStringList kHeader{"Source", "df", "SS  ", "MS  ", "F  ", "  p  "};
 

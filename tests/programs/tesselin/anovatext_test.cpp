@@ -9,15 +9,11 @@
 #include "platform/basic.h"
 
 #include "tests/common/results/qstringprint.h"
+#include "tests/support/blanks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 void setRow(AnovaGrid& t, int row, const QStringList& cells)
 {

@@ -22,6 +22,7 @@
 
 #include "programs/tesselin/form6.h"
 #include "engine/anova.h"
+#include "tests/support/blanks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,11 +32,6 @@ using namespace outputtest;
 namespace {
 
 const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
-
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 const QString kNbsp(QChar(160));
 const QString kEmpty = QStringLiteral("P:");

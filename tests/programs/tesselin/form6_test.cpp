@@ -16,6 +16,7 @@
 #include "programs/tesselin/anovalisting.h"
 #include "programs/tesselin/form6.h"
 #include "engine/anova.h"
+#include "tests/support/blanks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,11 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
 
