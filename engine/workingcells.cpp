@@ -10,7 +10,7 @@
 
 namespace {
 
-[[noreturn]] void refuse()
+[[noreturn]] void refuseCell()
 {
     throw BasicError(BasicError::SubscriptOutOfRange);
 }
@@ -23,7 +23,7 @@ CellArray& cellArrayOf(CellArrays& cells, int dimensions)
     case 4: return cells.CellArray4;
     case 5: return cells.CellArray5;
     case 6: return cells.CellArray6;
-    default: refuse();
+    default: refuseCell();
     }
 }
 
@@ -32,7 +32,7 @@ std::vector<int> levelsOf(const std::array<int, kFactorSlots>& factorLevels, int
     std::vector<int> levels;
     for (int d = 1; d <= k; ++d) {
         if (factorLevels[size_t(d)] < 1)
-            refuse();
+            refuseCell();
         levels.push_back(factorLevels[size_t(d)]);
     }
     return levels;
@@ -52,7 +52,7 @@ void loadCells(CellArrays& arrays, const std::vector<int>& levels, const std::ve
 {
     CellArray& cells = cellArrayOf(arrays, int(levels.size()));
     if (values.size() < product(levels))
-        refuse();
+        refuseCell();
     cells = CellArray(levels);
     std::copy(values.begin(), values.begin() + std::ptrdiff_t(cells.size()), cells.values().begin());
 }
@@ -62,13 +62,13 @@ void loadCells(CellArrays& arrays, const std::vector<int>& levels, const std::ve
 void toGridOrder(std::vector<double>& scores, const std::vector<std::int32_t>& permutation, size_t n)
 {
     if (permutation.size() < n || scores.size() < n)
-        refuse();
+        refuseCell();
     std::vector<double> ordered(n, 0.0);
     std::vector<bool> filled(n, false);
     for (size_t q = 0; q < n; ++q) {
         const std::int32_t p = permutation[q];
         if (p < 0 || size_t(p) >= n || filled[size_t(p)])
-            refuse();
+            refuseCell();
         filled[size_t(p)] = true;
         ordered[size_t(p)] = scores[q];
     }
@@ -86,7 +86,7 @@ const CellArray& fullDesignCells(EngineState& state)
     const int k = state.design.NumFactors;
     const CellArray& cells = cellArrayOf(state.cells, k);
     if (cells.levels() != levelsOf(state.design.FactorLevels, k))
-        refuse();
+        refuseCell();
     return cells;
 }
 
@@ -122,7 +122,7 @@ void LoadScoresIntoCells(EngineState& state, std::vector<double>& scores)
     const std::vector<int> levels = levelsOf(state.design.FactorLevels, k);
     cellArrayOf(state.cells, k);  // refuses a factor count without an array
     if (scores.size() < product(levels))
-        refuse();
+        refuseCell();
     if (state.transform.MonanovaActive)
         toGridOrder(scores, state.transform.MonanovaPermutation, product(levels));
     loadCells(state.cells, levels, scores);
@@ -182,7 +182,7 @@ void TakeOutSubject(EngineState& state, int subject)
     const int k = d.NumFactors;
     const int s = a.SubjectsFactor;
     if (hasSubjectsFactor(a) && (s > k || k < 3))
-        refuse();
+        refuseCell();
     if (hasSubjectsFactor(a))
         fullDesignCells(state);
 

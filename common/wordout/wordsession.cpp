@@ -17,7 +17,7 @@ constexpr int kPageView = 3;
 constexpr int kNormalView = 1;
 constexpr int kStory = 6;
 
-QString quoted(const QString& text)
+QString wordBasicString(const QString& text)
 {
     QString inner = text;
     inner.replace(QLatin1Char('"'), QStringLiteral("\" + Chr$(34) + \""));
@@ -26,7 +26,7 @@ QString quoted(const QString& text)
 
 QString fileOpenCommand(const QString& path)
 {
-    return QStringLiteral("[FileOpen .Name=") + quoted(path) + QStringLiteral(" ]");
+    return QStringLiteral("[FileOpen .Name=") + wordBasicString(path) + QStringLiteral(" ]");
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void WordOutput::runDde(const Payload& payload)
     text += payload.ddeCommands();
     text += (OverwriteExisting == -1 || existing_)
                 ? QStringLiteral("[FileSave]")
-                : QStringLiteral("[FileSaveAs .Name=") + quoted(state_.WordDocument) + QStringLiteral(" ]");
+                : QStringLiteral("[FileSaveAs .Name=") + wordBasicString(state_.WordDocument) + QStringLiteral(" ]");
     text += EndWordSessionCommands() + RestoreSaveOptionsCommands(window_);
     step([&] {
         word::DdeLink& link = wordConversation();

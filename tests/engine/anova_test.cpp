@@ -62,11 +62,6 @@ void expectTable(const std::vector<TableRow>& rows, const std::vector<ExpectedRo
     }
 }
 
-// Exact upper tail of F with 2 numerator df: (1 + 2f/df2)^(-df2/2).
-// A (2) x B (3) between groups, four replicates per cell, in grid order.
-const std::vector<double> kBetweenScores = {15, 18, 15, 15, 17, 19, 7, 6, 17, 16, 20, 6,
-                                            4, 15, 10, 5, 3, 18, 2, 20, 13, 15, 20, 6};
-
 // Factors named by `names`, the last a Replicates factor whose within-cells
 // variation is the error term.
 AnalysisRequest withReplicates(const std::vector<int>& levels, const QString& names)

@@ -13,9 +13,6 @@
 
 namespace {
 
-const std::vector<double> kBetweenScores = {15, 18, 15, 15, 17, 19, 7, 6, 17, 16, 20, 6,
-                                            4, 15, 10, 5, 3, 18, 2, 20, 13, 15, 20, 6};
-
 void reduce(EngineState& state, std::initializer_list<unsigned> sources, int degree, int rule)
 {
     TransformationState& x = state.transform;

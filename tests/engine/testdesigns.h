@@ -24,6 +24,10 @@ using TableRow = AnovaRow;
 // Rows 1..AnovaRowCount of the table.
 std::vector<TableRow> RowsOfTable(const EngineState& state);
 
+// A (2) x B (3) between groups, four replicates per cell, in grid order.
+inline const std::vector<double> kBetweenScores = {15, 18, 15, 15, 17, 19, 7, 6, 17, 16, 20, 6,
+                                                   4, 15, 10, 5, 3, 18, 2, 20, 13, 15, 20, 6};
+
 // The exact upper tail of F with 2 and df2 degrees of freedom:
 // (1 + 2f/df2)^(-df2/2).
 double ExactTailTwoDf(double f, double df2);

@@ -31,8 +31,6 @@ using namespace outputtest;
 
 namespace {
 
-const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
-
 const QString kNbsp(QChar(160));
 const QString kEmpty = QStringLiteral("P:");
 // The window shows no heading: the problem has no label and no step

@@ -32,8 +32,6 @@
 
 namespace {
 
-const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
-
 // Subject s (1..3) of a design D x T x S x R: cell means m x s, replicates
 // at -1 and +1.
 std::vector<double> subjectsDesign(double withinOfSubject2 = 1)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kEmpty = QStringLiteral("P:");
+const QString kEmptyParagraph = QStringLiteral("P:");
 
 struct ValuesCase {
     int version;
@@ -34,14 +34,14 @@ QList<ValuesCase> valuesCases()
     const QStringList rows6{QStringLiteral("P:Dose\t\t"), QStringLiteral("P:1\t4.00\t"),
                             QStringLiteral("P:2\t6.00\t"), QStringLiteral("P:3\t12.00\t")};
     const QStringList table8 = heading
-                               + QStringList{kEmpty, kEmpty, QStringLiteral("T:Dose|/1|4.00/2|6.00/3|12.00"), kEmpty,
-                                             kEmpty};
-    return {{2, QStringList{kEmpty, QStringLiteral("P:   Raw Data")} + rows2 + QStringList{kEmpty},
-             heading + rows2 + QStringList{kEmpty}},
-            {6, QStringList{kEmpty} + heading + rows6 + QStringList{kEmpty, kEmpty},
-             heading + rows6 + QStringList{kEmpty, kEmpty}},
-            {8, QStringList{kEmpty, kEmpty} + table8, QStringList{kEmpty} + table8},
-            {16, QStringList{kEmpty, kEmpty} + table8, QStringList{kEmpty} + table8}};
+                               + QStringList{kEmptyParagraph, kEmptyParagraph, QStringLiteral("T:Dose|/1|4.00/2|6.00/3|12.00"), kEmptyParagraph,
+                                             kEmptyParagraph};
+    return {{2, QStringList{kEmptyParagraph, QStringLiteral("P:   Raw Data")} + rows2 + QStringList{kEmptyParagraph},
+             heading + rows2 + QStringList{kEmptyParagraph}},
+            {6, QStringList{kEmptyParagraph} + heading + rows6 + QStringList{kEmptyParagraph, kEmptyParagraph},
+             heading + rows6 + QStringList{kEmptyParagraph, kEmptyParagraph}},
+            {8, QStringList{kEmptyParagraph, kEmptyParagraph} + table8, QStringList{kEmptyParagraph} + table8},
+            {16, QStringList{kEmptyParagraph, kEmptyParagraph} + table8, QStringList{kEmptyParagraph} + table8}};
 }
 
 }  // namespace

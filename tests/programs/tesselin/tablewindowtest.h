@@ -5,4 +5,9 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "tests/common/results/resultswindowtest.h"
 
+#include <vector>
+
 using TableWindowTest = ResultsWindowTestOf<TesselinWindows>;
+
+// Dose (2) x Time (2) with two replicates per cell, in grid order.
+inline const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
