@@ -171,20 +171,6 @@ struct AnovaResults {
     int LastResult = 0;
 };
 
-// The tables left by the marginal-table builders; each keeps the result of
-// its builder's last call.
-struct MarginState {
-    std::array<double, 8> MarginSS{};  // values 1..7; entry 0 unused
-    CellArray PairMarginTotals;
-    CellArray MarginTotals1;
-    CellArray MarginTotals2;
-    CellArray ThreeWayTotals;
-    CellArray FourWayTotals;
-    CellArray FiveWayTotals;
-    CellArray ThreeWayModelTotals;
-    CellArray FourWayModelTotals;
-};
-
 // The means tables that the cell means, plot and scale-value windows read.
 struct MeansState {
     // PairMeans.at({a, b}) and PairTotals.at({a, b}): mean and total of the
@@ -203,7 +189,6 @@ struct EngineState : Problem {
     AnalysisSpec analysis;
     TransformationState transform;
     AnovaResults results;
-    MarginState margins;
     NestingState nesting;
     MeansState means;
 };
