@@ -37,7 +37,7 @@ void BM_MonanovaToConvergence(benchmark::State& run)
 {
     EngineState state = loaded();
     MonanovaParameters parameters;
-    parameters.Ties = run.range(0) == 1 ? TieApproach::Primary : TieApproach::Secondary;
+    parameters.Ties = run.range(0) == 1 ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
     MonanovaRun working;
     int iterations = 0;
     int rule = 0;

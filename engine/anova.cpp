@@ -2,10 +2,9 @@
 
 #include "engine/anovarows.h"
 #include "engine/componentrows.h"
-#include "engine/fprobability.h"
 #include "engine/nesting.h"
 #include "engine/rewrite.h"
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"
@@ -143,7 +142,7 @@ void noErrorRows(TableRows& rows, ComponentRows& components)
     }
 }
 
-void appendTotal(EngineState& state, const SourceSums& sums)
+void appendTotal(EngineState& state, const stats::SourceSums& sums)
 {
     AnovaResults& r = state.results;
     const int row = ++r.AnovaRowCount;
@@ -184,7 +183,7 @@ void ComputeAnova(EngineState& state)
 {
     const CellArray& cells = WorkingCellArray(state);
     setUp(state, cells);
-    const SourceSums sums = ComputeSourceSums(cells);
+    const stats::SourceSums sums = stats::ComputeSourceSums(cells);
     state.results.RawSS = sums.rawSS;
     state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
     state.results.TotalSS = sums.totalSS;

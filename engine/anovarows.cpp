@@ -1,7 +1,7 @@
 #include "engine/anovarows.h"
 
 #include "engine/anova.h"
-#include "engine/fprobability.h"
+#include "engine/tesselinfprobability.h"
 
 #include "common/stats/zerotest.h"
 #include "platform/basic.h"
@@ -75,7 +75,7 @@ std::vector<unsigned> SourceOrder(int factorCount)
     return order;
 }
 
-TableRows::TableRows(EngineState& state, const SourceSums& sums)
+TableRows::TableRows(EngineState& state, const stats::SourceSums& sums)
     : state_(state), sums_(sums)
 {
 }

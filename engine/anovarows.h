@@ -3,7 +3,7 @@
 // the F test of a row against its error row.
 
 #include "engine/state.h"
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <vector>
 
@@ -36,10 +36,10 @@ bool NextCombination(std::vector<int>& components, const std::vector<int>& highe
 
 class TableRows {
 public:
-    TableRows(EngineState& state, const SourceSums& sums);
+    TableRows(EngineState& state, const stats::SourceSums& sums);
 
     EngineState& state() { return state_; }
-    const SourceSums& sums() const { return sums_; }
+    const stats::SourceSums& sums() const { return sums_; }
 
     // The product of the factors' df.
     int sourceDf(unsigned mask) const;
@@ -60,5 +60,5 @@ public:
 
 private:
     EngineState& state_;
-    const SourceSums& sums_;
+    const stats::SourceSums& sums_;
 };

@@ -1,8 +1,7 @@
 #include "engine/componentrows.h"
 
 #include "engine/anova.h"
-#include "engine/fprobability.h"
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include "common/stats/zerotest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/means.h"
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include "platform/basicerror.h"
 
@@ -43,7 +43,7 @@ void TwoWayMeans(EngineState& state, int first, int second)
     const bool pair = second != kNoFactor;
     const int levelsA = cells.levels(first);
     const int levelsB = pair ? cells.levels(second) : 1;
-    const CellArray totals = CollapseOnto(cells, pair ? std::vector<int>{first, second}
+    const CellArray totals = stats::CollapseOnto(cells, pair ? std::vector<int>{first, second}
                                                       : std::vector<int>{first});
     // Cells behind one pair cell, and behind one level of the first factor.
     const double perPair = double(cells.size()) / double(levelsA * levelsB);
@@ -88,7 +88,7 @@ void FactorMeans(EngineState& state, int factor, int geometric)
     for (int d = 1; d <= k; ++d)
         if (d != factor && d != geometric)
             kept.push_back(d);
-    const CellArray logSums = CollapseOnto(logs, kept);
+    const CellArray logSums = stats::CollapseOnto(logs, kept);
     const int levelsF = cells.levels(factor);
     const double count = isFactor(cells, geometric) ? double(cells.levels(geometric)) : 1.0;
     const size_t combinations = logSums.size() / size_t(levelsF);

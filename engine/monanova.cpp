@@ -56,7 +56,7 @@ void indexLevels(MonanovaRun& run, const std::vector<double>& scores, const std:
     }
     run.ScoreOrder.resize(size_t(run.ScoreCount));
     std::iota(run.ScoreOrder.begin(), run.ScoreOrder.end(), 0);
-    ShellSortIndex(run.ScoreOrder, 0, size_t(run.ScoreCount), scores);
+    stats::ShellSortIndex(run.ScoreOrder, 0, size_t(run.ScoreCount), scores);
 }
 
 // Every parameter starts at the mean of the data at its level.
@@ -113,7 +113,7 @@ bool normalise(MonanovaRun& run)
 
 // One evaluation: model values, tie blocks of the data, targets, stress
 // and the negative gradient of stress.
-double evaluate(MonanovaRun& run, const std::vector<double>& scores, TieApproach ties)
+double evaluate(MonanovaRun& run, const std::vector<double>& scores, stats::TieApproach ties)
 {
     const size_t n = size_t(run.ScoreCount);
     double total = 0.0;
@@ -135,7 +135,7 @@ double evaluate(MonanovaRun& run, const std::vector<double>& scores, TieApproach
             run.BlockSize[size_t(run.ScoreOrder[r])] = std::int32_t(e - a + 1);
         a = e + 1;
     }
-    MonotoneRegression(run.ScoreOrder, run.BlockSize, run.ModelValues, ties, run.TransformedScores);
+    stats::MonotoneRegression(run.ScoreOrder, run.BlockSize, run.ModelValues, ties, run.TransformedScores);
 
     zero(run.Gradient);
     zero(run.CenteredSums);
@@ -189,8 +189,8 @@ void step(MonanovaRun& run, double stepSize)
 // numerator and denominator both vanish.
 double nextStepLength(const MonanovaRun& run, double length, double ratio)
 {
-    const double m1 = MinValue(1, 1 / run.StressRatioAverage);
-    const double m2 = MinValue(1, ratio);
+    const double m1 = stats::MinValue(1, 1 / run.StressRatioAverage);
+    const double m2 = stats::MinValue(1, ratio);
     const double spread = 1 - std::fabs(run.CosineAverage);
     const double fraction = spread > 1e-12 ? (run.AbsCosineAverage - std::fabs(run.CosineAverage)) / spread : 0.0;
     return length * std::pow(4.0, run.CosineAverage) * 1.6

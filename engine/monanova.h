@@ -13,7 +13,7 @@
 // reaches the minimum asked for (3) or the iterations are used up (4); the
 // last of these that holds names the message.
 
-#include "engine/monotoneregression.h"
+#include "common/stats/monotoneregression.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ struct MonanovaParameters {
     double MinimumStress = 0.01;       // 0 < value < 1
     double StressChangeRate = 0.999;   // 0 < value < 1
     int MaximumIterations = 100;       // at least 1
-    TieApproach Ties = TieApproach::Primary;
+    stats::TieApproach Ties = stats::TieApproach::Primary;
     // The design's substantive factors, left-out ones included: with more
     // than two the iteration-cap message adds its advice.
     int NumSubstantiveFactors = 2;

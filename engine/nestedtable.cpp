@@ -2,7 +2,7 @@
 
 #include "engine/nesting.h"
 
-#include "engine/fprobability.h"
+#include "engine/tesselinfprobability.h"
 #include "engine/anovarows.h"
 #include "engine/nestedtable.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anovarows.h"
 #include "engine/nesting.h"
 #include "platform/formatnumber.h"
-#include "engine/fprobability.h"
+#include "engine/tesselinfprobability.h"
 
 #include "platform/basic.h"
 

@@ -4,7 +4,7 @@
 
 #include "programs/brimmeck/engine/subtractionsums.h"
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(SubtractionSums, HoldTheirRelationsOnRandomDesigns)
             SCOPED_TRACE(testing::Message() << k << " factors, trial " << trial);
             const CellArray cells = randomCells(rng, k, k > 5 ? 3 : 4, trial == 3 ? 1000.0 : 50.0);
             const SubtractionSums s = ComputeSubtractionSums(cells);
-            const SourceSums sweep = ComputeSourceSums(cells);
+            const stats::SourceSums sweep = stats::ComputeSourceSums(cells);
             CellArray shifted = cells;
             CellArray scaled = cells;
             for (double& x : shifted.values())

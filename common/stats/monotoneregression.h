@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace stats {
+
 // The user's approach to tied data; the values are the designed codes.
 enum class TieApproach {
     Primary = 1,
@@ -37,3 +39,5 @@ void ShellSortIndex(std::vector<std::int32_t>& order, std::size_t first, std::si
 
 // The smaller of a and b; a when they are equal.
 double MinValue(double a, double b);
+
+}  // namespace stats

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace stats {
+
 struct SourceSums {
     // SS[mask]: the sum of squares of the source made of the factors whose
     // bits are set in mask (bit f-1 for factor f); SS[0] is unused.
@@ -64,3 +66,5 @@ std::vector<std::vector<double>> MarginTotalsOfEveryMask(const CellArray& cells,
 // The total of the table collapsed onto the given dimensions (1-based, in
 // the order given, which becomes the result's dimension order).
 CellArray CollapseOnto(const CellArray& cells, const std::vector<int>& dimensions);
+
+}  // namespace stats

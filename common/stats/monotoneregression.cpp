@@ -1,6 +1,8 @@
-#include "engine/monotoneregression.h"
+#include "common/stats/monotoneregression.h"
 
 #include <utility>
+
+namespace stats {
 
 namespace {
 
@@ -131,3 +133,5 @@ double MinValue(double a, double b)
 {
     return a - b <= 0 ? a : b;
 }
+
+}  // namespace stats

@@ -2,7 +2,7 @@
 // (inclusion-exclusion over raw margin sums, in long double), and the
 // relations every decomposition must satisfy.
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(SourceSums, AgreeWithBracketFormulasAndAddUpToTotal)
     for (const auto& levels : designs) {
         SCOPED_TRACE(levels.size());
         const CellArray cells = randomCells(levels, random, 0.0);
-        const SourceSums sums = ComputeSourceSums(cells);
+        const stats::SourceSums sums = stats::ComputeSourceSums(cells);
         const unsigned full = (1u << levels.size()) - 1;
         double sum = 0.0;
         for (unsigned mask = 1; mask <= full; ++mask) {
@@ -88,8 +88,8 @@ TEST(SourceSums, LargeCommonOffsetKeepsEverySumOfSquares)
     std::mt19937 first(7);
     std::mt19937 second(7);
     const std::vector<int> levels = {3, 4, 2, 5};
-    const SourceSums near0 = ComputeSourceSums(randomCells(levels, first, 0.0));
-    const SourceSums near1e6 = ComputeSourceSums(randomCells(levels, second, 1.0e6));
+    const stats::SourceSums near0 = stats::ComputeSourceSums(randomCells(levels, first, 0.0));
+    const stats::SourceSums near1e6 = stats::ComputeSourceSums(randomCells(levels, second, 1.0e6));
     for (size_t mask = 1; mask < near0.SS.size(); ++mask)
         EXPECT_NEAR(near1e6.SS[mask], near0.SS[mask], 1e-7 * std::max(1.0, near0.SS[mask]));
     EXPECT_NEAR(near1e6.totalSS, near0.totalSS, 1e-8 * near0.totalSS);
@@ -100,7 +100,7 @@ TEST(SourceSums, EqualMarginMeansGiveExactlyZero)
     // Factor 2's level totals are equal: 1+4 = 2+3.
     CellArray cells({2, 2});
     cells.values() = {1, 4, 2, 3};
-    const SourceSums sums = ComputeSourceSums(cells);
+    const stats::SourceSums sums = stats::ComputeSourceSums(cells);
     EXPECT_EQ(sums.SS[2], 0.0);
     EXPECT_DOUBLE_EQ(sums.SS[1], 4.0);  // means 1.5 and 3.5 about 2.5, two scores each
     EXPECT_DOUBLE_EQ(sums.grandTotal, 10.0);

@@ -1,10 +1,12 @@
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include "common/stats/zerotest.h"
 
 #include <QtGlobal>
 
 #include <bit>
+
+namespace stats {
 
 namespace {
 
@@ -181,3 +183,5 @@ CellArray CollapseOnto(const CellArray& cells, const std::vector<int>& dimension
     }
     return margin;
 }
+
+}  // namespace stats

@@ -16,10 +16,7 @@
 // step by step for each row in a separate calculation, with the signed z
 // (tail 1 - Q(|z|) for z < 0). The routine must match these to 1e-9.
 
-#include "engine/fprobability.h"
-
-#include "platform/prompter.h"
-#include "platform/scriptedprompter.h"
+#include "common/stats/fprobability.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +36,9 @@ struct TailCase {
     const char* source;
 };
 
-double probability(double df1, double df2, double f)
+double probability(int df1, int df2, double f)
 {
-    ScriptedPrompter noBoxExpected;  // any box throws UnexpectedPrompt
-    bool abort = false;
-    const double p = FProbability(df1, df2, f, abort);
-    EXPECT_FALSE(abort);
-    EXPECT_TRUE(noBoxExpected.boxes().isEmpty());
-    return p;
+    return stats::FUpperTail(df1, df2, f);
 }
 
 void expectTails(const TailCase& c)
@@ -58,7 +50,7 @@ void expectTails(const TailCase& c)
     EXPECT_NEAR(p, c.exact, kApproximationTolerance);
 }
 
-TEST(FProbability, AgreesWithExactTailsAndHandValues)
+TEST(FUpperTail, AgreesWithExactTailsAndHandValues)
 {
     const TailCase cases[] = {
         {4.96, 1, 10, 0.0500877, 0.0481413210, "incomplete beta; about .0481"},
@@ -75,14 +67,14 @@ TEST(FProbability, AgreesWithExactTailsAndHandValues)
         expectTails(c);
 }
 
-TEST(FProbability, EqualDfAtFOneGivesOneHalf)
+TEST(FUpperTail, EqualDfAtFOneGivesOneHalf)
 {
     // Symmetry of F(d, d) about 1.
     for (int df : {1, 3, 5, 30, 200})
         EXPECT_NEAR(probability(df, df, 1.0), 0.5, 1e-12) << "df " << df;
 }
 
-TEST(FProbability, TailAboveOneHalfIsNotComplemented)
+TEST(FUpperTail, TailAboveOneHalfIsNotComplemented)
 {
     // An F below the median of its distribution has a tail above one half;
     // 1 - p (the complement) would lie near 0.632, 0.416, 0.404 and 0.657.
@@ -96,7 +88,7 @@ TEST(FProbability, TailAboveOneHalfIsNotComplemented)
         expectTails(c);
 }
 
-TEST(FProbability, LargeDfAfterExchangeDoNotOverflow)
+TEST(FUpperTail, LargeDfAfterExchangeDoNotOverflow)
 {
     // F < 1 exchanges the df, so 5000 error df become the numerator df.
     const TailCase cases[] = {
@@ -107,7 +99,7 @@ TEST(FProbability, LargeDfAfterExchangeDoNotOverflow)
         expectTails(c);
 }
 
-TEST(FProbability, SmallDenominatorCorrectionBelowFourDf)
+TEST(FUpperTail, SmallDenominatorCorrectionBelowFourDf)
 {
     // approx: hand value with the correction z(1 + 0.08 z^4 / df2^3) where it
     // applies; without: the same worked without it. For F < 1 the denominator
@@ -133,81 +125,21 @@ TEST(FProbability, SmallDenominatorCorrectionBelowFourDf)
     }
 }
 
-TEST(FProbability, TinyFGivesOneAndIsRaisedToMinimum)
+TEST(FUpperTail, TinyFGivesOneAndIsRaisedToMinimum)
 {
     for (double tiny : {1e-12, 5e-10, -3.0}) {
         SCOPED_TRACE(tiny);
-        ScriptedPrompter script;  // no answers: any box would throw
         double f = tiny;
-        bool abort = false;
-        EXPECT_EQ(FProbability(2, 10, f, abort), 1.0);
+        EXPECT_EQ(stats::FUpperTail(2, 10, f), 1.0);
         EXPECT_EQ(f, 1e-9);
-        EXPECT_FALSE(abort);
-        EXPECT_TRUE(script.boxes().isEmpty());
     }
 }
 
-TEST(FProbability, OrdinaryFIsLeftAsPassed)
+TEST(FUpperTail, OrdinaryFIsLeftAsPassed)
 {
-    ScriptedPrompter script;
     double f = 0.5;
-    bool abort = false;
-    FProbability(4, 30, f, abort);
+    stats::FUpperTail(4, 30, f);
     EXPECT_EQ(f, 0.5);
-}
-
-const QString kZeroTitle = QStringLiteral("Warning!!!");
-const QString kZeroPrompt = QStringLiteral(
-    "The F-ratio is 0, causing the P-value to be one.  Although this result can occur by "
-    "chance, the program issues a warning because the condition usually results from a "
-    "specification or input error.  Do you wish to ignore the warning (No = Return to Data "
-    "Entry Grid)?");
-
-TEST(FProbability, ZeroFAnsweredYesGivesOne)
-{
-    ScriptedPrompter script;
-    script.answer(MsgBoxAnswer::Yes);
-    double f = 0.0;
-    bool abort = false;
-    EXPECT_EQ(FProbability(3, 12, f, abort), 1.0);
-    EXPECT_FALSE(abort);
-    ASSERT_EQ(script.boxes().size(), 1);
-    EXPECT_EQ(script.boxes().at(0).title, kZeroTitle);
-    EXPECT_EQ(script.boxes().at(0).prompt, kZeroPrompt);
-    EXPECT_EQ(script.boxes().at(0).buttonsAndIcon, 4 + 16);  // Yes/No, critical icon
-}
-
-TEST(FProbability, ZeroFAnsweredNoStopsTheAnalysis)
-{
-    ScriptedPrompter script;
-    script.answer(MsgBoxAnswer::No);
-    double f = 0.0;
-    bool abort = false;
-    EXPECT_EQ(FProbability(3, 12, f, abort), 0.0);
-    EXPECT_TRUE(abort);
-    ASSERT_EQ(script.boxes().size(), 1);
-    EXPECT_EQ(script.boxes().at(0).title, kZeroTitle);
-}
-
-TEST(FProbability, ZeroDfAsksTheSameQuestion)
-{
-    const struct {
-        double df1, df2, f;
-    } cases[] = {
-        {0, 10, 2.5},
-        {3, 0, 2.5},
-        {200, 5000, 0.0},  // F = 0 asks whatever the df
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "df " << c.df1 << ", " << c.df2 << ", F = " << c.f);
-        ScriptedPrompter script;
-        script.answer(MsgBoxAnswer::Yes);
-        double f = c.f;
-        bool abort = false;
-        EXPECT_EQ(FProbability(c.df1, c.df2, f, abort), 1.0);
-        ASSERT_EQ(script.boxes().size(), 1);
-        EXPECT_EQ(script.boxes().at(0).prompt, kZeroPrompt);
-    }
 }
 
 TEST(NormalUpperTail, WithinPublishedErrorOfExactTail)
@@ -220,9 +152,9 @@ TEST(NormalUpperTail, WithinPublishedErrorOfExactTail)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.z);
-        EXPECT_NEAR(NormalUpperTail(c.z), c.tail, 2.5e-4);
+        EXPECT_NEAR(stats::NormalUpperTail(c.z), c.tail, 2.5e-4);
     }
-    EXPECT_EQ(NormalUpperTail(0.0), 0.5);
+    EXPECT_EQ(stats::NormalUpperTail(0.0), 0.5);
 }
 
 }  // namespace
