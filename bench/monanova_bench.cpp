@@ -6,9 +6,9 @@
 // (1 primary, 2 secondary); the scores are rounded to one decimal, so ties
 // are many.
 
-#include "engine/analysisrequest.h"
-#include "engine/monanova.h"
-#include "engine/monanovascores.h"
+#include "programs/tesselin/engine/analysisrequest.h"
+#include "programs/tesselin/engine/monanova.h"
+#include "programs/tesselin/engine/monanovascores.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/sourcsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 

@@ -1,5 +1,5 @@
 // Sums of squares by subtraction against hand-worked fractions, against the
-// deviation sweep of the shared engine (a different algorithm), and against
+// deviation sweep of the shared numerics (a different algorithm), and against
 // relations that hold for any data.
 
 #include "programs/brimmeck/engine/subtractionsums.h"
