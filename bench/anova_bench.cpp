@@ -5,9 +5,9 @@
 // Each design is loaded once through the entry point's loading step; the
 // loop times the analysis itself.
 
-#include "engine/analysisrequest.h"
-#include "engine/anova.h"
-#include "engine/components.h"
+#include "programs/tesselin/engine/analysisrequest.h"
+#include "programs/tesselin/engine/anova.h"
+#include "programs/tesselin/engine/components.h"
 
 #include "bench/limitscores.h"
 

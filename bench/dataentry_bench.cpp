@@ -8,9 +8,9 @@
 #include "common/dataentry/datafile.h"
 #include "common/dataentry/form2.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/tesselinanalysis.h"
 #include "platform/scriptedprompter.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/tesselinanalysis.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // "  Within"); argument 0: all six factors substantive, no F ratios (16268
 // df reduced). Each run starts again from the untransformed scores.
 
-#include "engine/analysisrequest.h"
-#include "engine/kelvornfit.h"
-#include "engine/kelvornrun.h"
-#include "engine/workingcells.h"
+#include "programs/tesselin/engine/analysisrequest.h"
+#include "programs/tesselin/engine/kelvornfit.h"
+#include "programs/tesselin/engine/kelvornrun.h"
+#include "programs/tesselin/engine/workingcells.h"
 
 #include "bench/limitscores.h"
 

@@ -2,7 +2,7 @@
 // The scores of the benchmarks at the limit of 16352 scores: normally
 // distributed around 500 with standard deviation 80, the same every run.
 
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 
 #include <random>
 #include <vector>

@@ -6,9 +6,9 @@
 // (1 primary, 2 secondary); the scores are rounded to one decimal, so ties
 // are many.
 
-#include "engine/analysisrequest.h"
-#include "engine/monanova.h"
-#include "engine/monanovascores.h"
+#include "programs/tesselin/engine/analysisrequest.h"
+#include "programs/tesselin/engine/monanova.h"
+#include "programs/tesselin/engine/monanovascores.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ void BM_MonanovaToConvergence(benchmark::State& run)
 {
     EngineState state = loaded();
     MonanovaParameters parameters;
-    parameters.Ties = run.range(0) == 1 ? TieApproach::Primary : TieApproach::Secondary;
+    parameters.Ties = run.range(0) == 1 ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
     MonanovaRun working;
     int iterations = 0;
     int rule = 0;

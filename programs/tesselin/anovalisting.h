@@ -2,7 +2,7 @@
 // Tesselin's ANOVA table as the shared table listing prints it.
 
 #include "common/output/printlistings.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 
 // The table listing of the problem in `state`. The nesting statements are
 // rebuilt from the nesting declarations ("<nested> nested under <outer>"),

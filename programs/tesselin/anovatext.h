@@ -4,7 +4,7 @@
 // fixed-pitch clipboard text. The window, its steps and the copy command
 // all format through here, so a number reads the same wherever it appears.
 
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/programicon.h"
 #include "programs/tesselin/tesselinprogram.h"
 

@@ -4,9 +4,9 @@
 #include "programs/tesselin/form1.h"
 
 #include "common/shell/shell.h"
-#include "engine/state.h"
 #include "platform/busypointer.h"
 #include "platform/updown.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>

@@ -5,9 +5,9 @@
 
 #include "common/shell/preferences.h"
 #include "common/shell/systemservices.h"
-#include "engine/state.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>

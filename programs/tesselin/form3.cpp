@@ -4,7 +4,7 @@
 #include "common/shell/formevents.h"
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "platform/basic.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/nestsel.h"

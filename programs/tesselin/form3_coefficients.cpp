@@ -6,13 +6,13 @@
 
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
-#include "engine/polynomials.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
+#include "programs/tesselin/engine/polynomials.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
-#include "engine/scalevalues.h"
+#include "programs/tesselin/engine/scalevalues.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QCheckBox>

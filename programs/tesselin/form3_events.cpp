@@ -5,7 +5,7 @@
 #include "programs/tesselin/form3.h"
 
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/helpwindow.h"
 #include "common/shell/optionframes.h"
 #include "programs/tesselin/form1.h"

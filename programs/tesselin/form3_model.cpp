@@ -6,10 +6,10 @@
 #include "programs/tesselin/form3.h"
 
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
 #include "platform/basic.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QCheckBox>

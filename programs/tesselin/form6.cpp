@@ -3,7 +3,7 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"

@@ -4,13 +4,13 @@
 #include "programs/tesselin/form6.h"
 
 #include "common/shell/shell.h"
-#include "engine/kelvornrun.h"
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/kelvornrun.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/polynomialrun.h"
 #include "programs/tesselin/tesselinwindows.h"
 

@@ -14,7 +14,7 @@
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
 #include "common/wordout/anovatoword.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/helpwindow.h"

@@ -6,7 +6,7 @@
 
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/basic.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 #include "common/results/analysiswindows.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/scalevalues.h"
-#include "engine/state.h"
 #include "platform/basicerror.h"
 #include "platform/beep.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
+#include "programs/tesselin/engine/scalevalues.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QAction>

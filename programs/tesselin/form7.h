@@ -9,8 +9,8 @@
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
-#include "engine/polynomials.h"
-#include "engine/rescaling.h"
+#include "programs/tesselin/engine/polynomials.h"
+#include "programs/tesselin/engine/rescaling.h"
 
 #include <QHash>
 

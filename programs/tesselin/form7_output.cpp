@@ -10,7 +10,7 @@
 #include "common/shell/dummy.h"
 #include "common/shell/printwrapped.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/flexgrid.h"
 #include "platform/printer.h"
 #include "programs/tesselin/tesselinwindows.h"

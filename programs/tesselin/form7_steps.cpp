@@ -4,11 +4,11 @@
 #include "programs/tesselin/form7.h"
 
 #include "common/shell/shell.h"
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/formatnumber.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "common/shell/entrygrid.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QEvent>

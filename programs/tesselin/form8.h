@@ -8,7 +8,7 @@
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
-#include "engine/coefficiententry.h"
+#include "programs/tesselin/engine/coefficiententry.h"
 
 class FlexGrid;
 class QAction;

@@ -5,12 +5,12 @@
 
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/beep.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/state.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,13 +2,13 @@
 
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/workingcells.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/sourcsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 
@@ -187,7 +187,7 @@ void Monanova::Form_Resize()
 void Monanova::applyDefaults()
 {
     Ties[0]->setChecked(true);
-    engine_.transform.TieApproach = int(TieApproach::Primary);
+    engine_.transform.TieApproach = int(stats::TieApproach::Primary);
     setDecimalText(Text1, "01");
     setDecimalText(Text2, "999");
     Text3->setText(Str(100));
@@ -237,7 +237,7 @@ void Monanova::Adjustbutton_Click()
         CalculateButton->setEnabled(false);
         if (!parametersAccepted())
             return;
-        parameters_.Ties = Ties[0]->isChecked() ? TieApproach::Primary : TieApproach::Secondary;
+        parameters_.Ties = Ties[0]->isChecked() ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
         engine_.transform.TieApproach = int(parameters_.Ties);
         setParametersOpen(false);
         Adjustbutton->setText(kApplyDefaults);
@@ -306,7 +306,7 @@ void Monanova::Text_KeyPress()
 
 void Monanova::Ties_Click(int index)
 {
-    parameters_.Ties = index == 0 ? TieApproach::Primary : TieApproach::Secondary;
+    parameters_.Ties = index == 0 ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
     engine_.transform.TieApproach = int(parameters_.Ties);
     resetRun();
     CalculateButton->setEnabled(true);

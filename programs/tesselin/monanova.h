@@ -9,7 +9,7 @@
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
-#include "engine/monanova.h"
+#include "programs/tesselin/engine/monanova.h"
 
 #include <array>
 

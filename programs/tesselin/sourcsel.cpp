@@ -3,7 +3,7 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/nestsel.h"

@@ -97,7 +97,6 @@ void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)
     engine.analysis.ErrorFactor = 0;
     engine.analysis.ModelType = ModelKind::NotChosen;
     engine.transform = TransformationState{};
-    engine.margins.MarginSS = {};
     engine.results.AnovaRowCount = 0;
     engine.results.AnovaDecimals = 0;
 }

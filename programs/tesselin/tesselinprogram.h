@@ -5,8 +5,8 @@
 #include "common/dataentry/dataentry.h"
 #include "common/plot/twowayplots.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/tesselinanalysis.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/tesselinanalysis.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QPointer>

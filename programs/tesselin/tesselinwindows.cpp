@@ -1,6 +1,6 @@
 #include "programs/tesselin/tesselinwindows.h"
 
-#include "engine/workingcells.h"
+#include "programs/tesselin/engine/workingcells.h"
 
 void RestoreDesignAfterAnalysis(EngineState& engine)
 {

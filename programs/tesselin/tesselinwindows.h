@@ -5,8 +5,8 @@
 // the windows of the transformations and scale values.
 
 #include "common/results/analysiswindows.h"
-#include "engine/state.h"
-#include "engine/tesselinanalysis.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/tesselinanalysis.h"
 
 struct TesselinWindows : AnalysisWindows {
     TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis)

@@ -1,6 +1,6 @@
 #include "programs/brimmeck/engine/brimmeckfprobability.h"
 
-#include "engine/fprobability.h"
+#include "common/stats/fprobability.h"
 
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -40,7 +40,7 @@ double FProbability(double df1, double df2, double& f, const FProbabilityContext
     }
     if (d1 <= 0 || d2 <= 0)
         return 1.0;
-    return FUpperTail(d1, d2, f);
+    return stats::FUpperTail(d1, d2, f);
 }
 
 }  // namespace brimmeck

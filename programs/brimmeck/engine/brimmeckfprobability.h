@@ -1,7 +1,8 @@
 #pragma once
-// Brimmeck's F probability: the shared tail approximation (engine's
-// FUpperTail) behind its own zero-F question, which names the window the
-// user goes back to and is not asked during the test for random attrition.
+// Brimmeck's F probability: the shared tail approximation
+// (stats::FUpperTail) behind its own zero-F question, which names the
+// window the user goes back to and is not asked during the test for random
+// attrition.
 
 namespace brimmeck {
 

@@ -1,6 +1,6 @@
 #include "programs/brimmeck/engine/pairmeans.h"
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <QtGlobal>
 
@@ -9,7 +9,7 @@ namespace brimmeck {
 CellArray ComputePairMeans(const CellArray& cells, int first, int second)
 {
     Q_ASSERT(first != second);
-    CellArray means = CollapseOnto(cells, {first, second});
+    CellArray means = stats::CollapseOnto(cells, {first, second});
     const double perMean = double(cells.size()) / double(means.size());
     for (double& m : means.values())
         m /= perMean;

@@ -1,7 +1,7 @@
 #include "programs/brimmeck/engine/subtractionsums.h"
 
 #include "common/stats/zerotest.h"
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <QtGlobal>
 
@@ -15,7 +15,7 @@ namespace {
 // `reference`, in extended precision.
 std::vector<long double> uncorrectedOfEveryMask(const CellArray& cells, double reference)
 {
-    const std::vector<std::vector<double>> totals = MarginTotalsOfEveryMask(cells, reference);
+    const std::vector<std::vector<double>> totals = stats::MarginTotalsOfEveryMask(cells, reference);
     std::vector<long double> out(totals.size(), 0.0L);
     const long double count = (long double)(cells.size());
     for (size_t mask = 0; mask < totals.size(); ++mask) {

@@ -35,8 +35,7 @@ struct SubtractionSums {
     double TotalSS = 0.0;         // sum of squared deviations from the grand mean, never below 0
 };
 
-// Every source of a design of 1 to 8 factors. The marginal table of any one
-// subset of factors, with its uncorrected SS, is BuildMargin (engine/margins.h).
+// Every source of a design of 1 to 8 factors.
 SubtractionSums ComputeSubtractionSums(const CellArray& cells);
 
 }  // namespace brimmeck

@@ -7,10 +7,10 @@
 #include "common/dataentry/form2.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
-#include "engine/state.h"
-#include "engine/tesselinanalysis.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/tesselinanalysis.h"
 #include "tests/support/sandbox.h"
 
 #include <gtest/gtest.h>

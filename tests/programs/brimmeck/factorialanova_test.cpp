@@ -5,7 +5,7 @@
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "tests/programs/brimmeck/tablerows.h"
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
@@ -153,7 +153,7 @@ TEST(FactorialAnova, TablesAddUpToTotalOnRandomDesigns)
             if (kind == AnovaKind::IndependentGroups) {
                 CellArray array(request.levels);
                 array.values() = values;
-                const SourceSums sweep = ComputeSourceSums(array);
+                const stats::SourceSums sweep = stats::ComputeSourceSums(array);
                 double within = 0.0;
                 for (size_t mask = 1; mask < sweep.SS.size(); ++mask)
                     if (mask & (1u << (request.designatedFactor - 1)))

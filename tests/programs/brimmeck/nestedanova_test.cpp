@@ -6,7 +6,7 @@
 #include "programs/brimmeck/engine/factorialanova.h"
 #include "tests/programs/brimmeck/tablerows.h"
 
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
@@ -91,7 +91,7 @@ TEST(NestedAnova, IndependentGroupsMergeNestedSources)
     ASSERT_EQ(labels(t), (QStringList{"Source", "A", "B +", "  Within", "Total"}));
     CellArray cells({2, 3, 2});
     cells.values() = values;
-    const SourceSums sweep = ComputeSourceSums(cells);
+    const stats::SourceSums sweep = stats::ComputeSourceSums(cells);
     EXPECT_EQ(t.rows[2].df.text, QStringLiteral(" 4"));
     EXPECT_NEAR(num(t.rows[2].ss), sweep.SS[2] + sweep.SS[3], 1e-9);
     EXPECT_NEAR(num(t.rows[2].f), num(t.rows[2].ms) / num(t.rows[3].ms), 1e-12);

@@ -1,11 +1,10 @@
 // Sums of squares by subtraction against hand-worked fractions, against the
-// deviation sweep of the shared engine (a different algorithm), and against
+// deviation sweep of the shared numerics (a different algorithm), and against
 // relations that hold for any data.
 
 #include "programs/brimmeck/engine/subtractionsums.h"
 
-#include "engine/margins.h"
-#include "engine/sums.h"
+#include "common/stats/sums.h"
 
 #include <gtest/gtest.h>
 
@@ -38,34 +37,6 @@ CellArray randomCells(std::mt19937& rng, int k, int maxLevels, double mean)
 
 }  // namespace
 
-// Marginal tables of any subset: sum of T^2 / n, worked by hand.
-TEST(MarginalTables, UncorrectedSumsOfSquaresOfAnySubset)
-{
-    // 2 x 2, cells (1,1)=1 (1,2)=2 (2,1)=3 (2,2)=4; grid order 1,3,2,4.
-    // Pair: 1+4+9+16 = 30. Factor 1 totals 3, 7: (9+49)/2 = 29.
-    // Factor 2 totals 4, 6: (16+36)/2 = 26.
-    const CellArray two = cellsOf({2, 2}, {1, 3, 2, 4});
-    // 2 x 2 x 2 holding 1..8, factor 1 fastest. Margin (1,3) sums factor 2:
-    // totals 1+3=4, 2+4=6, 5+7=12, 6+8=14; (16+36+144+196)/2 = 196.
-    // Factor 1 totals 16, 20: (256+400)/4 = 164. Factor 3 totals 10, 26:
-    // (100+676)/4 = 194. All three: 1+4+...+64 = 204.
-    const CellArray three = cellsOf({2, 2, 2}, {1, 2, 3, 4, 5, 6, 7, 8});
-    // Constant 1 on 2^5 cells: any margin gives G^2/N = 32*32/32 = 32.
-    const CellArray five = cellsOf({2, 2, 2, 2, 2}, std::vector<double>(32, 1.0));
-    struct Case { const CellArray* cells; std::vector<int> factors; double raw; const char* source; };
-    const Case cases[] = {
-        {&two, {1, 2}, 30.0, "pair"},        {&two, {1}, 29.0, "first factor"},
-        {&two, {2}, 26.0, "second factor"},  {&three, {1, 3}, 196.0, "margin (1,3)"},
-        {&three, {1}, 164.0, "factor 1"},    {&three, {3}, 194.0, "factor 3"},
-        {&three, {1, 2, 3}, 204.0, "all factors: the raw SS"},
-        {&five, {1, 2, 3, 5}, 32.0, "constant cells"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        EXPECT_DOUBLE_EQ(BuildMargin(*c.cells, c.factors).rawSS, c.raw);
-    }
-}
-
 // 2 x 3 design, cells a1: 1 2 6, a2: 3 4 9 (grid order 1,3,2,4,6,9).
 // G = 25, N = 6, C = 625/6. A totals 9, 16: 337/3 - C = 49/6.
 // B totals 4, 6, 15: 277/2 - C = 103/3. Sum x^2 = 147: total 257/6.
@@ -92,7 +63,7 @@ TEST(SubtractionSums, HoldTheirRelationsOnRandomDesigns)
             SCOPED_TRACE(testing::Message() << k << " factors, trial " << trial);
             const CellArray cells = randomCells(rng, k, k > 5 ? 3 : 4, trial == 3 ? 1000.0 : 50.0);
             const SubtractionSums s = ComputeSubtractionSums(cells);
-            const SourceSums sweep = ComputeSourceSums(cells);
+            const stats::SourceSums sweep = stats::ComputeSourceSums(cells);
             CellArray shifted = cells;
             CellArray scaled = cells;
             for (double& x : shifted.values())

@@ -7,7 +7,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 #include "tests/common/results/qstringprint.h"
 
-#include "engine/workingcells.h"
+#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/form3.h"
 
 #include <QString>

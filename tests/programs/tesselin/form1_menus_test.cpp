@@ -3,9 +3,9 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "common/shell/form5.h"
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/helpwindow.h"
+#include "programs/tesselin/engine/state.h"
 #include "tests/support/filesizelimit.h"
 
 #include <QAction>

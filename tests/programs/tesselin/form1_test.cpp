@@ -3,7 +3,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "common/dataentry/form2.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
 #include "common/shell/labeler.h"

@@ -5,10 +5,10 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "common/dataentry/form2.h"
-#include "engine/state.h"
 #include "platform/basicerror.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
+#include "programs/tesselin/engine/state.h"
 #include "tests/support/largescreen.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/kelvorn.h"
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "platform/helpwindow.h"
 
 #include <QCheckBox>

@@ -21,7 +21,7 @@
 #include "tests/common/output/windowoutputtest.h"
 
 #include "programs/tesselin/form6.h"
-#include "engine/anova.h"
+#include "programs/tesselin/engine/anova.h"
 #include "tests/support/blanks.h"
 
 #include <QAction>

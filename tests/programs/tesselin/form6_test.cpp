@@ -15,7 +15,7 @@
 
 #include "programs/tesselin/anovalisting.h"
 #include "programs/tesselin/form6.h"
-#include "engine/anova.h"
+#include "programs/tesselin/engine/anova.h"
 #include "tests/support/blanks.h"
 
 #include <QAction>

@@ -7,9 +7,9 @@
 
 #include "common/plot/grapher.h"
 
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
+#include "programs/tesselin/engine/state.h"
 
 #include <QAction>
 #include <QGroupBox>

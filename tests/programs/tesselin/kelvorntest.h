@@ -7,7 +7,7 @@
 
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/kelvorn.h"
-#include "tests/engine/kelvornreference.h"
+#include "tests/programs/tesselin/engine/kelvornreference.h"
 
 #include "platform/flexgrid.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/programs/tesselin/tesselintest.h"
 
-#include "engine/state.h"
+#include "programs/tesselin/engine/state.h"
 #include "common/shell/labeler.h"
 
 #include <QLabel>

@@ -11,10 +11,10 @@
 #include "programs/tesselin/monanova.h"
 #include "programs/tesselin/sourcsel.h"
 
-#include "engine/state.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
+#include "programs/tesselin/engine/state.h"
 
 #include <QGroupBox>
 #include <QListWidget>

@@ -1,0 +1,42 @@
+#include "programs/tesselin/engine/tesselinfprobability.h"
+
+#include "common/stats/fprobability.h"
+#include "platform/busypointer.h"
+#include "platform/prompter.h"
+
+#include <cmath>
+
+namespace {
+
+const char kZeroFTitle[] = "Warning!!!";
+const char kZeroFPrompt[] =
+    "The F-ratio is 0, causing the P-value to be one.  Although this result can occur by "
+    "chance, the program issues a warning because the condition usually results from a "
+    "specification or input error.  Do you wish to ignore the warning (No = Return to Data "
+    "Entry Grid)?";
+
+// Yes: go on with p = 1. No: the analysis is to stop.
+bool userIgnoresZeroF()
+{
+    busyPointer().showDefault();
+    const int answer = prompter().MsgBox(QString::fromLatin1(kZeroFPrompt),
+                                         MsgBoxStyle::YesNo + MsgBoxStyle::Critical,
+                                         QString::fromLatin1(kZeroFTitle));
+    busyPointer().showBusy();
+    return answer == MsgBoxAnswer::Yes;
+}
+
+}  // namespace
+
+double FProbability(double df1, double df2, double& f, bool& abortAnalysis)
+{
+    int d1 = int(std::nearbyint(df1));
+    int d2 = int(std::nearbyint(df2));
+    if (df1 * df2 * f == 0.0 || d1 <= 0 || d2 <= 0) {
+        if (userIgnoresZeroF())
+            return 1.0;
+        abortAnalysis = true;
+        return 0.0;
+    }
+    return stats::FUpperTail(d1, d2, f);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The working cell array and the flat score vectors, and the per-subject
+// analysis that reshapes it.
+//
+// Every analysis, marginal table and means table reads the working cell
+// array, CellArray2 .. CellArray6 chosen by the current NumFactors. The flat
+// vectors (Scores, AdjustedScores, TransformedScores) are in grid order,
+// factor 1 cycling fastest, which is also the order in which a CellArray
+// stores its entries, so loading is a copy of the vector.
+//
+// While one subject is analysed the Subjects factor is taken out of the
+// design description: the working array becomes that subject's slice, with
+// one dimension fewer, and the factors after the Subjects factor move down
+// one place. The full design's array is left untouched meanwhile.
+//
+// A vector, permutation or cell array whose size does not match the design
+// is refused with BasicError::SubscriptOutOfRange before anything changes.
+
+#include "programs/tesselin/engine/state.h"
+
+#include <vector>
+
+// Allocates the design's cell array (NumFactors dimensions of FactorLevels)
+// and fills it from Scores, as the data grid does when it accepts the scores.
+void FillCellsFromScores(EngineState& state);
+
+// Loads a transformed score vector (in practice TransformedScores) into the
+// working cell array of the current NumFactors. With MonanovaActive the
+// vector is in the order of the monotone transformation's output: it is
+// first put into grid order in place (position q goes to grid position
+// MonanovaPermutation[q]), so the caller's vector is left in grid order.
+void LoadScoresIntoCells(EngineState& state, std::vector<double>& scores);
+
+// Puts the design's level counts back (FactorLevels from DesignLevels,
+// NumScores their product) and reloads the design's cell array from
+// AdjustedScores when DataTransformed is set, else from Scores. Called only
+// while no subject is taken out.
+void RestoreWorkingScores(EngineState& state);
+
+// Cuts subject CurrentSubject's slice out of the full design's cell array
+// (NumFactors dimensions) into the array of one dimension fewer, whose
+// dimensions are the other factors in their order, and empties
+// SavedLevelLabels. A design of two factors has no slice: only the labels
+// are emptied; so is a design without a Subjects factor. A subject outside
+// the Subjects factor's levels gives an all-zero slice.
+void ExtractSubject(EngineState& state);
+
+// Takes the Subjects factor out of the design for the analysis of `subject`:
+// BaseProblemLabel := ProblemLabel, AnalysisMode := 1, CurrentSubject :=
+// subject, SavedSubjectsFactor := SubjectsFactor; then, when a Subjects
+// factor is designated: NumScores divided by its levels, "  Subject n"
+// appended to ProblemLabel, the slice extracted, the design-order levels,
+// names and labels saved, the later factors moved down one place (their
+// levels, names, full names, labels and, under the multiplicative model,
+// the subject's coefficient blocks other than the Replicates factor's), the
+// Replicates index lowered when it followed the Subjects factor,
+// ErrorFactor := ReplicatesFactor, SubjectsFactor := none and NumFactors
+// one fewer. A caller that steps to another subject restores first and sets
+// ProblemLabel back to BaseProblemLabel before calling this again.
+void TakeOutSubject(EngineState& state, int subject);
+
+// Undoes TakeOutSubject: the Subjects factor, the Replicates index, every
+// moved factor's levels, names, full names and labels, and the moved
+// coefficient blocks come back to design order, NumScores to the whole
+// design's count; with a transformation active the design's cell array is
+// reloaded from the raw or adjusted scores. Does nothing when no subject is
+// taken out.
+void RestoreSubjectsFactor(EngineState& state);

@@ -1,0 +1,104 @@
+#include "programs/tesselin/tesselinanalysis.h"
+
+#include "platform/basic.h"
+#include "programs/tesselin/engine/means.h"
+#include "programs/tesselin/engine/workingcells.h"
+
+#include <algorithm>
+
+void TesselinAnalysis::loadScores()
+{
+    // Adjusted scores replace the values of the working array in place; the
+    // accepted scores rebuild the design's array from scratch.
+    if (state_.scores.DataTransformed)
+        WorkingCellArray(state_).values() = state_.scores.AdjustedScores;
+    else
+        FillCellsFromScores(state_);
+}
+
+void TesselinAnalysis::clearScores()
+{
+    const Design& design = state_.design;
+    std::vector<int> levels;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        levels.push_back(design.FactorLevels[size_t(f)]);
+    WorkingCellArray(state_) = CellArray(levels);
+}
+
+std::vector<double> TesselinAnalysis::workingScores() const
+{
+    return WorkingCellArray(state_).values();
+}
+
+int TesselinAnalysis::subjectCount() const
+{
+    const int s = state_.analysis.SubjectsFactor;
+    if (!IsFactor(s) || s > std::min(kMaxFactors, state_.design.NumFactors))
+        return 0;
+    return state_.design.FactorLevels[size_t(s)];
+}
+
+QString TesselinAnalysis::stepHeading(const AnalysisStep& step) const
+{
+    const QString& base = state_.design.BaseProblemLabel;
+    switch (step.kind) {
+    case AnalysisStep::Kind::Subject: return base + QStringLiteral("  Subject") + Str(step.subject);
+    case AnalysisStep::Kind::Group: return base + QStringLiteral("  Group");
+    case AnalysisStep::Kind::Whole: break;
+    }
+    return base;
+}
+
+QString TesselinAnalysis::meansCaption() const
+{
+    if (state_.transform.MonanovaActive)
+        return QStringLiteral("Cell Means, Using MONANOVA Transformed Values");
+    if (state_.transform.KelvornActive)
+        return QStringLiteral("Cell Means, Using Kelvorn Transformed Values");
+    return state_.scores.DataTransformed ? QStringLiteral("(Transformed) Means") : QStringLiteral("Cell Means");
+}
+
+// A subject's means come from the slice of a copy with the Subjects factor
+// taken out, the pair renumbered as the smaller design numbers it.
+EngineState TesselinAnalysis::meansOf(int first, int second, const AnalysisStep& step) const
+{
+    EngineState copy = state_;
+    if (step.kind == AnalysisStep::Kind::Subject) {
+        const int subjects = copy.analysis.SubjectsFactor;
+        first -= first > subjects ? 1 : 0;
+        second -= second > subjects ? 1 : 0;
+        TakeOutSubject(copy, step.subject);
+    }
+    copy.means.FactorLevelMeans.assign(size_t(copy.design.FactorLevels[size_t(first)]) + 2, 0.0);
+    TwoWayMeans(copy, first, second);
+    return copy;
+}
+
+CellArray TesselinAnalysis::pairMeans(int first, int second, const AnalysisStep& step) const
+{
+    return meansOf(first, second, step).means.PairMeans;
+}
+
+std::vector<double> TesselinAnalysis::pairLevelMeans(int first, int second, const AnalysisStep& step) const
+{
+    std::vector<double> levelMeans = meansOf(first, second, step).means.FactorLevelMeans;
+    levelMeans.resize(size_t(state_.design.FactorLevels[size_t(first)]) + 1);
+    return levelMeans;
+}
+
+PlotContext TesselinAnalysis::plotContext() const
+{
+    const AnalysisSpec& a = state_.analysis;
+    const TransformationState& t = state_.transform;
+    PlotContext context;
+    context.subjectsFactor = a.SubjectsFactor;
+    context.replicatesFactor = a.ReplicatesFactor;
+    context.multiplicativeModel = a.ModelType == ModelKind::Multiplicative;
+    context.coefficientBasis = a.CoefficientBasis;
+    if (t.MonanovaActive)
+        context.transformation = PlotContext::Transformation::Monotone;
+    else if (t.KelvornActive)
+        context.transformation = PlotContext::Transformation::Polynomial;
+    context.polynomialDegree = t.PolynomialDegree;
+    return context;
+}

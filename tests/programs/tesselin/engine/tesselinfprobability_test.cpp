@@ -1,0 +1,105 @@
+// Tesselin's F probability: the shared tail for ordinary ratios without a
+// question, and its own zero-F question. The tails are the hand-worked
+// values of Paulson's approximation (see tests/common/stats/fprobability_test.cpp).
+
+#include "programs/tesselin/engine/tesselinfprobability.h"
+
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FProbability, OrdinaryFGivesTheTailWithoutAsking)
+{
+    const struct {
+        double f;
+        double df1, df2;
+        double tail;
+    } cases[] = {
+        {4.96, 1, 10, 0.0481413210},
+        {0.5, 4, 30, 0.7384817911},   // F < 1: df exchanged
+        {9.55, 2, 3, 0.0497420771},   // fewer than 4 denominator df
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "F = " << c.f << ", df " << c.df1 << ", " << c.df2);
+        ScriptedPrompter noBoxExpected;  // any box throws UnexpectedPrompt
+        double f = c.f;
+        bool abort = false;
+        EXPECT_NEAR(FProbability(c.df1, c.df2, f, abort), c.tail, 1e-9);
+        EXPECT_FALSE(abort);
+        EXPECT_EQ(f, c.f);
+        EXPECT_TRUE(noBoxExpected.boxes().isEmpty());
+    }
+}
+
+TEST(FProbability, TinyFGivesOneAndIsRaisedToMinimum)
+{
+    for (double tiny : {1e-12, 5e-10, -3.0}) {
+        SCOPED_TRACE(tiny);
+        ScriptedPrompter script;  // no answers: any box would throw
+        double f = tiny;
+        bool abort = false;
+        EXPECT_EQ(FProbability(2, 10, f, abort), 1.0);
+        EXPECT_EQ(f, 1e-9);
+        EXPECT_FALSE(abort);
+        EXPECT_TRUE(script.boxes().isEmpty());
+    }
+}
+
+const QString kZeroTitle = QStringLiteral("Warning!!!");
+const QString kZeroPrompt = QStringLiteral(
+    "The F-ratio is 0, causing the P-value to be one.  Although this result can occur by "
+    "chance, the program issues a warning because the condition usually results from a "
+    "specification or input error.  Do you wish to ignore the warning (No = Return to Data "
+    "Entry Grid)?");
+
+TEST(FProbability, ZeroFAnsweredYesGivesOne)
+{
+    ScriptedPrompter script;
+    script.answer(MsgBoxAnswer::Yes);
+    double f = 0.0;
+    bool abort = false;
+    EXPECT_EQ(FProbability(3, 12, f, abort), 1.0);
+    EXPECT_FALSE(abort);
+    ASSERT_EQ(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes().at(0).title, kZeroTitle);
+    EXPECT_EQ(script.boxes().at(0).prompt, kZeroPrompt);
+    EXPECT_EQ(script.boxes().at(0).buttonsAndIcon, 4 + 16);  // Yes/No, critical icon
+}
+
+TEST(FProbability, ZeroFAnsweredNoStopsTheAnalysis)
+{
+    ScriptedPrompter script;
+    script.answer(MsgBoxAnswer::No);
+    double f = 0.0;
+    bool abort = false;
+    EXPECT_EQ(FProbability(3, 12, f, abort), 0.0);
+    EXPECT_TRUE(abort);
+    ASSERT_EQ(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes().at(0).title, kZeroTitle);
+}
+
+TEST(FProbability, ZeroDfAsksTheSameQuestion)
+{
+    const struct {
+        double df1, df2, f;
+    } cases[] = {
+        {0, 10, 2.5},
+        {3, 0, 2.5},
+        {200, 5000, 0.0},  // F = 0 asks whatever the df
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "df " << c.df1 << ", " << c.df2 << ", F = " << c.f);
+        ScriptedPrompter script;
+        script.answer(MsgBoxAnswer::Yes);
+        double f = c.f;
+        bool abort = false;
+        EXPECT_EQ(FProbability(c.df1, c.df2, f, abort), 1.0);
+        ASSERT_EQ(script.boxes().size(), 1);
+        EXPECT_EQ(script.boxes().at(0).prompt, kZeroPrompt);
+    }
+}
+
+}  // namespace
