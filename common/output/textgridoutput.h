@@ -1,49 +1,16 @@
 #pragma once
 // The output commands of every window that shows a grid of texts (the data
 // grid, the ANOVA table, the cell means): the grid's texts as the window
-// shows them, the print command with its one failure report, the copy to
-// the clipboard as text, and, through wordcommands.h and the tables in
+// shows them, the print and copy commands every window runs (from
+// common/shell), and, through wordcommands.h and the tables in
 // common/wordout, the Word commands. Each window gives only what is its
 // own: its heading, its page and its clipboard text.
 
 #include "common/output/wordcommands.h"
+#include "common/shell/windowcommands.h"
 
-#include <QString>
-
-#include <functional>
-
-class BasicError;
-class CommonDialog;
 class FlexGrid;
-class QWidget;
 
 // The texts of every cell of a grid as its window shows them, row by row,
 // fixed rows and columns included.
 TextGrid GridTextsOf(const FlexGrid& grid);
-
-// What a print command puts on the printer: `print` writes the whole
-// document and ends it; `abandon` closes what a failure left unfinished, so
-// that it never reaches the printer merged with the next document.
-struct PrintJob {
-    std::function<void()> print;
-    std::function<void()> abandon;
-};
-
-// The print command of any window: the printer dialog on the shared common
-// dialog titled `dialogTitle` (print to file ticked), then the job under the
-// busy pointer. A cancelled dialog ends the command without printing and
-// without a word; any other failure abandons the job and is reported by
-// ReportPrintFailure under `programTitle`. True when the whole document went
-// to the printer.
-bool RunPrintCommand(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
-                     const PrintJob& job);
-
-// The message for a failure of a print command: "Printer problem!" for a
-// printer error (482), "Printer Problem!" for a device that is unavailable
-// (68), "Overflow" and "Error #" with the number under the program's title;
-// nothing for a cancelled dialog (32755).
-void ReportPrintFailure(const BasicError& error, const QString& programTitle);
-
-// The copy command of any window: the text replaces whatever the clipboard
-// held, while the window is disabled under the busy pointer.
-void CopyTextToClipboard(QWidget* window, const std::function<QString()>& text);

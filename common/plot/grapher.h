@@ -13,7 +13,7 @@
 
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 

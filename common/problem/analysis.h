@@ -6,7 +6,7 @@
 // and the group, the headings of those steps and the means of a pair of
 // factors. A window never changes the shared design to compute something.
 
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <QString>
 

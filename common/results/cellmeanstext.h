@@ -9,7 +9,7 @@
 // empty. A marginal mean is the plain average of the cell means of its row or
 // column.
 
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <QList>
 #include <QString>

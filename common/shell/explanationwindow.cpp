@@ -1,9 +1,9 @@
 #include "common/shell/explanationwindow.h"
 
-#include "common/output/textgridoutput.h"
 #include "common/shell/dummy.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
+#include "common/shell/windowcommands.h"
 #include "platform/printer.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // Sums of squares of every source of a complete crossed design with one
 // score per cell.
 
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <vector>
 

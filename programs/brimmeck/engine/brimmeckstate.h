@@ -5,7 +5,7 @@
 // Factor arrays are indexed from 1 (entry 0 unused), as the design counts.
 
 #include "common/problem/anovagrid.h"
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <QString>
 #include <QStringList>

@@ -19,7 +19,7 @@
 // elsewhere, above or below zero, is taken as 0 (stats::CleanSumOfSquares
 // against the total): no SS is negative.
 
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // vectors of the run, arranged cell by cell over the substantive factors,
 // and the model of the interactions it reduces.
 
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "common/problem/anovagrid.h"
 #include "common/problem/analysis.h"
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 #include "common/problem/problem.h"
 #include "programs/tesselin/engine/kelvornstate.h"
 #include "programs/tesselin/engine/nestingstate.h"

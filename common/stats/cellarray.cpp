@@ -1,4 +1,4 @@
-#include "common/problem/cellarray.h"
+#include "common/stats/cellarray.h"
 
 #include <QtGlobal>
 
