@@ -8,7 +8,6 @@
 #include "platform/basicerror.h"
 
 #include <cmath>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -140,16 +139,25 @@ BrimmeckTable RunBrimmeckAnova(const BrimmeckRequest& request, const std::vector
     design = DesignOf(request, values);
     UnequalCellInputs unequal = request.unequal;
     results = BrimmeckResults{};
-    std::optional<DesignatedFactorExtraction> extraction;
+    // The unequal cell size analyses run on the design without its
+    // designated factor; the caller's design stays whole.
+    BrimmeckDesign run = design;
     if (unequalRun(request)) {
-        extraction.emplace(design, unequal.ProportionalOrGroupMode ? &unequal.ProportionalFactorSS : nullptr);
+        if (unequal.ProportionalOrGroupMode)
+            unequal.ProportionalFactorSS = WithoutDesignatedFactor(design, unequal.ProportionalFactorSS);
+        run = WithoutDesignatedFactor(design);
+        run.AnovaType = AnovaKind::IndependentGroups;
         design.AnovaType = AnovaKind::IndependentGroups;
     }
-    std::vector<int> levels(design.Levels.begin() + 1, design.Levels.begin() + 1 + design.NumFactors);
-    design.Cells = CellArray(levels);
-    design.Cells.values() = values;
-    const PoolLists pools = design.NestingSpecified ? BuildNestedErrorTerms(design) : PoolLists{};
-    RunFactorialAnova(design, unequal, pools, results);
+    std::vector<int> levels(run.Levels.begin() + 1, run.Levels.begin() + 1 + run.NumFactors);
+    run.Cells = CellArray(levels);
+    run.Cells.values() = values;
+    design.Cells = run.Cells;
+    const PoolLists pools = run.NestingSpecified ? BuildNestedErrorTerms(run) : PoolLists{};
+    RunFactorialAnova(run, unequal, pools, results);
+    // The designated factor shows the planned scores per cell as its levels.
+    if (unequalRun(request))
+        design.Levels[size_t(design.DesignatedFactor)] = design.PlannedScoresPerCell;
 
     BrimmeckTable table;
     table.rows = AnovaRows(results.AnovaTable, 1, results.AnovaTableRows);

@@ -53,9 +53,10 @@ void CheckBrimmeckRequest(const BrimmeckRequest& request, const std::vector<doub
 // "B in A" give the same design as the three statements with "C in A".
 BrimmeckDesign DesignOf(const BrimmeckRequest& request, const std::vector<double>& values);
 
-// Checks, builds the design, builds the pool lists of a nested design, takes
-// the designated factor out for the unequal cell size analyses, runs the
-// analysis and puts the factor back; `design` and `results` keep the state.
+// Checks, builds the design, builds the pool lists of a nested design and
+// runs the analysis, the unequal cell size analyses on the design without
+// its designated factor; `design` keeps the whole design (with the cells the
+// run read) and `results` the run's results.
 BrimmeckTable RunBrimmeckAnova(const BrimmeckRequest& request, const std::vector<double>& values,
                                BrimmeckDesign& design, BrimmeckResults& results);
 BrimmeckTable RunBrimmeckAnova(const BrimmeckRequest& request, const std::vector<double>& values);

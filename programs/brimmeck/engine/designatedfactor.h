@@ -1,40 +1,24 @@
 #pragma once
-// Taking the designated factor (Replicates or Subjects) out of the design
-// for the analyses that work on one value per cell of the other factors, and
-// putting it back.
+// The design without its designated factor (Replicates or Subjects), for the
+// analyses that work on one value per cell of the other factors.
 
 #include "programs/brimmeck/engine/brimmeckstate.h"
 
+#include <vector>
+
 namespace brimmeck {
 
-// Takes the designated factor out of `design`: the factors after it move
-// down one place (levels, names, full names, level labels and, in the
-// proportional analysis, `proportionalFactorSS`), DesignatedFactor becomes
-// the old NumFactors (no factor of the reduced design), NumFactors drops by
-// one and NumScores becomes NumCells. The guard puts it back when it goes
-// out of scope, on every way out (a completed run, a stop at a question, an
-// error thrown), so the design is never left reduced; restore() does it
-// earlier. The designated factor comes back with PlannedScoresPerCell levels.
-// The cell array is the caller's: it holds the reduced design's cells while
-// the factor is out and is left as it is.
-class DesignatedFactorExtraction {
-public:
-    DesignatedFactorExtraction(BrimmeckDesign& design, std::vector<double>* proportionalFactorSS = nullptr);
-    ~DesignatedFactorExtraction();
-    DesignatedFactorExtraction(const DesignatedFactorExtraction&) = delete;
-    DesignatedFactorExtraction& operator=(const DesignatedFactorExtraction&) = delete;
+// The reduced design, computed from `design` and leaving it as it is: the
+// factors after the designated one move down one place (levels, names, full
+// names and, when they are in use, level labels), DesignatedFactor becomes
+// the whole design's NumFactors (no factor of the reduced design),
+// NumFactors is one fewer and NumScores becomes NumCells. The cell array is
+// copied unchanged; the caller fills it for the reduced levels.
+BrimmeckDesign WithoutDesignatedFactor(const BrimmeckDesign& design);
 
-    void restore();
-
-private:
-    BrimmeckDesign& design_;
-    std::vector<double>* proportionalFactorSS_;
-    bool restored_ = false;
-    int designatedBackup_ = 0;
-    std::vector<int> levelsBackup_;
-    std::vector<QString> namesBackup_;
-    std::vector<QString> fullNamesBackup_;
-    std::vector<QStringList> labelsBackup_;
-};
+// The proportional analysis's per-factor sums of squares in the reduced
+// design's numbering: the entries after the designated factor move down one
+// place, the others stay.
+std::vector<double> WithoutDesignatedFactor(const BrimmeckDesign& design, const std::vector<double>& factorSS);
 
 }  // namespace brimmeck

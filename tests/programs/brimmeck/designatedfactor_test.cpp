@@ -1,5 +1,5 @@
-// Taking the designated factor out and putting it back, at every position,
-// on every way out of the scope that took it out.
+// The design without its designated factor, at every position, computed as
+// a new value; the whole design stays as it is on every way out of a run.
 
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "programs/brimmeck/engine/designatedfactor.h"
@@ -8,8 +8,6 @@
 #include "platform/scriptedprompter.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace brimmeck;
 
@@ -32,55 +30,38 @@ BrimmeckDesign fourFactors(int designated)
 
 }  // namespace
 
-TEST(DesignatedFactor, ExtractionAndRestoreRoundTripAtEveryPosition)
+TEST(DesignatedFactor, ReducedDesignAtEveryPositionLeavesTheWholeDesignAsItIs)
 {
     const QStringList names{"A", "B", "C", "D"};
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
         const BrimmeckDesign before = fourFactors(s);
-        BrimmeckDesign d = before;
-        std::vector<double> factorSS{0, 1, 2, 3, 4, 0};
-        {
-            DesignatedFactorExtraction out(d, &factorSS);
-            EXPECT_EQ(d.NumFactors, 3);
-            EXPECT_EQ(d.DesignatedFactor, 4);
-            EXPECT_EQ(d.NumScores, before.NumCells);
-            QStringList remaining = names;
-            remaining.removeAt(s - 1);
-            for (int f = 1; f <= 3; ++f) {
-                const int original = f < s ? f : f + 1;
-                EXPECT_EQ(d.FactorNames[size_t(f)], remaining[f - 1]);
-                EXPECT_EQ(d.Levels[size_t(f)], before.Levels[size_t(original)]);
-                EXPECT_EQ(d.LevelLabels[size_t(f)], before.LevelLabels[size_t(original)]);
-                EXPECT_EQ(factorSS[size_t(f)], double(original));
-            }
+        const BrimmeckDesign d = before;
+        const std::vector<double> factorSS{0, 1, 2, 3, 4, 0};
+        const BrimmeckDesign out = WithoutDesignatedFactor(d);
+        const std::vector<double> outSS = WithoutDesignatedFactor(d, factorSS);
+        EXPECT_EQ(out.NumFactors, 3);
+        EXPECT_EQ(out.DesignatedFactor, 4);
+        EXPECT_EQ(out.NumScores, before.NumCells);
+        QStringList remaining = names;
+        remaining.removeAt(s - 1);
+        for (int f = 1; f <= 3; ++f) {
+            const int original = f < s ? f : f + 1;
+            EXPECT_EQ(out.FactorNames[size_t(f)], remaining[f - 1]);
+            EXPECT_EQ(out.Levels[size_t(f)], before.Levels[size_t(original)]);
+            EXPECT_EQ(out.LevelLabels[size_t(f)], before.LevelLabels[size_t(original)]);
+            EXPECT_EQ(outSS[size_t(f)], double(original));
         }
         EXPECT_EQ(d.NumFactors, 4);
         EXPECT_EQ(d.DesignatedFactor, s);
+        EXPECT_EQ(d.NumScores, before.NumScores);
         for (int f = 1; f <= 4; ++f) {
             EXPECT_EQ(d.FactorNames[size_t(f)], before.FactorNames[size_t(f)]);
             EXPECT_EQ(d.FullFactorNames[size_t(f)], before.FullFactorNames[size_t(f)]);
             EXPECT_EQ(d.LevelLabels[size_t(f)], before.LevelLabels[size_t(f)]);
-            EXPECT_EQ(d.Levels[size_t(f)], f == s ? 7 : before.Levels[size_t(f)]);
-            if (f != s) {
-                EXPECT_EQ(factorSS[size_t(f)], double(f));
-            }
+            EXPECT_EQ(d.Levels[size_t(f)], before.Levels[size_t(f)]);
+            EXPECT_EQ(factorSS[size_t(f)], double(f));
         }
-    }
-}
-
-TEST(DesignatedFactor, IsRestoredWhenTheScopeEndsByAnError)
-{
-    for (int s = 1; s <= 4; ++s) {
-        BrimmeckDesign d = fourFactors(s);
-        try {
-            DesignatedFactorExtraction out(d);
-            throw std::runtime_error("stopped");
-        } catch (const std::runtime_error&) {
-        }
-        EXPECT_EQ(d.NumFactors, 4);
-        EXPECT_EQ(d.DesignatedFactor, s);
-        EXPECT_EQ(d.FactorNames[size_t(s)], QString(QLatin1Char(char('A' + s - 1))));
     }
 }
 
