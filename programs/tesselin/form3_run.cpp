@@ -8,7 +8,7 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/form6.h"
 #include "common/shell/shell.h"
-#include "programs/tesselin/engine/analysissteps.h"
+#include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 #include "platform/basic.h"
@@ -118,19 +118,15 @@ void Form3::Calculate_Click()
     runAnalysis();
 }
 
-// Prepares the design for the chosen analysis (the first subject's slice,
-// or the group with the Subjects factor as the error factor), runs the
-// engine and shows the table; a stopped analysis goes back to the grid.
+// Runs the chosen analysis through the engine's entry point (the first
+// subject's slice, or the group with the Subjects factor as the error
+// factor) and shows the table; a stopped analysis goes back to the grid.
 void Form3::runAnalysis()
 {
     const QString labelBefore = engine_.design.ProblemLabel;
+    AnalysisTable table;
     try {
-        if (!PrepareAnalysis(engine_)) {
-            busyPointer().showDefault();
-            ShowTableWindow(windows_);
-            return;
-        }
-        RunAnalysisTable(engine_);
+        table = RunAnalysis(engine_);
     } catch (const BasicError& error) {
         undoRunPreparation(labelBefore);
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
@@ -138,15 +134,15 @@ void Form3::runAnalysis()
         return;
     }
     busyPointer().showDefault();
-    if (engine_.results.AbortAnalysis) {
+    if (table.aborted) {
         abortToGrid(labelBefore);
         return;
     }
     ShowTableWindow(windows_);
 }
 
-// Puts the design back as it was before the analysis was prepared: the
-// Subjects factor, the full factor names and the problem label.
+// The design as it was before the analysis: the engine left the problem
+// whole, so only the full factor names and the problem label come back.
 void Form3::undoRunPreparation(const QString& label)
 {
     busyPointer().showDefault();

@@ -58,16 +58,16 @@ QString TesselinAnalysis::meansCaption() const
     return state_.scores.DataTransformed ? QStringLiteral("(Transformed) Means") : QStringLiteral("Cell Means");
 }
 
-// A subject's means come from the slice of a copy with the Subjects factor
-// taken out, the pair renumbered as the smaller design numbers it.
+// A subject's means come from the subject's slice, the pair renumbered as
+// the smaller design numbers it.
 EngineState TesselinAnalysis::meansOf(int first, int second, const AnalysisStep& step) const
 {
-    EngineState copy = state_;
-    if (step.kind == AnalysisStep::Kind::Subject) {
-        const int subjects = copy.analysis.SubjectsFactor;
+    const bool subject = step.kind == AnalysisStep::Kind::Subject;
+    EngineState copy = subject ? SubjectSlice(state_, step.subject) : state_;
+    if (subject) {
+        const int subjects = state_.analysis.SubjectsFactor;
         first -= first > subjects ? 1 : 0;
         second -= second > subjects ? 1 : 0;
-        TakeOutSubject(copy, step.subject);
     }
     copy.means.FactorLevelMeans.assign(size_t(copy.design.FactorLevels[size_t(first)]) + 2, 0.0);
     TwoWayMeans(copy, first, second);

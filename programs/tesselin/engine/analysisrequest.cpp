@@ -248,6 +248,24 @@ AnalysisTable RunAnalysis(const AnalysisRequest& request, const std::vector<doub
     return RunAnalysis(state, request, scores);
 }
 
+AnalysisTable RunAnalysis(EngineState& state)
+{
+    const DefaultPointerOnExit pointer;
+    EngineState run = state;
+    if (!PrepareAnalysis(run)) {
+        state = std::move(run);  // only the step label is set
+        AnalysisTable none = TableOf(state.results);
+        none.ran = false;
+        return none;
+    }
+    RunAnalysisTable(run);
+    if (run.results.AbortAnalysis)
+        state.results = std::move(run.results);
+    else
+        state = std::move(run);
+    return TableOf(state.results);
+}
+
 AnalysisTable TableOf(const AnovaResults& results)
 {
     AnalysisTable table;

@@ -5,9 +5,10 @@
 // computed, and the problem state is then filled as the windows fill it,
 // every paired field from the same value.
 //
-// It runs the analysis of the whole design (the group table when there is a
-// Subjects factor); the per-subject analyses take a subject out first and
-// remain with the caller.
+// From a request it runs the analysis of the whole design (the group table
+// when there is a Subjects factor); from the state the design window fills
+// it runs the analysis chosen there, the first subject's for individual
+// analyses.
 
 #include "programs/tesselin/engine/state.h"
 
@@ -44,6 +45,7 @@ struct AnalysisTable {
     std::vector<AnovaRow> rows;
     int decimals = 2;        // decimals the windows show (AnovaDecimals)
     bool aborted = false;    // the user stopped at a question (AbortAnalysis)
+    bool ran = true;         // false when the choices named no analysis to run
 };
 
 // Refuses a description that does not fit the scores, with BasicError
@@ -77,6 +79,16 @@ void LoadAnalysisRequest(EngineState& state, const AnalysisRequest& request, con
 // again on return, also when an error is thrown.
 AnalysisTable RunAnalysis(EngineState& state, const AnalysisRequest& request, const std::vector<double>& scores);
 AnalysisTable RunAnalysis(const AnalysisRequest& request, const std::vector<double>& scores);
+
+// Runs the analysis that the choices in `state` name, as the design window
+// leaves them: prepares it (the first subject's slice, or the group's error
+// terms; PrepareAnalysis) and runs its table (RunAnalysisTable), both on a
+// copy. A completed run replaces `state` by that copy, which the table window
+// shows and steps on from. A run the user stopped leaves the problem in
+// `state` as it was and hands back only the run's results; a thrown error
+// leaves `state` as it was. Choices that name no analysis give a table with
+// `ran` false and change nothing.
+AnalysisTable RunAnalysis(EngineState& state);
 
 // The table that `results` holds.
 AnalysisTable TableOf(const AnovaResults& results);

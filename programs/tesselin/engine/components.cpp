@@ -10,6 +10,7 @@
 #include "platform/busypointer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,16 +31,30 @@ bool eligible(const EngineState& state, int factor)
         && factor != a.ReplicatesFactor;
 }
 
-// One run: reduce the listed factors to their components, analyse, file.
+// The problem as one component run sees it: the additive model in the
+// components driver, the listed factors reduced to their components.
+EngineState componentRunOf(const EngineState& state, const ComponentSet& set)
+{
+    EngineState run = state;
+    run.analysis.ComponentMode = true;
+    run.analysis.ModelType = ModelKind::Additive;
+    for (const auto& [factor, component] : set)
+        ApplyComponentContrast(run, factor, component);
+    return run;
+}
+
+// One run: analyse the reduced copy and file its error terms and table in
+// `state`, whose design and cells stay as they are.
 bool runOn(EngineState& state, const ComponentSet& set)
 {
-    for (const auto& [factor, component] : set)
-        ApplyComponentContrast(state, factor, component);
-    NestingState& n = state.nesting;
+    EngineState run = componentRunOf(state, set);
+    NestingState& n = run.nesting;
     ++n.ComponentRun;
     n.ComponentRunIndex[set] = n.ComponentRun;
-    ComputeAnova(state);
-    RestoreWorkingScores(state);
+    ComputeAnova(run);
+    state.nesting = std::move(run.nesting);
+    state.results = std::move(run.results);
+    state.means = std::move(run.means);
     return !state.results.AbortAnalysis;
 }
 
@@ -121,7 +136,7 @@ void ApplyComponentContrast(EngineState& state, int factor, int component)
 void RunComponentAnalyses(EngineState& state)
 {
     NestingState& n = state.nesting;
-    AnalysisSpec& a = state.analysis;
+    const AnalysisSpec& a = state.analysis;
     n.ComponentDf.clear();
     n.ComponentSS.clear();
     n.ComponentRunIndex.clear();
@@ -130,16 +145,12 @@ void RunComponentAnalyses(EngineState& state)
         --g;
     if (a.ReplicatesFactor >= 1 && a.ReplicatesFactor <= kMaxFactors)
         --g;
-    a.ComponentMode = true;
-    a.ModelType = ModelKind::Additive;
     n.ComponentRun = 0;
     bool completed = runSets(state, {}, 1, 1);
     if (completed && g > 1)
         completed = runSets(state, {}, 1, 2);
     if (completed && g > 2)
         completed = runSets(state, {}, 1, 3);
-    a.ComponentMode = false;
-    a.ModelType = ModelKind::Multiplicative;
     if (completed)
         ComputeAnova(state);
     busyPointer().showDefault();

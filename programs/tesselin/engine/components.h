@@ -16,7 +16,8 @@
 // error terms. The factor gets 2 levels and NumScores follows.
 void ApplyComponentContrast(EngineState& state, int factor, int component);
 
-// Makes the runs and the final run. Stops after a run in which the user
-// chose to return to the data entry grid (AbortAnalysis set); the working
-// data are then restored and the caller goes back to the grid.
+// Makes the runs, each on a reduced copy of the problem, and the final run
+// on `state` itself; the design, the cells and the analysis choices are never
+// changed. Stops after a run in which the user chose to return to the data
+// entry grid (AbortAnalysis set); the caller then goes back to the grid.
 void RunComponentAnalyses(EngineState& state);

@@ -230,6 +230,13 @@ void TakeOutSubject(EngineState& state, int subject)
     d.NumFactors = k - 1;
 }
 
+EngineState SubjectSlice(const EngineState& whole, int subject)
+{
+    EngineState slice = whole;
+    TakeOutSubject(slice, subject);
+    return slice;
+}
+
 void RestoreSubjectsFactor(EngineState& state)
 {
     Design& d = state.design;

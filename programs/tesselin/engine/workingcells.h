@@ -59,6 +59,11 @@ void ExtractSubject(EngineState& state);
 // ProblemLabel back to BaseProblemLabel before calling this again.
 void TakeOutSubject(EngineState& state, int subject);
 
+// The problem as the analysis of `subject` sees it, computed from `whole`
+// and leaving it as it is: a copy with the Subjects factor taken out as
+// TakeOutSubject does it.
+EngineState SubjectSlice(const EngineState& whole, int subject);
+
 // Undoes TakeOutSubject: the Subjects factor, the Replicates index, every
 // moved factor's levels, names, full names and labels, and the moved
 // coefficient blocks come back to design order, NumScores to the whole
