@@ -19,8 +19,8 @@ struct BrimmeckRequest {
     std::vector<NestingStatement> nesting{};
     int imputedScoreCount = 0;
     // An unweighted-means or proportional analysis: the values are one per
-    // cell of the design without the designated factor, which is taken out
-    // for the run and put back after it.
+    // cell of the design without the designated factor, on which the run
+    // works.
     UnequalCellInputs unequal{};
     int plannedScoresPerCell = 0;
 };

@@ -4,8 +4,11 @@
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "programs/brimmeck/engine/designatedfactor.h"
 
+#include "platform/basicerror.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
+
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,60 @@ TEST(DesignatedFactor, IsRestoredAfterARunStoppedAtAQuestion)
         EXPECT_EQ(design.DesignatedFactor, s);
         EXPECT_EQ(design.FactorNames[size_t(s)], QString(QLatin1Char(char('A' + s - 1))));
     }
+}
+
+// Every road of a run (equal cells with either designated factor, an
+// unweighted-means run that completes, one stopped at the question, one
+// refused) hands back, or leaves, the whole design the request describes.
+TEST(DesignatedFactor, EveryRunRoadLeavesTheWholeDesign)
+{
+    struct Road {
+        const char* name;
+        AnovaKind kind;
+        bool unweighted;
+        double harmonicMeanN;
+        double withinSS;
+        int answer;
+    };
+    const Road roads[] = {
+        {"independent groups", AnovaKind::IndependentGroups, false, 0.0, 0.0, MsgBoxAnswer::Yes},
+        {"repeated measures", AnovaKind::RepeatedMeasures, false, 0.0, 0.0, MsgBoxAnswer::Yes},
+        {"unweighted means completed", AnovaKind::IndependentGroups, true, 2.0, 6.0, MsgBoxAnswer::Yes},
+        {"unweighted means stopped", AnovaKind::IndependentGroups, true, 2.0, 0.0, MsgBoxAnswer::No},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ScriptedPrompter prompter;
+        prompter.answer(road.answer);
+        BrimmeckRequest request{{2, 3, 4}, {"A", "B", "C"}, road.kind, 2};
+        request.unequal.UnweightedMeansMode = road.unweighted;
+        request.unequal.HarmonicMeanN = road.harmonicMeanN;
+        request.unequal.UnweightedWithinSS = road.withinSS;
+        request.unequal.UnweightedWithinDf = road.withinSS > 0 ? 8.0 : 0.0;
+        const size_t cells = road.unweighted ? 8 : 24;
+        std::vector<double> values(cells);
+        for (size_t i = 0; i < cells; ++i)
+            values[i] = double((i * 7) % 5 + i % 3);
+        BrimmeckDesign design;
+        BrimmeckResults results;
+        const BrimmeckTable table = RunBrimmeckAnova(request, values, design, results);
+        if (road.answer == MsgBoxAnswer::No) {
+            EXPECT_EQ(table.end, RunEnd::ReturnToEntry);
+        }
+        EXPECT_EQ(design.NumFactors, 3);
+        EXPECT_EQ(design.DesignatedFactor, 2);
+        for (int f = 1; f <= 3; ++f) {
+            EXPECT_EQ(design.FactorNames[size_t(f)], QString(QLatin1Char(char('A' + f - 1))));
+            EXPECT_EQ(design.FullFactorNames[size_t(f)], QString(QLatin1Char(char('A' + f - 1))));
+            EXPECT_EQ(design.Levels[size_t(f)], request.levels[size_t(f - 1)]);
+        }
+    }
+    BrimmeckDesign design = fourFactors(2);
+    const BrimmeckDesign before = design;
+    BrimmeckResults results;
+    BrimmeckRequest refused{{2, 3, 4}, {"A", "B", "C"}, AnovaKind::RepeatedMeasures, 0};
+    EXPECT_THROW(RunBrimmeckAnova(refused, std::vector<double>(24), design, results), BasicError);
+    EXPECT_EQ(design.NumFactors, before.NumFactors);
+    EXPECT_EQ(design.FactorNames, before.FactorNames);
+    EXPECT_EQ(design.Levels, before.Levels);
 }
