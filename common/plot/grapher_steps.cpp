@@ -35,7 +35,7 @@ void Grapher::Flip_Click()
         RedrawFlipped();
         return;
     }
-    if (plots_.PlotMode == 2 && levels(a) < 3) {
+    if (plots_.PlotMode == PlotMode::ScaleValues && levels(a) < 3) {
         const Design& d = problem_.design;
         const QString A = d.FactorNames[size_t(a)];
         prompter().MsgBox(QStringLiteral("Marginal Means scaling is not meaningful for ") + A
@@ -73,7 +73,7 @@ void Grapher::Nextpair_Click()
         RedrawNextPair();
         return;
     }
-    if (plots_.PlotMode == 2 && levels(windows_.AbscissaFactor) < 3) {
+    if (plots_.PlotMode == PlotMode::ScaleValues && levels(windows_.AbscissaFactor) < 3) {
         twoLevelQuestions();
         return;
     }

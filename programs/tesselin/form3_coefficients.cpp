@@ -59,12 +59,13 @@ void Form3::Coefftype_Click(int index)
         switch (index) {
         case 0:
             Geomeans->setEnabled(a.GroupAnalysis);
-            FillCoefficientTables(engine_, 1, ComputeScaleValues(engine_, a.UseGeometricMeans));
+            FillCoefficientTables(engine_, CoefficientBasis::MarginalMeans,
+                                  ComputeScaleValues(engine_, a.UseGeometricMeans));
             Coeffbutton->show();
             break;
         case 2:
             Geomeans->setEnabled(false);
-            FillCoefficientTables(engine_, 3);
+            FillCoefficientTables(engine_, CoefficientBasis::ManualEntry);
             // The entry window sets CoefficientEntryCancelled; without it
             // nothing is entered, as after a cancel.
             if (windows_.enterCoefficients) {
@@ -84,7 +85,7 @@ void Form3::Coefftype_Click(int index)
             break;
         default:
             Geomeans->setEnabled(false);
-            FillCoefficientTables(engine_, 4);
+            FillCoefficientTables(engine_, CoefficientBasis::EqualSpacing);
             Coeffbutton->show();
             break;
         }

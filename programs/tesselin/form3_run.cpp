@@ -69,7 +69,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     r.GroupValuesShown = false;
     a.GroupAnalysis = false;
     a.ModelType = ModelKind::NotChosen;
-    a.CoefficientBasis = 0;
+    a.CoefficientBasis = CoefficientBasis::NotChosen;
     r.CoefficientEntryCancelled = true;
     a.SavedSubjectsFactor = kNoFactor;
     a.SubjectsFactor = 0;
