@@ -19,8 +19,8 @@ void offerToCloseWord(Shell& shell)
     const SystemState& system = shell.system;
     if (system.WordDocument.isEmpty())
         return;
-    const int version = system.WordVersion;
-    if (version != 2 && version != 6 && version != 7)
+    const WordInterface wordPath = WordInterfaceOf(system.WordVersion);
+    if (wordPath != WordInterface::Dde && wordPath != WordInterface::WordBasicObject)
         return;
     if (!WordSessionOpen())
         return;

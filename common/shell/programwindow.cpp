@@ -121,13 +121,13 @@ void ProgramWindow::setWordCaptions(const QString& noun)
 {
     Q_ASSERT(newWord_ && existingWord_);
     const int version = shell_.system.WordVersion;
-    if (version == 2 || version >= 6) {
+    if (WordInterfaceOf(version) != WordInterface::None) {
         const QString v = QString::number(version);
         newWord_->setText(QStringLiteral("Print ") + noun + QStringLiteral(" to &New Winword ") + v
                           + QStringLiteral(".0 Document"));
         existingWord_->setText(QStringLiteral("Append ") + noun + QStringLiteral(" to &Existing Winword ") + v
                                + QStringLiteral(".0 Document"));
-    } else if (version == 0) {
+    } else if (version == kWordNotOffered) {
         newWord_->setVisible(false);
         existingWord_->setVisible(false);
     }

@@ -4,6 +4,7 @@
 // through it and keep none of their own.
 
 #include "platform/screen.h"
+#include "platform/wordstandin.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ struct SystemState {
     QString AppFolder;        // the program's folder, ending in "/"
     QString HelpFilePath;     // AppFolder + the help file's name
     QString WindowsPlatform;  // the operating-system family: "NT"
-    int WordVersion = -1;     // -1: no Word
+    int WordVersion = kNoWord;
     bool NumLockWasOn = true;
     QString InitialDecimalSeparator;  // the locale's separator at start
     QString WordDocument;     // the document written last in this run
