@@ -49,7 +49,7 @@ constexpr int kChartTopic = 360;
 }  // namespace
 
 Grapher::Grapher(TwoWayPlots& plots)
-    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(plots.windows.shell),
       plots_(plots),
       windows_(plots.windows),
       shell_(plots.windows.shell),

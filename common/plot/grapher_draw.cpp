@@ -317,7 +317,6 @@ void Grapher::CheckAbscissaOrder()
                              "multiplicative model.\r   Would you like the program to re-order the means to allow "
                              "for examination of a linear fan pattern?"),
         YesNo | Exclamation, QStringLiteral("Non-monotonic abscissa!"));
-    shell_.flags.LastResult = answer;
     if (answer != MsgBoxAnswer::Yes)
         return;
     const int k = levels(windows_.AbscissaFactor);

@@ -179,7 +179,6 @@ void Grapher::twoLevelQuestions()
                            "Use Cell Indices on the Abscissa or to go on to the Next set?\r    Yes  =  Use Cell "
                            "Indices on the Abscissa\r    No  =  Next set"),
             YesNo | Critical, title);
-        shell_.flags.LastResult = answer;
         if (answer == MsgBoxAnswer::Yes)
             Cellitem_Click();
         else
@@ -191,7 +190,6 @@ void Grapher::twoLevelQuestions()
             + QStringLiteral(", a factor with only two levels.\rDo you wish to Flip the factors?\r    Yes  =  Flip\r"
                              "    No  =  Use Cell Indices on the Abscissa\r    Cancel  =  Next set"),
         YesNoCancel | Critical, title);
-    shell_.flags.LastResult = answer;
     if (answer == MsgBoxAnswer::Yes)
         Flip_Click();
     else if (answer == MsgBoxAnswer::No)

@@ -67,9 +67,6 @@ class Analysis {
 public:
     virtual ~Analysis() = default;
 
-    // The most factors a design of this program may have.
-    virtual int maxFactors() const = 0;
-
     // The problem's scores in force (CurrentScores) go into the program's
     // cell arrays, after the data grid accepted, adjusted or restored them.
     virtual void loadScores() = 0;

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-ProgramWindow::ProgramWindow(Shell& shell, HelpResult helpResult)
-    : shell_(shell), helpResult_(helpResult)
+ProgramWindow::ProgramWindow(Shell& shell)
+    : shell_(shell)
 {
 }
 
@@ -98,23 +98,17 @@ void ProgramWindow::Exit_Click()
 
 void ProgramWindow::HelpContents_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS));
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
 }
 
 void ProgramWindow::HelpSearch_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString()));
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
 }
 
 void ProgramWindow::HowToUseHelp_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP));
-}
-
-void ProgramWindow::keepHelpResult(int result)
-{
-    if (helpResult_ == HelpResult::KeptAsLastResult)
-        shell_.flags.LastResult = result;
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }
 
 void ProgramWindow::setWordCaptions(const QString& noun)

@@ -74,7 +74,7 @@ constexpr int kScaleValuesTopic = 690;
 }  // namespace
 
 Form3::Form3(TesselinProgram& program)
-    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
       engine_(program.engine),

@@ -188,7 +188,6 @@ struct AnovaResults {
     double TotalSS = 0.0;  // sum of squared deviations from the grand mean
     int ErrorRow = 0;
     bool AbortAnalysis = false;
-    int LastResult = 0;
 };
 
 // The means tables that the cell means, plot and scale-value windows read.
