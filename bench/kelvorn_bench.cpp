@@ -30,7 +30,7 @@ EngineState loaded(bool replicates)
     LoadAnalysisRequest(state, request, LimitScores());
     TransformationState& t = state.transform;
     t.KelvornActive = true;
-    t.StoppingRule = 3;
+    t.StoppingRule = StoppingRule::Degree;
     t.CriterionValue = 10;
     const int k = state.analysis.NumSubstantiveFactors;
     for (int code = k + 1; code < (1 << k); ++code) {

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kMaxScores = 16352;
+constexpr int kMaxFactors = 6;
 
 // The folder that stands for the user's settings folder, made once.
 const QTemporaryDir& settingsFolder()
@@ -32,7 +33,7 @@ const QTemporaryDir& settingsFolder()
 
 void checkEntry(const RecentFile& entry)
 {
-    if (entry.FactorCount < 2 || entry.FactorCount > 6
+    if (entry.FactorCount < 2 || entry.FactorCount > kMaxFactors
         || entry.FactorNames.size() != entry.FactorCount || entry.Levels.size() != entry.FactorCount)
         std::abort();
     long long scores = 1;
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Preferences preferences;
         ReadPreferences(store, QStringLiteral("."), preferences);
         RecentFileList list;
-        ReadRecentFiles(store, kMaxScores, list);
+        ReadRecentFiles(store, kMaxScores, list, kMaxFactors);
         if (list.RecentFileCount < 0 || list.RecentFileCount > RecentFileList::kMaxEntries)
             std::abort();
         for (int e = 1; e <= list.RecentFileCount; ++e)

@@ -10,9 +10,20 @@ int ReportedWordVersion()
     const int chosen = qEnvironmentVariable("WORD_VERSION").trimmed().toInt(&ok);
     if (!ok)
         return kNewestWordVersion;
-    if (chosen == -1 || chosen == 2 || chosen == 6 || chosen == 7 || chosen >= 8)
+    if (chosen == kNoWord || WordInterfaceOf(chosen) != WordInterface::None)
         return chosen;
     return kNewestWordVersion;
+}
+
+WordInterface WordInterfaceOf(int version)
+{
+    if (version == 2)
+        return WordInterface::Dde;
+    if (version == 6 || version == 7)
+        return WordInterface::WordBasicObject;
+    if (version >= 8)
+        return WordInterface::Application;
+    return WordInterface::None;
 }
 
 namespace {

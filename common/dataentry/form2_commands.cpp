@@ -90,8 +90,9 @@ void Form2::PrintItem_Click()
 void Form2::NewWinword_Click()
 {
     const bool chosen = writeGridToWord(WordDialog::Save);
-    const int v = shell_.system.WordVersion;
-    if (v == 2 || v == 6 || v == 7 || (v >= 8 && chosen))
+    const WordInterface wordPath = WordInterfaceOf(shell_.system.WordVersion);
+    if (wordPath == WordInterface::Dde || wordPath == WordInterface::WordBasicObject
+        || (wordPath == WordInterface::Application && chosen))
         leaveLastCellCurrent();
 }
 
@@ -99,8 +100,7 @@ void Form2::NewWinword_Click()
 void Form2::ExistingWinword_Click()
 {
     const bool chosen = writeGridToWord(WordDialog::Open);
-    const int v = shell_.system.WordVersion;
-    if (chosen && (v == 2 || v >= 6))
+    if (chosen && WordInterfaceOf(shell_.system.WordVersion) != WordInterface::None)
         leaveLastCellCurrent();
 }
 

@@ -40,7 +40,7 @@ constexpr int kBackspace = 8;
 }  // namespace
 
 Abscissa::Abscissa(TwoWayPlots& plots)
-    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(plots.windows.shell),
       plots_(plots),
       shell_(plots.windows.shell),
       design_(plots.windows.problem.design),
@@ -265,7 +265,6 @@ bool Abscissa::checkOrder(bool normaliseOnce)
                     + QStringLiteral(" are not arranged monotonically, so the graph may appear to be ordered "
                                      "improperly.  Do you wish to change the values?"),
                 YesNo | Exclamation, QStringLiteral("Graph Peculiarity"));
-            shell_.flags.LastResult = answer;
             if (answer == MsgBoxAnswer::Yes) {
                 for (int l = 1; l <= k; ++l) {
                     x[size_t(l)] = 0;

@@ -34,7 +34,7 @@ const QString kBoundsTitle = QStringLiteral("Please enter the bounds to be used 
 }  // namespace
 
 Grafstyl::Grafstyl(TwoWayPlots& plots)
-    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(plots.windows.shell),
       plots_(plots),
       shell_(plots.windows.shell),
       layout_(plots.windows.shell.layout, this, MakeInnerArea(this), menuBar())

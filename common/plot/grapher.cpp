@@ -49,7 +49,7 @@ constexpr int kChartTopic = 360;
 }  // namespace
 
 Grapher::Grapher(TwoWayPlots& plots)
-    : ProgramWindow(plots.windows.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(plots.windows.shell),
       plots_(plots),
       windows_(plots.windows),
       shell_(plots.windows.shell),
@@ -213,15 +213,9 @@ void Grapher::Form_Load()
 // The captions of a plot of transformed means and of the Return button.
 void Grapher::loadCaptions()
 {
-    using Transformation = PlotContext::Transformation;
-    if (context_.transformation != Transformation::None) {
-        if (context_.transformation == Transformation::Monotone)
-            setWindowTitle(QStringLiteral("Two-way Plot with MONANOVA transformation"));
-        else if (context_.polynomialDegree == 1)
-            setWindowTitle(QStringLiteral("Two-way Plot with Raw Data"));
-        else
-            setWindowTitle(QStringLiteral("Two-way Plot with Kelvorn transformation"));
-        plots_.PlotMode = 1;
+    if (context_.transformed) {
+        setWindowTitle(context_.transformedCaption);
+        plots_.PlotMode = PlotMode::CellIndices;
         TransformedPlot = true;
         adjustitem->menuAction()->setVisible(false);
         NextSubjectButton->hide();
@@ -249,9 +243,9 @@ void Grapher::startSubjects()
 
 void Grapher::firstDrawing()
 {
-    plots_.PlotMode = 1;
-    if (!TransformedPlot && context_.multiplicativeModel && context_.coefficientBasis == 1) {
-        plots_.PlotMode = 2;
+    plots_.PlotMode = PlotMode::CellIndices;
+    if (!TransformedPlot && context_.multiplicativeModel && context_.marginalScaleValues()) {
+        plots_.PlotMode = PlotMode::ScaleValues;
         Chart1->hide();
         Margscaleitem->setChecked(true);
         Margscaleitem->setEnabled(false);
@@ -283,15 +277,14 @@ void Grapher::CancelButton_Click()
 {
     shell_.layout.UIFontName = savedFontName_;
     shell_.windows.unload(this);
-    using Transformation = PlotContext::Transformation;
-    if (plots_.OpenedFromGrid || context_.transformation == Transformation::None) {
+    if (plots_.OpenedFromGrid || !context_.transformed) {
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
         problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
         plots_.OpenedFromGrid = false;
         if (windows_.showDataEntry)
             windows_.showDataEntry();
-    } else if (context_.transformation == Transformation::Polynomial) {
+    } else if (context_.returnsToTable) {
         if (plots_.showTableWindow)
             plots_.showTableWindow();
     } else if (plots_.showMonanova) {
@@ -331,7 +324,7 @@ void Grapher::CopyItem_Click()
 
 void Grapher::CopyPlotPicture()
 {
-    if (plots_.PlotMode == 2 || plots_.PlotMode == 3) {
+    if (DrawsOnGraph(plots_.PlotMode)) {
         Graph1->set(8, 1);
         Graph1->set(7, 3);
         Graph1->set(7, 4);
@@ -351,7 +344,7 @@ void Grapher::Form_Resize()
     if (centralWidget()->width() <= 0 || centralWidget()->height() <= 0)
         return;
     layout_.resize(QStringLiteral("Arial"));
-    if (!chartDesignRecorded_ || (context_.multiplicativeModel && context_.coefficientBasis == 1))
+    if (!chartDesignRecorded_ || (context_.multiplicativeModel && context_.marginalScaleValues()))
         return;
     const double widthRatio = shell_.layout.WidthRatio;
     const double heightRatio = shell_.layout.HeightRatio;

@@ -209,7 +209,7 @@ private:
 
     // Shared steps of the commands.
     void twoLevelQuestions();
-    void setAbscissaChecks(int mode);
+    void setAbscissaChecks(PlotMode mode);
     void restartSubjects();
     void disableAfterLastPair();
     void writePlotToWord(bool existingDocument);

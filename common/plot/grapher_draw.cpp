@@ -87,22 +87,21 @@ QString Grapher::titleOfPair(const QString& prefix) const
 }
 
 // The heading of the pair: "Cell Means for A x B", or "(Transf.) Means for
-// A x B" for transformed scores, with the degree of a polynomial
-// transformation above the first.
+// A x B" for transformed scores; a transformation toward additivity
+// chooses between them as its program says and adds the program's suffix.
 void Grapher::buildHeading()
 {
-    using Transformation = PlotContext::Transformation;
+    using Heading = PlotContext::MeansHeading;
     const QString cell = titleOfPair(QStringLiteral("Cell Means for "));
     const QString transformed = titleOfPair(QStringLiteral("(Transf.) Means for "));
     graphHeading_ = problem_.scores.DataTransformed ? transformed : cell;
-    if (context_.transformation == Transformation::Polynomial) {
-        if (context_.polynomialDegree == 1)
-            graphHeading_ = cell;
-        else if (context_.polynomialDegree > 1)
-            graphHeading_ = transformed + QStringLiteral(" - Degree") + Str(context_.polynomialDegree);
-    } else if (context_.transformation == Transformation::Monotone) {
+    if (!context_.transformed)
+        return;
+    if (context_.transformedHeading == Heading::CellMeans)
+        graphHeading_ = cell;
+    else if (context_.transformedHeading == Heading::TransformedMeans)
         graphHeading_ = transformed;
-    }
+    graphHeading_ += context_.headingSuffix;
 }
 
 // The y range of methods 2 and 3: r is the upper end when the range spans
@@ -210,7 +209,7 @@ void Grapher::drawChart(ChartDrawing kind)
 
 Grapher::XPositions Grapher::positionsOfMode() const
 {
-    if (plots_.PlotMode == 2)
+    if (plots_.PlotMode == PlotMode::ScaleValues)
         return XPositions::LevelMeans;
     return plots_.AbscissaUseIndices[size_t(windows_.AbscissaFactor)] ? XPositions::Indices : XPositions::Entered;
 }
@@ -318,7 +317,6 @@ void Grapher::CheckAbscissaOrder()
                              "multiplicative model.\r   Would you like the program to re-order the means to allow "
                              "for examination of a linear fan pattern?"),
         YesNo | Exclamation, QStringLiteral("Non-monotonic abscissa!"));
-    shell_.flags.LastResult = answer;
     if (answer != MsgBoxAnswer::Yes)
         return;
     const int k = levels(windows_.AbscissaFactor);
@@ -342,11 +340,10 @@ void Grapher::CheckAbscissaOrder()
 
 void Grapher::EnableMenusForPlotMode()
 {
-    const int mode = plots_.PlotMode;
-    if (mode != 1 && mode != 2 && mode != 3)
+    if (plots_.PlotMode == PlotMode::NotLoaded)
         return;
     for (QAction* item : {Presetitem, logitem, Griditem, AdjustMarkerItem, AdjustLineItem, Ytitleitem})
-        item->setEnabled(mode == 1);
+        item->setEnabled(plots_.PlotMode == PlotMode::CellIndices);
 }
 
 // After Flip has exchanged the two factors: the pair drawn the other way
@@ -354,20 +351,21 @@ void Grapher::EnableMenusForPlotMode()
 void Grapher::RedrawFlipped()
 {
     const bool flipping = Flip->text() == QStringLiteral("F&lip");
-    const bool graph = plots_.PlotMode == 2 || plots_.PlotMode == 3;
+    const bool graph = DrawsOnGraph(plots_.PlotMode);
     buildHeading();
     computeMeans();
-    if (context_.multiplicativeModel && context_.coefficientBasis == 1)
+    if (context_.multiplicativeModel && context_.marginalScaleValues())
         checkOrder(graph);
     if (graph) {
         if (flipping)
             adjustitem->setEnabled(false);
         else if (!groupAnalysis() && (!PerSubjectPlot || CurrentSubject == analysis_.subjectCount()))
             adjustitem->setEnabled(true);
-        const bool marginal = plots_.PlotMode == 2 && context_.coefficientBasis == 1;
-        drawGraph({positionsOfMode(), plots_.PlotMode == 2,
-                   plots_.PlotMode == 2 ? abscissaName() + (marginal ? QStringLiteral(" (Marg. Means)") : QString())
-                                        : abscissaName(),
+        const bool scaleValues = plots_.PlotMode == PlotMode::ScaleValues;
+        const bool marginal = scaleValues && context_.marginalScaleValues();
+        drawGraph({positionsOfMode(), scaleValues,
+                   scaleValues ? abscissaName() + (marginal ? QStringLiteral(" (Marg. Means)") : QString())
+                               : abscissaName(),
                    graphHeading_, 2});
     } else {
         drawChart(ChartDrawing::Flipped);
@@ -380,31 +378,30 @@ void Grapher::RedrawNextPair()
 {
     computeMeans();
     buildHeading();
-    const bool graph = plots_.PlotMode == 2 || plots_.PlotMode == 3;
-    if (plots_.PlotMode == 2 && context_.coefficientBasis == 1)
+    const bool scaleValues = plots_.PlotMode == PlotMode::ScaleValues;
+    if (scaleValues && context_.marginalScaleValues())
         checkOrder(true);
-    if (!graph) {
+    if (!DrawsOnGraph(plots_.PlotMode)) {
         drawChart(ChartDrawing::NextPair);
         return;
     }
-    drawGraph({positionsOfMode(), plots_.PlotMode == 2,
-               plots_.PlotMode == 2 ? abscissaName() + QStringLiteral(" (Marg. Means)") : abscissaName(),
-               graphHeading_, 3});
+    drawGraph({positionsOfMode(), scaleValues,
+               scaleValues ? abscissaName() + QStringLiteral(" (Marg. Means)") : abscissaName(), graphHeading_, 3});
 }
 
 // Next Subject's drawing of a subject or the group, the pair unflipped.
 void Grapher::RedrawForSubject()
 {
     Flip->setText(QStringLiteral("F&lip"));
-    if (plots_.PlotMode == 1) {
+    if (plots_.PlotMode == PlotMode::CellIndices) {
         drawChart(ChartDrawing::Subject);
         return;
     }
-    if (plots_.PlotMode == 2 && context_.coefficientBasis == 1)
+    const bool scaleValues = plots_.PlotMode == PlotMode::ScaleValues;
+    if (scaleValues && context_.marginalScaleValues())
         checkOrder(true);
     const QString name = problem_.design.FactorNames[size_t(windows_.AbscissaFactor)];
-    drawGraph({positionsOfMode(), plots_.PlotMode == 2,
-               plots_.PlotMode == 2 ? name + QStringLiteral(" (Marg. Means)") : abscissaName(),
+    drawGraph({positionsOfMode(), scaleValues, scaleValues ? name + QStringLiteral(" (Marg. Means)") : abscissaName(),
                titleOfPair(QStringLiteral("Cell Means for ")), 3});
 }
 
@@ -415,7 +412,7 @@ void Grapher::RedrawWithScaleValues()
     Chart1->hide();
     Graph1->show();
     checkOrder(true);
-    const bool marginal = context_.coefficientBasis == 1;
+    const bool marginal = context_.marginalScaleValues();
     drawGraph({marginal ? XPositions::LevelMeans : XPositions::Indices, marginal,
                abscissaName() + (marginal ? QStringLiteral(" (Marg. Means)") : QString()),
                titleOfPair(QStringLiteral("Cell Means for ")), 2});

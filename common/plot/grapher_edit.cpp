@@ -60,11 +60,11 @@ void Grapher::connectCommands()
 // italic as the user chose them, each on its own.
 void Grapher::Titleitem_Click()
 {
-    if (plots_.PlotMode == 2 || plots_.PlotMode == 3) {
+    if (DrawsOnGraph(plots_.PlotMode)) {
         editGraphTitle(kGraphTitle, Titleitem);
         return;
     }
-    if (plots_.PlotMode != 1)
+    if (plots_.PlotMode != PlotMode::CellIndices)
         return;
     TitleHandOver title;
     title.TitleEditorTarget = QStringLiteral("Graph Title");
@@ -83,9 +83,9 @@ void Grapher::Titleitem_Click()
 
 void Grapher::Bottomtitleitem_Click()
 {
-    if (plots_.PlotMode == 2 || plots_.PlotMode == 3)
+    if (DrawsOnGraph(plots_.PlotMode))
         editGraphTitle(kBottomTitle, Bottomtitleitem);
-    else if (plots_.PlotMode == 1)
+    else if (plots_.PlotMode == PlotMode::CellIndices)
         editChartAxisTitle(ChartControl::XAxis, Bottomtitleitem, 11);
 }
 
@@ -195,9 +195,9 @@ void Grapher::Legenditem_Click()
     if (!hide && Legenditem->text() != QStringLiteral("Show &Legend"))
         return;
     const int curves = levels(windows_.CurveFactor);
-    if (plots_.PlotMode == 1) {
+    if (plots_.PlotMode == PlotMode::CellIndices) {
         Chart1->setLegendVisible(!hide);
-    } else if (plots_.PlotMode == 2 || plots_.PlotMode == 3) {
+    } else if (DrawsOnGraph(plots_.PlotMode)) {
         if (hide)
             SavedLegendTexts = QStringList{QString()};
         for (int i = 1; i <= curves; ++i) {

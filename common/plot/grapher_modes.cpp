@@ -17,22 +17,22 @@
 // The check marks of the three modes; Use Functional Scale Values is
 // offered with the multiplicative model and scale values from the marginal
 // means.
-void Grapher::setAbscissaChecks(int mode)
+void Grapher::setAbscissaChecks(PlotMode mode)
 {
     const bool scaleValuesOffered = context_.multiplicativeModel
-        && (context_.coefficientBasis == 1 || context_.coefficientBasis == 2);
-    Cellitem->setChecked(mode == 1);
-    Cellitem->setEnabled(mode != 1);
-    enteritem->setChecked(mode == 3);
-    enteritem->setEnabled(mode != 3);
-    Margscaleitem->setChecked(mode == 2);
-    Margscaleitem->setEnabled(mode != 2 && scaleValuesOffered);
+        && context_.scaleValues != PlotContext::ScaleValues::Other;
+    Cellitem->setChecked(mode == PlotMode::CellIndices);
+    Cellitem->setEnabled(mode != PlotMode::CellIndices);
+    enteritem->setChecked(mode == PlotMode::EnteredValues);
+    enteritem->setEnabled(mode != PlotMode::EnteredValues);
+    Margscaleitem->setChecked(mode == PlotMode::ScaleValues);
+    Margscaleitem->setEnabled(mode != PlotMode::ScaleValues && scaleValuesOffered);
 }
 
 void Grapher::Cellitem_Click()
 {
-    plots_.PlotMode = 1;
-    setAbscissaChecks(1);
+    plots_.PlotMode = PlotMode::CellIndices;
+    setAbscissaChecks(PlotMode::CellIndices);
     Graph1->hide();
     Chart1->show();
     ChartTitle = titleOfPair(QStringLiteral("Cell Means for "));
@@ -46,10 +46,10 @@ void Grapher::enteritem_Click()
     Chart1->hide();
     Graph1->show();
     problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
-    setAbscissaChecks(3);
+    setAbscissaChecks(PlotMode::EnteredValues);
     Flip->setText(QStringLiteral("F&lip"));
     buildAbscissaLabels();
-    plots_.PlotMode = 3;
+    plots_.PlotMode = PlotMode::EnteredValues;
     (new Abscissa(plots_))->exec();  // unloads itself when it closes
     if (shell_.results.AbscissaEntryCancelled) {
         shell_.results.AbscissaEntryCancelled = false;
@@ -88,8 +88,8 @@ void Grapher::Margscaleitem_Click()
     windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
     Flip->setText(QStringLiteral("F&lip"));
     problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
-    setAbscissaChecks(2);
-    plots_.PlotMode = 2;
+    setAbscissaChecks(PlotMode::ScaleValues);
+    plots_.PlotMode = PlotMode::ScaleValues;
     EnableMenusForPlotMode();
     windows_.CurrentPairIndex = 1;
     if (shell_.results.NumSelectedItems == 1)

@@ -35,7 +35,7 @@ void Grapher::Flip_Click()
         RedrawFlipped();
         return;
     }
-    if (plots_.PlotMode == 2 && levels(a) < 3) {
+    if (plots_.PlotMode == PlotMode::ScaleValues && levels(a) < 3) {
         const Design& d = problem_.design;
         const QString A = d.FactorNames[size_t(a)];
         prompter().MsgBox(QStringLiteral("Marginal Means scaling is not meaningful for ") + A
@@ -73,7 +73,7 @@ void Grapher::Nextpair_Click()
         RedrawNextPair();
         return;
     }
-    if (plots_.PlotMode == 2 && levels(windows_.AbscissaFactor) < 3) {
+    if (plots_.PlotMode == PlotMode::ScaleValues && levels(windows_.AbscissaFactor) < 3) {
         twoLevelQuestions();
         return;
     }
@@ -179,7 +179,6 @@ void Grapher::twoLevelQuestions()
                            "Use Cell Indices on the Abscissa or to go on to the Next set?\r    Yes  =  Use Cell "
                            "Indices on the Abscissa\r    No  =  Next set"),
             YesNo | Critical, title);
-        shell_.flags.LastResult = answer;
         if (answer == MsgBoxAnswer::Yes)
             Cellitem_Click();
         else
@@ -191,7 +190,6 @@ void Grapher::twoLevelQuestions()
             + QStringLiteral(", a factor with only two levels.\rDo you wish to Flip the factors?\r    Yes  =  Flip\r"
                              "    No  =  Use Cell Indices on the Abscissa\r    Cancel  =  Next set"),
         YesNoCancel | Critical, title);
-    shell_.flags.LastResult = answer;
     if (answer == MsgBoxAnswer::Yes)
         Flip_Click();
     else if (answer == MsgBoxAnswer::No)

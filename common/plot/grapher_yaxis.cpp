@@ -144,7 +144,7 @@ void Grapher::Tickitem_Click()
 void Grapher::Rightitem_Click()
 {
     const bool toRight = Rightitem->text() == kOnRight;
-    if (plots_.PlotMode == 2 && context_.coefficientBasis == 1) {
+    if (plots_.PlotMode == PlotMode::ScaleValues && context_.marginalScaleValues()) {
         if (toRight || Rightitem->text() == kOnLeft) {
             Rightitem->setText(toRight ? kOnLeft : kOnRight);
             Graph1->set(kYAxisSide, toRight ? 2 : 1);

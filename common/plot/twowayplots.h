@@ -26,6 +26,21 @@ enum class YAxisRange {
     Designated = 3,   // every plot between the bounds the user entered
 };
 
+// Where the plots put the levels of the abscissa factor; the values are the
+// designed codes.
+enum class PlotMode {
+    NotLoaded = 0,      // until the plot window first loads
+    CellIndices = 1,    // equally spaced, on the chart
+    ScaleValues = 2,    // at their functional scale values, on the graph
+    EnteredValues = 3,  // at the abscissa values the user entered, on the graph
+};
+
+// Whether a mode draws on the graph rather than on the chart.
+inline bool DrawsOnGraph(PlotMode mode)
+{
+    return mode == PlotMode::ScaleValues || mode == PlotMode::EnteredValues;
+}
+
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
 
@@ -70,9 +85,8 @@ struct TwoWayPlots {
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;
-    // 1 cell indices, 2 functional scale values, 3 entered abscissa values;
-    // 0 until the plot window first loads.
-    int PlotMode = 0;
+    // The abscissa mode of the plot window.
+    ::PlotMode PlotMode = ::PlotMode::NotLoaded;
 
     // The entered abscissa values, AbscissaValues[factor][level] (levels
     // from 1), and the factors for which cell indices were chosen.

@@ -35,26 +35,37 @@ struct AnalysisStep {
 
 // What the two-way plots need to know of a program's analysis beyond the
 // shared problem: which factors are not substantive, which model and
-// functional scale values were chosen, and whether the scores in use come
-// from a transformation toward additivity.
+// functional scale values were chosen, and, when the scores in use come
+// from a transformation toward additivity, how the program titles the plot
+// and where its Return goes.
 struct PlotContext {
     int subjectsFactor = 0;    // design numbers; 0 (kNoFactor) for none
     int replicatesFactor = 0;
     bool multiplicativeModel = false;
-    // The basis of the functional scale values: 1 the marginal means, 3
-    // manual entry, 4 equal spacing, 0 none chosen.
-    int coefficientBasis = 0;
-    enum class Transformation { None, Polynomial, Monotone };
-    Transformation transformation = Transformation::None;
-    int polynomialDegree = 0;
+    // Where the functional scale values come from: the factors' marginal
+    // means, a least-squares fit, or a source the plots do not draw.
+    enum class ScaleValues { Other, MarginalMeans, LeastSquares };
+    ScaleValues scaleValues = ScaleValues::Other;
+    bool marginalScaleValues() const { return scaleValues == ScaleValues::MarginalMeans; }
+
+    // The plot shows the scores of a transformation toward additivity.
+    bool transformed = false;
+    // Its window title, named by the program.
+    QString transformedCaption;
+    // The heading of each pair: "Cell Means for A x B", "(Transf.) Means for
+    // A x B", or the one of the two the problem's transformed flag calls
+    // for, followed by the suffix.
+    enum class MeansHeading { AsScores, CellMeans, TransformedMeans };
+    MeansHeading transformedHeading = MeansHeading::AsScores;
+    QString headingSuffix;
+    // Return shows the table of the transformed scores; otherwise the
+    // transformation's own window.
+    bool returnsToTable = false;
 };
 
 class Analysis {
 public:
     virtual ~Analysis() = default;
-
-    // The most factors a design of this program may have.
-    virtual int maxFactors() const = 0;
 
     // The problem's scores in force (CurrentScores) go into the program's
     // cell arrays, after the data grid accepted, adjusted or restored them.

@@ -19,18 +19,18 @@ void offerToCloseWord(Shell& shell)
     const SystemState& system = shell.system;
     if (system.WordDocument.isEmpty())
         return;
-    const int version = system.WordVersion;
-    if (version != 2 && version != 6 && version != 7)
+    const WordInterface wordPath = WordInterfaceOf(system.WordVersion);
+    if (wordPath != WordInterface::Dde && wordPath != WordInterface::WordBasicObject)
         return;
     if (!WordSessionOpen())
         return;
-    shell.flags.LastResult = prompter().MsgBox(
+    const int answer = prompter().MsgBox(
         QStringLiteral("The current Winword document, %1, contains information saved by %2."
                        "  Do you want to close Winword now?")
             .arg(system.WordDocument, shell.profile.programName),
         MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation,
         QStringLiteral("Close Word for Windows?"));
-    if (shell.flags.LastResult == MsgBoxAnswer::Yes)
+    if (answer == MsgBoxAnswer::Yes)
         setWordSessionOpen(false);
 }
 
@@ -89,7 +89,6 @@ void ResetProblem(Shell& shell)
 
     busyPointer().showDefault();
     if (flags.ExitRequested && shell.windows.windows().isEmpty()) {
-        shell.programEnded = true;
         if (shell.endProgram)
             shell.endProgram();
     }

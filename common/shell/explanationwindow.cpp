@@ -22,7 +22,7 @@ QString ShownParagraph(const QString& text)
 }
 
 ExplanationWindow::ExplanationWindow(Shell& shell, const ExplanationDesign& design)
-    : ProgramWindow(shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(shell),
       shell_(shell),
       design_(design),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())

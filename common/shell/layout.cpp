@@ -111,7 +111,6 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
 {
     globals_.LoadingForm = true;
     globals_.FormSwitching = false;
-    globals_.LayoutMode = design.centred;
     LayoutForm(design);
 
     // The inner area's size right after LayoutForm, before any event has

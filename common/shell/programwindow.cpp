@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-ProgramWindow::ProgramWindow(Shell& shell, HelpResult helpResult)
-    : shell_(shell), helpResult_(helpResult)
+ProgramWindow::ProgramWindow(Shell& shell)
+    : shell_(shell)
 {
 }
 
@@ -98,36 +98,30 @@ void ProgramWindow::Exit_Click()
 
 void ProgramWindow::HelpContents_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS));
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
 }
 
 void ProgramWindow::HelpSearch_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString()));
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
 }
 
 void ProgramWindow::HowToUseHelp_Click()
 {
-    keepHelpResult(WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP));
-}
-
-void ProgramWindow::keepHelpResult(int result)
-{
-    if (helpResult_ == HelpResult::KeptAsLastResult)
-        shell_.flags.LastResult = result;
+    WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }
 
 void ProgramWindow::setWordCaptions(const QString& noun)
 {
     Q_ASSERT(newWord_ && existingWord_);
     const int version = shell_.system.WordVersion;
-    if (version == 2 || version >= 6) {
+    if (WordInterfaceOf(version) != WordInterface::None) {
         const QString v = QString::number(version);
         newWord_->setText(QStringLiteral("Print ") + noun + QStringLiteral(" to &New Winword ") + v
                           + QStringLiteral(".0 Document"));
         existingWord_->setText(QStringLiteral("Append ") + noun + QStringLiteral(" to &Existing Winword ") + v
                                + QStringLiteral(".0 Document"));
-    } else if (version == 0) {
+    } else if (version == kWordNotOffered) {
         newWord_->setVisible(false);
         existingWord_->setVisible(false);
     }

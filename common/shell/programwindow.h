@@ -54,10 +54,6 @@ struct HelpMenu {
     const char* searchCaption = "&Search for Help on...";
 };
 
-// Whether a window keeps the help engine's answer as the last result, as
-// the windows whose help commands record it do.
-enum class HelpResult { Dropped, KeptAsLastResult };
-
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -82,7 +78,7 @@ public:
     void setWordCaptions(const QString& noun);
 
 protected:
-    explicit ProgramWindow(Shell& shell, HelpResult helpResult = HelpResult::Dropped);
+    explicit ProgramWindow(Shell& shell);
 
     // Starts handling the window events, once the controls and menus exist:
     // activation, Alt+F4 and the close box as `closeBox` says, with the
@@ -99,10 +95,7 @@ protected:
     void setPlainMenuFont();
 
 private:
-    void keepHelpResult(int result);
-
     Shell& shell_;
-    HelpResult helpResult_;
     QAction* newWord_ = nullptr;
     QAction* existingWord_ = nullptr;
 };

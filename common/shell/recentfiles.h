@@ -60,8 +60,7 @@ RecentFile DesignRecord(const Design& design);
 // 2..`maxFactors`, names or level counts that do not match the count, levels
 // below 2, more than `maxScores` scores, a label list of the wrong length)
 // is dropped together with every entry after it.
-void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list,
-                     int maxFactors = 6);
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list, int maxFactors);
 
 // Brings the list up to date for the current data: refreshes entry 1, moves
 // the entry the data came from to the top, or adds a new entry, as the

@@ -96,7 +96,7 @@ std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emp
 }
 
 SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& design)
-    : ProgramWindow(shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(shell),
       shell_(shell),
       design_(design),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())

@@ -59,7 +59,6 @@ public:
     // Ends the run once the exit routine has unloaded every window; by
     // default the application's event loop quits.
     std::function<void()> endProgram;
-    bool programEnded = false;
 
     // Shows `window` in front, loading it anew through `load` when it is
     // not loaded.

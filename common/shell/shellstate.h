@@ -3,11 +3,14 @@
 // (shell.h) owns one of each for the whole run; windows read and write them
 // through it and keep none of their own.
 
+#include "common/problem/problem.h"
 #include "platform/screen.h"
+#include "platform/wordstandin.h"
 
 #include <QString>
 
-// What differs between the programs that share the shell.
+// What differs between the programs that share the shell; the program's
+// limits are stated here only, and every window reads them from here.
 struct ProgramProfile {
     QString programName;          // "Tesselin": names the program in messages
     QString settingsApplication;  // "Tesselin_Setup"
@@ -16,7 +19,7 @@ struct ProgramProfile {
     QString versionLabel;         // "Version 3.0.0"
     QString suiteName = QStringLiteral("Behavioural Statistics Suite");  // the About box's credits
     int maxScores = 0;            // the most scores a design may have
-    int maxFactors = 6;           // the most factors a design may have
+    int maxFactors = kMaxDesignFactors;  // the most factors a design may have
 };
 
 // The system services' findings at start-up, and the Word document of the run.
@@ -24,8 +27,7 @@ struct SystemState {
     QString AppFolder;        // the program's folder, ending in "/"
     QString HelpFilePath;     // AppFolder + the help file's name
     QString WindowsPlatform;  // the operating-system family: "NT"
-    int WordVersion = -1;     // -1: no Word
-    bool NumLockWasOn = true;
+    int WordVersion = kNoWord;
     QString InitialDecimalSeparator;  // the locale's separator at start
     QString WordDocument;     // the document written last in this run
     QString WordDocumentDir;  // its folder, ending in "/"
@@ -53,7 +55,6 @@ struct LayoutGlobals {
     float UIFontSize = 9.75f;
     bool LoadingForm = false;
     bool FormSwitching = false;
-    bool LayoutMode = false;  // true: the loading window is centred vertically
     double WidthRatio = 1.0;
     double HeightRatio = 1.0;
     ScreenMetrics screen;
@@ -72,7 +73,6 @@ struct ProblemFlags {
     bool GridNeedsReload = false;  // the data entry window must load again
     QString DataFilePath;   // the data file opened last
     QString SavedFilePath;  // the data file saved last in this problem
-    int LastResult = 0;     // the answer of the last message box
 };
 
 // What the analysis and result windows keep between their openings within
@@ -88,8 +88,4 @@ struct ResultWindowsState {
     int ShowCoefficients = 0;
     bool CoefficientEntryCancelled = true;
     bool EnablePlotsOnReturn = false;
-    bool CriterionReached = false;
-    int NestingCount = 0;
-    int NestingListCount = 0;
-    int SourcesToReduceCount = 0;
 };

@@ -33,7 +33,7 @@ QString GenericFactorName(int factor)
 }
 
 StartWindow::StartWindow(Shell& shell, Design& design, const StartWindowOptions& options)
-    : ProgramWindow(shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(shell),
       shell_(shell),
       design_(design),
       options_(options),
@@ -70,7 +70,7 @@ void StartWindow::createControls()
     Text1->setAlignment(Qt::AlignCenter);
     UpDown1 = Named(new UpDown(area), "UpDown1");
     UpDown1->setBuddy(Text1);
-    UpDown1->setRange(options_.upDownMinimum, options_.maxFactors);
+    UpDown1->setRange(options_.upDownMinimum, shell_.profile.maxFactors);
     Label2 = Named(new QLabel(QStringLiteral("(Include Subjects and Replicates as applicable)"),
                               area),
                    "Label2");

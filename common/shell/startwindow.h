@@ -33,10 +33,8 @@ struct StartWindowOptions {
     double designWidth = 0;                 // the designed outer size, in twips
     double loadHeight = 0;
     int defaultFactors = 2;                 // the count asked first
-    int maxFactors = 8;                     // the most factors a design may have
     int upDownMinimum = 2;                  // the spin buttons' range of counts
-    QString tooManyFactorsMessage;          // the refusal of a count above maxFactors
-    int maxScores = 0;                      // the most scores a design may have
+    QString tooManyFactorsMessage;          // the refusal of a count above the profile's limit
     QString exitCaption;                    // the File menu's Exit item
     // No writes the count back with the blank of a number's text (" 3"),
     // which the count box then handles as a new count; without it the box

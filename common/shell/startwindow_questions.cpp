@@ -96,7 +96,7 @@ void StartWindow::Text1_Change()
     checkFactorCount(count);
     design_.NumFactors = count;
     Text1->setText(QString::number(count));
-    if (count > options_.maxFactors) {
+    if (count > shell_.profile.maxFactors) {
         prompter().MsgBox(options_.tooManyFactorsMessage, OKOnly | Exclamation,
                           QStringLiteral("Program Limitation"));
         Text1->setText(QStringLiteral("2"));
@@ -226,11 +226,11 @@ void StartWindow::Command1_Click()
         }
     }
     const unsigned __int128 scores = scoreCount(design_);
-    if (scores > unsigned(options_.maxScores)) {
+    if (scores > unsigned(shell_.profile.maxScores)) {
         prompter().MsgBox(QStringLiteral("You have specified %1 scores, but the maximum allowed by "
                                          "the program is %2 scores.")
                               .arg(decimalText(scores))
-                              .arg(options_.maxScores),
+                              .arg(shell_.profile.maxScores),
                           OKOnly | Critical, QStringLiteral("Program Limitation!"));
         StartOverButton_Click();
         return;

@@ -24,9 +24,8 @@ QString GetWindowsPlatform(SystemState& system)
     return system.WindowsPlatform;
 }
 
-void ForceNumLockOn(SystemState& system)
+void ForceNumLockOn(SystemState&)
 {
-    system.NumLockWasOn = true;
 }
 
 void RestoreNumLock(const SystemState&)

@@ -18,8 +18,7 @@ void SetDecimalSeparator(const QString& separator);
 // The operating-system family, also kept in `WindowsPlatform`.
 QString GetWindowsPlatform(SystemState& system);
 
-// NumLock is never forced: the state is recorded as on at start, so that
-// nothing is restored at exit.
+// NumLock is never forced, so nothing is restored at exit.
 void ForceNumLockOn(SystemState& system);
 void RestoreNumLock(const SystemState& system);
 

@@ -136,7 +136,7 @@ FileDialogRequest ExistingWordDocumentDialog()
 bool ChooseNewWordDocument(WordOutput& output, const FileChooser& saveDialog)
 {
     WordOutputState& state = output.state();
-    if (state.WordVersion > 7) {
+    if (WordInterfaceOf(state.WordVersion) == WordInterface::Application) {
         const std::optional<QString> chosen = saveDialog(NewWordDocumentDialog());
         if (!chosen)
             return false;

@@ -35,14 +35,7 @@ WordOutput::~WordOutput() = default;
 
 WordOutput::Path WordOutput::path() const
 {
-    const int v = state_.WordVersion;
-    if (v == 6 || v == 7)
-        return Path::WordBasicObject;
-    if (v >= 8)
-        return Path::Application;
-    if (v == 2)
-        return Path::Dde;
-    return Path::None;
+    return WordInterfaceOf(state_.WordVersion);
 }
 
 void WordOutput::step(const std::function<void()>& action)
@@ -119,7 +112,7 @@ bool WordOutput::ReportWordError(const BasicError& error)
         return false;
     default: break;
     }
-    if (number == WordError::CannotCreateObject && version >= 6) {
+    if (number == WordError::CannotCreateObject && (path() == Path::WordBasicObject || path() == Path::Application)) {
         prompter().MsgBox(QStringLiteral("Unable to access Winword.  This usually results from reduced "
                                          "system resources.  Close as many applications as possible, "
                                          "restart Windows (save things first!), and try again."),

@@ -10,6 +10,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
+#include "platform/wordstandin.h"
 #include "platform/word/ddelink.h"
 #include "platform/word/wordapplication.h"
 #include "platform/word/wordbasic.h"
@@ -26,7 +27,7 @@
 // version found at start-up and the document of the last Word output
 // command with its folder.
 struct WordOutputState {
-    int WordVersion = -1;
+    int WordVersion = kNoWord;
     QString WordDocument;
     QString WordDocumentDir;
 };
@@ -54,7 +55,7 @@ void WordDocumentFolder(WordOutputState& state);
 
 class WordOutput {
 public:
-    enum class Path { None, Dde, WordBasicObject, Application };
+    using Path = WordInterface;
     // Thrown to end the command after its message has been shown.
     struct Ended {};
 

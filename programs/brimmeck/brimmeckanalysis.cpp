@@ -5,11 +5,6 @@
 
 namespace brimmeck {
 
-int BrimmeckAnalysis::maxFactors() const
-{
-    return kMaxFactors;
-}
-
 std::vector<int> BrimmeckAnalysis::levels() const
 {
     const Design& design = problem_.design;

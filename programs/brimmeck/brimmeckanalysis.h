@@ -14,7 +14,6 @@ class BrimmeckAnalysis : public Analysis {
 public:
     explicit BrimmeckAnalysis(Problem& problem) : problem_(problem) {}
 
-    int maxFactors() const override;
     void loadScores() override;
     void clearScores() override;
     std::vector<double> workingScores() const override;

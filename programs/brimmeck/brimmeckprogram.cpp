@@ -140,8 +140,9 @@ void Main(BrimmeckProgram& program, const QString& programFolder)
     StartShell(program.shell, programFolder);
     // Brimmeck writes to Word from version 6 on; an older Word counts as
     // none, which hides the Word commands.
-    if (program.shell.system.WordVersion < 6)
-        program.shell.system.WordVersion = 0;
+    const WordInterface wordPath = WordInterfaceOf(program.shell.system.WordVersion);
+    if (wordPath == WordInterface::None || wordPath == WordInterface::Dde)
+        program.shell.system.WordVersion = kWordNotOffered;
     program.showStartWindow();
 }
 

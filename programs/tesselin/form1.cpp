@@ -41,11 +41,9 @@ StartWindowOptions tesselinStartWindow()
     options.designWidth = 8040;
     options.loadHeight = 6528;  // the window loads taller than designed
     options.defaultFactors = 3;
-    options.maxFactors = kMaxFactors;
     options.upDownMinimum = 3;
     options.tooManyFactorsMessage =
-        QStringLiteral("The program accepts at most 6 factors, Subjects and Replicates included.");
-    options.maxScores = kMaxScores;
+        QStringLiteral("The program accepts at most %1 factors, Subjects and Replicates included.").arg(kMaxFactors);
     options.exitCaption = QStringLiteral("E&xit      Alt + F4");
     options.noRewritesCountWithBlank = true;
     return options;

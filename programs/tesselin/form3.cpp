@@ -74,7 +74,7 @@ constexpr int kScaleValuesTopic = 690;
 }  // namespace
 
 Form3::Form3(TesselinProgram& program)
-    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
       engine_(program.engine),
@@ -237,7 +237,7 @@ void Form3::Form_Load()
     a.NumSubstantiveFactors = d.NumFactors;
     a.SubjectsFactor = 0;
     a.ReplicatesFactor = 0;
-    a.CoefficientBasis = 0;
+    a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
     if (d.NamesShortened) {
         for (int f = 1; f <= d.NumFactors; ++f)

@@ -38,8 +38,10 @@ const char kAdjustment2[] =
 
 void Form3::Coefftype_Click(int index)
 {
+    // The options stand in the order of the bases' codes, from 1.
+    const CoefficientBasis basis = CoefficientBasis(index + 1);
     AnalysisSpec& a = engine_.analysis;
-    const bool geometric = index == 0 && Geomeans->isChecked();
+    const bool geometric = basis == CoefficientBasis::MarginalMeans && Geomeans->isChecked();
     if (!Geomeans->isChecked() && a.UseGeometricMeans)
         RestoreWorkingScores(engine_);  // the scores as they were before the shift
     if (!geometric)
@@ -47,7 +49,7 @@ void Form3::Coefftype_Click(int index)
     else
         geometricMeansCheck();
 
-    if (index == 1) {
+    if (basis == CoefficientBasis::LeastSquares) {
         prompter().MsgBox(QStringLiteral("Sorry, this option is not yet available"), OKOnly,
                           QStringLiteral("Please be patient!"));
         Deselect(Coefftype[1]);
@@ -56,15 +58,16 @@ void Form3::Coefftype_Click(int index)
         return;
     }
     try {
-        switch (index) {
-        case 0:
+        switch (basis) {
+        case CoefficientBasis::MarginalMeans:
             Geomeans->setEnabled(a.GroupAnalysis);
-            FillCoefficientTables(engine_, 1, ComputeScaleValues(engine_, a.UseGeometricMeans));
+            FillCoefficientTables(engine_, CoefficientBasis::MarginalMeans,
+                                  ComputeScaleValues(engine_, a.UseGeometricMeans));
             Coeffbutton->show();
             break;
-        case 2:
+        case CoefficientBasis::ManualEntry:
             Geomeans->setEnabled(false);
-            FillCoefficientTables(engine_, 3);
+            FillCoefficientTables(engine_, CoefficientBasis::ManualEntry);
             // The entry window sets CoefficientEntryCancelled; without it
             // nothing is entered, as after a cancel.
             if (windows_.enterCoefficients) {
@@ -84,7 +87,7 @@ void Form3::Coefftype_Click(int index)
             break;
         default:
             Geomeans->setEnabled(false);
-            FillCoefficientTables(engine_, 4);
+            FillCoefficientTables(engine_, CoefficientBasis::EqualSpacing);
             Coeffbutton->show();
             break;
         }

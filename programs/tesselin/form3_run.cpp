@@ -69,7 +69,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     r.GroupValuesShown = false;
     a.GroupAnalysis = false;
     a.ModelType = ModelKind::NotChosen;
-    a.CoefficientBasis = 0;
+    a.CoefficientBasis = CoefficientBasis::NotChosen;
     r.CoefficientEntryCancelled = true;
     a.SavedSubjectsFactor = kNoFactor;
     a.SubjectsFactor = 0;
@@ -87,7 +87,6 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.UseGeometricMeans = false;
     if (fullReset) {
         program.analysisWindows.ShowEachStep = false;
-        r.CriterionReached = false;
         Design& d = e.design;
         if (!d.FullFactorNames[1].isEmpty())
             for (int f = 1; f <= d.NumFactors; ++f)

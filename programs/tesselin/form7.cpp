@@ -173,7 +173,7 @@ bool Form7::Form_Load()
     sizeGrid(1.2, 1.2);
     setWordCaptions(QStringLiteral("On-Screen Values"));
     // No Word found at all: this window offers no Word items.
-    if (shell_.system.WordVersion == -1) {
+    if (shell_.system.WordVersion == kNoWord) {
         NewWinword->setVisible(false);
         ExistingWinword->setVisible(false);
     }

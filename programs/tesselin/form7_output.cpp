@@ -121,9 +121,10 @@ bool Form7::writeValuesToWord(bool existingDocument)
         else
             ScaleValuesToNewWordDocument(state, view, choose);
     });
-    const int v = shell_.system.WordVersion;
-    const bool readBeforeName = !existingDocument && (v == 2 || v == 6 || v == 7);
-    if ((readBeforeName || (chosen && (v == 2 || v >= 6))) && Grid3->Rows() > 0) {
+    const WordInterface wordPath = WordInterfaceOf(shell_.system.WordVersion);
+    const bool readBeforeName
+        = !existingDocument && (wordPath == WordInterface::Dde || wordPath == WordInterface::WordBasicObject);
+    if ((readBeforeName || (chosen && wordPath != WordInterface::None)) && Grid3->Rows() > 0) {
         Grid3->setRow(Grid3->Rows() - 1);
         Grid3->setCol(Grid3->Cols() - 1);
     }

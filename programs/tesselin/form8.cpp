@@ -42,7 +42,7 @@ constexpr int kNextFactorTopic = 560;
 }  // namespace
 
 Form8::Form8(TesselinWindows& windows)
-    : ProgramWindow(windows.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(windows.shell),
       windows_(windows),
       shell_(windows.shell),
       engine_(windows.engine),

@@ -167,7 +167,6 @@ void Form8::NextFactorButton_Click()
                                  "Design Specification window and then choose another method for supplying "
                                  "coefficients)."),
             OKCancel | Critical, QStringLiteral("Nonorthogonal comparisons!"));
-        shell_.flags.LastResult = answer;
         if (answer != MsgBoxAnswer::OK) {
             leave(true);
             return;

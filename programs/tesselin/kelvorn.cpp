@@ -147,7 +147,7 @@ void Kelvorn::Form_Load()
 {
     layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
     Instructions->setText(instructionText());
-    engine_.transform.StoppingRule = 0;
+    engine_.transform.StoppingRule = StoppingRule::NotChosen;
     ShortenFactorNames(engine_);
     if (engine_.analysis.NumSubstantiveFactors == 2)
         chooseTheOnlyInteraction();
@@ -260,17 +260,17 @@ void Kelvorn::Criterion_Click(int index)
     }
     switch (index) {
     case 0:
-        t.StoppingRule = 1;
+        t.StoppingRule = StoppingRule::SignificanceLevel;
         Label1->setText(QStringLiteral("Enter Significance Level:"));
         CriterionValue->setText(decimalText("05", true));
         break;
     case 1:
-        t.StoppingRule = 2;
+        t.StoppingRule = StoppingRule::VarianceProportion;
         Label1->setText(QStringLiteral("Enter Proportion of Variance:"));
         CriterionValue->setText(decimalText("05", true));
         break;
     default:
-        t.StoppingRule = 3;
+        t.StoppingRule = StoppingRule::Degree;
         Label1->setText(QStringLiteral("Enter N:"));
         CriterionValue->setText(Str(t.SourcesToReduceDf));
         break;
@@ -286,7 +286,7 @@ void Kelvorn::View_Click(int index)
 void Kelvorn::ReturnButton_Click()
 {
     TransformationState& t = engine_.transform;
-    if (t.StoppingRule == 0) {
+    if (t.StoppingRule == StoppingRule::NotChosen) {
         prompter().MsgBox(QStringLiteral("Please select a stopping rule criterion.  The customary significance "
                                          "level for ANOVA, set at .05, is usually a sensible choice."),
                           OKOnly | Critical, QStringLiteral("Value not selected!"));
@@ -296,7 +296,7 @@ void Kelvorn::ReturnButton_Click()
     // A box that holds no number is refused as a value out of range.
     const bool number = TryCDbl(CriterionValue->text(), value);
     if (!number)
-        value = t.StoppingRule == 3 ? 0.0 : -1.0;
+        value = t.StoppingRule == StoppingRule::Degree ? 0.0 : -1.0;
     if (!criterionAccepted(value))
         return;
     t.CriterionValue = value;
@@ -309,11 +309,12 @@ void Kelvorn::ReturnButton_Click()
 bool Kelvorn::criterionAccepted(double value)
 {
     const TransformationState& t = engine_.transform;
-    if (t.StoppingRule == 1 || t.StoppingRule == 2) {
+    if (t.StoppingRule == StoppingRule::SignificanceLevel || t.StoppingRule == StoppingRule::VarianceProportion) {
         if (value >= 0.00001 && value <= 0.99)
             return true;
-        refuseValue(t.StoppingRule == 1 ? QStringLiteral("The significance level must be between zero and one.")
-                                        : QStringLiteral("The proportion of variance must be between zero and one."),
+        refuseValue(t.StoppingRule == StoppingRule::SignificanceLevel
+                        ? QStringLiteral("The significance level must be between zero and one.")
+                        : QStringLiteral("The proportion of variance must be between zero and one."),
                     YesNo | Critical, decimalText("05", false));
         return false;
     }

@@ -193,7 +193,7 @@ void KelvornGraph::Form_Load()
     drawChart();
     setWordCaptions(QStringLiteral("Graph"));
     // No Word found at all: this window offers no Word items.
-    if (shell_.system.WordVersion == -1) {
+    if (shell_.system.WordVersion == kNoWord) {
         NewWinword->setVisible(false);
         ExistingWinword->setVisible(false);
     }

@@ -187,7 +187,7 @@ void Monanova::Form_Resize()
 void Monanova::applyDefaults()
 {
     Ties[0]->setChecked(true);
-    engine_.transform.TieApproach = int(stats::TieApproach::Primary);
+    engine_.transform.TieApproach = stats::TieApproach::Primary;
     setDecimalText(Text1, "01");
     setDecimalText(Text2, "999");
     Text3->setText(Str(100));
@@ -238,7 +238,7 @@ void Monanova::Adjustbutton_Click()
         if (!parametersAccepted())
             return;
         parameters_.Ties = Ties[0]->isChecked() ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
-        engine_.transform.TieApproach = int(parameters_.Ties);
+        engine_.transform.TieApproach = parameters_.Ties;
         setParametersOpen(false);
         Adjustbutton->setText(kApplyDefaults);
         CalculateButton->setEnabled(true);
@@ -307,7 +307,7 @@ void Monanova::Text_KeyPress()
 void Monanova::Ties_Click(int index)
 {
     parameters_.Ties = index == 0 ? stats::TieApproach::Primary : stats::TieApproach::Secondary;
-    engine_.transform.TieApproach = int(parameters_.Ties);
+    engine_.transform.TieApproach = parameters_.Ties;
     resetRun();
     CalculateButton->setEnabled(true);
     setResultsEnabled(false);

@@ -133,7 +133,7 @@ TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::
     content.ValuesExtension = TransformedValuesExtension(false, true, 0);
     // Under the primary approach tied scores may be transformed apart: the
     // graph shows each distinct score at the mean of its transformed values.
-    content.AverageTies = t.TieApproach == 1;
+    content.AverageTies = t.TieApproach == stats::TieApproach::Primary;
     setGraphScores(content, engine);
     content.returnTo = std::move(returnTo);
     return content;

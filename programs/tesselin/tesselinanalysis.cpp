@@ -94,11 +94,29 @@ PlotContext TesselinAnalysis::plotContext() const
     context.subjectsFactor = a.SubjectsFactor;
     context.replicatesFactor = a.ReplicatesFactor;
     context.multiplicativeModel = a.ModelType == ModelKind::Multiplicative;
-    context.coefficientBasis = a.CoefficientBasis;
-    if (t.MonanovaActive)
-        context.transformation = PlotContext::Transformation::Monotone;
-    else if (t.KelvornActive)
-        context.transformation = PlotContext::Transformation::Polynomial;
-    context.polynomialDegree = t.PolynomialDegree;
+    if (a.CoefficientBasis == CoefficientBasis::MarginalMeans)
+        context.scaleValues = PlotContext::ScaleValues::MarginalMeans;
+    else if (a.CoefficientBasis == CoefficientBasis::LeastSquares)
+        context.scaleValues = PlotContext::ScaleValues::LeastSquares;
+    using Heading = PlotContext::MeansHeading;
+    if (t.MonanovaActive) {
+        // Return goes back to the monotone transformation's window.
+        context.transformed = true;
+        context.transformedCaption = QStringLiteral("Two-way Plot with MONANOVA transformation");
+        context.transformedHeading = Heading::TransformedMeans;
+    } else if (t.KelvornActive) {
+        // Degree 1 is the raw data; a higher degree is named in each heading.
+        const int degree = t.PolynomialDegree;
+        context.transformed = true;
+        context.returnsToTable = true;
+        context.transformedCaption = degree == 1 ? QStringLiteral("Two-way Plot with Raw Data")
+                                                 : QStringLiteral("Two-way Plot with Kelvorn transformation");
+        if (degree == 1) {
+            context.transformedHeading = Heading::CellMeans;
+        } else if (degree > 1) {
+            context.transformedHeading = Heading::TransformedMeans;
+            context.headingSuffix = QStringLiteral(" - Degree") + Str(degree);
+        }
+    }
     return context;
 }

@@ -11,7 +11,6 @@ class TesselinAnalysis : public Analysis {
 public:
     explicit TesselinAnalysis(EngineState& state) : state_(state) {}
 
-    int maxFactors() const override { return kMaxFactors; }
     void loadScores() override;
     void clearScores() override;
     std::vector<double> workingScores() const override;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <utility>
+
 TEST(ReportedWordVersion, FollowsTheEnvironment)
 {
     struct Case {
@@ -24,6 +26,24 @@ TEST(ReportedWordVersion, FollowsTheEnvironment)
         EXPECT_EQ(ReportedWordVersion(), c.version);
     }
     qunsetenv("WORD_VERSION");
+}
+
+// Word 2 takes DDE strings, Word 6 and 7 the Word.Basic object, Word 8 and
+// later the Word.Application object; no Word (-1), the "not offered" mark
+// (0) and the versions between have no way in.
+TEST(WordInterfaceOf, FollowsTheVersionsOfEachObjectModel)
+{
+    const std::pair<int, WordInterface> cases[] = {
+        {2, WordInterface::Dde},          {6, WordInterface::WordBasicObject},
+        {7, WordInterface::WordBasicObject}, {8, WordInterface::Application},
+        {16, WordInterface::Application}, {kNoWord, WordInterface::None},
+        {kWordNotOffered, WordInterface::None}, {3, WordInterface::None},
+        {5, WordInterface::None},
+    };
+    for (const auto& [version, expected] : cases) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(WordInterfaceOf(version), expected);
+    }
 }
 
 TEST(WordSession, IsClosedUntilOpened)

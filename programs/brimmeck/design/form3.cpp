@@ -62,7 +62,7 @@ QString DesignationCaption(const QString& name)
 }
 
 Form3::Form3(BrimmeckProgram& program)
-    : ProgramWindow(program.shell, HelpResult::KeptAsLastResult),
+    : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
       design_(program.problem.design),
@@ -157,7 +157,7 @@ void Form3::Form_Load()
     choices_.MeansWindowVisited = false;
     calculateWidth_ = Calculate->width();
     Frame2->setTitle(QStringLiteral("Designate the Replicates Factor:"));
-    for (int i = 1; i <= design_.NumFactors && i <= 8; ++i) {
+    for (int i = 1; i <= design_.NumFactors && i <= int(Designate.size()); ++i) {
         QRadioButton* option = Designate[size_t(i - 1)];
         option->setText(DesignationCaption(design_.FactorNames[size_t(i)]));
         option->setVisible(true);

@@ -45,10 +45,8 @@ StartWindowOptions brimmeckStartWindow()
     options.designWidth = 8325;
     options.loadHeight = 6600;
     options.defaultFactors = 2;
-    options.maxFactors = kMaxFactors;
     options.upDownMinimum = 2;
-    options.tooManyFactorsMessage = QStringLiteral("Sorry, the program only accommodates 8 factors.");
-    options.maxScores = kMaxScores;
+    options.tooManyFactorsMessage = QStringLiteral("Sorry, the program only accommodates %1 factors.").arg(kMaxFactors);
     options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
     // The start window opens the level labels only for equal cell sizes,
     // where every factor is labelled.

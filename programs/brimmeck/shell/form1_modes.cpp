@@ -171,7 +171,6 @@ void Form1::unweighteditem_Click()
     const int answer = prompter().MsgBox(kUnweightedText,
                                          YesNoCancel | Information | DefaultButton2,
                                          QStringLiteral("Unweighted Means Anova"));
-    shell_.flags.LastResult = answer;
     if (answer == MsgBoxAnswer::Cancel) {
         backToSavedCaptions();
         choices_.UnweightedMeansMode = false;

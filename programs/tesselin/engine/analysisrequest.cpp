@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kEqualSpacingBasis = 4;
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -229,8 +228,8 @@ void LoadAnalysisRequest(EngineState& state, const AnalysisRequest& request, con
     loadChoices(state, request);
     loadNesting(state, request);
     if (request.model == ModelKind::Multiplicative) {
-        state.analysis.CoefficientBasis = kEqualSpacingBasis;
-        FillCoefficientTables(state, kEqualSpacingBasis);
+        state.analysis.CoefficientBasis = CoefficientBasis::EqualSpacing;
+        FillCoefficientTables(state, CoefficientBasis::EqualSpacing);
     }
 }
 

@@ -14,9 +14,9 @@
 bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt)
 {
     busyPointer().showDefault();
-    results.LastResult = prompter().MsgBox(prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
-                                           QStringLiteral("Undefined F-ratio!"));
-    if (results.LastResult == MsgBoxAnswer::Yes) {
+    const int answer = prompter().MsgBox(prompt, MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation,
+                                         QStringLiteral("Undefined F-ratio!"));
+    if (answer == MsgBoxAnswer::Yes) {
         busyPointer().showBusy();
         return true;
     }

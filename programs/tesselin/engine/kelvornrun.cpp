@@ -23,16 +23,17 @@ const QString kRequested = QStringLiteral("Final requested degree!");
 bool ruleMet(const TransformationState& t, int d)
 {
     switch (t.StoppingRule) {
-    case 1: return t.ReducedSourcesP > t.CriterionValue;
-    case 2: return t.VarianceProportion < t.CriterionValue;
-    case 3: return d == t.CriterionValue;
-    default: return false;
+    case StoppingRule::SignificanceLevel: return t.ReducedSourcesP > t.CriterionValue;
+    case StoppingRule::VarianceProportion: return t.VarianceProportion < t.CriterionValue;
+    case StoppingRule::Degree: return d == t.CriterionValue;
+    case StoppingRule::NotChosen: break;
     }
+    return false;
 }
 
 QString achievedText(const TransformationState& t, int d)
 {
-    if (t.StoppingRule == 1)
+    if (t.StoppingRule == StoppingRule::SignificanceLevel)
         return QStringLiteral("A polynomial of degree") + Str(d) + QStringLiteral(" yielded a significance level of ")
             + FormatNumber(t.ReducedSourcesP, 3, false);
     return QStringLiteral("A polynomial of degree") + Str(d) + QStringLiteral(" yielded a variance proportion of ")
@@ -102,8 +103,9 @@ QString failureText(const TransformationState& t, int d, float best, int bestDeg
                          "Each option offered in the Kelvorn menu.  Return to the Specification Window to try "
                          "that approach.")
         + lineBreak + QStringLiteral("   The best value, ");
-    text += t.StoppingRule == 1 ? QStringLiteral("a p-value of ") + FormatNumber(best, 3, false)
-                                : QStringLiteral("a proportion of variance of ") + FormatNumber(best, 4, false);
+    text += t.StoppingRule == StoppingRule::SignificanceLevel
+                ? QStringLiteral("a p-value of ") + FormatNumber(best, 3, false)
+                : QStringLiteral("a proportion of variance of ") + FormatNumber(best, 4, false);
     return text + QStringLiteral(", was attained with a polynomial of degree") + Str(bestDegree) + QStringLiteral(".");
 }
 
@@ -111,7 +113,7 @@ QString failureText(const TransformationState& t, int d, float best, int bestDeg
 
 int MaximumPolynomialDegree(const TransformationState& t)
 {
-    if (t.StoppingRule == 3)
+    if (t.StoppingRule == StoppingRule::Degree)
         return int(std::nearbyint(t.CriterionValue));
     return std::min(t.SourcesToReduceDf, kHighestDegree);
 }
@@ -141,20 +143,23 @@ KelvornOutcome RunPolynomialTransformation(EngineState& state, bool showEachStep
         return refusal(KelvornEnd::Refused, *refused);
     }
 
-    const bool significance = t.StoppingRule == 1;
+    const bool significance = t.StoppingRule == StoppingRule::SignificanceLevel;
     float best = significance ? 0.0f : 1.0f;
     int bestDegree = 1;
     int d = 1;
     while (true) {
         if (ruleMet(t, d)) {
-            if (t.StoppingRule == 3)
+            if (t.StoppingRule == StoppingRule::Degree)
                 break;
             QString text = achievedText(t, d);
             if (d == 1)
                 text += QStringLiteral("\r(No transformation was necessary.)");
             return message(KelvornEnd::Reported, kAchieved, text);
         }
-        if (t.StoppingRule == 3 ? d >= t.MaxPolynomialDegree : (d >= kRunDegreeCap || d >= t.MaxPolynomialDegree))
+        const bool lastDegree = t.StoppingRule == StoppingRule::Degree
+                                    ? d >= t.MaxPolynomialDegree
+                                    : (d >= kRunDegreeCap || d >= t.MaxPolynomialDegree);
+        if (lastDegree)
             break;
         if (std::optional<KelvornRefusal> refused = applyDegree(state, d + 1)) {
             KelvornOutcome outcome = refusal(KelvornEnd::Reported, *refused);
@@ -171,7 +176,7 @@ KelvornOutcome RunPolynomialTransformation(EngineState& state, bool showEachStep
             bestDegree = d;
         }
     }
-    if (t.StoppingRule == 3)
+    if (t.StoppingRule == StoppingRule::Degree)
         return message(KelvornEnd::Reported, kRequested,
                        QStringLiteral("This is the result for a polynomial of degree") + Str(d));
     return message(KelvornEnd::Reported, QStringLiteral("Kelvorn failure!"), failureText(t, d, best, bestDegree));
@@ -195,16 +200,18 @@ KelvornOutcome NextKelvornStep(EngineState& state)
     if (state.results.AbortAnalysis)
         return {KelvornEnd::Aborted};
 
-    if ((t.StoppingRule == 1 || t.StoppingRule == 2) && ruleMet(t, d))
+    const bool criterionRule = t.StoppingRule == StoppingRule::SignificanceLevel
+                               || t.StoppingRule == StoppingRule::VarianceProportion;
+    if (criterionRule && ruleMet(t, d))
         return message(KelvornEnd::Continue, kAchieved, achievedText(t, d));
-    if ((t.StoppingRule == 1 || t.StoppingRule == 2) && d >= t.MaxPolynomialDegree)
+    if (criterionRule && d >= t.MaxPolynomialDegree)
         return message(KelvornEnd::Continue, QStringLiteral("Final allowed degree!"),
                        QStringLiteral("The maximum allowable degree for the polynomial has been reached!\r   "
                                       "Sometimes the poor performance of the algorithm occurs when there are "
                                       "crossovers in the data.  You may get better results with MONANOVA, which "
                                       "constrains the transformation to be monotone."),
                        true);
-    if (t.StoppingRule == 3 && (ruleMet(t, d) || d >= t.MaxPolynomialDegree))
+    if (t.StoppingRule == StoppingRule::Degree && (ruleMet(t, d) || d >= t.MaxPolynomialDegree))
         return message(KelvornEnd::Continue, kRequested,
                        QStringLiteral("This is the result for a polynomial of degree") + Str(d) + QStringLiteral("."),
                        true);

@@ -6,10 +6,10 @@
 // analysis of variance runs again on the transformed scores.
 //
 // The stopping rules (StoppingRule, with CriterionValue):
-// 1 significance level: met when the sources' p exceeds the level;
-// 2 proportion of variance: met when the variance they explain falls below
+// - significance level: met when the sources' p exceeds the level;
+// - proportion of variance: met when the variance they explain falls below
 //   the criterion;
-// 3 N-th order polynomial: met at the requested degree.
+// - N-th order polynomial (Degree): met at the requested degree.
 //
 // These functions compute and say what to tell the user; the windows show
 // the table and the message.

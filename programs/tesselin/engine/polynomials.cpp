@@ -149,7 +149,7 @@ const FactorValueTable& subjectValues(const ScaleValueTables& scaleValues, int s
     return scaleValues.subjects[size_t(subject)];
 }
 
-std::vector<CoefficientJob> plannedJobs(const EngineState& state, int basis,
+std::vector<CoefficientJob> plannedJobs(const EngineState& state, CoefficientBasis basis,
                                         const ScaleValueTables& scaleValues, int subjects)
 {
     const AnalysisSpec& a = state.analysis;
@@ -159,7 +159,7 @@ std::vector<CoefficientJob> plannedJobs(const EngineState& state, int basis,
         if (f == a.SubjectsFactor || f == a.ReplicatesFactor)
             continue;
         const int levels = state.design.FactorLevels[size_t(f)];
-        if (basis == 4) {
+        if (basis == CoefficientBasis::EqualSpacing) {
             std::vector<double> spaced(size_t(levels) + 1, 0.0);
             for (int l = 1; l <= levels; ++l)
                 spaced[size_t(l)] = l;
@@ -188,16 +188,18 @@ void storeComponents(const CoefficientTable& ortho, int levels, CoefficientTable
 
 }  // namespace
 
-void FillCoefficientTables(EngineState& state, int basis, const ScaleValueTables& scaleValues)
+void FillCoefficientTables(EngineState& state, CoefficientBasis basis, const ScaleValueTables& scaleValues)
 {
-    if (basis != 1 && basis != 3 && basis != 4)
+    if (basis != CoefficientBasis::MarginalMeans && basis != CoefficientBasis::ManualEntry
+        && basis != CoefficientBasis::EqualSpacing)
         throw BasicError(BasicError::SubscriptOutOfRange);
     AnalysisSpec& a = state.analysis;
     const Design& d = state.design;
     const bool subjectsFactor = a.SubjectsFactor >= 1 && a.SubjectsFactor <= d.NumFactors;
     const int subjects = subjectsFactor ? d.FactorLevels[size_t(a.SubjectsFactor)] : 1;
-    const std::vector<CoefficientJob> jobs =
-        basis == 3 ? std::vector<CoefficientJob>{} : plannedJobs(state, basis, scaleValues, subjects);
+    const std::vector<CoefficientJob> jobs = basis == CoefficientBasis::ManualEntry
+                                                 ? std::vector<CoefficientJob>{}
+                                                 : plannedJobs(state, basis, scaleValues, subjects);
 
     int maxLevels = std::max(a.MaxLevels, 2);
     for (int f = 1; f <= d.NumFactors; ++f)

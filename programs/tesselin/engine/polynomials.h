@@ -43,8 +43,8 @@ struct ScaleValueTables {
     std::vector<FactorValueTable> subjects;
 };
 
-// The coefficient tables for a coefficient basis (CoefficientBasis: 1
-// marginal means, 3 manual entry, 4 equal spacing).
+// The coefficient tables for a coefficient basis: the marginal means,
+// manual entry or equal spacing; any other basis throws.
 //
 // SubjectCoefficients is recreated, all zero, for subjects 0 .. NumSubjects
 // + 1 (0 .. 2 without a Subjects factor) and every factor slot, each table
@@ -62,4 +62,4 @@ struct ScaleValueTables {
 //   group when GroupAnalysis is set.
 // Scale values missing for a factor that needs them are refused with
 // BasicError::SubscriptOutOfRange before any table changes.
-void FillCoefficientTables(EngineState& state, int basis, const ScaleValueTables& scaleValues = {});
+void FillCoefficientTables(EngineState& state, CoefficientBasis basis, const ScaleValueTables& scaleValues = {});

@@ -150,7 +150,7 @@ void Rewrite::oneSource()
     int r = 2;
     while (r <= s_.results.AnovaRowCount && !isChosen(r, chosen))
         ++r;
-    if (r > s_.results.AnovaRowCount || x.StoppingRule < 1 || x.StoppingRule > 3)
+    if (r > s_.results.AnovaRowCount || x.StoppingRule == StoppingRule::NotChosen)
         return;
     if (d_ >= 2)
         t_.cell(AnovaGrid::Source, r).prepend(QLatin1Char('-'));
@@ -170,9 +170,9 @@ void Rewrite::oneSource()
     const int e = errorRowOf(r);
     if (!test(r, e))
         return;
-    if (x.StoppingRule == 1) {
+    if (x.StoppingRule == StoppingRule::SignificanceLevel) {
         x.ReducedSourcesP = number(AnovaGrid::P, r);
-    } else if (x.StoppingRule == 2) {
+    } else if (x.StoppingRule == StoppingRule::VarianceProportion) {
         const double mse = number(AnovaGrid::MS, e);
         if (mode == ErrorTerm::Replicates) {
             x.VarianceProportion = (ss - mse * df) / (mse + sst_);
@@ -229,7 +229,7 @@ void Rewrite::severalSources()
             }
         }
     }
-    if (x.StoppingRule == 2 && mode == ErrorTerm::Subjects)
+    if (x.StoppingRule == StoppingRule::VarianceProportion && mode == ErrorTerm::Subjects)
         vDen = nested ? nestedDenominator() : vDen + sst_;
 
     appendRow(QString());
@@ -252,9 +252,9 @@ void Rewrite::severalSources()
         const int e = s_.results.ErrorRow;
         if (test(reduced, e)) {
             const double mse = number(AnovaGrid::MS, e);
-            if (x.StoppingRule == 1)
+            if (x.StoppingRule == StoppingRule::SignificanceLevel)
                 x.ReducedSourcesP = number(AnovaGrid::P, reduced);
-            else if (x.StoppingRule == 2)
+            else if (x.StoppingRule == StoppingRule::VarianceProportion)
                 x.VarianceProportion = (ssR - mse * dfR) / (sst_ - mse * (s_.design.NumScores - 1));
         }
     } else if (mode == ErrorTerm::Subjects) {
@@ -265,9 +265,9 @@ void Rewrite::severalSources()
             t_.setNumber(AnovaGrid::MS, error, ssE / dfE, CStr(ssE / dfE));
         // The F of "Reduced Sources" goes against the pooled error just below.
         if (test(reduced, error)) {
-            if (x.StoppingRule == 1)
+            if (x.StoppingRule == StoppingRule::SignificanceLevel)
                 x.ReducedSourcesP = number(AnovaGrid::P, reduced);
-            else if (x.StoppingRule == 2 && vDen != 0.0)
+            else if (x.StoppingRule == StoppingRule::VarianceProportion && vDen != 0.0)
                 x.VarianceProportion = vNum / vDen;
         }
     }
@@ -309,14 +309,14 @@ void AppendTransformationRows(EngineState& state)
         t.setNumber(AnovaGrid::SS, row, x.VarianceProportion, FormatNumber(x.VarianceProportion, 4, false));
     };
     if (d < 2) {
-        if (d == 1 && x.StoppingRule == 2) {
+        if (d == 1 && x.StoppingRule == StoppingRule::VarianceProportion) {
             append(QString());
             varianceRow();
         }
         return;
     }
     append(QString());
-    if (x.StoppingRule == 2) {
+    if (x.StoppingRule == StoppingRule::VarianceProportion) {
         varianceRow();
         append(QString());
     }

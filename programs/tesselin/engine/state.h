@@ -8,6 +8,7 @@
 #include "common/problem/anovagrid.h"
 #include "common/problem/analysis.h"
 #include "common/stats/cellarray.h"
+#include "common/stats/monotoneregression.h"
 #include "common/problem/problem.h"
 #include "programs/tesselin/engine/kelvornstate.h"
 #include "programs/tesselin/engine/nestingstate.h"
@@ -45,6 +46,25 @@ enum class ErrorTerm {
     None = 3,        // sums of squares only, no F ratios
 };
 
+// When the polynomial transformation toward additivity stops raising its
+// degree; the values are the designed codes.
+enum class StoppingRule {
+    NotChosen = 0,
+    SignificanceLevel = 1,   // the sources to reduce are no longer significant
+    VarianceProportion = 2,  // the variance they explain falls below the criterion
+    Degree = 3,              // the requested degree is reached
+};
+
+// Where the coefficients of the polynomial components come from; the
+// values are the designed codes.
+enum class CoefficientBasis {
+    NotChosen = 0,
+    MarginalMeans = 1,  // the functional scale values: the factors' marginal means
+    LeastSquares = 2,   // offered, not available
+    ManualEntry = 3,
+    EqualSpacing = 4,
+};
+
 // The model of the analysis; the values are ModelType's codes.
 enum class ModelKind {
     NotChosen = 0,
@@ -68,7 +88,7 @@ struct AnalysisSpec {
     ModelKind ModelType = ModelKind::Additive;
     bool DeviationTest = true;   // true: residual test, false: components test
     int MaxLevels = 0;
-    int CoefficientBasis = 0;
+    ::CoefficientBasis CoefficientBasis = ::CoefficientBasis::NotChosen;
     bool UseGeometricMeans = false;
     std::array<QString, 10> ComponentNames{
         QString(), QStringLiteral("Linear"), QStringLiteral("Quad"), QStringLiteral("Cubic"),
@@ -114,7 +134,7 @@ struct TransformationState {
     bool MonanovaActive = false;
     bool KelvornAborted = false;
     int PolynomialDegree = 0;
-    int StoppingRule = 0;
+    ::StoppingRule StoppingRule = ::StoppingRule::NotChosen;
     double CriterionValue = 0.0;
     std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
     std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
@@ -124,11 +144,11 @@ struct TransformationState {
     std::array<bool, kFactorSlots> CollapseMask{};
     int LeftOutFactorCount = 0;
     // What the monotone transformation's window leaves for the result
-    // windows: the approach to ties (1 primary, 2 secondary), the stress of
-    // the latest run, the subject or group it transformed ("Pilot  Subject
-    // 2", "Pilot  Group"; empty for the whole data), and whether its
-    // transformed scores are in the cells yet.
-    int TieApproach = 1;
+    // windows: the approach to ties, the stress of the latest run, the
+    // subject or group it transformed ("Pilot  Subject 2", "Pilot  Group";
+    // empty for the whole data), and whether its transformed scores are in
+    // the cells yet.
+    stats::TieApproach TieApproach = stats::TieApproach::Primary;
     double MonanovaStress = 1.0;
     QString MonanovaLabel;
     bool MonanovaScoresLoaded = false;
@@ -168,7 +188,6 @@ struct AnovaResults {
     double TotalSS = 0.0;  // sum of squared deviations from the grand mean
     int ErrorRow = 0;
     bool AbortAnalysis = false;
-    int LastResult = 0;
 };
 
 // The means tables that the cell means, plot and scale-value windows read.

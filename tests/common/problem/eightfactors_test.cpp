@@ -33,7 +33,6 @@ class ToyAnalysis : public Analysis {
 public:
     explicit ToyAnalysis(Problem& problem) : problem_(problem) {}
 
-    int maxFactors() const override { return kFactors; }
     void loadScores() override
     {
         ++loads;
@@ -79,6 +78,7 @@ ProgramProfile toyProfile()
     profile.settingsApplication = QStringLiteral("Toy_Setup");
     profile.helpFileName = QStringLiteral("Toy.html");
     profile.maxScores = kScores;
+    profile.maxFactors = kFactors;
     return profile;
 }
 

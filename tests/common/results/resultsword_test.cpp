@@ -167,12 +167,12 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     outputtest::WordVersionScope word(shell.system, c.version);
     groupDesign();
     engine.analysis.ModelType = ModelKind::Multiplicative;
-    engine.analysis.CoefficientBasis = 1;
+    engine.analysis.CoefficientBasis = CoefficientBasis::MarginalMeans;
     TwoWayPlots plots(windows);
     plots.OpenedFromGrid = true;
     Grapher* plot = ShowTwoWayPlot(plots);
     settle();
-    ASSERT_EQ(plots.PlotMode, 2);
+    ASSERT_EQ(plots.PlotMode, PlotMode::ScaleValues);
     const QSize expected = plot->Graph1->size();
 
     nameNewDocument(path());

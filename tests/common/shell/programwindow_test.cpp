@@ -21,8 +21,8 @@ namespace {
 // standard Help menu and one box to type into.
 class SampleWindow : public ProgramWindow {
 public:
-    SampleWindow(Shell& shell, HelpResult helpResult, CloseBox closeBox, std::function<void()> cancel = {})
-        : ProgramWindow(shell, helpResult)
+    SampleWindow(Shell& shell, CloseBox closeBox, std::function<void()> cancel = {})
+        : ProgramWindow(shell)
     {
         Box = Named(new QLineEdit(MakeInnerArea(this)), "Box");
         FileItem = createMenu(QStringLiteral("&File"),
@@ -69,10 +69,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    SampleWindow* open(HelpResult helpResult = HelpResult::Dropped, CloseBox closeBox = CloseBox::EndsProgram,
-                       std::function<void()> cancel = {})
+    SampleWindow* open(CloseBox closeBox = CloseBox::EndsProgram, std::function<void()> cancel = {})
     {
-        auto* window = new SampleWindow(shell, helpResult, closeBox, std::move(cancel));
+        auto* window = new SampleWindow(shell, closeBox, std::move(cancel));
         window->show();
         QApplication::processEvents();
         return window;
@@ -190,7 +189,7 @@ TEST_F(ProgramWindowTest, TheCloseBoxDoesWhatTheWindowsKindAsks)
         SCOPED_TRACE(c.windows);
         ended = false;
         int cancelRuns = 0;
-        SampleWindow* window = open(HelpResult::Dropped, c.closeBox, [&cancelRuns] { ++cancelRuns; });
+        SampleWindow* window = open(c.closeBox, [&cancelRuns] { ++cancelRuns; });
         window->close();
         EXPECT_EQ(ended, c.programEnds);
         EXPECT_EQ(cancelRuns, c.cancelRuns);
@@ -201,18 +200,14 @@ TEST_F(ProgramWindowTest, TheCloseBoxDoesWhatTheWindowsKindAsks)
     }
 }
 
-TEST_F(ProgramWindowTest, HowToUseHelpShowsThePageAndKeepsTheAnswerWhereAsked)
+TEST_F(ProgramWindowTest, HowToUseHelpShowsThePage)
 {
-    for (const HelpResult kept : {HelpResult::Dropped, HelpResult::KeptAsLastResult}) {
-        shell.flags.LastResult = 0;
-        SampleWindow* window = open(kept);
-        window->HowtoItem->trigger();
-        ASSERT_NE(currentHelpWindow(), nullptr);
-        EXPECT_EQ(currentHelpWindow()->currentAnchor(), QStringLiteral("using-help"));
-        EXPECT_EQ(shell.flags.LastResult, kept == HelpResult::KeptAsLastResult ? 1 : 0);
-        WinHelp(nullptr, QString(), HelpCommand::HELP_QUIT);
-        shell.windows.unload(window);
-    }
+    SampleWindow* window = open();
+    window->HowtoItem->trigger();
+    ASSERT_NE(currentHelpWindow(), nullptr);
+    EXPECT_EQ(currentHelpWindow()->currentAnchor(), QStringLiteral("using-help"));
+    WinHelp(nullptr, QString(), HelpCommand::HELP_QUIT);
+    shell.windows.unload(window);
 }
 
 // The Word items' captions as the windows show them today: the data grid

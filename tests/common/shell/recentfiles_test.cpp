@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaxScores = 16352;
+constexpr int kMaxFactors = 6;
 
 RecentFile design(const QString& path, const QStringList& names, const QList<int>& levels,
                   const QList<QStringList>& labels = {}, const QString& label = {})
@@ -82,7 +83,7 @@ TEST(SaveRecentFiles, WritesTheStoredLayout)
               QStringLiteral("a1,a2,b1,b2,b3"));
 
     RecentFileList read;
-    ReadRecentFiles(store, kMaxScores, read);
+    ReadRecentFiles(store, kMaxScores, read, kMaxFactors);
     ASSERT_EQ(read.RecentFileCount, 1);
     EXPECT_EQ(read.entry(1).LevelLabels, list.entry(1).LevelLabels);
     EXPECT_EQ(read.entry(1).Levels, list.entry(1).Levels);
@@ -98,7 +99,7 @@ TEST(ReadRecentFiles, StopsAtTheFirstMissingEntry)
         writeEntry(store, e, {QStringLiteral("/d/%1.dat").arg(e), {}, QStringLiteral("2"),
                               QStringLiteral("A,B"), QStringLiteral("2,2"), QStringLiteral("False")});
     RecentFileList list;
-    ReadRecentFiles(store, kMaxScores, list);
+    ReadRecentFiles(store, kMaxScores, list, kMaxFactors);
     EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/1.dat"), QStringLiteral("/d/2.dat")}));
 }
 
@@ -143,7 +144,7 @@ TEST(ReadRecentFiles, ADamagedRecordIsDroppedWithTheEntriesAfterIt)
         writeEntry(store, 2, c.entry2);
         writeEntry(store, 3, third);
         RecentFileList list;
-        ReadRecentFiles(store, kMaxScores, list);
+        ReadRecentFiles(store, kMaxScores, list, kMaxFactors);
         EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/1.dat")});
     }
 }
@@ -156,7 +157,7 @@ TEST(ReadRecentFiles, LabelsOnWithAnEmptyListAreEmptyLabels)
                           QStringLiteral("A,B"), QStringLiteral("2,3"), QStringLiteral("True"),
                           QString()});
     RecentFileList list;
-    ReadRecentFiles(store, kMaxScores, list);
+    ReadRecentFiles(store, kMaxScores, list, kMaxFactors);
     ASSERT_EQ(list.RecentFileCount, 1);
     EXPECT_TRUE(list.entry(1).HasLabels);
     EXPECT_EQ(list.entry(1).LevelLabels,

@@ -35,9 +35,7 @@ TEST(SystemServices, ReportTheirPlatformAnswers)
     SystemState system;
     EXPECT_EQ(GetWindowsPlatform(system), QStringLiteral("NT"));
     EXPECT_EQ(system.WindowsPlatform, QStringLiteral("NT"));
-    system.NumLockWasOn = false;
     ForceNumLockOn(system);
-    EXPECT_TRUE(system.NumLockWasOn);  // never forced, so nothing to restore
     qputenv("WORD_VERSION", "7");
     DetectWordVersion(system);
     EXPECT_EQ(system.WordVersion, 7);

@@ -260,7 +260,6 @@ TEST_F(TesselinTest, HelpContentsAndSearchOpenTheHelpFile)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->helpFile().endsWith(QStringLiteral("/Tesselin.html")));
-    EXPECT_EQ(program->shell.flags.LastResult, 1);
     // The help file has the contents, the index and the three box topics.
     EXPECT_GE(help->index().contents.size(), 10);
     EXPECT_GE(help->index().keywords.size(), 20);

@@ -180,7 +180,7 @@ TEST_F(DesignTest, MultiplicativeModelAnnouncesTwoByTwoPairs)
     EXPECT_FALSE(analysis().DeviationTest);
     EXPECT_FALSE(form3->Frame5->isHidden());
     form3->Coefftype[3]->click();
-    EXPECT_EQ(analysis().CoefficientBasis, 4);
+    EXPECT_EQ(analysis().CoefficientBasis, CoefficientBasis::EqualSpacing);
     EXPECT_TRUE(form3->Calculate->isEnabled());
     EXPECT_FALSE(form3->Coeffbutton->isHidden());
     // Equal spacing of 3 levels: linear (-1, 0, 1) / sqrt 2.

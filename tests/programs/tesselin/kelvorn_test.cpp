@@ -6,6 +6,7 @@
 #include "tests/programs/tesselin/kelvorntest.h"
 
 #include "common/plot/grapher.h"
+#include "platform/chartcontrol.h"
 
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
@@ -93,6 +94,8 @@ TEST_F(KelvornTest, TheTablesPlotButtonPlotsTheReducedPairAndReturnsToTheTable)
     EXPECT_FALSE(table()->isVisible());
     EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
     EXPECT_EQ(program->analysisWindows.CurveFactor, 2);
+    EXPECT_EQ(plot->windowTitle(), "Two-way Plot with Kelvorn transformation");
+    EXPECT_EQ(plot->Chart1->title(), "(Transf.) Means for A x B - Degree 2");
     plot->CancelButton->click();
     settle();
     EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);

@@ -239,7 +239,7 @@ TEST_F(PlotCommandsTest, GraphTitlesAreEditedAsTextOnlyAndAnEmptyOneIsStored)
 {
     Grapher* plot = graphPlot();
     ASSERT_NE(plot, nullptr);
-    ASSERT_EQ(program->plots.PlotMode, 2);
+    ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     bool fontButton = true;
     QString offered;
     editTitle([&](TextEditor* editor) {

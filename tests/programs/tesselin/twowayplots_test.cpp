@@ -200,7 +200,7 @@ TEST_F(TwoWayPlotsTest, TheGraphAtScaleValuesIsCopiedWithItsLegend)
     analyse(AnalysisChoice::Group, 0, 0, true);
     Grapher* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
-    ASSERT_EQ(program->plots.PlotMode, 2);
+    ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     const QImage copied = copiedPicture(plot);
     ASSERT_FALSE(copied.isNull());
     expectLegendIn(copied, plot);
@@ -218,7 +218,7 @@ TEST_F(TwoWayPlotsTest, TheGraphAtEnteredValuesIsCopiedWithItsLegend)
     });
     plot->enteritem->trigger();
     settle();
-    ASSERT_EQ(program->plots.PlotMode, 3);
+    ASSERT_EQ(program->plots.PlotMode, PlotMode::EnteredValues);
     ASSERT_TRUE(prompts.boxes().isEmpty());
     const QImage copied = copiedPicture(plot);
     ASSERT_FALSE(copied.isNull());
@@ -241,7 +241,7 @@ TEST_F(TwoWayPlotsTest, EnteredAbscissaValuesAreCheckedNormalisedAndDrawn)
     settle();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Graph Peculiarity")});
     const TwoWayPlots& p = program->plots;
-    EXPECT_EQ(p.PlotMode, 3);
+    EXPECT_EQ(p.PlotMode, PlotMode::EnteredValues);
     // Normalised: level 2 at (3 - 1)(3 - 1)/(2 - 1) + 1 = 5, the first
     // level at 1 and the last at 3.
     EXPECT_EQ(p.AbscissaValues[1][1], 1.0);
@@ -284,7 +284,7 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
     ASSERT_EQ(prompts.titles(), (QStringList{"Missing Entry", "Input Error!"}));
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The abscissa value for level 2 is missing."));
     EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The abscissa value for level 2 is not a number."));
-    EXPECT_EQ(program->plots.PlotMode, 1);
+    EXPECT_EQ(program->plots.PlotMode, PlotMode::CellIndices);
     EXPECT_TRUE(plot->Cellitem->isChecked());
     EXPECT_TRUE(plot->Chart1->isVisible());
     EXPECT_TRUE(plot->isVisible());
@@ -374,7 +374,7 @@ TEST_F(TwoWayPlotsTest, FunctionalScaleValuesPlaceTheLevelsAndReorderANonMonoton
     analyse(AnalysisChoice::Group, 0, 0, true);
     Grapher* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(program->plots.PlotMode, 2);
+    EXPECT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     EXPECT_TRUE(plot->Graph1->isVisible());
     EXPECT_TRUE(plot->Margscaleitem->isChecked());
     EXPECT_FALSE(plot->Margscaleitem->isEnabled());

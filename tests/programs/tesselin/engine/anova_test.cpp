@@ -209,7 +209,6 @@ TEST(ComputeAnova, ZeroWithinMeanSquareAnsweredNoStopsTheAnalysis)
     EngineState state;
     const AnalysisTable table = RunAnalysis(state, withReplicates({2, 3}, "AR"), {5, 5, 5, 5, 5, 5});
     EXPECT_TRUE(table.aborted);
-    EXPECT_EQ(state.results.LastResult, MsgBoxAnswer::No);
     for (const TableRow& row : table.rows)
         EXPECT_NE(row.source, "Total");
 }

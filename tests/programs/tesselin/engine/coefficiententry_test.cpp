@@ -65,7 +65,7 @@ TEST(CoefficientEntry, StoredSetsHaveUnitLengthForEverySubjectAndTheGroup)
     a.IndividualAnalysis = true;
     a.GroupAnalysis = true;
     a.MaxLevels = 3;
-    FillCoefficientTables(s, 3);
+    FillCoefficientTables(s, CoefficientBasis::ManualEntry);
 
     EnteredCoefficientSets sets;
     sets[1] = {{}, {0, 1, -1}};
@@ -98,7 +98,7 @@ TEST(CoefficientEntry, AMissingSetChangesNothing)
     s.design.FactorLevels[2] = 3;
     s.analysis.GroupAnalysis = true;
     s.analysis.MaxLevels = 3;
-    FillCoefficientTables(s, 3);
+    FillCoefficientTables(s, CoefficientBasis::ManualEntry);
     EnteredCoefficientSets sets;
     sets[1] = {{}, {0, 1, -1}};
     sets[2] = {{}, {0, -1, 0, 1}};  // the quadratic set is missing

@@ -153,7 +153,7 @@ TEST(ScoreVectors, MovedFactorsGoOutermostInTheOrderMoved)
 TEST(ModelMatrix, ColumnsOfATwoWayInteraction)
 {
     const TwoWay w = CurvedDesign(3, 4, 2, 0.1);
-    EngineState state = KelvornProblem(w, 3, 2);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 2);
     PrepareScoreVectors(state);
     ASSERT_FALSE(BuildModelMatrix(state).has_value());
     const KelvornModel& m = state.transform.model;
@@ -172,7 +172,7 @@ TEST(ModelMatrix, ColumnsOfATwoWayInteraction)
 TEST(PolynomialFit, AgreesWithTheDirectLeastSquaresSolution)
 {
     for (const TwoWay& w : {CurvedDesign(3, 4, 2, 0.3), CurvedDesign(4, 3, 3, 0.8)}) {
-        EngineState state = KelvornProblem(w, 3, 3);
+        EngineState state = KelvornProblem(w, StoppingRule::Degree, 3);
         PrepareScoreVectors(state);
         ASSERT_FALSE(BuildModelMatrix(state).has_value());
         for (int d = 2; d <= 3; ++d) {
@@ -194,7 +194,7 @@ TEST(PolynomialFit, RefusesScoresWhosePowersHaveNoInteraction)
     TwoWay w{3, 4, 2, {}};
     for (int n = 0; n < 24; ++n)
         w.scores.push_back(1.0 + (n % 3) * (n % 3));
-    EngineState state = KelvornProblem(w, 3, 2);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 2);
     PrepareScoreVectors(state);
     ASSERT_FALSE(BuildModelMatrix(state).has_value());
     PolynomialFit fit;
@@ -211,7 +211,7 @@ TEST(PolynomialFit, TwoDistinctScoresAllowNoTransformation)
     TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     for (int n = 0; n < 24; ++n)
         w.scores[size_t(n)] = (n % 3 + (n / 3) % 4) % 2 == 0 ? 2.0 : 5.0;
-    EngineState state = KelvornProblem(w, 3, 3);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 3);
     PrepareScoreVectors(state);
     ASSERT_FALSE(BuildModelMatrix(state).has_value());
     state.transform.OriginalMin = 2;

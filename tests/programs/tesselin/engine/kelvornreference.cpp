@@ -145,7 +145,7 @@ TwoWay CrossoverDesign(int a, int b, int r)
 
 // A problem of the two-way design with a Replicates factor, the whole
 // design analysed (the group), reducing A x B under `rule`.
-EngineState KelvornProblem(const TwoWay& w, int rule, double criterion)
+EngineState KelvornProblem(const TwoWay& w, StoppingRule rule, double criterion)
 {
     AnalysisRequest request;
     request.levels = {w.a, w.b, w.r};

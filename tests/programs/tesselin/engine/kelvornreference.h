@@ -45,7 +45,7 @@ TwoWay CrossoverDesign(int a, int b, int r);
 
 // The whole design analysed with the Replicates error term, reducing A x B
 // under `rule` with `criterion`.
-EngineState KelvornProblem(const TwoWay& w, int rule, double criterion);
+EngineState KelvornProblem(const TwoWay& w, StoppingRule rule, double criterion);
 
 // The first row labelled `source`; none when there is no such row.
 const TableRow* FindRow(const std::vector<TableRow>& rows, const QString& source);

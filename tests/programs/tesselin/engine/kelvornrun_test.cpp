@@ -31,7 +31,7 @@ std::vector<QString> sources(const EngineState& state)
 TEST(KelvornRun, RequestedDegreeEndsThere)
 {
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
-    EngineState state = KelvornProblem(w, 3, 3);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 3);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.end, KelvornEnd::Reported);
     EXPECT_EQ(outcome.title, "Final requested degree!");
@@ -49,7 +49,7 @@ TEST(KelvornRun, RequestedDegreeEndsThere)
 TEST(KelvornRun, SignificanceRuleMetByTheQuadratic)
 {
     const TwoWay w = CurvedDesign(3, 4, 3, 0.05);
-    EngineState state = KelvornProblem(w, 1, 0.05);
+    EngineState state = KelvornProblem(w, StoppingRule::SignificanceLevel, 0.05);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn achieved criterion!");
     EXPECT_TRUE(outcome.text.startsWith("A polynomial of degree 2 yielded a significance level of "))
@@ -67,7 +67,7 @@ TEST(KelvornRun, CriterionMetBeforeAnyTransformation)
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 3; ++i, ++n)
                 w.scores[size_t(n)] = 2.0 * i + 3.0 * j + ((n * 7) % 5);
-    EngineState state = KelvornProblem(w, 1, 0.05);
+    EngineState state = KelvornProblem(w, StoppingRule::SignificanceLevel, 0.05);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn achieved criterion!");
     EXPECT_TRUE(outcome.text.endsWith("\r(No transformation was necessary.)"));
@@ -81,7 +81,7 @@ TEST(KelvornRun, ProportionRuleFailsAtTheSourcesDf)
 {
     // A x B with 3 df: degrees 2 and 3 are tried, then the failure.
     const TwoWay w = CrossoverDesign(2, 4, 2);
-    EngineState state = KelvornProblem(w, 2, 0.00001);
+    EngineState state = KelvornProblem(w, StoppingRule::VarianceProportion, 0.00001);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn failure!");
     EXPECT_TRUE(outcome.text.startsWith("   The criterion was not achieved using any polynomial up through degree 3."));
@@ -98,7 +98,7 @@ TEST(KelvornRun, SignificanceRuleStopsAtDegreeTen)
 {
     // 4 x 5 levels give 12 df; the run still stops at degree 10.
     const TwoWay w = CrossoverDesign(4, 5, 2);
-    EngineState state = KelvornProblem(w, 1, 0.99);
+    EngineState state = KelvornProblem(w, StoppingRule::SignificanceLevel, 0.99);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.title, "Kelvorn failure!");
     EXPECT_TRUE(outcome.text.contains("up through degree 10."));
@@ -113,7 +113,7 @@ TEST(KelvornRun, SignificanceRuleStopsAtDegreeTen)
 TEST(KelvornSteps, OneDegreePerStepUpToTheRequestedDegree)
 {
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
-    EngineState state = KelvornProblem(w, 3, 3);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 3);
     EXPECT_EQ(StartPolynomialTransformation(state, true).end, KelvornEnd::StepByStep);
     EXPECT_EQ(state.transform.PolynomialDegree, 1);
     EXPECT_EQ(state.transform.TransformedScores.size(), 0u);  // nothing prepared yet
@@ -138,7 +138,7 @@ TEST(KelvornSteps, OneDegreePerStepUpToTheRequestedDegree)
 TEST(KelvornSteps, SignificanceRuleStepsToTheSourcesDf)
 {
     const TwoWay w = CrossoverDesign(2, 4, 2);
-    EngineState state = KelvornProblem(w, 1, 0.99);
+    EngineState state = KelvornProblem(w, StoppingRule::SignificanceLevel, 0.99);
     StartPolynomialTransformation(state, true);
     EXPECT_TRUE(NextKelvornStep(state).title.isEmpty());
     const KelvornOutcome last = NextKelvornStep(state);
@@ -152,7 +152,7 @@ TEST(KelvornRun, RefusesEqualScoresAndKeepsThem)
 {
     TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     std::fill(w.scores.begin(), w.scores.end(), 7.0);
-    EngineState state = KelvornProblem(w, 3, 2);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 2);
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::Yes);  // go on without F ratios
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
@@ -170,7 +170,7 @@ TEST(KelvornRun, StopsBeforeADegreeThatCannotBeFitted)
     TwoWay w = CrossoverDesign(3, 4, 2);
     for (size_t i = 0; i < w.scores.size(); ++i)
         w.scores[i] = 1.0 + double((i * 5 + i / 7) % 3);
-    EngineState state = KelvornProblem(w, 3, 5);
+    EngineState state = KelvornProblem(w, StoppingRule::Degree, 5);
     const KelvornOutcome outcome = StartPolynomialTransformation(state, false);
     EXPECT_EQ(outcome.end, KelvornEnd::Reported);
     EXPECT_TRUE(outcome.critical);
@@ -204,7 +204,7 @@ TEST(KelvornRun, FirstSubjectOfAnIndividualAnalysis)
     state.analysis.AnalysisChoice = AnalysisChoice::Individual;
     TransformationState& t = state.transform;
     t.KelvornActive = true;
-    t.StoppingRule = 3;
+    t.StoppingRule = StoppingRule::Degree;
     t.CriterionValue = 2;
     t.SourcesToReduceCount = 1;
     t.SourcesToReduce = QStringList{QString(), QStringLiteral("A x B")};

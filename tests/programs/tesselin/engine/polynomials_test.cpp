@@ -248,9 +248,9 @@ void expectNear(const std::vector<double>& got, const std::vector<double>& expec
 TEST(CoefficientTables, EqualSpacingGoesToEverySubjectAndTheGroup)
 {
     EngineState state = subjectsDesign();
-    FillCoefficientTables(state, 4);
+    FillCoefficientTables(state, CoefficientBasis::EqualSpacing);
     const AnalysisSpec& a = state.analysis;
-    EXPECT_EQ(a.CoefficientBasis, 4);
+    EXPECT_EQ(a.CoefficientBasis, CoefficientBasis::EqualSpacing);
     ASSERT_EQ(a.SubjectCoefficients.size(), 4u);  // subjects 0 .. 3
     for (int s = 1; s <= 2; ++s) {
         SCOPED_TRACE(s);
@@ -278,7 +278,7 @@ TEST(CoefficientTables, MarginalMeansUseEachSubjectsScaleValues)
     values.subjects[2][3] = {0, 1, 2, 3, 4};
     values.group[1] = {0, 1, 2, 3};
     values.group[3] = {0, 1, 2, 4, 8};
-    FillCoefficientTables(state, 1, values);
+    FillCoefficientTables(state, CoefficientBasis::MarginalMeans, values);
     const AnalysisSpec& a = state.analysis;
     // Exact Gram-Schmidt on 1, 2, 4, 8 (as in the unequal-spacing test).
     const std::vector<double> linear1248{-0.51287764453217255, -0.32637668288410981,
@@ -292,24 +292,24 @@ TEST(CoefficientTables, MarginalMeansUseEachSubjectsScaleValues)
 TEST(CoefficientTables, MissingScaleValuesAreRefusedBeforeAnyChange)
 {
     EngineState state = subjectsDesign();
-    FillCoefficientTables(state, 4);
+    FillCoefficientTables(state, CoefficientBasis::EqualSpacing);
     const AnalysisSpec before = state.analysis;
     ScaleValueTables values;
     values.subjects.resize(2);  // no values for subject 2
     values.subjects[1][1] = {0, 1, 2, 3};
     values.subjects[1][3] = {0, 1, 2, 4, 8};
-    EXPECT_THROW(FillCoefficientTables(state, 1, values), BasicError);
-    EXPECT_EQ(state.analysis.CoefficientBasis, 4);
+    EXPECT_THROW(FillCoefficientTables(state, CoefficientBasis::MarginalMeans, values), BasicError);
+    EXPECT_EQ(state.analysis.CoefficientBasis, CoefficientBasis::EqualSpacing);
     EXPECT_EQ(state.analysis.SubjectCoefficients, before.SubjectCoefficients);
 }
 
 TEST(CoefficientTables, ManualEntryOnlyPreparesEmptyTables)
 {
     EngineState state = subjectsDesign();
-    FillCoefficientTables(state, 4);
-    FillCoefficientTables(state, 3);
+    FillCoefficientTables(state, CoefficientBasis::EqualSpacing);
+    FillCoefficientTables(state, CoefficientBasis::ManualEntry);
     const AnalysisSpec& a = state.analysis;
-    EXPECT_EQ(a.CoefficientBasis, 3);
+    EXPECT_EQ(a.CoefficientBasis, CoefficientBasis::ManualEntry);
     ASSERT_EQ(a.SubjectCoefficients.size(), 4u);
     EXPECT_EQ(a.SubjectCoefficients[1][1][1][1], 0.0);
     EXPECT_EQ(a.GroupCoefficients[3][4][3], 0.0);
@@ -322,7 +322,7 @@ TEST(CoefficientTables, WithoutSubjectsFactorSubjectOneHoldsTheSet)
     state.design.FactorLevels = {0, 3, 2, 2, 0, 0, 0, 0, 0};
     state.analysis.ReplicatesFactor = 3;
     state.analysis.IndividualAnalysis = true;
-    FillCoefficientTables(state, 4);
+    FillCoefficientTables(state, CoefficientBasis::EqualSpacing);
     const AnalysisSpec& a = state.analysis;
     ASSERT_EQ(a.SubjectCoefficients.size(), 3u);  // subjects 0 .. 2
     expectNear(component(a.SubjectCoefficients[1][1], 2, 3), unitLength({1, -2, 1}), 1e-15);

@@ -13,7 +13,7 @@
 
 namespace {
 
-void reduce(EngineState& state, std::initializer_list<unsigned> sources, int degree, int rule)
+void reduce(EngineState& state, std::initializer_list<unsigned> sources, int degree, StoppingRule rule)
 {
     TransformationState& x = state.transform;
     x.KelvornActive = true;
@@ -48,7 +48,7 @@ std::vector<QString> labels(const EngineState& state)
 TEST(RewriteAfterTransformation, FirstDegreeRetestsTheSourceWithoutCharging)
 {
     EngineState state = betweenGroups();
-    reduce(state, {0b011}, 1, 1);
+    reduce(state, {0b011}, 1, StoppingRule::SignificanceLevel);
     ComputeAnova(state);
     const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows[3].source, "AxB");
@@ -62,7 +62,7 @@ TEST(RewriteAfterTransformation, FirstDegreeRetestsTheSourceWithoutCharging)
 TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
 {
     EngineState state = betweenGroups();
-    reduce(state, {0b011}, 2, 2);
+    reduce(state, {0b011}, 2, StoppingRule::VarianceProportion);
     ComputeAnova(state);
     const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_EQ(rows[3].source, "-AxB");
@@ -85,7 +85,7 @@ TEST(RewriteAfterTransformation, ChargesTheFreeCoefficientsToTheSource)
 TEST(RewriteAfterTransformation, ChargedDfOfZeroLeavesNoTestAndNoCriterion)
 {
     EngineState state = betweenGroups();
-    reduce(state, {0b011}, 3, 1);
+    reduce(state, {0b011}, 3, StoppingRule::SignificanceLevel);
     state.transform.ReducedSourcesP = -1.0;
     ComputeAnova(state);
     const std::vector<TableRow> rows = RowsOfTable(state);
@@ -106,7 +106,7 @@ TEST(RewriteAfterTransformation, SeveralSourcesInSubjectsLayoutPoolTheirErrors)
     state.analysis.SubjectsFactor = state.analysis.ErrorFactor = 4;
     EngineState plain = state;
     ComputeAnova(plain);
-    reduce(state, {0b0011, 0b0101}, 2, 1);
+    reduce(state, {0b0011, 0b0101}, 2, StoppingRule::SignificanceLevel);
     ComputeAnova(state);
 
     const std::vector<TableRow> before = RowsOfTable(plain);
@@ -145,7 +145,7 @@ TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
 {
     EngineState state = MakeProblem({2, 3, 4}, "ABC", kBetweenScores);
     state.analysis.AnalysisMode = ErrorTerm::None;
-    reduce(state, {0b011, 0b101}, 2, 2);
+    reduce(state, {0b011, 0b101}, 2, StoppingRule::VarianceProportion);
     state.transform.VarianceProportion = 0.7;
     ComputeAnova(state);
     const std::vector<QString> got = labels(state);
@@ -163,7 +163,7 @@ TEST(RewriteAfterTransformation, NoErrorLayoutMarksWithoutTesting)
 TEST(RewriteAfterTransformation, HigherDegreesListEveryCoefficient)
 {
     EngineState state = betweenGroups();
-    reduce(state, {0b011, 0b101}, 4, 1);
+    reduce(state, {0b011, 0b101}, 4, StoppingRule::SignificanceLevel);
     state.analysis.ReplicatesFactor = 3;
     ComputeAnova(state);
     const std::vector<TableRow> rows = RowsOfTable(state);
@@ -187,7 +187,7 @@ TEST(RewriteAfterTransformation, ManyComponentRowsAndTransformationRowsAllFit)
     state.analysis.AnalysisMode = ErrorTerm::None;
     state.analysis.ModelType = ModelKind::Multiplicative;
     state.analysis.DeviationTest = false;
-    reduce(state, {0b011, 0b101}, 4, 2);
+    reduce(state, {0b011, 0b101}, 4, StoppingRule::VarianceProportion);
     ComputeAnova(state);
     const std::vector<TableRow> rows = RowsOfTable(state);
     EXPECT_GT(rows.size(), 58u);
