@@ -289,13 +289,11 @@ void Grapher::CancelButton_Click()
         // than leave the program with no window on the screen.
         problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
         plots_.OpenedFromGrid = false;
-        if (windows_.showDataEntry)
-            windows_.showDataEntry();
+        windows_.navigator.showDataEntry();
     } else if (context_.transformation == Transformation::Polynomial) {
-        if (plots_.showTableWindow)
-            plots_.showTableWindow();
-    } else if (plots_.showMonanova) {
-        plots_.showMonanova();
+        plots_.navigator.showTableWindow();
+    } else {
+        plots_.navigator.showMonotoneWindow();
     }
 }
 

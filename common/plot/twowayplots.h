@@ -2,10 +2,12 @@
 // What the two-way plots keep for one program run beyond the analysis
 // windows' pair list: how the y axes are ranged, the chosen pairs, the
 // abscissa mode and the entered abscissa values, the marker size and line
-// width of the chart, and the ways back to the windows that open the plot.
+// width of the chart, and the program's navigator back to the windows that
+// open the plot.
 // The program owns one beside its analysis windows; the problem reset puts
 // the per-problem parts back.
 
+#include "common/plot/plotnavigator.h"
 #include "common/problem/problem.h"
 
 #include <QString>
@@ -45,9 +47,10 @@ struct PairRules {
 };
 
 struct TwoWayPlots {
-    explicit TwoWayPlots(AnalysisWindows& windows) : windows(windows) {}
+    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator) : windows(windows), navigator(navigator) {}
 
     AnalysisWindows& windows;
+    PlotNavigator& navigator;
 
     // The y-axis mode and the bounds entered for it.
     YAxisRange YAxisRangeMethod = YAxisRange::OwnRange;
@@ -82,9 +85,4 @@ struct TwoWayPlots {
     // The chart's marker size and line width, in the chart's units.
     int MarkerSize = 100;
     int LineWidth = 30;
-
-    // The windows that open a plot for a transformation toward additivity;
-    // the plot's Return shows them again. Empty until the program has them.
-    std::function<void()> showTableWindow;
-    std::function<void()> showMonanova;
 };

@@ -217,8 +217,7 @@ void CellMeans::FillMeansForPair()
 void CellMeans::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    if (windows_.showDataEntry)
-        windows_.showDataEntry();
+    windows_.navigator.showDataEntry();
 }
 
 void CellMeans::Form_Resize()

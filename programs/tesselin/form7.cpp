@@ -185,8 +185,7 @@ void Form7::ReturnButton_Click()
     shell_.results.GroupValuesShown = false;
     GroupMode = false;
     shell_.windows.unload(this);
-    if (windows_.showDesignWindow)
-        windows_.showDesignWindow();
+    windows_.navigator.showDesignWindow();
 }
 
 void Form7::Grid3_Click()
@@ -249,8 +248,7 @@ Form7* ShowScaleValuesWindow(TesselinWindows& windows)
     auto* form = new Form7(windows);
     if (!form->Form_Load()) {
         windows.shell.windows.unload(form);
-        if (windows.showDesignWindow)
-            windows.showDesignWindow();
+        windows.navigator.showDesignWindow();
         return nullptr;
     }
     form->show();

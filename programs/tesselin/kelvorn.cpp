@@ -347,8 +347,7 @@ void Kelvorn::CancelButton_Click()
     shell_.windows.unload(this);
     engine_.transform.SourcesToReduceCount = 0;
     RestoreWorkingScores(engine_);
-    if (windows_.showDesignWindow)
-        windows_.showDesignWindow();
+    windows_.navigator.showDesignWindow();
 }
 
 bool Kelvorn::eventFilter(QObject* watched, QEvent* event)
