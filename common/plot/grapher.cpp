@@ -65,13 +65,8 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    Flip->installEventFilter(this);
-    chartSurface()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); }, {Flip, chartSurface()});
 }
 
 Grapher::~Grapher()

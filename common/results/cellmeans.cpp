@@ -68,11 +68,8 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     createControls();
     createMenus();
     // The close box returns to the grid.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void CellMeans::createControls()

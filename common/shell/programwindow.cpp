@@ -18,6 +18,20 @@ void ProgramWindow::watchFormEvents(CloseBox closeBox, std::function<void()> can
     new FormEvents(this, shell_, closeBox, std::move(cancel), [this] { Form_Activate(); });
 }
 
+void ProgramWindow::watchWindow(CloseBox closeBox, std::function<void()> cancel,
+                                std::initializer_list<QWidget*> watched)
+{
+    watchFormEvents(closeBox, std::move(cancel));
+    centralWidget()->installEventFilter(this);
+    for (QWidget* control : watched)
+        control->installEventFilter(this);
+}
+
+void ProgramWindow::markLoaded()
+{
+    shell_.windows.loaded(this);
+}
+
 void ProgramWindow::Form_Activate()
 {
     shell_.layout.LoadingForm = false;

@@ -61,11 +61,9 @@ Form7::Form7(TesselinWindows& windows)
     createControls();
     createMenus();
     // The close box returns to the design window.
-    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    RescaleButton->installEventFilter(this);
+    watchWindow(CloseBox::RunsCancel, [this] { ReturnButton_Click(); }, {RescaleButton});
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
 }
 
 void Form7::createControls()
