@@ -1,6 +1,7 @@
 #include "common/plot/pairssel.h"
 
 #include "common/plot/grafstyl.h"
+#include "common/plot/modalwindow.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
 #include "common/results/analysiswindows.h"
@@ -9,6 +10,7 @@
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -53,25 +55,29 @@ std::vector<std::pair<int, int>> ListedPairs(const TwoWayPlots& plots)
 }
 
 PairsSel::PairsSel(TwoWayPlots& plots)
-    : plots_(plots), shell_(plots.windows.shell), layout_(plots.windows.shell.layout, this, this)
+    : ProgramWindow(plots.windows.shell),
+      plots_(plots),
+      shell_(plots.windows.shell),
+      layout_(plots.windows.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("PairsSel"));
     setWindowTitle(QStringLiteral("Select pairs of factors"));
     SetSelectionDialogLook(this);
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     createControls();
-    new FormEvents(this, shell_, CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void PairsSel::createControls()
 {
-    List1 = Named(new QListWidget(this), "List1");
+    QWidget* area = centralWidget();
+    List1 = Named(new QListWidget(area), "List1");
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
 }
 
 void PairsSel::connectEvents()
@@ -106,13 +112,22 @@ void PairsSel::Form_Resize()
 
 void PairsSel::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }
 
-void PairsSel::reject()
+void PairsSel::keyPressEvent(QKeyEvent* event)
 {
-    CancelButton_Click();
+    if (event->matches(QKeySequence::Cancel)) {
+        CancelButton_Click();
+        return;
+    }
+    ProgramWindow::keyPressEvent(event);
+}
+
+void PairsSel::exec()
+{
+    ShowModally(this);
 }
 
 void PairsSel::OKButton_Click()
