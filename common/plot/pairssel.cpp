@@ -51,7 +51,28 @@ std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots)
 
 std::vector<std::pair<int, int>> ListedPairs(const TwoWayPlots& plots)
 {
-    return plots.pairRules.listed ? plots.pairRules.listed() : SubstantivePairs(plots);
+    return plots.pairRules.listed(plots);
+}
+
+FactorPairs PairRules::listed(const TwoWayPlots& plots) const
+{
+    return SubstantivePairs(plots);
+}
+
+FactorPairs PairRules::all(const TwoWayPlots& plots, bool) const
+{
+    return listed(plots);
+}
+
+std::optional<FactorPairs> PairRules::withoutSelection(const TwoWayPlots&) const
+{
+    return std::nullopt;
+}
+
+const PairRules& StandardPairRules()
+{
+    static const PairRules rules;
+    return rules;
 }
 
 PairsSel::PairsSel(TwoWayPlots& plots)
@@ -145,8 +166,7 @@ void PairsSel::OKButton_Click()
     const QList<int>& chosen = *rows;
     if (chosen.contains(0)) {
         w.SelectedItems << QStringLiteral("All");
-        const PairRules& rules = plots_.pairRules;
-        plots_.ChosenPairs = rules.all ? rules.all(plots_.ShowingPlots) : pairs_;
+        plots_.ChosenPairs = plots_.pairRules.all(plots_, plots_.ShowingPlots);
     } else {
         for (int row : chosen) {
             w.SelectedItems << List1->item(row)->text();

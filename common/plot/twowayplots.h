@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,23 +30,34 @@ enum class YAxisRange {
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
 
-// A program's own rules for the pairs its data grid's two-way commands
-// show; a rule left empty keeps the common one.
-struct PairRules {
-    // The pairs the selection lists (common: the pairs of substantive
-    // factors).
-    std::function<FactorPairs()> listed;
-    // The pairs "All pairs" stands for, for plots (true) or for tables
-    // (common: every pair listed).
-    std::function<FactorPairs(bool forPlots)> all;
+struct TwoWayPlots;
+
+// The rules for the pairs the data grid's two-way commands show. These are
+// the common rules; a program with rules of its own derives from them.
+class PairRules {
+public:
+    virtual ~PairRules() = default;
+
+    // The pairs the selection lists: the pairs of substantive factors.
+    virtual FactorPairs listed(const TwoWayPlots& plots) const;
+    // The pairs "All pairs" stands for, for plots (true) or for tables:
+    // every pair listed.
+    virtual FactorPairs all(const TwoWayPlots& plots, bool forPlots) const;
     // The pairs shown without asking, or nullopt when the selection is to
-    // settle them; an empty list ends the command with nothing shown
-    // (common: asked, unless a single pair is listed).
-    std::function<std::optional<FactorPairs>()> withoutSelection;
+    // settle them; an empty list ends the command with nothing shown.
+    // Common: asked, unless a single pair is listed.
+    virtual std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const;
 };
 
+// The common rules, for programs without rules of their own.
+const PairRules& StandardPairRules();
+
 struct TwoWayPlots {
-    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator) : windows(windows), navigator(navigator) {}
+    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
+                const PairRules& pairRules = StandardPairRules())
+        : windows(windows), navigator(navigator), pairRules(pairRules)
+    {
+    }
 
     AnalysisWindows& windows;
     PlotNavigator& navigator;
@@ -66,7 +76,7 @@ struct TwoWayPlots {
     bool ShowingPlots = false;
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
-    PairRules pairRules;
+    const PairRules& pairRules;
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;

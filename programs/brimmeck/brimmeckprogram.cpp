@@ -17,9 +17,6 @@ constexpr int kPlotRevertTopic = 350;
 BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
 {
     shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
-    // The two-way views of the accepted scores; their Return shows the
-    // grid again.
-    plots.pairRules = BrimmeckPairRules(problem.design, choices);
     plots.RevertHelpTopic = kPlotRevertTopic;
 }
 

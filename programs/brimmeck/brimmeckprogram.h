@@ -13,6 +13,7 @@
 #include "programs/brimmeck/brimmecknavigator.h"
 #include "programs/brimmeck/designstate.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
+#include "programs/brimmeck/twowaypairs.h"
 
 #include <QPointer>
 
@@ -68,8 +69,10 @@ struct BrimmeckProgram {
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Brimmeck, dataFiles};
     // The pair list of the cell means and plot windows.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
-    // The two-way plots' state, with Brimmeck's rules for the pairs.
-    TwoWayPlots plots{analysisWindows, navigator};
+    // Brimmeck's rules for the pairs of the two-way views.
+    BrimmeckPairRules pairRules{problem.design, choices};
+    // The two-way plots' state.
+    TwoWayPlots plots{analysisWindows, navigator, pairRules};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
