@@ -10,7 +10,6 @@
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -87,6 +86,7 @@ PairsSel::PairsSel(TwoWayPlots& plots)
     setWindowModality(Qt::ApplicationModal);
     createControls();
     watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    cancelOnEscape([this] { CancelButton_Click(); });
     connectEvents();
     markLoaded();
     Form_Load();
@@ -135,15 +135,6 @@ void PairsSel::resizeEvent(QResizeEvent* event)
 {
     ProgramWindow::resizeEvent(event);
     Form_Resize();
-}
-
-void PairsSel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        CancelButton_Click();
-        return;
-    }
-    ProgramWindow::keyPressEvent(event);
 }
 
 void PairsSel::exec()

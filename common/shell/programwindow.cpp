@@ -5,6 +5,7 @@
 #include "platform/helpwindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -30,6 +31,20 @@ void ProgramWindow::watchWindow(CloseBox closeBox, std::function<void()> cancel,
 void ProgramWindow::markLoaded()
 {
     shell_.windows.loaded(this);
+}
+
+void ProgramWindow::cancelOnEscape(std::function<void()> cancel)
+{
+    escape_ = std::move(cancel);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (escape_ && event->matches(QKeySequence::Cancel)) {
+        escape_();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ProgramWindow::Form_Activate()

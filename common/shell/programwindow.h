@@ -95,6 +95,9 @@ protected:
                      std::initializer_list<QWidget*> watched = {});
     // Registers the window as loaded with the shell.
     void markLoaded();
+    // Esc in the window runs `cancel`, as in the system's dialog boxes.
+    void cancelOnEscape(std::function<void()> cancel);
+    void keyPressEvent(QKeyEvent* event) override;
 
     // The end of a window's construction, once its controls and menus
     // exist: the window watched (watchWindow), its controls' events
@@ -125,6 +128,7 @@ private:
 
     Shell& shell_;
     HelpResult helpResult_;
+    std::function<void()> escape_;
     QAction* newWord_ = nullptr;
     QAction* existingWord_ = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "programs/tesselin/nestsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -95,6 +94,7 @@ SourcSel::SourcSel(TesselinProgram& program)
     setWindowModality(Qt::ApplicationModal);
     createControls();
     watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    cancelOnEscape([this] { CancelButton_Click(); });
     connectEvents();
     markLoaded();
     Form_Load();
@@ -145,15 +145,6 @@ void SourcSel::resizeEvent(QResizeEvent* event)
 {
     ProgramWindow::resizeEvent(event);
     Form_Resize();
-}
-
-void SourcSel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        CancelButton_Click();
-        return;
-    }
-    ProgramWindow::keyPressEvent(event);
 }
 
 void SourcSel::exec()

@@ -57,8 +57,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Esc cancels, as in the system's dialog boxes.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
