@@ -26,6 +26,18 @@ namespace {
 
 const std::vector<int> kLevels{2, 2, 2, 4, 7, 73};
 
+// The grid alone: every way to another window leads nowhere.
+class NoWindows : public DataEntryNavigator {
+public:
+    void showStartWindow() override {}
+    void showAnalysisDesign() override {}
+    void resetAnalysisDesign() override {}
+    void showPlots() override {}
+    void showTables() override {}
+    void scoresAccepted() override {}
+    RecentFile currentDesignRecord() const override { return {}; }
+};
+
 struct LimitProblem {
     LimitProblem()
     {
@@ -35,8 +47,7 @@ struct LimitProblem {
         shell = std::make_unique<Shell>(profile);
         shell->loadDummy();
         shell->endProgram = [] {};
-        dataEntry = std::make_unique<DataEntry>(*shell, engine, analysis);
-        dataEntry->currentDesignRecord = [] { return RecentFile{}; };
+        dataEntry = std::make_unique<DataEntry>(*shell, engine, analysis, navigator);
         Design& d = engine.design;
         d.NumFactors = int(kLevels.size());
         d.NumScores = 1;
@@ -59,6 +70,7 @@ struct LimitProblem {
     ScriptedPrompter prompts;
     EngineState engine;
     TesselinAnalysis analysis{engine};
+    NoWindows navigator;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<DataEntry> dataEntry;
     QString path;

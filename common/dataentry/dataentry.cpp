@@ -54,23 +54,26 @@ bool retryFailedWrite(const BasicError& error, const QString& path)
 
 }  // namespace
 
-DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis)
-    : shell(shell), problem(problem), analysis(analysis)
+DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis, DataEntryNavigator& navigator,
+                     GridVariant variant, const DataFileFormat& files)
+    : shell(shell),
+      problem(problem),
+      analysis(analysis),
+      navigator(navigator),
+      options(GridVariantOptions(variant)),
+      files_(files)
 {
     shell.PromptSaveChanges = [this] { PromptSaveChanges(); };
 }
 
 DataFileContents DataEntry::readDataFile(const QString& path) const
 {
-    return options.readDataFile ? options.readDataFile(path) : ReadDataFile(path);
+    return files_.read(path);
 }
 
 void DataEntry::writeDataFile(const QString& path, const QStringList& texts) const
 {
-    if (options.writeDataFile)
-        options.writeDataFile(path, texts);
-    else
-        WriteDataFile(path, texts);
+    files_.write(path, texts);
 }
 
 Form2* DataEntry::form2() const
@@ -173,7 +176,7 @@ void DataEntry::recordSavedFile()
         recent.RecentFileCount = 1;
     else if (shell.flags.SavedFilePath != recent.entry(1).Path)
         ++recent.RecentFileCount;
-    UpdateRecentFiles(recent, currentDesignRecord(), shell.flags);
+    UpdateRecentFiles(recent, navigator.currentDesignRecord(), shell.flags);
     StoreRecentFiles(shell.settings(), recent, true);
 }
 

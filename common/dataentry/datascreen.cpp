@@ -55,18 +55,19 @@ constexpr int kEnter = 13;
 }  // namespace
 
 Datascreen::Datascreen(DataEntry& dataEntry)
-    : dataEntry_(dataEntry),
+    : ProgramWindow(dataEntry.shell),
+      dataEntry_(dataEntry),
       shell_(dataEntry.shell),
       problem_(dataEntry.problem),
       analysis_(dataEntry.analysis),
-      layout_(dataEntry.shell.layout, this, this)
+      layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Datascreen"));
     setWindowTitle(QStringLiteral("Screen Data"));
     createControls();
-    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
@@ -77,9 +78,10 @@ Datascreen::~Datascreen()
 
 void Datascreen::createControls()
 {
-    Label2 = Named(new QLabel(this), "Label2");
-    Label3 = Named(new QLabel(this), "Label3");
-    Frame1 = Named(new QGroupBox(QStringLiteral("Replace all scores:"), this), "Frame1");
+    QWidget* area = centralWidget();
+    Label2 = Named(new QLabel(area), "Label2");
+    Label3 = Named(new QLabel(area), "Label3");
+    Frame1 = Named(new QGroupBox(QStringLiteral("Replace all scores:"), area), "Frame1");
     for (int i = 0; i < 4; ++i) {
         Option1[size_t(i)] = new QRadioButton(QLatin1String(kCaptions[i]), Frame1);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1%1").arg(i));
@@ -91,9 +93,9 @@ void Datascreen::createControls()
     Text3 = Named(new QLineEdit(Frame1), "Text3");
     Label1 = Named(new QLabel(QStringLiteral("with"), Frame1), "Label1");
     Text2 = Named(new QLineEdit(Frame1), "Text2");
-    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), this), "FinishedButton");
-    ApplyButton = Named(new QPushButton(QStringLiteral("&Apply Screen"), this), "ApplyButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Revert to OK'd Data"), this),
+    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), area), "FinishedButton");
+    ApplyButton = Named(new QPushButton(QStringLiteral("&Apply Screen"), area), "ApplyButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Revert to OK'd Data"), area),
                          "CancelButton");
     for (QLabel* l : {Label2, Label3, Label5, Label4, Label6, Label1})
         l->setAlignment(Qt::AlignCenter);
@@ -311,11 +313,11 @@ bool Datascreen::eventFilter(QObject* watched, QEvent* event)
                 Text2_KeyPress(ascii);
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void Datascreen::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }

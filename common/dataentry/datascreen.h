@@ -5,10 +5,10 @@
 // before (and of any transformation). "Finished" and "Revert" return to the
 // grid as the transformation dialog does.
 
+#include "common/shell/programwindow.h"
 #include "common/dataentry/screening.h"
 #include "common/shell/layout.h"
 
-#include <QWidget>
 
 #include <array>
 
@@ -22,7 +22,7 @@ class Shell;
 class Analysis;
 struct Problem;
 
-class Datascreen : public QWidget {
+class Datascreen : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Datascreen(DataEntry& dataEntry);

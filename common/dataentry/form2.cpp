@@ -62,14 +62,9 @@ Form2::Form2(DataEntry& dataEntry)
     setFont(font);
     createControls();
     createMenus();
-    watchFormEvents(CloseBox::EndsProgram);
-    centralWidget()->installEventFilter(this);
-    for (QPushButton* b : {Transform, DataOK, DatascreenButton, Graphs})
-        b->installEventFilter(this);
-    connectEvents();
     connectMenus();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Form2::connectEvents, &Form2::Form_Load, CloseBox::EndsProgram, {},
+                  {Transform, DataOK, DatascreenButton, Graphs});
 }
 
 void Form2::createControls()

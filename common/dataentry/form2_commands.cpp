@@ -21,40 +21,34 @@
 
 void Form2::AnovaButton_Click()
 {
-    const DataEntryLinks& links = dataEntry_.links;
-    if (!links.showAnalysisDesign)
-        return;
+    DataEntryNavigator& navigator = dataEntry_.navigator;
     if (shell_.results.EnablePlotsOnReturn) {
         shell_.results.EnablePlotsOnReturn = false;
-        if (links.resetAnalysisDesign)
-            links.resetAnalysisDesign();
+        navigator.resetAnalysisDesign();
     }
     if (!dataEntry_.options.twoWayAfterDataOk) {
         Graphs->setEnabled(false);
         Tables->setEnabled(false);
     }
     hide();
-    links.showAnalysisDesign();
+    navigator.showAnalysisDesign();
 }
 
 void Form2::CancelButton_Click()
 {
     if (!StartNewProblem(shell_))
         return;
-    if (dataEntry_.links.showStartWindow)
-        dataEntry_.links.showStartWindow();
+    dataEntry_.navigator.showStartWindow();
 }
 
 void Form2::Graphs_Click()
 {
-    if (dataEntry_.links.showPlots)
-        dataEntry_.links.showPlots();
+    dataEntry_.navigator.showPlots();
 }
 
 void Form2::Tables_Click()
 {
-    if (dataEntry_.links.showTables)
-        dataEntry_.links.showTables();
+    dataEntry_.navigator.showTables();
 }
 
 void Form2::Transform_Click()

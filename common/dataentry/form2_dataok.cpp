@@ -149,8 +149,7 @@ void Form2::acceptScores(const QStringList& texts, std::vector<double> values)
     state.LargestScore = range.largest;
     state.ScoresEditedSinceCheck = false;
     shell_.flags.NoDataAccepted = false;
-    if (dataEntry_.links.scoresAccepted)
-        dataEntry_.links.scoresAccepted();
+    dataEntry_.navigator.scoresAccepted();
 
     CopyItem->setEnabled(true);
     PasteItem->setEnabled(false);

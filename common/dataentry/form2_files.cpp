@@ -160,8 +160,7 @@ void Form2::giveUpRecentFile()
     hide();
     busyPointer().showDefault();
     EnableFormWindow(this);
-    if (dataEntry_.links.showStartWindow)
-        dataEntry_.links.showStartWindow();
+    dataEntry_.navigator.showStartWindow();
 }
 
 // The states once a data file has filled the grid: its scores are not
@@ -190,7 +189,7 @@ void Form2::SaveItem_Click()
 // recorded design differed.
 bool Form2::resolveNamingConflict(const QString& chosen, bool& conflict)
 {
-    const RecentFile current = dataEntry_.currentDesignRecord();
+    const RecentFile current = dataEntry_.navigator.currentDesignRecord();
     const RecentFileList& recent = shell_.recent;
     conflict = false;
     for (int i = 1; i <= recent.RecentFileCount && !conflict; ++i)
@@ -284,7 +283,7 @@ void Form2::recordOpenedFile(bool conflict)
     if (recent.RecentFileCount < RecentFileList::kMaxEntries && !listed)
         ++recent.RecentFileCount;
     if (!conflict && !listed) {
-        UpdateRecentFiles(recent, dataEntry_.currentDesignRecord(), shell_.flags);
+        UpdateRecentFiles(recent, dataEntry_.navigator.currentDesignRecord(), shell_.flags);
         StoreRecentFiles(shell_.settings(), recent);
     }
 }

@@ -58,11 +58,12 @@ constexpr int kOptionTopics[] = {150, 160, 170, 180, 190, 200};
 }  // namespace
 
 Transformer::Transformer(DataEntry& dataEntry)
-    : dataEntry_(dataEntry),
+    : ProgramWindow(dataEntry.shell),
+      dataEntry_(dataEntry),
       shell_(dataEntry.shell),
       problem_(dataEntry.problem),
       analysis_(dataEntry.analysis),
-      layout_(dataEntry.shell.layout, this, this)
+      layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Transformer"));
     setWindowTitle(QStringLiteral("Data Transformation"));
@@ -77,19 +78,20 @@ Transformer::Transformer(DataEntry& dataEntry)
     font.setBold(true);
     setFont(font);
     createControls();
-    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void Transformer::createControls()
 {
-    Label2 = Named(new QLabel(this), "Label2");
-    Label3 = Named(new QLabel(this), "Label3");
+    QWidget* area = centralWidget();
+    Label2 = Named(new QLabel(area), "Label2");
+    Label3 = Named(new QLabel(area), "Label3");
     for (QLabel* l : {Label2, Label3})
         l->setAlignment(Qt::AlignCenter);
-    Frame3D1 = Named(new QGroupBox(QStringLiteral("Transformation Options:"), this), "Frame3D1");
+    Frame3D1 = Named(new QGroupBox(QStringLiteral("Transformation Options:"), area), "Frame3D1");
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "optType" + QByteArray::number(i);
         optType[size_t(i)] = new QRadioButton(QLatin1String(kCaptions[i]), Frame3D1);
@@ -100,10 +102,10 @@ void Transformer::createControls()
     Text1 = Named(new QLineEdit(Frame3D1), "Text1");
     Label1->hide();
     Text1->hide();
-    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), this), "FinishedButton");
-    ApplyButton = Named(new QPushButton(QStringLiteral("&Apply Current Transformation"), this),
+    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), area), "FinishedButton");
+    ApplyButton = Named(new QPushButton(QStringLiteral("&Apply Current Transformation"), area),
                         "ApplyButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Revert to OK'd Data"), this),
+    CancelButton = Named(new QPushButton(QStringLiteral("&Revert to OK'd Data"), area),
                          "CancelButton");
     FinishedButton->setEnabled(false);
     ApplyButton->setEnabled(false);
@@ -333,11 +335,11 @@ bool Transformer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         Control_MouseUp(qobject_cast<QWidget*>(watched));
-    return QWidget::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void Transformer::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }

@@ -5,9 +5,9 @@
 // "Finished" writes the transformed scores into the grid; "Revert" puts the
 // accepted scores back.
 
+#include "common/shell/programwindow.h"
 #include "common/shell/layout.h"
 
-#include <QWidget>
 
 #include <array>
 
@@ -21,7 +21,7 @@ class Shell;
 class Analysis;
 struct Problem;
 
-class Transformer : public QWidget {
+class Transformer : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Transformer(DataEntry& dataEntry);

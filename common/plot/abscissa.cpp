@@ -52,11 +52,8 @@ Abscissa::Abscissa(TwoWayPlots& plots)
     font.setBold(true);
     setFont(font);
     createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Abscissa::connectEvents, &Abscissa::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void Abscissa::createControls()

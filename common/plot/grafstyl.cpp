@@ -46,11 +46,8 @@ Grafstyl::Grafstyl(TwoWayPlots& plots)
     font.setBold(true);
     setFont(font);
     createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { GraphButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Grafstyl::connectEvents, &Grafstyl::Form_Load, CloseBox::RunsCancel,
+                  [this] { GraphButton_Click(); });
 }
 
 void Grafstyl::createControls()

@@ -65,13 +65,8 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    Flip->installEventFilter(this);
-    chartSurface()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); }, {Flip, chartSurface()});
 }
 
 Grapher::~Grapher()
@@ -282,13 +277,11 @@ void Grapher::CancelButton_Click()
         // than leave the program with no window on the screen.
         problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
         plots_.OpenedFromGrid = false;
-        if (windows_.showDataEntry)
-            windows_.showDataEntry();
+        windows_.navigator.showDataEntry();
     } else if (context_.returnsToTable) {
-        if (plots_.showTableWindow)
-            plots_.showTableWindow();
-    } else if (plots_.showMonanova) {
-        plots_.showMonanova();
+        plots_.navigator.showTableWindow();
+    } else {
+        plots_.navigator.showMonotoneWindow();
     }
 }
 

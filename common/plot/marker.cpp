@@ -33,11 +33,8 @@ Marker::Marker(Shell& shell, MarkerHandOver& handOver)
     setWindowTitle(QStringLiteral("Adjust Marker Size"));
     setWindowModality(Qt::ApplicationModal);
     createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Marker::connectEvents, &Marker::Form_Load, CloseBox::RunsCancel,
+                  [this] { ReturnButton_Click(); });
 }
 
 void Marker::createControls()

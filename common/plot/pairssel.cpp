@@ -1,6 +1,7 @@
 #include "common/plot/pairssel.h"
 
 #include "common/plot/grafstyl.h"
+#include "common/plot/modalwindow.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
 #include "common/results/analysiswindows.h"
@@ -49,29 +50,55 @@ std::vector<std::pair<int, int>> SubstantivePairs(const TwoWayPlots& plots)
 
 std::vector<std::pair<int, int>> ListedPairs(const TwoWayPlots& plots)
 {
-    return plots.pairRules.listed ? plots.pairRules.listed() : SubstantivePairs(plots);
+    return plots.pairRules.listed(plots);
+}
+
+FactorPairs PairRules::listed(const TwoWayPlots& plots) const
+{
+    return SubstantivePairs(plots);
+}
+
+FactorPairs PairRules::all(const TwoWayPlots& plots, bool) const
+{
+    return listed(plots);
+}
+
+std::optional<FactorPairs> PairRules::withoutSelection(const TwoWayPlots&) const
+{
+    return std::nullopt;
+}
+
+const PairRules& StandardPairRules()
+{
+    static const PairRules rules;
+    return rules;
 }
 
 PairsSel::PairsSel(TwoWayPlots& plots)
-    : plots_(plots), shell_(plots.windows.shell), layout_(plots.windows.shell.layout, this, this)
+    : ProgramWindow(plots.windows.shell),
+      plots_(plots),
+      shell_(plots.windows.shell),
+      layout_(plots.windows.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("PairsSel"));
     setWindowTitle(QStringLiteral("Select pairs of factors"));
     SetSelectionDialogLook(this);
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     createControls();
-    new FormEvents(this, shell_, CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    cancelOnEscape([this] { CancelButton_Click(); });
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void PairsSel::createControls()
 {
-    List1 = Named(new QListWidget(this), "List1");
+    QWidget* area = centralWidget();
+    List1 = Named(new QListWidget(area), "List1");
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
 }
 
 void PairsSel::connectEvents()
@@ -106,13 +133,13 @@ void PairsSel::Form_Resize()
 
 void PairsSel::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }
 
-void PairsSel::reject()
+void PairsSel::exec()
 {
-    CancelButton_Click();
+    ShowModally(this);
 }
 
 void PairsSel::OKButton_Click()
@@ -130,8 +157,7 @@ void PairsSel::OKButton_Click()
     const QList<int>& chosen = *rows;
     if (chosen.contains(0)) {
         w.SelectedItems << QStringLiteral("All");
-        const PairRules& rules = plots_.pairRules;
-        plots_.ChosenPairs = rules.all ? rules.all(plots_.ShowingPlots) : pairs_;
+        plots_.ChosenPairs = plots_.pairRules.all(plots_, plots_.ShowingPlots);
     } else {
         for (int row : chosen) {
             w.SelectedItems << List1->item(row)->text();

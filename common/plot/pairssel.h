@@ -8,8 +8,8 @@
 // closes, so callers make it with new.
 
 #include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
 
-#include <QDialog>
 
 #include <utility>
 #include <vector>
@@ -19,10 +19,13 @@ class QPushButton;
 class Shell;
 struct TwoWayPlots;
 
-class PairsSel : public QDialog {
+class PairsSel : public ProgramWindow {
     Q_OBJECT
 public:
     explicit PairsSel(TwoWayPlots& plots);
+    // Shows the dialog modally to the whole program; returns once it has
+    // closed.
+    void exec();
 
     QListWidget* List1;
     QPushButton* OKButton;
@@ -38,7 +41,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void reject() override;
 
 private:
     void createControls();

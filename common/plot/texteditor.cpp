@@ -43,11 +43,8 @@ TextEditor::TextEditor(Shell& shell, TitleHandOver& title, TitleEditing editing)
     setObjectName(QStringLiteral("TextEditor"));
     setWindowModality(Qt::ApplicationModal);
     createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&TextEditor::connectEvents, &TextEditor::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void TextEditor::createControls()

@@ -18,9 +18,7 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
     AnalysisWindows& w = plots.windows;
     Shell& shell = w.shell;
     plots.ShowingPlots = forPlots;
-    const PairRules& rules = plots.pairRules;
-    std::optional<FactorPairs> settled =
-        rules.withoutSelection ? rules.withoutSelection() : std::nullopt;
+    std::optional<FactorPairs> settled = plots.pairRules.withoutSelection(plots);
     if (!settled) {
         const FactorPairs listed = ListedPairs(plots);
         if (listed.size() == 1)

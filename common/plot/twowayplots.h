@@ -2,16 +2,17 @@
 // What the two-way plots keep for one program run beyond the analysis
 // windows' pair list: how the y axes are ranged, the chosen pairs, the
 // abscissa mode and the entered abscissa values, the marker size and line
-// width of the chart, and the ways back to the windows that open the plot.
+// width of the chart, and the program's navigator back to the windows that
+// open the plot.
 // The program owns one beside its analysis windows; the problem reset puts
 // the per-problem parts back.
 
+#include "common/plot/plotnavigator.h"
 #include "common/problem/problem.h"
 
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,25 +45,37 @@ inline bool DrawsOnGraph(PlotMode mode)
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
 
-// A program's own rules for the pairs its data grid's two-way commands
-// show; a rule left empty keeps the common one.
-struct PairRules {
-    // The pairs the selection lists (common: the pairs of substantive
-    // factors).
-    std::function<FactorPairs()> listed;
-    // The pairs "All pairs" stands for, for plots (true) or for tables
-    // (common: every pair listed).
-    std::function<FactorPairs(bool forPlots)> all;
+struct TwoWayPlots;
+
+// The rules for the pairs the data grid's two-way commands show. These are
+// the common rules; a program with rules of its own derives from them.
+class PairRules {
+public:
+    virtual ~PairRules() = default;
+
+    // The pairs the selection lists: the pairs of substantive factors.
+    virtual FactorPairs listed(const TwoWayPlots& plots) const;
+    // The pairs "All pairs" stands for, for plots (true) or for tables:
+    // every pair listed.
+    virtual FactorPairs all(const TwoWayPlots& plots, bool forPlots) const;
     // The pairs shown without asking, or nullopt when the selection is to
-    // settle them; an empty list ends the command with nothing shown
-    // (common: asked, unless a single pair is listed).
-    std::function<std::optional<FactorPairs>()> withoutSelection;
+    // settle them; an empty list ends the command with nothing shown.
+    // Common: asked, unless a single pair is listed.
+    virtual std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const;
 };
 
+// The common rules, for programs without rules of their own.
+const PairRules& StandardPairRules();
+
 struct TwoWayPlots {
-    explicit TwoWayPlots(AnalysisWindows& windows) : windows(windows) {}
+    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
+                const PairRules& pairRules = StandardPairRules())
+        : windows(windows), navigator(navigator), pairRules(pairRules)
+    {
+    }
 
     AnalysisWindows& windows;
+    PlotNavigator& navigator;
 
     // The y-axis mode and the bounds entered for it.
     YAxisRange YAxisRangeMethod = YAxisRange::OwnRange;
@@ -78,7 +91,7 @@ struct TwoWayPlots {
     bool ShowingPlots = false;
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
-    PairRules pairRules;
+    const PairRules& pairRules;
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;
@@ -96,9 +109,4 @@ struct TwoWayPlots {
     // The chart's marker size and line width, in the chart's units.
     int MarkerSize = 100;
     int LineWidth = 30;
-
-    // The windows that open a plot for a transformation toward additivity;
-    // the plot's Return shows them again. Empty until the program has them.
-    std::function<void()> showTableWindow;
-    std::function<void()> showMonanova;
 };

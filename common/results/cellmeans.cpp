@@ -68,11 +68,8 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     createControls();
     createMenus();
     // The close box returns to the grid.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void CellMeans::createControls()
@@ -217,8 +214,7 @@ void CellMeans::FillMeansForPair()
 void CellMeans::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    if (windows_.showDataEntry)
-        windows_.showDataEntry();
+    windows_.navigator.showDataEntry();
 }
 
 void CellMeans::Form_Resize()

@@ -64,9 +64,8 @@ QLabel* ExplanationWindow::makeParagraph(const char* name)
 
 void ExplanationWindow::startWatching()
 {
-    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    shell_.windows.loaded(this);
+    watchWindow(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
+    markLoaded();
 }
 
 void ExplanationWindow::loadLayout()

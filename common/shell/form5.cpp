@@ -34,33 +34,34 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 }  // namespace
 
 Form5::Form5(Shell& shell)
-    : shell_(shell), layout_(shell.layout, this, this)
+    : ProgramWindow(shell), shell_(shell), layout_(shell.layout, this, MakeInnerArea(this))
 {
     setWindowFlag(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(shell.profile.aboutCaption);
     createControls();
-    new FormEvents(this, shell_, CloseBox::Unloads);
+    watchFormEvents(CloseBox::Unloads);
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void Form5::createControls()
 {
-    Image1 = label(this, "Image1", {});
+    QWidget* area = centralWidget();
+    Image1 = label(area, "Image1", {});
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true);
     Image1->setPixmap(shell_.icon().pixmap(64, 64));
-    Label1 = label(this, "Label1", shell_.profile.programName);
-    Label2 = label(this, "Label2", shell_.profile.suiteName);
-    Label3 = label(this, "Label3", QStringLiteral("Built with Qt"));
-    Label4 = label(this, "Label4", QStringLiteral("(Qt %1)").arg(QLatin1String(qVersion())));
-    Label7 = label(this, "Label7", shell_.profile.versionLabel);
-    Command1 = Named(new QPushButton(QStringLiteral("&OK"), this), "Command1");
+    Label1 = label(area, "Label1", shell_.profile.programName);
+    Label2 = label(area, "Label2", shell_.profile.suiteName);
+    Label3 = label(area, "Label3", QStringLiteral("Built with Qt"));
+    Label4 = label(area, "Label4", QStringLiteral("(Qt %1)").arg(QLatin1String(qVersion())));
+    Label7 = label(area, "Label7", shell_.profile.versionLabel);
+    Command1 = Named(new QPushButton(QStringLiteral("&OK"), area), "Command1");
     Command1->setAutoDefault(true);
-    Label5 = label(this, "Label5", QStringLiteral("Licence:"));
-    Label6 = label(this, "Label6", QStringLiteral("GPL-3.0-or-later"));
+    Label5 = label(area, "Label5", QStringLiteral("Licence:"));
+    Label6 = label(area, "Label6", QStringLiteral("GPL-3.0-or-later"));
 }
 
 void Form5::Form_Load()
@@ -83,7 +84,7 @@ void Form5::Command1_Click()
 
 void Form5::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }
 

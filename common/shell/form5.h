@@ -3,15 +3,15 @@
 // window's Help menu shows it modally; OK hides it (the next opening shows
 // the same window again), the close box unloads it.
 
+#include "common/shell/programwindow.h"
 #include "common/shell/layout.h"
 
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
 class Shell;
 
-class Form5 : public QWidget {
+class Form5 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form5(Shell& shell);

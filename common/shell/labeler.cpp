@@ -42,20 +42,25 @@ void PrepareLevelLabels(Design& design)
 }
 
 Labeler::Labeler(Shell& shell, Design& design, const LabelerOptions& options)
-    : shell_(shell), design_(design), options_(options), layout_(shell.layout, this, this)
+    : ProgramWindow(shell),
+      shell_(shell),
+      design_(design),
+      options_(options),
+      layout_(shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Labeler"));
     setWindowTitle(QStringLiteral("Labels for Levels"));
     createControls();
-    new FormEvents(this, shell_, CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::ClosesAndRunsCancel, [this] { CancelButton_Click(); });
     Text1->installEventFilter(this);
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void Labeler::createControls()
 {
+    QWidget* area = centralWidget();
     Label2 = Named(new QLabel(QStringLiteral("Note:  A level label may consist of one or two "
                                              "characters."),
                               this),
@@ -64,15 +69,15 @@ void Labeler::createControls()
     QPalette blue = Label2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Label2->setPalette(blue);
-    Label1 = Named(new QLabel(this), "Label1");
+    Label1 = Named(new QLabel(area), "Label1");
     Label1->setWordWrap(true);
-    Text1 = Named(new QLineEdit(this), "Text1");
-    OKButton = Named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    Skipbutton = Named(new QPushButton(QStringLiteral("Use Cell &Indices For This Factor"), this),
+    Text1 = Named(new QLineEdit(area), "Text1");
+    OKButton = Named(new QPushButton(QStringLiteral("OK"), area), "OKButton");
+    Skipbutton = Named(new QPushButton(QStringLiteral("Use Cell &Indices For This Factor"), area),
                        "Skipbutton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
-    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), this), "FinishedButton");
-    RestartButton = Named(new QPushButton(QStringLiteral("&Start Over"), this), "RestartButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
+    FinishedButton = Named(new QPushButton(QStringLiteral("&Finished"), area), "FinishedButton");
+    RestartButton = Named(new QPushButton(QStringLiteral("&Start Over"), area), "RestartButton");
     for (QPushButton* b : {OKButton, Skipbutton, CancelButton, FinishedButton, RestartButton})
         b->setAutoDefault(true);
     FinishedButton->setEnabled(false);
@@ -296,11 +301,11 @@ bool Labeler::eventFilter(QObject* watched, QEvent* event)
                && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Text1_Click();
     }
-    return QWidget::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void Labeler::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }

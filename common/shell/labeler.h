@@ -4,10 +4,10 @@
 // numbers for a whole factor, refuses equal labels within a factor, and
 // returns to the window that opened it.
 
+#include "common/shell/programwindow.h"
 #include "common/problem/problem.h"
 #include "common/shell/layout.h"
 
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -30,7 +30,7 @@ struct LabelerOptions {
     bool blankBeforeRepeatedFactor = false;
 };
 
-class Labeler : public QWidget {
+class Labeler : public ProgramWindow {
     Q_OBJECT
 public:
     Labeler(Shell& shell, Design& design, const LabelerOptions& options = {});

@@ -5,6 +5,7 @@
 #include "platform/helpwindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,6 +17,34 @@ ProgramWindow::ProgramWindow(Shell& shell)
 void ProgramWindow::watchFormEvents(CloseBox closeBox, std::function<void()> cancel)
 {
     new FormEvents(this, shell_, closeBox, std::move(cancel), [this] { Form_Activate(); });
+}
+
+void ProgramWindow::watchWindow(CloseBox closeBox, std::function<void()> cancel,
+                                std::initializer_list<QWidget*> watched)
+{
+    watchFormEvents(closeBox, std::move(cancel));
+    centralWidget()->installEventFilter(this);
+    for (QWidget* control : watched)
+        control->installEventFilter(this);
+}
+
+void ProgramWindow::markLoaded()
+{
+    shell_.windows.loaded(this);
+}
+
+void ProgramWindow::cancelOnEscape(std::function<void()> cancel)
+{
+    escape_ = std::move(cancel);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (escape_ && event->matches(QKeySequence::Cancel)) {
+        escape_();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ProgramWindow::Form_Activate()

@@ -84,6 +84,31 @@ protected:
     // activation, Alt+F4 and the close box as `closeBox` says, with the
     // window's `cancel` command for the close boxes that run it.
     void watchFormEvents(CloseBox closeBox, std::function<void()> cancel = {});
+    // The same, then the window's own event filter on its inner area and on
+    // the `watched` controls (right clicks for help, keys of their own),
+    // ahead of the window events.
+    void watchWindow(CloseBox closeBox, std::function<void()> cancel = {},
+                     std::initializer_list<QWidget*> watched = {});
+    // Registers the window as loaded with the shell.
+    void markLoaded();
+    // Esc in the window runs `cancel`, as in the system's dialog boxes.
+    void cancelOnEscape(std::function<void()> cancel);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The end of a window's construction, once its controls and menus
+    // exist: the window watched (watchWindow), its controls' events
+    // connected by its `connectEvents`, the window registered as loaded,
+    // and its `Form_Load` run.
+    template <class Window>
+    void finishLoading(void (Window::*connectEvents)(), void (Window::*formLoad)(), CloseBox closeBox,
+                       std::function<void()> cancel = {}, std::initializer_list<QWidget*> watched = {})
+    {
+        auto* window = static_cast<Window*>(this);
+        watchWindow(closeBox, std::move(cancel), watched);
+        (window->*connectEvents)();
+        markLoaded();
+        (window->*formLoad)();
+    }
 
     // Adds a menu to the menu bar with the items in the order given, fills
     // the window's members with them and wires the standard commands.
@@ -96,6 +121,7 @@ protected:
 
 private:
     Shell& shell_;
+    std::function<void()> escape_;
     QAction* newWord_ = nullptr;
     QAction* existingWord_ = nullptr;
 };

@@ -109,12 +109,11 @@ SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& desi
     OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
     CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
     createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
+    watchWindow(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, &SelectionDialog::List1_DblClick);
-    shell_.windows.loaded(this);
+    markLoaded();
 }
 
 void SelectionDialog::loadLayout()

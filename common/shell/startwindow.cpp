@@ -119,7 +119,7 @@ void StartWindow::startWatching()
         watched->installEventFilter(this);
     watchFormEvents(CloseBox::EndsProgram);
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
 }
 
 void StartWindow::connectEvents()

@@ -154,9 +154,7 @@ protected:
     // of labels; the confirm button then reads "&Proceed to Data Entry",
     // and the window shows again when the dialog is left.
     void openLevelLabels();
-    // Hands the confirmed design on to the window `show` opens, and hides;
-    // without that window (not yet part of the program) the start window
-    // stays with the design.
+    // Hands the confirmed design on to the window `show` opens, and hides.
     void handOver(const std::function<void()>& show);
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest

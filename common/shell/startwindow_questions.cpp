@@ -389,8 +389,6 @@ void StartWindow::openLevelLabels()
 void StartWindow::handOver(const std::function<void()>& show)
 {
     busyPointer().showDefault();
-    if (!show)
-        return;
     shell_.layout.FormSwitching = true;
     show();
     hide();

@@ -10,16 +10,47 @@
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckanalysis.h"
+#include "programs/brimmeck/brimmecknavigator.h"
 #include "programs/brimmeck/designstate.h"
+#include "programs/brimmeck/shell/brimmeckdatafile.h"
+#include "programs/brimmeck/twowaypairs.h"
 
 #include <QPointer>
-
-#include <functional>
 
 namespace brimmeck {
 
 class Form1;
 class Form3;
+struct BrimmeckProgram;
+
+// Brimmeck's ways between its windows, each to the window Brimmeck has; a
+// way to a window it does not have yet does nothing.
+class BrimmeckWiring final : public BrimmeckNavigator {
+public:
+    explicit BrimmeckWiring(BrimmeckProgram& program) : program_(program) {}
+
+    void showStartWindow() override;
+    // The data entry window of the equal cell size road; it reads the
+    // recent file itself when the design came from the list.
+    void showDataEntry() override;
+    void showDesignWindow() override;
+    void showAnalysisDesign() override;
+    void resetAnalysisDesign() override;
+    void showPlots() override;
+    void showTables() override;
+    void scoresAccepted() override;
+    RecentFile currentDesignRecord() const override;
+    void enableGridResults() override;
+    void rewriteGridScores(const QStringList& texts) override;
+    void showTwoWayPlot() override;
+    void showTableWindow() override;
+    void showMonotoneWindow() override;
+    bool hasCellSizeEntry() const override;
+    void showCellSizeEntry() override;
+
+private:
+    BrimmeckProgram& program_;
+};
 
 struct BrimmeckProgram {
     BrimmeckProgram();
@@ -29,15 +60,19 @@ struct BrimmeckProgram {
     DesignChoices choices;
     // What the shared windows ask of Brimmeck's engine.
     BrimmeckAnalysis analysis{problem};
-    // The shared data entry grid with its data files and save question,
-    // with Brimmeck's options (BrimmeckGridOptions). It holds the equal cell
-    // size layout.
-    DataEntry dataEntry{shell, problem, analysis};
-    // The pair list of the cell means and plot windows and their way back
-    // to the grid.
-    AnalysisWindows analysisWindows{shell, problem, analysis};
-    // The two-way plots' state, with Brimmeck's rules for the pairs.
-    TwoWayPlots plots{analysisWindows};
+    // The ways between the windows.
+    BrimmeckWiring navigator{*this};
+    // Brimmeck's data file, with its imputed-score marks.
+    BrimmeckDataFileFormat dataFiles;
+    // The shared data entry grid in Brimmeck's variant, with its data files
+    // and save question. It holds the equal cell size layout.
+    DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Brimmeck, dataFiles};
+    // The pair list of the cell means and plot windows.
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    // Brimmeck's rules for the pairs of the two-way views.
+    BrimmeckPairRules pairRules{problem.design, choices};
+    // The two-way plots' state.
+    TwoWayPlots plots{analysisWindows, navigator, pairRules};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -45,20 +80,9 @@ struct BrimmeckProgram {
     // Shows the design window, loading it when it is not
     // loaded (a hidden one is shown as it was left).
     Form3* showDesignWindow();
-
-    // The data entry window of the equal cell size road; it reads the
-    // recent file itself when the design came from the list.
-    std::function<void()> showDataEntry;
-    // The unequal cell sizes window; empty until Brimmeck has it.
-    std::function<void()> showCellSizeEntry;
 };
 
 ProgramProfile BrimmeckProfile();
-
-// Brimmeck's data grid: its window design, the imputed-score marks, its
-// own data file reader and writer for the equal cell size layout, and the
-// ways of its transformation and screening windows.
-DataEntryOptions BrimmeckGridOptions();
 
 // Brimmeck's level labels dialog: the equal-labels message with a blank
 // after "Factor", and in the unequal cell size modes no labels for the

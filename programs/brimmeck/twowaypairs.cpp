@@ -73,13 +73,19 @@ std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const Des
     return FactorPairs{{factors[0], factors[1]}};
 }
 
-PairRules BrimmeckPairRules(const Design& design, const DesignChoices& choices)
+FactorPairs BrimmeckPairRules::listed(const TwoWayPlots&) const
 {
-    PairRules rules;
-    rules.listed = [&design, &choices] { return SelectablePairs(design, choices); };
-    rules.all = [&design, &choices](bool forPlots) { return AllPairs(design, choices, forPlots); };
-    rules.withoutSelection = [&design, &choices] { return PairsWithoutSelection(design, choices); };
-    return rules;
+    return SelectablePairs(design_, choices_);
+}
+
+FactorPairs BrimmeckPairRules::all(const TwoWayPlots&, bool forPlots) const
+{
+    return AllPairs(design_, choices_, forPlots);
+}
+
+std::optional<FactorPairs> BrimmeckPairRules::withoutSelection(const TwoWayPlots&) const
+{
+    return PairsWithoutSelection(design_, choices_);
 }
 
 }  // namespace brimmeck

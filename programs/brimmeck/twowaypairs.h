@@ -28,6 +28,20 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
 
 // The three rules above on the program's design and choices.
-PairRules BrimmeckPairRules(const Design& design, const DesignChoices& choices);
+class BrimmeckPairRules final : public PairRules {
+public:
+    BrimmeckPairRules(const Design& design, const DesignChoices& choices)
+        : design_(design), choices_(choices)
+    {
+    }
+
+    FactorPairs listed(const TwoWayPlots& plots) const override;
+    FactorPairs all(const TwoWayPlots& plots, bool forPlots) const override;
+    std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const override;
+
+private:
+    const Design& design_;
+    const DesignChoices& choices_;
+};
 
 }  // namespace brimmeck

@@ -100,14 +100,11 @@ void Form1::openRecentFile(int entry)
         StoreRecentFiles(shell_.settings(), shell_.recent);
     }
     shell_.recent.OpenedFromRecent = true;
-    if (!program_.showDataEntry)
-        return;  // the data entry window is not part of the program yet
-
     // The data entry window reads the file as it loads; when the file cannot
     // be used it says so and brings a fresh start window back.
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    program_.showDataEntry();
+    program_.navigator.showDataEntry();
 }
 
 void Form1::Labelsitem_Click()

@@ -89,11 +89,8 @@ Form3::Form3(TesselinProgram& program)
     createControls();
     createMenus();
     // Closing the window from its title bar returns to the grid.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Form3::connectEvents, &Form3::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void Form3::createControls()

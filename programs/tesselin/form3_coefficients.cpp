@@ -68,19 +68,18 @@ void Form3::Coefftype_Click(int index)
         case CoefficientBasis::ManualEntry:
             Geomeans->setEnabled(false);
             FillCoefficientTables(engine_, CoefficientBasis::ManualEntry);
-            // The entry window sets CoefficientEntryCancelled; without it
-            // nothing is entered, as after a cancel.
-            if (windows_.enterCoefficients) {
+            // The entry window sets CoefficientEntryCancelled.
+            {
                 // The entry window runs modally; the exit routine may unload
                 // every window, this one too, while it is open.
                 const QPointer<Form3> self(this);
                 hide();
-                windows_.enterCoefficients();
+                windows_.navigator.enterCoefficients();
                 if (!self || !shell_.windows.isLoaded(this))
                     return;
                 show();
             }
-            if (!windows_.enterCoefficients || shell_.results.CoefficientEntryCancelled) {
+            if (shell_.results.CoefficientEntryCancelled) {
                 Deselect(Coefftype[2]);
                 return;
             }

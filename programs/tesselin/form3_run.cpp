@@ -158,51 +158,41 @@ void Form3::abortToGrid(const QString& label)
     if (QWidget* table = shell_.windows.find<Form6>())
         shell_.windows.unload(table);
     unloadSelf();
-    if (windows_.showDataEntry)
-        windows_.showDataEntry();
+    windows_.navigator.showDataEntry();
 }
 
 void Form3::CancelButton_Click()
 {
     unloadSelf();
-    if (shell_.results.EnablePlotsOnReturn && windows_.enableGridResults)
-        windows_.enableGridResults();
+    if (shell_.results.EnablePlotsOnReturn)
+        windows_.navigator.enableGridResults();
     if (EuclidizationMinimum < 0 && shell_.flags.DataChanged) {
-        if (windows_.rewriteGridScores)
-            windows_.rewriteGridScores(gridScoreTexts(engine_));
+        windows_.navigator.rewriteGridScores(gridScoreTexts(engine_));
         engine_.analysis.UseGeometricMeans = false;
     }
-    if (windows_.showDataEntry)
-        windows_.showDataEntry();
+    windows_.navigator.showDataEntry();
 }
 
 void Form3::ScaleValues_Click()
 {
-    if (!windows_.showScaleValues)
-        return;
     const TransformationState& t = engine_.transform;
     if (engine_.analysis.ModelType == ModelKind::Additive && !t.KelvornActive && !t.MonanovaActive)
         Select(Residual[2]);
     shell_.results.ShowCoefficients = 0;
     hide();
-    windows_.showScaleValues(false);
+    windows_.navigator.showScaleValues();
 }
 
 void Form3::Coeffbutton_Click()
 {
-    if (!windows_.showScaleValues)
-        return;
     shell_.results.ShowCoefficients = 1;
     hide();
-    windows_.showScaleValues(true);
+    windows_.navigator.showScaleValues();
 }
 
 void Form3::TransformationButton_Click()
 {
     TransformationState& t = engine_.transform;
-    const auto& target = t.KelvornActive ? windows_.showKelvorn : windows_.showMonanova;
-    if (!target)
-        return;
     TransformationButton->hide();
     for (QGroupBox* box : {Frame6, Frame4, Frame1})
         box->setEnabled(false);
@@ -217,7 +207,10 @@ void Form3::TransformationButton_Click()
     } else if (!t.KelvornActive) {
         t.SourcesToReduceCount = 2;
     }
-    target();
+    if (t.KelvornActive)
+        windows_.navigator.showKelvorn();
+    else
+        windows_.navigator.showMonanova();
 }
 
 void Form3::ClearSettings_Click()

@@ -53,16 +53,11 @@ Form6::Form6(TesselinWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    watchFormEvents(CloseBox::EndsProgram);
-    centralWidget()->installEventFilter(this);
-    for (QPushButton* button : {PlotsButton, KelvorngraphButton, KelvornButton})
-        button->installEventFilter(this);
     helpTopics_[PlotsButton] = kPlotsTopic;
     helpTopics_[KelvorngraphButton] = kKelvornGraphTopic;
     helpTopics_[KelvornButton] = kKelvornStepTopic;
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Form6::connectEvents, &Form6::Form_Load, CloseBox::EndsProgram, {},
+                  {PlotsButton, KelvorngraphButton, KelvornButton});
 }
 
 void Form6::createControls()

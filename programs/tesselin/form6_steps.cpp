@@ -84,8 +84,7 @@ void Form6::newProblem()
     });
     if (!started)
         return;
-    if (windows_.showStartWindow)
-        windows_.showStartWindow();
+    windows_.navigator.showStartWindow();
 }
 
 
@@ -156,10 +155,10 @@ void Form6::resetAppendItem()
 // leaves for the data entry grid with the whole design put back.
 bool Form6::runStep()
 {
-    if (engine_.transform.KelvornActive && windows_.runPolynomialTransformation) {
+    if (engine_.transform.KelvornActive) {
         // The run shows its own table window (or leaves for another
         // window) in place of this one.
-        windows_.runPolynomialTransformation();
+        windows_.navigator.runPolynomialTransformation();
         if (!shell_.windows.isLoaded(this))
             return false;
     } else {
@@ -179,8 +178,7 @@ void Form6::leaveForGrid()
     if (engine_.transform.KelvornActive)
         RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);
-    if (windows_.showDataEntry)
-        windows_.showDataEntry();
+    windows_.navigator.showDataEntry();
 }
 
 void Form6::redisplay()
@@ -209,19 +207,15 @@ void Form6::CancelButton_Click()
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
         }
         engine_.analysis.StepLabel = d.BaseProblemLabel;
-        if (windows_.showDesignWindow)
-            windows_.showDesignWindow();
+        windows_.navigator.showDesignWindow();
         return;
     }
     shell_.layout.FormSwitching = false;
-    if (windows_.showMonanova)
-        windows_.showMonanova();
+    windows_.navigator.showMonanova();
 }
 
 void Form6::PlotsButton_Click()
 {
-    if (!windows_.showTwoWayPlot)
-        return;
     const AnalysisSpec& a = engine_.analysis;
     windows_.CurrentPairIndex = 1;
     int first = windows_.PairFirstFactors.size() > 1 ? windows_.PairFirstFactors[1] : 0;
@@ -236,15 +230,13 @@ void Form6::PlotsButton_Click()
     windows_.AbscissaFactor = first;
     windows_.CurveFactor = second;
     hide();
-    windows_.showTwoWayPlot();
+    windows_.navigator.showTwoWayPlot();
 }
 
 void Form6::KelvorngraphButton_Click()
 {
-    if (!windows_.showKelvornGraph)
-        return;
     hide();
-    windows_.showKelvornGraph();
+    windows_.navigator.showKelvornGraph();
 }
 
 // The end of the saving notice: the heading and, when it was shown, the

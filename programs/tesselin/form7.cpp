@@ -61,11 +61,9 @@ Form7::Form7(TesselinWindows& windows)
     createControls();
     createMenus();
     // The close box returns to the design window.
-    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    RescaleButton->installEventFilter(this);
+    watchWindow(CloseBox::RunsCancel, [this] { ReturnButton_Click(); }, {RescaleButton});
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
 }
 
 void Form7::createControls()
@@ -185,8 +183,7 @@ void Form7::ReturnButton_Click()
     shell_.results.GroupValuesShown = false;
     GroupMode = false;
     shell_.windows.unload(this);
-    if (windows_.showDesignWindow)
-        windows_.showDesignWindow();
+    windows_.navigator.showDesignWindow();
 }
 
 void Form7::Grid3_Click()
@@ -249,8 +246,7 @@ Form7* ShowScaleValuesWindow(TesselinWindows& windows)
     auto* form = new Form7(windows);
     if (!form->Form_Load()) {
         windows.shell.windows.unload(form);
-        if (windows.showDesignWindow)
-            windows.showDesignWindow();
+        windows.navigator.showDesignWindow();
         return nullptr;
     }
     form->show();

@@ -57,14 +57,9 @@ Form8::Form8(TesselinWindows& windows)
     createControls();
     createHelpMenu({&Helpitem, &Contentsitem, &SearchItem, &Howtoitem});
     // The close box cancels the entry.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    Nextdegreebutton->installEventFilter(this);
     Nextdegreebutton->setMouseTracking(true);
-    NextFactorButton->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Form8::connectEvents, &Form8::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); }, {Nextdegreebutton, NextFactorButton});
 }
 
 void Form8::createControls()

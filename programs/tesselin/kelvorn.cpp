@@ -90,11 +90,8 @@ Kelvorn::Kelvorn(TesselinProgram& program)
     createControls();
     createMenus();
     // The close box does what Cancel does.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Kelvorn::connectEvents, &Kelvorn::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void Kelvorn::createControls()
@@ -348,8 +345,7 @@ void Kelvorn::CancelButton_Click()
     shell_.windows.unload(this);
     engine_.transform.SourcesToReduceCount = 0;
     RestoreWorkingScores(engine_);
-    if (windows_.showDesignWindow)
-        windows_.showDesignWindow();
+    windows_.navigator.showDesignWindow();
 }
 
 bool Kelvorn::eventFilter(QObject* watched, QEvent* event)

@@ -89,11 +89,8 @@ KelvornGraph::KelvornGraph(Shell& shell, TransformationGraphContent content)
     createControls();
     createMenus();
     // The close box does what Return does.
-    watchFormEvents(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&KelvornGraph::connectEvents, &KelvornGraph::Form_Load, CloseBox::RunsCancel,
+                  [this] { ReturnButton_Click(); });
 }
 
 KelvornGraph::~KelvornGraph()

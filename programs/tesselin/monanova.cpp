@@ -106,11 +106,8 @@ Monanova::Monanova(TesselinProgram& program)
     Fileitem = createMenu(QStringLiteral("&File"),
                           {{&Exititem, "E&xit                           Alt + F4", "", MenuCommand::Exit}});
     // The close box does what Return does.
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Monanova::connectEvents, &Monanova::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); });
 }
 
 void Monanova::createControls()

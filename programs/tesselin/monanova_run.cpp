@@ -189,8 +189,6 @@ void Monanova::AnovaButton_Click()
 
 void Monanova::PlotsButton_Click()
 {
-    if (!windows_.showTwoWayPlot)
-        return;
     putScoresIntoCells();
     const AnalysisSpec& a = engine_.analysis;
     const int k = engine_.design.NumFactors;
@@ -210,17 +208,15 @@ void Monanova::PlotsButton_Click()
     windows_.CurveFactor = windows_.PairSecondFactors.at(1);
     showRunLabel();
     hide();
-    windows_.showTwoWayPlot();
+    windows_.navigator.showTwoWayPlot();
 }
 
 void Monanova::ViewButton_Click()
 {
-    if (!windows_.showKelvornGraph)
-        return;
     putScoresIntoCells();
     hide();
     showRunLabel();
-    windows_.showKelvornGraph();
+    windows_.navigator.showKelvornGraph();
 }
 
 void Monanova::CancelButton_Click()
@@ -231,6 +227,5 @@ void Monanova::CancelButton_Click()
         RestoreWorkingScores(engine_);
     engine_.analysis.StepLabel = engine_.design.BaseProblemLabel;
     shell_.windows.unload(this);
-    if (windows_.showDesignWindow)
-        windows_.showDesignWindow();
+    windows_.navigator.showDesignWindow();
 }

@@ -88,8 +88,7 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
-    if (windows.showDesignWindow)
-        windows.showDesignWindow();
+    windows.navigator.showDesignWindow();
 }
 
 namespace {
@@ -145,6 +144,5 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
     unloadTableWindow(windows);
     RestoreDesignAfterAnalysis(windows.engine);
     RestoreWorkingScores(windows.engine);
-    if (windows.showDataEntry)
-        windows.showDataEntry();
+    windows.navigator.showDataEntry();
 }

@@ -1,6 +1,7 @@
 #include "programs/tesselin/sourcsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
+#include "common/plot/modalwindow.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "programs/tesselin/engine/state.h"
@@ -81,24 +82,30 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
 }
 
 SourcSel::SourcSel(TesselinProgram& program)
-    : program_(program), shell_(program.shell), engine_(program.engine), layout_(program.shell.layout, this, this)
+    : ProgramWindow(program.shell),
+      program_(program),
+      shell_(program.shell),
+      engine_(program.engine),
+      layout_(program.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("SourcSel"));
     setWindowTitle(QStringLiteral("Select Source(s) to be Reduced"));
     SetSelectionDialogLook(this);
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     createControls();
-    new FormEvents(this, shell_, CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    cancelOnEscape([this] { CancelButton_Click(); });
     connectEvents();
-    shell_.windows.loaded(this);
+    markLoaded();
     Form_Load();
 }
 
 void SourcSel::createControls()
 {
-    List1 = Named(new QListWidget(this), "List1");
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), this), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+    QWidget* area = centralWidget();
+    List1 = Named(new QListWidget(area), "List1");
+    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
 }
 
 void SourcSel::connectEvents()
@@ -136,13 +143,13 @@ void SourcSel::Form_Resize()
 
 void SourcSel::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
     Form_Resize();
 }
 
-void SourcSel::reject()
+void SourcSel::exec()
 {
-    CancelButton_Click();
+    ShowModally(this);
 }
 
 void SourcSel::OKButton_Click()

@@ -9,8 +9,8 @@
 // SourceSelectionAccepted tells the caller whether it was cancelled.
 
 #include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
 
-#include <QDialog>
 #include <QList>
 
 class QListWidget;
@@ -35,10 +35,13 @@ struct ReducibleSource {
 // joined by " x ", with df the product of (levels - 1).
 QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsOnly);
 
-class SourcSel : public QDialog {
+class SourcSel : public ProgramWindow {
     Q_OBJECT
 public:
     explicit SourcSel(TesselinProgram& program);
+    // Shows the dialog modally to the whole program; returns once it has
+    // closed.
+    void exec();
 
     QListWidget* List1;
     QPushButton* OKButton;
@@ -54,7 +57,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void reject() override;
 
 private:
     void createControls();

@@ -1,67 +1,12 @@
 #include "programs/tesselin/tesselinprogram.h"
 
-#include "common/dataentry/form2.h"
-#include "common/plot/grapher.h"
-#include "common/plot/twowaycommands.h"
+#include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
-#include "programs/tesselin/form3.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/form7.h"
-#include "programs/tesselin/form8.h"
-#include "programs/tesselin/kelvorn.h"
-#include "programs/tesselin/monanova.h"
-#include "programs/tesselin/polynomialrun.h"
-
-#include <QPushButton>
 
 TesselinProgram::TesselinProgram() : shell(TesselinProfile())
 {
     shell.resetProgramState = [this] { ResetTesselinAnalysis(engine, shell.preferences); };
-    showDataEntry = [this] { dataEntry.show(); };
-    dataEntry.links.showStartWindow = [this] { showStartWindow(); };
-    dataEntry.currentDesignRecord = [this] { return CurrentDesignRecord(engine); };
-    dataEntry.links.scoresAccepted = [this] { analysisWindows.SelectedItems = {QString()}; };
-    analysisWindows.showStartWindow = [this] { showStartWindow(); };
-    analysisWindows.showDesignWindow = [this] { ShowDesignWindow(*this); };
-    dataEntry.links.showAnalysisDesign = [this] { ShowDesignWindow(*this); };
-    dataEntry.links.resetAnalysisDesign = [this] { ResetDesignSpecification(*this); };
-    analysisWindows.showDataEntry = [this] { dataEntry.show(); };
-    analysisWindows.showScaleValues = [this](bool) { ShowScaleValuesWindow(analysisWindows); };
-    analysisWindows.enterCoefficients = [this] { EnterCoefficients(analysisWindows); };
-    analysisWindows.showKelvorn = [this] { ShowKelvornWindow(*this); };
-    analysisWindows.showMonanova = [this] { ShowMonanovaWindow(*this); };
-    plots.showMonanova = [this] { ShowMonanovaWindow(*this); };
-    analysisWindows.runPolynomialTransformation = [this] { RunPolynomialRun(analysisWindows); };
-    analysisWindows.enableGridResults = [this] {
-        if (Form2* grid = dataEntry.form2()) {
-            grid->Graphs->setEnabled(true);
-            grid->Tables->setEnabled(true);
-        }
-    };
-    dataEntry.links.showPlots = [this] {
-        ShowTwoWayPlotsFromGrid(plots, dataEntry.form2(), dataEntry.state.SmallestScore,
-                                dataEntry.state.LargestScore);
-    };
-    dataEntry.links.showTables = [this] { ShowTwoWayTablesFromGrid(plots, dataEntry.form2()); };
-    analysisWindows.showTwoWayPlot = [this] {
-        plots.OpenedFromGrid = false;
-        ShowTwoWayPlot(plots);
-    };
-    plots.showTableWindow = [this] {
-        if (Form6* table = shell.windows.find<Form6>())
-            table->show();
-    };
-    analysisWindows.showKelvornGraph = [this] {
-        if (engine.transform.KelvornActive)
-            ShowKelvornGraph(shell, PolynomialGraphContent(engine, plots.showTableWindow));
-        else
-            ShowKelvornGraph(shell, MonotoneGraphContent(engine, analysisWindows.showMonanova));
-    };
-    analysisWindows.rewriteGridScores = [this](const QStringList& texts) {
-        if (Form2* grid = dataEntry.form2())
-            grid->setScoreTexts(texts);
-    };
 }
 
 ProgramProfile TesselinProfile()

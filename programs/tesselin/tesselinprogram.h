@@ -7,13 +7,46 @@
 #include "common/shell/shell.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "programs/tesselin/tesselinnavigator.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QPointer>
 
-#include <functional>
-
 class Form1;
+struct TesselinProgram;
+
+// Tesselin's ways between its windows, each to the window Tesselin has.
+class TesselinWiring final : public TesselinNavigator {
+public:
+    explicit TesselinWiring(TesselinProgram& program) : program_(program) {}
+
+    void showStartWindow() override;
+    // The data entry window on the design in the engine; it reads the
+    // scores of the data file itself when the design came from the
+    // recent-files list.
+    void showDataEntry() override;
+    void showDesignWindow() override;
+    void showAnalysisDesign() override;
+    void resetAnalysisDesign() override;
+    void showPlots() override;
+    void showTables() override;
+    void scoresAccepted() override;
+    RecentFile currentDesignRecord() const override;
+    void enableGridResults() override;
+    void rewriteGridScores(const QStringList& texts) override;
+    void showTwoWayPlot() override;
+    void showTableWindow() override;
+    void showMonotoneWindow() override;
+    void showScaleValues() override;
+    void enterCoefficients() override;
+    void showKelvorn() override;
+    void showMonanova() override;
+    void showKelvornGraph() override;
+    void runPolynomialTransformation() override;
+
+private:
+    TesselinProgram& program_;
+};
 
 struct TesselinProgram {
     TesselinProgram();
@@ -22,21 +55,18 @@ struct TesselinProgram {
     EngineState engine;
     // What the shared windows ask of Tesselin's engine.
     TesselinAnalysis analysis{engine};
+    // The ways between the windows.
+    TesselinWiring navigator{*this};
     // The data entry grid, its dialogs and data files.
-    DataEntry dataEntry{shell, engine, analysis};
-    // The design, table and cell means windows' shared state and links.
-    TesselinWindows analysisWindows{shell, engine, analysis};
-    // The two-way plots' state and their ways back to the table windows.
-    TwoWayPlots plots{analysisWindows};
+    DataEntry dataEntry{shell, engine, analysis, navigator};
+    // The design, table and cell means windows' shared state.
+    TesselinWindows analysisWindows{shell, engine, analysis, navigator};
+    // The two-way plots' state.
+    TwoWayPlots plots{analysisWindows, navigator};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
     QPointer<Form1> form1;
-
-    // Opens the data entry window on the design in `engine`; it reads the
-    // scores of the data file itself when the design came from the
-    // recent-files list.
-    std::function<void()> showDataEntry;
 };
 
 ProgramProfile TesselinProfile();

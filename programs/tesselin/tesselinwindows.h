@@ -1,20 +1,25 @@
 #pragma once
 // What Tesselin's analysis windows (the design window and its dialogs, the
 // ANOVA table window) share beyond the shared analysis windows' state: the
-// engine's state, the options of the transformation windows and the ways to
-// the windows of the transformations and scale values.
+// engine's state, the options of the transformation windows and Tesselin's
+// navigator with the ways to the windows of the transformations and scale
+// values.
 
 #include "common/results/analysiswindows.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "programs/tesselin/tesselinnavigator.h"
 
 struct TesselinWindows : AnalysisWindows {
-    TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis)
-        : AnalysisWindows(shell, engine, analysis), engine(engine)
+    TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis,
+                    TesselinNavigator& navigator)
+        : AnalysisWindows(shell, engine, analysis, navigator), engine(engine), navigator(navigator)
     {
     }
 
     EngineState& engine;
+    // The shared windows' navigator seen whole, with Tesselin's own ways.
+    TesselinNavigator& navigator;
 
     // The polynomial transformation steps one degree at a time from the
     // table window.
@@ -24,17 +29,6 @@ struct TesselinWindows : AnalysisWindows {
     bool SaveFromTransformationGraph = false;
     // False after the source selection was cancelled.
     bool SourceSelectionAccepted = true;
-
-    // Windows of later stages; empty until the program has them.
-    std::function<void(bool coefficients)> showScaleValues;
-    // Shown modally; CoefficientEntryCancelled tells how it ended.
-    std::function<void()> enterCoefficients;
-    std::function<void()> showKelvorn;
-    std::function<void()> showMonanova;
-    std::function<void()> showKelvornGraph;
-    // The polynomial transformation of the current data from degree 1; it
-    // runs the engine itself.
-    std::function<void()> runPolynomialTransformation;
 };
 
 // Puts the whole design back after an analysis that did not reach its

@@ -75,18 +75,10 @@ Form3::Form3(BrimmeckProgram& program)
     font.setBold(true);
     setFont(font);
     createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    centralWidget()->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(Calculate), static_cast<QWidget*>(NestButton),
-                       static_cast<QWidget*>(SimpleButton)})
-        w->installEventFilter(this);
-    for (QRadioButton* option : AnovType)
-        option->installEventFilter(this);
-    for (QRadioButton* option : Structype)
-        option->installEventFilter(this);
-    connectEvents();
-    shell_.windows.loaded(this);
-    Form_Load();
+    finishLoading(&Form3::connectEvents, &Form3::Form_Load, CloseBox::RunsCancel,
+                  [this] { CancelButton_Click(); },
+                  {Calculate, NestButton, SimpleButton, AnovType[0], AnovType[1], AnovType[2],
+                   Structype[0], Structype[1]});
 }
 
 void Form3::createControls()

@@ -148,11 +148,11 @@ void Form3::Calculate_Click()
     }
     if (caption == QLatin1String("&Enter Cell n's")
         || caption == QLatin1String("&Enter Group Sizes")) {
-        if (!program_.showCellSizeEntry)
+        if (!program_.navigator.hasCellSizeEntry())
             return;
         shell_.layout.FormSwitching = true;
         shell_.windows.unload(this);
-        program_.showCellSizeEntry();
+        program_.navigator.showCellSizeEntry();
     }
 }
 
@@ -166,13 +166,15 @@ void Form3::CancelButton_Click()
         program_.showStartWindow();
         return;
     }
-    const std::function<void()>& entryWindow =
-        choices_.unequalCellSizes() ? program_.showCellSizeEntry : program_.showDataEntry;
-    if (!entryWindow)
+    const bool unequal = choices_.unequalCellSizes();
+    if (unequal && !program_.navigator.hasCellSizeEntry())
         return;  // the window the design came from is not part of the program yet
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    entryWindow();
+    if (unequal)
+        program_.navigator.showCellSizeEntry();
+    else
+        program_.navigator.showDataEntry();
 }
 
 // Simple effects are worked out from the ANOVA table, which Brimmeck does

@@ -249,6 +249,16 @@ DataFileContents ReadMarkedDataFile(const QString& path)
     return markedScores(DataFileLines(fileBytes(path)), 0);
 }
 
+DataFileContents BrimmeckDataFileFormat::read(const QString& path) const
+{
+    return ReadMarkedDataFile(path);
+}
+
+void BrimmeckDataFileFormat::write(const QString& path, const QStringList& texts) const
+{
+    WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
+}
+
 DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected)
 {
     return ReadBrimmeckDataBytes(fileBytes(path), path, expected);

@@ -16,7 +16,7 @@
 // marked as imputed carries a trailing "I". The design itself lives in the
 // file's recent-files record.
 
-#include "common/dataentry/datafile.h"
+#include "common/dataentry/dataformat.h"
 
 #include <QByteArray>
 #include <QList>
@@ -85,6 +85,14 @@ DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectat
 // number (an "Unequal N" header among them) is refused as the common
 // reader refuses it. Throws BasicError when the file cannot be read.
 DataFileContents ReadMarkedDataFile(const QString& path);
+
+// The data grid's file of the equal cell size layout: read by
+// ReadMarkedDataFile, written by WriteBrimmeckDataFile without a header.
+class BrimmeckDataFileFormat final : public DataFileFormat {
+public:
+    DataFileContents read(const QString& path) const override;
+    void write(const QString& path, const QStringList& texts) const override;
+};
 
 // The first item of a data file (up to the first comma or line end), as
 // the recent-files command checks it against the mode; none for an empty

@@ -65,7 +65,7 @@ void Form1::Command2_Click()
 {
     busyPointer().showBusy();
     if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
-        return handOver(program_.showDataEntry);
+        return handOver([this] { program_.navigator.showDataEntry(); });
     choices_.IsNestedFactor = {};
     if (!checkFactorNames())
         return;
@@ -78,7 +78,7 @@ void Form1::Command2_Click()
     }
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return openLevelLabels();
-    handOver(program_.showDataEntry);
+    handOver([this] { program_.navigator.showDataEntry(); });
 }
 
 
@@ -127,9 +127,7 @@ void Form1::openRecentFile(int entry)
     if (!fileFitsMode(chosen.Path))
         return;
     const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
-    const std::function<void()>& dataWindow =
-        unequalWindow ? program_.showCellSizeEntry : program_.showDataEntry;
-    if (!dataWindow) {
+    if (unequalWindow && !program_.navigator.hasCellSizeEntry()) {
         prompter().MsgBox(QStringLiteral("Data sets of unequal cell sizes cannot be opened in "
                                          "this version of Brimmeck."),
                           OKOnly | Exclamation, QStringLiteral("Not Available!"));
@@ -145,7 +143,10 @@ void Form1::openRecentFile(int entry)
     shell_.recent.OpenedFromRecent = true;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    dataWindow();
+    if (unequalWindow)
+        program_.navigator.showCellSizeEntry();
+    else
+        program_.navigator.showDataEntry();
 }
 
 // Whether the file's first item says it holds the layout of the mode:

@@ -21,14 +21,13 @@ ProgramProfile testProfile()
 
 }  // namespace
 
-DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine, analysis)
+DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine, analysis, navigator)
 {
     setDecimalSeparator(QLatin1Char('.'));
     shell.loadDummy();
     shell.endProgram = [] {};
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
-    dataEntry.links.showStartWindow = [this] { ++startWindowShown; };
-    dataEntry.currentDesignRecord = [this] {
+    navigator.designRecord = [this] {
         RecentFile record;
         record.ProblemLabel = engine.design.ProblemLabel;
         record.FactorCount = engine.design.NumFactors;

@@ -11,6 +11,7 @@
 #include "platform/scriptedprompter.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ protected:
     Shell shell;
     EngineState engine;
     TesselinAnalysis analysis{engine};
+    RecordingNavigator navigator;
     DataEntry dataEntry;
     Form2* form = nullptr;
-    int startWindowShown = 0;
+    int startWindowShown() const { return navigator.times(QStringLiteral("showStartWindow")); }
 };

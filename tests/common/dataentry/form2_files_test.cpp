@@ -200,7 +200,7 @@ TEST_F(DataGridTest, RestartWithUnsavedDataCanBeCancelled)
     EXPECT_FALSE(flags().ExitCancelled);
     EXPECT_FALSE(flags().SavePromptAnswered);  // a cancel answers nothing
     EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(startWindowShown, 0);
+    EXPECT_EQ(startWindowShown(), 0);
 }
 
 TEST_F(DataGridTest, ACancelledSaveDialogAfterYesCountsAsCancel)
@@ -211,7 +211,7 @@ TEST_F(DataGridTest, ACancelledSaveDialogAfterYesCountsAsCancel)
     prompts.answerFile(std::nullopt);
     form->CancelButton->click();
     EXPECT_TRUE(shell.windows.isLoaded(form));
-    EXPECT_EQ(startWindowShown, 0);
+    EXPECT_EQ(startWindowShown(), 0);
     EXPECT_TRUE(shell.dummy() != nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST_F(DataGridTest, NoAtTheSaveQuestionStartsOverAndKeepsTheHelperWindow)
     form->CancelButton->click();
     settle();
     EXPECT_EQ(dataEntry.form2(), nullptr);
-    EXPECT_EQ(startWindowShown, 1);
+    EXPECT_EQ(startWindowShown(), 1);
     EXPECT_FALSE(flags().ExitRequested);
     EXPECT_TRUE(shell.windows.isLoaded(shell.dummy()));
 }
@@ -336,7 +336,7 @@ TEST_F(DataGridTest, IgnoredWrongCountThenRestartCanGoOnWithoutSaving)
     EXPECT_EQ(refusal.title, QStringLiteral("Data Not Accepted!"));
     EXPECT_EQ(refusal.buttonsAndIcon, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation);
     EXPECT_TRUE(refusal.prompt.contains(QStringLiteral("cannot be saved")));
-    EXPECT_EQ(startWindowShown, 1);
+    EXPECT_EQ(startWindowShown(), 1);
     EXPECT_EQ(dataEntry.form2(), nullptr);
     EXPECT_EQ(readFile(five), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n"));
 }

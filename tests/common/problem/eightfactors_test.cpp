@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
+#include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
 #include <QApplication>
@@ -89,7 +90,6 @@ protected:
         setDecimalSeparator(QLatin1Char('.'));
         shell.loadDummy();
         shell.endProgram = [] {};
-        dataEntry.currentDesignRecord = [] { return RecentFile{}; };
         Design& d = problem.design;
         d.NumFactors = kFactors;
         d.NumScores = d.DesignScoreCount = kScores;
@@ -123,8 +123,9 @@ protected:
     Shell shell{toyProfile()};
     Problem problem;
     ToyAnalysis analysis{problem};
-    DataEntry dataEntry{shell, problem, analysis};
-    AnalysisWindows windows{shell, problem, analysis};
+    RecordingNavigator navigator;
+    DataEntry dataEntry{shell, problem, analysis, navigator};
+    AnalysisWindows windows{shell, problem, analysis, navigator};
 };
 
 TEST_F(EightFactors, TheGridShowsEveryFactorAndHandsAcceptedScoresToTheProgram)

@@ -202,11 +202,9 @@ TEST_F(CellMeansTest, TheFactorWithMoreLevelsRunsDownTheRows)
 TEST_F(CellMeansTest, ReturnShowsTheGrid)
 {
     groupDesign();
-    bool gridShown = false;
-    windows.showDataEntry = [&] { gridShown = true; };
     window = ShowCellMeansWindow(windows);
     QTest::mouseClick(window->CancelButton, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(gridShown);
+    EXPECT_EQ(navigator.times(QStringLiteral("showDataEntry")), 1);
     EXPECT_EQ(shell.windows.find<CellMeans>(), nullptr);
 }

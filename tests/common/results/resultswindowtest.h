@@ -12,6 +12,7 @@
 #include "programs/tesselin/tesselinanalysis.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/common/results/qstringprint.h"
+#include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
 #include <QApplication>
@@ -33,8 +34,9 @@ inline std::vector<double> groupScores()
     return scores;
 }
 
-// `Windows` is the shared windows' state, or a program's extension of it.
-template <class Windows>
+// `Windows` is the shared windows' state, or a program's extension of it,
+// with a `Navigator` that records the ways the windows take.
+template <class Windows, class Navigator = RecordingNavigator>
 class ResultsWindowTestOf : public ::testing::Test {
 protected:
     ResultsWindowTestOf()
@@ -135,7 +137,8 @@ protected:
     Shell shell{profile()};
     EngineState engine;
     TesselinAnalysis analysis{engine};
-    Windows windows{shell, engine, analysis};
+    Navigator navigator;
+    Windows windows{shell, engine, analysis, navigator};
     bool ended = false;
 };
 

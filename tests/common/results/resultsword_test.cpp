@@ -120,7 +120,7 @@ TEST_P(ResultsWord, ThePlotGoesToWordAsThePictureOfItsChart)
     const VersionCase& c = GetParam();
     outputtest::WordVersionScope word(shell.system, c.version);
     groupDesign();
-    TwoWayPlots plots(windows);
+    TwoWayPlots plots(windows, navigator);
     plots.OpenedFromGrid = true;
     Grapher* plot = ShowTwoWayPlot(plots);
     settle();
@@ -168,7 +168,7 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     groupDesign();
     engine.analysis.ModelType = ModelKind::Multiplicative;
     engine.analysis.CoefficientBasis = CoefficientBasis::MarginalMeans;
-    TwoWayPlots plots(windows);
+    TwoWayPlots plots(windows, navigator);
     plots.OpenedFromGrid = true;
     Grapher* plot = ShowTwoWayPlot(plots);
     settle();

@@ -137,8 +137,7 @@ TEST_F(AnalysisEndToEnd, BetweenGroupsDesignWithReplicates)
 }
 
 // Every way between the grid, the design window, the table window and the
-// start window, as the program links them: a link the program does not
-// set leaves the user where he was, and the window expected is not shown.
+// start window, through the program's navigator.
 TEST_F(AnalysisEndToEnd, TheWindowsHandTheProblemOnThroughTheProgram)
 {
     enterDesign(QStringLiteral("Drug"), {3, 2, 3}, {"Dose", "Time", "Reps"});

@@ -8,6 +8,7 @@
 #include "tests/common/results/qstringprint.h"
 
 #include "programs/tesselin/engine/workingcells.h"
+#include "common/dataentry/form2.h"
 #include "programs/tesselin/form3.h"
 
 #include <QString>
@@ -67,6 +68,22 @@ protected:
     }
 
     AnalysisSpec& analysis() { return program->engine.analysis; }
+
+    // Starts the program with the data grid loaded on the problem and
+    // hidden, as its "Anova Design..." leaves it, and opens the design
+    // window; the problem is set again after the grid's loading.
+    Form2* openOnBehindGrid(const std::vector<int>& levels, const QStringList& names,
+                            const std::vector<double>& scores, const QString& label = {})
+    {
+        start();
+        setProblem(levels, names, scores, label);
+        Form2* grid = program->dataEntry.show();
+        settle();
+        grid->hide();
+        setProblem(levels, names, scores, label);
+        openDesign();
+        return grid;
+    }
 
     Form3* form3 = nullptr;
 };

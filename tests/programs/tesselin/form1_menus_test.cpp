@@ -2,6 +2,7 @@
 
 #include "tests/programs/tesselin/tesselintest.h"
 
+#include "common/dataentry/form2.h"
 #include "common/shell/form5.h"
 #include "platform/basic.h"
 #include "platform/helpwindow.h"
@@ -12,6 +13,8 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -30,6 +33,18 @@ void writeRecent(SettingsStore& store, int e, const QString& path, const QString
     store.setValue(base + QStringLiteral("_Nlevels"), levels);
     store.setValue(base + QStringLiteral("_LevLabels"), labelsFlag);
     store.setValue(base + QStringLiteral("_LevelLabels"), labels);
+}
+
+// A data file of `count` scores (1, 2, 3 ...) in `folder`; its path.
+QString writeScores(const QTemporaryDir& folder, const QString& name, int count)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (int i = 1; i <= count; ++i)
+        file.write(QByteArray::number(i) + "\r\n");
+    return path;
 }
 
 class UrlCatcher : public QObject {
@@ -171,56 +186,67 @@ TEST_F(TesselinTest, ADamagedRecentFileIsLeftOut)
 
 TEST_F(TesselinTest, ARecentFileMovesToTheTopWithItsDesign)
 {
-    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
-                QStringLiteral("2,3"));
-    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("Size,Time,Rep"),
-                QStringLiteral("2,2,4"), QStringLiteral("True"),
-                QStringLiteral("s,l,am,pm,1,2,3,4"));
+    QTemporaryDir folder;
+    const QString one = writeScores(folder, QStringLiteral("one.dat"), 6);
+    const QString two = writeScores(folder, QStringLiteral("two.dat"), 16);
+    writeRecent(store(), 1, one, QStringLiteral("A,B"), QStringLiteral("2,3"));
+    writeRecent(store(), 2, two, QStringLiteral("Size,Time,Rep"), QStringLiteral("2,2,4"),
+                QStringLiteral("True"), QStringLiteral("s,l,am,pm,1,2,3,4"));
     start();
-    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[1]->trigger();
+    settle();
+    ASSERT_NE(program->dataEntry.form2(), nullptr);  // the grid read the file
     EXPECT_EQ(design().NumFactors, 3);
     EXPECT_EQ(design().FactorNames[1], QStringLiteral("Size"));
     EXPECT_EQ(design().FactorLevels[3], 4);
     EXPECT_EQ(design().NumScores, 16);
     EXPECT_EQ(design().ProblemLabel, QStringLiteral("Problem 2"));
-    EXPECT_EQ(program->shell.flags.DataFilePath, QStringLiteral("/data/two.dat"));
+    EXPECT_EQ(program->shell.flags.DataFilePath, two);
     EXPECT_TRUE(program->shell.recent.OpenedFromRecent);
     EXPECT_FALSE(design().UseLevelLabels);  // labels are off in the preferences
     // The list was reordered and written back.
-    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), QStringLiteral("/data/two.dat"));
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), two);
     EXPECT_EQ(store().value(QStringLiteral("Recent_File1_FactorNames")),
               QStringLiteral("Size,Time,Rep"));
     EXPECT_EQ(store().value(QStringLiteral("Recent_File1_LevelLabels")),
               QStringLiteral("s,l,am,pm,1,2,3,4"));
-    EXPECT_EQ(store().value(QStringLiteral("Recent_File2")), QStringLiteral("/data/one.dat"));
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File2")), one);
 }
 
 TEST_F(TesselinTest, TheTopRecentFileLeavesTheListAsItIs)
 {
-    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
-                QStringLiteral("2,3"));
-    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
+    QTemporaryDir folder;
+    const QString one = writeScores(folder, QStringLiteral("one.dat"), 6);
+    writeRecent(store(), 1, one, QStringLiteral("A,B"), QStringLiteral("2,3"));
+    writeRecent(store(), 2, writeScores(folder, QStringLiteral("two.dat"), 4), QStringLiteral("S,T"),
                 QStringLiteral("2,2"));
     start();
-    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[0]->trigger();
-    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), QStringLiteral("/data/one.dat"));
+    settle();
+    ASSERT_NE(program->dataEntry.form2(), nullptr);  // the grid read the file
+    EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), one);
     EXPECT_EQ(design().FactorLevels[2], 3);
 }
 
 TEST_F(TesselinTest, StoredLabelsComeWithARecentFileWhenLabelsAreOn)
 {
     store().setValue(QStringLiteral("Use_Level_Labels"), QStringLiteral("True"));
-    writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
+    QTemporaryDir folder;
+    writeRecent(store(), 1, writeScores(folder, QStringLiteral("one.dat"), 4), QStringLiteral("A,B"),
                 QStringLiteral("2,2"), QStringLiteral("True"), QStringLiteral("a1,a2,b1,b2"));
-    writeRecent(store(), 2, QStringLiteral("/data/two.dat"), QStringLiteral("S,T"),
+    writeRecent(store(), 2, writeScores(folder, QStringLiteral("two.dat"), 4), QStringLiteral("S,T"),
                 QStringLiteral("2,2"));
     start();
-    program->showDataEntry = {};  // the start window's part only
     form->mnuLastFile[0]->trigger();
+    settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);  // the grid read the file
     EXPECT_TRUE(design().UseLevelLabels);
     EXPECT_EQ(design().LevelLabels[2][1], QStringLiteral("b1"));
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);  // Restart: a fresh start window
+    settle();
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
     form->mnuLastFile[1]->trigger();  // stored without labels
     EXPECT_FALSE(design().UseLevelLabels);
     EXPECT_TRUE(program->shell.preferences.LevelLabelsPreference);  // the preference stays on

@@ -328,13 +328,12 @@ TEST_F(TesselinTest, TheProblemLabelIsKept)
 TEST_F(TesselinTest, YesStoresTheConfirmedDesign)
 {
     start();
-    int handedOver = 0;
-    program->showDataEntry = [&] { ++handedOver; };
     QTest::keyClicks(form->Text4, QStringLiteral("Pilot"));
     answerDesign({3, 4}, {QStringLiteral("Size")});
     QTest::mouseClick(form->Command2, Qt::LeftButton);
     EXPECT_TRUE(prompts.boxes().isEmpty());
-    EXPECT_EQ(handedOver, 1);
+    ASSERT_NE(program->dataEntry.form2(), nullptr);
+    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
     EXPECT_EQ(design().FactorNames[1], QStringLiteral("Size"));
     EXPECT_EQ(design().FactorNames[2], QStringLiteral("B"));  // generic name cut to its letter
     EXPECT_EQ(design().DesignLevels[1], 3);
@@ -385,10 +384,10 @@ TEST_F(TesselinTest, LabelsAreAskedForWhenThePreferenceIsOn)
     EXPECT_TRUE(design().UseLevelLabels);
     EXPECT_EQ(design().LevelLabels[2][2], QStringLiteral("pm"));
     // Proceed goes on without checking again.
-    int handedOver = 0;
-    program->showDataEntry = [&] { ++handedOver; };
+    ASSERT_EQ(program->dataEntry.form2(), nullptr);
     QTest::mouseClick(form->Command2, Qt::LeftButton);
-    EXPECT_EQ(handedOver, 1);
+    ASSERT_NE(program->dataEntry.form2(), nullptr);
+    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
     EXPECT_TRUE(prompts.boxes().isEmpty());
 }
 

@@ -259,9 +259,7 @@ TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)
 {
     // A (2) x B (3) x R (2): smallest score -2.5, so the shift is 3.5.
     std::vector<double> scores{-2.5, 0, 3, 4, 5, 6, 0.5, 2.25, 7, 8, 9, 10};
-    openOn({2, 3, 2}, {"A", "B", "R"}, scores);
-    QStringList written;
-    program->analysisWindows.rewriteGridScores = [&](const QStringList& texts) { written = texts; };
+    Form2* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
     form3->Designate[6]->click();
     form3->Designate[2]->click();
     form3->AnovType[2]->click();
@@ -278,7 +276,8 @@ TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)
     form3->CancelButton->click();
     settle();
     // Three factors write small values without the leading zero.
-    EXPECT_EQ(written.mid(0, 8), (QStringList{"1", "3.5", "6.5", "7.5", "8.5", "9.5", "4", "5.75"}));
+    EXPECT_EQ(grid->scoreTexts().mid(0, 8), (QStringList{"1", "3.5", "6.5", "7.5", "8.5", "9.5", "4", "5.75"}));
+    EXPECT_TRUE(grid->isVisible());
     EXPECT_FALSE(analysis().UseGeometricMeans);
     EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
 }
@@ -310,9 +309,9 @@ TEST_F(DesignTest, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
         for (int s = 1; s <= 3; ++s)
             for (int cell = 1; cell <= 4; ++cell)
                 scores.push_back(s == 1 ? cell : cell + r);
-    openOn({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Reps"}, scores, QStringLiteral("Exp"));
-    bool gridShown = false;
-    program->analysisWindows.showDataEntry = [&] { gridShown = true; };
+    Form2* grid = openOnBehindGrid({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Reps"}, scores,
+                                   QStringLiteral("Exp"));
+    ASSERT_FALSE(grid->isVisible());
     form3->Designate[2]->click();
     form3->Designate[3]->click();
     form3->AnovType[1]->click();
@@ -321,7 +320,8 @@ TEST_F(DesignTest, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
     form3->Calculate->click();
     settle();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_TRUE(gridShown);
+    EXPECT_EQ(program->dataEntry.form2(), grid);
+    EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
     EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
     const Design& d = design();
@@ -387,10 +387,8 @@ TEST_F(DesignTest, RightClickShowsTheControlsHelpTopic)
 TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
 {
     std::vector<double> scores{-2.5, 0, 0.5, 2.25, 5, 6, 7, 8, 9, 10, 11, 12};
-    openOn({2, 3, 2}, {"A", "B", "R"}, scores);
+    Form2* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
     program->shell.flags.DataChanged = true;  // the scores were changed before
-    QStringList written;
-    program->analysisWindows.rewriteGridScores = [&](const QStringList& texts) { written = texts; };
     form3->Designate[6]->click();
     form3->Designate[2]->click();
     form3->AnovType[2]->click();
@@ -404,5 +402,5 @@ TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
     form3->CancelButton->click();
     settle();
     // Three factors: values below 1 lose the zero before the point.
-    EXPECT_EQ(written.mid(0, 4), (QStringList{"-2.5", ".00", ".50", "2.25"}));
+    EXPECT_EQ(grid->scoreTexts().mid(0, 4), (QStringList{"-2.5", ".00", ".50", "2.25"}));
 }

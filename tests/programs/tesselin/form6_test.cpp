@@ -222,14 +222,12 @@ TEST_F(Form6Test, LegendAndTableNeverOverlapAtAnySize)
 TEST_F(Form6Test, StoppedStepReturnsToTheGridWithTheDesignPutBack)
 {
     firstSubjectOfThree(0);  // subject 2's replicates agree: no within variance
-    bool gridShown = false;
-    windows.showDataEntry = [&] { gridShown = true; };
     table = ShowTableWindow(windows);
     prompts.answer(MsgBoxAnswer::No);
     QTest::mouseClick(table->NextButton, Qt::LeftButton);
     settle();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_TRUE(gridShown);
+    EXPECT_EQ(navigator.times(QStringLiteral("showDataEntry")), 1);
     EXPECT_EQ(shell.windows.find<Form6>(), nullptr);
     const Design& d = engine.design;
     EXPECT_EQ(d.NumFactors, 4);
@@ -244,12 +242,10 @@ TEST_F(Form6Test, StoppedStepReturnsToTheGridWithTheDesignPutBack)
 TEST_F(Form6Test, ReturnPutsTheSubjectsFactorBackAndShowsTheDesignWindow)
 {
     firstSubjectOfThree();
-    bool designShown = false;
-    windows.showDesignWindow = [&] { designShown = true; };
     table = ShowTableWindow(windows);
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(designShown);
+    EXPECT_EQ(navigator.times(QStringLiteral("showDesignWindow")), 1);
     EXPECT_EQ(engine.design.NumFactors, 4);
     EXPECT_FALSE(engine.analysis.SubjectExtracted);
     EXPECT_EQ(engine.design.ProblemLabel, QStringLiteral("Exp"));
@@ -264,16 +260,14 @@ TEST_F(Form6Test, NewProblemAsksToSaveAndStaysWhenCancelled)
         ++asked;
         shell.flags.ExitCancelled = asked == 1;
     };
-    bool startShown = false;
-    windows.showStartWindow = [&] { startShown = true; };
     table = ShowTableWindow(windows);
     QTest::mouseClick(table->NextButton, Qt::LeftButton);
     settle();
-    EXPECT_FALSE(startShown);
+    EXPECT_EQ(navigator.times(QStringLiteral("showStartWindow")), 0);
     EXPECT_EQ(shell.windows.find<Form6>(), table);
     QTest::mouseClick(table->NextButton, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(startShown);
+    EXPECT_EQ(navigator.times(QStringLiteral("showStartWindow")), 1);
     EXPECT_EQ(shell.windows.find<Form6>(), nullptr);
     EXPECT_FALSE(ended);
 }

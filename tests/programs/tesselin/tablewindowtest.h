@@ -4,10 +4,11 @@
 
 #include "programs/tesselin/tesselinwindows.h"
 #include "tests/common/results/resultswindowtest.h"
+#include "tests/programs/tesselin/recordingtesselinnavigator.h"
 
 #include <vector>
 
-using TableWindowTest = ResultsWindowTestOf<TesselinWindows>;
+using TableWindowTest = ResultsWindowTestOf<TesselinWindows, RecordingTesselinNavigator>;
 
 // Dose (2) x Time (2) with two replicates per cell, in grid order.
 inline const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};

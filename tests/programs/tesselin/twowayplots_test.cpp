@@ -104,6 +104,25 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
 }
 
+TEST_F(TwoWayPlotsTest, EscInThePairSelectionCancelsItAndLeavesTheGridOnShow)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    bool offered = false;
+    whenShown<PairsSel>([&offered](PairsSel* dialog) {
+        offered = true;
+        dialog->List1->item(1)->setSelected(true);
+        QTest::keyClick(dialog->List1, Qt::Key_Escape);
+    });
+    QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_FALSE(program->plots.SelectionAccepted);
+    EXPECT_TRUE(grid->isVisible());
+}
+
 // Area (2) x Color (3) x Subjects (4) x Trials (2): each subject's means
 // over its two trials, then the group's over all subjects.
 TEST_F(TwoWayPlotsTest, RepeatedMeasuresAreDrawnSubjectBySubjectThenForTheGroup)

@@ -1,0 +1,58 @@
+#include "common/dataentry/gridvariant.h"
+
+namespace {
+
+// Brimmeck's data grid window as designed, in twips.
+constexpr ControlPlace kBrimmeckPlaces[] = {
+    // name                 left   top  width  height
+    {"Grid1",                480,  681,  6615,  3332},
+    {"Label1",               840,  188,  6255,   300},
+    {"Image1",               120,  120,   615,   495},
+    {"Transform",            480, 4080,  2295,   492},
+    {"DataOK",              3000, 4080,  1695,   492},
+    {"DatascreenButton",    4920, 4080,  2172,   501},
+    {"AnovaButton",         1200, 4680,  2655,   492},
+    {"CancelButton",        4800, 4680,  1695,   492},
+    {"Tables",               480, 5280,  3015,   450},
+    {"Graphs",              4080, 5280,  3015,   450},
+};
+
+DataEntryOptions BrimmeckOptions()
+{
+    DataEntryOptions options;
+    options.places = kBrimmeckPlaces;
+    options.loadHeight = 6896;
+    options.tablesCaption = QStringLiteral("Show Two-&Way Tables");
+    options.graphsCaption = QStringLiteral("Show Two-Way &Graphs");
+    options.imputedMarks = true;
+    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.strictOutlierCheck = true;
+    options.outlierDivisor = OutlierDivisor::ProductWithOneLess;
+    options.twoWayAfterDataOk = true;
+    options.outlierValueAsStr = true;
+    options.clearOffersPaste = true;
+    options.pasteWholeOrNothing = true;
+    options.signedScoreTexts = true;
+    options.exponentAsStr = true;
+    options.transformerCloseBox = true;
+    options.boxesReadAtEveryChange = true;
+    options.applyHelpTopic = 230;
+    options.revertHelpTopic = 240;
+    options.transformerFinishedSwitches = false;
+    // Brimmeck's help numbers its design questions 10 to 110.
+    options.buttonTopics = {.dataOk = 250, .transform = 260, .graphs = 270, .screen = 900};
+    return options;
+}
+
+}  // namespace
+
+DataEntryOptions GridVariantOptions(GridVariant variant)
+{
+    switch (variant) {
+    case GridVariant::Standard:
+        break;
+    case GridVariant::Brimmeck:
+        return BrimmeckOptions();
+    }
+    return DataEntryOptions{};
+}

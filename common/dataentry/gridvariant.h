@@ -1,0 +1,91 @@
+#pragma once
+// The variants of the shared data grid window. A program picks its variant
+// by name; what the variant means for the grid and its transformation and
+// screening windows is set out here, in one place.
+
+#include "common/dataentry/datacheck.h"
+#include "common/shell/layout.h"
+
+#include <QString>
+
+#include <span>
+
+enum class GridVariant {
+    // The grid as designed for the suite.
+    Standard,
+    // Brimmeck's grid: its own window design, imputed-score marks, the
+    // stricter outlier screening and paste check, and its help topics.
+    Brimmeck,
+};
+
+// What a grid variant means for the window: its design, its texts and help
+// topics, and the behaviours in which it differs from the standard grid.
+struct DataEntryOptions {
+    // The window as the program designs it: the controls' positions in
+    // twips, the height it loads with, and the captions of the two-way
+    // commands. Empty or 0: the common design.
+    std::span<const ControlPlace> places;
+    double loadHeight = 0;
+    QString tablesCaption;
+    QString graphsCaption;
+    // Scores may be marked as imputed (filled in for lost ones): a
+    // double-click on a score cell turns its text red or back, any key typed
+    // on a cell takes its mark off, and "X" or "x" may be typed into an
+    // empty cell. Data OK counts the marks and keeps a marked score's text
+    // with a trailing "I", as the data file holds it; a file's "I" comes
+    // back as the red mark.
+    bool imputedMarks = false;
+    // Data OK: the message refusing a missing score (empty: the common one,
+    // which names the row); the outlier screening run only while its
+    // preference reads exactly "True" (rather than unless it reads "False")
+    // and also on file data edited since they were read, with its variance
+    // divisor; and the two-way tables and graphs enabled with the other
+    // commands that need accepted data (and left so by "&Anova Design...",
+    // since they depend on the accepted data alone).
+    QString missingScoreMessage;
+    bool strictOutlierCheck = false;
+    OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
+    bool twoWayAfterDataOk = false;
+    // The value in the outlier question written as Str writes a number: a
+    // leading blank when it is not negative ("entered, 11.9,"); otherwise
+    // with no blank ("entered,11.9,").
+    bool outlierValueAsStr = false;
+    // Clear All Data offers the paste again, so that a new list of scores
+    // can be pasted into the emptied column.
+    bool clearOffersPaste = false;
+    // A paste is checked whole before any cell changes: a list that does
+    // not fit the grid or holds a character that is not part of a score is
+    // refused with the grid as it was, instead of stopping halfway with
+    // the column emptied and partly filled.
+    bool pasteWholeOrNothing = false;
+    // The transformation and screening windows. The texts they write back
+    // into the grid start with a blank when the score is 1 or more (" 12.5",
+    // "-3.25", "0.50"); the exponent a refused power names is written as
+    // Str writes it (" .5", "-.5"); the transformation window has the usual
+    // close box, which reverts; and their number boxes are read at every
+    // change with a point as the decimal separator whatever the locale. A
+    // box whose text is no number gives nothing to apply.
+    bool signedScoreTexts = false;
+    bool exponentAsStr = false;
+    bool transformerCloseBox = false;
+    bool boxesReadAtEveryChange = false;
+    // The help topics a right click on the transformation window's Apply
+    // and Revert buttons shows, as the program's help file numbers them.
+    int applyHelpTopic = 210;
+    int revertHelpTopic = 220;
+    // Whether the transformation window's Finished marks the windows as
+    // switching (the grid's resize then waits for the next window load), as
+    // its Revert and the screening window's commands always do.
+    bool transformerFinishedSwitches = true;
+    // The help topics a right click on the grid window's buttons shows, as
+    // the program's help file numbers them.
+    struct ButtonTopics {
+        int dataOk = 40;
+        int transform = 50;
+        int graphs = 460;
+        int screen = 900;
+    } buttonTopics;
+};
+
+// The options of `variant`.
+DataEntryOptions GridVariantOptions(GridVariant variant);

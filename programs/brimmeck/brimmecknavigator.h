@@ -1,0 +1,25 @@
+#pragma once
+// The ways between Brimmeck's windows: those of the shared windows (the data
+// grid, the cell means and plot windows) and Brimmeck's own to the unequal
+// cell sizes window. BrimmeckWiring implements every one.
+
+#include "common/dataentry/dataentrynavigator.h"
+#include "common/plot/plotnavigator.h"
+#include "common/results/resultsnavigator.h"
+
+namespace brimmeck {
+
+class BrimmeckNavigator : public DataEntryNavigator, public ResultsNavigator, public PlotNavigator {
+public:
+    // The grid and the analysis windows go to the same start window.
+    using ResultsNavigator::showStartWindow;
+
+    // Whether the program has the window of the unequal cell sizes road;
+    // the commands that lead there are refused or do nothing without it.
+    virtual bool hasCellSizeEntry() const = 0;
+    // The unequal cell sizes window; it reads the recent file itself when
+    // the design came from the list.
+    virtual void showCellSizeEntry() = 0;
+};
+
+}  // namespace brimmeck

@@ -1,0 +1,83 @@
+// Brimmeck's navigator: each way between windows to the window that
+// Brimmeck has for it. Brimmeck has no ANOVA table window, no
+// transformation toward additivity and no unequal cell sizes window yet:
+// the ways to them do nothing.
+
+#include "programs/brimmeck/brimmeckprogram.h"
+
+#include "common/dataentry/form2.h"
+#include "common/plot/twowaycommands.h"
+#include "common/shell/recentfiles.h"
+#include "programs/brimmeck/design/form3.h"
+
+namespace brimmeck {
+
+void BrimmeckWiring::showStartWindow()
+{
+    program_.showStartWindow();
+}
+
+void BrimmeckWiring::showDataEntry()
+{
+    program_.dataEntry.show();
+}
+
+void BrimmeckWiring::showDesignWindow()
+{
+    program_.showDesignWindow();
+}
+
+// "Anova Design..." always loads the design window afresh.
+void BrimmeckWiring::showAnalysisDesign()
+{
+    if (Form3* loaded = program_.shell.windows.find<Form3>())
+        program_.shell.windows.unload(loaded);
+    program_.choices.NestedStructureChosen = false;
+    program_.showDesignWindow();
+}
+
+// The design window is loaded afresh each time; nothing of it is kept.
+void BrimmeckWiring::resetAnalysisDesign() {}
+
+void BrimmeckWiring::showPlots()
+{
+    const DataEntryState& state = program_.dataEntry.state;
+    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore,
+                            state.LargestScore);
+}
+
+void BrimmeckWiring::showTables()
+{
+    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
+}
+
+// Accepted scores have no table yet.
+void BrimmeckWiring::scoresAccepted()
+{
+    program_.choices.TablePrepared = false;
+}
+
+RecentFile BrimmeckWiring::currentDesignRecord() const
+{
+    return DesignRecord(program_.problem.design);
+}
+
+// The grid enables its two-way commands itself once Data OK accepts.
+void BrimmeckWiring::enableGridResults() {}
+
+void BrimmeckWiring::rewriteGridScores(const QStringList&) {}
+
+void BrimmeckWiring::showTwoWayPlot() {}
+
+void BrimmeckWiring::showTableWindow() {}
+
+void BrimmeckWiring::showMonotoneWindow() {}
+
+bool BrimmeckWiring::hasCellSizeEntry() const
+{
+    return false;
+}
+
+void BrimmeckWiring::showCellSizeEntry() {}
+
+}  // namespace brimmeck
