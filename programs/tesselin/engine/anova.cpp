@@ -70,7 +70,7 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
     const int within = rows.appendRow(QStringLiteral("  Within"), pooledDf, pooledSS);
     r.ErrorRow = within;
     AnovaGrid& t = r.AnovaTable;
-    const bool defined = !ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, within)), r);
+    const bool defined = !ErrorMeanSquareIsZero(t.shownNumber(AnovaGrid::MS, within), r);
     if (defined) {
         for (int row = 2; row < within; ++row)
             if (!t.text(AnovaGrid::Df, row).isEmpty())
@@ -112,7 +112,7 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
         AnovaGrid& t = s.results.AnovaTable;
         if (s.analysis.IsNested) {
             // The nested layout forms its own tests.
-        } else if (!ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, errorRow)), s.results)) {
+        } else if (!ErrorMeanSquareIsZero(t.shownNumber(AnovaGrid::MS, errorRow), s.results)) {
             rows.testAgainst(sourceRow, errorRow);
         } else if (!s.analysis.ComponentMode) {
             if (!AskUndefinedFRatio(s.results, UndefinedFRatioPrompt(SourceLabel(s.design, mask), false)))

@@ -26,11 +26,7 @@ public:
     void transformationRow();
 
 private:
-    double number(int column, int row) const
-    {
-        const QString text = t_.text(column, row);
-        return text.isEmpty() ? 0.0 : CDbl(text);
-    }
+    double number(int column, int row) const { return t_.shownNumber(column, row); }
     int wholeDf(int row) const { return int(std::nearbyint(number(AnovaGrid::Df, row))); }
     bool isChosen(int row, unsigned factors) const { return t_.rowFactors(row) == workingFactors(factors); }
     unsigned workingFactors(unsigned designFactors) const;
@@ -83,12 +79,8 @@ bool Rewrite::test(int row, int errorRow)
     if (errorRow <= 0 || number(AnovaGrid::Df, row) <= 0 || number(AnovaGrid::Df, errorRow) <= 0
         || ErrorMeanSquareIsZero(number(AnovaGrid::MS, errorRow), s_.results))
         return false;
-    const double f = number(AnovaGrid::MS, row) / number(AnovaGrid::MS, errorRow);
-    t_.setNumber(AnovaGrid::F, row, f, CStr(f));
-    double fRead = number(AnovaGrid::F, row);
-    const double p = FProbability(number(AnovaGrid::Df, row), number(AnovaGrid::Df, errorRow), fRead,
-                                  s_.results.AbortAnalysis);
-    t_.setNumber(AnovaGrid::P, row, p, CStr(p));
+    WriteShownFTest(t_, row, t_.entry(AnovaGrid::Df, row), t_.entry(AnovaGrid::MS, row),
+                    t_.entry(AnovaGrid::Df, errorRow), t_.entry(AnovaGrid::MS, errorRow), s_.results.AbortAnalysis);
     return true;
 }
 
