@@ -11,14 +11,6 @@ namespace {
 
 const QString kTransformationNote = QStringLiteral("** For above sources,");
 
-QString shownF(const QString& cell, bool showSmallFs)
-{
-    double value = 0.0;
-    if (!TryCDbl(cell, value))
-        return cell;
-    return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
-}
-
 QString blanks(qsizetype count)
 {
     return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
@@ -121,32 +113,32 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
     ShownRow shown;
     shown.source = table.text(AnovaGrid::Source, row);
     shown.df = table.text(AnovaGrid::Df, row);
-    const QString ss = table.text(AnovaGrid::SS, row);
-    const QString ms = table.text(AnovaGrid::MS, row);
+    const GridEntry ss = table.entry(AnovaGrid::SS, row);
+    const GridEntry ms = table.entry(AnovaGrid::MS, row);
     const bool polynomialRow = options.polynomialDegree > 0 && row > rowCount - options.polynomialDegree;
     if (polynomialRow) {
-        shown.ss = ss;
+        shown.ss = ss.text;
         return shown;
     }
     if (options.kelvornActive && shown.source == kTransformationNote) {
-        shown.ss = ss;
-        shown.ms = ms;
-        shown.hasMs = !ms.isEmpty();
+        shown.ss = ss.text;
+        shown.ms = ms.text;
+        shown.hasMs = !ms.text.isEmpty();
         return shown;
     }
-    if (ss.isEmpty())
+    if (ss.text.isEmpty())
         return shown;
     shown.ss = ListedSumOfSquares(shown.source, ss, options.decimals, kShownZeroSS);
-    if (ms.isEmpty())
+    if (ms.text.isEmpty())
         return shown;
     shown.hasMs = true;
-    shown.ms = ListedMeanSquare(shown.ss, ms, options.decimals);
-    const QString f = table.text(AnovaGrid::F, row);
-    if (f.isEmpty())
+    shown.ms = ListedMeanSquare(shown.source, ss, ms, options.decimals, kShownZeroSS);
+    const GridEntry f = table.entry(AnovaGrid::F, row);
+    if (f.text.isEmpty())
         return shown;
     shown.hasF = true;
-    shown.f = shownF(f, options.showSmallFs);
-    shown.p = FormatNumber(table.text(AnovaGrid::P, row), 3, true);
+    shown.f = ListedFRatio(f, options.showSmallFs);
+    shown.p = ListedProbability(table.entry(AnovaGrid::P, row));
     return shown;
 }
 
@@ -166,8 +158,14 @@ void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
     AnovaGrid& t = results.AnovaTable;
     if (t.text(AnovaGrid::Source, last) != QLatin1String("Total"))
         return;
-    QString& ss = t.cell(AnovaGrid::SS, last);
-    ss = FormatNumber(ss, results.AnovaDecimals, false);
+    const GridEntry ss = t.entry(AnovaGrid::SS, last);
+    if (ss.text.isEmpty() || !ss.number)
+        return;
+    // The total keeps the number its new text shows, so that it is listed
+    // and read as shown.
+    const double shown = ShownNumber(ss);
+    t.setNumber(AnovaGrid::SS, last, RoundHalfUp(shown, results.AnovaDecimals),
+                FormatNumber(shown, results.AnovaDecimals, false));
 }
 
 QStringList WindowLegendLines(const EngineState& state)

@@ -296,10 +296,11 @@ void AppendTransformationRows(EngineState& state)
         t.cell(AnovaGrid::Source, row) = label;
         return row;
     };
-    auto varianceRow = [&] {
-        const int row = append(QStringLiteral("Var. Prop."));
-        t.setNumber(AnovaGrid::SS, row, x.VarianceProportion, FormatNumber(x.VarianceProportion, 4, false));
+    // A value at fixed decimals keeps the number its text shows.
+    auto setFixed = [&](int row, double value, int decimals) {
+        t.setNumber(AnovaGrid::SS, row, RoundHalfUp(value, decimals), FormatNumber(value, decimals, false));
     };
+    auto varianceRow = [&] { setFixed(append(QStringLiteral("Var. Prop.")), x.VarianceProportion, 4); };
     if (d < 2) {
         if (d == 1 && x.StoppingRule == 2) {
             append(QString());
@@ -322,10 +323,10 @@ void AppendTransformationRows(EngineState& state)
     };
     const int coefficients = append(QStringLiteral("Coefficients"));
     t.setNumber(AnovaGrid::Df, coefficients, 2, Str(2));
-    t.setNumber(AnovaGrid::SS, coefficients, coefficient(2), FormatNumber(coefficient(2), 9, false));
+    setFixed(coefficients, coefficient(2), 9);
     for (int j = 3; j <= d; ++j) {
         const int row = append(QString());
         t.setNumber(AnovaGrid::Df, row, j, Str(j));
-        t.setNumber(AnovaGrid::SS, row, coefficient(j), FormatNumber(coefficient(j), 11, false));
+        setFixed(row, coefficient(j), 11);
     }
 }
