@@ -150,6 +150,16 @@ QStringList ShownAnovaHeader(const AnovaGrid& table)
     return header;
 }
 
+QList<QStringList> ShownAnovaTexts(const AnovaGrid& table, int rowCount, const TableTextOptions& options)
+{
+    QList<QStringList> texts{ShownAnovaHeader(table)};
+    for (int row = 2; row <= rowCount; ++row) {
+        const ShownRow shown = ShownAnovaRow(table, row, rowCount, options);
+        texts << QStringList{shown.source, shown.df, shown.ss, shown.ms, shown.f, shown.p};
+    }
+    return texts;
+}
+
 void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
 {
     const int last = results.AnovaRowCount;

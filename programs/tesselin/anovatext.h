@@ -47,6 +47,11 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
 // after SS, MS, F and p.
 QStringList ShownAnovaHeader(const AnovaGrid& table);
 
+// The table as the window's grid shows it: the header, then the six texts
+// of each row from 2 to rowCount (ShownAnovaRow). The window, the Word
+// output and its tests read these same texts.
+QList<QStringList> ShownAnovaTexts(const AnovaGrid& table, int rowCount, const TableTextOptions& options);
+
 // When a polynomial was fitted and "Total" is the table's last row, its SS
 // is rewritten with the table's decimals, so that the total shown as it
 // stands carries them (and so do the copy and the printout).
