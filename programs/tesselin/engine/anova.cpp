@@ -153,12 +153,13 @@ void appendTotal(EngineState& state, const stats::SourceSums& sums)
     r.AnovaTable.setRowInfo(row, AnovaGrid::kNoSource, RowKind::Total);
 }
 
-// 3 decimals when some mean square is below 1, else 2.
+// 3 decimals when some mean square shown is below 1, else 2. A note in the
+// column (the transformation's "reduced") shows no number and counts as 0.
 int anovaDecimals(const AnovaResults& r)
 {
     for (int row = 2; row <= r.AnovaRowCount; ++row) {
-        const QString ms = r.AnovaTable.text(AnovaGrid::MS, row);
-        if (!ms.isEmpty() && LeadingNumber(ms) < 1.0)
+        const GridEntry ms = r.AnovaTable.entry(AnovaGrid::MS, row);
+        if (!ms.text.isEmpty() && ShownNumber(ms) < 1.0)
             return 3;
     }
     return 2;
