@@ -104,48 +104,34 @@ void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
 
 // F and p of a row that has them: F at two decimals, or "<1" below 1 (the
 // p then gets two more blanks so that it ends in its column).
-void writeFAndP(ListingWriter& page, const GridEntry& f, const GridEntry& p)
+void writeFAndP(ListingWriter& page, const ListedRow& r)
 {
-    const QString shown = ListedFRatio(f, false);
-    const bool small = shown == QLatin1String("<1");
-    if (small) {
-        page.spaces(4);
-        page.write(shown);
-    } else {
-        page.spaces(gapBefore(8, shown));
-        page.write(shown);
-    }
-    const QString q = ListedProbability(p);
-    page.spaces(gapBefore(7, q) + (small ? 2 : 0));
-    page.write(q);
+    const bool small = r.f == QLatin1String("<1");
+    page.spaces(small ? 4 : gapBefore(8, r.f));
+    page.write(r.f);
+    page.spaces(gapBefore(7, r.p) + (small ? 2 : 0));
+    page.write(r.p);
 }
 
 void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
-    const AnovaGrid& table = t.AnovaTable;
-    const QString s = table.text(AnovaGrid::Source, row);
-    const QString d = table.text(AnovaGrid::Df, row);
+    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, ListingRules{t.AnovaDecimals});
     const bool underlined = row == t.AnovaRowCount - 1;
     page.spaces(1);
     if (underlined)
         page.underline(true);
-    page.write(s);
-    page.spaces(std::max(1, w - int(s.size()) - int(d.size()) + 2));
-    page.write(d);
-    const GridEntry ssEntry = table.entry(AnovaGrid::SS, row);
-    const QString ss = ListedSumOfSquares(s, ssEntry, t.AnovaDecimals);
-    page.spaces(gapBefore(13, ss));
-    page.write(ss);
+    page.write(r.source);
+    page.spaces(std::max(1, w - int(r.source.size()) - int(r.df.size()) + 2));
+    page.write(r.df);
+    page.spaces(gapBefore(13, r.ss));
+    page.write(r.ss);
     if (underlined)
         page.underline(false);
-    const GridEntry ms = table.entry(AnovaGrid::MS, row);
-    if (!ms.text.isEmpty()) {
-        const QString shown = ListedMeanSquare(s, ssEntry, ms, t.AnovaDecimals);
-        page.spaces(gapBefore(11, shown));
-        page.write(shown);
-        const GridEntry f = table.entry(AnovaGrid::F, row);
-        if (!f.text.isEmpty())
-            writeFAndP(page, f, table.entry(AnovaGrid::P, row));
+    if (r.hasMs) {
+        page.spaces(gapBefore(11, r.ms));
+        page.write(r.ms);
+        if (r.hasF)
+            writeFAndP(page, r);
     }
     page.endLine();
 }
@@ -184,6 +170,27 @@ QString ListedFRatio(const GridEntry& f, bool showSmallFs)
 QString ListedProbability(const GridEntry& p)
 {
     return showsNumber(p) ? FormatNumber(ShownNumber(p), 3, true) : p.text;
+}
+
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+{
+    ListedRow listed;
+    listed.source = table.text(AnovaGrid::Source, row);
+    listed.df = table.text(AnovaGrid::Df, row);
+    const GridEntry ss = table.entry(AnovaGrid::SS, row);
+    listed.ss = ListedSumOfSquares(listed.source, ss, rules.decimals, rules.zeroBelow);
+    const GridEntry ms = table.entry(AnovaGrid::MS, row);
+    if (ms.text.isEmpty())
+        return listed;
+    listed.hasMs = true;
+    listed.ms = ListedMeanSquare(listed.source, ss, ms, rules.decimals, rules.zeroBelow);
+    const GridEntry f = table.entry(AnovaGrid::F, row);
+    if (f.text.isEmpty())
+        return listed;
+    listed.hasF = true;
+    listed.f = ListedFRatio(f, rules.showSmallFs);
+    listed.p = ListedProbability(table.entry(AnovaGrid::P, row));
+    return listed;
 }
 
 void WriteDataListing(ListingWriter& page, const DataListing& listing)

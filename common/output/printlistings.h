@@ -88,3 +88,22 @@ QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridE
 QString ListedFRatio(const GridEntry& f, bool showSmallFs);
 // p at three decimals: "<.001" below .001 and " 1. " for 1 (FormatNumber).
 QString ListedProbability(const GridEntry& p);
+
+// One row of a table as listed or shown. Every row has its source and df;
+// the SS field is empty where the table has none; MS, F and p are present
+// only where the table has them.
+struct ListedRow {
+    QString source, df, ss, ms, f, p;
+    bool hasMs = false;
+    bool hasF = false;
+};
+
+struct ListingRules {
+    int decimals = 2;                // the table's decimals
+    double zeroBelow = kListedZeroSS;  // sums of squares listed as "0" below this
+    bool showSmallFs = false;        // F ratios below 1 as numbers, not "<1"
+};
+
+// Row `row` of `table` by the rules above: the SS always, the MS where the
+// row has one, F and p where it has an F.
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules);

@@ -113,33 +113,22 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
     ShownRow shown;
     shown.source = table.text(AnovaGrid::Source, row);
     shown.df = table.text(AnovaGrid::Df, row);
-    const GridEntry ss = table.entry(AnovaGrid::SS, row);
-    const GridEntry ms = table.entry(AnovaGrid::MS, row);
+    const QString ss = table.text(AnovaGrid::SS, row);
+    const QString ms = table.text(AnovaGrid::MS, row);
     const bool polynomialRow = options.polynomialDegree > 0 && row > rowCount - options.polynomialDegree;
     if (polynomialRow) {
-        shown.ss = ss.text;
+        shown.ss = ss;
         return shown;
     }
     if (options.kelvornActive && shown.source == kTransformationNote) {
-        shown.ss = ss.text;
-        shown.ms = ms.text;
-        shown.hasMs = !ms.text.isEmpty();
+        shown.ss = ss;
+        shown.ms = ms;
+        shown.hasMs = !ms.isEmpty();
         return shown;
     }
-    if (ss.text.isEmpty())
+    if (ss.isEmpty())
         return shown;
-    shown.ss = ListedSumOfSquares(shown.source, ss, options.decimals, kShownZeroSS);
-    if (ms.text.isEmpty())
-        return shown;
-    shown.hasMs = true;
-    shown.ms = ListedMeanSquare(shown.source, ss, ms, options.decimals, kShownZeroSS);
-    const GridEntry f = table.entry(AnovaGrid::F, row);
-    if (f.text.isEmpty())
-        return shown;
-    shown.hasF = true;
-    shown.f = ListedFRatio(f, options.showSmallFs);
-    shown.p = ListedProbability(table.entry(AnovaGrid::P, row));
-    return shown;
+    return ListedAnovaRow(table, row, ListingRules{options.decimals, kShownZeroSS, options.showSmallFs});
 }
 
 QStringList ShownAnovaHeader(const AnovaGrid& table)

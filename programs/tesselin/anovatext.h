@@ -4,6 +4,7 @@
 // fixed-pitch clipboard text. The window, its steps and the copy command
 // all format through here, so a number reads the same wherever it appears.
 
+#include "common/output/printlistings.h"
 #include "programs/tesselin/engine/state.h"
 
 #include <QString>
@@ -19,14 +20,8 @@ struct TableTextOptions {
 // The options for the table in `state` and the user's F preference.
 TableTextOptions TableOptionsFor(const EngineState& state, bool showSmallFs);
 
-// One row of the table as shown. Every row shows its source and df; the SS
-// field is empty where the table has none; MS, F and p are present only
-// where the table has them.
-struct ShownRow {
-    QString source, df, ss, ms, f, p;
-    bool hasMs = false;
-    bool hasF = false;
-};
+// One row of the table as shown.
+using ShownRow = ListedRow;
 
 // Sums of squares below this are shown as "0": rounding in the sums leaves
 // such values where the exact value is zero.
