@@ -349,6 +349,15 @@ double Val(const QString& text)
     return value;
 }
 
+double RoundToShownDigits(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    bool overflow = false;
+    const double rounded = parseAscii(generalText(value), overflow);
+    return overflow ? value : rounded;
+}
+
 bool IsNumeric(const QString& text)
 {
     try {

@@ -37,6 +37,14 @@ QString CStr(double value);
 QString CStr(std::int64_t value);
 inline QString CStr(int value) { return CStr(static_cast<std::int64_t>(value)); }
 
+// The value as Str and CStr write it, read back: rounded to 15 significant
+// digits, with 0 for -0 and for values that round below the double range.
+// A table keeps each number beside its text; a step that must compute with
+// the number exactly as the table shows it rounds the kept number with this
+// rather than reading the text. An infinite or undefined value, and one
+// that would round beyond the double range, is returned as it is.
+double RoundToShownDigits(double value);
+
 // Val: the number at the start of the text; blanks, tabs and line ends are
 // ignored anywhere, "." is the only decimal point, reading stops at the first
 // character that cannot continue the number, and a text with no number gives

@@ -10,6 +10,12 @@ namespace {
 
 const QString kVarianceProportion = QStringLiteral("Var. Prop.");
 
+// A cell that shows a number: a text with the number kept beside it.
+bool showsNumber(const GridEntry& entry)
+{
+    return !entry.text.isEmpty() && entry.number.has_value();
+}
+
 // Blanks before a value so that it ends in its column. A text too long for
 // its field keeps one blank before it, so that fields never run together.
 int gapBefore(int fieldWidth, const QString& text)
@@ -98,75 +104,93 @@ void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
 
 // F and p of a row that has them: F at two decimals, or "<1" below 1 (the
 // p then gets two more blanks so that it ends in its column).
-void writeFAndP(ListingWriter& page, const QString& f, const QString& p)
+void writeFAndP(ListingWriter& page, const ListedRow& r)
 {
-    double value = 0.0;
-    const bool numeric = TryCDbl(f, value);
-    const bool small = numeric && value < 1.0;
-    if (small) {
-        page.spaces(4);
-        page.write(QStringLiteral("<1"));
-    } else {
-        const QString shown = numeric ? FormatNumber(value, 2, true) : f;
-        page.spaces(gapBefore(8, shown));
-        page.write(shown);
-    }
-    const QString q = FormatNumber(p, 3, true);
-    page.spaces(gapBefore(7, q) + (small ? 2 : 0));
-    page.write(q);
+    const bool small = r.f == QLatin1String("<1");
+    page.spaces(small ? 4 : gapBefore(8, r.f));
+    page.write(r.f);
+    page.spaces(gapBefore(7, r.p) + (small ? 2 : 0));
+    page.write(r.p);
 }
 
 void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
-    const AnovaGrid& table = t.AnovaTable;
-    const QString s = table.text(AnovaGrid::Source, row);
-    const QString d = table.text(AnovaGrid::Df, row);
+    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, ListingRules{t.AnovaDecimals});
     const bool underlined = row == t.AnovaRowCount - 1;
     page.spaces(1);
     if (underlined)
         page.underline(true);
-    page.write(s);
-    page.spaces(std::max(1, w - int(s.size()) - int(d.size()) + 2));
-    page.write(d);
-    const QString ss = ListedSumOfSquares(s, table.text(AnovaGrid::SS, row), t.AnovaDecimals);
-    page.spaces(gapBefore(13, ss));
-    page.write(ss);
+    page.write(r.source);
+    page.spaces(std::max(1, w - int(r.source.size()) - int(r.df.size()) + 2));
+    page.write(r.df);
+    page.spaces(gapBefore(13, r.ss));
+    page.write(r.ss);
     if (underlined)
         page.underline(false);
-    const QString ms = table.text(AnovaGrid::MS, row);
-    if (!ms.isEmpty()) {
-        const QString shown = ListedMeanSquare(ss, ms, t.AnovaDecimals);
-        page.spaces(gapBefore(11, shown));
-        page.write(shown);
-        const QString f = table.text(AnovaGrid::F, row);
-        if (!f.isEmpty())
-            writeFAndP(page, f, table.text(AnovaGrid::P, row));
+    if (r.hasMs) {
+        page.spaces(gapBefore(11, r.ms));
+        page.write(r.ms);
+        if (r.hasF)
+            writeFAndP(page, r);
     }
     page.endLine();
 }
 
 }  // namespace
 
-QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals, double zeroBelow)
+QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals, double zeroBelow)
 {
-    if (source == kVarianceProportion || ss.isEmpty())
-        return ss;
-    const char16_t first = ss.front().unicode();
-    if (first >= 65 && first <= 122)
-        return ss;
-    double value = 0.0;
-    if (!TryCDbl(ss, value))
-        return ss;
+    if (source == kVarianceProportion || !showsNumber(ss))
+        return ss.text;
+    const double value = ShownNumber(ss);
     return value < zeroBelow ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
 }
 
-QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals)
+QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridEntry& ms, int decimals,
+                         double zeroBelow)
 {
-    double ss = 0.0;
-    if (!TryCDbl(listedSS, ss) || ss <= 0.0)
-        return listedSS;
-    double value = 0.0;
-    return TryCDbl(ms, value) ? FormatNumberNotZero(value, decimals) : ms;
+    // The SS is listed as a number above 0 when it is at least zeroBelow
+    // (FormatNumberNotZero never writes a positive value as zero), or, for
+    // the proportion of variance listed as it stands, above 0.
+    const bool ssAboveZero = showsNumber(ss)
+        && (source == kVarianceProportion ? ShownNumber(ss) > 0.0 : ShownNumber(ss) >= zeroBelow);
+    if (!ssAboveZero)
+        return ListedSumOfSquares(source, ss, decimals, zeroBelow);
+    return showsNumber(ms) ? FormatNumberNotZero(ShownNumber(ms), decimals) : ms.text;
+}
+
+QString ListedFRatio(const GridEntry& f, bool showSmallFs)
+{
+    if (!showsNumber(f))
+        return f.text;
+    const double value = ShownNumber(f);
+    return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
+}
+
+QString ListedProbability(const GridEntry& p)
+{
+    return showsNumber(p) ? FormatNumber(ShownNumber(p), 3, true) : p.text;
+}
+
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+{
+    ListedRow listed;
+    listed.source = table.text(AnovaGrid::Source, row);
+    listed.df = table.text(AnovaGrid::Df, row);
+    const GridEntry ss = table.entry(AnovaGrid::SS, row);
+    listed.ss = ListedSumOfSquares(listed.source, ss, rules.decimals, rules.zeroBelow);
+    const GridEntry ms = table.entry(AnovaGrid::MS, row);
+    if (ms.text.isEmpty())
+        return listed;
+    listed.hasMs = true;
+    listed.ms = ListedMeanSquare(listed.source, ss, ms, rules.decimals, rules.zeroBelow);
+    const GridEntry f = table.entry(AnovaGrid::F, row);
+    if (f.text.isEmpty())
+        return listed;
+    listed.hasF = true;
+    listed.f = ListedFRatio(f, rules.showSmallFs);
+    listed.p = ListedProbability(table.entry(AnovaGrid::P, row));
+    return listed;
 }
 
 void WriteDataListing(ListingWriter& page, const DataListing& listing)

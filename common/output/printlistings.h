@@ -68,13 +68,42 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing);
 // its source through its SS. SourceColumnWidth is left at W.
 void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth);
 
-// The SS text of a table row as the listing prints it: the proportion of
-// variance and texts that begin with a letter unchanged, "0" below
+// The texts of a table's numbers as the listing, the table window and the
+// clipboard show them, each made from the number the cell keeps as its own
+// text shows it (ShownNumber); a cell without a number (a label, a note)
+// shows its text as it stands.
+//
+// The SS of a row: the proportion of variance as it stands, "0" below
 // `zeroBelow` (1e-7 in print), else the table's decimals, with two, three
 // ... more while the text would read as zero.
 constexpr double kListedZeroSS = 1e-7;
-QString ListedSumOfSquares(const QString& source, const QString& ss, int decimals,
+QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals,
                            double zeroBelow = kListedZeroSS);
-// The MS text: with the same decimals rule when the SS text reads above 0,
-// otherwise the SS text.
-QString ListedMeanSquare(const QString& listedSS, const QString& ms, int decimals);
+// The MS of a row: with the same decimals rule when its SS is listed as a
+// number above 0 (ListedSumOfSquares with the same `zeroBelow`), otherwise
+// the SS as listed.
+QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridEntry& ms, int decimals,
+                         double zeroBelow = kListedZeroSS);
+// F at two decimals, or "<1" below 1 unless small F ratios are shown.
+QString ListedFRatio(const GridEntry& f, bool showSmallFs);
+// p at three decimals: "<.001" below .001 and " 1. " for 1 (FormatNumber).
+QString ListedProbability(const GridEntry& p);
+
+// One row of a table as listed or shown. Every row has its source and df;
+// the SS field is empty where the table has none; MS, F and p are present
+// only where the table has them.
+struct ListedRow {
+    QString source, df, ss, ms, f, p;
+    bool hasMs = false;
+    bool hasF = false;
+};
+
+struct ListingRules {
+    int decimals = 2;                // the table's decimals
+    double zeroBelow = kListedZeroSS;  // sums of squares listed as "0" below this
+    bool showSmallFs = false;        // F ratios below 1 as numbers, not "<1"
+};
+
+// Row `row` of `table` by the rules above: the SS always, the MS where the
+// row has one, F and p where it has an F.
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules);

@@ -1,5 +1,6 @@
 #include "common/problem/anovagrid.h"
 
+#include "platform/basic.h"
 #include "platform/basicerror.h"
 
 #include <algorithm>
@@ -105,4 +106,16 @@ std::vector<AnovaRow> AnovaRows(const AnovaGrid& table, int first, int last)
         rows.push_back(row);
     }
     return rows;
+}
+
+double ShownNumber(const GridEntry& entry)
+{
+    if (entry.text.isEmpty() || !entry.number)
+        return 0.0;
+    return RoundToShownDigits(*entry.number);
+}
+
+double AnovaGrid::shownNumber(int column, int row) const
+{
+    return ShownNumber(entry(column, row));
 }

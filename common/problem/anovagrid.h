@@ -3,9 +3,9 @@
 // rows 0..capacity. Columns 1 to 6 hold source, df, SS, MS, F and p; row 1
 // is the header; column 0, column 7 and row 0 stay empty. A cell that shows
 // a number keeps that number beside its text, written at the same place, so
-// that a caller computing further reads numbers, not display texts. The
-// engine's own F tests still form F from the mean-square texts: that is the
-// F the table has always shown, to its last digit.
+// that a caller computing further reads numbers, never display texts. Where
+// a step must use a number exactly as the table shows it (the F tests), it
+// rounds the kept number the way the text does (ShownNumber).
 
 #include <QString>
 
@@ -21,6 +21,14 @@ struct GridEntry {
     QString text;
     std::optional<double> number;
 };
+
+// The number as the cell's text shows it, for a cell written in the 15
+// significant digits of Str or CStr: the kept number rounded to those
+// digits (RoundToShownDigits), never read from the text. A cell that shows
+// no number (empty, a label, or an undefined value whose text is empty)
+// gives 0. The F tests use it: F is formed from the mean squares as the
+// table shows them, so the F shown matches them to its last digit.
+double ShownNumber(const GridEntry& entry);
 
 // What a row of the table shows, so that later steps (the nested layout)
 // can tell rows apart without searching factor letters inside labels.
@@ -62,6 +70,8 @@ public:
     // The number the cell shows, if any.
     std::optional<double> number(int column, int row) const;
     GridEntry entry(int column, int row) const;
+    // ShownNumber of the cell.
+    double shownNumber(int column, int row) const;
 
     // The factors of the source a row shows (bit f-1 for factor f): a main
     // effect or interaction, its error row in the Subjects error layout

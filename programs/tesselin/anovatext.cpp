@@ -11,14 +11,6 @@ namespace {
 
 const QString kTransformationNote = QStringLiteral("** For above sources,");
 
-QString shownF(const QString& cell, bool showSmallFs)
-{
-    double value = 0.0;
-    if (!TryCDbl(cell, value))
-        return cell;
-    return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
-}
-
 QString blanks(qsizetype count)
 {
     return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
@@ -136,18 +128,7 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
     }
     if (ss.isEmpty())
         return shown;
-    shown.ss = ListedSumOfSquares(shown.source, ss, options.decimals, kShownZeroSS);
-    if (ms.isEmpty())
-        return shown;
-    shown.hasMs = true;
-    shown.ms = ListedMeanSquare(shown.ss, ms, options.decimals);
-    const QString f = table.text(AnovaGrid::F, row);
-    if (f.isEmpty())
-        return shown;
-    shown.hasF = true;
-    shown.f = shownF(f, options.showSmallFs);
-    shown.p = FormatNumber(table.text(AnovaGrid::P, row), 3, true);
-    return shown;
+    return ListedAnovaRow(table, row, ListingRules{options.decimals, kShownZeroSS, options.showSmallFs});
 }
 
 QStringList ShownAnovaHeader(const AnovaGrid& table)
@@ -158,6 +139,16 @@ QStringList ShownAnovaHeader(const AnovaGrid& table)
     return header;
 }
 
+QList<QStringList> ShownAnovaTexts(const AnovaGrid& table, int rowCount, const TableTextOptions& options)
+{
+    QList<QStringList> texts{ShownAnovaHeader(table)};
+    for (int row = 2; row <= rowCount; ++row) {
+        const ShownRow shown = ShownAnovaRow(table, row, rowCount, options);
+        texts << QStringList{shown.source, shown.df, shown.ss, shown.ms, shown.f, shown.p};
+    }
+    return texts;
+}
+
 void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
 {
     const int last = results.AnovaRowCount;
@@ -166,8 +157,14 @@ void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
     AnovaGrid& t = results.AnovaTable;
     if (t.text(AnovaGrid::Source, last) != QLatin1String("Total"))
         return;
-    QString& ss = t.cell(AnovaGrid::SS, last);
-    ss = FormatNumber(ss, results.AnovaDecimals, false);
+    const GridEntry ss = t.entry(AnovaGrid::SS, last);
+    if (ss.text.isEmpty() || !ss.number)
+        return;
+    // The total keeps the number its new text shows, so that it is listed
+    // and read as shown.
+    const double shown = ShownNumber(ss);
+    t.setNumber(AnovaGrid::SS, last, RoundHalfUp(shown, results.AnovaDecimals),
+                FormatNumber(shown, results.AnovaDecimals, false));
 }
 
 QStringList WindowLegendLines(const EngineState& state)

@@ -4,6 +4,7 @@
 // fixed-pitch clipboard text. The window, its steps and the copy command
 // all format through here, so a number reads the same wherever it appears.
 
+#include "common/output/printlistings.h"
 #include "programs/tesselin/engine/state.h"
 
 #include <QString>
@@ -19,14 +20,8 @@ struct TableTextOptions {
 // The options for the table in `state` and the user's F preference.
 TableTextOptions TableOptionsFor(const EngineState& state, bool showSmallFs);
 
-// One row of the table as shown. Every row shows its source and df; the SS
-// field is empty where the table has none; MS, F and p are present only
-// where the table has them.
-struct ShownRow {
-    QString source, df, ss, ms, f, p;
-    bool hasMs = false;
-    bool hasF = false;
-};
+// One row of the table as shown.
+using ShownRow = ListedRow;
 
 // Sums of squares below this are shown as "0": rounding in the sums leaves
 // such values where the exact value is zero.
@@ -46,6 +41,11 @@ ShownRow ShownAnovaRow(const AnovaGrid& table, int row, int rowCount, const Tabl
 // The header texts of the six columns: the table's row 1, with two blanks
 // after SS, MS, F and p.
 QStringList ShownAnovaHeader(const AnovaGrid& table);
+
+// The table as the window's grid shows it: the header, then the six texts
+// of each row from 2 to rowCount (ShownAnovaRow). The window, the Word
+// output and its tests read these same texts.
+QList<QStringList> ShownAnovaTexts(const AnovaGrid& table, int rowCount, const TableTextOptions& options);
 
 // When a polynomial was fitted and "Total" is the table's last row, its SS
 // is rewritten with the table's decimals, so that the total shown as it

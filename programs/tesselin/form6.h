@@ -124,6 +124,7 @@ private:
     void leaveForGrid();
     void redisplay();
 
+    // The table as shown, from the engine's table and the window's texts.
     AnovaTableView tableView() const;
     void showSavingNotice();
 
@@ -135,6 +136,7 @@ private:
     // The heading aside while the polynomial's steps are shown one by one.
     QString keptLabel_;
     bool labelKept_ = false;
+    bool shownSmallFs_ = false;  // the F preference the table was last shown with
 };
 
 // Shows the table of the last analysis in a newly loaded table window (one

@@ -5,7 +5,6 @@
 #include "programs/tesselin/anovalisting.h"
 
 #include "common/output/printcommands.h"
-#include "common/output/textgridoutput.h"
 #include "common/output/wordcommands.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/anovatext.h"
@@ -113,12 +112,14 @@ void Form6::ExistingWinword_Click()
     });
 }
 
-// The table as the window shows it: the grid's texts, the heading (the
-// designed caption "Label1" when there is none) and the legend.
+// The table as the window shows it: the engine's table in the texts the
+// grid was filled with, the heading (the designed caption "Label1" when
+// there is none) and the legend.
 AnovaTableView Form6::tableView() const
 {
     AnovaTableView view;
-    view.Grid2 = GridTextsOf(*Grid2);
+    const AnovaResults& r = engine_.results;
+    view.Grid2.cells = ShownAnovaTexts(r.AnovaTable, r.AnovaRowCount, TableOptionsFor(engine_, shownSmallFs_));
     if (const QString shown = heading(); !shown.isEmpty())
         view.Label1Caption = shown;
     view.Label2Caption = Label2->text();

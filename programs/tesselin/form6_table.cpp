@@ -39,20 +39,16 @@ void Form6::fillTable(bool showSmallFs)
 {
     AnovaResults& r = engine_.results;
     FormatPolynomialTotal(r, engine_.transform.PolynomialDegree);
-    const TableTextOptions options = TableOptionsFor(engine_, showSmallFs);
-    Grid2->setRows(std::max(1, r.AnovaRowCount));
-    const QStringList header = ShownAnovaHeader(r.AnovaTable);
-    for (int c = 0; c < 6; ++c)
-        Grid2->setTextMatrix(0, c, header[c]);
+    shownSmallFs_ = showSmallFs;
+    const QList<QStringList> texts =
+        ShownAnovaTexts(r.AnovaTable, r.AnovaRowCount, TableOptionsFor(engine_, showSmallFs));
+    Grid2->setRows(int(texts.size()));
+    for (int row = 0; row < texts.size(); ++row)
+        for (int c = 0; c < 6; ++c)
+            Grid2->setTextMatrix(row, c, texts[row][c]);
     for (int c = 1; c <= 4; ++c)
         Grid2->setColAlignment(c, FlexAlign::RightCenter);
     Grid2->setColAlignment(5, FlexAlign::CenterCenter);
-    for (int row = 2; row <= r.AnovaRowCount; ++row) {
-        const ShownRow shown = ShownAnovaRow(r.AnovaTable, row, r.AnovaRowCount, options);
-        const QString texts[] = {shown.source, shown.df, shown.ss, shown.ms, shown.f, shown.p};
-        for (int c = 0; c < 6; ++c)
-            Grid2->setTextMatrix(row - 1, c, texts[c]);
-    }
     LayoutRowCount = Grid2->Rows();
     if (Grid2->Rows() > 1)
         Grid2->setCol(5);

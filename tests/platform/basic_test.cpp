@@ -302,6 +302,32 @@ TEST_F(Conversions, IntFloorsAndFixTruncates)
     }
 }
 
+TEST_F(Conversions, RoundToShownDigitsKeepsFifteenSignificantDigits)
+{
+    // Expected values are the 15-digit decimals written out by hand; the
+    // first three differ from the unrounded double.
+    const struct {
+        double value;
+        double expected;
+    } cases[] = {
+        {1.0 / 3.0, 0.333333333333333},
+        {2.0 / 3.0, 0.666666666666667},
+        {0.1 + 0.2, 0.3},
+        {123456789.123456789, 123456789.123457},
+        {-98765.4321, -98765.4321},
+        {12.0, 12.0},
+        {1e-300 / 3.0, 3.33333333333333e-301},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundToShownDigits(c.value), c.expected);
+    }
+    EXPECT_FALSE(std::signbit(RoundToShownDigits(-0.0)));
+    EXPECT_TRUE(std::isinf(RoundToShownDigits(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(RoundToShownDigits(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(RoundToShownDigits(std::numeric_limits<double>::max()), std::numeric_limits<double>::max());
+}
+
 TEST_F(Conversions, RoundHalfUpWorksOnWrittenDecimals)
 {
     // Worked on the decimal text: a trailing exact 5 goes up toward +infinity.

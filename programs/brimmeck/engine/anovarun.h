@@ -8,6 +8,12 @@
 
 namespace brimmeck {
 
+// The table entry of `value`: its Str text and the number as that text shows
+// it (RoundToShownDigits). Every later step computes on the table as shown:
+// F from the mean squares shown, pooled terms from the sums of squares shown.
+// An undefined value shows no text and counts as 0.
+GridEntry ShownEntry(double value);
+
 class AnovaRun {
 public:
     AnovaRun(const BrimmeckDesign& design, const UnequalCellInputs& unequal, const PoolLists& pools,
@@ -30,7 +36,7 @@ public:
     int removedRowCount = 0;
     FProbabilityContext fcontext;
 
-    // A number written as its Str text, with the value that text reads as.
+    // A number written as its ShownEntry.
     void put(int column, int row, double value);
     void putDf(int row, std::int64_t df);
     // The number a cell shows; 0 for an empty cell or a label.

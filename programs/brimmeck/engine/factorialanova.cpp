@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <bit>
+#include <cmath>
 
 namespace brimmeck {
 
@@ -62,10 +63,16 @@ AnovaRun::AnovaRun(const BrimmeckDesign& design, const UnequalCellInputs& unequa
     fcontext.ReturnToEntryRequested = &r.ReturnToEntryRequested;
 }
 
+GridEntry ShownEntry(double value)
+{
+    if (!std::isfinite(value))
+        return GridEntry{QString(), 0.0};
+    return GridEntry{Str(value), RoundToShownDigits(value)};
+}
+
 void AnovaRun::put(int column, int row, double value)
 {
-    const QString text = Str(value);
-    r.AnovaTable.setNumber(column, row, Val(text), text);
+    r.AnovaTable.setEntry(column, row, ShownEntry(value));
 }
 
 void AnovaRun::putDf(int row, std::int64_t df)

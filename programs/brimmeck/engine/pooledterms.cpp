@@ -165,12 +165,9 @@ void NestedLayout::finishMerge(int merged, int lastFound, std::int64_t df, doubl
         ok = false;
         return;
     }
-    const QString dfText = Str(df);
-    m.row.df = GridEntry{dfText, double(df)};
-    const QString ssText = Str(ss);
-    m.row.ss = GridEntry{ssText, Val(ssText)};
-    const QString msText = Str(ss / double(df));
-    m.row.ms = GridEntry{msText, Val(msText)};
+    m.row.df = GridEntry{Str(df), double(df)};
+    m.row.ss = ShownEntry(ss);
+    m.row.ms = ShownEntry(ss / double(df));
 }
 
 bool NestedLayout::merge()

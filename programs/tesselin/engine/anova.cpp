@@ -70,7 +70,7 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
     const int within = rows.appendRow(QStringLiteral("  Within"), pooledDf, pooledSS);
     r.ErrorRow = within;
     AnovaGrid& t = r.AnovaTable;
-    const bool defined = !ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, within)), r);
+    const bool defined = !ErrorMeanSquareIsZero(t.shownNumber(AnovaGrid::MS, within), r);
     if (defined) {
         for (int row = 2; row < within; ++row)
             if (!t.text(AnovaGrid::Df, row).isEmpty())
@@ -112,7 +112,7 @@ bool subjectsErrorRows(TableRows& rows, ComponentRows& components)
         AnovaGrid& t = s.results.AnovaTable;
         if (s.analysis.IsNested) {
             // The nested layout forms its own tests.
-        } else if (!ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, errorRow)), s.results)) {
+        } else if (!ErrorMeanSquareIsZero(t.shownNumber(AnovaGrid::MS, errorRow), s.results)) {
             rows.testAgainst(sourceRow, errorRow);
         } else if (!s.analysis.ComponentMode) {
             if (!AskUndefinedFRatio(s.results, UndefinedFRatioPrompt(SourceLabel(s.design, mask), false)))
@@ -153,12 +153,13 @@ void appendTotal(EngineState& state, const stats::SourceSums& sums)
     r.AnovaTable.setRowInfo(row, AnovaGrid::kNoSource, RowKind::Total);
 }
 
-// 3 decimals when some mean square is below 1, else 2.
+// 3 decimals when some mean square shown is below 1, else 2. A note in the
+// column (the transformation's "reduced") shows no number and counts as 0.
 int anovaDecimals(const AnovaResults& r)
 {
     for (int row = 2; row <= r.AnovaRowCount; ++row) {
-        const QString ms = r.AnovaTable.text(AnovaGrid::MS, row);
-        if (!ms.isEmpty() && LeadingNumber(ms) < 1.0)
+        const GridEntry ms = r.AnovaTable.entry(AnovaGrid::MS, row);
+        if (!ms.text.isEmpty() && ShownNumber(ms) < 1.0)
             return 3;
     }
     return 2;

@@ -75,6 +75,16 @@ std::vector<unsigned> SourceOrder(int factorCount)
     return order;
 }
 
+void WriteShownFTest(AnovaGrid& table, int row, const GridEntry& df, const GridEntry& ms,
+                     const GridEntry& errorDf, const GridEntry& errorMs, bool& abortAnalysis)
+{
+    const double f = ShownNumber(ms) / ShownNumber(errorMs);
+    table.setNumber(AnovaGrid::F, row, f, CStr(f));
+    double fShown = table.shownNumber(AnovaGrid::F, row);
+    const double p = FProbability(ShownNumber(df), ShownNumber(errorDf), fShown, abortAnalysis);
+    table.setNumber(AnovaGrid::P, row, p, CStr(p));
+}
+
 TableRows::TableRows(EngineState& state, const stats::SourceSums& sums)
     : state_(state), sums_(sums)
 {
@@ -113,12 +123,8 @@ void TableRows::testAgainst(int row, int errorRow)
 {
     AnovaResults& r = state_.results;
     AnovaGrid& t = r.AnovaTable;
-    const double f = CDbl(t.text(AnovaGrid::MS, row)) / CDbl(t.text(AnovaGrid::MS, errorRow));
-    t.setNumber(AnovaGrid::F, row, f, CStr(f));
-    double fRead = CDbl(t.text(AnovaGrid::F, row));
-    const double p = FProbability(CDbl(t.text(AnovaGrid::Df, row)), CDbl(t.text(AnovaGrid::Df, errorRow)),
-                                  fRead, r.AbortAnalysis);
-    t.setNumber(AnovaGrid::P, row, p, CStr(p));
+    WriteShownFTest(t, row, t.entry(AnovaGrid::Df, row), t.entry(AnovaGrid::MS, row),
+                    t.entry(AnovaGrid::Df, errorRow), t.entry(AnovaGrid::MS, errorRow), r.AbortAnalysis);
     t.clearCell(AnovaGrid::F, errorRow);
     t.clearCell(AnovaGrid::P, errorRow);
 }

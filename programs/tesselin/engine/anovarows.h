@@ -34,6 +34,14 @@ QString UndefinedFRatioPrompt(const QString& label, bool nestedLayout);
 // the last combination (the entries are then back at 1).
 bool NextCombination(std::vector<int>& components, const std::vector<int>& highest);
 
+// Writes F and p of `row` against its error row, both with their numbers.
+// F is the ratio of the two mean squares as the table shows them
+// (ShownNumber), and p is found for that F as its text shows it, so that
+// the F and p shown follow from the mean squares shown to the last digit.
+// df and ms are the row's cells, errorDf and errorMs its error row's.
+void WriteShownFTest(AnovaGrid& table, int row, const GridEntry& df, const GridEntry& ms,
+                     const GridEntry& errorDf, const GridEntry& errorMs, bool& abortAnalysis);
+
 class TableRows {
 public:
     TableRows(EngineState& state, const stats::SourceSums& sums);
@@ -53,9 +61,8 @@ public:
     // Appends the row of a source of the design.
     int appendSource(unsigned mask);
 
-    // F of `row` = its MS / the MS of `errorRow`, both read back from their
-    // texts, and p from the df and F texts, each written with its number;
-    // F and p of the error row are left empty.
+    // F and p of `row` against `errorRow` (WriteShownFTest); F and p of
+    // the error row are left empty.
     void testAgainst(int row, int errorRow);
 
 private:

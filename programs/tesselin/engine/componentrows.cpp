@@ -159,7 +159,7 @@ std::vector<double> ComponentRows::contrastBySubject(const CellArray& totals,
 bool ComponentRows::testComponent(int row, int errorRow)
 {
     const AnovaGrid& t = state_.results.AnovaTable;
-    if (!ErrorMeanSquareIsZero(CDbl(t.text(AnovaGrid::MS, errorRow)), state_.results)) {
+    if (!ErrorMeanSquareIsZero(t.shownNumber(AnovaGrid::MS, errorRow), state_.results)) {
         rows_.testAgainst(row, errorRow);
         return true;
     }
@@ -276,9 +276,9 @@ bool ComponentRows::completeResiduals()
     AnovaGrid& t = state_.results.AnovaTable;
     for (int errorRow : residualErrorRows_) {
         const double ss = stats::CleanSumOfSquares(
-            CDbl(t.text(AnovaGrid::SS, errorRow - 4)) - CDbl(t.text(AnovaGrid::SS, errorRow - 2)),
+            t.shownNumber(AnovaGrid::SS, errorRow - 4) - t.shownNumber(AnovaGrid::SS, errorRow - 2),
             rows_.sums().totalSS);
-        const double df = CDbl(t.text(AnovaGrid::Df, errorRow));
+        const double df = t.shownNumber(AnovaGrid::Df, errorRow);
         const double ms = df > 0 ? ss / df : 0.0;
         t.setNumber(AnovaGrid::SS, errorRow, ss, CStr(ss));
         t.setNumber(AnovaGrid::MS, errorRow, ms, CStr(ms));

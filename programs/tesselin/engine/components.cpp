@@ -173,8 +173,8 @@ void NestedTable::fileComponentErrorTerms()
             continue;
         n.ComponentDf[run].resize(size_t(j) + 1, 0);
         n.ComponentSS[run].resize(size_t(j) + 1, 0.0);
-        n.ComponentDf[run][size_t(j)] = CInt(lines_[size_t(r)].id.df.text);
-        n.ComponentSS[run][size_t(j)] = number(lines_[size_t(r)].id.ss.text);
+        n.ComponentDf[run][size_t(j)] = CInt(ShownNumber(lines_[size_t(r)].id.df));
+        n.ComponentSS[run][size_t(j)] = ShownNumber(lines_[size_t(r)].id.ss);
     }
 }
 

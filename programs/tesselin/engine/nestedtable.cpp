@@ -46,10 +46,6 @@ NestedTable::NestedTable(EngineState& state)
     }
 }
 
-double NestedTable::number(const QString& text) const
-{
-    return text.isEmpty() ? 0.0 : CDbl(text);
-}
 
 void NestedTable::poolInPlace()
 {
@@ -64,8 +60,8 @@ void NestedTable::poolInPlace()
                 Identity& id = lines_[size_t(r)].id;
                 if (id.kind != RowKind::Source || id.factors != list(l)[e])
                     continue;
-                df += CInt(id.df.text);
-                ss += number(id.ss.text);
+                df += CInt(ShownNumber(id.df));
+                ss += ShownNumber(id.ss);
                 if (e == 0) {
                     first = r;
                 } else {
@@ -150,8 +146,8 @@ void NestedTable::poolLists()
                 if (!poolable || id.label == kPooledLabel || id.label.endsWith(QLatin1Char('+'))
                     || id.factors != list(l)[e])
                     continue;
-                df += CInt(id.df.text);
-                ss += number(id.ss.text);
+                df += CInt(ShownNumber(id.df));
+                ss += ShownNumber(id.ss);
                 ++matched;
                 // A pooled row no longer shows its own source's error term.
                 id.kind = RowKind::Other;
@@ -262,12 +258,8 @@ void NestedTable::sortBlocksByLabelLength()
 void NestedTable::test(int row, int errorRow)
 {
     Identity& id = lines_[size_t(row)].id;
-    const double f = number(id.ms.text) / number(lines_[size_t(errorRow)].id.ms.text);
-    table_.setNumber(AnovaGrid::F, row, f, CStr(f));
-    double fRead = CDbl(table_.text(AnovaGrid::F, row));
-    const double p = FProbability(CDbl(id.df.text), CDbl(lines_[size_t(errorRow)].id.df.text), fRead,
-                                  state_.results.AbortAnalysis);
-    table_.setNumber(AnovaGrid::P, row, p, CStr(p));
+    const Identity& error = lines_[size_t(errorRow)].id;
+    WriteShownFTest(table_, row, id.df, id.ms, error.df, error.ms, state_.results.AbortAnalysis);
 }
 
 bool NestedTable::formTests()
@@ -284,7 +276,7 @@ bool NestedTable::formTests()
         int k = i + 1;
         while (k <= n && label(k) != kErrorLabel)
             ++k;
-        if (k > n || ErrorMeanSquareIsZero(number(lines_[size_t(k)].id.ms.text), state_.results))
+        if (k > n || ErrorMeanSquareIsZero(ShownNumber(lines_[size_t(k)].id.ms), state_.results))
             continue;
         const bool ownError = id.kind == RowKind::Component && i + 1 <= n
             && isComponentError(lines_[size_t(i + 1)].id.kind);
@@ -292,7 +284,7 @@ bool NestedTable::formTests()
             test(i, k);
             continue;
         }
-        if (!ErrorMeanSquareIsZero(number(lines_[size_t(i + 1)].id.ms.text), state_.results)) {
+        if (!ErrorMeanSquareIsZero(ShownNumber(lines_[size_t(i + 1)].id.ms), state_.results)) {
             test(i, i + 1);
             continue;
         }

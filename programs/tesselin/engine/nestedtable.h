@@ -43,7 +43,6 @@ public:
 private:
     const std::vector<unsigned>& list(int l) const { return nesting_.NestingSources[size_t(l)]; }
     QString& label(int r) { return lines_[size_t(r)].id.label; }
-    double number(const QString& text) const;
 
     void nestingFactorsToTop();
     void groupsFromLists();

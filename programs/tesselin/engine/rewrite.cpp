@@ -26,11 +26,7 @@ public:
     void transformationRow();
 
 private:
-    double number(int column, int row) const
-    {
-        const QString text = t_.text(column, row);
-        return text.isEmpty() ? 0.0 : CDbl(text);
-    }
+    double number(int column, int row) const { return t_.shownNumber(column, row); }
     int wholeDf(int row) const { return int(std::nearbyint(number(AnovaGrid::Df, row))); }
     bool isChosen(int row, unsigned factors) const { return t_.rowFactors(row) == workingFactors(factors); }
     unsigned workingFactors(unsigned designFactors) const;
@@ -83,12 +79,8 @@ bool Rewrite::test(int row, int errorRow)
     if (errorRow <= 0 || number(AnovaGrid::Df, row) <= 0 || number(AnovaGrid::Df, errorRow) <= 0
         || ErrorMeanSquareIsZero(number(AnovaGrid::MS, errorRow), s_.results))
         return false;
-    const double f = number(AnovaGrid::MS, row) / number(AnovaGrid::MS, errorRow);
-    t_.setNumber(AnovaGrid::F, row, f, CStr(f));
-    double fRead = number(AnovaGrid::F, row);
-    const double p = FProbability(number(AnovaGrid::Df, row), number(AnovaGrid::Df, errorRow), fRead,
-                                  s_.results.AbortAnalysis);
-    t_.setNumber(AnovaGrid::P, row, p, CStr(p));
+    WriteShownFTest(t_, row, t_.entry(AnovaGrid::Df, row), t_.entry(AnovaGrid::MS, row),
+                    t_.entry(AnovaGrid::Df, errorRow), t_.entry(AnovaGrid::MS, errorRow), s_.results.AbortAnalysis);
     return true;
 }
 
@@ -304,10 +296,11 @@ void AppendTransformationRows(EngineState& state)
         t.cell(AnovaGrid::Source, row) = label;
         return row;
     };
-    auto varianceRow = [&] {
-        const int row = append(QStringLiteral("Var. Prop."));
-        t.setNumber(AnovaGrid::SS, row, x.VarianceProportion, FormatNumber(x.VarianceProportion, 4, false));
+    // A value at fixed decimals keeps the number its text shows.
+    auto setFixed = [&](int row, double value, int decimals) {
+        t.setNumber(AnovaGrid::SS, row, RoundHalfUp(value, decimals), FormatNumber(value, decimals, false));
     };
+    auto varianceRow = [&] { setFixed(append(QStringLiteral("Var. Prop.")), x.VarianceProportion, 4); };
     if (d < 2) {
         if (d == 1 && x.StoppingRule == StoppingRule::VarianceProportion) {
             append(QString());
@@ -330,10 +323,10 @@ void AppendTransformationRows(EngineState& state)
     };
     const int coefficients = append(QStringLiteral("Coefficients"));
     t.setNumber(AnovaGrid::Df, coefficients, 2, Str(2));
-    t.setNumber(AnovaGrid::SS, coefficients, coefficient(2), FormatNumber(coefficient(2), 9, false));
+    setFixed(coefficients, coefficient(2), 9);
     for (int j = 3; j <= d; ++j) {
         const int row = append(QString());
         t.setNumber(AnovaGrid::Df, row, j, Str(j));
-        t.setNumber(AnovaGrid::SS, row, coefficient(j), FormatNumber(coefficient(j), 11, false));
+        setFixed(row, coefficient(j), 11);
     }
 }

@@ -2,6 +2,7 @@
 // Small problems for the listing tests: a two-factor data grid and a
 // three-factor table with shortened names and a Subjects error term.
 
+#include "tests/support/handtable.h"
 #include "tests/support/qstringprint.h"
 
 #include "common/output/printlistings.h"
@@ -10,11 +11,6 @@
 
 #include <ostream>
 
-inline void setRow(AnovaGrid& table, int row, const QStringList& cells)
-{
-    for (int c = 0; c < 6; ++c)
-        table.cell(c + 1, row) = cells.value(c);
-}
 
 // Size (3 levels) and Color (2) crossed with 4 Subjects, the Subjects factor
 // the error factor; the table's numbers as the engine writes them, with more

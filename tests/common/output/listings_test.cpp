@@ -166,24 +166,27 @@ TEST(AnovaListing, NumberTextsFollowTheListingsRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(ListedSumOfSquares(c.source, c.ss, c.decimals), c.listed);
+        EXPECT_EQ(ListedSumOfSquares(c.source, handEntry(c.ss), c.decimals), c.listed);
     }
 }
 
 TEST(AnovaListing, MeanSquaresFollowTheSumOfSquaresShown)
 {
-    EXPECT_EQ(ListedMeanSquare("24.50", "12.25", 2), "12.25");
-    EXPECT_EQ(ListedMeanSquare("0", "0.00000005", 2), "0");  // SS shown as 0: MS too
-    EXPECT_EQ(ListedMeanSquare("0.0040", "0.004", 2), "0.0040");
+    auto listedMS = [](const char* ss, const char* ms) {
+        return ListedMeanSquare("A", handEntry(ss), handEntry(ms), 2);
+    };
+    EXPECT_EQ(listedMS("24.5", "12.25"), "12.25");
+    EXPECT_EQ(listedMS("0.00000005", "0.00000005"), "0");  // SS shown as 0: MS too
+    EXPECT_EQ(listedMS("0.004", "0.004"), "0.0040");
     // 1e-9 at 2, 4, 5 ... 8 decimals reads as zero; at 9 it is 0.000000001.
-    EXPECT_EQ(ListedMeanSquare("0.00001", "0.000000001", 2), "0.000000001");
+    EXPECT_EQ(listedMS("0.00001", "0.000000001"), "0.000000001");
 }
 
 TEST(AnovaListing, ReadsZeroWithTheCommaSeparator)
 {
     setDecimalSeparator(QLatin1Char(','));
-    const QString ss = ListedSumOfSquares("A", "0,004", 2);
-    const QString ms = ListedMeanSquare(ss, "0,002", 2);
+    const QString ss = ListedSumOfSquares("A", handEntry("0,004"), 2);
+    const QString ms = ListedMeanSquare("A", handEntry("0,004"), handEntry("0,002"), 2);
     setDecimalSeparator(QLatin1Char('.'));
     EXPECT_EQ(ss, "0,0040");
     EXPECT_EQ(ms, "0,0020");

@@ -10,16 +10,12 @@
 
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/blanks.h"
+#include "tests/support/handtable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void setRow(AnovaGrid& t, int row, const QStringList& cells)
-{
-    for (int c = 0; c < cells.size(); ++c)
-        t.cell(AnovaGrid::Source + c, row) = cells[c];
-}
 
 // A two-factor table with replicates, as the engine lays it out.
 EngineState handTable()
@@ -259,8 +255,7 @@ TEST(AnovaClipboardText, NoHeadingAndNestingStatements)
 TEST(AnovaClipboardText, OverlongFieldsKeepABlankBetweenThem)
 {
     EngineState s = handTable();
-    s.results.AnovaTable.cell(AnovaGrid::Df, 6) = QStringLiteral(" 16351");
-    s.results.AnovaTable.cell(AnovaGrid::SS, 6) = QStringLiteral("123456789012.5");
+    setRow(s.results.AnovaTable, 6, {"Total", " 16351", "123456789012.5"});
     const QString text = AnovaClipboardText(QString(), s, {}, options(3));
     EXPECT_TRUE(text.endsWith(QStringLiteral(" Total  16351 123456789012.500\n"))) << qPrintable(text);
 }

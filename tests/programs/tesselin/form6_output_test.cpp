@@ -202,3 +202,28 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, Form6Word, ::testing::ValuesIn(tableWordC
                          [](const ::testing::TestParamInfo<TableWordCase>& info) {
                              return "Word" + std::to_string(info.param.version);
                          });
+
+// Word takes the table in the texts the window shows, even when the F
+// preference has changed since the table was filled: replicates at m - 3,
+// m + 3 give a within MS of 18 and the interaction F = 8 / 18, shown as "<1".
+TEST_F(Form6Output, WordWritesTheTableAsTheWindowShowsIt)
+{
+    WordVersionScope word(shell.system, 16);
+    std::vector<double> scores = kTwoByTwo;
+    for (size_t i = 0; i < scores.size(); ++i)
+        scores[i] += i < 4 ? -2 : 2;
+    replicatesDesign(scores, 1);
+    ComputeAnova(engine);
+    Form6* table = ShowTableWindow(windows);
+    ASSERT_EQ(table->Grid2->TextMatrix(3, 4), QStringLiteral("<1"));
+    shell.preferences.ShowSmallFs = true;
+
+    const QString path = sandbox.filePath(QStringLiteral("table.docx"));
+    prompts.answerFile(path);
+    table->NewWinword->trigger();
+    QStringList rows;
+    for (const QStringList& row : GridTexts(*table->Grid2))
+        rows << row.join(QLatin1Char('|'));
+    const QStringList outline = docxtest::outline(*docxtest::reopen(path));
+    EXPECT_TRUE(outline.contains("T:" + rows.join(QLatin1Char('/')))) << qPrintable(outline.join('\n'));
+}
