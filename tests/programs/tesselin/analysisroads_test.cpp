@@ -40,22 +40,7 @@ protected:
     // factors designated.
     void openProblem(const std::vector<double>& scores)
     {
-        start();
-        typeInto(form->Text4, QStringLiteral("Exp"));
-        answerDesign({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"});
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
-        settle();
-        Form2* grid = program->dataEntry.form2();
-        ASSERT_NE(grid, nullptr);
-        for (double score : scores) {
-            QTest::keyClicks(grid->Grid1, QString::number(score));
-            QTest::keyClick(grid->Grid1, Qt::Key_Return);
-        }
-        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
-        ASSERT_TRUE(grid->AnovaButton->isEnabled());
-        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        settle();
-        form3 = program->shell.windows.find<Form3>();
+        enterProblem(QStringLiteral("Exp"), {2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"}, scores);
         ASSERT_NE(form3, nullptr);
         form3->Designate[2]->click();
         form3->Designate[3]->click();

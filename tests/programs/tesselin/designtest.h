@@ -9,10 +9,13 @@
 
 #include "programs/tesselin/engine/workingcells.h"
 #include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
 #include "programs/tesselin/form3.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <ostream>
 #include <vector>
@@ -40,6 +43,32 @@ protected:
         program->engine.scores.Scores = scores;
         program->engine.scores.DataTransformed = false;
         FillCellsFromScores(program->engine);
+    }
+
+    // The user's way to the design window: the start window's questions
+    // with the problem label, the scores typed into the grid and accepted,
+    // then "&Anova Design...". `form3` is the design window shown.
+    void enterProblem(const QString& label, const QList<int>& levels, const QStringList& names,
+                      const std::vector<double>& scores)
+    {
+        start();
+        typeInto(form->Text4, label);
+        answerDesign(levels, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        settle();
+        Form2* grid = program->dataEntry.form2();
+        ASSERT_NE(grid, nullptr);
+        for (double score : scores) {
+            QTest::keyClicks(grid->Grid1, QString::number(score));
+            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+        }
+        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
+        ASSERT_TRUE(grid->AnovaButton->isEnabled());
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        settle();
+        form3 = program->shell.windows.find<Form3>();
+        ASSERT_NE(form3, nullptr);
+        ASSERT_TRUE(form3->isVisible());
     }
 
     // Scores 1, 2, 3 ... for a design of `count` cells.

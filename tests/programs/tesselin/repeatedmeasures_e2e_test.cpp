@@ -32,28 +32,10 @@ namespace {
 
 class RepeatedMeasures : public DesignTest {
 protected:
-    // The start window's questions, the scores typed into the grid and
-    // accepted, then "&Anova Design...".
     void enterProblem(const QList<int>& levels, const QStringList& names, const std::vector<int>& scores)
     {
-        start();
-        typeInto(form->Text4, QStringLiteral("Taps"));
-        answerDesign(levels, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
-        settle();
-        Form2* grid = program->dataEntry.form2();
-        ASSERT_NE(grid, nullptr);
-        for (int score : scores) {
-            QTest::keyClicks(grid->Grid1, QString::number(score));
-            QTest::keyClick(grid->Grid1, Qt::Key_Return);
-        }
-        QTest::mouseClick(grid->DataOK, Qt::LeftButton);
-        ASSERT_TRUE(grid->AnovaButton->isEnabled());
-        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        settle();
-        form3 = program->shell.windows.find<Form3>();
-        ASSERT_NE(form3, nullptr);
-        ASSERT_TRUE(form3->isVisible());
+        DesignTest::enterProblem(QStringLiteral("Taps"), levels, names,
+                                 std::vector<double>(scores.begin(), scores.end()));
     }
 
     // The user chooses an option or presses a button, which must be on
