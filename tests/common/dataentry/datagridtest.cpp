@@ -9,19 +9,22 @@
 
 namespace {
 
+// The most scores a design of the test profile may have.
+constexpr int kProfileMaxScores = 16352;
+
 ProgramProfile testProfile()
 {
     ProgramProfile profile;
     profile.programName = QStringLiteral("Tesselin");
     profile.settingsApplication = QStringLiteral("Tesselin_Setup");
     profile.helpFileName = QStringLiteral("Tesselin.html");
-    profile.maxScores = kMaxScores;
+    profile.maxScores = kProfileMaxScores;
     return profile;
 }
 
 }  // namespace
 
-DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine, analysis, navigator)
+DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, problem, analysis, navigator)
 {
     setDecimalSeparator(QLatin1Char('.'));
     shell.loadDummy();
@@ -29,11 +32,11 @@ DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, engine, an
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
     navigator.designRecord = [this] {
         RecentFile record;
-        record.ProblemLabel = engine.design.ProblemLabel;
-        record.FactorCount = engine.design.NumFactors;
-        for (int f = 1; f <= engine.design.NumFactors; ++f) {
-            record.FactorNames << engine.design.FactorNames[size_t(f)];
-            record.Levels << engine.design.FactorLevels[size_t(f)];
+        record.ProblemLabel = problem.design.ProblemLabel;
+        record.FactorCount = problem.design.NumFactors;
+        for (int f = 1; f <= problem.design.NumFactors; ++f) {
+            record.FactorNames << problem.design.FactorNames[size_t(f)];
+            record.Levels << problem.design.FactorLevels[size_t(f)];
         }
         return record;
     };
@@ -52,7 +55,7 @@ void DataGridTest::settle()
 
 Form2* DataGridTest::open(const QList<int>& levels, const QStringList& names)
 {
-    Design& d = engine.design;
+    Design& d = problem.design;
     d.NumFactors = int(levels.size());
     d.NumScores = 1;
     d.DesignMaxLevels = 0;

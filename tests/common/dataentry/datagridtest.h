@@ -1,7 +1,8 @@
 #pragma once
 // A data grid window on a design of the test's choosing, in a shell of its
 // own: settings in a sandbox, the scripted prompter answering every box,
-// links to the other windows recorded instead of opened.
+// links to the other windows recorded instead of opened, the fake analysis
+// in place of a program's.
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
@@ -9,8 +10,8 @@
 #include "common/shell/shell.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
-#include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/tesselinanalysis.h"
+#include "common/problem/problem.h"
+#include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
@@ -45,15 +46,15 @@ protected:
     QString writeFile(const QString& name, const QByteArray& bytes);
     QByteArray readFile(const QString& path) const;
 
-    Design& design() { return engine.design; }
+    Design& design() { return problem.design; }
     ProblemFlags& flags() { return shell.flags; }
 
     SettingsSandbox sandbox;
     QTemporaryDir files;
     ScriptedPrompter prompts;
     Shell shell;
-    EngineState engine;
-    TesselinAnalysis analysis{engine};
+    Problem problem;
+    FakeAnalysis analysis{problem};
     RecordingNavigator navigator;
     DataEntry dataEntry;
     Form2* form = nullptr;

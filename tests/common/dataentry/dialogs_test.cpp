@@ -38,7 +38,7 @@ protected:
         typeInto(t->Text1, constant);
         t->ApplyButton->click();
     }
-    std::vector<double> cells() const { return WorkingCellArray(engine).values(); }
+    std::vector<double> cells() const { return analysis.workingScores(); }
 };
 
 TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
@@ -69,8 +69,8 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
     EXPECT_FALSE(t->Text1->isVisible());
     applyWith(t, 3, QStringLiteral("1"));
     EXPECT_EQ(cells(), (std::vector<double>{1, 2, 4, 8}));
-    EXPECT_EQ(engine.scores.AdjustedScores, (std::vector<double>{1, 2, 4, 8}));
-    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_EQ(problem.scores.AdjustedScores, (std::vector<double>{1, 2, 4, 8}));
+    EXPECT_TRUE(problem.scores.DataTransformed);
     EXPECT_TRUE(flags().DataChanged);
     EXPECT_TRUE(t->optType[0]->isEnabled());  // offered again after Apply
 
@@ -83,9 +83,9 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
     EXPECT_EQ(gridScores(), (QStringList{"0.00", "0.693", "1.386294", "2.079442"}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
-    EXPECT_TRUE(engine.scores.DataTransformed);
-    EXPECT_EQ(engine.scores.ScoreTexts, (QStringList{"0", "1", "3", "7"}));  // as accepted
-    EXPECT_EQ(engine.scores.Scores, (std::vector<double>{0, 1, 3, 7}));
+    EXPECT_TRUE(problem.scores.DataTransformed);
+    EXPECT_EQ(problem.scores.ScoreTexts, (QStringList{"0", "1", "3", "7"}));  // as accepted
+    EXPECT_EQ(problem.scores.Scores, (std::vector<double>{0, 1, 3, 7}));
 }
 
 TEST_F(DialogTest, AfterARefusalNothingIsAppliedUntilAnOptionIsChosen)
@@ -107,7 +107,7 @@ TEST_F(DialogTest, AfterARefusalNothingIsAppliedUntilAnOptionIsChosen)
     EXPECT_FALSE(t->ApplyButton->isEnabled());
     t->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{0, 1, 3, 7}));
-    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_FALSE(problem.scores.DataTransformed);
 
     applyWith(t, 4, QStringLiteral("2"));  // a real choice works as before
     EXPECT_EQ(cells(), (std::vector<double>{0, 2, 6, 14}));
@@ -125,7 +125,7 @@ TEST_F(DialogTest, RevertPutsTheAcceptedScoresBack)
     settle();
     EXPECT_EQ(gridScores(), (QStringList{"3.5", "0.50", "2", "4"}));
     EXPECT_EQ(cells(), (std::vector<double>{3.5, 0.5, 2, 4}));
-    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_FALSE(problem.scores.DataTransformed);
     EXPECT_TRUE(flags().DataChanged);
     EXPECT_TRUE(form->isVisible());
 }
@@ -187,7 +187,7 @@ TEST_F(DialogTest, PowersThatHaveNoRealResultAreRefusedWhenApplied)
         ASSERT_EQ(prompts.boxes().size(), 1);
         EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted"));
         EXPECT_EQ(prompts.boxes()[0].prompt, QLatin1String(c.message));
-        EXPECT_FALSE(engine.scores.DataTransformed);
+        EXPECT_FALSE(problem.scores.DataTransformed);
         EXPECT_FALSE(t->ApplyButton->isEnabled());
         EXPECT_TRUE(t->FinishedButton->isEnabled());
         t->CancelButton->click();
@@ -218,7 +218,7 @@ TEST_F(DialogTest, AResultTooLargeRestoresTheRawScores)
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Program Limitation!")});
     EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_FALSE(problem.scores.DataTransformed);
     EXPECT_EQ(cells(), (std::vector<double>{10, 2, 3, 4}));
     EXPECT_TRUE(flags().DataChanged);
 }
@@ -255,7 +255,7 @@ TEST_F(DialogTest, ScreeningReplacesAMissingValueCode)
     EXPECT_TRUE(s->ApplyButton->isEnabled());
     s->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{0, 5, 0, 2}));
-    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_TRUE(problem.scores.DataTransformed);
     EXPECT_FALSE(s->Text2->isVisible());
     s->FinishedButton->click();
     settle();
@@ -279,7 +279,7 @@ TEST_F(DialogTest, ReversedLimitsAreReportedAndReplaceNothing)
                              "limit in the right (<) box."));
     s->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_TRUE(engine.scores.DataTransformed);
+    EXPECT_TRUE(problem.scores.DataTransformed);
 }
 
 TEST_F(DialogTest, ScreeningSeesTheTransformedScoresAndRevertUndoesBoth)
@@ -300,7 +300,7 @@ TEST_F(DialogTest, ScreeningSeesTheTransformedScoresAndRevertUndoesBoth)
     s->CancelButton->click();
     settle();
     EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_FALSE(problem.scores.DataTransformed);
     EXPECT_EQ(shell.layout.UIFontName, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font, QStringLiteral("Arial"));  // while the dialog was open
 }
@@ -316,7 +316,7 @@ TEST_F(DialogTest, TheScreeningCloseBoxReverts)
     s->ApplyButton->click();
     s->close();
     settle();
-    EXPECT_FALSE(engine.scores.DataTransformed);
+    EXPECT_FALSE(problem.scores.DataTransformed);
     EXPECT_EQ(cells(), (std::vector<double>{1, 2, 3, 4}));
     EXPECT_TRUE(form->isVisible());
 }

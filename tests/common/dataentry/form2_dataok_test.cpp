@@ -36,7 +36,7 @@ TEST_F(DataGridTest, DataOKRefusesAMissingScoreAndShowsIt)
     EXPECT_EQ(form->Grid1->Row(), 3);
     EXPECT_FALSE(form->AnovaButton->isEnabled());
     EXPECT_TRUE(flags().NoDataAccepted);
-    EXPECT_TRUE(engine.scores.ScoreTexts.isEmpty());
+    EXPECT_TRUE(problem.scores.ScoreTexts.isEmpty());
 }
 
 TEST_F(DataGridTest, DataOKRefusesAScoreThatIsNotANumberNamingItsRow)
@@ -56,8 +56,8 @@ TEST_F(DataGridTest, DataOKRefusesAScoreThatIsNotANumberNamingItsRow)
                              "before the data are accepted."));
     EXPECT_EQ(form->CurrentRow, 1);
     // The accepted scores are as they were: nothing became 0.
-    EXPECT_EQ(engine.scores.Scores, (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_EQ(engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(problem.scores.Scores, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(analysis.cells().values(), (std::vector<double>{1, 2, 3, 4}));
     EXPECT_FALSE(form->AnovaButton->isEnabled());
 }
 
@@ -116,12 +116,12 @@ TEST_F(DataGridTest, AcceptedScoresFillTheCellsInGridOrder)
 {
     open({3, 2});
     acceptScores({"3.50", "-2", ".5", "15", "7", "8"});
-    const ScoreData& s = engine.scores;
+    const ScoreData& s = problem.scores;
     EXPECT_EQ(s.ScoreTexts, (QStringList{"3.50", "-2", ".5", "15", "7", "8"}));
     EXPECT_EQ(s.Scores, (std::vector<double>{3.5, -2, 0.5, 15, 7, 8}));
-    ASSERT_EQ(engine.cells.CellArray2.levels(), (std::vector<int>{3, 2}));
-    EXPECT_EQ(engine.cells.CellArray2.at({3, 1}), 0.5);  // row 2: level 3 of A, level 1 of B
-    EXPECT_EQ(engine.cells.CellArray2.at({1, 2}), 15);   // row 3: level 1 of A, level 2 of B
+    ASSERT_EQ(analysis.cells().levels(), (std::vector<int>{3, 2}));
+    EXPECT_EQ(analysis.cells().at({3, 1}), 0.5);  // row 2: level 3 of A, level 1 of B
+    EXPECT_EQ(analysis.cells().at({1, 2}), 15);   // row 3: level 1 of A, level 2 of B
     EXPECT_FALSE(flags().NoDataAccepted);
     EXPECT_EQ(dataEntry.state.SmallestScore, -2);
     EXPECT_EQ(dataEntry.state.LargestScore, 15);
@@ -205,9 +205,9 @@ TEST_F(DataGridTest, DataOKAfterATransformationTakesTheGridAsTheData)
 {
     open({2, 2});
     acceptScores({"1", "2", "3", "4"});
-    engine.scores.DataTransformed = true;
-    engine.scores.AdjustedScores = {9, 9, 9, 9};
+    problem.scores.DataTransformed = true;
+    problem.scores.AdjustedScores = {9, 9, 9, 9};
     form->DataOK->click();
-    EXPECT_FALSE(engine.scores.DataTransformed);
-    EXPECT_EQ(engine.cells.CellArray2.values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_FALSE(problem.scores.DataTransformed);
+    EXPECT_EQ(analysis.cells().values(), (std::vector<double>{1, 2, 3, 4}));
 }

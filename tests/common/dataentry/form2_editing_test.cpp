@@ -235,8 +235,8 @@ TEST_F(DataGridTest, ClearAllDataEmptiesTheColumnAndTheCells)
     acceptScores({"1", "2", "3", "4"});
     form->Clearitem->trigger();
     EXPECT_EQ(gridScores(), QStringList(4, QString()));
-    EXPECT_EQ(engine.cells.CellArray2.values(), (std::vector<double>{0, 0, 0, 0}));
-    EXPECT_EQ(engine.scores.ScoreTexts, (QStringList{"1", "2", "3", "4"}));  // kept
+    EXPECT_EQ(analysis.cells().values(), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(problem.scores.ScoreTexts, (QStringList{"1", "2", "3", "4"}));  // kept
     EXPECT_FALSE(form->DataOK->isEnabled());
     EXPECT_FALSE(form->AnovaButton->isEnabled());
     EXPECT_EQ(form->CurrentRow, 0);

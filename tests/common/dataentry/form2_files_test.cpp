@@ -48,7 +48,7 @@ TEST_F(DataGridTest, OpeningADataFileFillsTheGridWithItsValues)
     // Data from a file are accepted without the outlier questions.
     form->DataOK->click();
     EXPECT_EQ(prompts.boxes().size(), 1);
-    EXPECT_EQ(engine.scores.Scores, (std::vector<double>{3.5, 0.25, -2, 1000}));
+    EXPECT_EQ(problem.scores.Scores, (std::vector<double>{3.5, 0.25, -2, 1000}));
 }
 
 TEST_F(DataGridTest, AFileWithTheWrongNumberOfScoresIsQuestioned)

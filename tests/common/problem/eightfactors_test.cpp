@@ -1,5 +1,5 @@
 // A second program profile against the shared framework: eight factors,
-// its own toy analysis and no Tesselin code linked. The data grid and the
+// the fake analysis and no program's code linked. The data grid and the
 // cell means window must serve it as they serve Tesselin.
 
 #include "common/dataentry/dataentry.h"
@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
+#include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
@@ -27,50 +28,6 @@ namespace {
 
 constexpr int kFactors = 8;
 constexpr int kScores = 1 << kFactors;
-
-// The toy program's analysis: it keeps the working scores in one flat
-// array and averages pairs by brute force over every cell.
-class ToyAnalysis : public Analysis {
-public:
-    explicit ToyAnalysis(Problem& problem) : problem_(problem) {}
-
-    void loadScores() override
-    {
-        ++loads;
-        cells_ = CurrentScores(problem_);
-    }
-    void clearScores() override { cells_.assign(size_t(problem_.design.NumScores), 0.0); }
-    std::vector<double> workingScores() const override { return cells_; }
-    AnalysisChoice analysisChoice() const override { return AnalysisChoice::Group; }
-    int subjectCount() const override { return 0; }
-    QString stepHeading(const AnalysisStep& step) const override
-    {
-        return step.kind == AnalysisStep::Kind::Group ? problem_.design.ProblemLabel + QStringLiteral(" (all)")
-                                                      : problem_.design.ProblemLabel;
-    }
-    QString meansCaption() const override { return QStringLiteral("Toy Means"); }
-    CellArray pairMeans(int first, int second, const AnalysisStep&) const override
-    {
-        const Design& d = problem_.design;
-        CellArray means({d.FactorLevels[size_t(first)], d.FactorLevels[size_t(second)]});
-        CellArray counts = means;
-        for (int row = 0; row < int(cells_.size()); ++row) {
-            const int a = ((row >> (first - 1)) & 1) + 1;
-            const int b = ((row >> (second - 1)) & 1) + 1;
-            means.at({a, b}) += cells_[size_t(row)];
-            counts.at({a, b}) += 1;
-        }
-        for (size_t p = 0; p < means.size(); ++p)
-            means[p] /= counts[p];
-        return means;
-    }
-
-    int loads = 0;
-
-private:
-    Problem& problem_;
-    std::vector<double> cells_;
-};
 
 ProgramProfile toyProfile()
 {
@@ -99,6 +56,7 @@ protected:
             d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = 2;
             d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)] = QString(QChar(char16_t('A' + f - 1)));
         }
+        analysis.caption = QStringLiteral("Toy Means");
     }
     ~EightFactors() override
     {
@@ -122,7 +80,7 @@ protected:
     ScriptedPrompter prompts;
     Shell shell{toyProfile()};
     Problem problem;
-    ToyAnalysis analysis{problem};
+    FakeAnalysis analysis{problem};
     RecordingNavigator navigator;
     DataEntry dataEntry{shell, problem, analysis, navigator};
     AnalysisWindows windows{shell, problem, analysis, navigator};
@@ -171,7 +129,7 @@ TEST_F(EightFactors, TheCellMeansWindowShowsAPairOfTheLastFactors)
     EXPECT_EQ(means->windowTitle(), QStringLiteral("Toy Means"));
     EXPECT_EQ(means->Label1->text(), QStringLiteral("G"));
     EXPECT_EQ(means->Label2->text(), QStringLiteral("H"));
-    EXPECT_EQ(means->Label3->text(), QStringLiteral("Toy (all)"));
+    EXPECT_EQ(means->Label3->text(), QStringLiteral("Toy  Group"));
     // Mean of r over the cells with G at level g and H at level h: the two
     // top bits give 64 (g - 1) + 128 (h - 1), the six free bits average
     // (1 + 2 + 4 + 8 + 16 + 32) / 2 = 31.5.

@@ -37,14 +37,14 @@ protected:
                     for (int d = 1; d <= 2; ++d)
                         scores.push_back(s * (10 * d + t) + (r == 0 ? -1 : 1));
         setProblem({2, 3, 3, 2}, {"Dose", "Time", "Subj", "Reps"}, scores);
-        engine.design.UseLevelLabels = true;
-        engine.design.LevelLabels[3] = QStringList{QString(), "ab", "cd", "ef"};
-        engine.design.LevelLabels[2] = QStringList{QString(), "lo", "md", "hi"};
-        engine.design.LevelLabels[1] = QStringList{QString(), "x", "y"};
-        engine.analysis.SubjectsFactor = 3;
-        engine.analysis.ReplicatesFactor = 4;
-        engine.analysis.AnalysisChoice = AnalysisChoice(choice);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        problem.design.UseLevelLabels = true;
+        problem.design.LevelLabels[3] = QStringList{QString(), "ab", "cd", "ef"};
+        problem.design.LevelLabels[2] = QStringList{QString(), "lo", "md", "hi"};
+        problem.design.LevelLabels[1] = QStringList{QString(), "x", "y"};
+        analysis.subjectsFactor = 3;
+        analysis.replicatesFactor = 4;
+        analysis.choice = AnalysisChoice(choice);
+        problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}, {2, 4}});
     }
 
@@ -143,11 +143,11 @@ TEST_F(CellMeansTest, StepsThroughTheSubjectsAndTheGroup)
 
     // The design is whole again after every table, labels of the Subjects
     // factor included.
-    const Design& d = engine.design;
+    const Design& d = problem.design;
     EXPECT_EQ(d.NumFactors, 4);
     EXPECT_EQ(d.NumScores, 36);
-    EXPECT_EQ(engine.analysis.SubjectsFactor, 3);
-    EXPECT_EQ(engine.analysis.ReplicatesFactor, 4);
+    EXPECT_EQ(analysis.subjectsFactor, 3);
+    EXPECT_EQ(analysis.replicatesFactor, 4);
     EXPECT_EQ(d.LevelLabels[3], (QStringList{QString(), "ab", "cd", "ef"}));
     EXPECT_EQ(d.FactorNames[3], QStringLiteral("S"));
     EXPECT_EQ(d.BaseProblemLabel, QStringLiteral("Exp"));
@@ -186,9 +186,9 @@ TEST_F(CellMeansTest, TheFactorWithMoreLevelsRunsDownTheRows)
 {
     // T (3 levels) first: the load turns the pair so that D (2) runs along.
     setProblem({3, 2, 2}, {"Time", "Dose", "Reps"}, std::vector<double>(12, 1.0));
-    engine.analysis.SubjectsFactor = kNoFactor;
-    engine.analysis.ReplicatesFactor = 3;
-    engine.analysis.AnalysisChoice = AnalysisChoice(3);
+    analysis.subjectsFactor = kNoFactor;
+    analysis.replicatesFactor = 3;
+    analysis.choice = AnalysisChoice::Group;
     pairs({{1, 2}});
     window = ShowCellMeansWindow(windows);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("Dose"));

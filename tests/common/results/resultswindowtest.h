@@ -1,17 +1,16 @@
 #pragma once
 // The result windows without a program around them: a shell with the
-// helper window, the problem state, the windows' shared state, settings in
-// a sandbox and the scripted prompter.
+// helper window, the shared problem with the fake analysis, the windows'
+// shared state, settings in a sandbox and the scripted prompter.
 
+#include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
-#include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
-#include "programs/tesselin/tesselinanalysis.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/common/results/qstringprint.h"
+#include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
 
@@ -34,17 +33,14 @@ inline std::vector<double> groupScores()
     return scores;
 }
 
-// `Windows` is the shared windows' state, or a program's extension of it,
-// with a `Navigator` that records the ways the windows take.
-template <class Windows, class Navigator = RecordingNavigator>
-class ResultsWindowTestOf : public ::testing::Test {
+class ResultsWindowTest : public ::testing::Test {
 protected:
-    ResultsWindowTestOf()
+    ResultsWindowTest()
     {
         shell.loadDummy();
         shell.endProgram = [this] { ended = true; };
     }
-    ~ResultsWindowTestOf() override
+    ~ResultsWindowTest() override
     {
         for (QWidget* window : shell.windows.windows())
             shell.windows.unload(window);
@@ -68,10 +64,10 @@ protected:
 
     // A design as the data grid accepts it: levels, full names (cut to
     // their first letter, as an analysis uses them) and scores in grid
-    // order, factor 1 cycling fastest.
+    // order, factor 1 cycling fastest, loaded into the analysis.
     void setProblem(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores)
     {
-        Design& d = engine.design;
+        Design& d = problem.design;
         d.NumFactors = int(levels.size());
         d.NumScores = 1;
         d.NamesShortened = false;
@@ -79,30 +75,13 @@ protected:
             const QString& name = names[f - 1];
             d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
             d.FullFactorNames[size_t(f)] = name;
-            engine.analysis.SavedFullFactorNames[size_t(f)] = name;
             d.FactorNames[size_t(f)] = name.left(1);
             d.NamesShortened = d.NamesShortened || name.size() > 1;
             d.NumScores *= levels[size_t(f - 1)];
         }
         d.DesignScoreCount = d.NumScores;
-        engine.scores.Scores = scores;
-        FillCellsFromScores(engine);
-    }
-
-    // Dose x Time x Reps (2 x 2 x 2) without a Subjects factor, the
-    // replicates supplying the error term, analysed for individual subjects
-    // only (1) or for the group (3).
-    void replicatesDesign(const std::vector<double>& scores, int analysisChoice)
-    {
-        setProblem({2, 2, 2}, {"Dose", "Time", "Reps"}, scores);
-        AnalysisSpec& a = engine.analysis;
-        a.SubjectsFactor = kNoFactor;
-        a.ReplicatesFactor = 3;
-        a.ErrorFactor = 3;
-        a.AnalysisMode = ErrorTerm::Replicates;
-        a.AnalysisChoice = AnalysisChoice(analysisChoice);
-        a.IndividualAnalysis = analysisChoice != 3;
-        a.GroupAnalysis = analysisChoice != 1;
+        problem.scores.Scores = scores;
+        analysis.loadScores();
     }
 
     // The pair list, by factor numbers; the first pair on show.
@@ -125,21 +104,19 @@ protected:
     void groupDesign()
     {
         setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, groupScores());
-        engine.analysis.SubjectsFactor = kNoFactor;
-        engine.analysis.ReplicatesFactor = 3;
-        engine.analysis.AnalysisChoice = AnalysisChoice(3);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        analysis.subjectsFactor = kNoFactor;
+        analysis.replicatesFactor = 3;
+        analysis.choice = AnalysisChoice::Group;
+        problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}});
     }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     Shell shell{profile()};
-    EngineState engine;
-    TesselinAnalysis analysis{engine};
-    Navigator navigator;
-    Windows windows{shell, engine, analysis, navigator};
+    Problem problem;
+    FakeAnalysis analysis{problem};
+    RecordingNavigator navigator;
+    AnalysisWindows windows{shell, problem, analysis, navigator};
     bool ended = false;
 };
-
-using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;

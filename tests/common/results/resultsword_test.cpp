@@ -166,8 +166,8 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     const VersionCase& c = GetParam();
     outputtest::WordVersionScope word(shell.system, c.version);
     groupDesign();
-    engine.analysis.ModelType = ModelKind::Multiplicative;
-    engine.analysis.CoefficientBasis = CoefficientBasis::MarginalMeans;
+    analysis.plot.multiplicativeModel = true;
+    analysis.plot.scaleValues = PlotContext::ScaleValues::MarginalMeans;
     TwoWayPlots plots(windows, navigator);
     plots.OpenedFromGrid = true;
     Grapher* plot = ShowTwoWayPlot(plots);

@@ -3,7 +3,7 @@
 // result windows' fixture with Tesselin's windows state.
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "tests/common/results/resultswindowtest.h"
+#include "tests/programs/tesselin/resultswindowtest.h"
 #include "tests/programs/tesselin/recordingtesselinnavigator.h"
 
 #include <vector>

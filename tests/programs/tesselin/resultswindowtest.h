@@ -1,0 +1,145 @@
+#pragma once
+// Tesselin's result windows without the rest of the program: a shell with
+// the helper window, Tesselin's engine state and analysis, the windows'
+// shared state, settings in a sandbox and the scripted prompter.
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/shell.h"
+#include "platform/flexgrid.h"
+#include "platform/scriptedprompter.h"
+#include "programs/tesselin/engine/state.h"
+#include "programs/tesselin/engine/workingcells.h"
+#include "programs/tesselin/tesselinanalysis.h"
+#include "tests/common/results/gridtexts.h"
+#include "tests/common/results/qstringprint.h"
+#include "tests/support/recordingnavigator.h"
+#include "tests/support/sandbox.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// D (2 levels) x T (3) x R (2) in grid order: cell (d, t) has mean
+// 10 d + t, replicates at the mean -0.5 and +0.5.
+inline std::vector<double> groupScores()
+{
+    std::vector<double> scores;
+    for (int r = 0; r < 2; ++r)
+        for (int t = 1; t <= 3; ++t)
+            for (int d = 1; d <= 2; ++d)
+                scores.push_back(10 * d + t + (r == 0 ? -0.5 : 0.5));
+    return scores;
+}
+
+// `Windows` is the shared windows' state, or a program's extension of it,
+// with a `Navigator` that records the ways the windows take.
+template <class Windows, class Navigator = RecordingNavigator>
+class ResultsWindowTestOf : public ::testing::Test {
+protected:
+    ResultsWindowTestOf()
+    {
+        shell.loadDummy();
+        shell.endProgram = [this] { ended = true; };
+    }
+    ~ResultsWindowTestOf() override
+    {
+        for (QWidget* window : shell.windows.windows())
+            shell.windows.unload(window);
+        settle();
+    }
+
+    static ProgramProfile profile()
+    {
+        ProgramProfile p;
+        p.programName = QStringLiteral("Tesselin");
+        p.settingsApplication = QStringLiteral("Tesselin_Setup");
+        p.helpFileName = QStringLiteral("Tesselin.html");
+        return p;
+    }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A design as the data grid accepts it: levels, full names (cut to
+    // their first letter, as an analysis uses them) and scores in grid
+    // order, factor 1 cycling fastest.
+    void setProblem(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    {
+        Design& d = engine.design;
+        d.NumFactors = int(levels.size());
+        d.NumScores = 1;
+        d.NamesShortened = false;
+        for (int f = 1; f <= d.NumFactors; ++f) {
+            const QString& name = names[f - 1];
+            d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
+            d.FullFactorNames[size_t(f)] = name;
+            engine.analysis.SavedFullFactorNames[size_t(f)] = name;
+            d.FactorNames[size_t(f)] = name.left(1);
+            d.NamesShortened = d.NamesShortened || name.size() > 1;
+            d.NumScores *= levels[size_t(f - 1)];
+        }
+        d.DesignScoreCount = d.NumScores;
+        engine.scores.Scores = scores;
+        FillCellsFromScores(engine);
+    }
+
+    // Dose x Time x Reps (2 x 2 x 2) without a Subjects factor, the
+    // replicates supplying the error term, analysed for individual subjects
+    // only (1) or for the group (3).
+    void replicatesDesign(const std::vector<double>& scores, int analysisChoice)
+    {
+        setProblem({2, 2, 2}, {"Dose", "Time", "Reps"}, scores);
+        AnalysisSpec& a = engine.analysis;
+        a.SubjectsFactor = kNoFactor;
+        a.ReplicatesFactor = 3;
+        a.ErrorFactor = 3;
+        a.AnalysisMode = ErrorTerm::Replicates;
+        a.AnalysisChoice = AnalysisChoice(analysisChoice);
+        a.IndividualAnalysis = analysisChoice != 3;
+        a.GroupAnalysis = analysisChoice != 1;
+    }
+
+    // The pair list, by factor numbers; the first pair on show.
+    void pairs(const QList<std::pair<int, int>>& list)
+    {
+        windows.PairFirstFactors = {0};
+        windows.PairSecondFactors = {0};
+        for (const auto& [first, second] : list) {
+            windows.PairFirstFactors.push_back(first);
+            windows.PairSecondFactors.push_back(second);
+        }
+        shell.results.NumSelectedItems = int(list.size());
+        windows.CurrentPairIndex = 1;
+        windows.AbscissaFactor = list.first().first;
+        windows.CurveFactor = list.first().second;
+    }
+
+    // Dose x Time x Reps of groupScores(), the group analysed under the
+    // label "Exp", its Dose x Time pair listed.
+    void groupDesign()
+    {
+        setProblem({2, 3, 2}, {"Dose", "Time", "Reps"}, groupScores());
+        engine.analysis.SubjectsFactor = kNoFactor;
+        engine.analysis.ReplicatesFactor = 3;
+        engine.analysis.AnalysisChoice = AnalysisChoice(3);
+        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        pairs({{1, 2}});
+    }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    Shell shell{profile()};
+    EngineState engine;
+    TesselinAnalysis analysis{engine};
+    Navigator navigator;
+    Windows windows{shell, engine, analysis, navigator};
+    bool ended = false;
+};
+
+using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;
