@@ -6,6 +6,7 @@
 #include "common/dataentry/form2.h"
 #include "common/dataentry/gridorder.h"
 #include "common/shell/shell.h"
+#include "common/problem/factornames.h"
 #include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
@@ -114,13 +115,9 @@ void Form2::shortenFactorNames()
     const int k = design_.NumFactors;
     const int keep = ShortNameLength(k, design_.UseLevelLabels);
     const double w = textWidthTwips(QStringLiteral("W"));
+    ShortenFactorNames(design_, keep);
     for (int f = 1; f <= k; ++f) {
-        QString& name = design_.FactorNames[size_t(f)];
-        design_.FullFactorNames[size_t(f)] = name;
-        const QString cut = name.left(keep);
-        if (cut.size() < name.size())
-            design_.NamesShortened = true;
-        name = cut;
+        const QString& cut = design_.FactorNames[size_t(f)];
         const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
         Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
         for (int r = 0; r < design_.NumScores; ++r)

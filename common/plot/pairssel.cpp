@@ -4,17 +4,13 @@
 #include "common/plot/modalwindow.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
+#include "common/problem/factornames.h"
 #include "common/results/analysiswindows.h"
-#include "common/shell/formevents.h"
-#include "common/shell/selectiondialog.h"
 #include "common/shell/shell.h"
-#include "platform/prompter.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
-
 
 constexpr ControlPlace kPlaces[] = {
     // name            left   top  width  height
@@ -27,11 +23,6 @@ constexpr double kLoadWidth = 6720;
 constexpr double kLoadHeight = 4464;
 // A list of more pairs than this shows them in two columns.
 constexpr int kOneColumnPairs = 14;
-
-QString listedName(const Design& d, int factor)
-{
-    return d.FullFactorNames[1].isEmpty() ? d.FactorNames[size_t(factor)] : d.FullFactorNames[size_t(factor)];
-}
 
 }  // namespace
 
@@ -75,66 +66,35 @@ const PairRules& StandardPairRules()
 }
 
 PairsSel::PairsSel(TwoWayPlots& plots)
-    : ProgramWindow(plots.windows.shell),
-      plots_(plots),
-      shell_(plots.windows.shell),
-      layout_(plots.windows.shell.layout, this, MakeInnerArea(this))
+    : SelectionDialog(plots.windows.shell,
+                      {.objectName = "PairsSel",
+                       .caption = QStringLiteral("Select pairs of factors"),
+                       .places = kPlaces,
+                       .widthTwips = kLoadWidth,
+                       .loadHeightTwips = kLoadHeight,
+                       .helpMenu = false,
+                       .centred = true,
+                       .modal = true}),
+      plots_(plots)
 {
-    setObjectName(QStringLiteral("PairsSel"));
-    setWindowTitle(QStringLiteral("Select pairs of factors"));
-    SetSelectionDialogLook(this);
-    setWindowModality(Qt::ApplicationModal);
-    createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    cancelOnEscape([this] { CancelButton_Click(); });
-    connectEvents();
-    markLoaded();
     Form_Load();
-}
-
-void PairsSel::createControls()
-{
-    QWidget* area = centralWidget();
-    List1 = Named(new QListWidget(area), "List1");
-    List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
-}
-
-void PairsSel::connectEvents()
-{
-    connect(OKButton, &QPushButton::clicked, this, &PairsSel::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &PairsSel::CancelButton_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &PairsSel::List1_DblClick);
 }
 
 void PairsSel::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kLoadWidth, kLoadHeight, true), kPlaces);
+    loadLayout();
     plots_.SelectionAccepted = true;
     const Design& d = plots_.windows.problem.design;
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
     List1->addItem(QStringLiteral("All pairs"));
     pairs_ = ListedPairs(plots_);
     for (auto [i, k] : pairs_)
-        List1->addItem(listedName(d, i) + QStringLiteral(" x ") + listedName(d, k));
+        List1->addItem(ListedFactorName(d, i) + QStringLiteral(" x ") + ListedFactorName(d, k));
     if (int(pairs_.size()) > kOneColumnPairs) {
         List1->setFlow(QListView::TopToBottom);
         List1->setWrapping(true);
         List1->setResizeMode(QListView::Adjust);
     }
-}
-
-void PairsSel::Form_Resize()
-{
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-}
-
-void PairsSel::resizeEvent(QResizeEvent* event)
-{
-    ProgramWindow::resizeEvent(event);
-    Form_Resize();
 }
 
 void PairsSel::exec()
@@ -166,18 +126,13 @@ void PairsSel::OKButton_Click()
         shell_.results.NumSelectedItems = int(chosen.size());
     }
     shell_.layout.FormSwitching = true;
-    shell_.windows.unload(this);
+    leave(true);
     if (plots_.ShowingPlots && shell_.results.NumSelectedItems != 1)
         (new Grafstyl(plots_))->exec();  // unloads itself when it closes
-}
-
-void PairsSel::List1_DblClick()
-{
-    OKButton_Click();
 }
 
 void PairsSel::CancelButton_Click()
 {
     plots_.SelectionAccepted = false;
-    shell_.windows.unload(this);
+    leave(false);
 }

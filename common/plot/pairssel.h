@@ -7,19 +7,14 @@
 // leaves the selection unaccepted. Shown modally and unloaded when it
 // closes, so callers make it with new.
 
-#include "common/shell/layout.h"
-#include "common/shell/programwindow.h"
-
+#include "common/shell/selectiondialog.h"
 
 #include <utility>
 #include <vector>
 
-class QListWidget;
-class QPushButton;
-class Shell;
 struct TwoWayPlots;
 
-class PairsSel : public ProgramWindow {
+class PairsSel : public SelectionDialog {
     Q_OBJECT
 public:
     explicit PairsSel(TwoWayPlots& plots);
@@ -27,28 +22,12 @@ public:
     // closed.
     void exec();
 
-    QListWidget* List1;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
-
-    const ProportionalLayout& layout() const { return layout_; }
-
     void Form_Load();
-    void Form_Resize();
-    void OKButton_Click();
-    void CancelButton_Click();
-    void List1_DblClick();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void OKButton_Click() override;
+    void CancelButton_Click() override;
 
 private:
-    void createControls();
-    void connectEvents();
-
     TwoWayPlots& plots_;
-    Shell& shell_;
-    ProportionalLayout layout_;
     std::vector<std::pair<int, int>> pairs_;  // the pairs of the entries after the first
 };
 

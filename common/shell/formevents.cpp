@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
@@ -120,4 +121,12 @@ QWidget* MakeInnerArea(QMainWindow* window)
     area->setObjectName(QStringLiteral("InnerArea"));
     window->setCentralWidget(area);
     return area;
+}
+
+QLabel* MakeInstructionsLabel(QWidget* area)
+{
+    auto* label = Named(new QLabel(area), "Instructions");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCloseEvent;
+class QLabel;
 class QMainWindow;
 class QWidget;
 class Shell;
@@ -66,3 +67,7 @@ T* Named(T* control, const char* name)
     control->setObjectName(QLatin1String(name));
     return control;
 }
+
+// The label named "Instructions" that tells the user what to do in a
+// window: its text wraps and starts at the top left.
+QLabel* MakeInstructionsLabel(QWidget* area);

@@ -99,17 +99,22 @@ SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& desi
     : ProgramWindow(shell),
       shell_(shell),
       design_(design),
-      layout_(shell.layout, this, MakeInnerArea(this), menuBar())
+      layout_(shell.layout, this, MakeInnerArea(this), design.helpMenu ? menuBar() : nullptr)
 {
     setObjectName(QLatin1String(design.objectName));
     setWindowTitle(design.caption);
     SetSelectionDialogLook(this);
+    if (design.modal)
+        setWindowModality(Qt::ApplicationModal);
     QWidget* area = centralWidget();
     List1 = Named(new QListWidget(area), "List1");
     OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
     CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
-    createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
+    if (design.helpMenu)
+        createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
     watchWindow(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    if (design.modal)
+        cancelOnEscape([this] { CancelButton_Click(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, &SelectionDialog::List1_DblClick);
@@ -119,7 +124,7 @@ SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& desi
 void SelectionDialog::loadLayout()
 {
     const ProportionalLayout::Design layoutDesign =
-        shell_.windowDesign(design_.widthTwips, design_.loadHeightTwips, false);
+        shell_.windowDesign(design_.widthTwips, design_.loadHeightTwips, design_.centred);
     layout_.load(layoutDesign, design_.places);
 }
 

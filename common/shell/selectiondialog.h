@@ -1,9 +1,9 @@
 #pragma once
-// The selection dialogs of the design windows: a list of statements or
-// sources the user selects from (each click turns an entry on or off),
-// OK and Cancel at its right and the Help menu. A dialog fills its list as
-// it loads and decides what OK and Cancel store; it leaves by `leave`,
-// which unloads it and reports how it ended.
+// The selection dialogs: a list of statements, sources or pairs the user
+// selects from (each click turns an entry on or off), OK and Cancel at its
+// right and, for most, the Help menu. A double-click in the list runs OK.
+// A dialog fills its list as it loads and decides what OK and Cancel
+// store; it leaves by `leave`, which unloads it and reports how it ended.
 
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
@@ -27,6 +27,9 @@ struct SelectionDialogDesign {
     std::span<const ControlPlace> places;  // List1, OKButton, CancelButton
     double widthTwips = 0;
     double loadHeightTwips = 0;
+    bool helpMenu = true;  // the Help menu above the list
+    bool centred = false;  // placed centred on the screen, else a third down
+    bool modal = false;    // modal to the whole program, Esc runs Cancel
 };
 
 class SelectionDialog : public ProgramWindow {
@@ -36,10 +39,10 @@ public:
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
-    QMenu* Helpitem;
-    QAction* Contentsitem;
-    QAction* searchitem;
-    QAction* Howtoitem;
+    QMenu* Helpitem = nullptr;  // the Help menu, for the dialogs that have it
+    QAction* Contentsitem = nullptr;
+    QAction* searchitem = nullptr;
+    QAction* Howtoitem = nullptr;
 
     const ProportionalLayout& layout() const { return layout_; }
 

@@ -1,6 +1,7 @@
 #include "programs/tesselin/form3.h"
 
 #include "programs/tesselin/tesselinwindows.h"
+#include "common/problem/factornames.h"
 #include "common/shell/formevents.h"
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
@@ -236,11 +237,7 @@ void Form3::Form_Load()
     a.ReplicatesFactor = 0;
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
-    if (d.NamesShortened) {
-        for (int f = 1; f <= d.NumFactors; ++f)
-            d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
-        d.NamesShortened = false;
-    }
+    RestoreFactorNames(d);
     recordResidualPlaces();
 }
 

@@ -6,6 +6,7 @@
 // of the polynomial coefficients. Every answer goes at once into the
 // problem's analysis choices; "Show Anova Table" runs the analysis.
 
+#include "common/problem/factornames.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -147,10 +148,6 @@ Form3* ShowDesignWindow(TesselinProgram& program);
 // question, ready to be answered again; the working scores are
 // reloaded for the whole design.
 void ResetDesignSpecification(TesselinProgram& program);
-
-// The name by which the dialogs list factor `f`: its full name when the
-// full names are kept, else its name.
-QString ListedFactorName(const Design& design, int f);
 
 // Cuts every factor name to its first letter for an analysis, whose source
 // labels are built from one-letter names, keeping the full names. Does

@@ -74,18 +74,7 @@ void ShortenFactorNames(EngineState& engine)
     Design& d = engine.design;
     if (d.NamesShortened)
         return;
-    bool shortened = false;
-    for (int f = 1; f <= d.NumFactors; ++f) {
-        QString& name = d.FactorNames[size_t(f)];
-        d.FullFactorNames[size_t(f)] = name;
-        engine.analysis.SavedFullFactorNames[size_t(f)] = name;
-        shortened = shortened || name.size() > 1;
-        name = name.left(1);
-    }
-    d.NamesShortened = shortened;
-}
-
-QString ListedFactorName(const Design& design, int f)
-{
-    return design.FullFactorNames[1].isEmpty() ? design.FactorNames[size_t(f)] : design.FullFactorNames[size_t(f)];
+    ShortenFactorNames(d, 1);
+    for (int f = 1; f <= d.NumFactors; ++f)
+        engine.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
 }

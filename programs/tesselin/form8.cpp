@@ -70,9 +70,7 @@ void Form8::createControls()
     Grid1->setCols(2);
     Grid1->setFixedRows(1);
     Grid1->setFixedCols(1);
-    Instructions = Named(new QLabel(area), "Instructions");
-    Instructions->setWordWrap(true);
-    Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Instructions = MakeInstructionsLabel(area);
     Nextdegreebutton = Named(new QPushButton(QStringLiteral("Next &Degree"), area), "Nextdegreebutton");
     NextFactorButton = Named(new QPushButton(QStringLiteral("Next &Factor"), area), "NextFactorButton");
     ReturnButton = Named(new QPushButton(QStringLiteral("&Return"), area), "ReturnButton");

@@ -97,9 +97,7 @@ Kelvorn::Kelvorn(TesselinProgram& program)
 void Kelvorn::createControls()
 {
     QWidget* area = centralWidget();
-    Instructions = Named(new QLabel(area), "Instructions");
-    Instructions->setWordWrap(true);
-    Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Instructions = MakeInstructionsLabel(area);
     SelectButton = Named(new QPushButton(QStringLiteral("&Select Source(s) to Reduce..."), area), "SelectButton");
     Frame1 = Named(new QGroupBox(QStringLiteral("Choose Stopping Rule Criterion:"), area), "Frame1");
     Criterion[0] = ArrayOption(Frame1, QStringLiteral("Significance Level"), "Criterion", 0);

@@ -113,9 +113,7 @@ Monanova::Monanova(TesselinProgram& program)
 void Monanova::createControls()
 {
     QWidget* area = centralWidget();
-    Instructions = Named(new QLabel(area), "Instructions");
-    Instructions->setWordWrap(true);
-    Instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Instructions = MakeInstructionsLabel(area);
     Label1 = Named(new QLabel(QStringLiteral("(1) Minimum Stress:"), area), "Label1");
     Label2 = Named(new QLabel(QStringLiteral("(2) Rate of Stress Change:"), area), "Label2");
     Label3 = Named(new QLabel(QStringLiteral("(3) Maximum Iterations:"), area), "Label3");

@@ -1,6 +1,7 @@
 #include "programs/tesselin/nestsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
+#include "common/problem/factornames.h"
 #include "common/shell/shell.h"
 #include "programs/tesselin/engine/state.h"
 #include "platform/prompter.h"

@@ -1,8 +1,8 @@
 #include "programs/tesselin/sourcsel.h"
 
 #include "programs/tesselin/tesselinwindows.h"
+#include "common/problem/factornames.h"
 #include "common/plot/modalwindow.h"
-#include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "programs/tesselin/engine/state.h"
 #include "platform/prompter.h"
@@ -11,7 +11,6 @@
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 #include <bit>
 #include <functional>
@@ -82,43 +81,22 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
 }
 
 SourcSel::SourcSel(TesselinProgram& program)
-    : ProgramWindow(program.shell),
+    : SelectionDialog(program.shell, {.objectName = "SourcSel",
+                                      .caption = QStringLiteral("Select Source(s) to be Reduced"),
+                                      .places = kPlaces,
+                                      .widthTwips = kLoadWidth,
+                                      .loadHeightTwips = kLoadHeight,
+                                      .helpMenu = false,
+                                      .modal = true}),
       program_(program),
-      shell_(program.shell),
-      engine_(program.engine),
-      layout_(program.shell.layout, this, MakeInnerArea(this))
+      engine_(program.engine)
 {
-    setObjectName(QStringLiteral("SourcSel"));
-    setWindowTitle(QStringLiteral("Select Source(s) to be Reduced"));
-    SetSelectionDialogLook(this);
-    setWindowModality(Qt::ApplicationModal);
-    createControls();
-    watchFormEvents(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
-    cancelOnEscape([this] { CancelButton_Click(); });
-    connectEvents();
-    markLoaded();
     Form_Load();
-}
-
-void SourcSel::createControls()
-{
-    QWidget* area = centralWidget();
-    List1 = Named(new QListWidget(area), "List1");
-    OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
-}
-
-void SourcSel::connectEvents()
-{
-    connect(OKButton, &QPushButton::clicked, this, &SourcSel::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &SourcSel::CancelButton_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &SourcSel::List1_DblClick);
 }
 
 void SourcSel::Form_Load()
 {
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kLoadWidth, kLoadHeight, false);
-    layout_.load(layoutDesign, kPlaces);
+    loadLayout();
 
     ShortenFactorNames(engine_);
     program_.analysisWindows.SourceSelectionAccepted = true;
@@ -132,19 +110,6 @@ void SourcSel::Form_Load()
     for (const ReducibleSource& item : items_)
         List1->addItem(item.text);
     SetUpSelectionList(List1);
-}
-
-void SourcSel::Form_Resize()
-{
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-}
-
-void SourcSel::resizeEvent(QResizeEvent* event)
-{
-    ProgramWindow::resizeEvent(event);
-    Form_Resize();
 }
 
 void SourcSel::exec()
@@ -180,7 +145,7 @@ void SourcSel::OKButton_Click()
                QStringLiteral("Selection Error!"));
         return;
     }
-    shell_.windows.unload(this);
+    leave(true);
 }
 
 // Stores the chosen items: "All" alone, or specific items.
@@ -237,14 +202,9 @@ void SourcSel::storePairs()
     shell_.results.NumSelectedItems = pairs;
 }
 
-void SourcSel::List1_DblClick()
-{
-    OKButton_Click();
-}
-
 void SourcSel::CancelButton_Click()
 {
     program_.analysisWindows.SourceSelectionAccepted = false;
     engine_.transform.SourcesToReduceCount = 0;
-    shell_.windows.unload(this);
+    leave(false);
 }

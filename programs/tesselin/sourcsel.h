@@ -8,14 +8,10 @@
 // modally and unloaded when it closes, so callers make it with new;
 // SourceSelectionAccepted tells the caller whether it was cancelled.
 
-#include "common/shell/layout.h"
-#include "common/shell/programwindow.h"
+#include "common/shell/selectiondialog.h"
 
 #include <QList>
 
-class QListWidget;
-class QPushButton;
-class Shell;
 struct EngineState;
 struct TesselinProgram;
 
@@ -35,7 +31,7 @@ struct ReducibleSource {
 // joined by " x ", with df the product of (levels - 1).
 QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsOnly);
 
-class SourcSel : public ProgramWindow {
+class SourcSel : public SelectionDialog {
     Q_OBJECT
 public:
     explicit SourcSel(TesselinProgram& program);
@@ -43,31 +39,16 @@ public:
     // closed.
     void exec();
 
-    QListWidget* List1;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
-
-    const ProportionalLayout& layout() const { return layout_; }
-
     void Form_Load();
-    void Form_Resize();
-    void OKButton_Click();
-    void CancelButton_Click();
-    void List1_DblClick();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void OKButton_Click() override;
+    void CancelButton_Click() override;
 
 private:
-    void createControls();
-    void connectEvents();
     void storeChoice(const QList<int>& chosen);
     void storePairs();
 
     TesselinProgram& program_;
-    Shell& shell_;
     EngineState& engine_;
-    ProportionalLayout layout_;
     bool monanova_ = false;
     QList<ReducibleSource> items_;  // the items after the first
 };

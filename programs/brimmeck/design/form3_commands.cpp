@@ -4,6 +4,7 @@
 
 #include "programs/brimmeck/design/form3.h"
 
+#include "common/problem/factornames.h"
 #include "common/problem/problem.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/labeler.h"
@@ -82,14 +83,8 @@ void Form3::Structype_Click(int index)
 // labels, the full names kept; done once a problem.
 void Form3::shortenNames()
 {
-    if (design_.NamesShortened)
-        return;
-    for (int i = 1; i <= design_.NumFactors; ++i) {
-        design_.FullFactorNames[size_t(i)] = design_.FactorNames[size_t(i)];
-        design_.FactorNames[size_t(i)] = design_.FactorNames[size_t(i)].left(1);
-        if (design_.FullFactorNames[size_t(i)].size() > 1)
-            design_.NamesShortened = true;
-    }
+    if (!design_.NamesShortened)
+        ShortenFactorNames(design_, 1);
 }
 
 void Form3::NestButton_Click()

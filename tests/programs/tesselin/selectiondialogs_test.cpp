@@ -8,8 +8,10 @@
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -242,5 +244,28 @@ TEST_F(SelectionTest, CancelChoosesNothing)
     dialog->CancelButton->click();
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
     EXPECT_FALSE(program->analysisWindows.SourceSelectionAccepted);
+    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+}
+
+TEST_F(SelectionTest, SourceDialogIsModalWithoutMenusAndEscapeCancels)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(dialog->findChildren<QMenu*>().isEmpty());
+    EXPECT_EQ(dialog->Helpitem, nullptr);
+    program->engine.transform.SourcesToReduceCount = 3;
+    QTest::keyClick(dialog->List1, Qt::Key_Escape);
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
+    EXPECT_FALSE(program->analysisWindows.SourceSelectionAccepted);
+    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+}
+
+TEST_F(SelectionTest, DoubleClickOnASourceChoosesIt)
+{
+    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    choose(dialog->List1, {1});
+    emit dialog->List1->itemDoubleClicked(dialog->List1->item(1));
+    EXPECT_EQ(program->engine.transform.SourcesToReduce, (QStringList{"", "A x B"}));
+    EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 1);
     EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
 }
