@@ -11,6 +11,7 @@
 #include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/tesselinanalysis.h"
 #include "tests/common/results/gridtexts.h"
+#include "tests/common/results/resultswindowparts.h"
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
@@ -21,18 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-// D (2 levels) x T (3) x R (2) in grid order: cell (d, t) has mean
-// 10 d + t, replicates at the mean -0.5 and +0.5.
-inline std::vector<double> groupScores()
-{
-    std::vector<double> scores;
-    for (int r = 0; r < 2; ++r)
-        for (int t = 1; t <= 3; ++t)
-            for (int d = 1; d <= 2; ++d)
-                scores.push_back(10 * d + t + (r == 0 ? -0.5 : 0.5));
-    return scores;
-}
 
 // `Windows` is the shared windows' state, or a program's extension of it,
 // with a `Navigator` that records the ways the windows take.
@@ -51,40 +40,18 @@ protected:
         settle();
     }
 
-    static ProgramProfile profile()
-    {
-        ProgramProfile p;
-        p.programName = QStringLiteral("Tesselin");
-        p.settingsApplication = QStringLiteral("Tesselin_Setup");
-        p.helpFileName = QStringLiteral("Tesselin.html");
-        return p;
-    }
+    static ProgramProfile profile() { return resultswindows::Profile(); }
 
-    static void settle()
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { resultswindows::Settle(); }
 
     // A design as the data grid accepts it: levels, full names (cut to
     // their first letter, as an analysis uses them) and scores in grid
     // order, factor 1 cycling fastest.
     void setProblem(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores)
     {
-        Design& d = engine.design;
-        d.NumFactors = int(levels.size());
-        d.NumScores = 1;
-        d.NamesShortened = false;
-        for (int f = 1; f <= d.NumFactors; ++f) {
-            const QString& name = names[f - 1];
-            d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = levels[size_t(f - 1)];
-            d.FullFactorNames[size_t(f)] = name;
-            engine.analysis.SavedFullFactorNames[size_t(f)] = name;
-            d.FactorNames[size_t(f)] = name.left(1);
-            d.NamesShortened = d.NamesShortened || name.size() > 1;
-            d.NumScores *= levels[size_t(f - 1)];
-        }
-        d.DesignScoreCount = d.NumScores;
+        resultswindows::SetDesign(engine.design, levels, names);
+        for (int f = 1; f <= int(levels.size()); ++f)
+            engine.analysis.SavedFullFactorNames[size_t(f)] = names[f - 1];
         engine.scores.Scores = scores;
         FillCellsFromScores(engine);
     }
@@ -106,19 +73,7 @@ protected:
     }
 
     // The pair list, by factor numbers; the first pair on show.
-    void pairs(const QList<std::pair<int, int>>& list)
-    {
-        windows.PairFirstFactors = {0};
-        windows.PairSecondFactors = {0};
-        for (const auto& [first, second] : list) {
-            windows.PairFirstFactors.push_back(first);
-            windows.PairSecondFactors.push_back(second);
-        }
-        shell.results.NumSelectedItems = int(list.size());
-        windows.CurrentPairIndex = 1;
-        windows.AbscissaFactor = list.first().first;
-        windows.CurveFactor = list.first().second;
-    }
+    void pairs(const QList<std::pair<int, int>>& list) { resultswindows::ListPairs(windows, shell, list); }
 
     // Dose x Time x Reps of groupScores(), the group analysed under the
     // label "Exp", its Dose x Time pair listed.
