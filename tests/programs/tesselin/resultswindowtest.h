@@ -22,6 +22,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // D (2 levels) x T (3) x R (2) in grid order: cell (d, t) has mean
 // 10 d + t, replicates at the mean -0.5 and +0.5.
 inline std::vector<double> groupScores()
@@ -143,3 +145,5 @@ protected:
 };
 
 using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;
+
+}  // namespace tesselin
