@@ -22,6 +22,8 @@
 
 #include <random>
 
+using namespace tesselin;
+
 namespace {
 
 const std::vector<int> kLevels{2, 2, 2, 4, 7, 73};

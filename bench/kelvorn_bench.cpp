@@ -17,6 +17,8 @@
 
 #include <bit>
 
+using namespace tesselin;
+
 namespace {
 
 const std::vector<int> kLevels = {2, 2, 2, 4, 7, 73};

@@ -9,7 +9,7 @@
 
 inline std::vector<double> LimitScores()
 {
-    std::vector<double> scores(static_cast<size_t>(kMaxScores));
+    std::vector<double> scores(static_cast<size_t>(tesselin::kMaxScores));
     std::mt19937 random(1);
     std::normal_distribution<double> score(500.0, 80.0);
     for (double& x : scores)

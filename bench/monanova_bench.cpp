@@ -15,6 +15,8 @@
 #include <cmath>
 #include <random>
 
+using namespace tesselin;
+
 namespace {
 
 EngineState loaded()

@@ -1,5 +1,7 @@
 #include "programs/tesselin/anovalisting.h"
 
+namespace tesselin {
+
 AnovaListing AnovaListingFrom(const EngineState& state)
 {
     AnovaListing t;
@@ -26,3 +28,5 @@ AnovaListing AnovaListingFrom(const EngineState& state)
                 + n.NestingFactorNames.value(l);
     return t;
 }
+
+}  // namespace tesselin

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 const QString kTransformationNote = QStringLiteral("** For above sources,");
@@ -212,3 +214,5 @@ QString AnovaClipboardText(const QString& heading, const EngineState& state,
         text += clipboardRow(ShownAnovaRow(t, row, r.AnovaRowCount, options), sourceWidth);
     return text;
 }
+
+}  // namespace tesselin

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tesselin {
+
 struct TableTextOptions {
     int decimals = 2;  // the table's AnovaDecimals
     bool showSmallFs = false;  // F ratios below 1 as numbers, not "<1"
@@ -66,3 +68,5 @@ QStringList WindowLegendLines(const EngineState& state);
 // widest source. `heading` is the caption the window shows above the table.
 QString AnovaClipboardText(const QString& heading, const EngineState& state,
                            const QStringList& nestingStatements, const TableTextOptions& options);
+
+}  // namespace tesselin

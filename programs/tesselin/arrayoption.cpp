@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+namespace tesselin {
+
 QRadioButton* ArrayOption(QWidget* frame, const QString& caption, const char* array, int index)
 {
     auto* button = new QRadioButton(caption, frame);
@@ -9,3 +11,5 @@ QRadioButton* ArrayOption(QWidget* frame, const QString& caption, const char* ar
     button->setAutoExclusive(true);
     return button;
 }
+
+}  // namespace tesselin

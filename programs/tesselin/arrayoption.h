@@ -8,4 +8,8 @@
 class QRadioButton;
 class QWidget;
 
+namespace tesselin {
+
 QRadioButton* ArrayOption(QWidget* frame, const QString& caption, const char* array, int index);
+
+}  // namespace tesselin

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLineEdit>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips; the layout converts them for the screen.
@@ -78,3 +80,5 @@ void Form1::Form_Load()
     showRecentFiles();
     Text4->setFocus();
 }
+
+}  // namespace tesselin

@@ -6,6 +6,8 @@
 
 #include "common/shell/startwindow.h"
 
+namespace tesselin {
+
 struct TesselinProgram;
 
 class Form1 : public StartWindow {
@@ -49,3 +51,5 @@ private:
 
     TesselinProgram& program_;
 };
+
+}  // namespace tesselin

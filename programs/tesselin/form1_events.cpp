@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tesselin {
+
 void Form1::factorAnswered()
 {
     Labelsitem->setEnabled(false);
@@ -52,4 +54,4 @@ void Form1::StartOverButton_Click()
     Labelsitem->setEnabled(true);
 }
 
-
+}  // namespace tesselin

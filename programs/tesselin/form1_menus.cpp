@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -151,3 +153,5 @@ void Form1::PurposeItem_Click()
                           + QString::fromLatin1(kPurpose2),
                       OKOnly | Information, QStringLiteral("Purpose"));
 }
+
+}  // namespace tesselin

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips; the controls in a frame are placed in it.
@@ -259,3 +261,5 @@ void Form3::setFrame2Enabled(bool enabled)
     for (QRadioButton* b : Designate)
         b->setEnabled(enabled);
 }
+
+}  // namespace tesselin

@@ -21,8 +21,11 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class Shell;
-struct TesselinWindows;
 struct Design;
+
+namespace tesselin {
+
+struct TesselinWindows;
 struct EngineState;
 struct TesselinProgram;
 
@@ -154,3 +157,5 @@ void ResetDesignSpecification(TesselinProgram& program);
 // nothing when the names are cut already; NamesShortened is set when some
 // name was longer than its letter.
 void ShortenFactorNames(EngineState& engine);
+
+}  // namespace tesselin

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -220,3 +222,5 @@ void Form3::nestingDialogClosed(bool accepted)
     }
     show();
 }
+
+}  // namespace tesselin

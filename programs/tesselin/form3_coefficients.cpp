@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -142,3 +144,5 @@ void Form3::Geomeans_Click()
 {
     Coefftype_Click(0);
 }
+
+}  // namespace tesselin

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+namespace tesselin {
+
 void Form3::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -78,3 +80,5 @@ void ShortenFactorNames(EngineState& engine)
     for (int f = 1; f <= d.NumFactors; ++f)
         engine.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
 }
+
+}  // namespace tesselin

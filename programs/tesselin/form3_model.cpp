@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -271,3 +273,5 @@ void Form3::additivityChoice(int index)
         break;
     }
 }
+
+}  // namespace tesselin

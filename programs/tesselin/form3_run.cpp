@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tesselin {
+
 namespace {
 
 // A working score as the grid shows it, without the zero before the
@@ -254,3 +256,5 @@ void Form3::ClearSettings_Click()
     CancelButton->setText(QStringLiteral("&Return to Grid"));
     resetChoices(program_, false);
 }
+
+}  // namespace tesselin

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 
+namespace tesselin {
 
 namespace {
 
@@ -275,3 +276,5 @@ Form6* ShowTableWindow(TesselinWindows& windows)
     form->activateWindow();
     return form;
 }
+
+}  // namespace tesselin

@@ -18,8 +18,11 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class Shell;
-struct TesselinWindows;
 struct AnovaTableView;
+
+namespace tesselin {
+
+struct TesselinWindows;
 struct EngineState;
 
 class Form6 : public ProgramWindow {
@@ -142,3 +145,5 @@ private:
 // Shows the table of the last analysis in a newly loaded table window (one
 // loaded before is unloaded).
 Form6* ShowTableWindow(TesselinWindows& windows);
+
+}  // namespace tesselin

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace tesselin {
+
 void Form6::KelvornButton_Click()
 {
     using namespace MsgBoxStyle;
@@ -74,3 +76,5 @@ void Form6::KelvornButton_Click()
     if (!outcome.title.isEmpty())
         prompter().MsgBox(outcome.text, OKOnly | (outcome.critical ? Critical : Information), outcome.title);
 }
+
+}  // namespace tesselin

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace tesselin {
+
 void Form6::Copyitem_Click()
 {
     CopyTextToClipboard(this, [&] {
@@ -126,3 +128,5 @@ AnovaTableView Form6::tableView() const
     view.NumScores = engine_.design.NumScores;
     return view;
 }
+
+}  // namespace tesselin

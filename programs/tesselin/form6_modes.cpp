@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips, before the analysis mode moves the buttons.
@@ -149,3 +151,5 @@ void Form6::setButtonsForMode()
         }
     }
 }
+
+}  // namespace tesselin

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace tesselin {
+
 namespace {
 
 const QString kNextSubject = QStringLiteral("&Next Subject");
@@ -86,7 +88,6 @@ void Form6::newProblem()
         return;
     windows_.navigator.showStartWindow();
 }
-
 
 void Form6::nextSubject()
 {
@@ -254,3 +255,5 @@ void Form6::Timer1_Timer()
     if (LegendWasVisible)
         Label2->show();
 }
+
+}  // namespace tesselin

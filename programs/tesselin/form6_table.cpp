@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 void Form6::showLegend(bool withNesting)
 {
     QStringList lines = WindowLegendLines(engine_);
@@ -94,3 +96,5 @@ void Form6::placeLegendAndGrid()
     for (int c = 1; c <= 5; ++c)
         Grid2->setColWidth(c, CLng(halves[c - 1] * h * factor));
 }
+
+}  // namespace tesselin

@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips.
@@ -254,3 +256,5 @@ Form7* ShowScaleValuesWindow(TesselinWindows& windows)
     form->activateWindow();
     return form;
 }
+
+}  // namespace tesselin

@@ -22,6 +22,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class Shell;
+
+namespace tesselin {
+
 struct EngineState;
 struct TesselinWindows;
 
@@ -147,3 +150,5 @@ private:
 // chose. When the values cannot be computed the user has been told why, the
 // design window comes back and the result is null.
 Form7* ShowScaleValuesWindow(TesselinWindows& windows);
+
+}  // namespace tesselin

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 
+namespace tesselin {
+
 namespace {
 
 // The clipboard text: the problem label when there is one, the two
@@ -130,3 +132,5 @@ bool Form7::writeValuesToWord(bool existingDocument)
     }
     return chosen;
 }
+
+}  // namespace tesselin

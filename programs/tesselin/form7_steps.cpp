@@ -18,6 +18,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -580,3 +582,5 @@ void Form7::showRescaledValues()
         Grid3->setTextMatrix(level, 2, FormatNumber(value, 2, false));
     }
 }
+
+}  // namespace tesselin

@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips.
@@ -230,3 +232,5 @@ void EnterCoefficients(TesselinWindows& windows)
     if (form && windows.shell.windows.isLoaded(form))
         loop.exec();
 }
+
+}  // namespace tesselin

@@ -16,6 +16,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class Shell;
+
+namespace tesselin {
+
 struct EngineState;
 struct TesselinWindows;
 
@@ -89,3 +92,5 @@ private:
 
 // Opens the coefficient entry window and returns when it has closed.
 void EnterCoefficients(TesselinWindows& windows);
+
+}  // namespace tesselin

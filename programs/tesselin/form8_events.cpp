@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -216,3 +218,5 @@ void Form8::ReturnButton_Click()
     }
     leave(false);
 }
+
+}  // namespace tesselin

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -368,3 +370,5 @@ Kelvorn* ShowKelvornWindow(TesselinProgram& program)
     window->activateWindow();
     return window;
 }
+
+}  // namespace tesselin

@@ -18,6 +18,9 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class Shell;
+
+namespace tesselin {
+
 struct EngineState;
 struct TesselinProgram;
 struct TesselinWindows;
@@ -78,3 +81,5 @@ private:
 
 // Loads the window afresh and shows it.
 Kelvorn* ShowKelvornWindow(TesselinProgram& program);
+
+}  // namespace tesselin

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 // Designed positions in twips.
@@ -308,3 +310,5 @@ KelvornGraph* ShowKelvornGraph(Shell& shell, TransformationGraphContent content)
     window->activateWindow();
     return window;
 }
+
+}  // namespace tesselin

@@ -24,6 +24,8 @@ class QMenu;
 class QPushButton;
 class Shell;
 
+namespace tesselin {
+
 // What the graph shows and writes. The two vectors hold the same scores in
 // the same order.
 struct TransformationGraphContent {
@@ -173,3 +175,5 @@ private:
 // Loads the window afresh (one loaded before is unloaded) and shows it
 // without waiting.
 KelvornGraph* ShowKelvornGraph(Shell& shell, TransformationGraphContent content);
+
+}  // namespace tesselin

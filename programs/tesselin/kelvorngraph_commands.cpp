@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tesselin {
+
 namespace {
 
 // The errors of a clipboard that another program holds.
@@ -147,3 +149,5 @@ void KelvornGraph::Saveitem_Click()
     SaveTransformedValuesAs(shell_, content_.ValuesExtension, content_.TransformedScores,
                             int(content_.TransformedScores.size()));
 }
+
+}  // namespace tesselin

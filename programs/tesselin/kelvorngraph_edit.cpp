@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 constexpr int kDraw = 2;
@@ -100,3 +102,5 @@ void KelvornGraph::adjustmarkeritem_Click()
     handOver.MarkerSize = int(std::lround(Chart1->get(SymbolSize).toDouble()));
     AdjustChartSeries(shell_, handOver);
 }
+
+}  // namespace tesselin

@@ -6,9 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    TesselinProgram program;
+    tesselin::TesselinProgram program;
     return RunProgram(argc, argv, QStringLiteral("Tesselin"), [&](const QString& folder) {
-        Main(program, folder);
+        tesselin::Main(program, folder);
         return static_cast<QWidget*>(program.form1.data());
     });
 }

@@ -25,6 +25,8 @@
 
 #include <map>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -351,3 +353,5 @@ Monanova* ShowMonanovaWindow(TesselinProgram& program)
     window->activateWindow();
     return window;
 }
+
+}  // namespace tesselin

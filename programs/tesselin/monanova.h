@@ -21,6 +21,9 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class Shell;
+
+namespace tesselin {
+
 struct EngineState;
 struct TesselinProgram;
 struct TesselinWindows;
@@ -95,3 +98,5 @@ private:
 // Shows the window: the loaded one with its state when it only hid itself,
 // else a new one with the defaults.
 Monanova* ShowMonanovaWindow(TesselinProgram& program);
+
+}  // namespace tesselin

@@ -21,6 +21,8 @@
 
 #include <QPushButton>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -229,3 +231,5 @@ void Monanova::CancelButton_Click()
     shell_.windows.unload(this);
     windows_.navigator.showDesignWindow();
 }
+
+}  // namespace tesselin

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace tesselin {
+
 namespace {
 
 constexpr ControlPlace kPlaces[] = {
@@ -100,3 +102,5 @@ void NestSel::CancelButton_Click()
     program_.engine.analysis.IsNested = false;
     leave(false);
 }
+
+}  // namespace tesselin

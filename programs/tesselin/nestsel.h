@@ -6,6 +6,8 @@
 
 #include "common/shell/selectiondialog.h"
 
+namespace tesselin {
+
 struct TesselinProgram;
 
 class NestSel : public SelectionDialog {
@@ -20,3 +22,5 @@ public:
 private:
     TesselinProgram& program_;
 };
+
+}  // namespace tesselin

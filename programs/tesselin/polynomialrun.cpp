@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -146,3 +148,5 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
     RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }
+
+}  // namespace tesselin

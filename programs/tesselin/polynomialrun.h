@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace tesselin {
+
 struct EngineState;
 struct TesselinWindows;
 
@@ -38,3 +40,5 @@ TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::
 // questions: the table window closed, the whole design and the original
 // scores back, and the data grid shown.
 void ReturnToGridAfterAbort(TesselinWindows& windows);
+
+}  // namespace tesselin

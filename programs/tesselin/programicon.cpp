@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace tesselin {
+
 QIcon TesselinIcon()
 {
     constexpr int kSize = 64;
@@ -18,3 +20,5 @@ QIcon TesselinIcon()
                              colours[(row + 2 * col) % 3]);
     return QIcon(pixmap);
 }
+
+}  // namespace tesselin

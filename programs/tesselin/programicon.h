@@ -3,4 +3,8 @@
 
 #include <QIcon>
 
+namespace tesselin {
+
 QIcon TesselinIcon();
+
+}  // namespace tesselin

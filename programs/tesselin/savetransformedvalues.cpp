@@ -6,6 +6,8 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/transformedvalues.h"
 
+namespace tesselin {
+
 bool SaveTransformedValuesAs(Shell& shell, const QString& extension, const std::vector<double>& values,
                              int count)
 {
@@ -38,3 +40,5 @@ void ReportTransformedValuesFailure(const QString& title, const QString& path, c
                           + QStringLiteral(".  ") + reason,
                       MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, title);
 }
+
+}  // namespace tesselin

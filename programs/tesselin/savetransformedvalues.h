@@ -10,6 +10,8 @@
 
 class Shell;
 
+namespace tesselin {
+
 // Asks for the file in the save dialog of transformed-values files (the
 // name of the data file with `extension` proposed, "Mon" files listed for
 // the monotone transformation, "F??" files otherwise) and writes the first
@@ -22,3 +24,5 @@ bool SaveTransformedValuesAs(Shell& shell, const QString& extension, const std::
 
 // The message after a failed save or append, titled `title`.
 void ReportTransformedValuesFailure(const QString& title, const QString& path, const QString& reason);
+
+}  // namespace tesselin

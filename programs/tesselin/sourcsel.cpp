@@ -15,6 +15,8 @@
 #include <bit>
 #include <functional>
 
+namespace tesselin {
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -208,3 +210,5 @@ void SourcSel::CancelButton_Click()
     engine_.transform.SourcesToReduceCount = 0;
     leave(false);
 }
+
+}  // namespace tesselin

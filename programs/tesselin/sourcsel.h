@@ -12,6 +12,8 @@
 
 #include <QList>
 
+namespace tesselin {
+
 struct EngineState;
 struct TesselinProgram;
 
@@ -52,3 +54,5 @@ private:
     bool monanova_ = false;
     QList<ReducibleSource> items_;  // the items after the first
 };
+
+}  // namespace tesselin

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 void TesselinAnalysis::loadScores()
 {
     // Adjusted scores replace the values of the working array in place; the
@@ -120,3 +122,5 @@ PlotContext TesselinAnalysis::plotContext() const
     }
     return context;
 }
+
+}  // namespace tesselin

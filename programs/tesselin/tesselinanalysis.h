@@ -7,6 +7,8 @@
 #include "common/problem/analysis.h"
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 class TesselinAnalysis : public Analysis {
 public:
     explicit TesselinAnalysis(EngineState& state) : state_(state) {}
@@ -28,3 +30,5 @@ private:
 
     EngineState& state_;
 };
+
+}  // namespace tesselin

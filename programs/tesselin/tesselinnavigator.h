@@ -7,6 +7,8 @@
 #include "common/plot/plotnavigator.h"
 #include "common/results/resultsnavigator.h"
 
+namespace tesselin {
+
 class TesselinNavigator : public DataEntryNavigator, public ResultsNavigator, public PlotNavigator {
 public:
     // The grid and the analysis windows go to the same start window.
@@ -26,3 +28,5 @@ public:
     // runs the engine itself.
     virtual void runPolynomialTransformation() = 0;
 };
+
+}  // namespace tesselin

@@ -4,6 +4,8 @@
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 
+namespace tesselin {
+
 TesselinProgram::TesselinProgram() : shell(TesselinProfile())
 {
     shell.resetProgramState = [this] { ResetTesselinAnalysis(engine, shell.preferences); };
@@ -51,3 +53,5 @@ void Main(TesselinProgram& program, const QString& programFolder)
     StartShell(program.shell, programFolder);
     program.showStartWindow();
 }
+
+}  // namespace tesselin

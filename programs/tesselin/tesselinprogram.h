@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+namespace tesselin {
+
 class Form1;
 struct TesselinProgram;
 
@@ -82,3 +84,5 @@ void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences);
 
 // The program's start-up: the shell's start-up steps, then the start window.
 void Main(TesselinProgram& program, const QString& programFolder);
+
+}  // namespace tesselin

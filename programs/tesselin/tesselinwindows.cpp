@@ -3,9 +3,13 @@
 #include "common/problem/factornames.h"
 #include "programs/tesselin/engine/workingcells.h"
 
+namespace tesselin {
+
 void RestoreDesignAfterAnalysis(EngineState& engine)
 {
     RestoreSubjectsFactor(engine);
     RestoreFactorNames(engine.design);
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
 }
+
+}  // namespace tesselin

@@ -10,6 +10,8 @@
 #include "programs/tesselin/tesselinanalysis.h"
 #include "programs/tesselin/tesselinnavigator.h"
 
+namespace tesselin {
+
 struct TesselinWindows : AnalysisWindows {
     TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis,
                     TesselinNavigator& navigator)
@@ -37,3 +39,4 @@ struct TesselinWindows : AnalysisWindows {
 // without the analysis's suffix.
 void RestoreDesignAfterAnalysis(EngineState& engine);
 
+}  // namespace tesselin

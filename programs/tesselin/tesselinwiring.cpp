@@ -19,6 +19,8 @@
 
 #include <QPushButton>
 
+namespace tesselin {
+
 void TesselinWiring::showStartWindow()
 {
     program_.showStartWindow();
@@ -132,3 +134,5 @@ void TesselinWiring::runPolynomialTransformation()
 {
     RunPolynomialRun(program_.analysisWindows);
 }
+
+}  // namespace tesselin

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+namespace tesselin {
+
 namespace {
 
 QByteArray linesOf(const std::vector<double>& values, int count, bool rounded)
@@ -103,3 +105,5 @@ void AppendTransformedValues(const QString& path, const std::vector<double>& val
     file.close();
     WriteFileAtomically(path, old + bytes);
 }
+
+}  // namespace tesselin

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // The extension the save proposes: "F" and the polynomial degree in two
 // digits ("F05", "F12") for the polynomial transformation, "Mon" for the
 // monotone one (which wins when both are set).
@@ -45,3 +47,5 @@ QString TransformedValueLine(double value);
 // for an append 53 when the file itself is gone.
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count);
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count);
+
+}  // namespace tesselin

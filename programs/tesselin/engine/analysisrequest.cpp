@@ -13,8 +13,9 @@
 #include <set>
 #include <utility>
 
-namespace {
+namespace tesselin {
 
+namespace {
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -273,3 +274,5 @@ AnalysisTable TableOf(const AnovaResults& results)
     table.aborted = results.AbortAnalysis;
     return table;
 }
+
+}  // namespace tesselin

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // Factor `nested` (the Subjects factor) is nested under factor `nesting`;
 // factors are numbered from 1 in the order of `levels`.
 struct NestingDeclaration {
@@ -92,3 +94,5 @@ AnalysisTable RunAnalysis(EngineState& state);
 
 // The table that `results` holds.
 AnalysisTable TableOf(const AnovaResults& results);
+
+}  // namespace tesselin

@@ -5,6 +5,8 @@
 #include "programs/tesselin/engine/nesting.h"
 #include "programs/tesselin/engine/workingcells.h"
 
+namespace tesselin {
+
 bool PrepareAnalysis(EngineState& state)
 {
     AnalysisSpec& a = state.analysis;
@@ -73,3 +75,5 @@ void StepToFirstSubject(EngineState& state)
         RestoreWorkingScores(state);  // the untransformed scores
     TakeOutSubject(state, 1);
 }
+
+}  // namespace tesselin

@@ -8,6 +8,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // Prepares the analysis the user chose: for individual subjects the first
 // subject's slice (ProblemLabel + "  Subject 1"); for the group the Subjects
 // factor's error terms (ProblemLabel + "  Group", the nesting lists for the
@@ -32,3 +34,5 @@ void StepToGroup(EngineState& state);
 // The whole design back, the scores before any transformation toward
 // additivity, and the first subject's slice with the Replicates error terms.
 void StepToFirstSubject(EngineState& state);
+
+}  // namespace tesselin

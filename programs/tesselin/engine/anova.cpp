@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 const char kWithinZeroPrompt[] =
@@ -213,3 +215,5 @@ void ComputeAnova(EngineState& state)
     if (state.transform.KelvornActive)
         AppendTransformationRows(state);
 }
+
+}  // namespace tesselin

@@ -3,6 +3,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // Builds state.results.AnovaTable from the working cell array and the
 // analysis choices: a row per source with df, SS and MS, the error
 // rows of the analysis mode, F ratios and p values, and "Total".
@@ -21,3 +23,5 @@ void ComputeAnova(EngineState& state);
 // Source label of the factors in `mask` (bit f-1 for factor f): their
 // one-letter names joined by "x" in factor order ("AxB").
 QString SourceLabel(const Design& design, unsigned mask);
+
+}  // namespace tesselin

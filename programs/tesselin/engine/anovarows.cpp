@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace tesselin {
+
 bool AskUndefinedFRatio(AnovaResults& results, const QString& prompt)
 {
     busyPointer().showDefault();
@@ -128,3 +130,5 @@ void TableRows::testAgainst(int row, int errorRow)
     t.clearCell(AnovaGrid::F, errorRow);
     t.clearCell(AnovaGrid::P, errorRow);
 }
+
+}  // namespace tesselin

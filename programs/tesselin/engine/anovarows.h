@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // True when an error mean square is too small to divide by: zero by the
 // suite's shared test (stats::IsZeroShare) against the sum of squares about
 // the grand mean (results.TotalSS), so the same data give the same F tests
@@ -69,3 +71,5 @@ private:
     EngineState& state_;
     const stats::SourceSums& sums_;
 };
+
+}  // namespace tesselin

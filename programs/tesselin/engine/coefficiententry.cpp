@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 constexpr double kSumTolerance = 0.00001;
@@ -115,3 +117,5 @@ void StoreEnteredCoefficients(EngineState& state, const EnteredCoefficientSets& 
             copyInto(a.GroupCoefficients[size_t(f)], scaled[size_t(f)], levels);
     }
 }
+
+}  // namespace tesselin

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace tesselin {
+
 // Why a set of typed coefficients is refused.
 enum class CoefficientSetCheck {
     Accepted,
@@ -46,3 +48,5 @@ using EnteredCoefficientSets = std::array<std::vector<std::vector<double>>, kFac
 // missing, or all zero, is refused with BasicError::SubscriptOutOfRange or
 // BasicError::DivisionByZero before any table changes.
 void StoreEnteredCoefficients(EngineState& state, const EnteredCoefficientSets& sets);
+
+}  // namespace tesselin

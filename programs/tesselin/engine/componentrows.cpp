@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 std::vector<int> factorsOf(unsigned mask, int factorCount)
@@ -288,3 +290,5 @@ bool ComponentRows::completeResiduals()
     residualErrorRows_.clear();
     return true;
 }
+
+}  // namespace tesselin

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // The name of polynomial component c (1 "Linear", 2 "Quad" ... 9 "Nonic");
 // higher components, which only factors of more than ten levels have, are
 // "Deg10", "Deg11" ...
@@ -49,3 +51,5 @@ private:
     EngineState& state_;
     std::vector<int> residualErrorRows_;
 };
+
+}  // namespace tesselin

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <utility>
 
+namespace tesselin {
+
 namespace {
 
 using ComponentSet = std::vector<std::pair<int, int>>;
@@ -238,3 +240,5 @@ void NestedTable::relabelComponentErrorRows()
         }
     }
 }
+
+}  // namespace tesselin

@@ -8,6 +8,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // Replaces factor `factor`'s levels in the working cell array by two
 // weighted sums of them: level 1 the sum with weights sqrt 2 x the positive
 // part of the component's coefficients, level 2 with sqrt 2 x the negative
@@ -21,3 +23,5 @@ void ApplyComponentContrast(EngineState& state, int factor, int component);
 // changed. Stops after a run in which the user chose to return to the data
 // entry grid (AbortAnalysis set); the caller then goes back to the grid.
 void RunComponentAnalyses(EngineState& state);
+
+}  // namespace tesselin

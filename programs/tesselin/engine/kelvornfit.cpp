@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 // Relative size below which an inner product of two contrasts counts as
@@ -457,3 +459,5 @@ std::optional<KelvornRefusal> TransformScores(const EngineState& state, const Po
     transformed = std::move(out);
     return std::nullopt;
 }
+
+}  // namespace tesselin

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace tesselin {
+
 // The orthogonal polynomials on the equally spaced levels 1..L (L >= 2):
 // table[n][i] is the polynomial of degree n (0..L-1) at level i (1..L),
 // scaled to 1 at the first level; row 0 is the constant 1, column 0 is
@@ -76,3 +78,5 @@ std::optional<KelvornRefusal> FitPolynomialCoefficients(EngineState& state, int 
 // left as it was.
 std::optional<KelvornRefusal> TransformScores(const EngineState& state, const PolynomialFit& fit,
                                               std::vector<double>& transformed);
+
+}  // namespace tesselin

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 // The polynomial degree the rules 1 and 2 try at most in a run.
@@ -217,3 +219,5 @@ KelvornOutcome NextKelvornStep(EngineState& state)
                        true);
     return {KelvornEnd::Continue};
 }
+
+}  // namespace tesselin

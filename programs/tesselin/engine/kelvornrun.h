@@ -18,6 +18,8 @@
 
 #include <QString>
 
+namespace tesselin {
+
 // How a run or a step ended.
 enum class KelvornEnd {
     NothingRun,       // no analysis was chosen
@@ -62,3 +64,5 @@ KelvornOutcome RunPolynomialTransformation(EngineState& state, bool showEachStep
 // computed. A degree whose polynomial cannot be fitted leaves the scores,
 // the coefficients and the table of the degree before.
 KelvornOutcome NextKelvornStep(EngineState& state);
+
+}  // namespace tesselin

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tesselin {
+
 // The scores of one run as flat vectors and the working copy of the cell
 // array that puts the Replicates and Subjects factors outermost.
 struct KelvornVectors {
@@ -60,3 +62,5 @@ struct KelvornModel {
     // computed for the degrees reached so far.
     std::vector<std::vector<double>> Projection;
 };
+
+}  // namespace tesselin

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace tesselin {
+
 namespace {
 
 // Strides of a grid-order table: the first dimension fastest.
@@ -134,3 +136,5 @@ void PrepareScoreVectors(EngineState& state)
     const int subjects = IsFactor(a.SubjectsFactor) ? d.FactorLevels[size_t(a.SubjectsFactor)] : 1;
     v.SubstantiveCellCount = d.NumScores / (replicates * subjects);
 }
+
+}  // namespace tesselin

@@ -6,6 +6,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // Copies the working cell array (NumFactors dimensions, 2 to 6) into
 // vectors.OriginalScores and transform.TransformedScores, both in grid
 // order, and into the working copy, whose current order becomes the design
@@ -29,3 +31,5 @@ void ReorderScores(EngineState& state);
 // then the Subjects factor moved outermost, the substantive factors' level
 // counts, ReorderScores and SubstantiveCellCount.
 void PrepareScoreVectors(EngineState& state);
+
+}  // namespace tesselin

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tesselin {
+
 namespace {
 
 [[noreturn]] void refuse()
@@ -102,3 +104,5 @@ void FactorMeans(EngineState& state, int factor, int geometric)
         m.OneFactorMeans[size_t(f)] = sum / double(combinations);
     }
 }
+
+}  // namespace tesselin

@@ -12,6 +12,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // PairTotals.at({a, b}): the total of the cells with factor `first` at level
 // a and `second` at level b; PairMeans.at({a, b}) that total divided by the
 // number of cells behind it. With `second` absent, b runs over one level.
@@ -31,3 +33,5 @@ void TwoWayMeans(EngineState& state, int first, int second);
 // gives a geometric mean of 0; a negative cell has none and is refused with
 // error 5, "Invalid procedure call or argument".
 void FactorMeans(EngineState& state, int factor, int geometric);
+
+}  // namespace tesselin

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace tesselin {
+
 namespace {
 
 // Differences below this count as none: tied data, a vanished stress or
@@ -338,3 +340,5 @@ void ResetMonanovaRun(MonanovaRun& run)
 {
     run = MonanovaRun{};
 }
+
+}  // namespace tesselin

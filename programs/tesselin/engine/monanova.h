@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tesselin {
+
 // The stopping parameters the user sets in the window.
 struct MonanovaParameters {
     double MinimumStress = 0.01;       // 0 < value < 1
@@ -97,3 +99,5 @@ MonanovaOutcome RunMonanova(MonanovaRun& run, const std::vector<double>& scores,
 
 // The run's state as the window's reset leaves it: stress 1, no cells.
 void ResetMonanovaRun(MonanovaRun& run);
+
+}  // namespace tesselin

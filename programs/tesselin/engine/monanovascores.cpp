@@ -2,6 +2,8 @@
 
 #include "programs/tesselin/engine/kelvornvectors.h"
 
+namespace tesselin {
+
 namespace {
 
 // Whether the user chose working factor f: the choice holds design
@@ -59,3 +61,5 @@ void PrepareMonanovaScores(EngineState& state)
     for (int l : v.SubstantiveFactors)
         v.SubstantiveCellCount *= l;
 }
+
+}  // namespace tesselin

@@ -4,6 +4,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // From the working cell array: OriginalScores and TransformedScores in grid
 // order; the Replicates factor, then the Subjects factor, then (with more
 // than two substantive factors and a choice other than "All") every
@@ -14,3 +16,5 @@
 // positions, the grid position of the same score, composed over every move.
 // Factors are matched to the choice by their design index.
 void PrepareMonanovaScores(EngineState& state);
+
+}  // namespace tesselin

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 const QString kErrorLabel = QStringLiteral("  Error +");
@@ -45,7 +47,6 @@ NestedTable::NestedTable(EngineState& state)
         id.kind = table_.rowKind(r);
     }
 }
-
 
 void NestedTable::poolInPlace()
 {
@@ -376,3 +377,5 @@ bool ApplyNesting(EngineState& state)
         return true;
     }
 }
+
+}  // namespace tesselin

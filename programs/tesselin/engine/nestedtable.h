@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // What moves when a row moves: its texts and what it shows. The error group
 // stays with the position unless a step says otherwise.
 struct Identity {
@@ -68,3 +70,4 @@ private:
     std::vector<Line> lines_;
 };
 
+}  // namespace tesselin

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace tesselin {
+
 namespace {
 
 // Appends to `list` the entries that add further declarations of the same
@@ -152,3 +154,5 @@ bool NestingListsApply(const EngineState& state)
     return n.NestingListCount > 0 && n.NestingBuiltForFactors == state.design.NumFactors
         && int(n.NestingSources.size()) == n.NestingListCount + 1;
 }
+
+}  // namespace tesselin

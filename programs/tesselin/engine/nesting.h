@@ -4,6 +4,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // The bit of factor `factor` (from 1) in a set of factors; 0 for a number
 // that names no factor.
 inline unsigned FactorBit(int factor)
@@ -33,3 +35,5 @@ bool NestingListsApply(const EngineState& state);
 // pools rows. Returns false when the user stopped the analysis at an
 // "Undefined F-ratio!" question (NestingAborted and AbortAnalysis set).
 bool ApplyNesting(EngineState& state);
+
+}  // namespace tesselin

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace tesselin {
+
 struct NestingState {
     // Declaration l (1..NestingCount) says that factor NestedFactors[l] is
     // nested under factor NestingFactors[l]; the names are those the nesting
@@ -44,3 +46,5 @@ struct NestingState {
     // the pairs in ascending factor order.
     std::map<std::vector<std::pair<int, int>>, int> ComponentRunIndex;
 };
+
+}  // namespace tesselin

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 constexpr double kTieStep = 0.00001;
@@ -230,3 +232,5 @@ void FillCoefficientTables(EngineState& state, CoefficientBasis basis, const Sca
             storeComponents(a.OrthoCoefficients, levels, a.SubjectCoefficients[size_t(s)][size_t(job.factor)]);
     }
 }
+
+}  // namespace tesselin

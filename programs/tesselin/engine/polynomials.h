@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // The orthonormal polynomials of degree 0 .. L - 1 evaluated at the level
 // values of factor CoefficientFactor (L = its FactorLevels), whatever their
 // spacing. Reads LevelValues[CoefficientFactor][1..L]; fills
@@ -63,3 +65,5 @@ struct ScaleValueTables {
 // Scale values missing for a factor that needs them are refused with
 // BasicError::SubscriptOutOfRange before any table changes.
 void FillCoefficientTables(EngineState& state, CoefficientBasis basis, const ScaleValueTables& scaleValues = {});
+
+}  // namespace tesselin

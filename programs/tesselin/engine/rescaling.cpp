@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tesselin {
+
 RescaleCheck CheckRescalePair(const std::vector<RescaleEntry>& entries,
                               const std::vector<double>& scaleValues, RescalePair& pair)
 {
@@ -42,3 +44,5 @@ int NextCoefficientDegree(int degree, int levels)
 {
     return degree + 1 <= levels - 1 ? degree + 1 : 0;
 }
+
+}  // namespace tesselin

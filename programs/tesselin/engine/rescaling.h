@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace tesselin {
+
 // A typed value and the level (from 1) that holds it.
 struct RescaleEntry {
     int level = 0;
@@ -59,3 +61,5 @@ std::optional<double> RescaledValue(const RescalePair& pair, const std::vector<d
 // `levels` levels: degree + 1 while the factor has that many components
 // (levels - 1 of them), else 0.
 int NextCoefficientDegree(int degree, int levels);
+
+}  // namespace tesselin

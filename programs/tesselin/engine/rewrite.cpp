@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 class Rewrite {
@@ -330,3 +332,5 @@ void AppendTransformationRows(EngineState& state)
         setFixed(row, coefficient(j), 11);
     }
 }
+
+}  // namespace tesselin

@@ -3,6 +3,8 @@
 
 #include "programs/tesselin/engine/state.h"
 
+namespace tesselin {
+
 // Marks the sources the transformation tries to reduce ("-" before the
 // label from degree 2 on), charges to them the d - 1 df that the
 // polynomial's free coefficients used, pools several such sources (and, in
@@ -18,3 +20,5 @@ void RewriteTableAfterTransformation(EngineState& state);
 // The rows after "Total" while the transformation is active: the proportion
 // of variance and the polynomial's coefficients.
 void AppendTransformationRows(EngineState& state);
+
+}  // namespace tesselin

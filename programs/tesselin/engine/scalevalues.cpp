@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tesselin {
+
 namespace {
 
 bool isFactor(const EngineState& state, int factor)
@@ -74,3 +76,5 @@ ScaleValueTables ComputeScaleValues(EngineState& state, bool geometric)
     }
     return tables;
 }
+
+}  // namespace tesselin

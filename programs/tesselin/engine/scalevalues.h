@@ -6,6 +6,8 @@
 
 #include "programs/tesselin/engine/polynomials.h"
 
+namespace tesselin {
+
 // With a Subjects factor: each subject's value of level i of factor f is
 // the mean of that subject's scores at level i; the group's value is the
 // mean of all scores at level i, or with `geometric` the average over the
@@ -20,3 +22,5 @@
 // score of zero or below is refused with BasicError 5 and a text that says
 // so, before anything is computed.
 ScaleValueTables ComputeScaleValues(EngineState& state, bool geometric);
+
+}  // namespace tesselin

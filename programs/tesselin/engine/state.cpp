@@ -2,6 +2,8 @@
 
 #include "platform/basicerror.h"
 
+namespace tesselin {
+
 namespace {
 
 template <typename State, typename Cells>
@@ -33,3 +35,5 @@ QString StepHeading(const EngineState& state)
 {
     return state.analysis.StepLabel.isEmpty() ? state.design.ProblemLabel : state.analysis.StepLabel;
 }
+
+}  // namespace tesselin

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tesselin {
+
 // The most factors a Tesselin design may have, and the most scores.
 constexpr int kMaxFactors = 6;
 constexpr int kMaxScores = 16352;
@@ -88,7 +90,7 @@ struct AnalysisSpec {
     ModelKind ModelType = ModelKind::Additive;
     bool DeviationTest = true;   // true: residual test, false: components test
     int MaxLevels = 0;
-    ::CoefficientBasis CoefficientBasis = ::CoefficientBasis::NotChosen;
+    tesselin::CoefficientBasis CoefficientBasis = tesselin::CoefficientBasis::NotChosen;
     bool UseGeometricMeans = false;
     std::array<QString, 10> ComponentNames{
         QString(), QStringLiteral("Linear"), QStringLiteral("Quad"), QStringLiteral("Cubic"),
@@ -134,7 +136,7 @@ struct TransformationState {
     bool MonanovaActive = false;
     bool KelvornAborted = false;
     int PolynomialDegree = 0;
-    ::StoppingRule StoppingRule = ::StoppingRule::NotChosen;
+    tesselin::StoppingRule StoppingRule = tesselin::StoppingRule::NotChosen;
     double CriterionValue = 0.0;
     std::vector<double> PolynomialCoefficients;  // 1..d, entry 0 unused
     std::vector<std::int32_t> MonanovaPermutation;  // 0-based grid positions
@@ -219,3 +221,5 @@ QString StepHeading(const EngineState& state);
 // The cell array whose dimension count is the current NumFactors (2..6).
 CellArray& WorkingCellArray(EngineState& state);
 const CellArray& WorkingCellArray(const EngineState& state);
+
+}  // namespace tesselin

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 
 const char kZeroFTitle[] = "Warning!!!";
@@ -40,3 +42,5 @@ double FProbability(double df1, double df2, double& f, bool& abortAnalysis)
     }
     return stats::FUpperTail(d1, d2, f);
 }
+
+}  // namespace tesselin

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tesselin {
+
 // Tesselin's F probability: the shared tail approximation
 // (stats::FUpperTail) behind its own zero-F question, which sends the user
 // back to the data entry grid.
@@ -10,3 +13,5 @@
 // A zero F ratio or zero degrees of freedom ask the user whether to go on
 // ("Warning!!!"): Yes gives p = 1; No sets `abortAnalysis` and gives 0.
 double FProbability(double df1, double df2, double& f, bool& abortAnalysis);
+
+}  // namespace tesselin

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace tesselin {
+
 namespace {
 
 [[noreturn]] void refuseCell()
@@ -271,3 +273,5 @@ void RestoreSubjectsFactor(EngineState& state)
     if (state.transform.KelvornActive || state.transform.MonanovaActive)
         RestoreWorkingScores(state);
 }
+
+}  // namespace tesselin

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // Allocates the design's cell array (NumFactors dimensions of FactorLevels)
 // and fills it from Scores, as the data grid does when it accepts the scores.
 void FillCellsFromScores(EngineState& state);
@@ -71,3 +73,5 @@ EngineState SubjectSlice(const EngineState& whole, int subject);
 // reloaded from the raw or adjusted scores. Does nothing when no subject is
 // taken out.
 void RestoreSubjectsFactor(EngineState& state);
+
+}  // namespace tesselin

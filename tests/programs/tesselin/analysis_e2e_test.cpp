@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 const QStringList kHeader{"Source", "df", "SS  ", "MS  ", "F  ", "  p  "};

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 struct ProblemParts {

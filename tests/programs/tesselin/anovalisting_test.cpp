@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+using namespace tesselin;
+
 namespace {
 
 // The lines of the listing as written, style marks taken out.

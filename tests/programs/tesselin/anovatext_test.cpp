@@ -14,8 +14,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using namespace tesselin;
 
+namespace {
 
 // A two-factor table with replicates, as the engine lays it out.
 EngineState handTable()

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <vector>
 
+namespace tesselin {
 
 class DesignTest : public TesselinTest {
 protected:
@@ -116,3 +117,5 @@ protected:
 
     Form3* form3 = nullptr;
 };
+
+}  // namespace tesselin

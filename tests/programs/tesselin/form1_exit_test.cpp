@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 // The save question as the data entry window asks it, with Cancel marking

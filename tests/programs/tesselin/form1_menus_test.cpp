@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace tesselin;
+
 namespace {
 
 void writeRecent(SettingsStore& store, int e, const QString& path, const QString& names,

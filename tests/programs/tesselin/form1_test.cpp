@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace tesselin;
+
 namespace {
 
 const QString kGenericA = QStringLiteral("A   (Click here to replace this generic factor name)");

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace tesselin;
+
 namespace {
 
 void writeRecentFile(SettingsStore& store, const QString& path, const QString& names,

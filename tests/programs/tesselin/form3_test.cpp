@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 const QString kSubjectsQuestion =

@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QLabel>
 
+using namespace tesselin;
+
 using namespace outputtest;
 
 namespace {

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace tesselin;
+
 namespace {
 
 // Subject s (1..3) of a design D x T x S x R: cell means m x s, replicates

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace tesselin;
+
 namespace {
 
 const QString kDone = QStringLiteral(" have been displayed.");

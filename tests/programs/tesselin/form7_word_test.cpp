@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+using namespace tesselin;
+
 namespace {
 
 const QString kEmptyParagraph = QStringLiteral("P:");

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace tesselin;
+
 namespace {
 
 const QString kInputError = QStringLiteral("Input Error!");

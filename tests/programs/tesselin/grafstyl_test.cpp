@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+using namespace tesselin;
+
 namespace {
 
 class GrafstylTest : public TwoWayPlotsTest {

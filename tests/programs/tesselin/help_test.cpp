@@ -6,6 +6,8 @@
 
 #include "tests/support/helptopics.h"
 
+using namespace tesselin;
+
 namespace {
 
 // The help file that the build puts beside the program.

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace tesselin;
+
 TEST_F(KelvornTest, TwoFactorsOpenWithTheInteractionChosen)
 {
     Kelvorn* kelvorn = openKelvorn(CurvedDesign(3, 4, 2, 0.3));

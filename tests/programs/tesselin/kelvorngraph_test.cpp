@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace tesselin;
+
 namespace {
 
 // A number as a printed list writes it after rounding to thousandths: a

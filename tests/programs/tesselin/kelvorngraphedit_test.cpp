@@ -23,6 +23,8 @@
 #include <array>
 #include <iterator>
 
+using namespace tesselin;
+
 namespace {
 
 // Whether the graph draws a text that reads `text`; the chart letters its

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // Whether a pixel shows the points' colour: blue (one point per score) or
 // red (averaged ties).
 inline bool isPointColour(const QColor& c, bool blue)
@@ -66,3 +68,5 @@ protected:
 
     const TwoWay design_ = CurvedDesign(3, 4, 2, 0.3);
 };
+
+}  // namespace tesselin

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tesselin {
+
 class KelvornTest : public DesignTest {
 protected:
     // The design window on A x B with replicates, the group analysed under
@@ -52,3 +54,4 @@ protected:
     }
 };
 
+}  // namespace tesselin

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 class LabelerTest : public TesselinTest {

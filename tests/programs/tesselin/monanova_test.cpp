@@ -28,6 +28,8 @@
 #include <functional>
 #include <set>
 
+using namespace tesselin;
+
 TEST_F(MonanovaTest, OpensWithTheDefaultsFromTheDesignWindow)
 {
     Monanova* m = openMonanova(3, 3, 2, gridScores(3, 3, 2, additiveScore));

@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+namespace tesselin {
+
 // Scores in grid order (factor 1 fastest) of levels[0] x levels[1] x r.
 inline std::vector<double> gridScores(int a, int b, int r, const std::function<double(int, int, int)>& score)
 {
@@ -118,3 +120,5 @@ inline double additiveScore(int i, int j, int)
     const double b[] = {0, 0.4, 1.3};
     return std::exp(a[i] + b[j]);
 }
+
+}  // namespace tesselin

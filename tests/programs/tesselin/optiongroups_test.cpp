@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace tesselin;
+
 using optiongroups::Group;
 
 namespace {

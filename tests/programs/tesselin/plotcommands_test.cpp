@@ -31,6 +31,8 @@
 #include <cmath>
 #include <set>
 
+using namespace tesselin;
+
 namespace {
 
 // The value axis's labels: the texts that read as numbers beside the plot

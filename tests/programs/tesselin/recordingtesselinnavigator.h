@@ -5,6 +5,8 @@
 #include "programs/tesselin/tesselinnavigator.h"
 #include "tests/support/recordingnavigator.h"
 
+namespace tesselin {
+
 class RecordingTesselinNavigator : public RecordingNavigatorOf<TesselinNavigator> {
 public:
     void showScaleValues() override { taken << QStringLiteral("showScaleValues"); }
@@ -14,3 +16,5 @@ public:
     void showKelvornGraph() override { taken << QStringLiteral("showKelvornGraph"); }
     void runPolynomialTransformation() override { taken << QStringLiteral("runPolynomialTransformation"); }
 };
+
+}  // namespace tesselin

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 class RepeatedMeasures : public DesignTest {

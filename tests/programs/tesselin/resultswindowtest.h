@@ -23,6 +23,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // `Windows` is the shared windows' state, or a program's extension of it,
 // with a `Navigator` that records the ways the windows take.
 template <class Windows, class Navigator = RecordingNavigator>
@@ -98,3 +100,5 @@ protected:
 };
 
 using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;
+
+}  // namespace tesselin

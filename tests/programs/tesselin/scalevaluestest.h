@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace tesselin {
+
 class ScaleValuesTest : public DesignTest {
 protected:
     // Scores by Rep, Subject, Time and Dose, Dose fastest. Rep 2 is Rep 1
@@ -74,3 +76,5 @@ protected:
         QTest::keyClicks(grid, text);
     }
 };
+
+}  // namespace tesselin

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace tesselin;
+
 namespace {
 
 QStringList listed(const QListWidget* list)

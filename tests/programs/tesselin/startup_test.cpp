@@ -18,6 +18,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace tesselin;
+
 TEST_F(TesselinTest, AnEmptyStoreStartsWithTheDefaults)
 {
     start();

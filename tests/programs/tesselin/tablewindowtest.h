@@ -8,7 +8,11 @@
 
 #include <vector>
 
+namespace tesselin {
+
 using TableWindowTest = ResultsWindowTestOf<TesselinWindows, RecordingTesselinNavigator>;
 
 // Dose (2) x Time (2) with two replicates per cell, in grid order.
 inline const std::vector<double> kTwoByTwo{1, 3, 5, 11, 3, 5, 7, 13};
+
+}  // namespace tesselin

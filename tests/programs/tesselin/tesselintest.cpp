@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace tesselin {
+
 TesselinTest::~TesselinTest()
 {
     program.reset();
@@ -51,3 +53,5 @@ void TesselinTest::answerDesign(const QList<int>& levels, const QStringList& nam
 {
     startwindowdriver::AnswerDesign(form, levels, names);
 }
+
+}  // namespace tesselin

@@ -19,6 +19,8 @@
 
 class QLineEdit;
 
+namespace tesselin {
+
 class TesselinTest : public ::testing::Test {
 protected:
     ~TesselinTest() override;
@@ -55,3 +57,5 @@ protected:
     Form1* form = nullptr;
     bool ended = false;
 };
+
+}  // namespace tesselin

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 QByteArray contents(const QString& path)

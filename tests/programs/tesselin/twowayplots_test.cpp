@@ -36,6 +36,8 @@
 #include <functional>
 #include <vector>
 
+using namespace tesselin;
+
 namespace {
 
 // Types each factor's values, Enter between them, then Next Factor, and

@@ -1,5 +1,7 @@
 #include "tests/programs/tesselin/twowayplotstest.h"
 
+namespace tesselin {
+
 // Dose (3) x Time (4) x Light (2), all substantive, the group analysed.
 std::vector<double> betweenScores()
 {
@@ -11,3 +13,4 @@ std::vector<double> betweenScores()
     return s;
 }
 
+}  // namespace tesselin

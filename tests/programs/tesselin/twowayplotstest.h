@@ -31,6 +31,8 @@
 #include <functional>
 #include <vector>
 
+namespace tesselin {
+
 using Levels = std::vector<int>;
 
 class TwoWayPlotsTest : public TesselinTest {
@@ -122,3 +124,5 @@ protected:
 
 // Dose (3) x Time (4) x Light (2), all substantive, the group analysed.
 std::vector<double> betweenScores();
+
+}  // namespace tesselin

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace tesselin;
+
 namespace {
 
 std::vector<double> ones(int count)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 // D (2) x S (3) x R (2), scores 0..11 in grid order: the score of grid row

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace tesselin;
+
 TEST(CoefficientEntry, ASetMustSumToZeroAndNotBeAllZero)
 {
     struct Case {

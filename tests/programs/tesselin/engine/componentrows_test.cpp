@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+using namespace tesselin;
+
 namespace {
 
 CoefficientTable publishedCoefficients(int levels)

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+using namespace tesselin;
+
 namespace {
 
 const double kR2 = std::sqrt(2.0);

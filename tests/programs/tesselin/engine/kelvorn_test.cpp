@@ -18,6 +18,7 @@
 
 #include <cmath>
 
+using namespace tesselin;
 
 // ---- Contrasts and numbering
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tesselin {
+
 namespace {
 using RealMatrix = std::vector<std::vector<Real>>;
 }  // namespace
-
-
 
 // Interaction residuals of the cell means of f(y): m_ij - m_i. - m_.j + m_..
 std::vector<Real> Interaction(const TwoWay& w, const std::function<Real(Real)>& f)
@@ -210,3 +210,4 @@ void ExpectTableOfDegree(const EngineState& state, const TwoWay& w, int d)
         EXPECT_NEAR(got[i], double(t[i]), 1e-7);
 }
 
+}  // namespace tesselin

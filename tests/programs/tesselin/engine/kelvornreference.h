@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace tesselin {
+
 using Real = long double;
 
 // A x B with r replicates, scores in grid order (A fastest, then B, then
@@ -53,3 +55,5 @@ const TableRow* FindRow(const std::vector<TableRow>& rows, const QString& source
 // The table's interaction row, transformation row, coefficient rows and the
 // transformed scores against the reference at degree d.
 void ExpectTableOfDegree(const EngineState& state, const TwoWay& w, int d);
+
+}  // namespace tesselin

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace tesselin;
+
 namespace {
 
 std::vector<QString> sources(const EngineState& state)

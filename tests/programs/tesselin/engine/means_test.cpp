@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numeric>
 
+using namespace tesselin;
+
 namespace {
 
 // A design with the given levels and scores (grid order, factor 1 fastest)

@@ -18,6 +18,8 @@
 #include <numeric>
 #include <random>
 
+using namespace tesselin;
+
 namespace {
 
 // The scores of a crossed design in the transformation's order: the cells

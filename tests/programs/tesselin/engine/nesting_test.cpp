@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 unsigned mask(std::initializer_list<int> factors)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace tesselin;
+
 namespace {
 
 // A one-factor state whose factor 1 has the given level values.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 // The parts of the problem no analysis may change.

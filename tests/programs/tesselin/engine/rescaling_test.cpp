@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 // Scale values 2, 4 and 8 of a three-level factor (entry 0 unused).

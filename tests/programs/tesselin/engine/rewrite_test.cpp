@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 void reduce(EngineState& state, std::initializer_list<unsigned> sources, int degree, StoppingRule rule)

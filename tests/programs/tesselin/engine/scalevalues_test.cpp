@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 // A (2) x B (3) x third factor (2), grid order, A fastest.

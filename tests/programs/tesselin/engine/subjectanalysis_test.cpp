@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 // A (2) x S (3) x B (3) x R (2): the Subjects factor in the middle, the

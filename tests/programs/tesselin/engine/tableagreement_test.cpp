@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 void expectRowsAgreeWithTheirTexts(const std::vector<TableRow>& rows)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tesselin;
+
 namespace {
 
 TEST(FProbability, OrdinaryFGivesTheTailWithoutAsking)

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tesselin {
+
 EngineState MakeProblem(const std::vector<int>& levels, const QString& names,
                         const std::vector<double>& scores)
 {
@@ -53,3 +55,5 @@ double ExactTailTwoDf(double f, double df2)
 {
     return std::pow(1.0 + 2.0 * f / df2, -df2 / 2.0);
 }
+
+}  // namespace tesselin

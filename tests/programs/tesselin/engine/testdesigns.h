@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace tesselin {
+
 // A design with the given levels and one-letter names whose working cell
 // array holds `scores` in grid order (factor 1 fastest), for tests that set
 // the analysis choices of a special run themselves.
@@ -34,3 +36,5 @@ double ExactTailTwoDf(double f, double df2);
 
 // The number a cell shows; a test failure where the cell has none.
 double Number(const GridEntry& entry);
+
+}  // namespace tesselin

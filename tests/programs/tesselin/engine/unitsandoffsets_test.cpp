@@ -16,6 +16,8 @@
 #include <cmath>
 #include <random>
 
+using namespace tesselin;
+
 namespace {
 
 struct DesignCase {

@@ -6,6 +6,8 @@
 
 #include <numeric>
 
+using namespace tesselin;
+
 namespace {
 
 // A design with the given levels whose scores are their own grid positions
