@@ -150,7 +150,7 @@ void Grafstyl::Form_Resize()
 }
 
 // The frame's red caption comes from a style sheet, under which the option
-// buttons no longer take the frame's font; they are given it here, so that
+// buttons do not take the frame's font; they are given it here, so that
 // they are lettered like the frame and the text above it.
 void Grafstyl::letterOptions()
 {

@@ -8,7 +8,7 @@
 //
 // The values are taken less the value nearest their grand mean before the
 // margins are summed. That changes no source's SS (every term is a function
-// of the deviations) but keeps C small, so the subtraction no longer cancels
+// of the deviations) but keeps C small, so the subtraction does not cancel
 // the digits of scores that are large and close together (reaction times
 // near 1000 ms) the way sum T^2 / n - C on the raw scores does; the sums
 // and their differences are formed in extended precision (long double).
