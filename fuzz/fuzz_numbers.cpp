@@ -62,9 +62,6 @@ void readText(const QString& text)
         const double again = CDbl(CStr(value));
         check(again == value || std::fabs(again - value) <= std::fabs(value) * 1e-14);
     }
-    showNumber(LeadingNumber(text));
-    FormatNumber(text, 2, false);
-    FormatNumber(text, 3, true);
 }
 
 }  // namespace

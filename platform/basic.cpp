@@ -463,15 +463,3 @@ QString PlainText(double value)
     return withSeparator(text, currentSeparator());
 }
 
-double LeadingNumber(const QString& text)
-{
-    qsizetype pos = 0;
-    while (pos < text.size() && isBlank(text[pos]))
-        ++pos;
-    const std::string ascii = scanNumber(text, pos, currentSeparator(), false);
-    if (ascii.empty())
-        return 0.0;
-    bool overflow = false;
-    const double value = parseAscii(ascii, overflow);
-    return overflow ? 0.0 : value;
-}

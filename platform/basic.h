@@ -92,7 +92,3 @@ QString FixedText(double value, int decimals);
 // without exponent form for magnitudes from 1e-15 up to 1e15.
 QString PlainText(double value);
 
-// The number at the start of the text read with the current separator,
-// stopping at the first character that cannot continue it; 0 when there is
-// none.
-double LeadingNumber(const QString& text);

@@ -1,7 +1,6 @@
 #include "platform/formatnumber.h"
 
 #include "platform/basic.h"
-#include "platform/basicerror.h"
 
 #include <cmath>
 
@@ -40,22 +39,6 @@ QString FormatNumber(double value, int decimals, bool isP)
             text += QString(decimals - have, QLatin1Char('0'));
     }
     return text;
-}
-
-QString FormatNumber(const QString& value, int decimals, bool isP)
-{
-    if (value.isEmpty())
-        return value;
-    const QChar first = value.front();
-    const bool looksNumeric = first.isDigit() || first == QLatin1Char(' ') || first == QLatin1Char('+')
-        || first == QLatin1Char('-') || first == QLatin1Char('.') || first == QLatin1Char(',');
-    if (!looksNumeric)
-        return value;
-    try {
-        return FormatNumber(CDbl(value), decimals, isP);
-    } catch (const BasicError&) {
-        return value;
-    }
 }
 
 QString FormatNumberNotZero(double value, int decimals)

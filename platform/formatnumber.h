@@ -11,11 +11,6 @@
 // forms are empty. An infinite or undefined value gives an empty text.
 QString FormatNumber(double value, int decimals, bool isP);
 
-// The same for a text: empty stays empty; a text that does not begin like a
-// number (a digit, blank, "+", "-", "." or ",") or that does not convert is
-// returned unchanged, so a message in a table cell passes through.
-QString FormatNumber(const QString& value, int decimals, bool isP);
-
 // The value at `decimals` decimals or, while that text would read as zero,
 // at decimals + 2, + 3 ... (20 more at most), so that a small positive value
 // never shows as nothing.

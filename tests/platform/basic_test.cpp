@@ -406,28 +406,6 @@ TEST_F(Conversions, PlainTextAvoidsExponentInOrdinaryRange)
     EXPECT_EQ(str(PlainText(0.25)), "0,25");
 }
 
-TEST_F(Conversions, LeadingNumberStopsAtFirstBadCharacter)
-{
-    const NumberCase cases[] = {
-        {"12abc", 12},
-        {"  3.5 F", 3.5},
-        {"-.5x", -0.5},
-        {"1 2", 1},               // blanks end the number, unlike Val
-        {"2.5E", 2.5},
-        {"5.2E-06", 5.2e-6},
-        {"5,2E-06", 5},
-        {"abc", 0},
-        {"", 0},
-    };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value);
-    }
-    setDecimalSeparator(QLatin1Char(','));
-    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("5,2E-06")), 5.2e-6);
-    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("5.2")), 5);
-}
-
 TEST_F(Conversions, SeparatorIsKeptForTheProcess)
 {
     setDecimalSeparator(QLatin1Char(','));

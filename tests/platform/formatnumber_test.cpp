@@ -36,11 +36,6 @@ std::string format(double value, int decimals, bool isP)
     return FormatNumber(value, decimals, isP).toStdString();
 }
 
-std::string format(const char* value, int decimals, bool isP)
-{
-    return FormatNumber(QString::fromLatin1(value), decimals, isP).toStdString();
-}
-
 TEST_F(FormatNumberTest, WorkedExamplesWithPoint)
 {
     const FormatCase cases[] = {
@@ -100,19 +95,6 @@ TEST_F(FormatNumberTest, NonFiniteValuesShowNothing)
     }
 }
 
-TEST_F(FormatNumberTest, TextsPassThroughOrConvert)
-{
-    EXPECT_EQ(format("", 2, false), "");
-    EXPECT_EQ(format("Undefined F-ratio!", 2, false), "Undefined F-ratio!");
-    EXPECT_EQ(format("<.001", 3, true), "<.001");
-    EXPECT_EQ(format("12.3456", 2, false), "12.35");
-    EXPECT_EQ(format(" 3", 2, false), "3.00");      // df texts carry a leading blank
-    EXPECT_EQ(format(" .5", 3, true), "0.500");
-    EXPECT_EQ(format("-2.346", 2, false), "-2.35");
-    EXPECT_EQ(format("1", 3, true), " 1. ");
-    EXPECT_EQ(format("4E-05", 3, true), "<.001");
-}
-
 TEST_F(FormatNumberTest, CommaSeparator)
 {
     setDecimalSeparator(QLatin1Char(','));
@@ -128,8 +110,6 @@ TEST_F(FormatNumberTest, CommaSeparator)
         SCOPED_TRACE(c.note);
         EXPECT_EQ(format(c.value, c.decimals, c.isP), c.text);
     }
-    EXPECT_EQ(format("2,5", 2, false), "2,50");
-    EXPECT_EQ(format("Undefined F-ratio!", 2, false), "Undefined F-ratio!");
 }
 
 TEST_F(FormatNumberTest, OtherSeparatorGivesNoPFormsAndNoPadding)
