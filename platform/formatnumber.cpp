@@ -6,6 +6,61 @@
 
 namespace {
 
+// The value held in single precision, written as its seven-digit general
+// text: "12.5", ".25", "-.5", "1.234568E+07", "4E-05".
+QString singleShortest(double value)
+{
+    const double single = double(float(value));
+    if (single == 0.0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(single);
+    QString text = magnitude >= 1e7 || magnitude < 1e-4 ? QString::number(single, 'E', 6)
+                                                        : QString::number(single, 'g', 7);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        QString mantissa = text.left(e);
+        if (mantissa.contains(QLatin1Char('.'))) {
+            while (mantissa.endsWith(QLatin1Char('0')))
+                mantissa.chop(1);
+            if (mantissa.endsWith(QLatin1Char('.')))
+                mantissa.chop(1);
+        }
+        text = mantissa + text.mid(e);
+    }
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+// Zeros added to a seven-digit text for two or three decimals.
+QString padShort(QString text, int decimals)
+{
+    const qsizetype size = text.size();
+    const auto at = [&](qsizetype fromEnd) { return text.at(size - fromEnd) == QLatin1Char('.'); };
+    if (decimals == 2) {
+        if (!text.contains(QLatin1Char('.')))
+            return text + QStringLiteral(".00");
+        if (at(1))
+            return text + QStringLiteral("00");
+        if (size >= 2 && at(2))
+            return text + QStringLiteral("0");
+        return text;
+    }
+    if (decimals == 3) {
+        if (size > 2 && at(3))
+            return text + QStringLiteral("0");
+        if (size == 1)
+            return text + QStringLiteral(".000");
+        if (size == 2)
+            return text + (text.startsWith(QLatin1Char('.')) ? QStringLiteral("00") : QStringLiteral(".000"));
+        if (at(1))
+            return text + QStringLiteral("00");
+    }
+    return text;
+}
+
 bool separatorIsStandard(QChar separator)
 {
     return separator == QLatin1Char('.') || separator == QLatin1Char(',');
@@ -51,4 +106,27 @@ QString FormatNumberNotZero(double value, int decimals)
     for (int d = decimals + 2; readsAsZero(text) && d <= decimals + 20; ++d)
         text = FormatNumber(value, d, false);
     return text;
+}
+
+QString FormatShortNumber(double value, int decimals, bool isP)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (isP && decimals == 3) {
+        if (value < 0.001)
+            return QStringLiteral("<.001");
+        if (value == 1.0)
+            return QStringLiteral(" 1. ");
+    }
+    return padShort(singleShortest(RoundHalfUp(value, decimals)), decimals);
+}
+
+QString FormatShortNumberNotZero(double value, int decimals)
+{
+    int d = decimals;
+    if (std::isfinite(value) && value != 0.0) {
+        while (float(RoundHalfUp(value, d)) == 0.0f && d < decimals + 20)
+            d = d == decimals ? decimals + 2 : d + 1;
+    }
+    return FormatShortNumber(value, d, false);
 }

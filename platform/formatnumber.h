@@ -15,3 +15,18 @@ QString FormatNumber(double value, int decimals, bool isP);
 // at decimals + 2, + 3 ... (20 more at most), so that a small positive value
 // never shows as nothing.
 QString FormatNumberNotZero(double value, int decimals);
+
+// The table texts of the one-way programs: the value rounded half up at
+// `decimals` places, held in single precision and written in at most seven
+// significant digits with "." as the point whatever the separator in force,
+// no zero before the point (.25, -.5) and exponent form from 1E+07 up and
+// below 1E-04. Two decimals are always filled in (6.00, .50); three only
+// where the text has two, none or a single digit (12.250, 6.000, .500), so
+// that 13.5 and 123 stay as they are. As a p value with three decimals, a
+// value below .001 is "<.001" and exactly 1 is " 1. ".
+QString FormatShortNumber(double value, int decimals, bool isP);
+
+// FormatShortNumber at `decimals` or, while the rounded value is zero, at
+// decimals + 2, + 3 ... (20 more at most), so that a small non-zero value
+// never shows as nothing.
+QString FormatShortNumberNotZero(double value, int decimals);

@@ -122,4 +122,62 @@ TEST_F(FormatNumberTest, OtherSeparatorGivesNoPFormsAndNoPadding)
     EXPECT_EQ(format(3.5, 2, false), "3;50");      // digits padded after the separator
 }
 
+// The one-way programs' texts: rounded half up, held in single precision,
+// seven significant digits without a zero before the point, and zeros
+// added by the shape of the text. Expected texts are worked by hand from
+// those rules; the rows include every example the rules were written with.
+TEST_F(FormatNumberTest, ShortFormWorkedExamples)
+{
+    const FormatCase cases[] = {
+        {13.5, 2, false, "13.50", "one decimal takes a zero"},
+        {13.5, 3, false, "13.5", "one decimal, three characters or more: unchanged"},
+        {12.25, 3, false, "12.250", "two decimals take a zero"},
+        {6, 2, false, "6.00", "no point"},
+        {6, 3, false, "6.000", "one character"},
+        {123, 3, false, "123", "a whole number of three digits: unchanged"},
+        {12, 3, false, "12.000", "two characters without a point"},
+        {0.5, 3, false, ".500", "two characters from the point"},
+        {2.25, 2, true, "2.25", "isP with two decimals: no p forms"},
+        {0.5, 2, true, ".50", "no zero before the point"},
+        {0.1, 3, true, ".100", "p padded"},
+        {0.05, 3, true, ".050", "p padded"},
+        {0.2513, 3, true, ".251", "rounded"},
+        {0.9996, 3, true, "1.000", "rounds to 1 without being 1"},
+        {1, 3, true, " 1. ", "p of exactly 1"},
+        {0.0004, 3, true, "<.001", "p below .001"},
+        {0.0004, 3, false, "0.000", "not a p value: 0 takes .000"},
+        {1, 2, true, "1.00", "p forms only with three decimals"},
+        {1234567.89, 2, false, "1234568.00", "single precision keeps seven digits"},
+        {-0.5, 2, false, "-.50", "negative below 1"},
+        {-0.5, 3, false, "-.5", "three characters with one decimal: unchanged"},
+        {-2.345, 2, false, "-2.34", "an exact half goes toward +infinity"},
+        {12345678, 2, false, "1.234568E+07", "exponent form from 1E+07; the point is not near the end"},
+        {1e7, 2, false, "1E+07.00", "exponent form without a point takes .00 like any text without one"},
+        {0.00002, 5, false, "2E-05", "exponent form below 1E-04; five decimals take no zeros"},
+        {0.0004, 4, false, ".0004", "other decimal counts: no zeros"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(FormatShortNumber(c.value, c.decimals, c.isP).toStdString(), c.text);
+    }
+}
+
+TEST_F(FormatNumberTest, ShortFormAlwaysWritesAPoint)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(FormatShortNumber(3.5, 2, false), "3.50");
+    EXPECT_EQ(FormatShortNumber(0.0004, 3, true), "<.001");
+    EXPECT_EQ(FormatShortNumberNotZero(0.0004, 2), ".0004");
+}
+
+TEST_F(FormatNumberTest, ShortFormNotZeroAddsDecimalsUntilTheValueShows)
+{
+    EXPECT_EQ(FormatShortNumberNotZero(0.0004, 2), ".0004") << "0 at 2, retried at 4";
+    EXPECT_EQ(FormatShortNumberNotZero(0.00004, 3), "4E-05") << "0 at 3, retried at 5";
+    EXPECT_EQ(FormatShortNumberNotZero(0.004, 2), ".004") << "0 at 2, shows at 4 without zeros";
+    EXPECT_EQ(FormatShortNumberNotZero(12.5, 2), "12.50");
+    EXPECT_EQ(FormatShortNumberNotZero(0.0, 2), "0.00") << "zero itself is not retried";
+    EXPECT_EQ(FormatShortNumberNotZero(std::nan(""), 2), "");
+}
+
 }  // namespace

@@ -1,0 +1,45 @@
+// Darrowin's Tukey table at its largest: 300 groups of 50 scores (15000
+// scores, within the 16352 a design holds), 44850 pairs with their texts
+// and marks, from the scores through the group statistics.
+
+#include "programs/darrowin/engine/groupstatistics.h"
+#include "programs/darrowin/engine/tukeytable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace darrowin;
+
+namespace {
+
+GroupScores largestDesign()
+{
+    std::mt19937 random(7);
+    std::normal_distribution<double> score(500.0, 80.0);
+    GroupScores groups(300, std::vector<double>(50));
+    for (size_t j = 0; j < groups.size(); ++j) {
+        for (double& x : groups[j])
+            x = score(random) + 0.2 * double(j);
+    }
+    return groups;
+}
+
+void BM_TukeyTable300Groups(benchmark::State& state)
+{
+    const GroupScores groups = largestDesign();
+    for (auto _ : state) {
+        const GroupStatistics s = ComputeGroupStatistics(groups);
+        TukeyInput input;
+        input.means = s.means;
+        input.sizes = s.sizes;
+        input.msWithin = s.ssWithin / double(s.scoreCount - 300);
+        input.dfWithin = int(s.scoreCount - 300);
+        const TukeyTable table = ComputeTukeyTable(input);
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TukeyTable300Groups)->Unit(benchmark::kMillisecond);

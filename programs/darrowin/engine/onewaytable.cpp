@@ -1,0 +1,141 @@
+#include "programs/darrowin/engine/onewaytable.h"
+
+#include "programs/darrowin/engine/darrowinfprobability.h"
+
+#include "common/stats/zerotest.h"
+
+#include "platform/basic.h"
+#include "platform/busypointer.h"
+#include "platform/formatnumber.h"
+#include "platform/prompter.h"
+
+namespace darrowin {
+
+namespace {
+
+QString storedText(double value)
+{
+    return Str(value).trimmed();
+}
+
+void setStored(AnovaGrid& table, int column, int row, double value)
+{
+    table.setNumber(column, row, value, storedText(value));
+}
+
+void reportZeroErrorTerm()
+{
+    busyPointer().showDefault();
+    prompter().MsgBox(QStringLiteral("The Mean Square for the denominator of the F-ratio is zero.  This "
+                                     "condition prohibits evaluation of the F-ratio, and is usually the "
+                                     "result of faulty input values.  Exit now and check the data."),
+                      MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Undefined F-ratio!"));
+}
+
+void writeHeader(AnovaGrid& table)
+{
+    const char* const headers[] = {" Source", "df", "SS ", "MS ", "F", "p  "};
+    for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
+        table.cell(column, 1) = QString::fromLatin1(headers[column - 1]);
+}
+
+void writeTestedRow(AnovaGrid& table, int row, const char* source, int df, double ss, double ms, double f,
+                    double p)
+{
+    table.cell(AnovaGrid::Source, row) = QString::fromLatin1(source);
+    table.setNumber(AnovaGrid::Df, row, df, storedText(df));
+    setStored(table, AnovaGrid::SS, row, ss);
+    setStored(table, AnovaGrid::MS, row, ms);
+    setStored(table, AnovaGrid::F, row, f);
+    setStored(table, AnovaGrid::P, row, p);
+}
+
+void writeTable(OneWayAnova& a, double fShownForMean)
+{
+    a.table.recreate(7);
+    writeHeader(a.table);
+    writeTestedRow(a.table, 2, " Between Groups", a.dfBetween, a.ssBetween, a.msBetween, a.f, a.p);
+    int row = 3;
+    if (a.grandMean) {
+        writeTestedRow(a.table, row, "   Mean", 1, a.grandMean->ss, a.grandMean->ss, fShownForMean,
+                       a.grandMean->p);
+        ++row;
+    }
+    a.table.cell(AnovaGrid::Source, row) = QStringLiteral(" Within Groups");
+    a.table.setNumber(AnovaGrid::Df, row, a.dfWithin, storedText(a.dfWithin));
+    setStored(a.table, AnovaGrid::SS, row, a.ssWithin);
+    setStored(a.table, AnovaGrid::MS, row, a.msWithin);
+    ++row;
+    a.table.cell(AnovaGrid::Source, row) = QStringLiteral(" Total");
+    a.table.setNumber(AnovaGrid::Df, row, a.dfBetween + a.dfWithin, storedText(a.dfBetween + a.dfWithin));
+    setStored(a.table, AnovaGrid::SS, row, a.ssTotal);
+    a.tableRows = row;
+}
+
+}  // namespace
+
+OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& options)
+{
+    OneWayAnova a;
+    const int k = int(s.means.size());
+    a.ssTotal = s.ssBetween + s.ssWithin;
+    a.ssBetween = stats::CleanSumOfSquares(s.ssBetween, a.ssTotal);
+    a.ssWithin = s.ssWithin;
+    a.dfBetween = k - 1;
+    a.dfWithin = int(s.scoreCount - k);
+    a.msBetween = a.ssBetween / a.dfBetween;
+    a.msWithin = a.ssWithin / a.dfWithin;
+    if (stats::IsZeroShare(a.ssWithin, a.ssTotal)) {
+        reportZeroErrorTerm();
+        a.abandoned = true;
+        return a;
+    }
+    a.f = a.msBetween / a.msWithin;
+    a.p = FProbability(a.dfBetween, a.dfWithin, a.f, a.abandoned);
+    a.omegaSquared = (a.ssBetween - a.dfBetween * a.msWithin) / (a.ssTotal + a.msWithin);
+    a.tableDecimals = a.msWithin >= 1.0 ? 2 : 3;
+
+    double fShownForMean = 0.0;
+    if (options.testGrandMean) {
+        const double n = double(s.scoreCount);
+        const double deviation = s.grandMean - options.testConstant;
+        const double rawSquares = a.ssTotal + n * s.grandMean * s.grandMean;
+        GrandMeanTest test;
+        test.ss = stats::CleanSumOfSquares(n * deviation * deviation, rawSquares);
+        test.f = test.ss / a.msWithin;
+        fShownForMean = test.f;
+        test.p = FProbability(1, a.dfWithin, test.f, a.abandoned);
+        a.grandMean = test;
+    }
+    writeTable(a, fShownForMean);
+    return a;
+}
+
+std::vector<TableLine> OneWayTableTexts(const OneWayAnova& a, bool showSmallFs)
+{
+    std::vector<TableLine> lines;
+    TableLine header;
+    for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
+        header[size_t(column - 1)] = a.table.text(column, 1) + (column >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
+    lines.push_back(header);
+    for (int row = 2; row <= a.tableRows; ++row) {
+        TableLine line;
+        line[0] = a.table.text(AnovaGrid::Source, row);
+        line[1] = a.table.text(AnovaGrid::Df, row);
+        const double ss = a.table.number(AnovaGrid::SS, row).value_or(0.0);
+        const bool ssIsZero = ss <= 0.0;
+        line[2] = ssIsZero ? QStringLiteral("0") : FormatShortNumberNotZero(ss, a.tableDecimals);
+        if (const std::optional<double> ms = a.table.number(AnovaGrid::MS, row)) {
+            line[3] = ssIsZero ? line[2] : FormatShortNumberNotZero(*ms, a.tableDecimals);
+            if (const std::optional<double> f = a.table.number(AnovaGrid::F, row)) {
+                line[4] = *f >= 1.0 || showSmallFs ? FormatShortNumber(*f, 2, true) : QStringLiteral("<1");
+                line[5] = FormatShortNumber(a.table.number(AnovaGrid::P, row).value_or(0.0), 3, true)
+                    + QStringLiteral("  ");
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace darrowin

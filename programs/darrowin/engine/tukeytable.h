@@ -1,0 +1,56 @@
+#pragma once
+// Tukey's HSD test of every pair of groups (the Tukey-Kramer form for
+// unequal group sizes), with the pairs that differ at .05 and .01 marked.
+
+#include <QString>
+
+#include <vector>
+
+namespace darrowin {
+
+struct TukeyInput {
+    std::vector<double> means;
+    std::vector<int> sizes;
+    std::vector<QString> names;  // used when useGroupLabels
+    bool useGroupLabels = false;
+    double msWithin = 0.0;       // above 0
+    int dfWithin = 0;
+};
+
+// The significance of a pair; the values are those the table's marks are
+// chosen by.
+enum class TukeyMark { None = 1, At05 = 2, At01 = 3 };
+
+struct TukeyRow {
+    int first = 0;    // group numbers, first < second
+    int second = 0;
+    QString label;    // " 1 vs 2", or " Red vs Blue" with group labels
+    double f = 0.0;   // (M_i - M_j)^2 n_i n_j / ((n_i + n_j) MSW)
+    double value = 0.0;  // sqrt(2F), compared with the studentized range
+    TukeyMark mark = TukeyMark::None;
+    QString text;     // the value and its mark, as the table shows it
+};
+
+struct TukeyTable {
+    // The .95 and .99 points of the studentized range for k means and the
+    // within-groups df, as the studentized range quantile gives them.
+    double q05 = 0.0;
+    double q01 = 0.0;
+    std::vector<TukeyRow> rows;      // k (k - 1) / 2 pairs: 1-2, 1-3 ... 1-k, 2-3 ...
+    bool anyAt01 = false;
+    bool anyAt05Only = false;
+    std::vector<QString> footnotes;  // " * Significant at .05 level", "** Significant at .01 level"
+    int pairLabelWidth = 10;         // longest label built from names + 1, at least 10
+    int tableDecimals = 2;           // 3 once a value below .01 was shown
+};
+
+// The table for `input` (at least two groups). A pair is marked where
+// F > q^2 / 2 (sqrt(2F) > q), strictly. Values are written with 2 decimals
+// until one falls below .01; from that row on with 3. The marks are padded
+// to one width within a table so that the numbers line up.
+TukeyTable ComputeTukeyTable(const TukeyInput& input);
+
+// The header of the table's two columns: "Comparison", "Sqrt(2F)".
+QString TukeyHeader(int column);
+
+}  // namespace darrowin

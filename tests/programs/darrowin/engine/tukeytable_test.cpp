@@ -1,0 +1,167 @@
+// Tukey's HSD table: pair order, labels, the statistic sqrt(2F) worked by
+// hand, marks and footnotes, and the largest design.
+
+#include "programs/darrowin/engine/tukeytable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace darrowin;
+
+TukeyInput inputOf(std::vector<double> means, std::vector<int> sizes, double msWithin, int dfWithin)
+{
+    TukeyInput input;
+    input.means = std::move(means);
+    input.sizes = std::move(sizes);
+    input.msWithin = msWithin;
+    input.dfWithin = dfWithin;
+    return input;
+}
+
+TEST(TukeyTable, ListsThePairsOfFiveGroupsInOrder)
+{
+    const TukeyTable t = ComputeTukeyTable(inputOf({1, 2, 3, 4, 5}, {4, 4, 4, 4, 4}, 1.0, 15));
+    const std::pair<int, int> order[] = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3},
+                                         {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
+    ASSERT_EQ(t.rows.size(), 10u);
+    for (size_t r = 0; r < 10; ++r) {
+        EXPECT_EQ(t.rows[r].first, order[r].first);
+        EXPECT_EQ(t.rows[r].second, order[r].second);
+    }
+    EXPECT_EQ(t.rows[0].label, " 1 vs 2");
+    EXPECT_EQ(TukeyHeader(0), "Comparison");
+    EXPECT_EQ(TukeyHeader(1), "Sqrt(2F)");
+}
+
+// Equal n: sqrt(2F) = |M_i - M_j| / sqrt(MSW / n), the studentized range
+// of the pair. Unequal n (Tukey-Kramer): |M_i - M_j| / sqrt(MSW (1/n_i +
+// 1/n_j) / 2).
+TEST(TukeyTable, StatisticIsTheStudentizedDifferenceOfThePair)
+{
+    const TukeyTable t = ComputeTukeyTable(inputOf({10, 12, 15}, {4, 4, 9}, 4.0, 14));
+    EXPECT_NEAR(t.rows[0].value, 2.0 / std::sqrt(4.0 / 4), 1e-12);                        // 2
+    EXPECT_NEAR(t.rows[1].value, 5.0 / std::sqrt(4.0 * (1.0 / 4 + 1.0 / 9) / 2), 1e-12);  // 5.883
+    EXPECT_NEAR(t.rows[2].value, 3.0 / std::sqrt(4.0 * (1.0 / 4 + 1.0 / 9) / 2), 1e-12);  // 3.530
+    EXPECT_NEAR(t.rows[0].f, 2.0, 1e-12) << "F = 4 x 16 / (8 x 4)";
+}
+
+// q(.95; 3, 10) = 3.8793 and q(.99; 3, 10) = 5.2012 by the table's
+// quantile; exact values 3.8768 and 5.2702 (mpmath, double integration).
+// The pair at 5.24 lies between the two .99 points: the program marks it
+// at .01 because the table is built from the quantile routine as it
+// stands, whose first estimate already lies within its .001 tolerance of
+// .99 in probability; an exact quantile would mark it at .05 only. Likewise
+// 3.878 lies between the two .95 points and stays unmarked here.
+TEST(TukeyTable, MarksFollowTheQuantileRoutineWhereItDiffersFromTheExactValue)
+{
+    // Groups of 4 with MSW 1 on 10 df: sqrt(2F) = 2 |d|.
+    const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 2.62, 2.62 - 1.939}, {4, 4, 4}, 1.0, 10));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_NEAR(t.q01, 5.2012, 5e-5);
+    EXPECT_NEAR(t.q05, 3.8793, 5e-5);
+    EXPECT_NEAR(t.rows[0].value, 5.24, 1e-12);
+    EXPECT_EQ(t.rows[0].mark, TukeyMark::At01);
+    EXPECT_NEAR(t.rows[2].value, 3.878, 1e-12);
+    EXPECT_EQ(t.rows[2].mark, TukeyMark::None);
+    EXPECT_EQ(t.rows[0].text, "5.24 **");
+    EXPECT_EQ(t.rows[2].text, "3.88   ");
+}
+
+TEST(TukeyTable, MarksAndFootnotesOfBothLevels)
+{
+    // Groups of 5 with MSW 1 on 12 df: sqrt(2F) = |d| sqrt(5); printed
+    // tables give q(.95; 3, 12) = 3.77 and q(.99; 3, 12) = 5.05.
+    const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 1.0, 4.0}, {5, 5, 5}, 1.0, 12));
+    // sqrt(2F) = |d| sqrt(5): 2.24, 8.94, 6.71.
+    EXPECT_EQ(t.rows[0].text, "2.24   ");
+    EXPECT_EQ(t.rows[1].text, "8.94 **");
+    EXPECT_EQ(t.rows[2].text, "6.71 **");
+    EXPECT_EQ(t.footnotes, (std::vector<QString>{"** Significant at .01 level"}));
+
+    const TukeyTable both = ComputeTukeyTable(inputOf({0.0, 1.9, 4.0}, {5, 5, 5}, 1.0, 12));
+    // 4.25 (at .05 only), 8.94, 4.70 (at .05 only).
+    EXPECT_EQ(both.rows[0].text, "4.25 * ");
+    EXPECT_EQ(both.rows[1].text, "8.94 **");
+    EXPECT_EQ(both.footnotes,
+              (std::vector<QString>{" * Significant at .05 level", "** Significant at .01 level"}));
+
+    const TukeyTable only05 = ComputeTukeyTable(inputOf({0.0, 0.5, 1.9}, {5, 5, 5}, 1.0, 12));
+    // 1.12, 4.25, 3.13.
+    EXPECT_EQ(only05.rows[0].text, "1.12  ");
+    EXPECT_EQ(only05.rows[1].text, "4.25 *");
+    EXPECT_EQ(only05.footnotes, (std::vector<QString>{" * Significant at .05 level"}));
+
+    const TukeyTable none = ComputeTukeyTable(inputOf({0.0, 0.5, 1.0}, {5, 5, 5}, 1.0, 12));
+    EXPECT_EQ(none.rows[0].text, "1.12");
+    EXPECT_TRUE(none.footnotes.empty());
+}
+
+TEST(TukeyTable, BoundIsStrict)
+{
+    // A pair exactly at q.95 is not significant: sqrt(2F) = 2 |d| with
+    // n = 4 and MSW 1, and F = q^2 / 2 to the last bit.
+    const TukeyInput probe = inputOf({0, 1, 2}, {4, 4, 4}, 1.0, 9);
+    const double q05 = ComputeTukeyTable(probe).q05;
+    const TukeyTable t = ComputeTukeyTable(inputOf({0, q05 / 2, 100}, {4, 4, 4}, 1.0, 9));
+    EXPECT_DOUBLE_EQ(t.rows[0].value, q05);
+    EXPECT_EQ(t.rows[0].mark, TukeyMark::None);
+}
+
+TEST(TukeyTable, ValueBelowOneHundredthSwitchesToThreeDecimalsFromItsRowOn)
+{
+    // Four groups of 4, MSW 1: sqrt(2F) = 2 |d|. Row 3 (1-4) is .005.
+    const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 0.25, 0.75, 0.0025}, {4, 4, 4, 4}, 1.0, 4));
+    EXPECT_EQ(t.rows[0].text, ".50");
+    EXPECT_EQ(t.rows[1].text, "1.50");
+    EXPECT_EQ(t.rows[2].text, ".005");
+    EXPECT_EQ(t.rows[3].text, "1.000");  // 2-3
+    EXPECT_EQ(t.rows[4].text, ".495");   // 2-4
+    EXPECT_EQ(t.rows[5].text, "1.495");  // 3-4
+    EXPECT_EQ(t.tableDecimals, 3);
+}
+
+TEST(TukeyTable, EqualMeansShowZeroWithThreeDecimals)
+{
+    const TukeyTable t = ComputeTukeyTable(inputOf({3, 3, 8}, {3, 3, 3}, 2.0, 6));
+    EXPECT_EQ(t.rows[0].text.left(5), "0.000") << "a one-character text takes .000";
+}
+
+TEST(TukeyTable, LabelsWithNamesAndNumbers)
+{
+    TukeyInput named = inputOf({1, 2, 3}, {3, 3, 3}, 1.0, 6);
+    named.useGroupLabels = true;
+    named.names = {"A", "Control", "B"};
+    const TukeyTable t = ComputeTukeyTable(named);
+    EXPECT_EQ(t.rows[0].label, " A vs Control");
+    EXPECT_EQ(t.pairLabelWidth, 14);
+    EXPECT_EQ(t.rows[1].label, " A vs B");
+
+    named.names = {"A", "B", "C"};
+    EXPECT_EQ(ComputeTukeyTable(named).pairLabelWidth, 10) << "7-character labels leave it at 10";
+
+    std::vector<double> means(12, 0.0);
+    const TukeyTable numbered = ComputeTukeyTable(inputOf(means, std::vector<int>(12, 2), 1.0, 12));
+    EXPECT_EQ(numbered.rows.back().label, " 11 vs 12");
+    EXPECT_EQ(numbered.pairLabelWidth, 10);
+}
+
+// 300 groups give 44850 pairs, beyond the 32767 a 16-bit counter holds.
+TEST(TukeyTable, ThreeHundredGroupsGive44850Pairs)
+{
+    std::vector<double> means(300);
+    for (size_t j = 0; j < means.size(); ++j)
+        means[j] = 0.01 * double(j);
+    const TukeyTable t = ComputeTukeyTable(inputOf(means, std::vector<int>(300, 50), 1.0, 14700));
+    ASSERT_EQ(t.rows.size(), 44850u);
+    // Row 32768, the first a 16-bit counter cannot number, is the pair 145-153.
+    EXPECT_EQ(t.rows[32767].first, 145);
+    EXPECT_EQ(t.rows[32767].second, 153);
+    EXPECT_EQ(t.rows.back().label, " 299 vs 300");
+    EXPECT_NEAR(t.rows.back().value, 0.01 * std::sqrt(50.0), 1e-12) << "|d| sqrt(n)";
+    EXPECT_NEAR(t.rows[298].value, 2.99 * std::sqrt(50.0), 1e-12) << "pair 1-300";
+}
+
+}  // namespace
