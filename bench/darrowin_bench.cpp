@@ -1,8 +1,10 @@
 // Darrowin's Tukey table at its largest: 300 groups of 50 scores (15000
 // scores, within the 16352 a design holds), 44850 pairs with their texts
-// and marks, from the scores through the group statistics.
+// and marks, from the scores through the group statistics and the
+// analysis of variance.
 
 #include "programs/darrowin/engine/groupstatistics.h"
+#include "programs/darrowin/engine/onewaytable.h"
 #include "programs/darrowin/engine/tukeytable.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +32,8 @@ void BM_TukeyTable300Groups(benchmark::State& state)
     const GroupScores groups = largestDesign();
     for (auto _ : state) {
         const GroupStatistics s = ComputeGroupStatistics(groups);
-        TukeyInput input;
-        input.means = s.means;
-        input.sizes = s.sizes;
-        input.msWithin = s.ssWithin / double(s.scoreCount - 300);
-        input.dfWithin = int(s.scoreCount - 300);
-        const TukeyTable table = ComputeTukeyTable(input);
+        const OneWayAnova anova = ComputeOneWayAnova(s, OneWayOptions{});
+        const TukeyTable table = ComputeTukeyTable(TukeyInputOf(s, anova));
         benchmark::DoNotOptimize(table.rows.data());
     }
 }
@@ -43,3 +41,4 @@ void BM_TukeyTable300Groups(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_TukeyTable300Groups)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

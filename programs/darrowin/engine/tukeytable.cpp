@@ -3,6 +3,7 @@
 #include "common/stats/studentizedrange.h"
 
 #include "platform/basic.h"
+#include "platform/basicerror.h"
 #include "platform/formatnumber.h"
 
 #include <cmath>
@@ -10,6 +11,18 @@
 namespace darrowin {
 
 namespace {
+
+// "Invalid procedure call or argument".
+constexpr int kInvalidArgument = 5;
+
+void checkInput(const TukeyInput& input)
+{
+    const size_t k = input.means.size();
+    if (k < 2 || input.sizes.size() != k || (input.useGroupLabels && input.names.size() != k))
+        throw BasicError(kInvalidArgument);
+    if (!(input.msWithin > 0.0) || !std::isfinite(input.msWithin))
+        throw BasicError(BasicError::DivisionByZero);
+}
 
 QString pairLabel(const TukeyInput& input, int i, int j, int& labelWidth)
 {
@@ -82,8 +95,19 @@ void writeTexts(TukeyTable& t)
 
 }  // namespace
 
+TukeyInput TukeyInputOf(const GroupStatistics& stats, const OneWayAnova& anova)
+{
+    TukeyInput input;
+    input.means = stats.means;
+    input.sizes = stats.sizes;
+    input.msWithin = anova.msWithin;
+    input.dfWithin = anova.dfWithin;
+    return input;
+}
+
 TukeyTable ComputeTukeyTable(const TukeyInput& input)
 {
+    checkInput(input);
     TukeyTable t;
     stats::RangeFault fault = stats::RangeFault::None;
     const double groups = double(input.means.size());

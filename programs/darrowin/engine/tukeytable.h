@@ -2,6 +2,9 @@
 // Tukey's HSD test of every pair of groups (the Tukey-Kramer form for
 // unequal group sizes), with the pairs that differ at .05 and .01 marked.
 
+#include "programs/darrowin/engine/groupstatistics.h"
+#include "programs/darrowin/engine/onewaytable.h"
+
 #include <QString>
 
 #include <vector>
@@ -44,10 +47,17 @@ struct TukeyTable {
     int tableDecimals = 2;           // 3 once a value below .01 was shown
 };
 
-// The table for `input` (at least two groups). A pair is marked where
+// The means, sizes and error term of a finished one-way analysis, groups
+// named by number.
+TukeyInput TukeyInputOf(const GroupStatistics& stats, const OneWayAnova& anova);
+
+// The table for `input`. A pair is marked where
 // F > q^2 / 2 (sqrt(2F) > q), strictly. Values are written with 2 decimals
 // until one falls below .01; from that row on with 3. The marks are padded
-// to one width within a table so that the numbers line up.
+// to one width within a table so that the numbers line up. Fewer than two
+// groups, sizes or names that do not match the means, or a within-groups
+// mean square that is not above 0 are the caller's to rule out (BasicError
+// 5, or 11 for the mean square).
 TukeyTable ComputeTukeyTable(const TukeyInput& input);
 
 // The header of the table's two columns: "Comparison", "Sqrt(2F)".

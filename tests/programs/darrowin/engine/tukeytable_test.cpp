@@ -3,6 +3,10 @@
 
 #include "programs/darrowin/engine/tukeytable.h"
 
+#include "onewaydata.h"
+
+#include "platform/basicerror.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -162,6 +166,36 @@ TEST(TukeyTable, ThreeHundredGroupsGive44850Pairs)
     EXPECT_EQ(t.rows.back().label, " 299 vs 300");
     EXPECT_NEAR(t.rows.back().value, 0.01 * std::sqrt(50.0), 1e-12) << "|d| sqrt(n)";
     EXPECT_NEAR(t.rows[298].value, 2.99 * std::sqrt(50.0), 1e-12) << "pair 1-300";
+}
+
+// From the scores: 4, 5 and 6 decimal scores, MSW .919 on 12 df.
+// sqrt(2F) from exact fractions of the scores (Python): 6.8172, 4.0756 and
+// 11.8968; published tables give q(.95; 3, 12) = 3.77 and q(.99) = 5.05.
+TEST(TukeyTable, FromTheScoresOfAOneWayAnalysis)
+{
+    const GroupStatistics s = ComputeGroupStatistics(testdata::threeUnequalGroups());
+    const TukeyTable t = ComputeTukeyTable(TukeyInputOf(s, ComputeOneWayAnova(s, OneWayOptions{})));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_NEAR(t.rows[0].value, 6.817201261230, 1e-9);
+    EXPECT_NEAR(t.rows[1].value, 4.075574411730, 1e-9);
+    EXPECT_NEAR(t.rows[2].value, 11.896832128667, 1e-9);
+    EXPECT_EQ(t.rows[0].text, "6.82 **");
+    EXPECT_EQ(t.rows[1].text, "4.08 * ");
+    EXPECT_EQ(t.rows[2].text, "11.90 **");
+    // Within the quantile routine's accuracy (1.5% at .99 for 10 df and more).
+    EXPECT_NEAR(t.q05 / 3.77, 1.0, 0.015);
+    EXPECT_NEAR(t.q01 / 5.05, 1.0, 0.015);
+}
+
+TEST(TukeyTable, RefusesInputTheCallerMustRuleOut)
+{
+    EXPECT_THROW(ComputeTukeyTable(inputOf({1}, {3}, 1.0, 2)), BasicError);
+    EXPECT_THROW(ComputeTukeyTable(inputOf({1, 2, 3}, {3, 3}, 1.0, 6)), BasicError);
+    EXPECT_THROW(ComputeTukeyTable(inputOf({1, 2, 3}, {3, 3, 3}, 0.0, 6)), BasicError);
+    TukeyInput unnamed = inputOf({1, 2, 3}, {3, 3, 3}, 1.0, 6);
+    unnamed.useGroupLabels = true;
+    unnamed.names = {"A", "B"};
+    EXPECT_THROW(ComputeTukeyTable(unnamed), BasicError);
 }
 
 }  // namespace
