@@ -128,9 +128,14 @@ void FlexGrid::setFixedRows(int rows)
     rows = std::clamp(rows, 0, 1);
     if (rows == fixedRows_)
         return;
-    // Row 0 becomes the heading, or the heading row 0.
+    // Row 0 becomes the heading, or the heading row 0; the current cell
+    // stays where it was unless it was row 0.
+    const int row = currentRow() >= 0 ? currentRow() + fixedRows_ : -1;
+    const int col = currentColumn();
     model_->setFixedRows(rows);
     fixedRows_ = rows;
+    if (row >= fixedRows_)
+        setCurrentCell(row - fixedRows_, col);
     updateHeading();
 }
 
