@@ -4,6 +4,11 @@
 // look like headings and never take the cursor. Nothing is edited in place:
 // a window that takes input in a cell does so through the key events below.
 //
+// The cells live in a table model under the view (FlexGridModel): a column
+// keeps texts once one of its cells is given one, a column whose texts
+// follow the row number keeps none, and only cells given a colour or
+// boldness keep a record of it.
+//
 // Sizes and positions are in twips. The current cell (Row, Col) always lies
 // outside the fixed rows and columns; Text and the Cell... properties act on
 // it. A fixed row is drawn as the grid's heading line and stays in view when
