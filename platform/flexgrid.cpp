@@ -1,6 +1,7 @@
 #include "platform/flexgrid.h"
 
 #include "platform/basicerror.h"
+#include "platform/flexgridmodel.h"
 #include "platform/screen.h"
 
 #include <QHeaderView>
@@ -45,8 +46,9 @@ bool looksNumeric(const QString& text)
 
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridModel(this))
 {
+    setModel(model_);
     const ScreenMetrics screen = PrimaryScreenMetrics();
     twipsPerPixelX_ = screen.twipsPerPixelX;
     twipsPerPixelY_ = screen.twipsPerPixelY;
@@ -72,33 +74,49 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     updateHeading();
     updateDefaultRowHeight();
 
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (row < 0 || col < 0)
-            return;
-        rowSel_ = row + fixedRows_;
-        colSel_ = col;
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid())
+                    return;
+                rowSel_ = current.row() + fixedRows_;
+                colSel_ = current.column();
+            });
 }
 
 int FlexGrid::Rows() const
 {
-    return rowCount() + fixedRows_;
+    return model_->rows();
 }
 
 void FlexGrid::setRows(int rows)
 {
-    setRowCount(std::max(0, rows - fixedRows_));
+    model_->setRows(rows);
 }
 
 int FlexGrid::Cols() const
 {
-    return columnCount();
+    return model_->cols();
+}
+
+int FlexGrid::rowCount() const
+{
+    return model_->rowCount();
+}
+
+int FlexGrid::columnCount() const
+{
+    return model_->columnCount();
+}
+
+void FlexGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(model_->index(row, col));
 }
 
 void FlexGrid::setCols(int cols)
 {
     cols = std::max(0, cols);
-    setColumnCount(cols);
+    model_->setCols(cols);
     colWidthTwips_.resize(cols, -1);
     colAlignment_.resize(cols, FlexAlign::General);
     fixedAlignment_.resize(cols, -1);
@@ -110,19 +128,14 @@ void FlexGrid::setFixedRows(int rows)
     rows = std::clamp(rows, 0, 1);
     if (rows == fixedRows_)
         return;
-    if (rows == 1) {
-        // Row 0 becomes the heading.
-        if (rowCount() == 0)
-            insertRow(0);
-        for (int c = 0; c < columnCount(); ++c)
-            setHorizontalHeaderItem(c, takeItem(0, c));
-        removeRow(0);
-    } else {
-        insertRow(0);
-        for (int c = 0; c < columnCount(); ++c)
-            setItem(0, c, takeHorizontalHeaderItem(c));
-    }
+    // Row 0 becomes the heading, or the heading row 0; the current cell
+    // stays where it was unless it was row 0.
+    const int row = currentRow() >= 0 ? currentRow() + fixedRows_ : -1;
+    const int col = currentColumn();
+    model_->setFixedRows(rows);
     fixedRows_ = rows;
+    if (row >= fixedRows_)
+        setCurrentCell(row - fixedRows_, col);
     updateHeading();
 }
 
@@ -210,43 +223,30 @@ void FlexGrid::setText(const QString& text)
     setTextMatrix(Row(), Col(), text);
 }
 
-const QTableWidgetItem* FlexGrid::cellItemIfAny(int row, int col) const
-{
-    return row < fixedRows_ ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
-}
-
-QTableWidgetItem* FlexGrid::cellItem(int row, int col)
-{
-    if (row < fixedRows_) {
-        QTableWidgetItem* heading = horizontalHeaderItem(col);
-        if (!heading) {
-            heading = new QTableWidgetItem;
-            heading->setTextAlignment(qtAlignment(row, col));
-            setHorizontalHeaderItem(col, heading);
-        }
-        return heading;
-    }
-    QTableWidgetItem* cell = item(row - fixedRows_, col);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row - fixedRows_, col, cell);
-    }
-    return cell;
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     checkCell(row, col);
-    const QTableWidgetItem* cell = cellItemIfAny(row, col);
-    return cell ? cell->text() : QString();
+    return model_->text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     checkCell(row, col);
-    if (text.isEmpty() && !cellItemIfAny(row, col))
-        return;
-    cellItem(row, col)->setText(text);
+    model_->setText(row, col, text);
+}
+
+void FlexGrid::setColumnTexts(int col, std::function<QString(int row)> texts)
+{
+    if (col < 0 || col >= Cols())
+        throw BasicError(InvalidColValue, QStringLiteral("Invalid Column value"));
+    model_->setColumnTexts(col, std::move(texts));
+}
+
+std::optional<FlexGrid::Heading> FlexGrid::horizontalHeaderItem(int col) const
+{
+    if (fixedRows_ == 0 || col < 0 || col >= Cols())
+        return std::nullopt;
+    return Heading(model_->text(0, col), std::max(0, model_->headingAlignment(col)));
 }
 
 int FlexGrid::TopRow() const
@@ -300,7 +300,7 @@ void FlexGrid::setRowHeight(int row, int twips)
     if (row < fixedRows_)
         horizontalHeader()->setFixedHeight(pixels);
     else
-        QTableWidget::setRowHeight(row - fixedRows_, pixels);
+        QTableView::setRowHeight(row - fixedRows_, pixels);
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -333,8 +333,7 @@ void FlexGrid::setFixedAlignment(int col, int alignment)
 void FlexGrid::applyAlignment(int col)
 {
     if (fixedRows_ > 0)
-        if (QTableWidgetItem* heading = horizontalHeaderItem(col))
-            heading->setTextAlignment(qtAlignment(0, col));
+        model_->setHeadingAlignment(col, int(qtAlignment(0, col)));
     viewport()->update();
 }
 
@@ -342,8 +341,7 @@ Qt::Alignment FlexGrid::qtAlignment(int row, int col) const
 {
     const int a = row < fixedRows_ ? FixedAlignment(col) : ColAlignment(col);
     if (a == FlexAlign::General) {
-        const QTableWidgetItem* cell = cellItemIfAny(row, col);
-        const bool numeric = cell && looksNumeric(cell->text());
+        const bool numeric = looksNumeric(model_->text(row, col));
         return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
     static constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter,
@@ -356,13 +354,14 @@ Qt::Alignment FlexGrid::qtAlignment(int row, int col) const
 
 QColor FlexGrid::CellBackColor() const
 {
-    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
-    return cell ? cell->background().color() : QColor();
+    return model_->look(Row(), Col()).back;
 }
 
 void FlexGrid::setCellBackColor(const QColor& colour)
 {
-    cellItem(Row(), Col())->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+    FlexGridModel::Look look = model_->look(Row(), Col());
+    look.back = colour;
+    model_->setLook(Row(), Col(), look);
 }
 
 QColor FlexGrid::CellForeColor() const
@@ -377,27 +376,29 @@ void FlexGrid::setCellForeColor(const QColor& colour)
 
 QColor FlexGrid::ForeColorAt(int row, int col) const
 {
-    const QTableWidgetItem* cell = cellItemIfAny(row, col);
-    return cell ? cell->foreground().color() : QColor();
+    checkCell(row, col);
+    return model_->look(row, col).fore;
 }
 
 void FlexGrid::setForeColorAt(int row, int col, const QColor& colour)
 {
-    cellItem(row, col)->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
+    checkCell(row, col);
+    FlexGridModel::Look look = model_->look(row, col);
+    look.fore = colour;
+    model_->setLook(row, col, look);
 }
 
 bool FlexGrid::CellFontBold() const
 {
-    const QTableWidgetItem* cell = cellItemIfAny(Row(), Col());
-    return cell ? cell->font().bold() : font().bold();
+    const int bold = model_->look(Row(), Col()).bold;
+    return bold >= 0 ? bold != 0 : font().bold();
 }
 
 void FlexGrid::setCellFontBold(bool bold)
 {
-    QTableWidgetItem* cell = cellItem(Row(), Col());
-    QFont f = cell->font();
-    f.setBold(bold);
-    cell->setFont(f);
+    FlexGridModel::Look look = model_->look(Row(), Col());
+    look.bold = bold ? 1 : 0;
+    model_->setLook(Row(), Col(), look);
 }
 
 void FlexGrid::updateHeading()
@@ -405,9 +406,10 @@ void FlexGrid::updateHeading()
     horizontalHeader()->setVisible(fixedRows_ > 0);
     if (fixedRows_ == 0)
         return;
-    // Without an item of its own a heading shows its column number.
-    for (int c = 0; c < columnCount(); ++c)
-        cellItem(0, c);
+    // A heading whose alignment was never given takes its column's.
+    for (int c = 0; c < Cols(); ++c)
+        if (model_->headingAlignment(c) < 0)
+            model_->setHeadingAlignment(c, int(qtAlignment(0, c)));
 }
 
 void FlexGrid::updateDefaultRowHeight()

@@ -4,6 +4,11 @@
 // look like headings and never take the cursor. Nothing is edited in place:
 // a window that takes input in a cell does so through the key events below.
 //
+// The cells live in a table model under the view (FlexGridModel): a column
+// keeps texts once one of its cells is given one, a column whose texts
+// follow the row number keeps none, and only cells given a colour or
+// boldness keep a record of it.
+//
 // Sizes and positions are in twips. The current cell (Row, Col) always lies
 // outside the fixed rows and columns; Text and the Cell... properties act on
 // it. A fixed row is drawn as the grid's heading line and stays in view when
@@ -25,7 +30,12 @@
 #include <QColor>
 #include <QList>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+
+class FlexGridModel;
 
 // Key codes of the KeyDown event for the keys the windows handle themselves.
 namespace KeyCode {
@@ -50,7 +60,7 @@ constexpr int RightBottom = 8;
 constexpr int General = 9;  // text to the left, numbers to the right
 }  // namespace FlexAlign
 
-class FlexGrid : public QTableWidget {
+class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     // The error number of a row or column that the grid does not have.
@@ -85,6 +95,11 @@ public:
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
+    // Makes every cell of `col` show texts(row), computed when asked for,
+    // unless a text is written to it: a column that follows a rule keeps no
+    // text per cell.
+    void setColumnTexts(int col, std::function<QString(int row)> texts);
+
     // The first scrollable row in view. Setting it scrolls that row to the
     // top as far as the rows below allow; a row outside the scrollable rows
     // throws BasicError InvalidRowValue.
@@ -117,6 +132,27 @@ public:
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
 
+    // The rows and columns of the view (the fixed row not counted), and the
+    // current cell in them (-1 when none).
+    int rowCount() const;
+    int columnCount() const;
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int row, int col);
+
+    // A column's cell in the fixed row, as the heading shows it; none
+    // without a fixed row.
+    class Heading {
+    public:
+        Heading(QString text, int alignment) : text_(std::move(text)), alignment_(alignment) {}
+        QString text() const { return text_; }
+        int textAlignment() const { return alignment_; }  // Qt::Alignment, 0 for the default
+    private:
+        QString text_;
+        int alignment_;
+    };
+    std::optional<Heading> horizontalHeaderItem(int col) const;
+
     // Twips in one screen pixel, across and down.
     double twipsPerPixelX() const { return twipsPerPixelX_; }
     double twipsPerPixelY() const { return twipsPerPixelY_; }
@@ -142,10 +178,6 @@ protected:
 private:
     friend class FlexGridDelegate;
 
-    // The item of a cell, made when first needed; fixed rows are the
-    // heading's items.
-    QTableWidgetItem* cellItem(int row, int col);
-    const QTableWidgetItem* cellItemIfAny(int row, int col) const;
     void checkCell(int row, int col) const;
     void applyAlignment(int col);
     Qt::Alignment qtAlignment(int row, int col) const;
@@ -153,11 +185,11 @@ private:
     void updateDefaultRowHeight();
     int firstScrollableCol() const;
 
+    FlexGridModel* model_;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     int rowSel_ = 0;
     int colSel_ = 0;
-    int cols_ = 0;
     bool explicitRowHeights_ = false;
     bool pressedInside_ = false;
     QList<int> colWidthTwips_;     // -1: not set

@@ -128,7 +128,7 @@ int mouseButtonOf(Qt::MouseButton button)
 
 void FlexGrid::changeEvent(QEvent* event)
 {
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateDefaultRowHeight();
 }
@@ -138,7 +138,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     int keyCode = keyCodeOf(*event);
     emit KeyDown(keyCode, shiftStateOf(event->modifiers()));
     if (keyCode != 0 && isNavigationKey(event->key())) {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         if (currentIndex().isValid())
             scrollTo(currentIndex());
     }
@@ -150,7 +150,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex moved = QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex moved = QTableView::moveCursor(action, modifiers);
     if (!moved.isValid() || moved.column() >= fixedCols_)
         return moved;
     const int first = firstScrollableCol();
@@ -203,6 +203,6 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FlexGrid::focusInEvent(QFocusEvent* event)
 {
-    QTableWidget::focusInEvent(event);
+    QTableView::focusInEvent(event);
     emit GotFocus();
 }

@@ -37,12 +37,18 @@ QString SettingsStore::value(const QString& name) const
 
 void SettingsStore::setValue(const QString& name, const QString& text)
 {
+    setValues({{name, text}});
+}
+
+void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAndTexts)
+{
     // A failure stays set on the settings object for good: after one, the
     // write goes through a fresh object, which first writes what the failed
     // one still holds.
     if (settings_->status() == QSettings::AccessError)
         open();
-    settings_->setValue(storedKey(name), text);
+    for (const auto& [name, text] : namesAndTexts)
+        settings_->setValue(storedKey(name), text);
     settings_->sync();
     if (settings_->status() == QSettings::AccessError)
         throw BasicError(

@@ -9,14 +9,17 @@
 // The file keeps the spelling of the first write, so a hand-edited file
 // whose names differ only in case is read all the same.
 //
-// Every write goes to the file at once. A write that does not reach it (a
+// Every write goes to the file at once; setValues writes several values
+// with one rewrite of the file, as a record of many values wants. A write that does not reach it (a
 // full disk, a folder that cannot be written) throws BasicError 75 with a
 // text naming the file; later writes are tried and checked again.
 
+#include <QList>
 #include <QSettings>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class SettingsStore {
 public:
@@ -25,6 +28,7 @@ public:
 
     QString value(const QString& name) const;
     void setValue(const QString& name, const QString& text);
+    void setValues(const QList<std::pair<QString, QString>>& namesAndTexts);
 
     // The file that holds the store ($XDG_CONFIG_HOME/<application>.ini).
     QString fileName() const { return settings_->fileName(); }

@@ -144,6 +144,7 @@ private:
     double levelColumnNeed(int factor) const;
     int fixedColumnWidth(double designed, double need, double narrow = 1.0) const;
     void buildGrid();
+    void fillFactorColumns(int factor);
     void shortenFactorNames();
     void recordColumnFractions();
     double textWidthTwips(const QString& text) const;

@@ -70,6 +70,23 @@ int Form2::fixedColumnWidth(double designed, double need, double narrow) const
     return int(std::lround(std::max(designed, need) * narrow));
 }
 
+// Factor f's name and level columns follow the row number, as the design
+// stood when the grid was built: every row shows the factor's name, and the
+// level that row's cell has (factor 1 cycling fastest).
+void Form2::fillFactorColumns(int f)
+{
+    const QString name = design_.FactorNames[size_t(f)];
+    QStringList levels;
+    for (int level = 1; level <= design_.FactorLevels[size_t(f)]; ++level)
+        levels << LevelText(design_, f, level);
+    Grid1->setColumnTexts(2 * (f - 1), [name](int) { return name; });
+    if (levels.isEmpty())
+        return;
+    Grid1->setColumnTexts(2 * f - 1, [levels, period = RowsPerLevel(design_, f)](int row) {
+        return levels[(row / period) % levels.size()];
+    });
+}
+
 void Form2::buildGrid()
 {
     const int k = design_.NumFactors;
@@ -93,12 +110,8 @@ void Form2::buildGrid()
                                       : Int(std::log10(levels + 1) + 2) * 0.9 * w;
         Grid1->setColWidth(2 * f - 1, fixedColumnWidth(levelWidth, levelColumnNeed(f), narrow));
     }
-    for (int r = 0; r < n; ++r) {
-        for (int f = 1; f <= k; ++f) {
-            Grid1->setTextMatrix(r, 2 * (f - 1), design_.FactorNames[size_t(f)]);
-            Grid1->setTextMatrix(r, 2 * f - 1, LevelText(design_, f, LevelInRow(design_, r, f)));
-        }
-    }
+    for (int f = 1; f <= k; ++f)
+        fillFactorColumns(f);
     Grid1->setColWidth(2 * k, int(std::lround(8 * w)));
     Grid1->setColAlignment(2 * k, FlexAlign::LeftCenter);
     double scoreLeft = 0;
@@ -120,8 +133,7 @@ void Form2::shortenFactorNames()
         const QString& cut = design_.FactorNames[size_t(f)];
         const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
         Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
-        for (int r = 0; r < design_.NumScores; ++r)
-            Grid1->setTextMatrix(r, 2 * (f - 1), cut);
+        Grid1->setColumnTexts(2 * (f - 1), [cut](int) { return cut; });
     }
 }
 

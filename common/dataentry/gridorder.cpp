@@ -2,12 +2,12 @@
 
 #include "common/problem/problem.h"
 
-int LevelInRow(const Design& design, int row, int factor)
+int RowsPerLevel(const Design& design, int factor)
 {
     int period = 1;
     for (int f = 1; f < factor; ++f)
         period *= design.FactorLevels[size_t(f)];
-    return (row / period) % design.FactorLevels[size_t(factor)] + 1;
+    return period;
 }
 
 QString LevelText(const Design& design, int factor, int level)

@@ -6,9 +6,10 @@
 
 struct Design;
 
-// The level (from 1) of `factor` in grid row `row` (from 0): with P_1 = 1
-// and P_(i+1) = P_i L_i, the level is (row div P_i) mod L_i + 1.
-int LevelInRow(const Design& design, int row, int factor);
+// How many rows in a row each level of `factor` takes, P_i with P_1 = 1 and
+// P_(i+1) = P_i L_i: the level (from 1) of factor i in grid row r (from 0)
+// is (r div P_i) mod L_i + 1.
+int RowsPerLevel(const Design& design, int factor);
 
 // What the grid shows for a level: its label when level labels are in use,
 // else its number without a leading blank.

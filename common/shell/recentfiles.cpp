@@ -173,6 +173,7 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
 
 void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
 {
+    QList<std::pair<QString, QString>> values;
     for (int v = 1; v <= RecentFileList::kMaxEntries; ++v) {
         const RecentFile& entry = list.entry(v);
         if (entry.Path.isEmpty())
@@ -190,15 +191,17 @@ void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
             labels << factorLabels;
         if (!entry.HasLabels)
             labels = QStringList(labels.value(0));
-        store.setValue(valueName(v), entry.Path);
-        store.setValue(valueName(v, "_Probname"), entry.ProblemLabel);
-        store.setValue(valueName(v, "_NFactors"), QString::number(entry.FactorCount));
-        store.setValue(valueName(v, "_FactorNames"), entry.FactorNames.join(QLatin1Char(',')));
-        store.setValue(valueName(v, "_Nlevels"), levels.join(QLatin1Char(',')));
-        store.setValue(valueName(v, "_LevLabels"),
-                       entry.HasLabels ? QStringLiteral("True") : QStringLiteral("False"));
-        store.setValue(valueName(v, "_LevelLabels"), labels.join(QLatin1Char(',')));
+        values.append({valueName(v), entry.Path});
+        values.append({valueName(v, "_Probname"), entry.ProblemLabel});
+        values.append({valueName(v, "_NFactors"), QString::number(entry.FactorCount)});
+        values.append({valueName(v, "_FactorNames"), entry.FactorNames.join(QLatin1Char(','))});
+        values.append({valueName(v, "_Nlevels"), levels.join(QLatin1Char(','))});
+        values.append({valueName(v, "_LevLabels"),
+                       entry.HasLabels ? QStringLiteral("True") : QStringLiteral("False")});
+        values.append({valueName(v, "_LevelLabels"), labels.join(QLatin1Char(','))});
     }
+    if (!values.isEmpty())
+        store.setValues(values);
 }
 
 bool StoreRecentFiles(SettingsStore& store, const RecentFileList& list, bool dataSaved)

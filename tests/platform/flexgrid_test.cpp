@@ -177,3 +177,50 @@ TEST(FlexGrid, AlignmentFollowsTheColumn)
               int(Qt::AlignHCenter | Qt::AlignVCenter));
     EXPECT_EQ(grid.ColAlignment(0), FlexAlign::General);
 }
+
+TEST(FlexGrid, AComputedColumnShowsItsRuleUntilACellIsWritten)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(6);
+    grid.setColumnTexts(0, [](int row) { return QString::number(row % 3 + 1); });
+    EXPECT_EQ(grid.TextMatrix(4, 0), QStringLiteral("2"));
+    grid.setTextMatrix(4, 0, QStringLiteral("x"));
+    grid.setTextMatrix(5, 0, QString());
+    EXPECT_EQ(grid.TextMatrix(4, 0), QStringLiteral("x"));
+    EXPECT_EQ(grid.TextMatrix(5, 0), QString());  // an empty text is a text too
+    EXPECT_EQ(grid.TextMatrix(3, 0), QStringLiteral("1"));
+    grid.setTextMatrix(4, 0, QStringLiteral("2"));  // the rule's own text again
+    EXPECT_EQ(grid.TextMatrix(4, 0), QStringLiteral("2"));
+    grid.setRows(9);  // rows added later follow the rule
+    EXPECT_EQ(grid.TextMatrix(8, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid.TextMatrix(8, 1), QString());
+    EXPECT_EQ(errorOf([&] { grid.setColumnTexts(2, {}); }), FlexGrid::InvalidColValue);
+}
+
+TEST(FlexGrid, ColoursStayWithTheirCellWhenTheFirstRowBecomesTheHeading)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setForeColorAt(2, 1, Qt::red);
+    EXPECT_EQ(grid.ForeColorAt(2, 1), QColor(Qt::red));
+    EXPECT_FALSE(grid.ForeColorAt(1, 1).isValid());  // the grid's own colour
+    grid.setFixedRows(1);
+    EXPECT_EQ(grid.ForeColorAt(2, 1), QColor(Qt::red));
+    grid.setRows(2);  // the coloured row goes with the rows taken away
+    grid.setRows(3);
+    EXPECT_FALSE(grid.ForeColorAt(2, 1).isValid());
+}
+
+TEST(FlexGrid, TheCurrentCellKeepsItsRowWhenTheFirstRowBecomesTheHeading)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(4);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setFixedRows(1);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 1);
+}

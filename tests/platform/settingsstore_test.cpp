@@ -85,3 +85,29 @@ TEST(SettingsStore, AWriteThatDoesNotReachTheDiskIsAnError)
     EXPECT_EQ(SettingsStore(QStringLiteral("Tesselin_Setup")).value(QStringLiteral("OutlierCheck")),
               QStringLiteral("False"));
 }
+
+// A record of several values is written in one go: all of it is in the file
+// afterwards, names matched without regard to case as single writes are,
+// and a write that does not reach the disk is the same error.
+TEST(SettingsStore, SeveralValuesAreWrittenTogether)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Tesselin_Setup"));
+    store.setValue(QStringLiteral("Recent_File1_NFactors"), QStringLiteral("2"));
+    store.setValues({{QStringLiteral("Recent_File1"), QStringLiteral("/data/pilot.dat")},
+                     {QStringLiteral("RECENT_FILE1_NFACTORS"), QStringLiteral("3")}});
+    SettingsStore again(QStringLiteral("Tesselin_Setup"));
+    EXPECT_EQ(again.value(QStringLiteral("Recent_File1")), QStringLiteral("/data/pilot.dat"));
+    EXPECT_EQ(again.value(QStringLiteral("Recent_File1_NFactors")), QStringLiteral("3"));
+    int number = 0;
+    {
+        FileSizeLimit full(8);
+        try {
+            store.setValues({{QStringLiteral("Recent_File2"), QStringLiteral("/data/main.dat")},
+                             {QStringLiteral("Recent_File2_NFactors"), QStringLiteral("4")}});
+        } catch (const BasicError& error) {
+            number = error.number();
+        }
+    }
+    EXPECT_EQ(number, BasicError::PathFileAccessError);
+}
