@@ -78,7 +78,7 @@ void Form6::newProblem()
     const bool started = StartNewProblem(shell_, [this] {
         TransformationState& t = engine_.transform;
         if (t.KelvornActive || t.MonanovaActive) {
-            RestoreSubjectsFactor(engine_);
+            engine_ = WholeProblem(engine_);
             t.KelvornActive = false;
             t.MonanovaActive = false;
             RestoreWorkingScores(engine_);
@@ -97,7 +97,7 @@ void Form6::nextSubject()
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
         r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
-    StepToSubject(engine_, subject);
+    engine_ = SubjectStep(engine_, subject);
     stepHeading();
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
@@ -115,7 +115,7 @@ void Form6::nextSubject()
 
 void Form6::groupStep()
 {
-    StepToGroup(engine_);
+    engine_ = GroupStep(engine_);
     stepHeading();
     resetAppendItem();
     if (engine_.analysis.IndividualAnalysis) {
@@ -127,7 +127,7 @@ void Form6::groupStep()
 
 void Form6::firstSubject()
 {
-    StepToFirstSubject(engine_);
+    engine_ = FirstSubjectStep(engine_);
     resetAppendItem();
     stepHeading();
     NextButton->setText(kNextSubject);
@@ -201,7 +201,7 @@ void Form6::CancelButton_Click()
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (engine_.analysis.SubjectExtracted && !t.MonanovaActive)
-        RestoreSubjectsFactor(engine_);
+        engine_ = WholeProblem(engine_);
     if (t.KelvornActive || !t.MonanovaActive) {
         if (t.KelvornActive) {
             RestoreWorkingScores(engine_);

@@ -75,7 +75,7 @@ void Monanova::stepSubjects()
         if (a.AnalysisChoice == AnalysisChoice::Individual)
             CalculateButton->setEnabled(false);
         if (IsFactor(a.SubjectsFactor)) {
-            StepToSubject(engine_, 1);
+            engine_ = SubjectStep(engine_, 1);
             t.MonanovaLabel = a.StepLabel;
             CalculateButton->setEnabled(true);
             CalculateButton->setText(kNextSubject);
@@ -93,7 +93,7 @@ void Monanova::stepSubjects()
                 BuildNestingStructure(engine_);
         }
     } else if (caption == kNextSubject && individual(a)) {
-        StepToSubject(engine_, a.CurrentSubject + 1);
+        engine_ = SubjectStep(engine_, a.CurrentSubject + 1);
         t.MonanovaLabel = a.StepLabel;
         if (a.CurrentSubject >= a.SavedFactorLevels[size_t(a.SavedSubjectsFactor)]) {
             if (a.AnalysisChoice == AnalysisChoice::Individual)
@@ -104,12 +104,12 @@ void Monanova::stepSubjects()
         shell_.results.NextButtonCaption = CalculateButton->text();
     } else if (caption == kGroup && individual(a)) {
         t.MonanovaLabel = groupLabel;
-        StepToGroup(engine_);
+        engine_ = GroupStep(engine_);
         if (a.IndividualAnalysis)
             CalculateButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
     } else if (caption == kFirstSubject && individual(a)) {
-        StepToFirstSubject(engine_);
+        engine_ = FirstSubjectStep(engine_);
         t.MonanovaLabel = a.StepLabel;
         CalculateButton->setText(kNextSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
@@ -224,7 +224,7 @@ void Monanova::ViewButton_Click()
 void Monanova::CancelButton_Click()
 {
     if (engine_.analysis.SubjectExtracted)
-        RestoreSubjectsFactor(engine_);
+        engine_ = WholeProblem(engine_);
     else
         RestoreWorkingScores(engine_);
     engine_.analysis.StepLabel = engine_.design.BaseProblemLabel;

@@ -7,7 +7,7 @@ namespace tesselin {
 
 void RestoreDesignAfterAnalysis(EngineState& engine)
 {
-    RestoreSubjectsFactor(engine);
+    engine = WholeProblem(engine);
     RestoreFactorNames(engine.design);
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
 }
