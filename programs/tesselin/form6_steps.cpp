@@ -8,8 +8,8 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
+#include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
-#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 #include "platform/basicerror.h"
@@ -55,15 +55,13 @@ void Form6::NextButton_Click()
     bool shown = true;
     try {
         if (caption == kNextSubject) {
-            nextSubject();
-            if (engine_.analysis.CurrentSubject <= engine_.analysis.NumSubjects)
-                shown = runStep();
+            EngineState next = nextSubject();
+            const bool analysed = next.analysis.CurrentSubject <= next.analysis.NumSubjects;
+            shown = runStep(std::move(next), analysed);
         } else if (caption == kGroup) {
-            groupStep();
-            shown = runStep();
+            shown = runStep(groupStep(), true);
         } else if (caption == kFirstSubject) {
-            firstSubject();
-            shown = runStep();
+            shown = runStep(firstSubject(), true);
         }
     } catch (const BasicError& error) {
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
@@ -89,16 +87,14 @@ void Form6::newProblem()
     windows_.navigator.showStartWindow();
 }
 
-void Form6::nextSubject()
+EngineState Form6::nextSubject()
 {
-    AnalysisSpec& a = engine_.analysis;
+    const AnalysisSpec& a = engine_.analysis;
     const int subject = a.CurrentSubject + 1;
     ResultWindowsState& r = shell_.results;
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
         r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
-    engine_ = SubjectStep(engine_, subject);
-    stepHeading();
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
         if (a.AnalysisChoice == ::AnalysisChoice::Individual)
@@ -110,29 +106,25 @@ void Form6::nextSubject()
     }
     NextButton->setText(caption);
     r.NextButtonCaption = caption;
-    showLegend(false);
+    return SubjectStep(engine_, subject);
 }
 
-void Form6::groupStep()
+EngineState Form6::groupStep()
 {
-    engine_ = GroupStep(engine_);
-    stepHeading();
     resetAppendItem();
     if (engine_.analysis.IndividualAnalysis) {
         NextButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = kFirstSubject;
     }
-    showLegend(false);
+    return GroupStep(engine_);
 }
 
-void Form6::firstSubject()
+EngineState Form6::firstSubject()
 {
-    engine_ = FirstSubjectStep(engine_);
     resetAppendItem();
-    stepHeading();
     NextButton->setText(kNextSubject);
     shell_.results.NextButtonCaption = kNextSubject;
-    showLegend(false);
+    return FirstSubjectStep(engine_);
 }
 
 // In the polynomial's step-by-step mode each step shows the table before
@@ -152,18 +144,25 @@ void Form6::resetAppendItem()
     shell_.results.AppendValuesEnabled = false;
 }
 
-// Runs the analysis of the step; false when the user stopped it, which
-// leaves for the data entry grid with the whole design put back.
-bool Form6::runStep()
+// Shows the step `next` and, when `analysed`, runs its analysis; false when
+// the user stopped it, which leaves for the data entry grid with the whole
+// design put back.
+bool Form6::runStep(EngineState next, bool analysed)
 {
-    if (engine_.transform.KelvornActive) {
+    if (engine_.transform.KelvornActive || !analysed) {
+        engine_ = std::move(next);
+        stepHeading();
+        showLegend(false);
+        if (!analysed)
+            return true;
         // The run shows its own table window (or leaves for another
         // window) in place of this one.
         windows_.navigator.runPolynomialTransformation();
         if (!shell_.windows.isLoaded(this))
             return false;
     } else {
-        ComputeAnova(engine_);
+        RunAnalysisStep(engine_, std::move(next));
+        showLegend(false);
     }
     if (!engine_.results.AbortAnalysis)
         return true;

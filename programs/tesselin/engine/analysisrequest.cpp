@@ -1,6 +1,7 @@
 #include "programs/tesselin/engine/analysisrequest.h"
 
 #include "programs/tesselin/engine/analysissteps.h"
+#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/nesting.h"
 #include "programs/tesselin/engine/polynomials.h"
 #include "programs/tesselin/engine/workingcells.h"
@@ -263,6 +264,17 @@ AnalysisTable RunAnalysis(EngineState& state)
         state.results = std::move(run.results);
     else
         state = std::move(run);
+    return TableOf(state.results);
+}
+
+AnalysisTable RunAnalysisStep(EngineState& state, EngineState step)
+{
+    const DefaultPointerOnExit pointer;
+    ComputeAnova(step);
+    if (step.results.AbortAnalysis)
+        state.results = std::move(step.results);
+    else
+        state = std::move(step);
     return TableOf(state.results);
 }
 
