@@ -174,7 +174,7 @@ void Form6::leaveForGrid()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    RestoreDesignAfterAnalysis(engine_);
+    engine_ = DesignAfterAnalysis(engine_);
     if (engine_.transform.KelvornActive)
         RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);

@@ -85,7 +85,7 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(engine);
+    engine = DesignAfterAnalysis(engine);
     RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
@@ -144,7 +144,7 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(windows.engine);
+    windows.engine = DesignAfterAnalysis(windows.engine);
     RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }
