@@ -144,7 +144,9 @@ TEST(ProblemUnchanged, SteppedRoadsLeaveTheWholeProblem)
     const QStringList headings{"Exp  Subject 2", "Exp  Subject 3", "Exp  Group", "Exp  Subject 1"};
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
-        EngineState next = step < 2 ? SubjectStep(state, step + 2) : step == 2 ? GroupStep(state) : FirstSubjectStep(state);
+        EngineState next = step < 2    ? SubjectStep(state, step + 2)
+                           : step == 2 ? GroupStep(state)
+                                       : FirstSubjectStep(state);
         const AnalysisTable table = RunAnalysisStep(state, std::move(next));
         EXPECT_FALSE(table.aborted);
         EXPECT_EQ(StepHeading(state), headings[step]);
