@@ -8,8 +8,8 @@
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
-#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/monanovascores.h"
 #include "programs/tesselin/engine/nesting.h"
 #include "programs/tesselin/engine/state.h"
@@ -40,6 +40,17 @@ int iconStyle(MonanovaIcon icon)
     case MonanovaIcon::None: break;
     }
     return 0;
+}
+
+// The monotone transformation's scores into the cells of `state`, in grid
+// order, unless they are there already.
+void loadTransformedScores(EngineState& state)
+{
+    TransformationState& t = state.transform;
+    if (t.MonanovaScoresLoaded)
+        return;
+    LoadScoresIntoCells(state, t.TransformedScores);
+    t.MonanovaScoresLoaded = true;
 }
 
 bool individual(const AnalysisSpec& a)
@@ -150,11 +161,7 @@ void Monanova::runTransformation()
 // the cells, in grid order; the later ones find them there.
 void Monanova::putScoresIntoCells()
 {
-    TransformationState& t = engine_.transform;
-    if (t.MonanovaScoresLoaded)
-        return;
-    LoadScoresIntoCells(engine_, t.TransformedScores);
-    t.MonanovaScoresLoaded = true;
+    loadTransformedScores(engine_);
 }
 
 // The result windows head their texts with the run's subject or group.
@@ -171,8 +178,11 @@ void Monanova::AnovaButton_Click()
         shell_.windows.unload(table);
     engine_.results.AbortAnalysis = false;
     try {
-        putScoresIntoCells();
-        ComputeAnova(engine_);
+        // The table of the transformed scores is run on a copy with them in
+        // its cells.
+        EngineState transformed = engine_;
+        loadTransformedScores(transformed);
+        RunAnalysisStep(engine_, std::move(transformed));
     } catch (const BasicError& error) {
         busyPointer().showDefault();
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));

@@ -345,3 +345,22 @@ TEST_F(AnalysisRoads, MonotoneRefusedParameterLeavesTheProblem)
     EXPECT_TRUE(form3->isVisible());
     expectUnchanged();
 }
+
+// Subject 1 has no within variance: the user declines to go on with the
+// table of its transformed scores and is back at the grid.
+TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
+{
+    openProblem(scores({1}));
+    chooseTransformation(1);
+    Monanova* monanova = program->shell.windows.find<Monanova>();
+    ASSERT_NE(monanova, nullptr);
+    runMonotone(monanova);
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::No);
+    monanova->AnovaButton->click();
+    settle();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
+    expectUnchanged();
+}
