@@ -91,6 +91,7 @@ EngineState Form6::nextSubject()
 {
     const AnalysisSpec& a = engine_.analysis;
     const int subject = a.CurrentSubject + 1;
+    EngineState next = SubjectStep(engine_, subject);
     ResultWindowsState& r = shell_.results;
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
@@ -106,25 +107,27 @@ EngineState Form6::nextSubject()
     }
     NextButton->setText(caption);
     r.NextButtonCaption = caption;
-    return SubjectStep(engine_, subject);
+    return next;
 }
 
 EngineState Form6::groupStep()
 {
+    EngineState next = GroupStep(engine_);
     resetAppendItem();
     if (engine_.analysis.IndividualAnalysis) {
         NextButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = kFirstSubject;
     }
-    return GroupStep(engine_);
+    return next;
 }
 
 EngineState Form6::firstSubject()
 {
+    EngineState next = FirstSubjectStep(engine_);
     resetAppendItem();
     NextButton->setText(kNextSubject);
     shell_.results.NextButtonCaption = kNextSubject;
-    return FirstSubjectStep(engine_);
+    return next;
 }
 
 // In the polynomial's step-by-step mode each step shows the table before

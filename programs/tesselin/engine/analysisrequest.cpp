@@ -269,7 +269,6 @@ AnalysisTable RunAnalysis(EngineState& state)
 
 AnalysisTable RunAnalysisStep(EngineState& state, EngineState step)
 {
-    const DefaultPointerOnExit pointer;
     ComputeAnova(step);
     if (step.results.AbortAnalysis)
         state.results = std::move(step.results);

@@ -97,7 +97,8 @@ AnalysisTable RunAnalysis(EngineState& state);
 // transformation's scores in the cells), as the table window's steps run it
 // (ComputeAnova), on that value. A completed run replaces
 // `state` by it; a run the user stopped leaves `state` as it was and hands
-// back only the run's results; a thrown error leaves `state` as it was.
+// back only the run's results; a thrown error leaves `state` as it was. The
+// pointer is left as the window set it.
 AnalysisTable RunAnalysisStep(EngineState& state, EngineState step);
 
 // The table that `results` holds.
