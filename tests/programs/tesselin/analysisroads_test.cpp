@@ -364,3 +364,35 @@ TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
     EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
     expectUnchanged();
 }
+
+// The subjects differ only by a constant, so the group's error terms have no
+// variance: the user steps through every subject, declines to go on at the
+// group's question and is back at the grid.
+TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
+{
+    std::vector<double> values(24);
+    for (int r = 0; r < 2; ++r)
+        for (int s = 0; s < 3; ++s)
+            for (int t = 0; t < 2; ++t)
+                for (int d = 0; d < 2; ++d) {
+                    const double mean = 1 + d + 2 * t + 3 * s + 2 * d * t;
+                    const double spread = 1 + (d + t + s) % 2;
+                    values[size_t(d + 2 * t + 4 * s + 12 * r)] = r == 0 ? mean + spread : mean - spread;
+                }
+    openProblem(values);
+    form3->AnovType[1]->click();
+    Form6* table = calculate();
+    ASSERT_NE(table, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(table->NextButton, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
+    EXPECT_TRUE(prompts.titles().isEmpty());
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    expectUnchanged();
+}
