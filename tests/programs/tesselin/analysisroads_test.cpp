@@ -17,6 +17,7 @@
 #include "programs/tesselin/kelvorn.h"
 #include "programs/tesselin/monanova.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,6 +168,17 @@ protected:
         EXPECT_TRUE(prompts.titles().front().startsWith(QStringLiteral("MONANOVA finished for Exp  ")));
     }
 
+    // The user presses `button` and declines to go on at the question of
+    // an F ratio without error variance: back at the grid with no table.
+    void stopAtTheQuestion(QAbstractButton* button)
+    {
+        prompts.answer(MsgBoxAnswer::No);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
+        EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    }
+
     ProblemParts before;
 };
 
@@ -218,11 +230,7 @@ TEST_F(AnalysisRoads, StopAtALaterStepLeavesTheProblem)
     form3->AnovType[0]->click();
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
-    prompts.answer(MsgBoxAnswer::No);
-    QTest::mouseClick(table->NextButton, Qt::LeftButton);
-    settle();
-    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }
 
@@ -290,11 +298,7 @@ TEST_F(AnalysisRoads, PolynomialStopAtTheFirstSubjectsQuestionLeavesTheProblem)
 {
     Kelvorn* kelvorn = openPolynomial(scores({1}, 8));
     ASSERT_NE(kelvorn, nullptr);
-    prompts.answer(MsgBoxAnswer::No);
-    kelvorn->ReturnButton->click();
-    settle();
-    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    stopAtTheQuestion(kelvorn->ReturnButton);
     expectUnchanged();
 }
 
@@ -356,11 +360,7 @@ TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
     prompts.clear();
-    prompts.answer(MsgBoxAnswer::No);
-    monanova->AnovaButton->click();
-    settle();
-    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    stopAtTheQuestion(monanova->AnovaButton);
     EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
     expectUnchanged();
 }
@@ -389,10 +389,6 @@ TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
     }
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
     EXPECT_TRUE(prompts.titles().isEmpty());
-    prompts.answer(MsgBoxAnswer::No);
-    QTest::mouseClick(table->NextButton, Qt::LeftButton);
-    settle();
-    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }
