@@ -114,7 +114,6 @@ void Form3::Calculate_Click()
     const TransformationState& t = engine_.transform;
     if (engine_.analysis.ModelType == ModelKind::Additive && !t.KelvornActive && !t.MonanovaActive)
         Select(Residual[2]);
-    ShortenFactorNames(engine_);
     hide();
     runAnalysis();
 }
@@ -122,12 +121,16 @@ void Form3::Calculate_Click()
 // Runs the chosen analysis through the engine's entry point (the first
 // subject's slice, or the group with the Subjects factor as the error
 // factor) and shows the table; a stopped analysis goes back to the grid.
+// The table names each factor by its first letter: the run works on a copy
+// with the names shortened, which the table window then shows.
 void Form3::runAnalysis()
 {
     const QString labelBefore = engine_.design.ProblemLabel;
+    EngineState run = engine_;
+    ShortenFactorNames(run);
     AnalysisTable table;
     try {
-        table = RunAnalysis(engine_);
+        table = RunAnalysis(run);
     } catch (const BasicError& error) {
         undoRunPreparation(labelBefore);
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
@@ -136,18 +139,21 @@ void Form3::runAnalysis()
     }
     busyPointer().showDefault();
     if (table.aborted) {
+        engine_.results = std::move(run.results);
         abortToGrid(labelBefore);
         return;
     }
+    engine_ = std::move(run);
     ShowTableWindow(windows_);
 }
 
-// The design as it was before the analysis: the engine left the problem
-// whole, so only the full factor names and the problem label come back.
+// The design as it was before the analysis: the run left the problem
+// whole; the full names come back where an earlier dialog shortened them,
+// and the step label is the problem label.
 void Form3::undoRunPreparation(const QString& label)
 {
     busyPointer().showDefault();
-    RestoreDesignAfterAnalysis(engine_);
+    engine_ = DesignAfterAnalysis(engine_);
     engine_.analysis.StepLabel = label;
 }
 

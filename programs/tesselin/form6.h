@@ -115,13 +115,15 @@ private:
 
     // The next button's steps.
     void newProblem();
-    void nextSubject();
-    void groupStep();
-    void firstSubject();
+    // Each step sets the captions for the step after it and gives the state
+    // of its own step, computed from the one shown.
+    EngineState nextSubject();
+    EngineState groupStep();
+    EngineState firstSubject();
     void withPriorLabel();
     void stepHeading();
     void resetAppendItem();
-    bool runStep();
+    bool runStep(EngineState next, bool analysed);
     // The user stopped the analysis: the whole design and the untransformed
     // scores back, this window unloaded and the data entry grid shown.
     void leaveForGrid();

@@ -8,8 +8,8 @@
 #include "programs/tesselin/tesselinwindows.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/shell.h"
+#include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
-#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 #include "platform/basicerror.h"
@@ -55,15 +55,13 @@ void Form6::NextButton_Click()
     bool shown = true;
     try {
         if (caption == kNextSubject) {
-            nextSubject();
-            if (engine_.analysis.CurrentSubject <= engine_.analysis.NumSubjects)
-                shown = runStep();
+            EngineState next = nextSubject();
+            const bool analysed = next.analysis.CurrentSubject <= next.analysis.NumSubjects;
+            shown = runStep(std::move(next), analysed);
         } else if (caption == kGroup) {
-            groupStep();
-            shown = runStep();
+            shown = runStep(groupStep(), true);
         } else if (caption == kFirstSubject) {
-            firstSubject();
-            shown = runStep();
+            shown = runStep(firstSubject(), true);
         }
     } catch (const BasicError& error) {
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
@@ -78,7 +76,7 @@ void Form6::newProblem()
     const bool started = StartNewProblem(shell_, [this] {
         TransformationState& t = engine_.transform;
         if (t.KelvornActive || t.MonanovaActive) {
-            RestoreSubjectsFactor(engine_);
+            engine_ = WholeProblem(engine_);
             t.KelvornActive = false;
             t.MonanovaActive = false;
             RestoreWorkingScores(engine_);
@@ -89,16 +87,15 @@ void Form6::newProblem()
     windows_.navigator.showStartWindow();
 }
 
-void Form6::nextSubject()
+EngineState Form6::nextSubject()
 {
-    AnalysisSpec& a = engine_.analysis;
+    const AnalysisSpec& a = engine_.analysis;
     const int subject = a.CurrentSubject + 1;
+    EngineState next = SubjectStep(engine_, subject);
     ResultWindowsState& r = shell_.results;
     if (engine_.transform.KelvornActive && a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup && subject > 1
         && r.TransformedValuesPath.size() > 1)
         r.AppendValuesEnabled = true;  // this subject's values may go after the saved ones
-    StepToSubject(engine_, subject);
-    stepHeading();
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
         if (a.AnalysisChoice == ::AnalysisChoice::Individual)
@@ -110,29 +107,27 @@ void Form6::nextSubject()
     }
     NextButton->setText(caption);
     r.NextButtonCaption = caption;
-    showLegend(false);
+    return next;
 }
 
-void Form6::groupStep()
+EngineState Form6::groupStep()
 {
-    StepToGroup(engine_);
-    stepHeading();
+    EngineState next = GroupStep(engine_);
     resetAppendItem();
     if (engine_.analysis.IndividualAnalysis) {
         NextButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = kFirstSubject;
     }
-    showLegend(false);
+    return next;
 }
 
-void Form6::firstSubject()
+EngineState Form6::firstSubject()
 {
-    StepToFirstSubject(engine_);
+    EngineState next = FirstSubjectStep(engine_);
     resetAppendItem();
-    stepHeading();
     NextButton->setText(kNextSubject);
     shell_.results.NextButtonCaption = kNextSubject;
-    showLegend(false);
+    return next;
 }
 
 // In the polynomial's step-by-step mode each step shows the table before
@@ -152,18 +147,25 @@ void Form6::resetAppendItem()
     shell_.results.AppendValuesEnabled = false;
 }
 
-// Runs the analysis of the step; false when the user stopped it, which
-// leaves for the data entry grid with the whole design put back.
-bool Form6::runStep()
+// Shows the step `next` and, when `analysed`, runs its analysis; false when
+// the user stopped it, which leaves for the data entry grid with the whole
+// design put back.
+bool Form6::runStep(EngineState next, bool analysed)
 {
-    if (engine_.transform.KelvornActive) {
+    if (engine_.transform.KelvornActive || !analysed) {
+        engine_ = std::move(next);
+        stepHeading();
+        showLegend(false);
+        if (!analysed)
+            return true;
         // The run shows its own table window (or leaves for another
         // window) in place of this one.
         windows_.navigator.runPolynomialTransformation();
         if (!shell_.windows.isLoaded(this))
             return false;
     } else {
-        ComputeAnova(engine_);
+        RunAnalysisStep(engine_, std::move(next));
+        showLegend(false);
     }
     if (!engine_.results.AbortAnalysis)
         return true;
@@ -175,7 +177,7 @@ void Form6::leaveForGrid()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    RestoreDesignAfterAnalysis(engine_);
+    engine_ = DesignAfterAnalysis(engine_);
     if (engine_.transform.KelvornActive)
         RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);
@@ -201,7 +203,7 @@ void Form6::CancelButton_Click()
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (engine_.analysis.SubjectExtracted && !t.MonanovaActive)
-        RestoreSubjectsFactor(engine_);
+        engine_ = WholeProblem(engine_);
     if (t.KelvornActive || !t.MonanovaActive) {
         if (t.KelvornActive) {
             RestoreWorkingScores(engine_);

@@ -217,7 +217,7 @@ void Monanova::putSubjectsFactorBack()
 {
     const ::AnalysisChoice choice = engine_.analysis.AnalysisChoice;
     if (choice == ::AnalysisChoice::Individual || choice == ::AnalysisChoice::IndividualAndGroup)
-        RestoreSubjectsFactor(engine_);
+        engine_ = WholeProblem(engine_);
 }
 
 void Monanova::Adjustbutton_Click()

@@ -8,8 +8,8 @@
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
+#include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
-#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/monanovascores.h"
 #include "programs/tesselin/engine/nesting.h"
 #include "programs/tesselin/engine/state.h"
@@ -40,6 +40,17 @@ int iconStyle(MonanovaIcon icon)
     case MonanovaIcon::None: break;
     }
     return 0;
+}
+
+// The monotone transformation's scores into the cells of `state`, in grid
+// order, unless they are there already.
+void loadTransformedScores(EngineState& state)
+{
+    TransformationState& t = state.transform;
+    if (t.MonanovaScoresLoaded)
+        return;
+    LoadScoresIntoCells(state, t.TransformedScores);
+    t.MonanovaScoresLoaded = true;
 }
 
 bool individual(const AnalysisSpec& a)
@@ -75,7 +86,7 @@ void Monanova::stepSubjects()
         if (a.AnalysisChoice == AnalysisChoice::Individual)
             CalculateButton->setEnabled(false);
         if (IsFactor(a.SubjectsFactor)) {
-            StepToSubject(engine_, 1);
+            engine_ = SubjectStep(engine_, 1);
             t.MonanovaLabel = a.StepLabel;
             CalculateButton->setEnabled(true);
             CalculateButton->setText(kNextSubject);
@@ -93,7 +104,7 @@ void Monanova::stepSubjects()
                 BuildNestingStructure(engine_);
         }
     } else if (caption == kNextSubject && individual(a)) {
-        StepToSubject(engine_, a.CurrentSubject + 1);
+        engine_ = SubjectStep(engine_, a.CurrentSubject + 1);
         t.MonanovaLabel = a.StepLabel;
         if (a.CurrentSubject >= a.SavedFactorLevels[size_t(a.SavedSubjectsFactor)]) {
             if (a.AnalysisChoice == AnalysisChoice::Individual)
@@ -104,12 +115,12 @@ void Monanova::stepSubjects()
         shell_.results.NextButtonCaption = CalculateButton->text();
     } else if (caption == kGroup && individual(a)) {
         t.MonanovaLabel = groupLabel;
-        StepToGroup(engine_);
+        engine_ = GroupStep(engine_);
         if (a.IndividualAnalysis)
             CalculateButton->setText(kFirstSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
     } else if (caption == kFirstSubject && individual(a)) {
-        StepToFirstSubject(engine_);
+        engine_ = FirstSubjectStep(engine_);
         t.MonanovaLabel = a.StepLabel;
         CalculateButton->setText(kNextSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
@@ -150,11 +161,7 @@ void Monanova::runTransformation()
 // the cells, in grid order; the later ones find them there.
 void Monanova::putScoresIntoCells()
 {
-    TransformationState& t = engine_.transform;
-    if (t.MonanovaScoresLoaded)
-        return;
-    LoadScoresIntoCells(engine_, t.TransformedScores);
-    t.MonanovaScoresLoaded = true;
+    loadTransformedScores(engine_);
 }
 
 // The result windows head their texts with the run's subject or group.
@@ -171,8 +178,11 @@ void Monanova::AnovaButton_Click()
         shell_.windows.unload(table);
     engine_.results.AbortAnalysis = false;
     try {
-        putScoresIntoCells();
-        ComputeAnova(engine_);
+        // The table of the transformed scores is run on a copy with them in
+        // its cells.
+        EngineState transformed = engine_;
+        loadTransformedScores(transformed);
+        RunAnalysisStep(engine_, std::move(transformed));
     } catch (const BasicError& error) {
         busyPointer().showDefault();
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
@@ -224,7 +234,7 @@ void Monanova::ViewButton_Click()
 void Monanova::CancelButton_Click()
 {
     if (engine_.analysis.SubjectExtracted)
-        RestoreSubjectsFactor(engine_);
+        engine_ = WholeProblem(engine_);
     else
         RestoreWorkingScores(engine_);
     engine_.analysis.StepLabel = engine_.design.BaseProblemLabel;

@@ -52,19 +52,28 @@ void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
     windows.shell.layout.LoadingForm = false;
 }
 
+// Runs the transformation on a copy of the state shown: a run that went to
+// its end (or to a refusal) is what the windows show next; a run the user
+// stopped leaves the state as it was with only the run's results, and one
+// that failed leaves it as it was.
 template <class Run>
 void runGuarded(TesselinWindows& windows, Run run)
 {
     busyPointer().showBusy();
     KelvornOutcome outcome;
+    EngineState state = windows.engine;
     try {
-        outcome = run();
+        outcome = run(state);
     } catch (const BasicError& error) {
         busyPointer().showDefault();
         ReportEngineError(error, QStringLiteral("Analysis not completed!"));
         ReturnToDesignAfterKelvorn(windows);
         return;
     }
+    if (outcome.end == KelvornEnd::Aborted)
+        windows.engine.results = std::move(state.results);
+    else
+        windows.engine = std::move(state);
     showOutcome(windows, outcome);
 }
 
@@ -72,12 +81,14 @@ void runGuarded(TesselinWindows& windows, Run run)
 
 void StartPolynomialRun(TesselinWindows& windows)
 {
-    runGuarded(windows, [&] { return StartPolynomialTransformation(windows.engine, windows.ShowEachStep); });
+    const bool showEachStep = windows.ShowEachStep;
+    runGuarded(windows, [=](EngineState& state) { return StartPolynomialTransformation(state, showEachStep); });
 }
 
 void RunPolynomialRun(TesselinWindows& windows)
 {
-    runGuarded(windows, [&] { return RunPolynomialTransformation(windows.engine, windows.ShowEachStep); });
+    const bool showEachStep = windows.ShowEachStep;
+    runGuarded(windows, [=](EngineState& state) { return RunPolynomialTransformation(state, showEachStep); });
 }
 
 void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
@@ -85,7 +96,7 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(engine);
+    engine = DesignAfterAnalysis(engine);
     RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
@@ -144,7 +155,7 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreDesignAfterAnalysis(windows.engine);
+    windows.engine = DesignAfterAnalysis(windows.engine);
     RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }

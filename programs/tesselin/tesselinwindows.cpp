@@ -5,11 +5,12 @@
 
 namespace tesselin {
 
-void RestoreDesignAfterAnalysis(EngineState& engine)
+EngineState DesignAfterAnalysis(const EngineState& step)
 {
-    RestoreSubjectsFactor(engine);
-    RestoreFactorNames(engine.design);
-    engine.analysis.StepLabel = engine.design.BaseProblemLabel;
+    EngineState whole = WholeProblem(step);
+    RestoreFactorNames(whole.design);
+    whole.analysis.StepLabel = whole.design.BaseProblemLabel;
+    return whole;
 }
 
 }  // namespace tesselin

@@ -33,10 +33,10 @@ struct TesselinWindows : AnalysisWindows {
     bool SourceSelectionAccepted = true;
 };
 
-// Puts the whole design back after an analysis that did not reach its
-// table: the Subjects factor taken out for a subject's analysis, the full
-// factor names in place of the one-letter ones, and the problem label
-// without the analysis's suffix.
-void RestoreDesignAfterAnalysis(EngineState& engine);
+// The design as the design window and the grid show it after an analysis,
+// computed from the step shown and leaving it as it is: the whole problem
+// (WholeProblem), the full factor names in place of the one-letter ones,
+// and the problem label without the step's suffix.
+EngineState DesignAfterAnalysis(const EngineState& step);
 
 }  // namespace tesselin

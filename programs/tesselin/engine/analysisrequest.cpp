@@ -1,6 +1,7 @@
 #include "programs/tesselin/engine/analysisrequest.h"
 
 #include "programs/tesselin/engine/analysissteps.h"
+#include "programs/tesselin/engine/anova.h"
 #include "programs/tesselin/engine/nesting.h"
 #include "programs/tesselin/engine/polynomials.h"
 #include "programs/tesselin/engine/workingcells.h"
@@ -209,6 +210,17 @@ public:
     ~DefaultPointerOnExit() { busyPointer().showDefault(); }
 };
 
+// A completed run replaces `state`; a run the user stopped hands back only
+// its results.
+AnalysisTable keepRun(EngineState& state, EngineState&& run)
+{
+    if (run.results.AbortAnalysis)
+        state.results = std::move(run.results);
+    else
+        state = std::move(run);
+    return TableOf(state.results);
+}
+
 }  // namespace
 
 void CheckAnalysisRequest(const AnalysisRequest& request, const std::vector<double>& scores)
@@ -259,11 +271,13 @@ AnalysisTable RunAnalysis(EngineState& state)
         return none;
     }
     RunAnalysisTable(run);
-    if (run.results.AbortAnalysis)
-        state.results = std::move(run.results);
-    else
-        state = std::move(run);
-    return TableOf(state.results);
+    return keepRun(state, std::move(run));
+}
+
+AnalysisTable RunAnalysisStep(EngineState& state, EngineState step)
+{
+    ComputeAnova(step);
+    return keepRun(state, std::move(step));
 }
 
 AnalysisTable TableOf(const AnovaResults& results)

@@ -92,6 +92,15 @@ AnalysisTable RunAnalysis(const AnalysisRequest& request, const std::vector<doub
 // `ran` false and change nothing.
 AnalysisTable RunAnalysis(EngineState& state);
 
+// Runs the table of `step`, a state computed from the one shown (the table
+// window's SubjectStep, GroupStep, FirstSubjectStep; the monotone
+// transformation's scores in the cells), as the table window's steps run it
+// (ComputeAnova), on that value. A completed run replaces
+// `state` by it; a run the user stopped leaves `state` as it was and hands
+// back only the run's results; a thrown error leaves `state` as it was. The
+// pointer is left as the window set it.
+AnalysisTable RunAnalysisStep(EngineState& state, EngineState step);
+
 // The table that `results` holds.
 AnalysisTable TableOf(const AnovaResults& results);
 

@@ -16,7 +16,7 @@ bool PrepareAnalysis(EngineState& state)
     switch (a.AnalysisChoice) {
     case AnalysisChoice::Individual:
     case AnalysisChoice::IndividualAndGroup:
-        TakeOutSubject(state, 1);
+        state = SubjectSlice(state, 1);
         return true;
     case AnalysisChoice::Group:
         if (!IsFactor(a.SubjectsFactor)) {
@@ -45,35 +45,36 @@ void RunAnalysisTable(EngineState& state)
         ComputeAnova(state);
 }
 
-void StepToSubject(EngineState& state, int subject)
+EngineState SubjectStep(const EngineState& current, int subject)
 {
-    RestoreSubjectsFactor(state);
-    state.analysis.StepLabel = state.design.BaseProblemLabel;
-    TakeOutSubject(state, subject);
+    EngineState whole = WholeProblem(current);
+    whole.analysis.StepLabel = whole.design.BaseProblemLabel;
+    return SubjectSlice(whole, subject);
 }
 
-void StepToGroup(EngineState& state)
+EngineState GroupStep(const EngineState& current)
 {
-    AnalysisSpec& a = state.analysis;
-    RestoreSubjectsFactor(state);
-    a.StepLabel = state.design.BaseProblemLabel + QStringLiteral("  Group");
+    EngineState group = WholeProblem(current);
+    AnalysisSpec& a = group.analysis;
+    a.StepLabel = group.design.BaseProblemLabel + QStringLiteral("  Group");
     a.CurrentSubject = 1;
     a.AnalysisMode = ErrorTerm::Subjects;
     a.ErrorFactor = a.SubjectsFactor;
     if (a.IsNested)
-        BuildNestingStructure(state);  // the lists for the whole design's factor numbers
+        BuildNestingStructure(group);  // the lists for the whole design's factor numbers
+    return group;
 }
 
-void StepToFirstSubject(EngineState& state)
+EngineState FirstSubjectStep(const EngineState& current)
 {
-    AnalysisSpec& a = state.analysis;
-    RestoreSubjectsFactor(state);
+    EngineState whole = WholeProblem(current);
+    AnalysisSpec& a = whole.analysis;
     a.CurrentSubject = 1;
-    a.StepLabel = state.design.BaseProblemLabel;
+    a.StepLabel = whole.design.BaseProblemLabel;
     a.AnalysisMode = ErrorTerm::Replicates;
-    if (state.transform.KelvornActive || state.transform.MonanovaActive)
-        RestoreWorkingScores(state);  // the untransformed scores
-    TakeOutSubject(state, 1);
+    if (whole.transform.KelvornActive || whole.transform.MonanovaActive)
+        RestoreWorkingScores(whole);  // the untransformed scores
+    return SubjectSlice(whole, 1);
 }
 
 }  // namespace tesselin

@@ -3,8 +3,8 @@
 // preparation of the chosen analysis (the first subject's slice, or the
 // group with the Subjects factor as its error factor), the run of the table,
 // and the moves to the next subject, the group and the first subject again.
-// Each step changes only the engine's working design and its step label;
-// the windows ask for a step and show what it leaves.
+// Each step is a new state computed from the current one; the windows ask
+// for a step and show it.
 
 #include "programs/tesselin/engine/state.h"
 
@@ -23,16 +23,18 @@ bool PrepareAnalysis(EngineState& state);
 // caller tests results.AbortAnalysis afterwards.
 void RunAnalysisTable(EngineState& state);
 
-// The whole design back, then subject `subject`'s slice with its label.
-void StepToSubject(EngineState& state, int subject);
+// The step after `current`, computed from it and leaving it as it is:
+// subject `subject`'s slice of the whole problem, with its label.
+EngineState SubjectStep(const EngineState& current, int subject);
 
-// The whole design back with the group's error terms: the Subjects factor
-// as error factor, CurrentSubject 1, the nesting lists rebuilt for the whole
+// The whole problem with the group's error terms: the Subjects factor as
+// error factor, CurrentSubject 1, the nesting lists rebuilt for the whole
 // design's factor numbers, the label with "  Group".
-void StepToGroup(EngineState& state);
+EngineState GroupStep(const EngineState& current);
 
-// The whole design back, the scores before any transformation toward
-// additivity, and the first subject's slice with the Replicates error terms.
-void StepToFirstSubject(EngineState& state);
+// The first subject's slice with the Replicates error terms, cut from the
+// whole problem with the scores before any transformation toward
+// additivity.
+EngineState FirstSubjectStep(const EngineState& current);
 
 }  // namespace tesselin

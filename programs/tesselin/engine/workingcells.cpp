@@ -177,7 +177,11 @@ void ExtractSubject(EngineState& state)
     cellArrayOf(state.cells, k - 1) = std::move(cut);
 }
 
-void TakeOutSubject(EngineState& state, int subject)
+namespace {
+
+// Takes the Subjects factor out of `state` for the analysis of `subject`,
+// as SubjectSlice describes it.
+void takeOutSubject(EngineState& state, int subject)
 {
     Design& d = state.design;
     AnalysisSpec& a = state.analysis;
@@ -232,14 +236,9 @@ void TakeOutSubject(EngineState& state, int subject)
     d.NumFactors = k - 1;
 }
 
-EngineState SubjectSlice(const EngineState& whole, int subject)
-{
-    EngineState slice = whole;
-    TakeOutSubject(slice, subject);
-    return slice;
-}
-
-void RestoreSubjectsFactor(EngineState& state)
+// Puts the Subjects factor of `state` back in its place, as WholeProblem
+// describes it.
+void putSubjectsFactorBack(EngineState& state)
 {
     Design& d = state.design;
     AnalysisSpec& a = state.analysis;
@@ -272,6 +271,22 @@ void RestoreSubjectsFactor(EngineState& state)
     a.SubjectExtracted = false;
     if (state.transform.KelvornActive || state.transform.MonanovaActive)
         RestoreWorkingScores(state);
+}
+
+}  // namespace
+
+EngineState SubjectSlice(const EngineState& whole, int subject)
+{
+    EngineState slice = whole;
+    takeOutSubject(slice, subject);
+    return slice;
+}
+
+EngineState WholeProblem(const EngineState& step)
+{
+    EngineState whole = step;
+    putSubjectsFactorBack(whole);
+    return whole;
 }
 
 }  // namespace tesselin

@@ -8,10 +8,10 @@
 // factor 1 cycling fastest, which is also the order in which a CellArray
 // stores its entries, so loading is a copy of the vector.
 //
-// While one subject is analysed the Subjects factor is taken out of the
-// design description: the working array becomes that subject's slice, with
-// one dimension fewer, and the factors after the Subjects factor move down
-// one place. The full design's array is left untouched meanwhile.
+// A subject's analysis works on a slice of the problem without the Subjects
+// factor, a new value: its working array is that subject's slice, with one
+// dimension fewer, and the factors after the Subjects factor move down one
+// place. The full design's array is carried along untouched.
 //
 // A vector, permutation or cell array whose size does not match the design
 // is refused with BasicError::SubscriptOutOfRange before anything changes.
@@ -47,31 +47,26 @@ void RestoreWorkingScores(EngineState& state);
 // the Subjects factor's levels gives an all-zero slice.
 void ExtractSubject(EngineState& state);
 
-// Takes the Subjects factor out of the design for the analysis of `subject`:
-// BaseProblemLabel := ProblemLabel, AnalysisMode := 1, CurrentSubject :=
-// subject, SavedSubjectsFactor := SubjectsFactor; then, when a Subjects
-// factor is designated: NumScores divided by its levels, "  Subject n"
-// appended to ProblemLabel, the slice extracted, the design-order levels,
-// names and labels saved, the later factors moved down one place (their
-// levels, names, full names, labels and, under the multiplicative model,
-// the subject's coefficient blocks other than the Replicates factor's), the
-// Replicates index lowered when it followed the Subjects factor,
-// ErrorFactor := ReplicatesFactor, SubjectsFactor := none and NumFactors
-// one fewer. A caller that steps to another subject restores first and sets
-// ProblemLabel back to BaseProblemLabel before calling this again.
-void TakeOutSubject(EngineState& state, int subject);
-
 // The problem as the analysis of `subject` sees it, computed from `whole`
-// and leaving it as it is: a copy with the Subjects factor taken out as
-// TakeOutSubject does it.
+// and leaving it as it is: a copy with BaseProblemLabel := ProblemLabel,
+// AnalysisMode := 1, CurrentSubject := subject, SavedSubjectsFactor :=
+// SubjectsFactor; then, when a Subjects factor is designated: NumScores
+// divided by its levels, the step label "  Subject n" after the problem
+// label, the slice extracted, the design-order levels, names and labels
+// saved, the later factors moved down one place (their levels, names, full
+// names, labels and, under the multiplicative model, the subject's
+// coefficient blocks other than the Replicates factor's), the Replicates
+// index lowered when it followed the Subjects factor, ErrorFactor :=
+// ReplicatesFactor, SubjectsFactor := none and NumFactors one fewer. A
+// subject's slice is cut from the whole problem (see WholeProblem).
 EngineState SubjectSlice(const EngineState& whole, int subject);
 
-// Undoes TakeOutSubject: the Subjects factor, the Replicates index, every
+// The whole problem that `step` was cut from, computed from it and leaving
+// it as it is: a copy with the Subjects factor, the Replicates index, every
 // moved factor's levels, names, full names and labels, and the moved
-// coefficient blocks come back to design order, NumScores to the whole
-// design's count; with a transformation active the design's cell array is
-// reloaded from the raw or adjusted scores. Does nothing when no subject is
-// taken out.
-void RestoreSubjectsFactor(EngineState& state);
+// coefficient blocks back in design order, NumScores the whole design's
+// count; with a transformation active the design's cell array holds the raw
+// or adjusted scores. A state with no subject taken out is copied as it is.
+EngineState WholeProblem(const EngineState& step);
 
 }  // namespace tesselin

@@ -3,7 +3,9 @@
 // design's factors, levels, full names and level labels, the scores and the
 // working cell array.
 //
-// Dose (2) x Time (2) x Subjects (3) x Replicates (2), typed into the grid.
+// Dose (2) x Time (2) x Subjects (3) x Replicates (2), typed into the grid;
+// the polynomial's roads on Dose (4) x Time (2) x Subjects (2) x
+// Replicates (2), whose interaction has the three df a polynomial needs.
 
 #include "tests/programs/tesselin/designtest.h"
 
@@ -12,7 +14,10 @@
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/form6.h"
+#include "programs/tesselin/kelvorn.h"
+#include "programs/tesselin/monanova.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,9 +45,9 @@ protected:
     // The start window's questions, the scores typed into the grid and
     // accepted, then the design window with the Subjects and Replicates
     // factors designated.
-    void openProblem(const std::vector<double>& scores)
+    void openProblem(const std::vector<double>& scores, const QList<int>& levels = {2, 2, 3, 2})
     {
-        enterProblem(QStringLiteral("Exp"), {2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"}, scores);
+        enterProblem(QStringLiteral("Exp"), levels, {"Dose", "Time", "Subjects", "Replicates"}, scores);
         ASSERT_NE(form3, nullptr);
         form3->Designate[2]->click();
         form3->Designate[3]->click();
@@ -51,14 +56,21 @@ protected:
 
     // Scores of no pattern (the first digits of pi), so that every error
     // term has variance; `flat` lists subjects whose two replicates agree,
-    // leaving their tables without within variance.
-    static std::vector<double> scores(const std::vector<int>& flat = {})
+    // leaving their tables without within variance. A subject has
+    // `subjectCells` cells: 4 of Dose (2) x Time (2) in 3 subjects, 8 of
+    // Dose (4) x Time (2) in 2 subjects.
+    static std::vector<double> scores(const std::vector<int>& flat = {}, int subjectCells = 4)
     {
-        std::vector<double> values{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4, 6, 2, 6, 4};
-        // Grid row d + 2t + 4(s - 1) + 12r holds subject s's cell (d, t).
+        std::vector<double> values{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3,
+                                   2, 3, 8, 4, 6, 2, 6, 4, 3, 3, 8, 3, 2, 7, 9, 5};
+        values.resize(subjectCells == 4 ? 24 : 32);
+        // Grid row (cell of Dose x Time) + subjectCells (s - 1) + (half the
+        // scores) r holds subject s's cell.
+        const size_t secondReplicate = values.size() / 2;
         for (int s : flat)
-            for (int cell = 0; cell < 4; ++cell)
-                values[size_t(12 + 4 * (s - 1) + cell)] = values[size_t(4 * (s - 1) + cell)];
+            for (int cell = 0; cell < subjectCells; ++cell)
+                values[secondReplicate + size_t(subjectCells * (s - 1) + cell)] =
+                    values[size_t(subjectCells * (s - 1) + cell)];
         return values;
     }
 
@@ -114,6 +126,59 @@ protected:
         EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
     }
 
+    // The transformation `residual` (0 polynomial, 1 monotone) of the
+    // individual subjects and the group, chosen in the design window.
+    void chooseTransformation(int residual)
+    {
+        form3->AnovType[1]->click();
+        form3->Model[0]->click();
+        form3->Residual[size_t(residual)]->click();
+        form3->TransformationButton->click();
+        settle();
+    }
+
+    // The polynomial of degree 2, each run showing only its final table.
+    Kelvorn* openPolynomial(const std::vector<double>& values)
+    {
+        openProblem(values, {4, 2, 2, 2});
+        chooseTransformation(0);
+        Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+        if (kelvorn) {
+            kelvorn->Criterion[2]->click();
+            retype(kelvorn->CriterionValue, QStringLiteral("2"));
+            kelvorn->View[1]->click();
+        }
+        return kelvorn;
+    }
+
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->clear();
+        typeInto(box, text);
+    }
+
+    // The monotone transformation's run of the step its caption names.
+    void runMonotone(Monanova* monanova)
+    {
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::OK);
+        monanova->CalculateButton->click();
+        settle();
+        ASSERT_EQ(prompts.titles().size(), 1);
+        EXPECT_TRUE(prompts.titles().front().startsWith(QStringLiteral("MONANOVA finished for Exp  ")));
+    }
+
+    // The user presses `button` and declines to go on at the question of
+    // an F ratio without error variance: back at the grid with no table.
+    void stopAtTheQuestion(QAbstractButton* button)
+    {
+        prompts.answer(MsgBoxAnswer::No);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
+        EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    }
+
     ProblemParts before;
 };
 
@@ -165,11 +230,7 @@ TEST_F(AnalysisRoads, StopAtALaterStepLeavesTheProblem)
     form3->AnovType[0]->click();
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
-    prompts.answer(MsgBoxAnswer::No);
-    QTest::mouseClick(table->NextButton, Qt::LeftButton);
-    settle();
-    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }
 
@@ -185,5 +246,149 @@ TEST_F(AnalysisRoads, RefusedAnalysisLeavesTheProblem)
     EXPECT_EQ(calculate(), nullptr);
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Analysis not completed!")});
     EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
+
+// The polynomial of each subject, of the group and of the first subject
+// again, stepped from the table window, then back to the design window.
+TEST_F(AnalysisRoads, PolynomialStepsLeaveTheProblem)
+{
+    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    ASSERT_NE(kelvorn, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1"));
+    for (const QString heading : {"Exp  Subject 2", "Exp  Group", "Exp  Subject 1"}) {
+        prompts.answer(MsgBoxAnswer::OK);
+        QTest::mouseClick(table->NextButton, Qt::LeftButton);
+        settle();
+        table = program->shell.windows.find<Form6>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Label1->text(), heading);
+    }
+    EXPECT_EQ(prompts.titles(), QStringList(4, QStringLiteral("Final requested degree!")));
+    returnToDesign(table);
+    expectUnchanged();
+}
+
+// A degree the polynomial cannot have is refused; the user then leaves the
+// polynomial window for the design window.
+TEST_F(AnalysisRoads, RefusedDegreeThenCancelLeaveTheProblem)
+{
+    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    ASSERT_NE(kelvorn, nullptr);
+    retype(kelvorn->CriterionValue, QStringLiteral("1"));
+    prompts.answer(MsgBoxAnswer::OK);
+    kelvorn->ReturnButton->click();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Incorrect input value!")});
+    EXPECT_TRUE(kelvorn->isVisible());
+    kelvorn->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
+
+// Subject 1 has no within variance: the user declines to go on with its
+// polynomial and is back at the grid.
+TEST_F(AnalysisRoads, PolynomialStopAtTheFirstSubjectsQuestionLeavesTheProblem)
+{
+    Kelvorn* kelvorn = openPolynomial(scores({1}, 8));
+    ASSERT_NE(kelvorn, nullptr);
+    stopAtTheQuestion(kelvorn->ReturnButton);
+    expectUnchanged();
+}
+
+// The monotone transformation of each subject and of the group, the table
+// of the group's run, and back through the transformation's window to the
+// design window.
+TEST_F(AnalysisRoads, MonotoneStepsLeaveTheProblem)
+{
+    openProblem(scores());
+    chooseTransformation(1);
+    Monanova* monanova = program->shell.windows.find<Monanova>();
+    ASSERT_NE(monanova, nullptr);
+    for (const char* caption : {"&Next Subject", "&Next Subject", "&Group", "&First Subject"}) {
+        runMonotone(monanova);
+        EXPECT_EQ(monanova->CalculateButton->text(), caption);
+    }
+    monanova->AnovaButton->click();
+    settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group; Transformed by MONANOVA"));
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(monanova->isVisible());
+    monanova->CancelButton->click();
+    settle();
+    EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
+
+// A parameter out of its range is refused after a subject's run; the user
+// leaves the transformation's window for the design window.
+TEST_F(AnalysisRoads, MonotoneRefusedParameterLeavesTheProblem)
+{
+    openProblem(scores());
+    chooseTransformation(1);
+    Monanova* monanova = program->shell.windows.find<Monanova>();
+    ASSERT_NE(monanova, nullptr);
+    runMonotone(monanova);
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    monanova->Adjustbutton->click();
+    retype(monanova->Text1, QStringLiteral("0"));
+    monanova->Adjustbutton->click();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Incorrect Parameter")});
+    monanova->CancelButton->click();
+    settle();
+    EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
+
+// Subject 1 has no within variance: the user declines to go on with the
+// table of its transformed scores and is back at the grid.
+TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
+{
+    openProblem(scores({1}));
+    chooseTransformation(1);
+    Monanova* monanova = program->shell.windows.find<Monanova>();
+    ASSERT_NE(monanova, nullptr);
+    runMonotone(monanova);
+    prompts.clear();
+    stopAtTheQuestion(monanova->AnovaButton);
+    EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
+    expectUnchanged();
+}
+
+// The subjects differ only by a constant, so the group's error terms have no
+// variance: the user steps through every subject, declines to go on at the
+// group's question and is back at the grid.
+TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
+{
+    std::vector<double> values(24);
+    for (int r = 0; r < 2; ++r)
+        for (int s = 0; s < 3; ++s)
+            for (int t = 0; t < 2; ++t)
+                for (int d = 0; d < 2; ++d) {
+                    const double mean = 1 + d + 2 * t + 3 * s + 2 * d * t;
+                    const double spread = 1 + (d + t + s) % 2;
+                    values[size_t(d + 2 * t + 4 * s + 12 * r)] = r == 0 ? mean + spread : mean - spread;
+                }
+    openProblem(values);
+    form3->AnovType[1]->click();
+    Form6* table = calculate();
+    ASSERT_NE(table, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(table->NextButton, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
+    EXPECT_TRUE(prompts.titles().isEmpty());
+    stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }

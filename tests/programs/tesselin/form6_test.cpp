@@ -69,7 +69,7 @@ protected:
         a.IndividualAnalysis = true;
         a.GroupAnalysis = true;
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
-        TakeOutSubject(engine, 1);
+        engine = SubjectSlice(engine, 1);
         ComputeAnova(engine);
     }
 

@@ -68,14 +68,14 @@ TEST(AnalysisSteps, SubjectStepsSliceTheDesignAndTheGroupStepPutsItBack)
     ASSERT_TRUE(PrepareAnalysis(state));
     EXPECT_EQ(StepHeading(state), QStringLiteral("Exp  Subject 1"));
 
-    StepToSubject(state, 2);
+    state = SubjectStep(state, 2);
     // Subject 2 holds rows 2, 3 (R = 1) and 8, 9 (R = 2): D x R, D fastest.
     EXPECT_EQ(state.design.NumFactors, 2);
     EXPECT_EQ(WorkingCellArray(state).values(), (std::vector<double>{2, 3, 8, 9}));
     EXPECT_EQ(StepHeading(state), QStringLiteral("Exp  Subject 2"));
     EXPECT_EQ(state.analysis.ErrorFactor, 2);  // the Replicates factor, moved down one place
 
-    StepToGroup(state);
+    state = GroupStep(state);
     EXPECT_EQ(state.design.NumFactors, 3);
     EXPECT_EQ(WorkingCellArray(state).values().size(), 12u);
     EXPECT_EQ(WorkingCellArray(state)[11], 11);
@@ -85,7 +85,7 @@ TEST(AnalysisSteps, SubjectStepsSliceTheDesignAndTheGroupStepPutsItBack)
     EXPECT_EQ(state.analysis.CurrentSubject, 1);
     EXPECT_EQ(StepHeading(state), QStringLiteral("Exp  Group"));
 
-    StepToFirstSubject(state);
+    state = FirstSubjectStep(state);
     EXPECT_EQ(WorkingCellArray(state).values(), (std::vector<double>{0, 1, 6, 7}));
     EXPECT_EQ(state.analysis.AnalysisMode, ErrorTerm::Replicates);
     EXPECT_EQ(StepHeading(state), QStringLiteral("Exp  Subject 1"));

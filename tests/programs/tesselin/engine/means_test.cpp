@@ -104,7 +104,7 @@ TEST(Means, OneSubjectsLevelMeansDuringItsAnalysis)
     EngineState state = designWithScores({2, 2, 2}, positions(8));
     state.analysis.SubjectsFactor = 2;
     state.analysis.ReplicatesFactor = 3;
-    TakeOutSubject(state, 2);
+    state = SubjectSlice(state, 2);
     state.means.FactorLevelMeans.assign(4, 0.0);
     TwoWayMeans(state, 1, 2);
     EXPECT_DOUBLE_EQ(state.means.FactorLevelMeans[1], 5.0);  // (3 + 7) / 2

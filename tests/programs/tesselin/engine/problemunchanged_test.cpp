@@ -3,6 +3,7 @@
 // component runs and the prepared analyses are computed as new values.
 
 #include "programs/tesselin/engine/analysisrequest.h"
+#include "programs/tesselin/engine/analysissteps.h"
 #include "programs/tesselin/engine/components.h"
 #include "programs/tesselin/engine/workingcells.h"
 
@@ -42,19 +43,21 @@ void expectSameProblem(const EngineState& after, const EngineState& before)
 }
 
 // Dose (2) x Subj (3) x Reps (2), level labels in use. Grid row r = d + 2s
-// + 6 rep; subject 1's replicates agree when `flatSubject1` is set, which
-// leaves its table no within variance.
-EngineState subjectsProblem(AnalysisChoice choice, bool flatSubject1 = false)
+// + 6 rep (s from 0); the replicates of subject `flatSubject` (from 1; 0 for
+// none) agree, which leaves its table no within variance.
+EngineState subjectsProblem(AnalysisChoice choice, int flatSubject = 0)
 {
     std::vector<double> scores{3, 8, 4, 9, 6, 15, 5, 10, 6, 11, 8, 19};
-    if (flatSubject1) {
-        scores[6] = scores[0];
-        scores[7] = scores[1];
+    if (flatSubject > 0) {
+        const size_t first = size_t(2 * (flatSubject - 1));
+        scores[6 + first] = scores[first];
+        scores[7 + first] = scores[first + 1];
     }
     EngineState state = MakeProblem({2, 3, 2}, "DSR", scores);
     Design& d = state.design;
     d.FullFactorNames = {QString(), QStringLiteral("Dose"), QStringLiteral("Subj"), QStringLiteral("Reps")};
     d.NamesShortened = true;
+    d.FactorLevels[kNoFactor] = 1;  // "no factor" has one level, as the design window sets it
     d.UseLevelLabels = true;
     d.LevelLabels[1] = QStringList{QString(), "lo", "hi"};
     d.LevelLabels[2] = QStringList{QString(), "s1", "s2", "s3"};
@@ -120,7 +123,7 @@ TEST(ProblemUnchanged, StopAtTheQuestionLeavesTheProblemAsItWas)
 {
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::No);
-    const EngineState before = subjectsProblem(AnalysisChoice::IndividualAndGroup, true);
+    const EngineState before = subjectsProblem(AnalysisChoice::IndividualAndGroup, 1);
     EngineState state = before;
     const AnalysisTable table = RunAnalysis(state);
     ASSERT_EQ(prompter.boxes().size(), 1);
@@ -128,6 +131,46 @@ TEST(ProblemUnchanged, StopAtTheQuestionLeavesTheProblemAsItWas)
     EXPECT_TRUE(table.aborted);
     EXPECT_TRUE(state.results.AbortAnalysis);
     expectSameProblem(state, before);
+}
+
+// The table window's steps, each computed from the step shown and run on
+// that value: every subject, the group and the first subject again leave
+// the whole problem as it was.
+TEST(ProblemUnchanged, SteppedRoadsLeaveTheWholeProblem)
+{
+    const EngineState before = subjectsProblem(AnalysisChoice::IndividualAndGroup);
+    EngineState state = before;
+    ASSERT_TRUE(RunAnalysis(state).ran);
+    const QStringList headings{"Exp  Subject 2", "Exp  Subject 3", "Exp  Group", "Exp  Subject 1"};
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        EngineState next = step < 2    ? SubjectStep(state, step + 2)
+                           : step == 2 ? GroupStep(state)
+                                       : FirstSubjectStep(state);
+        const AnalysisTable table = RunAnalysisStep(state, std::move(next));
+        EXPECT_FALSE(table.aborted);
+        EXPECT_EQ(StepHeading(state), headings[step]);
+        expectSameProblem(WholeProblem(state), before);
+    }
+}
+
+// Subject 2 has no within variance and the user stops at the question: the
+// table window still shows subject 1, cut from the problem as it was.
+TEST(ProblemUnchanged, StopAtAStepLeavesTheStepShown)
+{
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::No);
+    const EngineState before = subjectsProblem(AnalysisChoice::Individual, 2);
+    EngineState state = before;
+    ASSERT_TRUE(RunAnalysis(state).ran);
+    ASSERT_TRUE(prompter.boxes().isEmpty());
+    const AnalysisTable table = RunAnalysisStep(state, SubjectStep(state, 2));
+    ASSERT_EQ(prompter.boxes().size(), 1);
+    EXPECT_EQ(prompter.boxes().front().title, "Undefined F-ratio!");
+    EXPECT_TRUE(table.aborted);
+    EXPECT_EQ(StepHeading(state), QStringLiteral("Exp  Subject 1"));
+    EXPECT_EQ(state.analysis.CurrentSubject, 1);
+    expectSameProblem(WholeProblem(state), before);
 }
 
 TEST(ProblemUnchanged, RefusedSliceLeavesTheProblemAsItWas)

@@ -56,7 +56,7 @@ TEST(SubjectAnalysis, EachSubjectAloneThenTheGroupAsIfNeverStepped)
     EngineState stepped = designProblem();
     const std::vector<double> scores = designScores();
     for (int subject = 1; subject <= 3; ++subject) {
-        TakeOutSubject(stepped, subject);
+        stepped = SubjectSlice(stepped, subject);
         ASSERT_EQ(stepped.design.NumFactors, 3);
         EXPECT_EQ(stepped.analysis.StepLabel, QStringLiteral("Study  Subject %1").arg(subject));
         ComputeAnova(stepped);
@@ -73,7 +73,7 @@ TEST(SubjectAnalysis, EachSubjectAloneThenTheGroupAsIfNeverStepped)
         ComputeAnova(alone);
         EXPECT_EQ(texts(stepped), texts(alone)) << "subject " << subject;
 
-        RestoreSubjectsFactor(stepped);
+        stepped = WholeProblem(stepped);
         stepped.design.ProblemLabel = stepped.design.BaseProblemLabel;
     }
     EXPECT_EQ(stepped.design.NumFactors, 4);

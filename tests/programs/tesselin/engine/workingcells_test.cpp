@@ -157,7 +157,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     state.analysis.ReplicatesFactor = 5;
     state.analysis.ErrorFactor = 5;
     state.analysis.NumSubjects = 3;
-    TakeOutSubject(state, 2);
+    state = SubjectSlice(state, 2);
 
     const CellArray& slice = state.cells.CellArray4;
     ASSERT_EQ(slice.levels(), (std::vector<int>{2, 2, 2, 2}));
@@ -179,7 +179,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     EXPECT_EQ(a.CurrentSubject, 2);
     EXPECT_TRUE(a.SubjectExtracted);
 
-    RestoreSubjectsFactor(state);
+    state = WholeProblem(state);
     EXPECT_EQ(state.design.NumFactors, 5);
     EXPECT_EQ(state.design.NumScores, 48);
     EXPECT_EQ(state.analysis.ReplicatesFactor, 5);
@@ -198,13 +198,13 @@ TEST(WorkingCells, SubjectLastLeavesReplicatesWhereTheyAre)
     EngineState state = designWithPositions(levels);
     state.analysis.SubjectsFactor = 4;
     state.analysis.ReplicatesFactor = 3;
-    TakeOutSubject(state, 3);
+    state = SubjectSlice(state, 3);
     EXPECT_FALSE(state.analysis.ReplicatesShifted);
     EXPECT_EQ(state.analysis.ReplicatesFactor, 3);
     EXPECT_EQ(state.analysis.ErrorFactor, 3);
     for (const std::vector<int>& at : allCells({2, 2, 2}))
         EXPECT_EQ(state.cells.CellArray3.at(at.data()), gridPosition(levels, {at[0], at[1], at[2], 3}));
-    RestoreSubjectsFactor(state);
+    state = WholeProblem(state);
     EXPECT_EQ(state.analysis.ReplicatesFactor, 3);
     EXPECT_EQ(state.analysis.ErrorFactor, 3);
     EXPECT_EQ(state.analysis.SubjectsFactor, 4);
@@ -215,13 +215,13 @@ TEST(WorkingCells, MissingReplicatesFactorStaysMissing)
 {
     EngineState state = designWithPositions({2, 3, 2});  // A, S, B
     state.analysis.SubjectsFactor = 2;
-    TakeOutSubject(state, 1);
+    state = SubjectSlice(state, 1);
     EXPECT_EQ(state.analysis.ReplicatesFactor, kNoFactor);
     EXPECT_EQ(state.analysis.ErrorFactor, kNoFactor);
     EXPECT_FALSE(state.analysis.ReplicatesShifted);
     ASSERT_EQ(state.cells.CellArray2.levels(), (std::vector<int>{2, 2}));
     EXPECT_EQ(state.cells.CellArray2.at({2, 2}), 8.0);  // (2, 1, 2): 1 + 1 + 6
-    RestoreSubjectsFactor(state);
+    state = WholeProblem(state);
     EXPECT_EQ(state.analysis.ReplicatesFactor, kNoFactor);
 }
 
@@ -246,7 +246,7 @@ TEST(WorkingCells, LabelsNamesAndCoefficientsComeBackExactly)
         }
     const EngineState before = state;
 
-    TakeOutSubject(state, 2);
+    state = SubjectSlice(state, 2);
     // B (3 levels) and C (4 levels) moved down one slot with their labels and
     // subject 2's coefficient blocks; R's block stayed; other subjects untouched.
     EXPECT_EQ(d.LevelLabels[2], before.design.LevelLabels[3]);
@@ -258,7 +258,7 @@ TEST(WorkingCells, LabelsNamesAndCoefficientsComeBackExactly)
     EXPECT_EQ(a.SubjectCoefficients[1], before.analysis.SubjectCoefficients[1]);
     EXPECT_EQ(a.SubjectCoefficients[3], before.analysis.SubjectCoefficients[3]);
 
-    RestoreSubjectsFactor(state);
+    state = WholeProblem(state);
     for (int f = 1; f <= 5; ++f) {
         EXPECT_EQ(d.LevelLabels[size_t(f)], before.design.LevelLabels[size_t(f)]);
         EXPECT_EQ(d.FactorNames[size_t(f)], before.design.FactorNames[size_t(f)]);
@@ -274,12 +274,12 @@ TEST(WorkingCells, RestoreAfterATransformationReloadsTheRawScores)
     state.analysis.SubjectsFactor = 2;
     state.analysis.ReplicatesFactor = 4;
     state.transform.KelvornActive = true;
-    TakeOutSubject(state, 1);
+    state = SubjectSlice(state, 1);
     std::vector<double> transformed(8, -1.0);
     LoadScoresIntoCells(state, transformed);
     EXPECT_EQ(state.cells.CellArray3.at({1, 1, 1}), -1.0);
     state.cells.CellArray4.at({1, 1, 1, 1}) = -5.0;  // as if it held transformed values
-    RestoreSubjectsFactor(state);
+    state = WholeProblem(state);
     EXPECT_EQ(state.cells.CellArray4.at({1, 1, 1, 1}), 1.0);
 }
 
@@ -300,13 +300,13 @@ TEST(WorkingCells, NoSubjectsFactorOnlyRecordsTheStart)
 {
     EngineState state = designWithPositions({2, 2, 2});
     state.analysis.AnalysisMode = ErrorTerm::None;
-    TakeOutSubject(state, 1);
+    state = SubjectSlice(state, 1);
     EXPECT_EQ(state.analysis.AnalysisMode, ErrorTerm::Replicates);
     EXPECT_EQ(state.design.BaseProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.ProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.NumFactors, 3);
     EXPECT_FALSE(state.analysis.SubjectExtracted);
-    RestoreSubjectsFactor(state);  // nothing taken out: nothing to undo
+    state = WholeProblem(state);  // nothing taken out: nothing to undo
     EXPECT_EQ(state.design.NumFactors, 3);
 }
 
@@ -315,7 +315,7 @@ TEST(WorkingCells, RefusesATakeOutFromAStaleCellArrayAndChangesNothing)
     EngineState state = designWithPositions({2, 3, 2, 2});
     state.analysis.SubjectsFactor = 2;
     state.cells.CellArray4 = CellArray({2, 2, 2, 2});
-    EXPECT_THROW(TakeOutSubject(state, 1), BasicError);
+    EXPECT_THROW(state = SubjectSlice(state, 1), BasicError);
     EXPECT_EQ(state.design.NumFactors, 4);
     EXPECT_EQ(state.design.NumScores, 24);
     EXPECT_EQ(state.design.ProblemLabel, QStringLiteral("Problem"));
