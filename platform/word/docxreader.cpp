@@ -5,7 +5,6 @@
 #include "platform/word/docxformat.h"
 #include "platform/word/worderrors.h"
 
-#include <QDomDocument>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -20,10 +19,10 @@ const QString kMain = QStringLiteral("http://schemas.openxmlformats.org/wordproc
 const QString kRelNs =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
+// The reason is completed with the file's name by the caller.
 [[noreturn]] void unreadable(const QString& why)
 {
-    throw BasicError(WordError::NotDocx,
-                     QStringLiteral("The document's main text cannot be read (%1).").arg(why));
+    throw BasicError(WordError::NotDocx, QStringLiteral("its main text cannot be read (%1)").arg(why));
 }
 
 // Measures in twips are held to what the word processor's dialogs accept:
@@ -378,14 +377,6 @@ QString decode(const QByteArray& bytes)
     return text;
 }
 
-QString mainPartOf(const DocxPackage& package)
-{
-    for (const Relationship& r : parseRelationships(package.part(QStringLiteral("_rels/.rels"))))
-        if (r.type.endsWith(QLatin1String("/officeDocument")))
-            return resolveTarget(QString(), r.target);
-    return QStringLiteral("word/document.xml");
-}
-
 }  // namespace
 
 double fontSizeOfHalfPoints(QStringView halfPoints)
@@ -408,7 +399,7 @@ double fontSizeOfHalfPoints(QStringView halfPoints)
 void readMainText(Document& document)
 {
     Document::Source& source = document.source;
-    source.mainPart = mainPartOf(source.package);
+    source.mainPart = mainPartOf(source.package.part(QStringLiteral("_rels/.rels")));
     if (!source.package.contains(source.mainPart))
         unreadable(QStringLiteral("no main document part"));
     const QString text = decode(source.package.part(source.mainPart));

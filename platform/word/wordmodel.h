@@ -179,3 +179,16 @@ template <typename Change> void Paragraph::formatRange(int from, int to, Change 
 }
 
 }  // namespace word
+
+// Every part of the model is made of Qt containers and plain values, which
+// may be moved in memory as bytes. Lists of them then grow in place: a main
+// text of many paragraphs never needs its block list twice over.
+Q_DECLARE_TYPEINFO(word::CharacterFormat, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::InlinePicture, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Run, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TabStop, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(word::Paragraph, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TableCell, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TableRow, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Table, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Block, Q_RELOCATABLE_TYPE);

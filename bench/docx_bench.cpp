@@ -1,0 +1,150 @@
+// Opening crafted .docx files: the time each takes and the memory it needs
+// beyond what the program held before (the counter peak_MB, the growth of
+// the peak resident set while the file is opened). The files are written
+// to a temporary folder first, and the peak is reset after writing them,
+// so that making a file does not count.
+//
+//   Deep/styles, Deep/main   elements nested 100,000 deep in the style
+//                            sheet or in the main text: refused
+//   TooLarge                 an 8 MB file whose main text of tiny
+//                            paragraphs unpacks to 95 MB: refused
+//   Largest/...              main texts just within the limit, of the
+//                            shapes that cost the most per byte: opened
+
+#include "tests/platform/word/crafteddocx.h"
+
+#include "platform/basicerror.h"
+#include "platform/word/worddocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace crafteddocx;
+
+namespace {
+
+// The largest main text a file may hold, in bytes and in elements; kept
+// equal to the reader's limits.
+constexpr qsizetype kMainTextLimit = qsizetype(8) << 20;
+constexpr qsizetype kMainTextElements = 500000;
+
+qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+qint64 residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// Writing 5 to clear_refs sets the peak back to what is resident now.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Paragraphs of one random letter, with a random comment after each so
+// that the text packs no better than ordinary text does; `shape` is the
+// paragraph with %1 for the letter. At most `size` bytes and `count` shapes.
+QByteArray paddedParagraphs(const char* shape, qsizetype size, qsizetype count = -1)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    QByteArray body;
+    body.reserve(size + 64);
+    const QByteArray pattern(shape);
+    for (qsizetype made = 0; body.size() < size && made != count; ++made) {
+        QByteArray p = pattern;
+        p.replace("%1", QByteArray(1, char(letter(random))));
+        body += p;
+        body += "<!--";
+        body += char(letter(random));
+        body += char(letter(random));
+        body += "-->";
+    }
+    return body;
+}
+
+void openFile(benchmark::State& state, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.docx"));
+    if (!writeFile(path, bytes)) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    const qint64 before = residentKilobytes();
+    resetPeak();
+    bool opened = false;
+    QString refusal;
+    for (auto _ : state) {
+        try {
+            auto document = word::Document::open(path);
+            opened = true;
+            benchmark::DoNotOptimize(document->blocks.size());
+        } catch (const BasicError& e) {
+            refusal = e.description();
+        }
+    }
+    state.counters["peak_MB"] = double(peakKilobytes() - before) / 1024.0;
+    state.counters["file_MB"] = double(bytes.size()) / (1 << 20);
+    state.SetLabel(opened ? std::string("opened") : ("refused: " + refusal.toStdString()));
+}
+
+void Deep(benchmark::State& state, const char* where)
+{
+    const QByteArray nested = nestedElements(100000);
+    const QByteArray main = mainText(QByteArrayLiteral("<w:p><w:r><w:t>x</w:t></w:r></w:p>")
+                                     + (QByteArray(where) == "main" ? nested : QByteArray()));
+    QList<QPair<QString, QByteArray>> extra;
+    if (QByteArray(where) == "styles")
+        extra.append({QStringLiteral("word/styles.xml"), nested});
+    openFile(state, package(main, extra));
+}
+
+void TooLarge(benchmark::State& state)
+{
+    openFile(state, package(mainText(paddedParagraphs("<w:p><w:r><w:t>%1</w:t></w:r></w:p>", 95 << 20))));
+}
+
+// `elements` is the number of elements in one `shape`.
+void Largest(benchmark::State& state, const char* shape, int elements)
+{
+    const qsizetype frame = mainText({}).size();
+    const qsizetype count = (kMainTextElements - 2) / elements;
+    openFile(state, package(mainText(paddedParagraphs(shape, kMainTextLimit - frame - 64, count))));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Deep, styles, "styles")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Deep, main, "main")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TooLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Largest, text, "<w:p><w:r><w:t>%1</w:t></w:r></w:p>", 3)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Largest, empty, "<w:p/><w:p>%1</w:p>", 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Largest, runs, "<w:p><w:r/><w:r/><w:r/><w:r>%1</w:r></w:p>", 5)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Largest, cells, "<w:tbl><w:tr><w:tc/><w:tc/><w:tc>%1</w:tc></w:tr></w:tbl>", 5)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
