@@ -8,8 +8,9 @@
 //                            sheet or in the main text: refused
 //   TooLarge                 an 8 MB file whose main text of tiny
 //                            paragraphs unpacks to 95 MB: refused
-//   Largest/...              main texts just within the limit, of the
-//                            shapes that cost the most per byte: opened
+//   Largest/...              main texts just within the limits: lines of
+//                            a report in Courier New, and the shapes that
+//                            cost the most per byte: opened
 
 #include "tests/platform/word/crafteddocx.h"
 
@@ -131,7 +132,7 @@ void Largest(benchmark::State& state, const char* shape, int elements)
 {
     const qsizetype frame = mainText({}).size();
     const qsizetype count = (kMainTextElements - 2) / elements;
-    openFile(state, package(mainText(paddedParagraphs(shape, kMainTextLimit - frame - 64, count))));
+    openFile(state, package(mainText(paddedParagraphs(shape, kMainTextLimit - frame - 512, count))));
 }
 
 }  // namespace
@@ -140,6 +141,11 @@ BENCHMARK_CAPTURE(Deep, styles, "styles")->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK_CAPTURE(Deep, main, "main")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(TooLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Largest, text, "<w:p><w:r><w:t>%1</w:t></w:r></w:p>", 3)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Largest, report,
+                  "<w:p><w:pPr><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:rFonts w:ascii=\"Courier New\" "
+                  "w:hAnsi=\"Courier New\"/><w:sz w:val=\"20\"/></w:rPr><w:t xml:space=\"preserve\">"
+                  "Error      4.6875    12     0.3906    %1</w:t></w:r></w:p>", 8)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Largest, empty, "<w:p/><w:p>%1</w:p>", 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Largest, runs, "<w:p><w:r/><w:r/><w:r/><w:r>%1</w:r></w:p>", 5)
