@@ -41,7 +41,7 @@ constexpr qint64 kLargestRatio = 100;
 // The main text is held in memory as a model of its paragraphs and runs,
 // which takes many times the bytes of the text. A report of several
 // hundred analyses holds a few megabytes; the limits keep the largest text
-// accepted within about 300 MB and a few seconds.
+// accepted, of whatever shape, within 300 MB and a few seconds.
 constexpr qint64 kLargestMainText = 8 * kMegabyte;
 constexpr qint64 kMostMainTextElements = 500000;
 constexpr qint64 kRatioGrace = kMegabyte;
