@@ -289,26 +289,6 @@ QString relationshipsPartName(const QString& part)
            + QStringLiteral(".rels");
 }
 
-QList<Relationship> parseRelationships(const QByteArray& xml)
-{
-    QList<Relationship> result;
-    PartReader part(xml);
-    QXmlStreamReader& r = part.reader();
-    if (!r.readNextStartElement())
-        return result;
-    while (r.readNextStartElement()) {
-        if (r.qualifiedName() == QLatin1String("Relationship")) {
-            const QXmlStreamAttributes a = r.attributes();
-            result.append({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
-                           a.value(QLatin1String("Target")).toString(),
-                           a.value(QLatin1String("TargetMode")) == QLatin1String("External")});
-        }
-        r.skipCurrentElement();
-    }
-    // A part that breaks off holds no relationships, as if it were missing.
-    return part.readToEnd() ? result : QList<Relationship>();
-}
-
 QByteArray writeRelationships(const QList<Relationship>& relationships)
 {
     QDomDocument dom;
@@ -330,39 +310,12 @@ QByteArray writeRelationships(const QList<Relationship>& relationships)
     return dom.toByteArray(-1);
 }
 
-QString mainPartOf(const QByteArray& packageRelationships)
-{
-    for (const Relationship& r : parseRelationships(packageRelationships))
-        if (r.type.endsWith(QLatin1String("/officeDocument")))
-            return resolveTarget(QString(), r.target);
-    return QStringLiteral("word/document.xml");
-}
-
 QString resolveTarget(const QString& sourcePart, const QString& target)
 {
     if (target.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(target.mid(1));
     const qsizetype slash = sourcePart.lastIndexOf(QLatin1Char('/'));
     return QDir::cleanPath(sourcePart.left(slash + 1) + target);
-}
-
-ContentTypes ContentTypes::parse(const QByteArray& xml)
-{
-    ContentTypes types;
-    PartReader part(xml);
-    QXmlStreamReader& r = part.reader();
-    if (!r.readNextStartElement())
-        return types;
-    while (r.readNextStartElement()) {
-        const QXmlStreamAttributes a = r.attributes();
-        const QString type = a.value(QLatin1String("ContentType")).toString();
-        if (r.qualifiedName() == QLatin1String("Default"))
-            types.defaults.insert(a.value(QLatin1String("Extension")).toString().toLower(), type);
-        else if (r.qualifiedName() == QLatin1String("Override"))
-            types.overrides.insert(a.value(QLatin1String("PartName")).toString(), type);
-        r.skipCurrentElement();
-    }
-    return part.readToEnd() ? types : ContentTypes();
 }
 
 QByteArray ContentTypes::write() const

@@ -1,4 +1,10 @@
+// The package's XML parts read as streams: the scan of depth and element
+// count that every part passes, and the parsers of the bookkeeping parts
+// (relationships and content types).
+
 #include "platform/word/partreader.h"
+
+#include "platform/word/docxpackage.h"
 
 #include <algorithm>
 
@@ -40,6 +46,53 @@ PartShape scanPart(const QByteArray& xml, int deepest)
         }
     }
     return shape;
+}
+
+QList<Relationship> parseRelationships(const QByteArray& xml)
+{
+    QList<Relationship> result;
+    PartReader part(xml);
+    QXmlStreamReader& r = part.reader();
+    if (!r.readNextStartElement())
+        return result;
+    while (r.readNextStartElement()) {
+        if (r.qualifiedName() == QLatin1String("Relationship")) {
+            const QXmlStreamAttributes a = r.attributes();
+            result.append({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
+                           a.value(QLatin1String("Target")).toString(),
+                           a.value(QLatin1String("TargetMode")) == QLatin1String("External")});
+        }
+        r.skipCurrentElement();
+    }
+    // A part that breaks off holds no relationships, as if it were missing.
+    return part.readToEnd() ? result : QList<Relationship>();
+}
+
+QString mainPartOf(const QByteArray& packageRelationships)
+{
+    for (const Relationship& r : parseRelationships(packageRelationships))
+        if (r.type.endsWith(QLatin1String("/officeDocument")))
+            return resolveTarget(QString(), r.target);
+    return QStringLiteral("word/document.xml");
+}
+
+ContentTypes ContentTypes::parse(const QByteArray& xml)
+{
+    ContentTypes types;
+    PartReader part(xml);
+    QXmlStreamReader& r = part.reader();
+    if (!r.readNextStartElement())
+        return types;
+    while (r.readNextStartElement()) {
+        const QXmlStreamAttributes a = r.attributes();
+        const QString type = a.value(QLatin1String("ContentType")).toString();
+        if (r.qualifiedName() == QLatin1String("Default"))
+            types.defaults.insert(a.value(QLatin1String("Extension")).toString().toLower(), type);
+        else if (r.qualifiedName() == QLatin1String("Override"))
+            types.overrides.insert(a.value(QLatin1String("PartName")).toString(), type);
+        r.skipCurrentElement();
+    }
+    return part.readToEnd() ? types : ContentTypes();
 }
 
 }  // namespace word
