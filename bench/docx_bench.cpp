@@ -22,8 +22,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <random>
-
 using namespace crafteddocx;
 
 namespace {
@@ -33,25 +31,16 @@ namespace {
 constexpr qsizetype kMainTextLimit = qsizetype(8) << 20;
 constexpr qsizetype kMainTextElements = 500000;
 
-qint64 peakKilobytes()
+// A figure of /proc/self/status in kilobytes: VmHWM the peak resident set,
+// VmRSS the resident set now.
+qint64 statusKilobytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     return 0;
 }
 
@@ -63,28 +52,6 @@ void resetPeak()
         clear.write("5");
 }
 
-// Paragraphs of one random letter, with a random comment after each so
-// that the text packs no better than ordinary text does; `shape` is the
-// paragraph with %1 for the letter. At most `size` bytes and `count` shapes.
-QByteArray paddedParagraphs(const char* shape, qsizetype size, qsizetype count = -1)
-{
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QByteArray body;
-    body.reserve(size + 64);
-    const QByteArray pattern(shape);
-    for (qsizetype made = 0; body.size() < size && made != count; ++made) {
-        QByteArray p = pattern;
-        p.replace("%1", QByteArray(1, char(letter(random))));
-        body += p;
-        body += "<!--";
-        body += char(letter(random));
-        body += char(letter(random));
-        body += "-->";
-    }
-    return body;
-}
-
 void openFile(benchmark::State& state, const QByteArray& bytes)
 {
     QTemporaryDir dir;
@@ -93,7 +60,7 @@ void openFile(benchmark::State& state, const QByteArray& bytes)
         state.SkipWithError("cannot write the file");
         return;
     }
-    const qint64 before = residentKilobytes();
+    const qint64 before = statusKilobytes("VmRSS");
     resetPeak();
     bool opened = false;
     QString refusal;
@@ -106,7 +73,7 @@ void openFile(benchmark::State& state, const QByteArray& bytes)
             refusal = e.description();
         }
     }
-    state.counters["peak_MB"] = double(peakKilobytes() - before) / 1024.0;
+    state.counters["peak_MB"] = double(statusKilobytes("VmHWM") - before) / 1024.0;
     state.counters["file_MB"] = double(bytes.size()) / (1 << 20);
     state.SetLabel(opened ? std::string("opened") : ("refused: " + refusal.toStdString()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Crafted .docx packages too large to keep in the repository, made when a
-// test or a benchmark needs them: a main text of many tiny paragraphs, and
+// test or a benchmark needs them: main texts of many small paragraphs, and
 // parts whose elements nest deeper than any document's.
 
 #include "platform/word/docxpackage.h"
@@ -43,15 +43,26 @@ inline QByteArray mainText(const QByteArray& body)
            + body + QByteArrayLiteral("</w:body></w:document>");
 }
 
-// `count` paragraphs of one character each: the most paragraphs a main
-// text of its size can hold while each still has text.
-inline QByteArray tinyParagraphs(qsizetype count)
+// Paragraphs of one random letter, with a random comment after each so
+// that the text packs no better than ordinary text does (the reader refuses
+// parts packed beyond 100 times); `shape` is the paragraph with %1 for the
+// letter. At most `size` bytes and `count` paragraphs.
+inline QByteArray paddedParagraphs(const char* shape, qsizetype size, qsizetype count = -1)
 {
-    const QByteArray paragraph("<w:p><w:r><w:t>x</w:t></w:r></w:p>");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('a', 'z');
     QByteArray body;
-    body.reserve(paragraph.size() * count);
-    for (qsizetype i = 0; i < count; ++i)
-        body += paragraph;
+    body.reserve(size + 64);
+    const QByteArray pattern(shape);
+    for (qsizetype made = 0; body.size() < size && made != count; ++made) {
+        QByteArray p = pattern;
+        p.replace("%1", QByteArray(1, char(letter(random))));
+        body += p;
+        body += "<!--";
+        body += char(letter(random));
+        body += char(letter(random));
+        body += "-->";
+    }
     return body;
 }
 

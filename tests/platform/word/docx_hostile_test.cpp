@@ -12,8 +12,6 @@
 
 #include <QTemporaryDir>
 
-#include <random>
-
 using namespace docxtest;
 using word::Document;
 
@@ -256,29 +254,8 @@ TEST(DocxHostile, NestingAsDeepAsADocumentMayIsRead)
     EXPECT_EQ(d->defaultFontName, QStringLiteral("Arial"));
 }
 
-namespace {
-
-// Paragraphs of one random letter each, with a random comment after each so
-// that the text packs no better than ordinary text (the package reader
-// refuses parts packed beyond 100 times); `count` paragraphs or `size`
-// bytes, whichever comes first.
-QByteArray randomLetterParagraphs(qsizetype size, qsizetype count)
-{
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QByteArray body;
-    for (qsizetype made = 0; made < count && body.size() < size; ++made) {
-        body += "<w:p><w:r><w:t>";
-        body += char(letter(random));
-        body += "</w:t></w:r></w:p><!--";
-        body += char(letter(random));
-        body += char(letter(random));
-        body += "-->";
-    }
-    return body;
-}
-
-}  // namespace
+// A paragraph of three elements holding one letter.
+constexpr char kLetterParagraph[] = "<w:p><w:r><w:t>%1</w:t></w:r></w:p>";
 
 TEST(DocxHostile, AMainTextBeyondWhatAReportHoldsIsRefusedUnbuilt)
 {
@@ -290,11 +267,11 @@ TEST(DocxHostile, AMainTextBeyondWhatAReportHoldsIsRefusedUnbuilt)
         const char* why;
     };
     const Case cases[] = {
-        {randomLetterParagraphs(8 * megabyte + 1, 1 << 30), "main text word/document.xml unpacks to more than 8 MB",
+        {paddedParagraphs(kLetterParagraph, 8 * megabyte + 1), "main text word/document.xml unpacks to more than 8 MB",
          "a main text of a little more than 8 MiB"},
         // 166,667 paragraphs of three elements and the document and body
         // elements: 500,003 elements in less than 8 MB.
-        {randomLetterParagraphs(8 * megabyte, 166667), "main text holds more than 500000 elements",
+        {paddedParagraphs(kLetterParagraph, 8 * megabyte, 166667), "main text holds more than 500000 elements",
          "more elements than a report holds"},
     };
     for (const Case& c : cases) {
@@ -309,7 +286,7 @@ TEST(DocxHostile, AMainTextWithinTheLimitsIsRead)
 {
     using namespace crafteddocx;
     // 166,666 paragraphs: 499,998 elements with the document and body.
-    const QByteArray body = randomLetterParagraphs(qsizetype(8) << 20, 166666);
+    const QByteArray body = paddedParagraphs(kLetterParagraph, qsizetype(8) << 20, 166666);
     ASSERT_LT(mainText(body).size(), qsizetype(8) << 20);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.docx"));
