@@ -7,34 +7,32 @@
 #include "platform/word/docxformat.h"
 #include "platform/word/wordselection.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-QString inputPath()
+// The input is handed to the reader as a file held in memory, with no name
+// in any folder: nothing is left behind, however the run ends.
+int inputFile()
 {
-    const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                      : QDir::tempPath();
-    return folder + QStringLiteral("/fuzz_docx_%1.docx").arg(::getpid());
+    static const int fd = ::memfd_create("fuzz_docx", 0);
+    return fd;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QString path = inputPath();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const int fd = inputFile();
+    if (fd < 0 || ::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != ssize_t(size))
+        return 0;
+    static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
     try {
         auto document = word::Document::open(path);
         word::Selection& selection = document->selection();

@@ -14,7 +14,8 @@ Document::Source newDocumentSource();
 
 // Fills `document` from its package: blocks, page set-up and default font.
 // Throws BasicError WordError::NotDocx when the package has no readable main
-// text.
+// text, saying why ("its main text cannot be read (...)") without the file's
+// name.
 void readMainText(Document& document);
 
 // The size in points of a font size written in half points ("w:sz"), held

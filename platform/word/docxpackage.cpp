@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
+#include "platform/word/partreader.h"
 #include "platform/word/worderrors.h"
 
 #include <QDir>
@@ -37,6 +38,12 @@ constexpr qint64 kLargestFile = 100 * kMegabyte;
 constexpr qint64 kLargestPart = 100 * kMegabyte;
 constexpr qint64 kLargestTotal = 200 * kMegabyte;
 constexpr qint64 kLargestRatio = 100;
+// The main text is held in memory as a model of its paragraphs and runs,
+// which takes many times the bytes of the text. A report of several
+// hundred analyses holds a few megabytes; the limits keep the largest text
+// accepted, of whatever shape, within 300 MB and a few seconds.
+constexpr qint64 kLargestMainText = 8 * kMegabyte;
+constexpr qint64 kMostMainTextElements = 500000;
 constexpr qint64 kRatioGrace = kMegabyte;
 constexpr qint64 kReadChunk = 64 * 1024;
 
@@ -96,11 +103,11 @@ struct EntryCloser {
 enum class EntryReading { Taken, Damaged, PartTooLarge, TotalTooLarge, TooCompressed };
 
 // Reads entry `index` into `data`, never more than the limits allow of it:
-// at most kLargestPart, at most `totalLeft`, and (beyond kRatioGrace) at
+// at most `largestPart`, at most `totalLeft`, and (beyond kRatioGrace) at
 // most kLargestRatio times its packed size. The size the directory declares
 // is checked against the same bounds but never trusted for an allocation.
-EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint64 totalLeft,
-                       QByteArray& data)
+EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint64 largestPart,
+                       qint64 totalLeft, QByteArray& data)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -110,14 +117,14 @@ EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint
                               ? qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(fileSize)))
                               : fileSize;
     const qint64 ratioCap = std::max(kRatioGrace, packed * kLargestRatio);
-    const qint64 cap = std::min({kLargestPart, totalLeft, ratioCap});
+    const qint64 cap = std::min({largestPart, totalLeft, ratioCap});
     auto beyond = [&](qint64 size) {
-        return size > kLargestPart ? EntryReading::PartTooLarge
+        return size > largestPart ? EntryReading::PartTooLarge
                : size > totalLeft  ? EntryReading::TotalTooLarge
                                    : EntryReading::TooCompressed;
     };
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > zip_uint64_t(cap))
-        return beyond(qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(kLargestPart) + 1)));
+        return beyond(qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(largestPart) + 1)));
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
     if (!entry)
         return EntryReading::Damaged;
@@ -134,6 +141,37 @@ EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint
             return beyond(data.size());
     }
     return EntryReading::Taken;
+}
+
+// Refuses a part whose elements nest deeper than any document's, and a main
+// text with more elements than any report holds.
+void checkShape(const QString& path, const QString& name, const QByteArray& bytes, bool mainText)
+{
+    const PartShape shape = scanPart(bytes);
+    if (shape.depth > kDeepestElements)
+        refuse(path, QStringLiteral("its part %1 nests elements more than %2 levels deep, "
+                                    "as no document does")
+                         .arg(name)
+                         .arg(kDeepestElements));
+    if (mainText && shape.elements > kMostMainTextElements)
+        refuse(path, QStringLiteral("its main text holds more than %1 elements, more than any "
+                                    "report holds")
+                         .arg(kMostMainTextElements));
+}
+
+// The entries in the order they are read: the package's relationships
+// first, since they name the main text, which has limits of its own.
+QList<zip_uint64_t> readingOrder(zip_t* archive)
+{
+    QList<zip_uint64_t> order;
+    const zip_int64_t relationships = zip_name_locate(archive, "_rels/.rels", 0);
+    if (relationships >= 0)
+        order.append(zip_uint64_t(relationships));
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        if (i != relationships)
+            order.append(zip_uint64_t(i));
+    return order;
 }
 
 }  // namespace
@@ -159,22 +197,28 @@ DocxPackage DocxPackage::read(const QString& path)
     // format says; a name given twice leaves it open which part is meant.
     QSet<QString> names;
     qint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const QString name = QString::fromUtf8(zip_get_name(archive.get(), zip_uint64_t(i), 0));
+    QString mainPart = QStringLiteral("word/document.xml");
+    for (const zip_uint64_t i : readingOrder(archive.get())) {
+        const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0));
         if (name.endsWith(QLatin1Char('/')))
             continue;
         if (names.contains(name.toLower()))
             refuse(path, QStringLiteral("it holds the part %1 twice").arg(name));
         names.insert(name.toLower());
+        const bool mainText = name == mainPart;
         QByteArray bytes;
         EntryReading reading = EntryReading::Damaged;
         try {
-            reading = readEntry(archive.get(), zip_uint64_t(i), data.size(), kLargestTotal - total,
-                                bytes);
+            reading = readEntry(archive.get(), i, data.size(), mainText ? kLargestMainText : kLargestPart,
+                                kLargestTotal - total, bytes);
         } catch (const std::bad_alloc&) {
             refuse(path, QStringLiteral("there is not enough memory to unpack its part %1").arg(name));
         }
+        if (reading == EntryReading::PartTooLarge && mainText)
+            refuse(path, QStringLiteral("its main text %1 unpacks to more than %2 MB, more than any "
+                                        "report holds")
+                             .arg(name)
+                             .arg(kLargestMainText / kMegabyte));
         switch (reading) {
         case EntryReading::Taken: break;
         case EntryReading::Damaged: notDocx(path, data);
@@ -190,6 +234,9 @@ DocxPackage DocxPackage::read(const QString& path)
                              .arg(name)
                              .arg(kLargestRatio));
         }
+        checkShape(path, name, bytes, mainText);
+        if (name == QLatin1String("_rels/.rels"))
+            mainPart = mainPartOf(bytes);
         total += bytes.size();
         package.parts_.insert(name, bytes);
     }
@@ -242,23 +289,6 @@ QString relationshipsPartName(const QString& part)
            + QStringLiteral(".rels");
 }
 
-QList<Relationship> parseRelationships(const QByteArray& xml)
-{
-    QList<Relationship> result;
-    QDomDocument dom;
-    if (!dom.setContent(xml))
-        return result;
-    for (QDomElement e = dom.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        if (e.tagName() != QLatin1String("Relationship"))
-            continue;
-        result.append({e.attribute(QStringLiteral("Id")), e.attribute(QStringLiteral("Type")),
-                       e.attribute(QStringLiteral("Target")),
-                       e.attribute(QStringLiteral("TargetMode")) == QLatin1String("External")});
-    }
-    return result;
-}
-
 QByteArray writeRelationships(const QList<Relationship>& relationships)
 {
     QDomDocument dom;
@@ -286,23 +316,6 @@ QString resolveTarget(const QString& sourcePart, const QString& target)
         return QDir::cleanPath(target.mid(1));
     const qsizetype slash = sourcePart.lastIndexOf(QLatin1Char('/'));
     return QDir::cleanPath(sourcePart.left(slash + 1) + target);
-}
-
-ContentTypes ContentTypes::parse(const QByteArray& xml)
-{
-    ContentTypes types;
-    QDomDocument dom;
-    if (!dom.setContent(xml))
-        return types;
-    for (QDomElement e = dom.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        const QString type = e.attribute(QStringLiteral("ContentType"));
-        if (e.tagName() == QLatin1String("Default"))
-            types.defaults.insert(e.attribute(QStringLiteral("Extension")).toLower(), type);
-        else if (e.tagName() == QLatin1String("Override"))
-            types.overrides.insert(e.attribute(QStringLiteral("PartName")), type);
-    }
-    return types;
 }
 
 QByteArray ContentTypes::write() const

@@ -14,8 +14,10 @@ class DocxPackage {
 public:
     // Reads every part of the zip file at `path`. Throws BasicError: 53 when
     // the file does not exist, 75 when it cannot be read, and
-    // WordError::NotDocx when it is not a zip package (a binary .doc names
-    // itself as such in the description).
+    // WordError::NotDocx, with a description that names the file and says
+    // why, when it is not a zip package (a binary .doc names itself as such)
+    // or is beyond what a document holds: parts too large, elements nested
+    // too deep, a main text too large for a report.
     static DocxPackage read(const QString& path);
 
     // The package as zip bytes, "[Content_Types].xml" first.
@@ -44,6 +46,8 @@ struct Relationship {
 QString relationshipsPartName(const QString& part);
 QList<Relationship> parseRelationships(const QByteArray& xml);
 QByteArray writeRelationships(const QList<Relationship>& relationships);
+// The main text's part as the package's relationships name it.
+QString mainPartOf(const QByteArray& packageRelationships);
 // The package part a relationship of `sourcePart` points to.
 QString resolveTarget(const QString& sourcePart, const QString& target);
 

@@ -5,12 +5,13 @@
 #include "platform/word/docxformat.h"
 #include "platform/word/worderrors.h"
 
-#include <QDomDocument>
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 
 namespace word {
 
@@ -20,10 +21,10 @@ const QString kMain = QStringLiteral("http://schemas.openxmlformats.org/wordproc
 const QString kRelNs =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
+// The reason is completed with the file's name by the caller.
 [[noreturn]] void unreadable(const QString& why)
 {
-    throw BasicError(WordError::NotDocx,
-                     QStringLiteral("The document's main text cannot be read (%1).").arg(why));
+    throw BasicError(WordError::NotDocx, QStringLiteral("its main text cannot be read (%1)").arg(why));
 }
 
 // Measures in twips are held to what the word processor's dialogs accept:
@@ -52,19 +53,31 @@ bool onOff(const QXmlStreamAttributes& attributes)
 }
 
 // Walks the document text and cuts out the exact source of each element.
+// Text in UTF-8 is read from its bytes, which the reader decodes a piece at
+// a time; other text is read from its decoded form.
 class Walker {
 public:
-    explicit Walker(const QString& text) : text_(text), reader_(text) {}
+    Walker(std::shared_ptr<const QString> text, const QByteArray& utf8) : text_(std::move(text))
+    {
+        if (utf8.isNull()) {
+            reader_.addData(*text_);
+            return;
+        }
+        bytes_ = utf8;
+        buffer_.setBuffer(&bytes_);
+        buffer_.open(QIODevice::ReadOnly);
+        reader_.setDevice(&buffer_);
+    }
 
     QXmlStreamReader& reader() { return reader_; }
     // Where the element whose start tag was just read begins.
     qsizetype elementStart() const
     {
-        return text_.lastIndexOf(QLatin1Char('<'), reader_.characterOffset() - 1);
+        return text_->lastIndexOf(QLatin1Char('<'), reader_.characterOffset() - 1);
     }
     qsizetype offset() const { return reader_.characterOffset(); }
-    QString source(qsizetype from) const { return text_.mid(from, offset() - from); }
-    const QString& text() const { return text_; }
+    SourceXml source(qsizetype from) const { return SourceXml(text_, from, offset() - from); }
+    const QString& text() const { return *text_; }
 
     bool isMain(const char* name) const
     {
@@ -88,7 +101,9 @@ public:
     }
 
 private:
-    const QString& text_;
+    std::shared_ptr<const QString> text_;
+    QByteArray bytes_;
+    QBuffer buffer_;
     QXmlStreamReader reader_;
 };
 
@@ -328,7 +343,7 @@ void readBody(Walker& w, Document& document)
         if (!source.sectionXml.isEmpty()) {
             Block kept;
             kept.kind = Block::Kind::Preserved;
-            kept.xml = source.sectionXml;
+            kept.xml = SourceXml(source.sectionXml);
             document.blocks.append(kept);
             source.sectionXml.clear();
         }
@@ -338,7 +353,7 @@ void readBody(Walker& w, Document& document)
             document.blocks.append(Block::of(readTable(w)));
         } else if (w.isMain("sectPr")) {
             readSection(w, document.pageSetup);
-            source.sectionXml = w.source(start);
+            source.sectionXml = w.source(start).toString();
         } else {
             Block kept;
             kept.kind = Block::Kind::Preserved;
@@ -355,9 +370,11 @@ void readBody(Walker& w, Document& document)
 // The main text decoded as its bytes say: by a byte-order mark, else by the
 // encoding its XML declaration names, else as UTF-8. Refused when the
 // encoding is unknown here or the bytes are not valid in it, since a guess
-// would change the text on the next save.
-QString decode(const QByteArray& bytes)
+// would change the text on the next save. `plainUtf8` tells whether the
+// bytes are UTF-8 without a byte-order mark.
+QString decode(const QByteArray& bytes, bool& plainUtf8)
 {
+    plainUtf8 = false;
     QString name = QStringLiteral("UTF-8");
     if (const auto marked = QStringConverter::encodingForData(bytes, u'<')) {
         name = QString::fromLatin1(QStringConverter::nameForEncoding(*marked));
@@ -375,15 +392,9 @@ QString decode(const QByteArray& bytes)
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         unreadable(QStringLiteral("its characters are not valid %1").arg(name));
+    plainUtf8 = !QStringConverter::encodingForData(bytes, u'<')
+                && name.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
     return text;
-}
-
-QString mainPartOf(const DocxPackage& package)
-{
-    for (const Relationship& r : parseRelationships(package.part(QStringLiteral("_rels/.rels"))))
-        if (r.type.endsWith(QLatin1String("/officeDocument")))
-            return resolveTarget(QString(), r.target);
-    return QStringLiteral("word/document.xml");
 }
 
 }  // namespace
@@ -408,11 +419,13 @@ double fontSizeOfHalfPoints(QStringView halfPoints)
 void readMainText(Document& document)
 {
     Document::Source& source = document.source;
-    source.mainPart = mainPartOf(source.package);
+    source.mainPart = mainPartOf(source.package.part(QStringLiteral("_rels/.rels")));
     if (!source.package.contains(source.mainPart))
         unreadable(QStringLiteral("no main document part"));
-    const QString text = decode(source.package.part(source.mainPart));
-    Walker w(text);
+    const QByteArray bytes = source.package.part(source.mainPart);
+    bool plainUtf8 = false;
+    const auto text = std::make_shared<const QString>(decode(bytes, plainUtf8));
+    Walker w(text, plainUtf8 ? bytes : QByteArray());
     QXmlStreamReader& r = w.reader();
     document.blocks.clear();
     if (!r.readNextStartElement() || !w.isMain("document"))
@@ -428,9 +441,9 @@ void readMainText(Document& document)
             continue;
         }
         bodySeen = true;
-        source.headXml = text.left(w.offset());
+        source.headXml = text->left(w.offset());
         readBody(w, document);
-        source.tailXml = text.mid(w.text().lastIndexOf(QLatin1Char('<'), w.offset() - 1));
+        source.tailXml = text->mid(w.text().lastIndexOf(QLatin1Char('<'), w.offset() - 1));
         break;
     }
     if (r.hasError() || !bodySeen)

@@ -144,7 +144,7 @@ int largestDrawingId(const QString& documentXml)
 
 QString patchedParagraphProperties(const Paragraph& paragraph)
 {
-    const QString& original = paragraph.propertiesXml;
+    const QString original = paragraph.propertiesXml.toString();
     // The children of the properties element with their names, as written.
     QXmlStreamReader reader(original);
     reader.setNamespaceProcessing(false);
@@ -212,16 +212,17 @@ QString BlockWriter::block(const Block& block, const PageSetup& page)
     case Block::Kind::Table: return table(block.table, page);
     case Block::Kind::Preserved: break;
     }
-    return block.xml;
+    return block.xml.toString();
 }
 
 QString BlockWriter::paragraph(const Paragraph& p)
 {
     if (!p.xml.isEmpty())
-        return p.xml;
+        return p.xml.toString();
     QString xml = openTag(QStringLiteral("p"));
     if (!p.propertiesXml.isEmpty()) {
-        xml += (p.alignmentChanged || p.tabsChanged) ? patchedParagraphProperties(p) : p.propertiesXml;
+        xml += (p.alignmentChanged || p.tabsChanged) ? patchedParagraphProperties(p)
+                                                     : p.propertiesXml.toString();
     } else {
         // The mark's formatting sets the height of an empty paragraph.
         const QString mark = runPropertiesXml(p.markFormat);
@@ -238,9 +239,9 @@ QString BlockWriter::paragraph(const Paragraph& p)
 QString BlockWriter::run(const Run& r)
 {
     if (!r.xml.isEmpty() || r.kind == Run::Kind::Preserved)
-        return r.xml;
+        return r.xml.toString();
     const QString properties = (!r.propertiesXml.isEmpty() && !r.formatChanged)
-                                   ? r.propertiesXml
+                                   ? r.propertiesXml.toString()
                                    : runPropertiesXml(r.format);
     const QString content = r.kind == Run::Kind::Picture ? picture(r.picture) : textContentXml(r.text);
     return QStringLiteral("<w:r>") + properties + content + QStringLiteral("</w:r>");
@@ -352,7 +353,7 @@ QList<int> columnWidthsFor(const Table& t, const PageSetup& page, const QString&
 QString BlockWriter::table(const Table& t, const PageSetup& page)
 {
     if (!t.xml.isEmpty())
-        return t.xml;
+        return t.xml.toString();
     const QList<int> widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
     QString xml = openTag(QStringLiteral("tbl")) + QStringLiteral("<w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
     static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};

@@ -1,8 +1,11 @@
 #include "platform/word/worddocument.h"
 
+#include "platform/basicerror.h"
 #include "platform/word/docxformat.h"
+#include "platform/word/worderrors.h"
 #include "platform/word/wordselection.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace word {
@@ -20,7 +23,14 @@ std::unique_ptr<Document> Document::open(const QString& path)
     auto document = std::make_unique<Document>();
     document->source = Document::Source{};
     document->source.package = DocxPackage::read(path);
-    readMainText(*document);
+    try {
+        readMainText(*document);
+    } catch (const BasicError& error) {
+        if (error.number() != WordError::NotDocx)
+            throw;
+        throw BasicError(WordError::NotDocx, QStringLiteral("%1 cannot be opened: %2.")
+                                                 .arg(QDir::toNativeSeparators(path), error.description()));
+    }
     document->ensureFinalParagraph();
     document->path_ = QFileInfo(path).absoluteFilePath();
     return document;

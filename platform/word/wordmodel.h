@@ -15,9 +15,41 @@
 #include <QList>
 #include <QString>
 
+#include <QStringView>
+
 #include <array>
+#include <memory>
 
 namespace word {
+
+// XML kept as it was read: a stretch of the text of the file's main part,
+// which every element read from that text shares, so that a document read
+// from a file holds its text once rather than once more in every paragraph
+// and run. Empty for what was made or edited here.
+class SourceXml {
+public:
+    SourceXml() = default;
+    SourceXml(std::shared_ptr<const QString> text, qsizetype from, qsizetype length)
+        : text_(std::move(text)), from_(qint32(from)), length_(qint32(length))
+    {
+    }
+    explicit SourceXml(const QString& xml)
+        : SourceXml(std::make_shared<const QString>(xml), 0, xml.size())
+    {
+    }
+
+    bool isEmpty() const { return length_ == 0; }
+    void clear() { *this = SourceXml(); }
+    QStringView view() const { return text_ ? QStringView(*text_).mid(from_, length_) : QStringView(); }
+    QString toString() const { return view().toString(); }
+
+private:
+    // Offsets fit 32 bits: the reader refuses main texts of more than a few
+    // megabytes.
+    std::shared_ptr<const QString> text_;
+    qint32 from_ = 0;
+    qint32 length_ = 0;
+};
 
 enum class Alignment { Left = 0, Center = 1, Right = 2, Justify = 3 };
 
@@ -54,8 +86,8 @@ struct Run {
     QString text;  // Text; for Preserved the text it shows, read only
     CharacterFormat format;
     InlinePicture picture;
-    QString xml;            // the original XML; emptied when the run is edited
-    QString propertiesXml;  // the original run properties, kept across splits
+    SourceXml xml;            // the original XML; emptied when the run is edited
+    SourceXml propertiesXml;  // the original run properties, kept across splits
     bool formatChanged = false;
 
     int length() const;
@@ -76,8 +108,8 @@ struct Paragraph {
     // The formatting of the paragraph mark, which text typed into an empty
     // paragraph takes.
     CharacterFormat markFormat;
-    QString xml;            // the original XML; emptied when edited
-    QString propertiesXml;  // the original paragraph properties
+    SourceXml xml;            // the original XML; emptied when edited
+    SourceXml propertiesXml;  // the original paragraph properties
     bool alignmentChanged = false;
     bool tabsChanged = false;
 
@@ -127,7 +159,7 @@ struct Table {
     QList<int> columnWidths;  // twips; empty until widths are set
     std::array<bool, kBorderSides> borders{true, true, true, true, true, true};
     bool autoFit = false;
-    QString xml;  // the original XML; emptied when edited
+    SourceXml xml;  // the original XML; emptied when edited
 
     int rowCount() const { return int(rows.size()); }
     int columnCount() const;
@@ -143,7 +175,7 @@ struct Block {
     Kind kind = Kind::Paragraph;
     Paragraph paragraph;
     Table table;
-    QString xml;   // Preserved: the element as read
+    SourceXml xml;  // Preserved: the element as read
     QString text;  // Preserved: the text it shows, read only
 
     static Block of(Paragraph p)
@@ -179,3 +211,17 @@ template <typename Change> void Paragraph::formatRange(int from, int to, Change 
 }
 
 }  // namespace word
+
+// Every part of the model is made of Qt containers and plain values, which
+// may be moved in memory as bytes. Lists of them then grow in place: a main
+// text of many paragraphs never needs its block list twice over.
+Q_DECLARE_TYPEINFO(word::SourceXml, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::CharacterFormat, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::InlinePicture, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Run, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TabStop, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(word::Paragraph, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TableCell, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::TableRow, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Table, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(word::Block, Q_RELOCATABLE_TYPE);

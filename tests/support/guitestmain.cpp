@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/programapplication.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "tests/support/temporaryhome.h"
 
 int main(int argc, char** argv)
 {
     // Listing the tests at build time runs this too: never reach for a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREEN_CONFIG);
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    const TemporaryHome home;
     ProgramApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

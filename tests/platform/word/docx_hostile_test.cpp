@@ -3,6 +3,7 @@
 // exactly as it was. The fixtures are written by
 // tests/fixtures/docx/make_fixtures.py, which says what each one holds.
 
+#include "tests/platform/word/crafteddocx.h"
 #include "tests/platform/word/docxinspect.h"
 
 #include "platform/basicerror.h"
@@ -36,6 +37,22 @@ private:
     QString path_;
 };
 
+// The description of the refusal of the crafted package `bytes`, or "opened".
+QString refusalOf(const QByteArray& bytes, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("crafted.docx"));
+    if (!crafteddocx::writeFile(path, bytes))
+        return QStringLiteral("not written");
+    try {
+        Document::open(path);
+    } catch (const BasicError& e) {
+        if (e.number() != WordError::NotDocx)
+            return QStringLiteral("error %1").arg(e.number());
+        return e.description();
+    }
+    return QStringLiteral("opened");
+}
+
 // Opens the document, types `text` at its end and saves it in place.
 void appendAndSave(const QString& path, const QString& text)
 {
@@ -60,7 +77,7 @@ TEST(DocxHostile, CraftedPackagesAreRefusedWithAClearMessageAndLeftAlone)
     const Case cases[] = {
         {"malformed-section.docx", "main text cannot be read",
          "section properties first in the body, with an XML error inside"},
-        {"declared-huge-part.docx", "more than 100 MB",
+        {"declared-huge-part.docx", "main text word/document.xml unpacks to more than 8 MB",
          "the directory declares 2^62 bytes for the main text"},
         {"inflates-too-far.docx", "more than 100 times",
          "4 MiB packed into 4 KiB, declared honestly"},
@@ -83,6 +100,8 @@ TEST(DocxHostile, CraftedPackagesAreRefusedWithAClearMessageAndLeftAlone)
         } catch (const BasicError& e) {
             EXPECT_EQ(e.number(), WordError::NotDocx);
             EXPECT_TRUE(e.description().contains(QLatin1String(c.says))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(copy.path())))
+                << e.description().toStdString();
         }
         EXPECT_EQ(fileBytes(copy.path()), before);
     }
@@ -171,4 +190,107 @@ TEST(DocxHostile, TextInADeclaredEncodingIsReadAndSavedUnchanged)
         EXPECT_TRUE(written.contains(words.toUtf8()));
         EXPECT_FALSE(written.toLower().contains("8859"));
     }
+}
+
+TEST(DocxHostile, PartsNestedDeeperThanAnyDocumentAreRefusedNamingFileAndPart)
+{
+    using namespace crafteddocx;
+    const QByteArray paragraph("<w:p><w:r><w:t>x</w:t></w:r></w:p>");
+    const QByteArray deep = nestedElements(1000);
+    // Each part the reader reads, and one it only keeps.
+    struct Case {
+        const char* part;
+        QByteArray main;
+        QList<QPair<QString, QByteArray>> extra;
+    };
+    const Case cases[] = {
+        {"word/styles.xml", mainText(paragraph), {{QStringLiteral("word/styles.xml"), deep}}},
+        {"word/theme/theme1.xml", mainText(paragraph), {{QStringLiteral("word/theme/theme1.xml"), deep}}},
+        {"word/_rels/document.xml.rels", mainText(paragraph),
+         {{QStringLiteral("word/_rels/document.xml.rels"), deep}}},
+        {"word/document.xml", mainText(paragraph + "<w:p>" + deep + "</w:p>"), {}},
+        {"word/footer1.xml", mainText(paragraph), {{QStringLiteral("word/footer1.xml"), deep}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const QTemporaryDir dir;
+        const QString refusal = refusalOf(package(c.main, c.extra), dir);
+        EXPECT_TRUE(refusal.contains(QLatin1String("nests elements more than 256 levels deep")))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.part))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("crafted.docx")))));
+    }
+    // The package's relationships and content types, which no package can
+    // do without, nested as deep inside their root element.
+    for (const char* part : {"_rels/.rels", "[Content_Types].xml"}) {
+        SCOPED_TRACE(part);
+        word::DocxPackage crafted = word::DocxPackage();
+        crafted.setPart(QStringLiteral("[Content_Types].xml"), contentTypes());
+        crafted.setPart(QStringLiteral("_rels/.rels"), packageRelationships());
+        crafted.setPart(QStringLiteral("word/document.xml"), mainText(paragraph));
+        QByteArray bytes = crafted.part(QLatin1String(part));
+        bytes.insert(bytes.lastIndexOf("</"), deep);
+        crafted.setPart(QLatin1String(part), bytes);
+        const QTemporaryDir dir;
+        const QString refusal = refusalOf(crafted.zipBytes(), dir);
+        EXPECT_TRUE(refusal.contains(QLatin1String("more than 256 levels deep"))) << refusal.toStdString();
+    }
+}
+
+TEST(DocxHostile, NestingAsDeepAsADocumentMayIsRead)
+{
+    using namespace crafteddocx;
+    // 2 levels of the style sheet's own and 254 more: 256 in all.
+    const QByteArray styles = "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                              "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\"/></w:rPr>"
+                              "</w:rPrDefault></w:docDefaults>"
+                              + nestedElements(255) + "</w:styles>";
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep-enough.docx"));
+    ASSERT_TRUE(writeFile(path, package(mainText("<w:p><w:r><w:t>Kept</w:t></w:r></w:p>"),
+                                        {{QStringLiteral("word/styles.xml"), styles}})));
+    const auto d = Document::open(path);
+    EXPECT_EQ(outline(*d), QStringList{QStringLiteral("P:Kept")});
+    EXPECT_EQ(d->defaultFontName, QStringLiteral("Arial"));
+}
+
+// A paragraph of three elements holding one letter.
+constexpr char kLetterParagraph[] = "<w:p><w:r><w:t>%1</w:t></w:r></w:p>";
+
+TEST(DocxHostile, AMainTextBeyondWhatAReportHoldsIsRefusedUnbuilt)
+{
+    using namespace crafteddocx;
+    const qsizetype megabyte = qsizetype(1) << 20;
+    struct Case {
+        QByteArray body;
+        const char* says;
+        const char* why;
+    };
+    const Case cases[] = {
+        {paddedParagraphs(kLetterParagraph, 8 * megabyte + 1), "main text word/document.xml unpacks to more than 8 MB",
+         "a main text of a little more than 8 MiB"},
+        // 166,667 paragraphs of three elements and the document and body
+        // elements: 500,003 elements in less than 8 MB.
+        {paddedParagraphs(kLetterParagraph, 8 * megabyte, 166667), "main text holds more than 500000 elements",
+         "more elements than a report holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QTemporaryDir dir;
+        const QString refusal = refusalOf(package(mainText(c.body)), dir);
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.says))) << refusal.toStdString();
+    }
+}
+
+TEST(DocxHostile, AMainTextWithinTheLimitsIsRead)
+{
+    using namespace crafteddocx;
+    // 166,666 paragraphs: 499,998 elements with the document and body.
+    const QByteArray body = paddedParagraphs(kLetterParagraph, qsizetype(8) << 20, 166666);
+    ASSERT_LT(mainText(body).size(), qsizetype(8) << 20);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.docx"));
+    ASSERT_TRUE(writeFile(path, package(mainText(body))));
+    const auto d = Document::open(path);
+    EXPECT_EQ(d->blocks.size(), 166666);
 }
