@@ -75,6 +75,7 @@ QString AnovaClipboardListing(const QString& heading, const AnovaListing& listin
         + t.text(AnovaGrid::F, 1) + blanks(7) + t.text(AnovaGrid::P, 1) + kLf;
     ListingRules rules{listing.AnovaDecimals};
     rules.effectSizeColumns = listing.EffectSizeColumns;
+    rules.fractions = listing.Fractions;
     for (int row = 2; row <= listing.AnovaRowCount; ++row)
         text += rowText(ListedAnovaRow(t, row, rules), w);
     return text;

@@ -120,6 +120,7 @@ void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
     ListingRules rules{t.AnovaDecimals};
     rules.effectSizeColumns = t.EffectSizeColumns;
+    rules.fractions = t.Fractions;
     const ListedRow r = ListedAnovaRow(t.AnovaTable, row, rules);
     const bool underlined = row == t.AnovaRowCount - 1;
     page.spaces(1);
@@ -177,7 +178,9 @@ QString ListedProbability(const GridEntry& p)
     return showsNumber(p) ? FormatNumber(ShownNumber(p), 3, true) : p.text;
 }
 
-ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+namespace {
+
+ListedRow formattedRow(const AnovaGrid& table, int row, const ListingRules& rules)
 {
     ListedRow listed;
     listed.source = table.text(AnovaGrid::Source, row);
@@ -198,6 +201,28 @@ ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& ru
     listed.f = fAsShown ? f.text : ListedFRatio(f, rules.showSmallFs);
     listed.fBelowOneAsShown = fAsShown && f.number && *f.number < 1.0;
     listed.p = ListedProbability(table.entry(AnovaGrid::P, row));
+    return listed;
+}
+
+}  // namespace
+
+QString InFractionForm(const QString& text, FractionForm form)
+{
+    if (form == FractionForm::LeadingZero)
+        return text;
+    const qsizetype at = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() > at + 1 && text[at] == QLatin1Char('0') && !text[at + 1].isDigit())
+        return text.left(at) + text.mid(at + 1);
+    return text;
+}
+
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+{
+    ListedRow listed = formattedRow(table, row, rules);
+    if (rules.fractions == FractionForm::LeadingZero)
+        return listed;
+    for (QString* text : {&listed.ss, &listed.ms, &listed.f, &listed.p})
+        *text = InFractionForm(*text, rules.fractions);
     return listed;
 }
 

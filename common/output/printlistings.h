@@ -11,6 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+// How a table writes a number below 1: "0.25", or ".25" as a program's own
+// number form does.
+enum class FractionForm { LeadingZero, NoLeadingZero };
+
+// `text` with the zero before its decimal separator dropped in the
+// NoLeadingZero form ("0.25" gives ".25", "-0.035" gives "-.035").
+QString InFractionForm(const QString& text, FractionForm form);
+
 // What the data listing prints.
 struct DataListing {
     QString ProblemLabel;
@@ -53,6 +61,7 @@ struct AnovaListing {
     bool EffectSizeColumns = false;
     // The p field's width: p values end this many characters after F.
     int ProbabilityWidth = 7;
+    FractionForm Fractions = FractionForm::LeadingZero;
 };
 
 // The data listing: the problem label with three leading blanks and an
@@ -115,6 +124,7 @@ struct ListingRules {
     // texts are listed as they stand, with no decimals added, so that an
     // effect size that rounds to .000 is listed as the window shows it.
     bool effectSizeColumns = false;
+    FractionForm fractions = FractionForm::LeadingZero;
 };
 
 // Row `row` of `table` by the rules above: the SS always, the MS where the

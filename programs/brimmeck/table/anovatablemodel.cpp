@@ -18,6 +18,12 @@ namespace {
 constexpr double kShownZeroSS = 1e-8;
 constexpr double kPowerAlpha = 0.05;
 
+// Brimmeck's number form: no zero before the decimal separator.
+QString BrimmeckNumber(double value, int decimals)
+{
+    return InFractionForm(FormatNumber(value, decimals, false), FractionForm::NoLeadingZero);
+}
+
 // A text written where the grid shows it as it stands.
 GridEntry shownText(const QString& text)
 {
@@ -52,13 +58,13 @@ void writeSourceEffects(AnovaGrid& t, int row, double msWithin, double totalSS, 
     const double ss = t.shownNumber(AnovaGrid::SS, row);
     if (choice == EffectSizeChoice::Hays) {
         const std::optional<double> w = stats::HaysOmegaSquared(ss, df, msWithin, totalSS);
-        t.setEntry(AnovaGrid::MS, row, shownText(w ? FormatNumber(*w, 3, false) : QString()));
+        t.setEntry(AnovaGrid::MS, row, shownText(w ? BrimmeckNumber(*w, 3) : QString()));
         const double power = powerOf(w, int(std::lround(df)), in);
-        t.setEntry(AnovaGrid::F, row, GridEntry{FormatNumber(power, 2, false), power});
+        t.setEntry(AnovaGrid::F, row, GridEntry{BrimmeckNumber(power, 2), power});
         return;
     }
     const std::optional<double> w = stats::PartialOmegaSquared(ss, df, msWithin, in.numScores);
-    t.setEntry(AnovaGrid::MS, row, shownText(w ? FormatNumber(*w, 3, false) : QString()));
+    t.setEntry(AnovaGrid::MS, row, shownText(w ? BrimmeckNumber(*w, 3) : QString()));
 }
 
 // The row above `errorRow` where the rows it tests begin: the error term
@@ -83,6 +89,7 @@ QList<QStringList> ShownTableTexts(const WindowTable& table, bool showSmallFs, b
     texts << header;
     ListingRules rules{table.decimals, kShownZeroSS, showSmallFs};
     rules.effectSizeColumns = effectSizeColumns;
+    rules.fractions = FractionForm::NoLeadingZero;
     for (int row = 2; row <= table.rows; ++row) {
         const ListedRow r = ListedAnovaRow(t, row, rules);
         texts << QStringList{r.source, r.df, r.ss, r.hasMs ? r.ms : QString(), r.hasF ? r.f : QString(),

@@ -86,7 +86,7 @@ void Form6::createControls()
     Grid2 = Named(new FlexGrid(area), "Grid2");
     Grid2->setCols(6);
     Grid2->setFixedRows(1);
-    Grid2->setFixedCols(1);
+    Grid2->setFixedCols(0);  // the sources are cells the user can click and rename
     RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
     Picture2 = Named(new QGroupBox(area), "Picture2");
     Picture2->hide();

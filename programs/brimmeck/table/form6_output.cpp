@@ -50,6 +50,7 @@ AnovaListing Form6::listing() const
     if (t.IsNested)
         t.NestingStatements = choices_.SelectedPairs;
     t.EffectSizeColumns = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
+    t.Fractions = FractionForm::NoLeadingZero;
     return t;
 }
 

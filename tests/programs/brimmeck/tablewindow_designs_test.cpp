@@ -12,12 +12,11 @@
 using namespace brimmeck;
 using tablereference::Crossed;
 using tablereference::exactFTail;
+using tablereference::kDesign;
+using tablereference::kScores;
 
 namespace {
 
-// Scores of A (2 levels) x B (3) x the third factor (2), A fastest.
-const std::vector<double> kScores{3, 5, 4, 8, 6, 9, 5, 6, 7, 9, 8, 12};
-const Crossed kDesign{{2, 3, 2}, kScores};
 
 struct ReferenceRow {
     QString source;

@@ -65,11 +65,12 @@ protected:
     {
         return cell(table, row, column).trimmed().toDouble();
     }
-    // Clicks (or double-clicks) a cell of the table grid as the user does.
+    // Clicks (or double-clicks) a cell of the table grid as the user does;
+    // `row` counts the heading row as 0, as the grid does.
     static void clickCell(brimmeck::Form6* table, int row, int column, bool twice = false)
     {
         FlexGrid* g = table->Grid2;
-        const QModelIndex index = g->model()->index(row, column);
+        const QModelIndex index = g->model()->index(row - g->FixedRows(), column);
         g->scrollTo(index);
         const QPoint at = g->visualRect(index).center();
         if (twice)
@@ -168,5 +169,11 @@ struct Crossed {
         return ss;
     }
 };
+
+// Scores of a 2 x 3 x 2 design, factor 1 fastest. Worked from deviations
+// of marginal means: SS of factor 1 21.333, factor 2 32.167, their
+// interaction 2.167, within the cells of both 14 (df 6), total 69.667.
+inline const std::vector<double> kScores{3, 5, 4, 8, 6, 9, 5, 6, 7, 9, 8, 12};
+inline const Crossed kDesign{{2, 3, 2}, kScores};
 
 }  // namespace tablereference
