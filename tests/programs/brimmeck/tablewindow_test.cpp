@@ -5,6 +5,8 @@
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
+#include "tests/support/blanks.h"
+
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
@@ -18,11 +20,6 @@ using tablereference::kScores;
 
 namespace {
 
-
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 class TableCommandsTest : public TableWindowTest {
 protected:
