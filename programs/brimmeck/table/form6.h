@@ -105,6 +105,7 @@ private:
     void setLegend();
     void setCaptions();
     void placeLegendAndGrid();
+    void placeEffectSizeButtons();
     // The grid's columns 1 to 5 from the window's table; column 0 (the
     // sources, which renaming changes) only when `sources`.
     void fillGrid(bool sources);

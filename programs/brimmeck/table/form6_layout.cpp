@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,25 @@ void Form6::Form_Resize()
     font.setFamily(QStringLiteral("Courier New"));
     Label2->setFont(font);
     placeLegendAndGrid();
+    placeEffectSizeButtons();
+}
+
+// Revert lies over the button of the effect size shown, is hidden before
+// any choice, and lies behind the last chosen button after Revert.
+void Form6::placeEffectSizeButtons()
+{
+    QRadioButton* chosen = OmegaChoice[partialChosen_ ? 1 : 0];
+    QRadioButton* revert = OmegaChoice[2];
+    switch (mode_) {
+    case EffectSizeMode::Plain: revert->hide(); break;
+    case EffectSizeMode::Hays:
+    case EffectSizeMode::Partial:
+        revert->setGeometry(chosen->geometry());
+        revert->show();
+        revert->raise();
+        break;
+    case EffectSizeMode::Reverted: chosen->raise(); break;
+    }
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event)

@@ -267,3 +267,23 @@ TEST_F(TableCommandsTest, CopySelectedRowsPutsTheRowsAsShownWithTabs)
     EXPECT_EQ(clipboardText(), expected);
     EXPECT_FALSE(table->copyrowsitem->isEnabled());
 }
+
+// A resize while Hays is shown keeps Revert over the Hays button, so the
+// plain table can always be had back.
+TEST_F(TableCommandsTest, AResizeKeepsRevertOverTheChosenEffectSize)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QList<QStringList> plain = GridTexts(*table->Grid2);
+    table->OmegaChoice[0]->click();
+    table->Form_Activate();
+    table->resize(table->width() + 120, table->height() + 60);
+    startwindowdriver::Settle();
+    table->Form_Resize();
+    EXPECT_TRUE(table->OmegaChoice[2]->isVisible());
+    EXPECT_EQ(table->OmegaChoice[2]->geometry(), table->OmegaChoice[0]->geometry());
+    EXPECT_FALSE(table->OmegaChoice[1]->isEnabled());
+    table->OmegaChoice[2]->click();
+    EXPECT_EQ(table->effectSizeMode(), EffectSizeMode::Reverted);
+    EXPECT_EQ(GridTexts(*table->Grid2), plain);
+}
