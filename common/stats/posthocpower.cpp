@@ -13,16 +13,28 @@ constexpr double kSecantTolerance = 5e-6;
 constexpr double kSmallTerm = 5e-6;
 constexpr double kLowestExponent = -87;
 constexpr int kLargestNumeratorDf = 32767;
+// Below this a double's exponential underflows.
+constexpr double kLowestDoubleLog = -700;
 
 // x^(a/2) (1 + (a/2)(1 - x) + (a(a+2))/(2 x 4)(1 - x)^2 + ...), the last
-// denominator factor being b - 2 (b even). Each term is at most the whole
-// sum, which is a probability, so the terms are added from their logs.
+// denominator factor being b - 2 (b even). The sum is a probability, so no
+// term exceeds 1: the terms are formed by multiplication from the first,
+// and from their logs only where the first would underflow.
 double EvenSeries(double x, int a, int b)
 {
     if (x <= 0)
         return 0;
+    const double logFirst = 0.5 * a * std::log(x);
+    if (logFirst > kLowestDoubleLog) {
+        double term = std::exp(logFirst), sum = term;
+        for (int k = 2; k <= b - 2; k += 2) {
+            term *= double(a + k - 2) / k * (1 - x);
+            sum += term;
+        }
+        return sum;
+    }
     const double logOneMinusX = x < 1 ? std::log1p(-x) : -std::numeric_limits<double>::infinity();
-    double logTerm = 0.5 * a * std::log(x);
+    double logTerm = logFirst;
     double sum = std::exp(logTerm);
     for (int k = 2; k <= b - 2; k += 2) {
         logTerm += std::log(double(a + k - 2) / k) + logOneMinusX;
@@ -53,10 +65,19 @@ double OddOddTail(double f, int m, int n)
         for (int t = 0; (n - 1) / 2.0 - t > 0; ++t)
             logFactor += std::log(((n - 1) / 2.0 - t) / ((n / 2.0 - 1) - t));
         double logTerm = logFactor + std::log(s) + n * std::log(c);
-        b = std::exp(logTerm);
-        for (int k = 3; k <= m - 2; k += 2) {
-            logTerm += std::log(double(n + k - 2) / k) + 2 * std::log(s);
-            b += std::exp(logTerm);
+        if (logTerm > kLowestDoubleLog) {
+            double term = std::exp(logTerm);
+            b = term;
+            for (int k = 3; k <= m - 2; k += 2) {
+                term *= double(n + k - 2) / k * s * s;
+                b += term;
+            }
+        } else {
+            b = std::exp(logTerm);
+            for (int k = 3; k <= m - 2; k += 2) {
+                logTerm += std::log(double(n + k - 2) / k) + 2 * std::log(s);
+                b += std::exp(logTerm);
+            }
         }
     }
     return 1 - a + b;
@@ -104,8 +125,11 @@ double CriticalF(int dfB, int dfW, double alpha)
 
 double PostHocPower(int dfB, int dfW, double alpha, double phi)
 {
-    const double lambda = (dfB + 1) * phi * phi;
-    const double fCrit = CriticalF(dfB, dfW, alpha);
+    return NoncentralFPower(dfB, dfW, CriticalF(dfB, dfW, alpha), (dfB + 1) * phi * phi);
+}
+
+double NoncentralFPower(int dfB, int dfW, double fCrit, double lambda)
+{
     double logWeight = -lambda / 2;
     double summedWeight = std::exp(logWeight);
     const double exponent0 = LogOrLowest(CentralFTail(fCrit, dfB, dfW)) + logWeight;

@@ -32,4 +32,9 @@ double CriticalF(int dfB, int dfW, double alpha);
 // gives alpha's own term only.
 double PostHocPower(int dfB, int dfW, double alpha, double phi);
 
+// The same sum for a critical F found before (CriticalF) and the
+// noncentrality lambda, for callers that test many sources with the same
+// degrees of freedom.
+double NoncentralFPower(int dfB, int dfW, double fCrit, double lambda);
+
 }  // namespace stats

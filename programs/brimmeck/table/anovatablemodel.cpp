@@ -10,6 +10,7 @@
 #include "programs/brimmeck/engine/brimmeckfprobability.h"
 
 #include <cmath>
+#include <map>
 
 namespace brimmeck {
 
@@ -41,25 +42,32 @@ void writeEffectHeadings(AnovaGrid& t, EffectSizeChoice choice)
     }
 }
 
-double powerOf(const std::optional<double>& omegaSquared, int df, const EffectSizeInputs& in)
+// The critical F at .05 of each numerator df, found once for all the
+// sources that share it.
+using CriticalFs = std::map<int, double>;
+
+double powerOf(const std::optional<double>& omegaSquared, int df, const EffectSizeInputs& in, CriticalFs& critical)
 {
     if (!omegaSquared || *omegaSquared <= 0)
         return 0.0;
     const std::optional<double> phi = stats::EffectPhi(*omegaSquared, in.scoresPerCell);
     if (!phi)
         return 1.0;
-    return stats::PostHocPower(df, in.withinDf, kPowerAlpha, *phi);
+    auto found = critical.find(df);
+    if (found == critical.end())
+        found = critical.emplace(df, stats::CriticalF(df, in.withinDf, kPowerAlpha)).first;
+    return stats::NoncentralFPower(df, in.withinDf, found->second, (df + 1) * *phi * *phi);
 }
 
 void writeSourceEffects(AnovaGrid& t, int row, double msWithin, double totalSS, const EffectSizeInputs& in,
-                        EffectSizeChoice choice)
+                        EffectSizeChoice choice, CriticalFs& critical)
 {
     const double df = t.shownNumber(AnovaGrid::Df, row);
     const double ss = t.shownNumber(AnovaGrid::SS, row);
     if (choice == EffectSizeChoice::Hays) {
         const std::optional<double> w = stats::HaysOmegaSquared(ss, df, msWithin, totalSS);
         t.setEntry(AnovaGrid::MS, row, shownText(w ? BrimmeckNumber(*w, 3) : QString()));
-        const double power = powerOf(w, int(std::lround(df)), in);
+        const double power = powerOf(w, int(std::lround(df)), in, critical);
         t.setEntry(AnovaGrid::F, row, GridEntry{BrimmeckNumber(power, 2), power});
         return;
     }
@@ -113,8 +121,9 @@ void ShowEffectSizes(WindowTable& table, const EffectSizeInputs& in, EffectSizeC
     const double msWithin = in.withinDf > 0 ? in.withinSS / in.withinDf : 0.0;
     const double totalSS = t.shownNumber(AnovaGrid::SS, r);
     writeEffectHeadings(t, choice);
+    CriticalFs critical;
     for (int row = 2; row <= r - 2; ++row)
-        writeSourceEffects(t, row, msWithin, totalSS, in, choice);
+        writeSourceEffects(t, row, msWithin, totalSS, in, choice, critical);
     for (int row = std::max(2, r - 1); row <= r; ++row) {
         t.setEntry(AnovaGrid::MS, row, shownText(QString()));
         t.setEntry(AnovaGrid::F, row, shownText(QString()));
