@@ -287,3 +287,40 @@ TEST_F(TableCommandsTest, AResizeKeepsRevertOverTheChosenEffectSize)
     EXPECT_EQ(table->effectSizeMode(), EffectSizeMode::Reverted);
     EXPECT_EQ(GridTexts(*table->Grid2), plain);
 }
+
+// One imputed score costs the highest-order error term one df: the window
+// marks that df and notes the score under the legend.
+TEST_F(TableCommandsTest, AnImputedScoreMarksTheReducedDfAndIsNoted)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores, 4);
+    ASSERT_NE(design, nullptr);
+    ASSERT_EQ(program->problem.scores.ImputedScoreCount, 1);
+    Form6* table = prepareTable(design, 1, 3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(cell(table, rowOf(table, "SxAxB"), 1), QStringLiteral("* 1"));
+    EXPECT_TRUE(table->Label2->text().endsWith(
+        QStringLiteral("  There was 1 implanted score.  (* = df subtracted).")))
+        << table->Label2->text().toStdString();
+    // The error MS is its SS over the one df left, and AxB (F = 1.083 / 1.167,
+    // below 1) is tested against it.
+    EXPECT_NEAR(value(table, rowOf(table, "SxAxB"), 3), kDesign.effectSS(0b111) / 1, 0.0051);
+    EXPECT_EQ(cell(table, rowOf(table, "AxB"), 4), QStringLiteral("<1"));
+}
+
+// Return takes the design window back with the table as it was loaded,
+// whatever the window's commands changed.
+TEST_F(TableCommandsTest, ReturnShowsTheDesignWindowAndKeepsTheLoadedTable)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QString loadedMs = program->results.AnovaTable.text(AnovaGrid::MS, 1);
+    table->OmegaChoice[0]->click();
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    Form3* design = program->shell.windows.find<Form3>();
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_TRUE(choices().TablePrepared);
+    EXPECT_EQ(program->results.AnovaTable.text(AnovaGrid::MS, 1), loadedMs);
+}

@@ -20,10 +20,11 @@
 
 class TableWindowTest : public BrimmeckTest {
 protected:
-    // The scores, factor 1 fastest, accepted in a grid of `levels`; the
+    // The scores, factor 1 fastest, accepted in a grid of `levels` (the
+    // score of `imputedRow` marked as imputed by a double-click); the
     // design window opened by the grid's "Anova Design".
     brimmeck::Form3* acceptScores(const QList<int>& levels, const QStringList& names,
-                                  const std::vector<double>& scores)
+                                  const std::vector<double>& scores, int imputedRow = -1)
     {
         Form2* grid = openGrid(levels, names);
         if (!grid)
@@ -34,6 +35,8 @@ protected:
             list += QString::number(s) + QStringLiteral("\r\n");
         QGuiApplication::clipboard()->setText(list);
         grid->PasteItem->trigger();
+        if (imputedRow >= 0)
+            clickScore(grid, imputedRow, true);
         grid->DataOK->click();
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
