@@ -159,7 +159,7 @@ TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinish
     EXPECT_TRUE(clipboardText().contains(" AxB ")) << clipboardText().toStdString();
 }
 
-// SxB: SS from the reference, 2 df; given 1 df its MS doubles, B's F is
+// SxB: SS from the reference, 2 df; given 1 df (typed 1.4) its MS doubles, B's F is
 // MS_B / (SS_SxB / 1), its p follows the exact tail with df 2 and 1, and
 // the Total loses one df.
 TEST_F(TableCommandsTest, AdjustingAnErrorTermsDfRecomputesItsTestAndTheTotal)
@@ -169,7 +169,7 @@ TEST_F(TableCommandsTest, AdjustingAnErrorTermsDfRecomputesItsTestAndTheTotal)
     const int error = rowOf(table, "SxB"), tested = rowOf(table, "B");
     const QList<QStringList> before = GridTexts(*table->Grid2);
     table->Adjustitem->trigger();
-    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("1.4"));  // rounded to 1, and 1 is what the table shows
     clickCell(table, error, 1);
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Adjusted Error df"));
