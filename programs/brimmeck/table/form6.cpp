@@ -1,20 +1,15 @@
 #include "programs/brimmeck/table/form6.h"
 
-#include "common/problem/factornames.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
