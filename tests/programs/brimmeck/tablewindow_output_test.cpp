@@ -130,7 +130,12 @@ TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     const qsizetype legend = appended.indexOf(kLegend[0]);
     ASSERT_GT(legend, 0) << appended.join('\n').toStdString();
     EXPECT_EQ(appended.mid(legend, 4), kLegend);
-    EXPECT_TRUE(appended[legend - 1].endsWith(sp(5))) << appended[legend - 1].toStdString();
+    // Word 6 and 7 insert the heading in a paragraph of its own; from Word 8
+    // on it is typed at the end of the report's last paragraph.
+    if (version <= 7)
+        EXPECT_EQ(appended[legend - 1], "P:" + sp(5)) << appended.join('\n').toStdString();
+    else
+        EXPECT_EQ(appended[legend - 1], original.last() + sp(5)) << appended.join('\n').toStdString();
     // The legend's last line and the heading each end with CR: an empty
     // paragraph stands between the legend and the table lines.
     if (version <= 7)
