@@ -324,3 +324,25 @@ TEST_F(TableCommandsTest, ReturnShowsTheDesignWindowAndKeepsTheLoadedTable)
     EXPECT_TRUE(choices().TablePrepared);
     EXPECT_EQ(program->results.AnovaTable.text(AnovaGrid::MS, 1), loadedMs);
 }
+
+// New Problem asks to save the unsaved scores; Cancel keeps the table,
+// No begins a new problem in the start window.
+TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    QTest::mouseClick(table->RestartButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, QStringLiteral("Restart"));
+    EXPECT_EQ(program->shell.windows.find<Form6>(), table);
+
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(table->RestartButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+}
