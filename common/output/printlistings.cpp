@@ -104,18 +104,24 @@ void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
 
 // F and p of a row that has them: F at two decimals, or "<1" below 1 (the
 // p then gets two more blanks so that it ends in its column).
-void writeFAndP(ListingWriter& page, const ListedRow& r)
+// A value below 1 under another heading (a power) is set in a field of 14
+// with two more blanks before its p, as "<1" is.
+void writeFAndP(ListingWriter& page, const ListedRow& r, int probabilityWidth)
 {
     const bool small = r.f == QLatin1String("<1");
-    page.spaces(small ? 4 : gapBefore(8, r.f));
+    const bool belowOne = small || r.fBelowOneAsShown;
+    page.spaces(small ? 4 : gapBefore(r.fBelowOneAsShown ? 14 : 8, r.f));
     page.write(r.f);
-    page.spaces(gapBefore(7, r.p) + (small ? 2 : 0));
+    page.spaces(gapBefore(probabilityWidth, r.p) + (belowOne ? 2 : 0));
     page.write(r.p);
 }
 
 void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
-    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, ListingRules{t.AnovaDecimals});
+    ListingRules rules{t.AnovaDecimals};
+    rules.effectSizeColumns = t.EffectSizeColumns;
+    rules.fractions = t.Fractions;
+    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, rules);
     const bool underlined = row == t.AnovaRowCount - 1;
     page.spaces(1);
     if (underlined)
@@ -131,7 +137,7 @@ void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
         page.spaces(gapBefore(11, r.ms));
         page.write(r.ms);
         if (r.hasF)
-            writeFAndP(page, r);
+            writeFAndP(page, r, t.ProbabilityWidth);
     }
     page.endLine();
 }
@@ -172,7 +178,9 @@ QString ListedProbability(const GridEntry& p)
     return showsNumber(p) ? FormatNumber(ShownNumber(p), 3, true) : p.text;
 }
 
-ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+namespace {
+
+ListedRow formattedRow(const AnovaGrid& table, int row, const ListingRules& rules)
 {
     ListedRow listed;
     listed.source = table.text(AnovaGrid::Source, row);
@@ -183,13 +191,38 @@ ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& ru
     if (ms.text.isEmpty())
         return listed;
     listed.hasMs = true;
-    listed.ms = ListedMeanSquare(listed.source, ss, ms, rules.decimals, rules.zeroBelow);
+    listed.ms = rules.effectSizeColumns ? ms.text
+                                        : ListedMeanSquare(listed.source, ss, ms, rules.decimals, rules.zeroBelow);
     const GridEntry f = table.entry(AnovaGrid::F, row);
     if (f.text.isEmpty())
         return listed;
     listed.hasF = true;
-    listed.f = ListedFRatio(f, rules.showSmallFs);
+    const bool fAsShown = rules.effectSizeColumns && table.text(AnovaGrid::F, 1).trimmed() != QLatin1String("F");
+    listed.f = fAsShown ? f.text : ListedFRatio(f, rules.showSmallFs);
+    listed.fBelowOneAsShown = fAsShown && f.number && *f.number < 1.0;
     listed.p = ListedProbability(table.entry(AnovaGrid::P, row));
+    return listed;
+}
+
+}  // namespace
+
+QString InFractionForm(const QString& text, FractionForm form)
+{
+    if (form == FractionForm::LeadingZero)
+        return text;
+    const qsizetype at = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() > at + 1 && text[at] == QLatin1Char('0') && !text[at + 1].isDigit())
+        return text.left(at) + text.mid(at + 1);
+    return text;
+}
+
+ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)
+{
+    ListedRow listed = formattedRow(table, row, rules);
+    if (rules.fractions == FractionForm::LeadingZero)
+        return listed;
+    for (QString* text : {&listed.ss, &listed.ms, &listed.f, &listed.p})
+        *text = InFractionForm(*text, rules.fractions);
     return listed;
 }
 

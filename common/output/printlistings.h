@@ -11,6 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+// How a table writes a number below 1: "0.25", or ".25" as a program's own
+// number form does.
+enum class FractionForm { LeadingZero, NoLeadingZero };
+
+// `text` with the zero before its decimal separator dropped in the
+// NoLeadingZero form ("0.25" gives ".25", "-0.035" gives "-.035").
+QString InFractionForm(const QString& text, FractionForm form);
+
 // What the data listing prints.
 struct DataListing {
     QString ProblemLabel;
@@ -48,6 +56,12 @@ struct AnovaListing {
     // The nesting statements of a nested design, one per line, each naming
     // a factor and the factor it is nested under.
     QStringList NestingStatements;
+    // The MS and F columns hold effect sizes and post hoc power, listed as
+    // the window shows them (ListingRules::effectSizeColumns).
+    bool EffectSizeColumns = false;
+    // The p field's width: p values end this many characters after F.
+    int ProbabilityWidth = 7;
+    FractionForm Fractions = FractionForm::LeadingZero;
 };
 
 // The data listing: the problem label with three leading blanks and an
@@ -96,12 +110,21 @@ struct ListedRow {
     QString source, df, ss, ms, f, p;
     bool hasMs = false;
     bool hasF = false;
+    // The F column holds a value below 1 listed as it stands (a post hoc
+    // power under its own heading), not as "<1".
+    bool fBelowOneAsShown = false;
 };
 
 struct ListingRules {
     int decimals = 2;                // the table's decimals
     double zeroBelow = kListedZeroSS;  // sums of squares listed as "0" below this
     bool showSmallFs = false;        // F ratios below 1 as numbers, not "<1"
+    // The MS and F columns hold effect sizes (omega squared, partial omega
+    // squared) and, under a heading other than "F", post hoc power: their
+    // texts are listed as they stand, with no decimals added, so that an
+    // effect size that rounds to .000 is listed as the window shows it.
+    bool effectSizeColumns = false;
+    FractionForm fractions = FractionForm::LeadingZero;
 };
 
 // Row `row` of `table` by the rules above: the SS always, the MS where the

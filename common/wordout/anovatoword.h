@@ -15,11 +15,24 @@
 constexpr QChar kTableMarker(char16_t(255));
 
 // What the table window shows.
+// Where the programs' table windows write to Word differently.
+enum class AnovaWordVariant {
+    // Appending: the table lines alone under Word 6 and 7, a paragraph
+    // before the heading under Word 8 and later; Word is told to quit after
+    // "File in Use Elsewhere?".
+    TableOnly,
+    // Appending: the heading and then the table lines under Word 6 and 7,
+    // the heading typed with no paragraph before it under Word 8 and later;
+    // Word is left running after "File in Use Elsewhere?".
+    HeadedAppend,
+};
+
 struct AnovaTableView {
     TextGrid Grid2;                               // row 0 the header
     QString Label1Caption = QStringLiteral("Label1");  // the heading; "Label1" when none
     QString Label2Caption;                        // the factor legend
     int NumScores = 0;                            // N of the analysis shown
+    AnovaWordVariant variant = AnovaWordVariant::TableOnly;
 };
 
 // The heading for Word 8 and later: five blanks, the heading and CR when

@@ -80,7 +80,7 @@ void applicationTable(word::om::Application& app, WordOutput& output, const Anov
     if (output.existingDocument())
         output.PriorWordFont = s.Font().Name();
     UseTableFont(s);
-    if (output.existingDocument())
+    if (output.existingDocument() && view.variant == AnovaWordVariant::TableOnly)
         s.InsertParagraphAfter();
     s.TypeText(TableHeadingText(view));
     s.InsertParagraphAfter();
@@ -97,11 +97,12 @@ void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const F
                      bool existing)
 {
     WordTablePayload payload;
-    payload.window = WordWindow::AnovaTable;
+    const bool headed = view.variant == AnovaWordVariant::HeadedAppend;
+    payload.window = headed ? WordWindow::AnovaTableKeepingWord : WordWindow::AnovaTable;
     payload.word2 = [&](bool appending) { return AnovaTableCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
-            wb.Insert(PaddedTableText(view.Grid2));
+            wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.Grid2));
             wb.InsertPara();
         } else {
             wordBasicNewTable(wb, view.Grid2);

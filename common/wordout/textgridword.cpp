@@ -147,7 +147,7 @@ void TableToWordDocument(WordOutputState& state, const WordTablePayload& payload
             return;
         // The table window shows the busy pointer from the moment the
         // existing document is chosen.
-        if (existingDocument && payload.window == WordWindow::AnovaTable)
+        if (existingDocument && IsAnovaTableWindow(payload.window))
             busyPointer().showBusy();
         WordOutput::Payload session;
         session.ddeCommands = [&] { return payload.word2(existingDocument); };

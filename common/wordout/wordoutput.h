@@ -46,8 +46,16 @@ using FileChooser = std::function<std::optional<QString>(const FileDialogRequest
 
 // The windows whose Word commands differ in small points (the time-out of
 // the DDE execute, the quit after "File in Use Elsewhere?", how Word 2's
-// save interval is read and given back).
-enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans };
+// save interval is read and given back). The table window of a program
+// that leaves Word running after "File in Use Elsewhere?" is
+// AnovaTableKeepingWord; otherwise it is the AnovaTable window.
+enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord };
+
+// Either variant of the table window.
+constexpr bool IsAnovaTableWindow(WordWindow window)
+{
+    return window == WordWindow::AnovaTable || window == WordWindow::AnovaTableKeepingWord;
+}
 
 // `WordDocumentDir` := the part of `WordDocument` up to and including its
 // last "/" (among all but its last character); unchanged without one.

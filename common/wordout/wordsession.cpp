@@ -119,7 +119,7 @@ void WordOutput::runDde(const Payload& payload)
     text += EndWordSessionCommands() + RestoreSaveOptionsCommands(window_);
     step([&] {
         word::DdeLink& link = wordConversation();
-        if (window_ == WordWindow::AnovaTable)
+        if (IsAnovaTableWindow(window_))
             link.LinkTimeout = 150;
         link.LinkExecute(text);
         link.setLinkMode(0);
@@ -262,7 +262,7 @@ bool WordOutput::openApplicationDocument()
 
 bool WordOutput::runApplication(const Payload& payload)
 {
-    if (!existing_ || window_ == WordWindow::AnovaTable)
+    if (!existing_ || IsAnovaTableWindow(window_))
         busyPointer().showBusy();
     step([&] {
         application_ = std::make_unique<word::om::Application>();

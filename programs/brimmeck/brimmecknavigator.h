@@ -20,6 +20,8 @@ public:
     // The unequal cell sizes window; it reads the recent file itself when
     // the design came from the list.
     virtual void showCellSizeEntry() = 0;
+    // The ANOVA table window on the table of the analysis just run.
+    virtual void showAnovaTable() = 0;
 };
 
 }  // namespace brimmeck

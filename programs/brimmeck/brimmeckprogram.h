@@ -47,6 +47,7 @@ public:
     void showMonotoneWindow() override;
     bool hasCellSizeEntry() const override;
     void showCellSizeEntry() override;
+    void showAnovaTable() override;
 
 private:
     BrimmeckProgram& program_;
@@ -73,6 +74,10 @@ struct BrimmeckProgram {
     BrimmeckPairRules pairRules{problem.design, choices};
     // The two-way plots' state.
     TwoWayPlots plots{analysisWindows, navigator, pairRules};
+    // The last analysis: the design it ran on and its results, which the
+    // table window shows.
+    BrimmeckDesign tableDesign;
+    BrimmeckResults results;
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

@@ -1,7 +1,6 @@
 // Brimmeck's navigator: each way between windows to the window that
-// Brimmeck has for it. Brimmeck has no ANOVA table window, no
-// transformation toward additivity and no unequal cell sizes window yet:
-// the ways to them do nothing.
+// Brimmeck has for it. Brimmeck has no transformation toward additivity
+// and no unequal cell sizes window yet: the ways to them do nothing.
 
 #include "programs/brimmeck/brimmeckprogram.h"
 
@@ -9,6 +8,7 @@
 #include "common/plot/twowaycommands.h"
 #include "common/shell/recentfiles.h"
 #include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/table/form6.h"
 
 namespace brimmeck {
 
@@ -79,5 +79,10 @@ bool BrimmeckWiring::hasCellSizeEntry() const
 }
 
 void BrimmeckWiring::showCellSizeEntry() {}
+
+void BrimmeckWiring::showAnovaTable()
+{
+    ShowAnovaTableWindow(program_);
+}
 
 }  // namespace brimmeck

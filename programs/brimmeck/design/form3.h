@@ -72,6 +72,8 @@ private:
     void turnOn(QRadioButton* option);
     void designationsOff();
     void shortenNames();
+    // Runs the analysis of the accepted scores and shows its table.
+    void prepareTable();
     void nestingReturned(bool accepted);
 
     BrimmeckProgram& program_;

@@ -13,6 +13,9 @@
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/design/form4.h"
 #include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/engine/brimmeckrequest.h"
+#include "platform/basicerror.h"
+#include "platform/prompter.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -126,11 +129,15 @@ void Form3::Explanation_Click()
 
 // Acts on the caption. The level labels dialog hides the window until it is
 // left; the cell sizes window is reached through the program's link, and
-// until it exists, as for the table, the caption leaves the window as it
-// is, as the comparison set-up captions always do.
+// until it exists the caption leaves the window as it is, as the
+// comparison set-up captions always do.
 void Form3::Calculate_Click()
 {
     const QString caption = Calculate->text();
+    if (caption == QLatin1String("&Prepare Table")) {
+        prepareTable();
+        return;
+    }
     if (caption == QLatin1String("Enter &Labels for Levels...")) {
         PrepareLevelLabels(design_);
         auto* labeler = new Labeler(shell_, design_, BrimmeckLabelerOptions(choices_));
@@ -149,6 +156,40 @@ void Form3::Calculate_Click()
         shell_.windows.unload(this);
         program_.navigator.showCellSizeEntry();
     }
+}
+
+// The analysis runs on the one-letter names. A description the engine
+// refuses is reported and the window stays; a run the user ended (a zero
+// error term, too many imputed scores, No to the zero-F warning) goes
+// back to the data grid.
+void Form3::prepareTable()
+{
+    shortenNames();
+    BrimmeckRequest request;
+    for (int f = 1; f <= design_.NumFactors; ++f) {
+        request.levels.push_back(design_.FactorLevels[size_t(f)]);
+        request.names << design_.FactorNames[size_t(f)];
+    }
+    request.anovaType = choices_.AnovaType;
+    request.designatedFactor = choices_.AnovaType == AnovaKind::NoFRatios ? 0 : choices_.DesignatedFactor;
+    if (choices_.NestingSpecified)
+        request.nesting = choices_.Nestings;
+    request.imputedScoreCount = program_.problem.scores.ImputedScoreCount;
+    try {
+        RunBrimmeckAnova(request, program_.analysis.cells().values(), program_.tableDesign, program_.results);
+    } catch (const BasicError& error) {
+        prompter().MsgBox(error.description(), MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
+                          QStringLiteral("Design Problem!"));
+        return;
+    }
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    if (program_.results.End == RunEnd::ReturnToEntry || program_.results.ReturnToEntryRequested) {
+        program_.navigator.showDataEntry();
+        return;
+    }
+    choices_.AnovaCompleted = true;
+    program_.navigator.showAnovaTable();
 }
 
 void Form3::CancelButton_Click()

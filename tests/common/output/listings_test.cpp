@@ -225,3 +225,48 @@ TEST(DataListing, ATextPastTheRightEdgeGoesToTheNextLine)
     const QStringList expected = {"   Raw Data", "", "A<i>1 </i>B", "<i>1 </i>  ", "100"};
     EXPECT_EQ(dataLines(abGrid(1), 3), expected);
 }
+
+// After an effect-size choice the MS column holds omega squared and the F
+// column post hoc power: listed as the window shows them, so that an omega
+// squared that rounds to .000 is listed as ".000" (never widened decimal by
+// decimal), and a power below 1 stays a power, not "<1".
+TEST(AnovaListing, EffectSizeColumnsAreListedAsShown)
+{
+    AnovaGrid t;
+    t.recreate(4);
+    setRow(t, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+    setRow(t, 2, {"A", "1", "5", "", "", "0.03"});
+    t.setEntry(AnovaGrid::MS, 2, GridEntry{QStringLiteral(".000"), 0.0});
+    t.setEntry(AnovaGrid::F, 2, GridEntry{QStringLiteral(".62"), 0.62});
+    t.cell(AnovaGrid::MS, 1) = QStringLiteral("Omega") + QChar(178);
+    t.cell(AnovaGrid::F, 1) = QStringLiteral("P-h Pwr");
+    ListingRules rules{2};
+    rules.effectSizeColumns = true;
+    const ListedRow r = ListedAnovaRow(t, 2, rules);
+    EXPECT_EQ(r.ms, ".000");
+    EXPECT_EQ(r.f, ".62");
+    EXPECT_TRUE(r.fBelowOneAsShown);
+    EXPECT_EQ(r.p, "0.030");
+
+    // In print the power takes a field of 14 and its p two more blanks.
+    AnovaListing listing;
+    listing.AnovaTable = t;
+    listing.AnovaRowCount = 2;
+    listing.NumFactors = 1;
+    listing.FactorNames = {QString(), "A"};
+    listing.FactorLevels = {0, 2};
+    listing.EffectSizeColumns = true;
+    const QStringList lines = withoutMarks(tableLines(listing));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), " A" + b(8) + "1" + b(9) + "5.00" + b(7) + ".000" + b(11) + ".62" + b(4) + "0.030");
+}
+
+TEST(AnovaListing, FractionFormDropsTheZeroBeforeTheSeparatorOnly)
+{
+    EXPECT_EQ(InFractionForm("0.25", FractionForm::NoLeadingZero), ".25");
+    EXPECT_EQ(InFractionForm("-0.035", FractionForm::NoLeadingZero), "-.035");
+    EXPECT_EQ(InFractionForm("10.25", FractionForm::NoLeadingZero), "10.25");
+    EXPECT_EQ(InFractionForm("0", FractionForm::NoLeadingZero), "0");
+    EXPECT_EQ(InFractionForm("<.001", FractionForm::NoLeadingZero), "<.001");
+    EXPECT_EQ(InFractionForm("0.25", FractionForm::LeadingZero), "0.25");
+}

@@ -1,0 +1,149 @@
+#pragma once
+// Brimmeck's ANOVA table window: the table of the last analysis under its
+// heading and "Factors" legend, the effect-size choice of an
+// independent-groups table, the error df adjustment of a repeated-measures
+// table, renaming sources within the window, and the table on the
+// clipboard, the printer and in Word.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+#include "programs/brimmeck/table/anovatablemodel.h"
+
+#include <QHash>
+
+#include <array>
+
+class FlexGrid;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class Shell;
+struct AnovaListing;
+struct AnovaTableView;
+
+namespace brimmeck {
+
+struct BrimmeckProgram;
+struct DesignChoices;
+
+// The effect-size panel's state: the plain table, one of the two effect
+// sizes shown, or the plain table again after one was shown.
+enum class EffectSizeMode { Plain, Hays, Partial, Reverted };
+
+class Form6 : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Form6(BrimmeckProgram& program);
+
+    // Controls, in the order of the designed positions.
+    QLabel* Label1;  // the problem label
+    QLabel* Label2;  // the "Factors" legend and notes
+    FlexGrid* Grid2;
+    QPushButton* RestartButton;
+    QGroupBox* Picture2;  // the effect-size panel
+    std::array<QRadioButton*, 3> OmegaChoice;  // Hays, Partial, Revert
+    QLabel* Label3;
+    QLabel* Label4;
+    QPushButton* CancelButton;
+
+    QMenu* Fileitem;
+    QAction* PrintItem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* printsetup;
+    QAction* Exititem;
+    QMenu* Edititem;
+    QAction* copyitem;
+    QAction* copyrowsitem;
+    QAction* RenameItem;
+    QAction* finishedrenamingitem;
+    QAction* Adjustitem;
+    QMenu* Helpitem;
+    QAction* contentsitem;
+    QAction* searchitem;
+    QAction* howtoitem;
+
+    EffectSizeMode effectSizeMode() const { return mode_; }
+    bool renaming() const { return RenameMode; }
+    bool adjusting() const { return AdjustMode; }
+    // The legend as copied to Word: its lines ended by CR.
+    const QString& legendText() const { return legend_; }
+
+    void Form_Load();
+    void Form_Resize();
+
+    void OmegaChoice_Click(int index);
+    void Grid2_Click();
+    void Grid2_DblClick();
+    void Grid2_KeyPress(int& keyAscii);
+    void RestartButton_Click();
+    void CancelButton_Click();
+
+    void PrintItem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
+    void copyitem_Click();
+    void copyrowsitem_Click();
+    void RenameItem_Click();
+    void finishedrenamingitem_Click();
+    void Adjustitem_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+
+    // The load's steps.
+    void loadTable();
+    void showEffectSizePanel();
+    void setLegend();
+    void setCaptions();
+    void placeLegendAndGrid();
+    void placeEffectSizeButtons();
+    // The grid's columns 1 to 5 from the window's table; column 0 (the
+    // sources, which renaming changes) only when `sources`.
+    void fillGrid(bool sources);
+    // The grid's source texts into the window's table, as every command
+    // that rewrites the table first takes them.
+    void takeGridSources();
+    void setOutputItemsEnabled(bool enabled);
+
+    // The df adjustment of the error term in the grid's current row.
+    void adjustErrorDf(int gridRow);
+    bool confirmDfAnswer(const DfAnswer& answer);
+    void renameSourceCell();
+
+    AnovaListing listing() const;
+    AnovaTableView tableView() const;
+
+    BrimmeckProgram& program_;
+    Shell& shell_;
+    DesignChoices& choices_;
+    ProportionalLayout layout_;
+    QHash<const QObject*, int> helpTopics_;
+
+    WindowTable table_;
+    WindowTable saved_;
+    EffectSizeMode mode_ = EffectSizeMode::Plain;
+    bool partialChosen_ = false;
+    bool showSmallFs_ = false;
+    bool RenameMode = false;
+    bool AdjustMode = false;
+    bool CellDoubleClicked = false;
+    QString SourceEditText;
+    int renamedRow_ = 0;  // the grid row whose source is being renamed; 0 for none
+    QString legend_;
+    int SourceColumnWidth = 0;
+};
+
+// Shows the table of the last analysis in a newly loaded table window (one
+// loaded before is unloaded).
+Form6* ShowAnovaTableWindow(BrimmeckProgram& program);
+
+}  // namespace brimmeck

@@ -1,0 +1,121 @@
+// The table window's output: the table as clipboard text, the selected
+// rows, the printout and Word.
+
+#include "programs/brimmeck/table/form6.h"
+
+#include "common/output/anovaclipboard.h"
+#include "common/output/printcommands.h"
+#include "common/output/wordcommands.h"
+#include "common/shell/dummy.h"
+#include "common/shell/shell.h"
+#include "common/shell/windowcommands.h"
+#include "common/wordout/anovatoword.h"
+#include "platform/flexgrid.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace brimmeck {
+
+namespace {
+
+// The p values of the printout end two characters further right than on
+// the clipboard.
+constexpr int kPrintedProbabilityWidth = 9;
+
+}  // namespace
+
+// The table as the clipboard and the printer take it: the window's table
+// (renamed sources once a command has taken them from the grid) under the
+// legend of the design.
+AnovaListing Form6::listing() const
+{
+    const Design& d = program_.problem.design;
+    AnovaListing t;
+    t.ProblemLabel = d.ProblemLabel;
+    t.AnovaTable = table_.grid;
+    t.AnovaRowCount = table_.rows;
+    t.AnovaDecimals = table_.decimals;
+    t.NumFactors = d.NumFactors;
+    t.FactorNames = d.FactorNames;
+    if (d.NamesShortened)
+        t.FullFactorNames = d.FullFactorNames;
+    t.FactorLevels = d.FactorLevels;
+    t.NamesShortened = d.NamesShortened;
+    t.ErrorFactor = choices_.DesignatedFactor;
+    t.IsNested = choices_.NestingSpecified;
+    if (t.IsNested)
+        t.NestingStatements = choices_.SelectedPairs;
+    t.EffectSizeColumns = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
+    t.Fractions = FractionForm::NoLeadingZero;
+    return t;
+}
+
+void Form6::copyitem_Click()
+{
+    CopyTextToClipboard(this, [&] { return AnovaClipboardListing(Label1->text(), listing()); });
+}
+
+// The selected rows as the grid shows them, every cell followed by a tab
+// and every row by LF; the rows are then unselected until the next click.
+void Form6::copyrowsitem_Click()
+{
+    const int first = std::min(Grid2->Row(), Grid2->RowSel());
+    const int last = std::max(Grid2->Row(), Grid2->RowSel());
+    CopyTextToClipboard(this, [&] {
+        QString text;
+        for (int row = first; row <= last; ++row) {
+            for (int c = 0; c < Grid2->Cols(); ++c)
+                text += Grid2->TextMatrix(row, c) + QLatin1Char('\t');
+            text += QLatin1Char('\n');
+        }
+        return text;
+    });
+    Grid2->clearSelection();
+    copyrowsitem->setEnabled(false);
+}
+
+void Form6::PrintItem_Click()
+{
+    AnovaListing printed = listing();
+    printed.ProbabilityWidth = kPrintedProbabilityWidth;
+    PrintAnovaTableListing(shell_.dummy()->CMDialog1, printed, shell_.profile.programName, SourceColumnWidth);
+}
+
+// The table as the grid shows it, with the heading and the legend.
+AnovaTableView Form6::tableView() const
+{
+    AnovaTableView view;
+    for (int row = 0; row < Grid2->Rows(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < Grid2->Cols(); ++c)
+            cells << Grid2->TextMatrix(row, c);
+        view.Grid2.cells << cells;
+    }
+    view.Label1Caption = Label1->text();
+    view.Label2Caption = legend_;
+    view.NumScores = program_.tableDesign.NumScores;
+    view.variant = AnovaWordVariant::HeadedAppend;
+    return view;
+}
+
+void Form6::NewWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToNewWordDocument(state, view, dialog);
+    });
+}
+
+void Form6::ExistingWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToExistingWordDocument(state, view, dialog);
+    });
+}
+
+}  // namespace brimmeck

@@ -1,0 +1,144 @@
+// The table window on a 2 x 3 x 2 design analysed three ways, reached
+// through the start window, the grid and the design window; every row is
+// checked against sums of squares worked from deviations of marginal means
+// and against the exact F tail.
+
+#include "tests/programs/brimmeck/tablewindowtest.h"
+
+#include "programs/brimmeck/design/nestsel.h"
+
+#include <QListWidget>
+
+using namespace brimmeck;
+using tablereference::Crossed;
+using tablereference::exactFTail;
+using tablereference::kDesign;
+using tablereference::kScores;
+
+namespace {
+
+
+struct ReferenceRow {
+    QString source;
+    int df;
+    double ss;
+    int errorDf = 0;     // 0: no F
+    double errorMs = 0;
+    bool showsMs = true;  // the Subjects row shows df and SS only
+};
+
+class TableDesignsTest : public TableWindowTest {
+protected:
+    // The shown row against the reference: df, SS and MS to the decimals
+    // shown, F to two ("<1" below 1) and p within the approximation's
+    // reach of the exact tail.
+    void expectRow(Form6* table, const ReferenceRow& ref)
+    {
+        SCOPED_TRACE(ref.source.toStdString());
+        const int row = rowOf(table, ref.source);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(cell(table, row, 1).trimmed(), QString::number(ref.df));
+        EXPECT_NEAR(value(table, row, 2), ref.ss, 0.0051);
+        if (ref.source == QLatin1String("Total") || !ref.showsMs) {
+            EXPECT_EQ(cell(table, row, 3), QString());
+            return;
+        }
+        EXPECT_NEAR(value(table, row, 3), ref.ss / ref.df, 0.0051);
+        if (ref.errorDf == 0) {
+            EXPECT_EQ(cell(table, row, 4), QString());
+            return;
+        }
+        const double f = ref.ss / ref.df / ref.errorMs;
+        if (f < 1)
+            EXPECT_EQ(cell(table, row, 4), QStringLiteral("<1"));
+        else
+            EXPECT_NEAR(value(table, row, 4), f, 0.0051);
+        const double p = exactFTail(f, ref.df, ref.errorDf);
+        EXPECT_NEAR(value(table, row, 5), p, 0.02) << "exact " << p;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableDesignsTest, IndependentGroupsTestEverySourceAgainstWithinCells)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->Calculate->text(), QStringLiteral("&Prepare Table"));
+    Form6* table = prepareTable(design, 0, 3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Analysis of Variance Table"));
+    EXPECT_TRUE(table->Picture2->isVisible());
+    EXPECT_FALSE(table->Adjustitem->isVisible());
+
+    const double within = kDesign.withinSS(0b011);
+    const double ms = within / 6;
+    for (const ReferenceRow& ref : {ReferenceRow{"A", 1, kDesign.effectSS(0b001), 6, ms},
+                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 6, ms},
+                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 6, ms},
+                                    ReferenceRow{"Within", 6, within},
+                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+        expectRow(table, ref);
+    EXPECT_EQ(table->Grid2->Rows(), 6);
+}
+
+TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWithSubjects)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
+    ASSERT_NE(design, nullptr);
+    Form6* table = prepareTable(design, 1, 3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->Picture2->isVisible());
+    EXPECT_TRUE(table->Adjustitem->isVisible());
+
+    const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
+    for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
+                                    ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
+                                    ReferenceRow{"SxA", 1, sxa},
+                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
+                                    ReferenceRow{"SxB", 2, sxb},
+                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
+                                    ReferenceRow{"SxAxB", 2, sxab},
+                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+        expectRow(table, ref);
+}
+
+// B nested under A: the B row carries B and AxB, the spread of the B means
+// about their A mean.
+TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    ASSERT_NE(design, nullptr);
+    design->AnovType[0]->click();
+    design->Structype[1]->click();
+    design->Designate[2]->click();
+    QTest::mouseClick(design->NestButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    NestSel* dialog = program->shell.windows.find<NestSel>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->List1->item(1)->text(), QStringLiteral("B nested under A"));
+    dialog->List1->item(1)->setSelected(true);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    startwindowdriver::Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->Picture2->isVisible());  // no effect sizes for a nested design
+    EXPECT_TRUE(table->Label2->text().contains(QStringLiteral("Block nested under Age")))
+        << table->Label2->text().toStdString();
+
+    double nestedSS = 0;  // 2 scores per cell: 2 sum (mean_ab - mean_a)^2
+    for (size_t i = 0; i < kScores.size(); ++i) {
+        const std::vector<int> at = kDesign.levelsOf(i);
+        const double d = kDesign.mean(0b011, at) - kDesign.mean(0b001, at);
+        nestedSS += d * d;
+    }
+    const double ms = kDesign.withinSS(0b011) / 6;
+    for (const ReferenceRow& ref : {ReferenceRow{"A", 1, kDesign.effectSS(0b001), 6, ms},
+                                    ReferenceRow{"B +", 4, nestedSS, 6, ms},
+                                    ReferenceRow{"Within", 6, kDesign.withinSS(0b011)},
+                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+        expectRow(table, ref);
+}

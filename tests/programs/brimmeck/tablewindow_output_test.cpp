@@ -1,0 +1,154 @@
+// The table window's printout and Word output, through the window, on the
+// 2 x 3 x 2 independent-groups table of the reference scores (SS A 21.33,
+// B 32.17, AxB 2.17, within 14.00 on 6 df, total 69.67 on 11 df).
+//
+// The legend as the window builds it: the full names (shortened to one
+// letter for the sources) with their level counts ending in one column, 5
+// + 6 + (5 - L) blanks after a name of L characters, two fewer after the
+// Replicates factor's parentheses.
+
+#include "tests/programs/brimmeck/tablewindowtest.h"
+
+#include "tests/support/blanks.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/common/results/gridtexts.h"
+#include "tests/platform/word/docxinspect.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+
+using namespace brimmeck;
+using namespace outputtest;
+using tablereference::kScores;
+
+namespace {
+
+const QStringList kLegend{"P:  Factors", "P:  Age" + sp(13) + " 2", "P:  Block" + sp(11) + " 3",
+                          "P:  (Reps)" + sp(10) + " 2"};
+
+class TableOutputTest : public TableWindowTest {
+protected:
+    Form6* independentGroups()
+    {
+        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        return design ? prepareTable(design, 0, 3) : nullptr;
+    }
+    // The grid's rows as the outline lists a Word table of them.
+    static QString tableOutline(Form6* table)
+    {
+        QStringList rows;
+        for (const QStringList& row : GridTexts(*table->Grid2))
+            rows << row.join(QLatin1Char('|'));
+        return QStringLiteral("T:") + rows.join(QLatin1Char('/'));
+    }
+};
+
+}  // namespace
+
+TEST_F(TableOutputTest, PrintsTheLegendAndTheTableAndAfterHaysTheEffectSizes)
+{
+    const QString pdf = sandbox.filePath(QStringLiteral("table.pdf"));
+    printToPdf(pdf);
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QString pA = cell(table, 1, 5), pB = cell(table, 2, 5), pAB = cell(table, 3, 5);
+    prompts.answerPrinter(true);
+    table->PrintItem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Anova Table"});
+    EXPECT_EQ(printedLines(pdf), (QStringList{"Factors", "Age 2", "Block 3", "(Reps) 2", "Source df SS MS F p",
+                                              "A 1 21.33 21.33 9.14 " + pA, "B 2 32.17 16.08 6.89 " + pB,
+                                              "AxB 2 2.17 1.08 <1 " + pAB, "Within 6 14.00 2.33",
+                                              "Total 11 69.67"}));
+
+    table->OmegaChoice[0]->click();
+    QFile::remove(pdf);
+    prompts.answerPrinter(true);
+    table->PrintItem->trigger();
+    const QStringList lines = printedLines(pdf);
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[4], "Source df SS Omega" + QString(QChar(178)) + " P-h Pwr p");
+    EXPECT_EQ(lines[5], "A 1 21.33 .264 .17 " + pA);
+    EXPECT_EQ(lines[7], "AxB 2 2.17 -.035 .00 " + pAB);
+}
+
+struct TableWordCase {
+    int version;
+};
+
+void PrintTo(const TableWordCase& c, std::ostream* os)
+{
+    *os << "Word " << c.version;
+}
+
+class TableWordTest : public TableOutputTest, public ::testing::WithParamInterface<TableWordCase> {};
+
+// A new document holds the table as the window shows it (with the heading
+// and legend from Word 8 on); appending to a copy of an existing report
+// keeps the report and adds the heading, the legend and the table after
+// it: under Word 6 as lines of text, from Word 8 on as a table typed
+// right after the heading with no paragraph of its own before it.
+TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
+{
+    const int version = GetParam().version;
+    qputenv("WORD_VERSION", QByteArray::number(version));  // read as the program starts
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    WordVersionScope word(program->shell.system, version);
+    EXPECT_EQ(table->NewWinword->text(),
+              "Print Table to &New Winword " + QString::number(version) + ".0 Document");
+
+    const QString fresh = sandbox.filePath(QStringLiteral("table.docx"));
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    table->NewWinword->trigger();
+    ASSERT_TRUE(QFile::exists(fresh));
+    const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
+    if (version <= 7) {
+        EXPECT_FALSE(created.contains(kLegend[0])) << created.join('\n').toStdString();
+        EXPECT_TRUE(std::any_of(created.begin(), created.end(),
+                                [](const QString& b) { return b.startsWith("T:Source|df|SS|MS|F|p/|||||/A|"); }))
+            << created.join('\n').toStdString();
+    } else {
+        EXPECT_EQ(created.mid(0, 5), QStringList{"P:" + sp(5)} + kLegend) << created.join('\n').toStdString();
+        EXPECT_TRUE(created.contains(tableOutline(table))) << created.join('\n').toStdString();
+    }
+
+    const QString report = sandbox.filePath(QStringLiteral("report.docx"));
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    table->ExistingWinword->trigger();
+    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    ASSERT_GT(appended.size(), original.size());
+    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    const qsizetype legend = appended.indexOf(kLegend[0]);
+    ASSERT_GT(legend, 0) << appended.join('\n').toStdString();
+    EXPECT_EQ(appended.mid(legend, 4), kLegend);
+    // Word 6 and 7 insert the heading in a paragraph of its own; from Word 8
+    // on it is typed at the end of the report's last paragraph.
+    if (version <= 7)
+        EXPECT_EQ(appended[legend - 1], "P:" + sp(5)) << appended.join('\n').toStdString();
+    else
+        EXPECT_EQ(appended[legend - 1], original.last() + sp(5)) << appended.join('\n').toStdString();
+    // The legend's last line and the heading each end with CR: an empty
+    // paragraph stands between the legend and the table lines.
+    if (version <= 7)
+        EXPECT_EQ(appended.mid(legend + 4, 2), (QStringList{"P:", "P:Source" + sp(11) + "df" + sp(4) + "SS" + sp(6)
+                                                            + "MS" + sp(6) + "F" + sp(5) + "p"}))
+            << appended.join('\n').toStdString();
+    else
+        EXPECT_TRUE(appended.mid(legend).contains(tableOutline(table))) << appended.join('\n').toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, TableWordTest,
+                         ::testing::Values(TableWordCase{6}, TableWordCase{8}, TableWordCase{16}),
+                         [](const ::testing::TestParamInfo<TableWordCase>& info) {
+                             return "Word" + std::to_string(info.param.version);
+                         });

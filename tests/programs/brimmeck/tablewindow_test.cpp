@@ -1,0 +1,348 @@
+// The table window's commands on the table: the effect sizes of an
+// independent-groups table, renaming sources, the error df adjustment of a
+// repeated-measures table, and the table and selected rows on the
+// clipboard.
+
+#include "tests/programs/brimmeck/tablewindowtest.h"
+
+#include "tests/support/blanks.h"
+
+#include "tests/common/results/gridtexts.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace brimmeck;
+using tablereference::Crossed;
+using tablereference::exactFTail;
+using tablereference::kDesign;
+using tablereference::kScores;
+
+namespace {
+
+
+class TableCommandsTest : public TableWindowTest {
+protected:
+    Form6* independentGroups()
+    {
+        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        return design ? prepareTable(design, 0, 3) : nullptr;
+    }
+    Form6* repeatedMeasures()
+    {
+        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
+        return design ? prepareTable(design, 1, 3) : nullptr;
+    }
+};
+
+}  // namespace
+
+// Omega squared = (SS - df MSW) / (SS_Total + MSW) and partial omega
+// squared = (SS - df MSW) / (SS + (N - df) MSW), from the reference sums;
+// the powers are R's 1 - pf(qf(.95, df, 6), df, 6, ncp = (df + 1) phi^2)
+// with phi^2 = 2 w / (1 - w): A (ncp 1.434) .1736, B (ncp 3.708) .2515.
+TEST_F(TableCommandsTest, HaysThenRevertThenPartialShowTheEffectSizesOfTheFullTable)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QList<QStringList> plain = GridTexts(*table->Grid2);
+    const double msw = kDesign.withinSS(0b011) / 6, total = kDesign.withinSS(0);
+    struct Effect { const char* source; int df; unsigned mask; const char* power; };
+    const Effect effects[] = {{"A", 1, 0b001, ".17"}, {"B", 2, 0b010, ".25"}, {"AxB", 2, 0b011, ".00"}};
+
+    table->OmegaChoice[0]->click();
+    EXPECT_EQ(cell(table, 0, 3).trimmed(), QStringLiteral("Omega") + QChar(178));
+    EXPECT_EQ(cell(table, 0, 4).trimmed(), QStringLiteral("P-h Pwr"));
+    for (const Effect& e : effects) {
+        SCOPED_TRACE(e.source);
+        const int row = rowOf(table, e.source);
+        const double ss = kDesign.effectSS(e.mask);
+        EXPECT_NEAR(value(table, row, 3), (ss - e.df * msw) / (total + msw), 0.0005);
+        EXPECT_EQ(cell(table, row, 4), QString::fromLatin1(e.power));
+        EXPECT_EQ(cell(table, row, 5), plain[row][5]);  // p stays
+    }
+    EXPECT_EQ(cell(table, rowOf(table, "AxB"), 3), QStringLiteral("-.035"));
+    for (const char* closing : {"Within", "Total"})
+        for (int c : {3, 4})
+            EXPECT_EQ(cell(table, rowOf(table, closing), c), QString()) << closing;
+    EXPECT_FALSE(table->OmegaChoice[1]->isEnabled());
+    EXPECT_TRUE(table->OmegaChoice[2]->isVisible());
+    EXPECT_EQ(table->PrintItem->text(), QStringLiteral("&Print Table"));
+
+    table->OmegaChoice[2]->click();
+    EXPECT_EQ(GridTexts(*table->Grid2), plain);
+    EXPECT_TRUE(table->OmegaChoice[1]->isEnabled());
+    EXPECT_EQ(table->PrintItem->text(), QStringLiteral("&Print Anova Table"));
+
+    table->OmegaChoice[1]->click();
+    EXPECT_EQ(cell(table, 0, 3).trimmed(), QStringLiteral("Partial O") + QChar(178));
+    EXPECT_EQ(cell(table, 0, 4).trimmed(), QStringLiteral("F"));
+    for (const Effect& e : effects) {
+        SCOPED_TRACE(e.source);
+        const int row = rowOf(table, e.source);
+        const double ss = kDesign.effectSS(e.mask);
+        EXPECT_NEAR(value(table, row, 3), (ss - e.df * msw) / (ss + (12 - e.df) * msw), 0.0005);
+        EXPECT_EQ(cell(table, row, 4), plain[row][4]);
+    }
+    EXPECT_EQ(cell(table, rowOf(table, "AxB"), 4), QStringLiteral("<1"));
+    EXPECT_FALSE(table->OmegaChoice[0]->isEnabled());
+}
+
+// The layout by hand: W = 10 (the widest source, "  Within", plus 2); df
+// ends in column 13, SS in 26, MS in 37, F in 45 ("<1" in 43) and p in 52
+// (54 after "<1"). The first line ends with CR alone, the legend's lines
+// with LF, the legend block with LF CR, the table's lines with LF.
+TEST_F(TableCommandsTest, CopyTablePutsTheFixedColumnTextWithItsLineEnds)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QString pA = cell(table, 1, 5), pB = cell(table, 2, 5), pAB = cell(table, 3, 5);
+    const QString legend = sp(5) + "\r" + "  Factors\n" + "   Age" + sp(10) + " 2\n" + "   Block" + sp(8)
+        + " 3\n" + "  (Reps)" + sp(8) + " 2\n" + "\n\r";
+    const QString header = " Source" + sp(4) + "df" + sp(9) + "SS" + sp(9) + "MS" + sp(7) + "F" + sp(7) + "  p\n";
+    auto p7 = [](const QString& p, int extra = 0) { return sp(7 - int(p.size()) + extra) + p; };
+    const QString rows = " A" + sp(9) + " 1" + sp(8) + "21.33" + sp(6) + "21.33" + sp(4) + "9.14" + p7(pA) + "\n"
+        + " B" + sp(9) + " 2" + sp(8) + "32.17" + sp(6) + "16.08" + sp(4) + "6.89" + p7(pB) + "\n" + " AxB"
+        + sp(7) + " 2" + sp(9) + "2.17" + sp(7) + "1.08" + sp(4) + "<1" + p7(pAB, 2) + "\n" + "   Within" + sp(2)
+        + " 6" + sp(8) + "14.00" + sp(7) + "2.33\n" + " Total" + sp(4) + " 11" + sp(8) + "69.67\n";
+    table->copyitem->trigger();
+    EXPECT_EQ(clipboardText(), legend + header + rows);
+
+    // After Hays the effect sizes go as shown: 6 blanks before the omega
+    // heading, each power below 1 in a field of 14 with its p two further.
+    table->OmegaChoice[0]->click();
+    table->copyitem->trigger();
+    const QString haysHeader = " Source" + sp(4) + "df" + sp(9) + "SS" + sp(6) + "Omega" + QChar(178) + sp(7)
+        + "P-h Pwr" + sp(7) + "  p\n";
+    const QString haysA = " A" + sp(9) + " 1" + sp(8) + "21.33" + sp(7) + ".264" + sp(11) + ".17" + p7(pA, 2) + "\n";
+    const QString haysAB = " AxB" + sp(7) + " 2" + sp(9) + "2.17" + sp(6) + "-.035" + sp(11) + ".00" + p7(pAB, 2) + "\n";
+    const QString copied = clipboardText();
+    EXPECT_TRUE(copied.startsWith(legend + haysHeader + haysA)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(haysAB)) << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith("   Within" + sp(2) + " 6" + sp(8) + "14.00\n" + " Total" + sp(4) + " 11" + sp(8)
+                                + "69.67\n"));
+}
+
+TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinished)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    table->RenameItem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Rename Source"));
+    EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::OKCancel);
+    for (QAction* item : {table->PrintItem, table->copyitem, table->NewWinword, table->ExistingWinword})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+
+    const int row = rowOf(table, "AxB");
+    clickCell(table, row, 0);
+    EXPECT_EQ(cell(table, row, 0), QString());
+    EXPECT_FALSE(table->finishedrenamingitem->isEnabled());
+    QTest::keyClicks(table->Grid2, QStringLiteral("In t-,.("));
+    EXPECT_EQ(cell(table, row, 0), QStringLiteral("Int("));
+    QTest::keyClick(table->Grid2, Qt::Key_Backspace);
+    EXPECT_EQ(cell(table, row, 0), QStringLiteral("Int"));
+    EXPECT_TRUE(table->finishedrenamingitem->isEnabled());
+
+    // Another source keeps its name: keys go only to the cell being renamed.
+    clickCell(table, rowOf(table, "A"), 1);
+    QTest::keyClicks(table->Grid2, QStringLiteral("x"));
+    EXPECT_EQ(cell(table, 1, 0), QStringLiteral("A"));
+
+    table->finishedrenamingitem->trigger();
+    EXPECT_FALSE(table->finishedrenamingitem->isEnabled());
+    for (QAction* item : {table->PrintItem, table->copyitem, table->NewWinword, table->ExistingWinword})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    // The copied table keeps the engine's name until a command rewrites it.
+    table->copyitem->trigger();
+    EXPECT_TRUE(clipboardText().contains(" AxB ")) << clipboardText().toStdString();
+}
+
+// SxB: SS from the reference, 2 df; given 1 df (typed 1.4) its MS doubles, B's F is
+// MS_B / (SS_SxB / 1), its p follows the exact tail with df 2 and 1, and
+// the Total loses one df.
+TEST_F(TableCommandsTest, AdjustingAnErrorTermsDfRecomputesItsTestAndTheTotal)
+{
+    Form6* table = repeatedMeasures();
+    ASSERT_NE(table, nullptr);
+    const int error = rowOf(table, "SxB"), tested = rowOf(table, "B");
+    const QList<QStringList> before = GridTexts(*table->Grid2);
+    table->Adjustitem->trigger();
+    prompts.answerInput(QStringLiteral("1.4"));  // rounded to 1, and 1 is what the table shows
+    clickCell(table, error, 1);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Adjusted Error df"));
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              QStringLiteral("The current error df for   SxB is 2.  Enter the adjusted error df you wish to use."));
+
+    const double sxb = kDesign.effectSS(0b110), msB = kDesign.effectSS(0b010) / 2;
+    EXPECT_EQ(cell(table, error, 1).trimmed(), QStringLiteral("1"));
+    EXPECT_NEAR(value(table, error, 3), sxb, 0.0051);
+    const double f = msB / sxb;
+    EXPECT_NEAR(value(table, tested, 4), f, 0.0051);
+    EXPECT_NEAR(value(table, tested, 5), exactFTail(f, 2, 1), 0.03);
+    EXPECT_EQ(cell(table, table->Grid2->Rows() - 1, 1).trimmed(), QStringLiteral("10"));
+    // Rows the error term does not test are as they were.
+    for (const char* other : {"A", "SxA", "AxB", "SxAxB"})
+        EXPECT_EQ(GridTexts(*table->Grid2)[rowOf(table, other)], before[rowOf(table, other)]) << other;
+}
+
+TEST_F(TableCommandsTest, RefusedDfAnswersChangeNothing)
+{
+    Form6* table = repeatedMeasures();
+    ASSERT_NE(table, nullptr);
+    const int error = rowOf(table, "SxB");
+    const QList<QStringList> before = GridTexts(*table->Grid2);
+    struct Refusal { const char* typed; const char* title; const char* secondLine; };
+    const Refusal refusals[] = {
+        {"two", "Impossible Value!", "Please enter a whole number of degrees of freedom."},
+        {"0", "Impossible Value!", "Zero df does not permit the construction of an F-ratio."},
+        {"-3", "Impossible Value!", "Negative df are not permitted."},
+        {"2", "Error?", nullptr},
+        {"99", "Impossible Value!", "An error term cannot have more df than the whole table has."},
+    };
+    table->Adjustitem->trigger();
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        prompts.clear();
+        prompts.answerInput(QString::fromLatin1(r.typed));
+        prompts.answer(MsgBoxAnswer::OK);
+        clickCell(table, error, 1);
+        ASSERT_EQ(prompts.boxes().size(), 2);
+        EXPECT_EQ(prompts.boxes()[1].title, QString::fromLatin1(r.title));
+        if (r.secondLine) {
+            EXPECT_TRUE(prompts.boxes()[1].prompt.endsWith(QString::fromLatin1(r.secondLine)));
+        }
+        EXPECT_EQ(GridTexts(*table->Grid2), before);
+    }
+    // More df than before asks first; No keeps the table.
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("5"));
+    prompts.answer(MsgBoxAnswer::No);
+    clickCell(table, error, 1);
+    ASSERT_EQ(prompts.boxes().size(), 2);
+    EXPECT_EQ(prompts.boxes()[1].buttonsAndIcon, MsgBoxStyle::YesNo);
+    EXPECT_EQ(GridTexts(*table->Grid2), before);
+    // A source that is not an error term cannot be adjusted.
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    clickCell(table, rowOf(table, "B"), 1);
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Not a permitted adjustment!"));
+    EXPECT_EQ(GridTexts(*table->Grid2), before);
+}
+
+TEST_F(TableCommandsTest, IndependentGroupsRefuseTheAdjustment)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QList<QStringList> before = GridTexts(*table->Grid2);
+    prompts.answer(MsgBoxAnswer::OK);
+    clickCell(table, rowOf(table, "Within"), 1, true);
+    ASSERT_FALSE(prompts.boxes().isEmpty());
+    EXPECT_EQ(prompts.boxes().last().prompt,
+              QStringLiteral("Adjustment of the df is permitted only for repeated measures designs."));
+    EXPECT_EQ(GridTexts(*table->Grid2), before);
+}
+
+// A simple-effects table offers the selected rows, tab-separated.
+TEST_F(TableCommandsTest, CopySelectedRowsPutsTheRowsAsShownWithTabs)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    ASSERT_NE(design, nullptr);
+    choices().SimpleEffectsMode = true;
+    Form6* table = prepareTable(design, 0, 3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->copyrowsitem->isVisible());
+    EXPECT_EQ(table->copyitem->text(), QStringLiteral("&Copy Entire Table to Clipboard"));
+    EXPECT_FALSE(table->copyrowsitem->isEnabled());
+    clickCell(table, 1, 2);
+    EXPECT_TRUE(table->copyrowsitem->isEnabled());
+    table->Grid2->setRow(1);
+    table->Grid2->setRowSel(2);
+    table->copyrowsitem->trigger();
+    const QString expected = "A\t 1\t21.33\t21.33\t9.14\t" + cell(table, 1, 5) + "\t\n" + "B\t 2\t32.17\t16.08\t6.89\t"
+        + cell(table, 2, 5) + "\t\n";
+    EXPECT_EQ(clipboardText(), expected);
+    EXPECT_FALSE(table->copyrowsitem->isEnabled());
+}
+
+// A resize while Hays is shown keeps Revert over the Hays button, so the
+// plain table can always be had back.
+TEST_F(TableCommandsTest, AResizeKeepsRevertOverTheChosenEffectSize)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QList<QStringList> plain = GridTexts(*table->Grid2);
+    table->OmegaChoice[0]->click();
+    table->Form_Activate();
+    table->resize(table->width() + 120, table->height() + 60);
+    startwindowdriver::Settle();
+    table->Form_Resize();
+    EXPECT_TRUE(table->OmegaChoice[2]->isVisible());
+    EXPECT_EQ(table->OmegaChoice[2]->geometry(), table->OmegaChoice[0]->geometry());
+    EXPECT_FALSE(table->OmegaChoice[1]->isEnabled());
+    table->OmegaChoice[2]->click();
+    EXPECT_EQ(table->effectSizeMode(), EffectSizeMode::Reverted);
+    EXPECT_EQ(GridTexts(*table->Grid2), plain);
+}
+
+// One imputed score costs the highest-order error term one df: the window
+// marks that df and notes the score under the legend.
+TEST_F(TableCommandsTest, AnImputedScoreMarksTheReducedDfAndIsNoted)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores, 4);
+    ASSERT_NE(design, nullptr);
+    ASSERT_EQ(program->problem.scores.ImputedScoreCount, 1);
+    Form6* table = prepareTable(design, 1, 3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(cell(table, rowOf(table, "SxAxB"), 1), QStringLiteral("* 1"));
+    EXPECT_TRUE(table->Label2->text().endsWith(
+        QStringLiteral("  There was 1 implanted score.  (* = df subtracted).")))
+        << table->Label2->text().toStdString();
+    // The error MS is its SS over the one df left, and AxB (F = 1.083 / 1.167,
+    // below 1) is tested against it.
+    EXPECT_NEAR(value(table, rowOf(table, "SxAxB"), 3), kDesign.effectSS(0b111) / 1, 0.0051);
+    EXPECT_EQ(cell(table, rowOf(table, "AxB"), 4), QStringLiteral("<1"));
+}
+
+// Return takes the design window back with the table as it was loaded,
+// whatever the window's commands changed.
+TEST_F(TableCommandsTest, ReturnShowsTheDesignWindowAndKeepsTheLoadedTable)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QString loadedMs = program->results.AnovaTable.text(AnovaGrid::MS, 1);
+    table->OmegaChoice[0]->click();
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    Form3* design = program->shell.windows.find<Form3>();
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_TRUE(choices().TablePrepared);
+    EXPECT_EQ(program->results.AnovaTable.text(AnovaGrid::MS, 1), loadedMs);
+}
+
+// New Problem asks to save the unsaved scores; Cancel keeps the table,
+// No begins a new problem in the start window.
+TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
+{
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    QTest::mouseClick(table->RestartButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, QStringLiteral("Restart"));
+    EXPECT_EQ(program->shell.windows.find<Form6>(), table);
+
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(table->RestartButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+}
