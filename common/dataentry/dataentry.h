@@ -1,8 +1,8 @@
 #pragma once
 // The data entry subsystem of one program run: the data grid window and its
 // dialogs, the data file's save question and writer, and the state they
-// keep between the grid's openings. The program owns one; the shell reaches
-// its save question through Shell::PromptSaveChanges.
+// keep between the grid's openings. The program owns one and answers the
+// shell's save question (ShellProgram::PromptSaveChanges) with this one's.
 
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/dataentry/dataformat.h"

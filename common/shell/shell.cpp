@@ -3,12 +3,7 @@
 #include "common/shell/dummy.h"
 #include "platform/settingsstore.h"
 
-#include <QCoreApplication>
-
-Shell::Shell(ProgramProfile p) : profile(std::move(p))
-{
-    endProgram = [] { QCoreApplication::quit(); };
-}
+Shell::Shell(ProgramProfile p, ShellProgram& program) : profile(std::move(p)), program_(program) {}
 
 Shell::~Shell()
 {

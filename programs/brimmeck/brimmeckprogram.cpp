@@ -5,6 +5,8 @@
 #include "programs/brimmeck/shell/form1.h"
 #include "programs/brimmeck/twowaypairs.h"
 
+#include <QCoreApplication>
+
 namespace brimmeck {
 
 namespace {
@@ -14,10 +16,24 @@ constexpr int kPlotRevertTopic = 350;
 
 }  // namespace
 
-BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
+BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 {
-    shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
     plots.RevertHelpTopic = kPlotRevertTopic;
+}
+
+void BrimmeckProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void BrimmeckProgram::resetProgramState()
+{
+    ResetBrimmeckDesign(*this);
+}
+
+void BrimmeckProgram::endProgram()
+{
+    QCoreApplication::quit();
 }
 
 LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices)

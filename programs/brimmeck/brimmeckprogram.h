@@ -52,8 +52,15 @@ private:
     BrimmeckProgram& program_;
 };
 
-struct BrimmeckProgram {
+struct BrimmeckProgram : ShellProgram {
     BrimmeckProgram();
+
+    // The shell's questions to the program: the data entry's save question,
+    // the program's part of the reset, and the end of the application's
+    // event loop.
+    void PromptSaveChanges() override;
+    void resetProgramState() override;
+    void endProgram() override;
 
     Shell shell;
     Problem problem;
