@@ -25,8 +25,7 @@ void Shell::loadDummy()
 {
     if (dummy_)
         return;
-    dummy_ = new Dummy;
-    windows.loaded(dummy_);
+    dummy_ = new Dummy(*this);
 }
 
 QIcon Shell::icon() const
