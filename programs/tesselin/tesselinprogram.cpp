@@ -20,6 +20,7 @@ void TesselinProgram::PromptSaveChanges()
 void TesselinProgram::resetProgramState()
 {
     ResetTesselinAnalysis(engine, shell.preferences);
+    dataEntry.state.CutFactorNames.reset();
 }
 
 void TesselinProgram::endProgram()

@@ -71,7 +71,6 @@ private:
     void loadSimpleEffects();
     void turnOn(QRadioButton* option);
     void designationsOff();
-    void shortenNames();
     void nestingReturned(bool accepted);
 
     BrimmeckProgram& program_;

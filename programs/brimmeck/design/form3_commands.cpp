@@ -4,7 +4,6 @@
 
 #include "programs/brimmeck/design/form3.h"
 
-#include "common/problem/factornames.h"
 #include "common/problem/problem.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/labeler.h"
@@ -79,18 +78,9 @@ void Form3::Structype_Click(int index)
     designationsOff();
 }
 
-// The names shortened to their first letters for the table's source
-// labels, the full names kept; done once a problem.
-void Form3::shortenNames()
-{
-    if (!design_.NamesShortened)
-        ShortenFactorNames(design_, 1);
-}
-
 void Form3::NestButton_Click()
 {
     SimpleButton->setEnabled(false);
-    shortenNames();
     choices_.Nestings.clear();
     hide();
     auto* dialog = new NestSel(program_);
