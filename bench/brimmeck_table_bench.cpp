@@ -29,7 +29,6 @@ struct LimitTable {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         program = std::make_unique<BrimmeckProgram>();
         program->shell.loadDummy();
-        program->shell.endProgram = [] {};
         Design& d = program->problem.design;
         d.NumFactors = int(kLevels.size());
         BrimmeckRequest request{{}, {}, AnovaKind::IndependentGroups, 8};

@@ -10,6 +10,7 @@
 #include "platform/scriptedprompter.h"
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "tests/support/testshellprogram.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -41,9 +42,8 @@ struct LimitProblem {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         ProgramProfile profile;
         profile.settingsApplication = QStringLiteral("Bench_Setup");
-        shell = std::make_unique<Shell>(profile);
+        shell = std::make_unique<Shell>(profile, program);
         shell->loadDummy();
-        shell->endProgram = [] {};
         dataEntry = std::make_unique<DataEntry>(*shell, engine, analysis, navigator);
         Design& d = engine.design;
         d.NumFactors = int(kLevels.size());
@@ -68,6 +68,7 @@ struct LimitProblem {
     EngineState engine;
     TesselinAnalysis analysis{engine};
     NoWindows navigator;
+    TestShellProgram program;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<DataEntry> dataEntry;
     QString path;

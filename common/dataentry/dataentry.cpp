@@ -63,7 +63,6 @@ DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis, DataEnt
       options(GridVariantOptions(variant)),
       files_(files)
 {
-    shell.PromptSaveChanges = [this] { PromptSaveChanges(); };
 }
 
 DataFileContents DataEntry::readDataFile(const QString& path) const

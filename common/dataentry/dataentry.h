@@ -1,16 +1,21 @@
 #pragma once
 // The data entry subsystem of one program run: the data grid window and its
 // dialogs, the data file's save question and writer, and the state they
-// keep between the grid's openings. The program owns one; the shell reaches
-// its save question through Shell::PromptSaveChanges.
+// keep between the grid's openings. The program owns one and answers the
+// shell's save question (ShellProgram::PromptSaveChanges) with this one's.
 
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/dataentry/dataformat.h"
 #include "common/dataentry/gridvariant.h"
 
+#include "common/problem/problem.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <optional>
 
 class Analysis;
 class Form2;
@@ -27,6 +32,12 @@ struct DataEntryState {
     // typed, pasted, edited or read from a file: saving them is refused
     // until Data OK has checked them.
     bool ScoresEditedSinceCheck = false;
+    // The factor names as the grid's name columns show them once the grid
+    // was too narrow and some name had to be cut (index 1 to NumFactors);
+    // none while the names show whole. The design keeps its names; the
+    // program's design window names the factors by these until the problem
+    // ends.
+    std::optional<std::array<QString, kFactorSlots>> CutFactorNames;
 };
 
 class DataEntry {

@@ -123,14 +123,20 @@ void Form2::buildGrid()
     Grid1->setUpdatesEnabled(true);
 }
 
+// The name columns show the names cut to the length the factor count
+// allows; the design keeps the names as entered, and the cut names are kept
+// beside them when some name was longer.
 void Form2::shortenFactorNames()
 {
     const int k = design_.NumFactors;
     const int keep = ShortNameLength(k, design_.UseLevelLabels);
     const double w = textWidthTwips(QStringLiteral("W"));
-    ShortenFactorNames(design_, keep);
+    const std::array<QString, kFactorSlots> names = ShortenedFactorNames(design_, keep);
+    for (int f = 1; f <= k; ++f)
+        if (names[size_t(f)] != design_.FactorNames[size_t(f)])
+            dataEntry_.state.CutFactorNames = names;
     for (int f = 1; f <= k; ++f) {
-        const QString& cut = design_.FactorNames[size_t(f)];
+        const QString& cut = names[size_t(f)];
         const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
         Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
         Grid1->setColumnTexts(2 * (f - 1), [cut](int) { return cut; });

@@ -14,25 +14,26 @@ QString blanks(qsizetype count)
     return QString(std::max<qsizetype>(0, count), QLatin1Char(' '));
 }
 
-QString legendText(const AnovaListing& t)
+QString legendText(const TableLegend& legend)
 {
     qsizetype w = 1;
-    if (t.NamesShortened) {
+    if (legend.namesShortened) {
         w = 0;
-        for (int f = 1; f <= t.NumFactors; ++f)
-            w = std::max(w, t.FullFactorNames[size_t(f)].size());
+        for (const LegendFactor& factor : legend.factors)
+            w = std::max(w, factor.fullName.size());
     }
     QString text = QStringLiteral("  Factors") + kLf;
-    for (int f = 1; f <= t.NumFactors; ++f) {
-        const bool designated = f == t.ErrorFactor;
-        const QString& full = t.FullFactorNames[size_t(f)];
-        const QString name = full.isEmpty() ? t.FactorNames[size_t(f)] : full;
+    for (const LegendFactor& factor : legend.factors) {
+        const bool designated = factor.errorFactor;
+        const QString name = factor.fullName.isEmpty() ? factor.name : factor.fullName;
         text += QStringLiteral("  ") + (designated ? QStringLiteral("(") : QStringLiteral(" ")) + name;
         text += designated ? QStringLiteral(")") + blanks(w - name.size() + 7) : blanks(w - name.size() + 8);
-        text += Str(t.FactorLevels[size_t(f)]) + kLf;
+        text += Str(factor.levels) + kLf;
     }
-    for (const QString& statement : t.NestingStatements)
-        text += statement + kLf;
+    if (legend.nested) {
+        for (const QString& statement : legend.nestingStatements)
+            text += statement + kLf;
+    }
     return text + kLf + kCr;
 }
 
@@ -64,7 +65,7 @@ QString HaysOmegaHeading()
 QString AnovaClipboardListing(const QString& heading, const AnovaListing& listing)
 {
     const AnovaGrid& t = listing.AnovaTable;
-    QString text = QStringLiteral("     ") + heading + kCr + legendText(listing);
+    QString text = QStringLiteral("     ") + heading + kCr + legendText(listing.legend);
     qsizetype w = 0;
     for (int row = 1; row <= listing.AnovaRowCount; ++row)
         w = std::max(w, t.text(AnovaGrid::Source, row).size());

@@ -33,48 +33,46 @@ void writeProblemLabel(ListingWriter& page, const QString& label, int indent)
     page.endLine();
 }
 
-void writeLegendLine(ListingWriter& page, const AnovaListing& t, int f, int nameWidth)
+void writeLegendLine(ListingWriter& page, const LegendFactor& factor, int nameWidth)
 {
-    const bool error = f == t.ErrorFactor;
     page.spaces(2);
-    if (error)
+    if (factor.errorFactor)
         page.write(QStringLiteral("("));
     else
         page.spaces(1);
-    const QString& full = t.FullFactorNames[size_t(f)];
+    const QString& full = factor.fullName;
     if (!full.isEmpty()) {
         page.underline(true);
         page.write(full.left(1));
         page.underline(false);
         page.write(full.mid(1));
     } else {
-        page.write(t.FactorNames[size_t(f)]);
+        page.write(factor.name);
     }
-    if (error)
+    if (factor.errorFactor)
         page.write(QStringLiteral(")"));
     page.column(nameWidth + 7);
-    page.write(Str(t.FactorLevels[size_t(f)]));
-    if (IsFactor(t.SubjectsFactor) && IsFactor(t.ReplicatesFactor) && t.SubjectsErrorTerms
-        && f == t.ReplicatesFactor)
+    page.write(Str(factor.levels));
+    if (factor.notShown)
         page.write(QStringLiteral(" (not shown)"));
     page.endLine();
 }
 
-void writeLegend(ListingWriter& page, const AnovaListing& t)
+void writeLegend(ListingWriter& page, const TableLegend& legend)
 {
     page.spaces(2);
     page.write(QStringLiteral("Factors"));
     page.endLine();
     int nameWidth = 1;
-    if (t.NamesShortened) {
+    if (legend.namesShortened) {
         nameWidth = 0;
-        for (int f = 1; f <= t.NumFactors; ++f)
-            nameWidth = std::max(nameWidth, int(t.FullFactorNames[size_t(f)].size()));
+        for (const LegendFactor& factor : legend.factors)
+            nameWidth = std::max(nameWidth, int(factor.fullName.size()));
     }
-    for (int f = 1; f <= t.NumFactors; ++f)
-        writeLegendLine(page, t, f, nameWidth);
-    if (t.IsNested) {
-        for (const QString& statement : t.NestingStatements) {
+    for (const LegendFactor& factor : legend.factors)
+        writeLegendLine(page, factor, nameWidth);
+    if (legend.nested) {
+        for (const QString& statement : legend.nestingStatements) {
             page.spaces(1);
             page.write(statement);
             page.endLine();
@@ -255,7 +253,7 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
     const AnovaGrid& table = listing.AnovaTable;
     writeProblemLabel(page, listing.ProblemLabel, 5);
     SourceColumnWidth = int(table.text(AnovaGrid::Source, 1).size());
-    writeLegend(page, listing);
+    writeLegend(page, listing.legend);
     for (int r = 1; r <= listing.AnovaRowCount; ++r)
         SourceColumnWidth = std::max(SourceColumnWidth, int(table.text(AnovaGrid::Source, r).size()));
     SourceColumnWidth += 2;

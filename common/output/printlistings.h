@@ -6,6 +6,7 @@
 #include "common/output/textpage.h"
 #include "common/problem/anovagrid.h"
 #include "common/problem/problem.h"
+#include "common/problem/tablelegend.h"
 
 #include <QList>
 #include <QString>
@@ -40,22 +41,9 @@ struct AnovaListing {
     int AnovaRowCount = 0;
     int AnovaDecimals = 2;
 
-    // The design the legend lists, factor-indexed from 1.
-    int NumFactors = 0;
-    std::array<QString, kFactorSlots> FactorNames;
-    std::array<QString, kFactorSlots> FullFactorNames;  // empty unless NamesShortened
-    std::array<int, kFactorSlots> FactorLevels{};
-    bool NamesShortened = false;
-    int ErrorFactor = kNoFactor;
-    int SubjectsFactor = kNoFactor;
-    int ReplicatesFactor = kNoFactor;
-    // Each source is tested against its interaction with the Subjects
-    // factor: the legend marks the Replicates factor as not shown.
-    bool SubjectsErrorTerms = false;
-    bool IsNested = false;
-    // The nesting statements of a nested design, one per line, each naming
-    // a factor and the factor it is nested under.
-    QStringList NestingStatements;
+    // The factors the legend lists, with the nesting statements of a
+    // nested design.
+    TableLegend legend;
     // The MS and F columns hold effect sizes and post hoc power, listed as
     // the window shows them (ListingRules::effectSizeColumns).
     bool EffectSizeColumns = false;

@@ -1,13 +1,22 @@
 #include "common/problem/factornames.h"
 
+std::array<QString, kFactorSlots> ShortenedFactorNames(const Design& design, int letters)
+{
+    std::array<QString, kFactorSlots> cut;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        cut[size_t(f)] = design.FactorNames[size_t(f)].left(letters);
+    return cut;
+}
+
 void ShortenFactorNames(Design& design, int letters)
 {
+    const std::array<QString, kFactorSlots> cut = ShortenedFactorNames(design, letters);
     for (int f = 1; f <= design.NumFactors; ++f) {
         QString& name = design.FactorNames[size_t(f)];
         design.FullFactorNames[size_t(f)] = name;
         if (name.size() > letters)
             design.NamesShortened = true;
-        name = name.left(letters);
+        name = cut[size_t(f)];
     }
 }
 

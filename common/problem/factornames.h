@@ -1,11 +1,13 @@
 #pragma once
 // The short factor names of the analyses and the grid. An analysis labels
 // its sources by one-letter names and the grid cuts long names to fit its
-// columns; either keeps the names as entered in FullFactorNames so that the
-// dialogs and the restore can use them.
+// columns.
 
 #include "common/problem/problem.h"
 
+// Every factor name of `design` cut to its first `letters` characters, at
+// the factor's place (1 to NumFactors); the design keeps its names.
+std::array<QString, kFactorSlots> ShortenedFactorNames(const Design& design, int letters);
 // Cuts every factor name to its first `letters` characters, keeping each
 // name as it was in FullFactorNames; NamesShortened is set when some name
 // was longer than that.

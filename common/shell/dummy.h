@@ -5,22 +5,23 @@
 // window pictures, a hidden text box for conversations with the word
 // processor, and the program's icon.
 
+#include "common/shell/programwindow.h"
 #include "platform/commondialog.h"
-
-#include <QWidget>
 
 #include <array>
 
 class QLabel;
 class QLineEdit;
+class Shell;
 
 // The kinds of file the program's dialogs choose.
 enum class FileKind { Data, Word, TransformedValues };
 
-class Dummy : public QWidget {
+class Dummy : public ProgramWindow {
     Q_OBJECT
 public:
-    Dummy();
+    // Loads the window hidden and registers it with `shell`.
+    explicit Dummy(Shell& shell);
 
     CommonDialog CMDialog1;
     QLabel* Picture1;
@@ -34,5 +35,10 @@ public:
     void clearFileNames();
 
 private:
+    void createControls();
+    // The window has no events of its own: it is never shown.
+    void connectEvents() {}
+    void Form_Load();
+
     std::array<CommonDialog, 3> fileDialogs_;
 };

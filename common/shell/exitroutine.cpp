@@ -42,8 +42,8 @@ void ExitProgram(Shell& shell)
     offerToCloseWord(shell);
 
     ProblemFlags& flags = shell.flags;
-    if (!flags.SavePromptAnswered && shell.PromptSaveChanges) {
-        shell.PromptSaveChanges();
+    if (!flags.SavePromptAnswered) {
+        shell.program().PromptSaveChanges();
         if (flags.ExitCancelled) {
             flags.ExitCancelled = false;
             return;
@@ -84,22 +84,18 @@ void ResetProblem(Shell& shell)
     shell.recent.OpenedFromRecent = false;
     flags.GridNeedsReload = false;
     shell.preferences.OutlierCheckSetting = TruthText(shell.preferences.OutlierCheck);
-    if (shell.resetProgramState)
-        shell.resetProgramState();
+    shell.program().resetProgramState();
 
     busyPointer().showDefault();
-    if (flags.ExitRequested && shell.windows.windows().isEmpty()) {
-        if (shell.endProgram)
-            shell.endProgram();
-    }
+    if (flags.ExitRequested && shell.windows.windows().isEmpty())
+        shell.program().endProgram();
 }
 
 bool StartNewProblem(Shell& shell, const std::function<void()>& beforeReset)
 {
     ProblemFlags& flags = shell.flags;
     flags.ExitRequested = false;
-    if (shell.PromptSaveChanges)
-        shell.PromptSaveChanges();
+    shell.program().PromptSaveChanges();
     if (flags.ExitCancelled) {
         flags.ExitCancelled = false;
         return false;

@@ -3,12 +3,7 @@
 #include "common/shell/dummy.h"
 #include "platform/settingsstore.h"
 
-#include <QCoreApplication>
-
-Shell::Shell(ProgramProfile p) : profile(std::move(p))
-{
-    endProgram = [] { QCoreApplication::quit(); };
-}
+Shell::Shell(ProgramProfile p, ShellProgram& program) : profile(std::move(p)), program_(program) {}
 
 Shell::~Shell()
 {
@@ -30,8 +25,7 @@ void Shell::loadDummy()
 {
     if (dummy_)
         return;
-    dummy_ = new Dummy;
-    windows.loaded(dummy_);
+    dummy_ = new Dummy(*this);
 }
 
 QIcon Shell::icon() const

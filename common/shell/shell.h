@@ -2,25 +2,26 @@
 // The application shell of one program run: its profile, the state of every
 // shell concern, the settings store, the loaded windows and the hidden
 // helper window. The program's own state (design, scores, results) lives
-// beside it in the program; the shell reaches it only through the hooks.
+// beside it in the program; the shell reaches it only through the
+// ShellProgram the program implements.
 
 #include "common/shell/dummy.h"
 #include "common/shell/layout.h"
 #include "common/shell/recentfiles.h"
+#include "common/shell/shellprogram.h"
 #include "common/shell/shellstate.h"
 #include "common/shell/windowregistry.h"
 
 #include <QIcon>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class SettingsStore;
 
 class Shell {
 public:
-    explicit Shell(ProgramProfile profile);
+    Shell(ProgramProfile profile, ShellProgram& program);
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -48,17 +49,9 @@ public:
     ProportionalLayout::Design windowDesign(double widthTwips, double heightTwips, bool centred,
                                             QStringList noFont = {}) const;
 
-    // The save question of the data entry windows, run by the exit routine
-    // while no save question has been answered. Until a data entry window
-    // installs it no scores can have been accepted, so there is nothing to
-    // ask.
-    std::function<void()> PromptSaveChanges;
-    // The program's own part of the problem reset: its design, analysis and
-    // result state.
-    std::function<void()> resetProgramState;
-    // Ends the run once the exit routine has unloaded every window; by
-    // default the application's event loop quits.
-    std::function<void()> endProgram;
+    // The program run by this shell: its save question, its part of the
+    // problem reset and the end of the run.
+    ShellProgram& program() const { return program_; }
 
     // Shows `window` in front, loading it anew through `load` when it is
     // not loaded.
@@ -74,6 +67,7 @@ public:
     }
 
 private:
+    ShellProgram& program_;
     std::unique_ptr<SettingsStore> settings_;
     QPointer<Dummy> dummy_;
 };

@@ -32,10 +32,12 @@ QString GenericFactorName(int factor)
            + QStringLiteral("   (Click here to replace this generic factor name)");
 }
 
-StartWindow::StartWindow(Shell& shell, Design& design, const StartWindowOptions& options)
+StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator,
+                         const StartWindowOptions& options)
     : ProgramWindow(shell),
       shell_(shell),
       design_(design),
+      navigator_(navigator),
       options_(options),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())
 {

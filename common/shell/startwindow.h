@@ -9,11 +9,11 @@
 #include "common/shell/labeler.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
+#include "common/shell/startnavigator.h"
 
 #include <QColor>
 
 #include <array>
-#include <functional>
 #include <span>
 
 class QAction;
@@ -112,7 +112,7 @@ public:
     void AboutItem_Click();
 
 protected:
-    StartWindow(Shell& shell, Design& design, const StartWindowOptions& options);
+    StartWindow(Shell& shell, Design& design, StartNavigator& navigator, const StartWindowOptions& options);
 
     // Once the program's menus exist: the window's events are watched and
     // the questions wired, and the window counts as loaded.
@@ -154,8 +154,8 @@ protected:
     // of labels; the confirm button then reads "&Proceed to Data Entry",
     // and the window shows again when the dialog is left.
     void openLevelLabels();
-    // Hands the confirmed design on to the window `show` opens, and hides.
-    void handOver(const std::function<void()>& show);
+    // Hands the confirmed design on to the data entry grid, and hides.
+    void handOver();
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest
     // level count; its level labels when labels are in use and the entry
@@ -174,6 +174,7 @@ protected:
 
     Shell& shell_;
     Design& design_;
+    StartNavigator& navigator_;
     StartWindowOptions options_;
     ProportionalLayout layout_;
 

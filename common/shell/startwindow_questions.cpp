@@ -386,11 +386,11 @@ void StartWindow::openLevelLabels()
     labeler->show();
 }
 
-void StartWindow::handOver(const std::function<void()>& show)
+void StartWindow::handOver()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    show();
+    navigator_.showDataEntry();
     hide();
 }
 

@@ -6,13 +6,19 @@
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/plot/plotnavigator.h"
 #include "common/results/resultsnavigator.h"
+#include "common/shell/startnavigator.h"
 
 namespace brimmeck {
 
-class BrimmeckNavigator : public DataEntryNavigator, public ResultsNavigator, public PlotNavigator {
+class BrimmeckNavigator : public StartNavigator,
+                          public DataEntryNavigator,
+                          public ResultsNavigator,
+                          public PlotNavigator {
 public:
-    // The grid and the analysis windows go to the same start window.
+    // The grid and the analysis windows go to the same start window, the
+    // start and the analysis windows to the same data entry grid.
     using ResultsNavigator::showStartWindow;
+    using ResultsNavigator::showDataEntry;
 
     // Whether the program has the window of the unequal cell sizes road;
     // the commands that lead there are refused or do nothing without it.

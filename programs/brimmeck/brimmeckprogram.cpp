@@ -1,9 +1,12 @@
 #include "programs/brimmeck/brimmeckprogram.h"
 
+#include "common/problem/factornames.h"
 #include "common/shell/startup.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/form1.h"
 #include "programs/brimmeck/twowaypairs.h"
+
+#include <QCoreApplication>
 
 namespace brimmeck {
 
@@ -14,10 +17,24 @@ constexpr int kPlotRevertTopic = 350;
 
 }  // namespace
 
-BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile())
+BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 {
-    shell.resetProgramState = [this] { ResetBrimmeckDesign(*this); };
     plots.RevertHelpTopic = kPlotRevertTopic;
+}
+
+void BrimmeckProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void BrimmeckProgram::resetProgramState()
+{
+    ResetBrimmeckDesign(*this);
+}
+
+void BrimmeckProgram::endProgram()
+{
+    QCoreApplication::quit();
 }
 
 LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices)
@@ -56,12 +73,25 @@ void ResetBrimmeckDesign(BrimmeckProgram& program)
     Design& design = program.problem.design;
     design.ProblemLabel.clear();
     design.NamesShortened = false;
+    program.dataEntry.state.CutFactorNames.reset();
     design.UseLevelLabels = program.shell.preferences.LevelLabelsPreference;
     program.problem.scores.DataTransformed = false;
     const DesignChoices before = program.choices;
     program.choices = DesignChoices{};
     program.choices.PlannedComparisonsMode = before.PlannedComparisonsMode;
     program.choices.TrendTestsMode = before.TrendTestsMode;
+}
+
+std::array<QString, kFactorSlots> DesignationNames(const BrimmeckProgram& program)
+{
+    const std::optional<std::array<QString, kFactorSlots>>& cut = program.dataEntry.state.CutFactorNames;
+    return cut ? *cut : program.problem.design.FactorNames;
+}
+
+std::array<QString, kFactorSlots> SourceLabelNames(const BrimmeckProgram& program)
+{
+    const std::optional<std::array<QString, kFactorSlots>>& cut = program.dataEntry.state.CutFactorNames;
+    return cut ? *cut : ShortenedFactorNames(program.problem.design, 1);
 }
 
 void Main(BrimmeckProgram& program, const QString& programFolder)

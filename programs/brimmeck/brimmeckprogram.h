@@ -53,8 +53,15 @@ private:
     BrimmeckProgram& program_;
 };
 
-struct BrimmeckProgram {
+struct BrimmeckProgram : ShellProgram {
     BrimmeckProgram();
+
+    // The shell's questions to the program: the data entry's save question,
+    // the program's part of the reset, and the end of the application's
+    // event loop.
+    void PromptSaveChanges() override;
+    void resetProgramState() override;
+    void endProgram() override;
 
     Shell shell;
     Problem problem;
@@ -98,6 +105,14 @@ LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices);
 // names, the modes and the analysis choices; the level labels choice taken
 // from the preference. The comparison choices outlive the problem.
 void ResetBrimmeckDesign(BrimmeckProgram& program);
+
+// The names the design window's options give the factors: the names as the
+// data grid showed them cut, when it had to cut them, else the design's.
+std::array<QString, kFactorSlots> DesignationNames(const BrimmeckProgram& program);
+// The names the nesting statements and the table's sources give the
+// factors: the names as the data grid showed them cut, when it had to cut
+// them, else their first letters.
+std::array<QString, kFactorSlots> SourceLabelNames(const BrimmeckProgram& program);
 
 // The program's start-up: the shell's start-up steps, then the start window.
 void Main(BrimmeckProgram& program, const QString& programFolder);

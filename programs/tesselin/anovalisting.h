@@ -6,10 +6,8 @@
 
 namespace tesselin {
 
-// The table listing of the problem in `state`. The nesting statements are
-// rebuilt from the nesting declarations ("<nested> nested under <outer>"),
-// which only the nesting dialog changes, rather than taken from the list of
-// the last selection dialog, which the pair and source selections reuse.
+// The table listing of the problem in `state`: its step heading, its table
+// and the table's legend (TableLegendOf).
 AnovaListing AnovaListingFrom(const EngineState& state);
 
 }  // namespace tesselin

@@ -26,34 +26,17 @@ QString field(const QString& text, qsizetype width)
     return blanks(gap < 1 && !text.isEmpty() ? 1 : gap) + text;
 }
 
-struct LegendEntry {
-    QString name;
-    int levels = 0;
-    bool errorFactor = false;
-    bool notShown = false;
-};
-
-// The factors of the working design as the legends list them. The window
-// lists the full names while the analysis uses one-letter names, else the
-// names in use; the clipboard lists the full name wherever there is one.
-QList<LegendEntry> legendEntries(const EngineState& state, bool windowNames)
+// The legend's factors with the names they are listed by. The window lists
+// the full names while the analysis uses one-letter names, else the names in
+// use; the clipboard lists the full name wherever there is one.
+QList<LegendFactor> listedFactors(const TableLegend& legend, bool windowNames)
 {
-    const Design& d = state.design;
-    const AnalysisSpec& a = state.analysis;
-    const bool markReplicates =
-        IsFactor(a.SubjectsFactor) && IsFactor(a.ReplicatesFactor) && a.AnalysisMode == ErrorTerm::Subjects;
-    QList<LegendEntry> entries;
-    for (int f = 1; f <= d.NumFactors; ++f) {
-        LegendEntry e;
-        const QString& full = d.FullFactorNames[size_t(f)];
+    QList<LegendFactor> entries = legend.factors;
+    for (LegendFactor& e : entries) {
         if (windowNames)
-            e.name = d.NamesShortened ? full : d.FactorNames[size_t(f)];
-        else
-            e.name = full.isEmpty() ? d.FactorNames[size_t(f)] : full;
-        e.levels = d.FactorLevels[size_t(f)];
-        e.errorFactor = f == a.ErrorFactor;
-        e.notShown = markReplicates && f == a.ReplicatesFactor;
-        entries.push_back(e);
+            e.name = legend.namesShortened ? e.fullName : e.name;
+        else if (!e.fullName.isEmpty())
+            e.name = e.fullName;
     }
     return entries;
 }
@@ -61,22 +44,21 @@ QList<LegendEntry> legendEntries(const EngineState& state, bool windowNames)
 // The width the names column is made for: the longest full name while the
 // analysis uses one-letter names, else `shortWidth`; never narrower than the
 // names listed, so that every level count still lines up.
-qsizetype nameWidth(const EngineState& state, const QList<LegendEntry>& entries, qsizetype shortWidth)
+qsizetype nameWidth(const TableLegend& legend, const QList<LegendFactor>& entries, qsizetype shortWidth)
 {
-    const Design& d = state.design;
     qsizetype width = 0;
-    if (d.NamesShortened) {
-        for (int f = 1; f <= d.NumFactors; ++f)
-            width = std::max(width, d.FullFactorNames[size_t(f)].size());
+    if (legend.namesShortened) {
+        for (const LegendFactor& factor : legend.factors)
+            width = std::max(width, factor.fullName.size());
     } else {
         width = shortWidth;
     }
-    for (const LegendEntry& e : entries)
+    for (const LegendFactor& e : entries)
         width = std::max(width, e.name.size());
     return width;
 }
 
-QString notShownMark(const LegendEntry& e)
+QString notShownMark(const LegendFactor& e)
 {
     return e.notShown ? QStringLiteral(" (not shown)") : QString();
 }
@@ -169,12 +151,38 @@ void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree)
                 FormatNumber(shown, results.AnovaDecimals, false));
 }
 
+TableLegend TableLegendOf(const EngineState& state)
+{
+    const Design& d = state.design;
+    const AnalysisSpec& a = state.analysis;
+    const bool markReplicates =
+        IsFactor(a.SubjectsFactor) && IsFactor(a.ReplicatesFactor) && a.AnalysisMode == ErrorTerm::Subjects;
+    TableLegend legend;
+    for (int f = 1; f <= d.NumFactors; ++f) {
+        LegendFactor factor;
+        factor.name = d.FactorNames[size_t(f)];
+        factor.fullName = d.FullFactorNames[size_t(f)];
+        factor.levels = d.FactorLevels[size_t(f)];
+        factor.errorFactor = f == a.ErrorFactor;
+        factor.notShown = markReplicates && f == a.ReplicatesFactor;
+        legend.factors.push_back(factor);
+    }
+    legend.namesShortened = d.NamesShortened;
+    legend.nested = a.IsNested;
+    const NestingState& n = state.nesting;
+    for (int l = 1; l <= n.NestingCount; ++l)
+        legend.nestingStatements << n.NestedFactorNames.value(l) + QStringLiteral(" nested under ")
+                + n.NestingFactorNames.value(l);
+    return legend;
+}
+
 QStringList WindowLegendLines(const EngineState& state)
 {
-    const QList<LegendEntry> entries = legendEntries(state, true);
-    const qsizetype w = nameWidth(state, entries, 2);
+    const TableLegend legend = TableLegendOf(state);
+    const QList<LegendFactor> entries = listedFactors(legend, true);
+    const qsizetype w = nameWidth(legend, entries, 2);
     QStringList lines{QStringLiteral("  Factors")};
-    for (const LegendEntry& e : entries) {
+    for (const LegendFactor& e : entries) {
         const QString name = e.errorFactor ? QStringLiteral("(") + e.name + QStringLiteral(")") : e.name;
         const qsizetype run = (w + 6) + (w - e.name.size()) - (e.errorFactor ? 2 : 0);
         lines << QStringLiteral("  ") + name + blanks(run) + Str(e.levels) + notShownMark(e);
@@ -185,11 +193,12 @@ QStringList WindowLegendLines(const EngineState& state)
 QString AnovaClipboardText(const QString& heading, const EngineState& state,
                            const QStringList& nestingStatements, const TableTextOptions& options)
 {
-    const QList<LegendEntry> entries = legendEntries(state, false);
-    const qsizetype w = nameWidth(state, entries, 1);
+    const TableLegend legend = TableLegendOf(state);
+    const QList<LegendFactor> entries = listedFactors(legend, false);
+    const qsizetype w = nameWidth(legend, entries, 1);
     QString text = QStringLiteral("     ") + heading + QLatin1Char('\r');
     text += QStringLiteral("  Factors\n");
-    for (const LegendEntry& e : entries) {
+    for (const LegendFactor& e : entries) {
         QString line = QStringLiteral("  ") + (e.errorFactor ? QStringLiteral("(") : QStringLiteral(" "))
             + e.name + (e.errorFactor ? QStringLiteral(")") : QString());
         line += blanks(w + 6 - line.size());

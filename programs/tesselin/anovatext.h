@@ -5,6 +5,7 @@
 // all format through here, so a number reads the same wherever it appears.
 
 #include "common/output/printlistings.h"
+#include "common/problem/tablelegend.h"
 #include "programs/tesselin/engine/state.h"
 
 #include <QString>
@@ -53,6 +54,15 @@ QList<QStringList> ShownAnovaTexts(const AnovaGrid& table, int rowCount, const T
 // is rewritten with the table's decimals, so that the total shown as it
 // stands carries them (and so do the copy and the printout).
 void FormatPolynomialTotal(AnovaResults& results, int polynomialDegree);
+
+// The legend of the table in `state`: the factors of the working design
+// with their names in use and full names, level counts, the error factor,
+// the Replicates factor marked not shown in a group analysis with Subjects
+// and Replicates factors, and the nesting statements, rebuilt from the
+// nesting declarations ("<nested> nested under <outer>"), which only the
+// nesting dialog changes, rather than taken from the list of the last
+// selection dialog, which the pair and source selections reuse.
+TableLegend TableLegendOf(const EngineState& state);
 
 // The "Factors" legend of the table window: its heading line and one line
 // per factor of the working design: the name (in parentheses for the error

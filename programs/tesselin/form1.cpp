@@ -54,7 +54,8 @@ StartWindowOptions tesselinStartWindow()
 }  // namespace
 
 Form1::Form1(TesselinProgram& program)
-    : StartWindow(program.shell, program.engine.design, tesselinStartWindow()), program_(program)
+    : StartWindow(program.shell, program.engine.design, program.navigator, tesselinStartWindow()),
+      program_(program)
 {
     createMenus();
     startWatching();

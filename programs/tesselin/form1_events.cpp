@@ -25,14 +25,14 @@ void Form1::Command2_Click()
 {
     busyPointer().showBusy();
     if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
-        return handOver([this] { program_.navigator.showDataEntry(); });
+        return handOver();
     if (!checkFactorNames())
         return;
     program_.engine.analysis.NumSubstantiveFactors = design_.NumFactors;
     program_.engine.analysis.MaxLevels = design_.DesignMaxLevels;
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return openLevelLabels();
-    handOver([this] { program_.navigator.showDataEntry(); });
+    handOver();
 }
 
 void Form1::StartOverButton_Click()

@@ -219,9 +219,12 @@ void Form3::Form_Load()
     const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
     layout_.load(layoutDesign, kPlaces);
 
+    // The options name the factors as the data grid showed them; a cut the
+    // grid made lasts until this load.
     Design& d = engine_.design;
+    std::optional<std::array<QString, kFactorSlots>>& cut = program_.dataEntry.state.CutFactorNames;
     for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
-        const QString& name = d.FactorNames[size_t(f)];
+        const QString& name = cut ? (*cut)[size_t(f)] : d.FactorNames[size_t(f)];
         QRadioButton* button = Designate[size_t(f - 1)];
         button->setText(name.size() <= 8 ? name : name.left(3));
         button->show();
@@ -240,6 +243,7 @@ void Form3::Form_Load()
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
     RestoreFactorNames(d);
+    cut.reset();
     recordResidualPlaces();
 }
 

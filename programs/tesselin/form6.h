@@ -8,6 +8,7 @@
 #include "common/shell/programwindow.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <vector>
 
@@ -142,6 +143,8 @@ private:
     QString keptLabel_;
     bool labelKept_ = false;
     bool shownSmallFs_ = false;  // the F preference the table was last shown with
+    // The legend Label2 shows, line by line; Word writes the same lines.
+    QStringList legendLines_;
 };
 
 // Shows the table of the last analysis in a newly loaded table window (one

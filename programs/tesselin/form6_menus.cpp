@@ -116,7 +116,7 @@ void Form6::ExistingWinword_Click()
 
 // The table as the window shows it: the engine's table in the texts the
 // grid was filled with, the heading (the designed caption "Label1" when
-// there is none) and the legend.
+// there is none) and the legend's lines as the window made them.
 AnovaTableView Form6::tableView() const
 {
     AnovaTableView view;
@@ -124,7 +124,7 @@ AnovaTableView Form6::tableView() const
     view.Grid2.cells = ShownAnovaTexts(r.AnovaTable, r.AnovaRowCount, TableOptionsFor(engine_, shownSmallFs_));
     if (const QString shown = heading(); !shown.isEmpty())
         view.Label1Caption = shown;
-    view.Label2Caption = Label2->text();
+    view.Label2Caption = legendLines_.join(QLatin1Char('\n'));
     view.NumScores = engine_.design.NumScores;
     return view;
 }

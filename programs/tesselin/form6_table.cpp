@@ -26,10 +26,11 @@ void Form6::showLegend(bool withNesting)
     if (withNesting && engine_.analysis.IsNested)
         for (int i = 1; i <= shell_.results.NumSelectedItems; ++i)
             lines << windows_.SelectedItems.value(i);
-    Label2->setText(lines.join(QLatin1Char('\n')));
+    legendLines_ = lines;
+    Label2->setText(legendLines_.join(QLatin1Char('\n')));
     Label2->show();
     LegendLineHeight = QFontMetrics(Label2->font()).height();
-    LegendHeight = int(std::lround((lines.size() + 1.5) * LegendLineHeight));
+    LegendHeight = int(std::lround((legendLines_.size() + 1.5) * LegendLineHeight));
 }
 
 void Form6::fillTable()

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/graphcontrol.h"
 #include "platform/helpwindow.h"
+#include "programs/tesselin/tesselinnavigator.h"
 
 #include <QAction>
 #include <QEvent>
@@ -80,9 +81,10 @@ std::vector<GraphPoint> AverageTiedValues(const std::vector<double>& original,
     return points;
 }
 
-KelvornGraph::KelvornGraph(Shell& shell, TransformationGraphContent content)
+KelvornGraph::KelvornGraph(Shell& shell, TesselinNavigator& navigator, TransformationGraphContent content)
     : ProgramWindow(shell),
       shell_(shell),
+      navigator_(navigator),
       content_(std::move(content)),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())
 {
@@ -277,10 +279,17 @@ void KelvornGraph::notiesitem_Click()
 void KelvornGraph::ReturnButton_Click()
 {
     shell_.layout.UIFontName = savedFontName_;
-    const std::function<void()> back = content_.returnTo;
+    const GraphReturn back = content_.returnTo;
+    TesselinNavigator& navigator = navigator_;
     shell_.windows.unload(this);
-    if (back)
-        back();
+    switch (back) {
+    case GraphReturn::TableWindow:
+        navigator.showTableWindow();
+        break;
+    case GraphReturn::MonanovaWindow:
+        navigator.showMonanova();
+        break;
+    }
 }
 
 void KelvornGraph::Chart1_MouseUp(int button)
@@ -300,11 +309,11 @@ bool KelvornGraph::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-KelvornGraph* ShowKelvornGraph(Shell& shell, TransformationGraphContent content)
+KelvornGraph* ShowKelvornGraph(Shell& shell, TesselinNavigator& navigator, TransformationGraphContent content)
 {
     if (KelvornGraph* loaded = shell.windows.find<KelvornGraph>())
         shell.windows.unload(loaded);
-    auto* window = new KelvornGraph(shell, std::move(content));
+    auto* window = new KelvornGraph(shell, navigator, std::move(content));
     window->show();
     window->raise();
     window->activateWindow();

@@ -13,7 +13,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class GraphControl;
@@ -25,6 +24,14 @@ class QPushButton;
 class Shell;
 
 namespace tesselin {
+
+class TesselinNavigator;
+
+// The window the graph's Return shows again.
+enum class GraphReturn {
+    TableWindow,     // after the polynomial transformation
+    MonanovaWindow,  // after the monotone transformation
+};
 
 // What the graph shows and writes. The two vectors hold the same scores in
 // the same order.
@@ -42,8 +49,8 @@ struct TransformationGraphContent {
     // From the second subject on, the values can be appended to the
     // clipboard's earlier ones.
     int CurrentSubject = 1;
-    // Shows again the window the graph was opened from.
-    std::function<void()> returnTo;
+    // The window the graph was opened from, shown again on Return.
+    GraphReturn returnTo = GraphReturn::TableWindow;
 };
 
 // One point of the graph: an original score and its transformed score.
@@ -60,7 +67,7 @@ std::vector<GraphPoint> AverageTiedValues(const std::vector<double>& original,
 class KelvornGraph : public ProgramWindow {
     Q_OBJECT
 public:
-    KelvornGraph(Shell& shell, TransformationGraphContent content);
+    KelvornGraph(Shell& shell, TesselinNavigator& navigator, TransformationGraphContent content);
     ~KelvornGraph() override;
 
     // Controls, in the order of the designed positions.
@@ -166,6 +173,7 @@ private:
     void printValues();
 
     Shell& shell_;
+    TesselinNavigator& navigator_;
     TransformationGraphContent content_;
     ProportionalLayout layout_;
     std::vector<GraphPoint> chartPoints_;
@@ -173,7 +181,7 @@ private:
 };
 
 // Loads the window afresh (one loaded before is unloaded) and shows it
-// without waiting.
-KelvornGraph* ShowKelvornGraph(Shell& shell, TransformationGraphContent content);
+// without waiting; its Return goes back through `navigator`.
+KelvornGraph* ShowKelvornGraph(Shell& shell, TesselinNavigator& navigator, TransformationGraphContent content);
 
 }  // namespace tesselin

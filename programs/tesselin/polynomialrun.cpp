@@ -120,7 +120,7 @@ void setGraphScores(TransformationGraphContent& content, const EngineState& engi
 
 }  // namespace
 
-TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo)
+TransformationGraphContent PolynomialGraphContent(const EngineState& engine)
 {
     const TransformationState& t = engine.transform;
     TransformationGraphContent content;
@@ -130,11 +130,11 @@ TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std
     content.TransformedUsing = QStringLiteral("   Transformed using Kelvorn, Polynomial of Degree") + Str(t.PolynomialDegree);
     content.ValuesExtension = TransformedValuesExtension(true, false, t.PolynomialDegree);
     setGraphScores(content, engine);
-    content.returnTo = std::move(returnTo);
+    content.returnTo = GraphReturn::TableWindow;
     return content;
 }
 
-TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::function<void()> returnTo)
+TransformationGraphContent MonotoneGraphContent(const EngineState& engine)
 {
     const TransformationState& t = engine.transform;
     TransformationGraphContent content;
@@ -147,7 +147,7 @@ TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::
     // graph shows each distinct score at the mean of its transformed values.
     content.AverageTies = t.TieApproach == stats::TieApproach::Primary;
     setGraphScores(content, engine);
-    content.returnTo = std::move(returnTo);
+    content.returnTo = GraphReturn::MonanovaWindow;
     return content;
 }
 

@@ -6,8 +6,6 @@
 
 #include "programs/tesselin/kelvorngraph.h"
 
-#include <functional>
-
 namespace tesselin {
 
 struct EngineState;
@@ -29,12 +27,12 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows);
 // What the transformation graph shows after the polynomial transformation:
 // the scores of the analysis on show before and after it, the degree in the
 // title and the values' extension, the problem label with its subject or
-// group suffix. `returnTo` shows the table window again.
-TransformationGraphContent PolynomialGraphContent(const EngineState& engine, std::function<void()> returnTo);
+// group suffix. Its Return shows the table window again.
+TransformationGraphContent PolynomialGraphContent(const EngineState& engine);
 // The same after the monotone transformation: its stress in the title, the
 // run's subject or group label, tied scores averaged under the primary
-// approach. `returnTo` shows the MONANOVA window again.
-TransformationGraphContent MonotoneGraphContent(const EngineState& engine, std::function<void()> returnTo);
+// approach. Its Return shows the MONANOVA window again.
+TransformationGraphContent MonotoneGraphContent(const EngineState& engine);
 
 // After the user stopped an analysis of transformed scores at one of its
 // questions: the table window closed, the whole design and the original

@@ -6,13 +6,19 @@
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/plot/plotnavigator.h"
 #include "common/results/resultsnavigator.h"
+#include "common/shell/startnavigator.h"
 
 namespace tesselin {
 
-class TesselinNavigator : public DataEntryNavigator, public ResultsNavigator, public PlotNavigator {
+class TesselinNavigator : public StartNavigator,
+                          public DataEntryNavigator,
+                          public ResultsNavigator,
+                          public PlotNavigator {
 public:
-    // The grid and the analysis windows go to the same start window.
+    // The grid and the analysis windows go to the same start window, the
+    // start and the analysis windows to the same data entry grid.
     using ResultsNavigator::showStartWindow;
+    using ResultsNavigator::showDataEntry;
 
     // The scale values window, in the mode ShowCoefficients chose.
     virtual void showScaleValues() = 0;

@@ -4,11 +4,28 @@
 #include "common/shell/startup.h"
 #include "programs/tesselin/form1.h"
 
+#include <QCoreApplication>
+
 namespace tesselin {
 
-TesselinProgram::TesselinProgram() : shell(TesselinProfile())
+TesselinProgram::TesselinProgram() : shell(TesselinProfile(), *this)
 {
-    shell.resetProgramState = [this] { ResetTesselinAnalysis(engine, shell.preferences); };
+}
+
+void TesselinProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void TesselinProgram::resetProgramState()
+{
+    ResetTesselinAnalysis(engine, shell.preferences);
+    dataEntry.state.CutFactorNames.reset();
+}
+
+void TesselinProgram::endProgram()
+{
+    QCoreApplication::quit();
 }
 
 ProgramProfile TesselinProfile()

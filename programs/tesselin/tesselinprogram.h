@@ -50,8 +50,15 @@ private:
     TesselinProgram& program_;
 };
 
-struct TesselinProgram {
+struct TesselinProgram : ShellProgram {
     TesselinProgram();
+
+    // The shell's questions to the program: the data entry's save question,
+    // the program's part of the reset, and the end of the application's
+    // event loop.
+    void PromptSaveChanges() override;
+    void resetProgramState() override;
+    void endProgram() override;
 
     Shell shell;
     EngineState engine;

@@ -125,9 +125,9 @@ void TesselinWiring::showKelvornGraph()
 {
     const EngineState& engine = program_.engine;
     if (engine.transform.KelvornActive)
-        ShowKelvornGraph(program_.shell, PolynomialGraphContent(engine, [this] { showTableWindow(); }));
+        ShowKelvornGraph(program_.shell, *this, PolynomialGraphContent(engine));
     else
-        ShowKelvornGraph(program_.shell, MonotoneGraphContent(engine, [this] { showMonanova(); }));
+        ShowKelvornGraph(program_.shell, *this, MonotoneGraphContent(engine));
 }
 
 void TesselinWiring::runPolynomialTransformation()

@@ -149,9 +149,10 @@ void Form3::Form_Load()
     choices_.MeansWindowVisited = false;
     calculateWidth_ = Calculate->width();
     Frame2->setTitle(QStringLiteral("Designate the Replicates Factor:"));
+    const std::array<QString, kFactorSlots> names = DesignationNames(program_);
     for (int i = 1; i <= design_.NumFactors && i <= int(Designate.size()); ++i) {
         QRadioButton* option = Designate[size_t(i - 1)];
-        option->setText(DesignationCaption(design_.FactorNames[size_t(i)]));
+        option->setText(DesignationCaption(names[size_t(i)]));
         option->setVisible(true);
         DeselectOption(option);
     }

@@ -71,7 +71,6 @@ private:
     void loadSimpleEffects();
     void turnOn(QRadioButton* option);
     void designationsOff();
-    void shortenNames();
     // Runs the analysis of the accepted scores and shows its table.
     void prepareTable();
     void nestingReturned(bool accepted);

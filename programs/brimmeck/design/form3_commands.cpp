@@ -4,7 +4,6 @@
 
 #include "programs/brimmeck/design/form3.h"
 
-#include "common/problem/factornames.h"
 #include "common/problem/problem.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/labeler.h"
@@ -82,18 +81,9 @@ void Form3::Structype_Click(int index)
     designationsOff();
 }
 
-// The names shortened to their first letters for the table's source
-// labels, the full names kept; done once a problem.
-void Form3::shortenNames()
-{
-    if (!design_.NamesShortened)
-        ShortenFactorNames(design_, 1);
-}
-
 void Form3::NestButton_Click()
 {
     SimpleButton->setEnabled(false);
-    shortenNames();
     choices_.Nestings.clear();
     hide();
     auto* dialog = new NestSel(program_);
@@ -164,11 +154,11 @@ void Form3::Calculate_Click()
 // back to the data grid.
 void Form3::prepareTable()
 {
-    shortenNames();
+    const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
     BrimmeckRequest request;
     for (int f = 1; f <= design_.NumFactors; ++f) {
         request.levels.push_back(design_.FactorLevels[size_t(f)]);
-        request.names << design_.FactorNames[size_t(f)];
+        request.names << names[size_t(f)];
     }
     request.anovaType = choices_.AnovaType;
     request.designatedFactor = choices_.AnovaType == AnovaKind::NoFRatios ? 0 : choices_.DesignatedFactor;

@@ -44,13 +44,15 @@ NestSel::NestSel(BrimmeckProgram& program)
 // One statement for every factor i nested under a factor k, except: the
 // designated factor is never one others are nested under; the Replicates
 // factor is never nested; with unequal group sizes only the Subjects
-// factor is nested.
+// factor is nested. The statements name the factors as the table's sources
+// do (SourceLabelNames).
 void NestSel::Form_Load()
 {
     loadLayout();
     DesignChoices& choices = program_.choices;
     choices.SelectionAccepted = true;
     const Design& design = program_.problem.design;
+    const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
     const int designated = choices.DesignatedFactor;
     for (int i = 1; i <= design.NumFactors; ++i) {
         if (choices.groupSizeMode() && i != designated)
@@ -60,9 +62,8 @@ void NestSel::Form_Load()
         for (int k = 1; k <= design.NumFactors; ++k) {
             if (k == designated || k == i)
                 continue;
-            auto* item = new QListWidgetItem(design.FactorNames[size_t(i)]
-                                                 + QStringLiteral(" nested under ")
-                                                 + design.FactorNames[size_t(k)],
+            auto* item = new QListWidgetItem(names[size_t(i)] + QStringLiteral(" nested under ")
+                                                 + names[size_t(k)],
                                              List1);
             item->setData(kNestedRole, i);
             item->setData(kNestingRole, k);
@@ -74,7 +75,6 @@ void NestSel::Form_Load()
 void NestSel::OKButton_Click()
 {
     DesignChoices& choices = program_.choices;
-    const Design& design = program_.problem.design;
     choices.SelectedPairs.clear();
     choices.NestedStructureChosen = false;
     std::vector<NestingStatement> selected;
@@ -91,7 +91,7 @@ void NestSel::OKButton_Click()
         return;
     }
     QStringList names;
-    for (const QString& name : design.FactorNames)
+    for (const QString& name : SourceLabelNames(program_))
         names << name;
     const NestingClosure closure = CloseNestings(selected, names);
     if (closure.outcome != NestingClosure::Outcome::Closed) {

@@ -65,7 +65,7 @@ QAction* item(QMenu* menu, const QString& caption, const QKeySequence& shortcut 
 }  // namespace
 
 Form1::Form1(BrimmeckProgram& program)
-    : StartWindow(program.shell, program.problem.design, brimmeckStartWindow()),
+    : StartWindow(program.shell, program.problem.design, program.navigator, brimmeckStartWindow()),
       program_(program),
       choices_(program.choices)
 {

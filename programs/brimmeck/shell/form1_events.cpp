@@ -65,7 +65,7 @@ void Form1::Command2_Click()
 {
     busyPointer().showBusy();
     if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
-        return handOver([this] { program_.navigator.showDataEntry(); });
+        return handOver();
     choices_.IsNestedFactor = {};
     if (!checkFactorNames())
         return;
@@ -78,7 +78,7 @@ void Form1::Command2_Click()
     }
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return openLevelLabels();
-    handOver([this] { program_.navigator.showDataEntry(); });
+    handOver();
 }
 
 

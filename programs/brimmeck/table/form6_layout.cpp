@@ -41,9 +41,7 @@ QString blanks(qsizetype count)
 void Form6::setLegend()
 {
     const Design& d = program_.problem.design;
-    auto nameOf = [&](int f) {
-        return d.NamesShortened ? d.FullFactorNames[size_t(f)] : d.FactorNames[size_t(f)];
-    };
+    auto nameOf = [&](int f) { return d.FactorNames[size_t(f)]; };
     qsizetype n = 0;
     for (int f = 1; f <= d.NumFactors; ++f)
         n = std::max(n, nameOf(f).size());

@@ -39,16 +39,23 @@ AnovaListing Form6::listing() const
     t.AnovaTable = table_.grid;
     t.AnovaRowCount = table_.rows;
     t.AnovaDecimals = table_.decimals;
-    t.NumFactors = d.NumFactors;
-    t.FactorNames = d.FactorNames;
-    if (d.NamesShortened)
-        t.FullFactorNames = d.FullFactorNames;
-    t.FactorLevels = d.FactorLevels;
-    t.NamesShortened = d.NamesShortened;
-    t.ErrorFactor = choices_.DesignatedFactor;
-    t.IsNested = choices_.NestingSpecified;
-    if (t.IsNested)
-        t.NestingStatements = choices_.SelectedPairs;
+    // The sources carry the analysis's short names; the legend lists the
+    // names as entered when they differ.
+    const std::array<QString, kFactorSlots> shortNames = SourceLabelNames(program_);
+    for (int f = 1; f <= d.NumFactors; ++f)
+        t.legend.namesShortened = t.legend.namesShortened || shortNames[size_t(f)] != d.FactorNames[size_t(f)];
+    for (int f = 1; f <= d.NumFactors; ++f) {
+        LegendFactor factor;
+        factor.name = shortNames[size_t(f)];
+        if (t.legend.namesShortened)
+            factor.fullName = d.FactorNames[size_t(f)];
+        factor.levels = d.FactorLevels[size_t(f)];
+        factor.errorFactor = f == choices_.DesignatedFactor;
+        t.legend.factors.append(factor);
+    }
+    t.legend.nested = choices_.NestingSpecified;
+    if (t.legend.nested)
+        t.legend.nestingStatements = choices_.SelectedPairs;
     t.EffectSizeColumns = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
     t.Fractions = FractionForm::NoLeadingZero;
     return t;

@@ -24,11 +24,12 @@ ProgramProfile testProfile()
 
 }  // namespace
 
-DataGridTest::DataGridTest() : shell(testProfile()), dataEntry(shell, problem, analysis, navigator)
+DataGridTest::DataGridTest()
+    : shell(testProfile(), program), dataEntry(shell, problem, analysis, navigator)
 {
     setDecimalSeparator(QLatin1Char('.'));
     shell.loadDummy();
-    shell.endProgram = [] {};
+    program.saveQuestion = [this] { dataEntry.PromptSaveChanges(); };
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
     navigator.designRecord = [this] {
         RecentFile record;

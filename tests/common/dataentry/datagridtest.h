@@ -14,6 +14,7 @@
 #include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ protected:
     SettingsSandbox sandbox;
     QTemporaryDir files;
     ScriptedPrompter prompts;
+    TestShellProgram program;
     Shell shell;
     Problem problem;
     FakeAnalysis analysis{problem};

@@ -28,13 +28,8 @@ inline AnovaListing sizeColorListing()
     setRow(t.AnovaTable, 6, {"Total", "8", "39.504", "", "", ""});
     t.AnovaRowCount = 6;
     t.AnovaDecimals = 2;
-    t.NumFactors = 3;
-    t.FactorNames = {QString(), "S", "C", "U"};
-    t.FullFactorNames = {QString(), "Size", "Color", "Subjects"};
-    t.FactorLevels = {0, 3, 2, 4};
-    t.NamesShortened = true;
-    t.ErrorFactor = 3;
-    t.SubjectsFactor = 3;
+    t.legend.factors = {{"S", "Size", 3}, {"C", "Color", 2}, {"U", "Subjects", 4, true}};
+    t.legend.namesShortened = true;
     return t;
 }
 

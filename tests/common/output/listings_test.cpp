@@ -80,10 +80,7 @@ TEST(AnovaListing, PrintsTinySumsAsZeroAndTheProportionOfVarianceAsItStands)
     setRow(t.AnovaTable, 5, {"", "", "", "", "", ""});
     setRow(t.AnovaTable, 6, {"Var. Prop.", "", "0.8523", "", "", ""});
     t.AnovaRowCount = 6;
-    t.NumFactors = 2;
-    t.FactorNames = {QString(), "A", "R"};
-    t.FactorLevels = {0, 2, 3};
-    t.ErrorFactor = 2;
+    t.legend.factors = {{"A", "", 2}, {"R", "", 3, true}};
     const QStringList expected = {
         "  Factors",
         "   A" + b(3) + " 2",
@@ -102,23 +99,19 @@ TEST(AnovaListing, PrintsTinySumsAsZeroAndTheProportionOfVarianceAsItStands)
 TEST(AnovaListing, LegendLinesFollowTheDesign)
 {
     struct Case {
-        int subjects, replicates;
-        bool subjectsErrors;
+        bool notShown;  // the second factor marked as not shown
         bool nested;
         QStringList statements;
         QStringList legend;  // the lines after "  Factors", up to the empty line
         const char* source;
     };
     const Case cases[] = {
-        {1, 2, true, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
-         "Subjects and Replicates with Subjects error terms: Replicates not shown"},
-        {1, 2, false, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
-         "Replicates error terms: Replicates shown"},
-        {kNoFactor, 2, true, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
-         "no Subjects factor: Replicates shown"},
-        {1, 2, false, true, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2", " R nested under S"},
+        {true, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
+         "a factor not shown is marked after its level count"},
+        {false, false, {}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"}, "a factor shown is not marked"},
+        {false, true, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2", " R nested under S"},
          "a nested design lists its nesting statements"},
-        {1, 2, false, false, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+        {false, false, {"R nested under S"}, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
          "statements are listed only for a nested design"},
     };
     for (const Case& c : cases) {
@@ -127,15 +120,9 @@ TEST(AnovaListing, LegendLinesFollowTheDesign)
         t.AnovaTable.recreate(2);
         setRow(t.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
         t.AnovaRowCount = 1;
-        t.NumFactors = 2;
-        t.FactorNames = {QString(), "S", "R"};
-        t.FactorLevels = {0, 4, 2};
-        t.ErrorFactor = 1;
-        t.SubjectsFactor = c.subjects;
-        t.ReplicatesFactor = c.replicates;
-        t.SubjectsErrorTerms = c.subjectsErrors;
-        t.IsNested = c.nested;
-        t.NestingStatements = c.statements;
+        t.legend.factors = {{"S", "", 4, true}, {"R", "", 2, false, c.notShown}};
+        t.legend.nested = c.nested;
+        t.legend.nestingStatements = c.statements;
         const QStringList lines = withoutMarks(tableLines(t));
         ASSERT_GE(lines.size(), c.legend.size() + 2);
         EXPECT_EQ(lines.first(), "  Factors");  // no label: no label line, no empty line
@@ -252,9 +239,7 @@ TEST(AnovaListing, EffectSizeColumnsAreListedAsShown)
     AnovaListing listing;
     listing.AnovaTable = t;
     listing.AnovaRowCount = 2;
-    listing.NumFactors = 1;
-    listing.FactorNames = {QString(), "A"};
-    listing.FactorLevels = {0, 2};
+    listing.legend.factors = {{"A", "", 2}};
     listing.EffectSizeColumns = true;
     const QStringList lines = withoutMarks(tableLines(listing));
     ASSERT_FALSE(lines.isEmpty());

@@ -16,6 +16,7 @@
 #include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -46,7 +47,6 @@ protected:
     {
         setDecimalSeparator(QLatin1Char('.'));
         shell.loadDummy();
-        shell.endProgram = [] {};
         Design& d = problem.design;
         d.NumFactors = kFactors;
         d.NumScores = d.DesignScoreCount = kScores;
@@ -78,7 +78,8 @@ protected:
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
-    Shell shell{toyProfile()};
+    TestShellProgram program;
+    Shell shell{toyProfile(), program};
     Problem problem;
     FakeAnalysis analysis{problem};
     RecordingNavigator navigator;

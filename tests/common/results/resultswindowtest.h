@@ -14,6 +14,7 @@
 #include "tests/support/fakeanalysis.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -27,7 +28,6 @@ protected:
     ResultsWindowTest()
     {
         shell.loadDummy();
-        shell.endProgram = [this] { ended = true; };
     }
     ~ResultsWindowTest() override
     {
@@ -67,10 +67,11 @@ protected:
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
-    Shell shell{profile()};
+    bool ended = false;
+    TestShellProgram program{&ended};
+    Shell shell{profile(), program};
     Problem problem;
     FakeAnalysis analysis{problem};
     RecordingNavigator navigator;
     AnalysisWindows windows{shell, problem, analysis, navigator};
-    bool ended = false;
 };

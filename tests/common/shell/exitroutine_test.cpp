@@ -7,6 +7,7 @@
 #include "platform/scriptedprompter.h"
 #include "platform/wordstandin.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,6 @@ protected:
     ExitTest()
     {
         shell.loadDummy();
-        shell.endProgram = [this] { ended = true; };
         for (const char* name : {"first", "second", "third"}) {
             auto* w = new NotingWindow(QLatin1String(name), unloaded);
             shell.windows.loaded(w);
@@ -54,7 +54,7 @@ protected:
     void installSaveQuestion()
     {
         shell.flags.NoDataAccepted = false;
-        shell.PromptSaveChanges = [this] {
+        program.saveQuestion = [this] {
             ++saveQuestions;
             const int answer = prompter().MsgBox(QStringLiteral("Save?"), MsgBoxStyle::YesNoCancel,
                                                  QStringLiteral("Exit"));
@@ -69,7 +69,8 @@ protected:
     ScriptedPrompter prompts;
     QStringList unloaded;
     bool ended = false;
-    Shell shell{testProfile()};
+    TestShellProgram program{&ended};
+    Shell shell{testProfile(), program};
     int saveQuestions = 0;
 };
 
@@ -103,7 +104,7 @@ TEST_F(ExitTest, TheResetClearsTheProblemsState)
     shell.preferences.OutlierCheck = false;
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
     bool programPart = false;
-    shell.resetProgramState = [&] { programPart = true; };
+    program.reset = [&] { programPart = true; };
     ResetProblem(shell);
     EXPECT_FALSE(shell.flags.DataFromFile);
     EXPECT_EQ(shell.flags.DataFilePath, QString());
@@ -146,7 +147,7 @@ TEST_F(ExitTest, EveryProblemWithUnsavedDataIsAskedAboutAgain)
     installSaveQuestion();
     prompts.answer(MsgBoxAnswer::No);  // at a restart: throw the data away
     shell.flags.ExitRequested = false;
-    shell.PromptSaveChanges();
+    shell.program().PromptSaveChanges();
     ResetProblem(shell);
     // The next problem gets data again; the exit must ask once more.
     prompts.answer(MsgBoxAnswer::Cancel);
@@ -172,9 +173,9 @@ TEST_F(ExitTest, WordIsOfferedToCloseOnlyForItsOlderVersionsWithADocumentOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         ScriptedPrompter local;
-        Shell s(testProfile());
+        TestShellProgram quiet;
+        Shell s(testProfile(), quiet);
         s.loadDummy();
-        s.endProgram = [] {};
         s.system.WordVersion = c.version;
         s.system.WordDocument = c.document ? QStringLiteral("/docs/results.docx") : QString();
         setWordSessionOpen(c.session);

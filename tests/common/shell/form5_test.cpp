@@ -3,6 +3,7 @@
 #include "common/shell/shell.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,18 @@ protected:
     AboutTest()
     {
         shell.loadDummy();
-        shell.endProgram = [this] { ended = true; };
     }
     ~AboutTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     bool ended = false;
+    TestShellProgram program{&ended};
     Shell shell{ProgramProfile{QStringLiteral("Testprog"), QStringLiteral("Testprog_Setup"),
                                QStringLiteral("Testprog.html"),
                                QStringLiteral("About Functional Measurement"),
-                               QStringLiteral("Version 3.0.0"), QStringLiteral("The Suite"), 16352}};
+                               QStringLiteral("Version 3.0.0"), QStringLiteral("The Suite"), 16352},
+                program};
 };
 
 QStringList labelTexts(const Form5* box)

@@ -4,6 +4,7 @@
 #include "platform/helpwindow.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,6 @@ protected:
     ProgramWindowTest()
     {
         shell.loadDummy();
-        shell.endProgram = [this] { ended = true; };
     }
     ~ProgramWindowTest() override
     {
@@ -80,9 +80,11 @@ protected:
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     bool ended = false;
+    TestShellProgram program{&ended};
     Shell shell{ProgramProfile{QStringLiteral("Testprog"), QStringLiteral("Testprog_Setup"),
                                QStringLiteral("Testprog.html"), QStringLiteral("About Testprog"),
-                               QStringLiteral("Version 1.0"), QStringLiteral("The Suite"), 16352}};
+                               QStringLiteral("Version 1.0"), QStringLiteral("The Suite"), 16352},
+                program};
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/basic.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,10 @@ TEST(ShowPrinterSetup, ACancelIsSilent)
     ScriptedPrompter prompts;
     prompts.answerPrinter(false);
     prompts.answerPrinter(true);
+    TestShellProgram program;
     Shell shell(ProgramProfile{QStringLiteral("Testprog"), QStringLiteral("Testprog_Setup"), {},
-                               {}, {}, {}, 16352});
+                               {}, {}, {}, 16352},
+                program);
     shell.loadDummy();
     ShowPrinterSetup(shell);
     ShowPrinterSetup(shell);

@@ -31,6 +31,17 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Brimmeck as a window test runs it: the end of the run is noted in
+// `ended` instead of quitting the event loop.
+class TestedBrimmeck : public brimmeck::BrimmeckProgram {
+public:
+    explicit TestedBrimmeck(bool& ended) : ended_(ended) {}
+    void endProgram() override { ended_ = true; }
+
+private:
+    bool& ended_;
+};
+
 class BrimmeckTest : public ::testing::Test {
 protected:
     ~BrimmeckTest() override
@@ -43,8 +54,7 @@ protected:
     brimmeck::Form1* start()
     {
         store_.reset();  // what the test wrote is on disk for the program to read
-        program = std::make_unique<brimmeck::BrimmeckProgram>();
-        program->shell.endProgram = [this] { ended = true; };
+        program = std::make_unique<TestedBrimmeck>(ended);
         brimmeck::Main(*program, QCoreApplication::applicationDirPath());
         form = program->form1;
         startwindowdriver::Settle();
@@ -156,7 +166,7 @@ protected:
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<brimmeck::BrimmeckProgram> program;
+    std::unique_ptr<TestedBrimmeck> program;
     brimmeck::Form1* form = nullptr;
     bool ended = false;
 };

@@ -512,6 +512,12 @@ TEST_F(LabelsTwoWayTest, ASinglePairLeftToListIsShownWithoutAskingForTheYAxis)
     // listed.
     enterData({2, 2, 3, 2}, {"Age", "Block", "Cues", "Dose"});
     nest(3, {"Dos nested under Age", "Dos nested under Blo"});
+    // The statements name the factors as the narrow grid showed them; the
+    // design keeps the names as entered.
+    const Design& d = program->problem.design;
+    EXPECT_EQ((QStringList{d.FactorNames[1], d.FactorNames[2], d.FactorNames[3], d.FactorNames[4]}),
+              (QStringList{"Age", "Block", "Cues", "Dose"}));
+    EXPECT_FALSE(d.NamesShortened);
     bool asked = false;
     whenShown<PairsSel>([&asked](PairsSel* dialog) {
         asked = true;

@@ -158,8 +158,14 @@ TEST_F(NestingDialogTest, ListsTheStatementsWithoutTheReplicatesFactorAndStoresT
     EXPECT_TRUE(choices().IsNestedFactor[2]);
     EXPECT_EQ(choices().NumNestedFactors, 1);
     EXPECT_TRUE(choices().NestedStructureChosen);
-    EXPECT_EQ(program->problem.design.FactorNames[1], "A");
-    EXPECT_EQ(program->problem.design.FullFactorNames[1], "Age");
+    // The statements name the factors by their first letters; the design
+    // keeps the names as entered.
+    EXPECT_EQ(choices().SelectedPairs, QStringList{"B nested under A"});
+    const Design& names = program->problem.design;
+    EXPECT_EQ(names.FactorNames[1], "Age");
+    EXPECT_EQ(names.FactorNames[2], "Block");
+    EXPECT_EQ(names.FactorNames[3], "Cases");
+    EXPECT_FALSE(names.NamesShortened);
 }
 
 TEST_F(NestingDialogTest, CancelMakesTheDesignCrossedAgain)

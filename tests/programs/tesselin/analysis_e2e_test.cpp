@@ -407,3 +407,21 @@ TEST_F(AnalysisEndToEnd, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
     EXPECT_EQ(form3->Designate[3]->text(), QStringLiteral("Trials"));
     EXPECT_TRUE(form3->Designate[2]->isEnabled());
 }
+
+// Four long names do not fit the grid on this screen: the grid shows them
+// cut to three letters, and so do the design window's options, while the
+// design keeps the names as entered.
+TEST_F(AnalysisEndToEnd, NamesCutByANarrowGridNameTheDesignOptionsAndStayWholeInTheDesign)
+{
+    const QStringList names{"Dosage", "Weekday", "Subjects", "Replicates"};
+    enterDesign(QStringLiteral("Exp"), {2, 2, 2, 2}, names);
+    const QStringList cut{"Dos", "Wee", "Sub", "Rep"};
+    for (int f = 1; f <= 4; ++f)
+        EXPECT_EQ(grid->Grid1->TextMatrix(0, 2 * (f - 1)), cut[f - 1]);
+    enterScores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    for (int f = 1; f <= 4; ++f) {
+        EXPECT_EQ(form3->Designate[size_t(f - 1)]->text(), cut[f - 1]);
+        EXPECT_EQ(design().FactorNames[size_t(f)], names[f - 1]);
+    }
+    EXPECT_FALSE(design().NamesShortened);
+}

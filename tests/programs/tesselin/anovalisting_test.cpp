@@ -57,11 +57,52 @@ TEST(AnovaListingFrom, TakesTheTableAndDesignOfTheProblem)
     EXPECT_EQ(t.AnovaRowCount, 2);
     EXPECT_EQ(t.AnovaDecimals, 3);
     EXPECT_EQ(t.AnovaTable.text(AnovaGrid::MS, 2), "3");
-    EXPECT_EQ(t.FactorLevels[1], 3);
-    EXPECT_EQ(t.ErrorFactor, 2);
-    EXPECT_TRUE(t.IsNested);
-    EXPECT_EQ(t.NestingStatements, QStringList{"B nested under A"});
+    ASSERT_EQ(t.legend.factors.size(), 2);
+    EXPECT_EQ(t.legend.factors[0].levels, 3);
+    EXPECT_FALSE(t.legend.factors[0].errorFactor);
+    EXPECT_TRUE(t.legend.factors[1].errorFactor);
+    EXPECT_TRUE(t.legend.nested);
+    EXPECT_EQ(t.legend.nestingStatements, QStringList{"B nested under A"});
     const QStringList lines = unmarkedListingLines(t);
     EXPECT_TRUE(lines.contains(" B nested under A"));
     EXPECT_EQ(lines.last(), " A" + b(8) + "2" + b(8) + "6.000" + b(6) + "3.000");
+}
+
+TEST(AnovaListingFrom, MarksTheReplicatesFactorNotShownOnlyUnderSubjectsErrorTerms)
+{
+    struct Case {
+        int subjects, replicates;
+        ErrorTerm errorTerms;
+        QStringList legend;  // the lines after "  Factors", up to the empty line
+        const char* source;
+    };
+    const Case cases[] = {
+        {1, 2, ErrorTerm::Subjects, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2 (not shown)"},
+         "Subjects and Replicates with Subjects error terms: Replicates not shown"},
+        {1, 2, ErrorTerm::Replicates, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+         "Replicates error terms: Replicates shown"},
+        {kNoFactor, 2, ErrorTerm::Subjects, {"  (S)" + b(2) + " 4", "   R" + b(3) + " 2"},
+         "no Subjects factor: Replicates shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EngineState state;
+        state.design.NumFactors = 2;
+        state.design.FactorNames[1] = "S";
+        state.design.FactorNames[2] = "R";
+        state.design.FactorLevels[1] = 4;
+        state.design.FactorLevels[2] = 2;
+        state.analysis.ErrorFactor = 1;
+        state.analysis.SubjectsFactor = c.subjects;
+        state.analysis.ReplicatesFactor = c.replicates;
+        state.analysis.AnalysisMode = c.errorTerms;
+        state.results.AnovaTable.recreate(2);
+        setRow(state.results.AnovaTable, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+        state.results.AnovaRowCount = 1;
+        const QStringList lines = unmarkedListingLines(AnovaListingFrom(state));
+        ASSERT_GE(lines.size(), c.legend.size() + 2);
+        EXPECT_EQ(lines.first(), "  Factors");
+        EXPECT_EQ(lines.mid(1, c.legend.size()), c.legend);
+        EXPECT_EQ(lines.value(1 + c.legend.size()), QString());
+    }
 }

@@ -16,10 +16,10 @@ namespace {
 
 // The save question as the data entry window asks it, with Cancel marking
 // the exit as cancelled.
-void installSaveQuestion(TesselinProgram& program)
+void installSaveQuestion(TestedTesselin& program)
 {
     program.shell.flags.NoDataAccepted = false;
-    program.shell.PromptSaveChanges = [&program] {
+    program.saveQuestion = [&program] {
         const int answer = prompter().MsgBox(
             QStringLiteral("The data have not been saved in a file.  Do you wish to save the data?"),
             MsgBoxStyle::YesNoCancel, QStringLiteral("Exit"));

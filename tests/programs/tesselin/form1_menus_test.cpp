@@ -258,7 +258,7 @@ TEST_F(TesselinTest, APreviousFailedReadingDisablesTheTopEntryUntilStartOver)
 {
     writeRecent(store(), 1, QStringLiteral("/data/one.dat"), QStringLiteral("A,B"),
                 QStringLiteral("2,3"));
-    program = std::make_unique<TesselinProgram>();
+    program = std::make_unique<TestedTesselin>(ended);
     program->shell.flags.GridNeedsReload = true;
     Main(*program, QCoreApplication::applicationDirPath());
     form = program->form1;

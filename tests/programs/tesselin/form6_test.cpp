@@ -258,7 +258,7 @@ TEST_F(Form6Test, NewProblemAsksToSaveAndStaysWhenCancelled)
 {
     groupWithoutSubjects();
     int asked = 0;
-    shell.PromptSaveChanges = [&] {
+    program.saveQuestion = [&] {
         ++asked;
         shell.flags.ExitCancelled = asked == 1;
     };

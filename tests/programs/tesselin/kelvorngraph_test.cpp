@@ -255,7 +255,7 @@ TEST_F(KelvornGraphTest, AveragesTiesAndAppendsALaterSubject)
     content.TransformedScores = {10, 20, 12, 30, 24.5};
     content.AverageTies = true;
     content.CurrentSubject = 2;
-    KelvornGraph* window = ShowKelvornGraph(program->shell, content);
+    KelvornGraph* window = ShowKelvornGraph(program->shell, program->navigator, content);
     settle();
     EXPECT_TRUE(window->Label1->isHidden());
     EXPECT_TRUE(window->Optionsitem->menuAction()->isVisible());
@@ -287,7 +287,7 @@ TEST_F(KelvornGraphTest, TieAveragingSwitchesBetweenRawAndAveragedPoints)
     content.OriginalScores = {1, 2, 1, 3, 2};
     content.TransformedScores = {10, 20, 12, 30, 24.5};
     content.AverageTies = true;
-    KelvornGraph* window = ShowKelvornGraph(program->shell, content);
+    KelvornGraph* window = ShowKelvornGraph(program->shell, program->navigator, content);
     settle();
     ASSERT_EQ(window->Chart1->pointCount(), 3);
     EXPECT_FALSE(window->Chart1->legendShown());  // one set, no legend text
@@ -330,7 +330,7 @@ TEST_F(KelvornGraphTest, WordItemsAreCaptionedForTheWordVersion)
         program->shell.system.WordVersion = c.version;
         TransformationGraphContent content;
         content.OriginalScores = content.TransformedScores = {1, 2};
-        KelvornGraph* window = ShowKelvornGraph(program->shell, content);
+        KelvornGraph* window = ShowKelvornGraph(program->shell, program->navigator, content);
         EXPECT_EQ(window->NewWinword->isVisible(), c.visible);
         EXPECT_EQ(window->ExistingWinword->isVisible(), c.visible);
         if (c.visible) {

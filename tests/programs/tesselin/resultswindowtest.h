@@ -15,6 +15,7 @@
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/recordingnavigator.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/testshellprogram.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -33,7 +34,6 @@ protected:
     ResultsWindowTestOf()
     {
         shell.loadDummy();
-        shell.endProgram = [this] { ended = true; };
     }
     ~ResultsWindowTestOf() override
     {
@@ -91,12 +91,13 @@ protected:
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
-    Shell shell{profile()};
+    bool ended = false;
+    TestShellProgram program{&ended};
+    Shell shell{profile(), program};
     EngineState engine;
     TesselinAnalysis analysis{engine};
     Navigator navigator;
     Windows windows{shell, engine, analysis, navigator};
-    bool ended = false;
 };
 
 using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;

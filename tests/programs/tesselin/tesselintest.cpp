@@ -26,8 +26,7 @@ SettingsStore& TesselinTest::store()
 Form1* TesselinTest::start()
 {
     store_.reset();  // what the test wrote is on disk for the program to read
-    program = std::make_unique<TesselinProgram>();
-    program->shell.endProgram = [this] { ended = true; };
+    program = std::make_unique<TestedTesselin>(ended);
     Main(*program, QCoreApplication::applicationDirPath());
     form = program->form1;
     settle();

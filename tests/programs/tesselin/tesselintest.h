@@ -21,6 +21,28 @@ class QLineEdit;
 
 namespace tesselin {
 
+// Tesselin as a window test runs it: the end of the run is noted in
+// `ended` instead of quitting the event loop, and a test may give its own
+// save question in place of the data grid's.
+class TestedTesselin : public TesselinProgram {
+public:
+    explicit TestedTesselin(bool& ended) : ended_(ended) {}
+
+    std::function<void()> saveQuestion;
+
+    void PromptSaveChanges() override
+    {
+        if (saveQuestion)
+            saveQuestion();
+        else
+            TesselinProgram::PromptSaveChanges();
+    }
+    void endProgram() override { ended_ = true; }
+
+private:
+    bool& ended_;
+};
+
 class TesselinTest : public ::testing::Test {
 protected:
     ~TesselinTest() override;
@@ -53,9 +75,9 @@ protected:
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TesselinProgram> program;
-    Form1* form = nullptr;
     bool ended = false;
+    std::unique_ptr<TestedTesselin> program;
+    Form1* form = nullptr;
 };
 
 }  // namespace tesselin
