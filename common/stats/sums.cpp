@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,7 +40,7 @@ void splitAround(unsigned mask, int factor, const std::vector<int>& levels,
     }
 }
 
-// Sums the parent table over `factor` into `out`, which holds zeros.
+// Sums the parent table over `factor` into `out`.
 void collapseFactor(const double* parent, unsigned parentMask, int factor,
                     const std::vector<int>& levels, double* out)
 {
@@ -50,7 +51,20 @@ void collapseFactor(const double* parent, unsigned parentMask, int factor,
     for (size_t o = 0; o < outer; ++o) {
         double* target = out + o * inner;
         const double* source = parent + o * inner * count;
-        for (size_t l = 0; l < count; ++l)
+        if (inner == 1) {
+            double sum = 0.0;
+            for (size_t l = 0; l < count; ++l)
+                sum += source[l];
+            *target = sum;
+            continue;
+        }
+        if (count == 1) {
+            std::copy(source, source + inner, target);
+            continue;
+        }
+        for (size_t i = 0; i < inner; ++i)
+            target[i] = source[i] + source[inner + i];
+        for (size_t l = 2; l < count; ++l)
             for (size_t i = 0; i < inner; ++i)
                 target[i] += source[l * inner + i];
     }
@@ -98,11 +112,16 @@ private:
 // spread of the scores allows.
 double nearestTo(const std::vector<double>& x, double mean)
 {
-    double reference = x[0];
-    for (double v : x)
-        if (std::fabs(v - mean) < std::fabs(reference - mean))
-            reference = v;
-    return reference;
+    size_t nearest = 0;
+    double distance = std::fabs(x[0] - mean);
+    for (size_t p = 1; p < x.size(); ++p) {
+        const double d = std::fabs(x[p] - mean);
+        if (d < distance) {
+            distance = d;
+            nearest = p;
+        }
+    }
+    return x[nearest];
 }
 
 // Sums of the scores and of their squares, four running sums each so that
@@ -137,7 +156,7 @@ void layOut(SourceSums& out, unsigned full)
             offset += tableSize(mask, out.levels);
     }
     out.offsets[size_t(full) + 1] = offset;
-    out.totals.assign(offset, 0.0);
+    out.totals.resize(offset);
 }
 
 // The cells of the unpooled factors (totals of the scores less the
@@ -157,6 +176,7 @@ void fillCells(const std::vector<double>& x, SourceSums& out, unsigned kept, dou
             squares += d * d;
         }
     } else {
+        std::fill(cells, cells + tableSize(kept, out.levels), 0.0);
         CellWalk walk(out.levels, out.pooled);
         for (size_t p = 0; p < x.size(); ++p, walk.next()) {
             const double d = x[p] - r;
@@ -180,6 +200,9 @@ void fillCells(const std::vector<double>& x, SourceSums& out, unsigned kept, dou
     out.pooledSS = CleanSumOfSquares(within, out.totalSS);
 }
 
+// Each margin is summed from the smallest table one factor larger; among
+// factors of equal levels the last, so that the sums run over the longest
+// contiguous stretches.
 void collapseMargins(SourceSums& out, unsigned kept)
 {
     const int k = int(out.levels.size());
@@ -188,12 +211,26 @@ void collapseMargins(SourceSums& out, unsigned kept)
             continue;
         int cheapest = -1;
         for (int f = 0; f < k; ++f)
-            if ((kept & ~mask & (1u << f)) && (cheapest < 0 || out.levels[size_t(f)] < out.levels[size_t(cheapest)]))
+            if ((kept & ~mask & (1u << f)) && (cheapest < 0 || out.levels[size_t(f)] <= out.levels[size_t(cheapest)]))
                 cheapest = f;
         const unsigned parent = mask | (1u << cheapest);
         collapseFactor(out.totals.data() + out.offsets[parent], parent, cheapest, out.levels,
                        out.totals.data() + out.offsets[mask]);
     }
+}
+
+// The sum of the squared entries in long double, four running sums so
+// that the loop does not wait on one chain of additions.
+long double squaredSum(const double* t, size_t size)
+{
+    long double s[4] = {0.0L, 0.0L, 0.0L, 0.0L};
+    size_t p = 0;
+    for (; p + 4 <= size; p += 4)
+        for (size_t j = 0; j < 4; ++j)
+            s[j] += (long double)(t[p + j]) * t[p + j];
+    for (; p < size; ++p)
+        s[0] += (long double)(t[p]) * t[p];
+    return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
 // SS of every source of the unpooled factors from the brackets [T] of their
@@ -205,10 +242,9 @@ void subtractBrackets(SourceSums& out, unsigned kept)
     for (unsigned mask = 0; mask <= kept; ++mask) {
         if (mask & out.pooled)
             continue;
-        long double sum = 0.0L;
-        for (size_t p = out.offsets[mask]; p < out.offsets[mask] + tableSize(mask, out.levels); ++p)
-            sum += (long double)(out.totals[p]) * out.totals[p];
-        bracket[mask] = sum * (long double)(tableSize(mask, out.levels)) / n;
+        const size_t first = out.offsets[mask];
+        const size_t size = out.offsets[mask + 1] - first;
+        bracket[mask] = squaredSum(out.totals.data() + first, size) * (long double)(size) / n;
     }
     for (size_t f = 0; f < out.levels.size(); ++f) {
         const unsigned bit = 1u << f;
