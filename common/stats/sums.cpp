@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace stats {
@@ -107,41 +108,28 @@ private:
     size_t position_ = 0;
 };
 
-// The score nearest `mean`: the differences from it are exact where the
-// scores are integers or sit on a common offset, and no larger than the
-// spread of the scores allows.
-double nearestTo(const std::vector<double>& x, double mean)
+// Calls visit(p, c) for each score p in grid order with c its cell among
+// the unpooled factors. A single pooled factor splits the scores into runs
+// of whole cells; more take the walk.
+template <typename Visit>
+void forEachScore(const std::vector<int>& levels, unsigned pooled, size_t count, Visit visit)
 {
-    size_t nearest = 0;
-    double distance = std::fabs(x[0] - mean);
-    for (size_t p = 1; p < x.size(); ++p) {
-        const double d = std::fabs(x[p] - mean);
-        if (d < distance) {
-            distance = d;
-            nearest = p;
-        }
+    if (std::popcount(pooled) == 1) {
+        size_t inner = 0;
+        size_t outer = 0;
+        const int factor = std::countr_zero(pooled);
+        splitAround(~0u, factor, levels, inner, outer);
+        const size_t levelsOf = size_t(levels[size_t(factor)]);
+        size_t p = 0;
+        for (size_t o = 0; o < outer; ++o)
+            for (size_t l = 0; l < levelsOf; ++l)
+                for (size_t i = 0; i < inner; ++i)
+                    visit(p++, o * inner + i);
+        return;
     }
-    return x[nearest];
-}
-
-// Sums of the scores and of their squares, four running sums each so that
-// the loop does not wait on one chain of additions.
-void sumAndSquares(const std::vector<double>& x, double& sum, double& squares)
-{
-    double s[4] = {0, 0, 0, 0};
-    double q[4] = {0, 0, 0, 0};
-    size_t p = 0;
-    for (; p + 4 <= x.size(); p += 4)
-        for (size_t j = 0; j < 4; ++j) {
-            s[j] += x[p + j];
-            q[j] += x[p + j] * x[p + j];
-        }
-    for (; p < x.size(); ++p) {
-        s[0] += x[p];
-        q[0] += x[p] * x[p];
-    }
-    sum = (s[0] + s[1]) + (s[2] + s[3]);
-    squares = (q[0] + q[1]) + (q[2] + q[3]);
+    CellWalk walk(levels, pooled);
+    for (size_t p = 0; p < count; ++p, walk.next())
+        visit(p, walk.position());
 }
 
 // Lays out the block of margin tables: the masks with a pooled factor take
@@ -160,43 +148,46 @@ void layOut(SourceSums& out, unsigned full)
 }
 
 // The cells of the unpooled factors (totals of the scores less the
-// reference), the total and squared total of those differences, and the
-// squared deviations of the scores from their cell means.
-void fillCells(const std::vector<double>& x, SourceSums& out, unsigned kept, double& deviationTotal)
+// reference), the sum of squares about the grand mean, the raw sums, and
+// the squared deviations of the scores from their cell means.
+void fillCells(const std::vector<double>& x, SourceSums& out, unsigned kept)
 {
     double* cells = out.totals.data() + out.offsets[kept];
     const double r = out.reference;
     double total = 0.0;
     double squares = 0.0;
+    double raw = 0.0;
     if (out.pooled == 0) {
         for (size_t p = 0; p < x.size(); ++p) {
             const double d = x[p] - r;
             cells[p] = d;
             total += d;
             squares += d * d;
+            raw += x[p] * x[p];
         }
     } else {
         std::fill(cells, cells + tableSize(kept, out.levels), 0.0);
-        CellWalk walk(out.levels, out.pooled);
-        for (size_t p = 0; p < x.size(); ++p, walk.next()) {
+        forEachScore(out.levels, out.pooled, x.size(), [&](size_t p, size_t cell) {
             const double d = x[p] - r;
-            cells[walk.position()] += d;
+            cells[cell] += d;
             total += d;
             squares += d * d;
-        }
+            raw += x[p] * x[p];
+        });
     }
-    deviationTotal = total;
     const double n = double(x.size());
-    out.totalSS = std::max(0.0, squares - total * total / n);
+    out.rawSS = raw;
+    out.grandTotal = r * n + total;
+    out.meanDeviation = total / n;
+    out.totalSS = std::max(0.0, squares - total * out.meanDeviation);
     if (out.pooled == 0)
         return;
-    const double perCell = n / double(tableSize(kept, out.levels));
+    const double perCell = 1.0 / (n / double(tableSize(kept, out.levels)));
     double within = 0.0;
-    CellWalk walk(out.levels, out.pooled);
-    for (size_t p = 0; p < x.size(); ++p, walk.next()) {
-        const double deviation = (x[p] - r) - cells[walk.position()] / perCell;
+    forEachScore(out.levels, out.pooled, x.size(), [&](size_t p, size_t cell) {
+        const double deviation = (x[p] - r) - cells[cell] * perCell;
         within += deviation * deviation;
-    }
+    });
     out.pooledSS = CleanSumOfSquares(within, out.totalSS);
 }
 
@@ -219,17 +210,21 @@ void collapseMargins(SourceSums& out, unsigned kept)
     }
 }
 
-// The sum of the squared entries in long double, four running sums so
-// that the loop does not wait on one chain of additions.
-long double squaredSum(const double* t, size_t size)
+// The sum of the squared entries less `centre` in long double, four
+// running sums so that the loop does not wait on one chain of additions.
+long double squaredSum(const double* t, size_t size, double centre)
 {
     long double s[4] = {0.0L, 0.0L, 0.0L, 0.0L};
     size_t p = 0;
     for (; p + 4 <= size; p += 4)
-        for (size_t j = 0; j < 4; ++j)
-            s[j] += (long double)(t[p + j]) * t[p + j];
-    for (; p < size; ++p)
-        s[0] += (long double)(t[p]) * t[p];
+        for (size_t j = 0; j < 4; ++j) {
+            const long double e = (long double)(t[p + j]) - centre;
+            s[j] += e * e;
+        }
+    for (; p < size; ++p) {
+        const long double e = (long double)(t[p]) - centre;
+        s[0] += e * e;
+    }
     return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
@@ -244,7 +239,9 @@ void subtractBrackets(SourceSums& out, unsigned kept)
             continue;
         const size_t first = out.offsets[mask];
         const size_t size = out.offsets[mask + 1] - first;
-        bracket[mask] = squaredSum(out.totals.data() + first, size) * (long double)(size) / n;
+        const double perTotal = double(out.count) / double(size);
+        bracket[mask] = squaredSum(out.totals.data() + first, size, perTotal * out.meanDeviation)
+            * (long double)(size) / n;
     }
     for (size_t f = 0; f < out.levels.size(); ++f) {
         const unsigned bit = 1u << f;
@@ -276,12 +273,8 @@ void ComputeSourceSums(const CellArray& cells, unsigned pooledFactors, SourceSum
     layOut(out, full);
 
     const std::vector<double>& x = cells.values();
-    double sum = 0.0;
-    sumAndSquares(x, sum, out.rawSS);
-    out.reference = nearestTo(x, sum / double(out.count));
-    double deviationTotal = 0.0;
-    fillCells(x, out, kept, deviationTotal);
-    out.grandTotal = out.reference * double(out.count) + deviationTotal;
+    out.reference = x[0];
+    fillCells(x, out, kept);
     collapseMargins(out, kept);
     subtractBrackets(out, kept);
 }

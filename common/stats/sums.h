@@ -22,8 +22,9 @@ struct SourceSums {
     double totalSS = 0.0;     // sum of squared deviations from the grand mean
     long long count = 0;
     // The value subtracted from every score before any total is formed:
-    // the score nearest the grand mean.
+    // the first score. meanDeviation is the mean of the scores less it.
     double reference = 0.0;
+    double meanDeviation = 0.0;
     // The marginal totals of the scores less `reference`, of every mask
     // without a pooled factor, in one block: the table of a mask starts at
     // offsets[mask] and has the mask's factors as dimensions in ascending
@@ -49,14 +50,15 @@ struct SourceSums {
 // come from the table of those cells by the classical subtraction
 //   SS(S) = sum over T within S of (-1)^(|S|-|T|) [T],
 //   [T]   = sum over the margin of T of (total^2 / scores per total),
-// on the scores less the score nearest their grand mean. Differences from
-// that score are exact for integer scores and for scores on a large common
-// offset (reaction times near 1000 ms, 1000000.25 ...), and they keep the
-// brackets no larger than twice the sums of squares they are formed from,
-// so the subtraction keeps the digits the textbook sum(x^2) - (sum x)^2 / N
-// on raw scores would cancel away. The brackets are summed in long double.
-// A sum left by rounding alone (stats::CleanSumOfSquares against the total)
-// is 0, and no sum is negative.
+// with every total taken about the grand mean. The totals are formed from
+// the scores less the first score, which is exact for integer scores and
+// for scores on a large common offset (reaction times near 1000 ms,
+// 1000000.25 ...), and then moved to the grand mean, so the brackets stay of
+// the size of the sums of squares they are formed from and the subtraction
+// keeps the digits the textbook sum(x^2) - (sum x)^2 / N on raw scores would
+// cancel away. The brackets are summed in long double. A sum left by
+// rounding alone (stats::CleanSumOfSquares against the total) is 0, and no
+// sum is negative.
 //
 // Every margin is collapsed, from the smallest table one factor larger, into
 // one block that `into` keeps between calls, so repeated analyses allocate
