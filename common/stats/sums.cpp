@@ -210,22 +210,28 @@ void collapseMargins(SourceSums& out, unsigned kept)
     }
 }
 
-// The sum of the squared entries less `centre` in long double, four
-// running sums so that the loop does not wait on one chain of additions.
+// The sum of the squared entries less `centre`: runs of 64 entries are
+// summed in double, four running sums each, and the runs in long double, so
+// the error stays that of a sum of 16 terms however large the table.
 long double squaredSum(const double* t, size_t size, double centre)
 {
-    long double s[4] = {0.0L, 0.0L, 0.0L, 0.0L};
+    constexpr size_t kRun = 64;
+    long double total = 0.0L;
     size_t p = 0;
-    for (; p + 4 <= size; p += 4)
-        for (size_t j = 0; j < 4; ++j) {
-            const long double e = (long double)(t[p + j]) - centre;
-            s[j] += e * e;
-        }
-    for (; p < size; ++p) {
-        const long double e = (long double)(t[p]) - centre;
-        s[0] += e * e;
+    for (; p + kRun <= size; p += kRun) {
+        double s[4] = {0.0, 0.0, 0.0, 0.0};
+        for (size_t q = p; q < p + kRun; q += 4)
+            for (size_t j = 0; j < 4; ++j) {
+                const double e = t[q + j] - centre;
+                s[j] += e * e;
+            }
+        total += (long double)((s[0] + s[1]) + (s[2] + s[3]));
     }
-    return (s[0] + s[1]) + (s[2] + s[3]);
+    for (; p < size; ++p) {
+        const double e = t[p] - centre;
+        total += (long double)(e * e);
+    }
+    return total;
 }
 
 // SS of every source of the unpooled factors from the brackets [T] of their
