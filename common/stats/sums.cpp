@@ -49,6 +49,11 @@ void collapseFactor(const double* parent, unsigned parentMask, int factor,
     size_t outer = 0;
     splitAround(parentMask, factor, levels, inner, outer);
     const size_t count = size_t(levels[size_t(factor)]);
+    if (inner == 1 && count == 2) {
+        for (size_t o = 0; o < outer; ++o)
+            out[o] = parent[2 * o] + parent[2 * o + 1];
+        return;
+    }
     for (size_t o = 0; o < outer; ++o) {
         double* target = out + o * inner;
         const double* source = parent + o * inner * count;
