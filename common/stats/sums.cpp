@@ -196,25 +196,6 @@ void fillCells(const std::vector<double>& x, SourceSums& out, unsigned kept)
     out.pooledSS = CleanSumOfSquares(within, out.totalSS);
 }
 
-// Each margin is summed from the smallest table one factor larger; among
-// factors of equal levels the last, so that the sums run over the longest
-// contiguous stretches.
-void collapseMargins(SourceSums& out, unsigned kept)
-{
-    const int k = int(out.levels.size());
-    for (unsigned mask = kept; mask-- > 0;) {
-        if (mask & out.pooled)
-            continue;
-        int cheapest = -1;
-        for (int f = 0; f < k; ++f)
-            if ((kept & ~mask & (1u << f)) && (cheapest < 0 || out.levels[size_t(f)] <= out.levels[size_t(cheapest)]))
-                cheapest = f;
-        const unsigned parent = mask | (1u << cheapest);
-        collapseFactor(out.totals.data() + out.offsets[parent], parent, cheapest, out.levels,
-                       out.totals.data() + out.offsets[mask]);
-    }
-}
-
 // The sum of the squared entries less `centre`: runs of 64 entries are
 // summed in double, four running sums each, and the runs in long double, so
 // the error stays that of a sum of 16 terms however large the table.
@@ -239,21 +220,42 @@ long double squaredSum(const double* t, size_t size, double centre)
     return total;
 }
 
-// SS of every source of the unpooled factors from the brackets [T] of their
-// margins, by inclusion and exclusion one factor at a time.
-void subtractBrackets(SourceSums& out, unsigned kept)
+// The bracket of `mask`: the sum over its margin of (total about the grand
+// mean)^2 / scores per total.
+long double bracketOf(const SourceSums& out, unsigned mask)
 {
-    std::array<long double, 256> bracket{};
-    const long double n = (long double)(out.count);
-    for (unsigned mask = 0; mask <= kept; ++mask) {
+    const size_t first = out.offsets[mask];
+    const size_t size = out.offsets[mask + 1] - first;
+    const double perTotal = double(out.count) / double(size);
+    return squaredSum(out.totals.data() + first, size, perTotal * out.meanDeviation) / perTotal;
+}
+
+// Collapses every margin of the unpooled factors and forms its bracket while
+// the table is fresh in the cache. Each margin is summed from the smallest
+// table one factor larger; among factors of equal levels the last, so that
+// the sums run over the longest contiguous stretches.
+void collapseMargins(SourceSums& out, unsigned kept, std::array<long double, 256>& bracket)
+{
+    const int k = int(out.levels.size());
+    bracket[kept] = bracketOf(out, kept);
+    for (unsigned mask = kept; mask-- > 0;) {
         if (mask & out.pooled)
             continue;
-        const size_t first = out.offsets[mask];
-        const size_t size = out.offsets[mask + 1] - first;
-        const double perTotal = double(out.count) / double(size);
-        bracket[mask] = squaredSum(out.totals.data() + first, size, perTotal * out.meanDeviation)
-            * (long double)(size) / n;
+        int cheapest = -1;
+        for (int f = 0; f < k; ++f)
+            if ((kept & ~mask & (1u << f)) && (cheapest < 0 || out.levels[size_t(f)] <= out.levels[size_t(cheapest)]))
+                cheapest = f;
+        const unsigned parent = mask | (1u << cheapest);
+        collapseFactor(out.totals.data() + out.offsets[parent], parent, cheapest, out.levels,
+                       out.totals.data() + out.offsets[mask]);
+        bracket[mask] = bracketOf(out, mask);
     }
+}
+
+// SS of every source of the unpooled factors from the brackets [T] of their
+// margins, by inclusion and exclusion one factor at a time.
+void subtractBrackets(SourceSums& out, unsigned kept, std::array<long double, 256>& bracket)
+{
     for (size_t f = 0; f < out.levels.size(); ++f) {
         const unsigned bit = 1u << f;
         if (!(kept & bit))
@@ -286,8 +288,9 @@ void ComputeSourceSums(const CellArray& cells, unsigned pooledFactors, SourceSum
     const std::vector<double>& x = cells.values();
     out.reference = x[0];
     fillCells(x, out, kept);
-    collapseMargins(out, kept);
-    subtractBrackets(out, kept);
+    std::array<long double, 256> bracket{};
+    collapseMargins(out, kept, bracket);
+    subtractBrackets(out, kept, bracket);
 }
 
 SourceSums ComputeSourceSums(const CellArray& cells, unsigned pooledFactors)
