@@ -1,5 +1,6 @@
 // The analysis at the limit of 16352 scores, six crossed factors
-// (2 x 2 x 2 x 4 x 7 x 73) in each analysis mode, and the same size as a
+// (2 x 2 x 2 x 4 x 7 x 73) in each analysis mode, a between design of four
+// four-level factors with 63 replicates (16128 scores), and the same size as a
 // nested design (Subjects within two group factors), under the
 // multiplicative model, and through the components test of a nested design.
 // Each design is loaded once through the entry point's loading step; the
@@ -53,6 +54,20 @@ void BM_CrossedModes(benchmark::State& run)
     }
 }
 
+void BM_BetweenReplicates(benchmark::State& run)
+{
+    AnalysisRequest request{.levels = {4, 4, 4, 4, 63}, .errorTerm = ErrorTerm::Replicates};
+    request.replicatesFactor = 5;
+    std::vector<double> scores = LimitScores();
+    scores.resize(4 * 4 * 4 * 4 * 63);
+    EngineState state;
+    LoadAnalysisRequest(state, request, scores);
+    for (auto _ : run) {
+        ComputeAnova(state);
+        benchmark::DoNotOptimize(state.results.AnovaRowCount);
+    }
+}
+
 void BM_Nested(benchmark::State& run)
 {
     EngineState state = loaded(nested());
@@ -91,6 +106,7 @@ void BM_ComponentsTestNested(benchmark::State& run)
 }  // namespace
 
 BENCHMARK(BM_CrossedModes)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BetweenReplicates)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nested)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultiplicativeCrossed)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComponentsTestNested)->Unit(benchmark::kMillisecond);

@@ -280,11 +280,12 @@ QChar systemDecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-QString Str(double value)
+namespace {
+
+// Str's text from the general text of `value`.
+QString strText(const std::string& general, double value)
 {
-    if (!std::isfinite(value))
-        return {};
-    std::string text = generalText(value);
+    std::string text = general;
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
     else if (text.rfind("-0.", 0) == 0)
@@ -292,6 +293,25 @@ QString Str(double value)
     if (value >= 0.0 || value == 0.0)
         text.insert(text.begin(), ' ');
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+QString Str(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    return strText(generalText(value), value);
+}
+
+ShownText StrAndShownNumber(double value)
+{
+    if (!std::isfinite(value))
+        return {QString(), value};
+    const std::string text = generalText(value);
+    bool overflow = false;
+    const double rounded = parseAscii(text, overflow);
+    return {strText(text, value), overflow ? value : rounded};
 }
 
 QString Str(std::int64_t value)

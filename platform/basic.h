@@ -45,6 +45,14 @@ inline QString CStr(int value) { return CStr(static_cast<std::int64_t>(value)); 
 // that would round beyond the double range, is returned as it is.
 double RoundToShownDigits(double value);
 
+// Str(value) and RoundToShownDigits(value) from one conversion to text, for
+// a table that keeps each number beside the text it shows.
+struct ShownText {
+    QString text;
+    double number = 0.0;
+};
+ShownText StrAndShownNumber(double value);
+
 // Val: the number at the start of the text; blanks, tabs and line ends are
 // ignored anywhere, "." is the only decimal point, reading stops at the first
 // character that cannot continue the number, and a text with no number gives

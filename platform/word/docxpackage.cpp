@@ -5,14 +5,13 @@
 #include "platform/filelock.h"
 #include "platform/word/partreader.h"
 #include "platform/word/worderrors.h"
+#include "platform/word/ziplibrary.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-#include <zip.h>
 
 #include <sys/statvfs.h>
 
@@ -91,12 +90,12 @@ QByteArray readWholeFile(const QString& path)
 }
 
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { Zip().discard(archive); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+    void operator()(zip_file_t* entry) const { Zip().fclose(entry); }
 };
 
 // Why an entry cannot be taken, or Taken.
@@ -110,8 +109,8 @@ EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint
                        qint64 totalLeft, QByteArray& data)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) != 0)
+    Zip().stat_init(&stat);
+    if (Zip().stat_index(archive, index, 0, &stat) != 0)
         return EntryReading::Damaged;
     const qint64 packed = (stat.valid & ZIP_STAT_COMP_SIZE) != 0
                               ? qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(fileSize)))
@@ -125,13 +124,13 @@ EntryReading readEntry(zip_t* archive, zip_uint64_t index, qint64 fileSize, qint
     };
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > zip_uint64_t(cap))
         return beyond(qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(largestPart) + 1)));
-    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> entry(Zip().fopen_index(archive, index, 0));
     if (!entry)
         return EntryReading::Damaged;
     data = QByteArray("");
     QByteArray piece(kReadChunk, Qt::Uninitialized);
     for (;;) {
-        const zip_int64_t got = zip_fread(entry.get(), piece.data(), zip_uint64_t(piece.size()));
+        const zip_int64_t got = Zip().fread(entry.get(), piece.data(), zip_uint64_t(piece.size()));
         if (got < 0)
             return EntryReading::Damaged;
         if (got == 0)
@@ -164,10 +163,10 @@ void checkShape(const QString& path, const QString& name, const QByteArray& byte
 QList<zip_uint64_t> readingOrder(zip_t* archive)
 {
     QList<zip_uint64_t> order;
-    const zip_int64_t relationships = zip_name_locate(archive, "_rels/.rels", 0);
+    const zip_int64_t relationships = Zip().name_locate(archive, "_rels/.rels", 0);
     if (relationships >= 0)
         order.append(zip_uint64_t(relationships));
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = Zip().get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i)
         if (i != relationships)
             order.append(zip_uint64_t(i));
@@ -182,14 +181,14 @@ DocxPackage DocxPackage::read(const QString& path)
     if (!data.startsWith(kZipSignature))
         notDocx(path, data);
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()),
+    Zip().error_init(&error);
+    zip_source_t* source = Zip().source_buffer_create(data.constData(), zip_uint64_t(data.size()),
                                                     0, &error);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
-    zip_error_fini(&error);
+    Archive archive(source ? Zip().open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+    Zip().error_fini(&error);
     if (!archive) {
         if (source)
-            zip_source_free(source);
+            Zip().source_free(source);
         notDocx(path, data);
     }
     DocxPackage package;
@@ -199,7 +198,7 @@ DocxPackage DocxPackage::read(const QString& path)
     qint64 total = 0;
     QString mainPart = QStringLiteral("word/document.xml");
     for (const zip_uint64_t i : readingOrder(archive.get())) {
-        const QString name = QString::fromUtf8(zip_get_name(archive.get(), i, 0));
+        const QString name = QString::fromUtf8(Zip().get_name(archive.get(), i, 0));
         if (name.endsWith(QLatin1Char('/')))
             continue;
         if (names.contains(name.toLower()))
@@ -248,37 +247,37 @@ DocxPackage DocxPackage::read(const QString& path)
 QByteArray DocxPackage::zipBytes() const
 {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    Zip().error_init(&error);
+    zip_source_t* target = Zip().source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = Zip().open_from_source(target, ZIP_TRUNCATE, &error);
     Q_ASSERT(archive);
-    zip_source_keep(target);
+    Zip().source_keep(target);
     QStringList names = parts_.keys();
     names.removeAll(kContentTypesPart);
     names.prepend(kContentTypesPart);
     for (const QString& name : names) {
         const QByteArray& data = parts_[name];
-        zip_source_t* entry = zip_source_buffer(archive, data.constData(),
+        zip_source_t* entry = Zip().source_buffer(archive, data.constData(),
                                                 zip_uint64_t(data.size()), 0);
-        const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), entry,
+        const zip_int64_t index = Zip().file_add(archive, name.toUtf8().constData(), entry,
                                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         Q_ASSERT(index >= 0);
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
     }
-    const bool closed = zip_close(archive) == 0;
+    const bool closed = Zip().close(archive) == 0;
     Q_ASSERT(closed);
     Q_UNUSED(closed);
     QByteArray bytes;
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
+    Zip().stat_init(&stat);
+    if (Zip().source_stat(target, &stat) == 0 && Zip().source_open(target) == 0) {
         bytes.resize(qsizetype(stat.size));
-        const zip_int64_t got = zip_source_read(target, bytes.data(), stat.size);
+        const zip_int64_t got = Zip().source_read(target, bytes.data(), stat.size);
         bytes.resize(got < 0 ? 0 : qsizetype(got));
-        zip_source_close(target);
+        Zip().source_close(target);
     }
-    zip_source_free(target);
-    zip_error_fini(&error);
+    Zip().source_free(target);
+    Zip().error_fini(&error);
     return bytes;
 }
 

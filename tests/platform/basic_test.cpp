@@ -328,6 +328,29 @@ TEST_F(Conversions, RoundToShownDigitsKeepsFifteenSignificantDigits)
     EXPECT_EQ(RoundToShownDigits(std::numeric_limits<double>::max()), std::numeric_limits<double>::max());
 }
 
+TEST_F(Conversions, StrAndShownNumberGiveTheTextAndTheNumberItShows)
+{
+    // Texts and 15-digit decimals written out by hand.
+    const struct {
+        double value;
+        const char* text;
+        double number;
+    } cases[] = {
+        {1.0 / 3.0, " .333333333333333", 0.333333333333333},
+        {-2.0 / 3.0, "-.666666666666667", -0.666666666666667},
+        {123456789.123456789, " 123456789.123457", 123456789.123457},
+        {12.0, " 12", 12.0},
+        {1e-300 / 3.0, " 3.33333333333333E-301", 3.33333333333333e-301},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const ShownText shown = StrAndShownNumber(c.value);
+        EXPECT_EQ(shown.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(shown.number, c.number);
+    }
+    EXPECT_TRUE(StrAndShownNumber(std::numeric_limits<double>::quiet_NaN()).text.isEmpty());
+}
+
 TEST_F(Conversions, RoundHalfUpWorksOnWrittenDecimals)
 {
     // Worked on the decimal text: a trailing exact 5 goes up toward +infinity.

@@ -67,7 +67,8 @@ GridEntry ShownEntry(double value)
 {
     if (!std::isfinite(value))
         return GridEntry{QString(), 0.0};
-    return GridEntry{Str(value), RoundToShownDigits(value)};
+    ShownText shown = StrAndShownNumber(value);
+    return GridEntry{std::move(shown.text), shown.number};
 }
 
 void AnovaRun::put(int column, int row, double value)

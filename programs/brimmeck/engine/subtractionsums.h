@@ -6,18 +6,16 @@
 // with T the marginal totals, n the cells behind each total and
 // C = (grand total)^2 / cells.
 //
-// The values are taken less the value nearest their grand mean before the
-// margins are summed. That changes no source's SS (every term is a function
-// of the deviations) but keeps C small, so the subtraction does not cancel
-// the digits of scores that are large and close together (reaction times
-// near 1000 ms) the way sum T^2 / n - C on the raw scores does; the sums
-// and their differences are formed in extended precision (long double).
-// Differences from one of the values are exact for integer scores and for
-// scores on a common offset, where differences from the grand mean (7/3 ...)
-// are not: levels whose totals are equal then give T^2 / n and C as the
-// same number, and their SS is exactly 0. What rounding leaves of a zero sum
-// elsewhere, above or below zero, is taken as 0 (stats::CleanSumOfSquares
-// against the total): no SS is negative.
+// The sums come from stats::ComputeSourceSums: the margin totals are formed
+// from the values less the first value (exact for integer scores and for
+// scores on a common offset) and taken about the grand mean before they are
+// squared. That changes no source's SS but keeps C small, so the
+// subtraction does not cancel the digits of scores that are large and close
+// together (reaction times near 1000 ms) the way sum T^2 / n - C on the raw
+// scores does; the brackets and their differences are formed in extended
+// precision (long double). What rounding leaves of a zero sum, above or
+// below zero, is taken as 0 (stats::CleanSumOfSquares against the total): no
+// SS is negative.
 
 #include "common/stats/cellarray.h"
 

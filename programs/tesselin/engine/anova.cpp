@@ -54,11 +54,10 @@ bool replicatesErrorRows(TableRows& rows, ComponentRows& components)
 {
     EngineState& s = rows.state();
     const unsigned replicates = factorBit(s.analysis.ReplicatesFactor);
-    double pooledSS = 0.0;
+    const double pooledSS = rows.sums().pooledSS;
     int pooledDf = 0;
     for (unsigned mask : SourceOrder(s.design.NumFactors)) {
         if (mask & replicates) {
-            pooledSS += rows.sums().SS[mask];
             pooledDf += rows.sourceDf(mask);
             continue;
         }
@@ -144,6 +143,33 @@ void noErrorRows(TableRows& rows, ComponentRows& components)
     }
 }
 
+// The sums of one analysis. Their margin block is kept for the next
+// analysis on this thread, so a repeated analysis (each run of the
+// components test) allocates none; an analysis started while another is
+// under way gets sums of its own.
+class SumsScratch {
+public:
+    SumsScratch() : sums(inUse ? own : kept), owner(!inUse) { inUse = true; }
+    ~SumsScratch()
+    {
+        if (owner)
+            inUse = false;
+    }
+    SumsScratch(const SumsScratch&) = delete;
+    SumsScratch& operator=(const SumsScratch&) = delete;
+
+    stats::SourceSums& sums;
+
+private:
+    static thread_local stats::SourceSums kept;
+    static thread_local bool inUse;
+    stats::SourceSums own;
+    bool owner;
+};
+
+thread_local stats::SourceSums SumsScratch::kept;
+thread_local bool SumsScratch::inUse = false;
+
 void appendTotal(EngineState& state, const stats::SourceSums& sums)
 {
     AnovaResults& r = state.results;
@@ -186,7 +212,17 @@ void ComputeAnova(EngineState& state)
 {
     const CellArray& cells = WorkingCellArray(state);
     setUp(state, cells);
-    const stats::SourceSums sums = stats::ComputeSourceSums(cells);
+    // Sources with the Replicates factor are needed only as their pooled sum
+    // (Within), or not at all with a Subjects error term.
+    const ErrorTerm mode = state.analysis.AnalysisMode;
+    unsigned pooled = 0;
+    if (mode == ErrorTerm::Replicates)
+        pooled = factorBit(state.analysis.ReplicatesFactor);
+    else if (mode == ErrorTerm::Subjects)
+        pooled = factorBit(state.analysis.ReplicatesFactor) & ~factorBit(state.analysis.ErrorFactor);
+    SumsScratch scratch;
+    const stats::SourceSums& sums = scratch.sums;
+    stats::ComputeSourceSums(cells, pooled, scratch.sums);
     state.results.RawSS = sums.rawSS;
     state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
     state.results.TotalSS = sums.totalSS;

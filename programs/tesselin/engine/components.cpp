@@ -35,9 +35,27 @@ bool eligible(const EngineState& state, int factor)
 
 // The problem as one component run sees it: the additive model in the
 // components driver, the listed factors reduced to their components.
-EngineState componentRunOf(const EngineState& state, const ComponentSet& set)
+// What every run copies: the problem without the score lists and the
+// coefficients of single subjects, which no run reads (a run is an additive
+// analysis of the group), and without the results, nesting and means, which
+// each run takes from the state as the run before left them.
+EngineState runBase(const EngineState& state)
 {
-    EngineState run = state;
+    EngineState base;
+    base.design = state.design;
+    base.cells = state.cells;
+    base.analysis = state.analysis;
+    base.analysis.SubjectCoefficients.clear();
+    base.transform = state.transform;
+    return base;
+}
+
+EngineState componentRunOf(const EngineState& base, const EngineState& state, const ComponentSet& set)
+{
+    EngineState run = base;
+    run.results = state.results;
+    run.nesting = state.nesting;
+    run.means = state.means;
     run.analysis.ComponentMode = true;
     run.analysis.ModelType = ModelKind::Additive;
     for (const auto& [factor, component] : set)
@@ -47,9 +65,9 @@ EngineState componentRunOf(const EngineState& state, const ComponentSet& set)
 
 // One run: analyse the reduced copy and file its error terms and table in
 // `state`, whose design and cells stay as they are.
-bool runOn(EngineState& state, const ComponentSet& set)
+bool runOn(EngineState& state, const EngineState& base, const ComponentSet& set)
 {
-    EngineState run = componentRunOf(state, set);
+    EngineState run = componentRunOf(base, state, set);
     NestingState& n = run.nesting;
     ++n.ComponentRun;
     n.ComponentRunIndex[set] = n.ComponentRun;
@@ -65,7 +83,7 @@ int components(const EngineState& state, int factor)
     return state.design.FactorLevels[size_t(factor)] - 1;
 }
 
-bool runSets(EngineState& state, std::vector<int> chosen, int nextFactor, int size)
+bool runSets(EngineState& state, const EngineState& base, std::vector<int> chosen, int nextFactor, int size)
 {
     const int k = state.design.NumFactors;
     if (int(chosen.size()) == size) {
@@ -79,7 +97,7 @@ bool runSets(EngineState& state, std::vector<int> chosen, int nextFactor, int si
             ComponentSet set;
             for (size_t i = 0; i < chosen.size(); ++i)
                 set.push_back({chosen[i], combination[i]});
-            if (!runOn(state, set))
+            if (!runOn(state, base, set))
                 return false;
         } while (NextCombination(combination, highest));
         return true;
@@ -88,7 +106,7 @@ bool runSets(EngineState& state, std::vector<int> chosen, int nextFactor, int si
         if (!eligible(state, f))
             continue;
         chosen.push_back(f);
-        if (!runSets(state, chosen, f + 1, size))
+        if (!runSets(state, base, chosen, f + 1, size))
             return false;
         chosen.pop_back();
     }
@@ -130,9 +148,9 @@ void ApplyComponentContrast(EngineState& state, int factor, int component)
             reduced[(o * 2 + 1) * inner + i] = q;
         }
     }
-    cells = reduced;
     state.design.FactorLevels[size_t(factor)] = 2;
     state.design.NumScores = std::int32_t(reduced.size());
+    cells = std::move(reduced);
 }
 
 void RunComponentAnalyses(EngineState& state)
@@ -148,11 +166,12 @@ void RunComponentAnalyses(EngineState& state)
     if (a.ReplicatesFactor >= 1 && a.ReplicatesFactor <= kMaxFactors)
         --g;
     n.ComponentRun = 0;
-    bool completed = runSets(state, {}, 1, 1);
+    const EngineState base = runBase(state);
+    bool completed = runSets(state, base, {}, 1, 1);
     if (completed && g > 1)
-        completed = runSets(state, {}, 1, 2);
+        completed = runSets(state, base, {}, 1, 2);
     if (completed && g > 2)
-        completed = runSets(state, {}, 1, 3);
+        completed = runSets(state, base, {}, 1, 3);
     if (completed)
         ComputeAnova(state);
     busyPointer().showDefault();
