@@ -8,6 +8,7 @@
 
 #include "common/shell/preferences.h"
 #include "common/shell/recentfiles.h"
+#include "common/shell/shellstate.h"
 #include "platform/inifile.h"
 #include "platform/settingsstore.h"
 

@@ -28,7 +28,8 @@ const QString kRectify = QStringLiteral(
     "  If you can rectify the situation (for example, by inserting the correct diskette), then "
     "Retry after rectification.  Otherwise Cancel to start over.");
 
-// A device, a pipe or a file far larger than any design's scores.
+// Refuses a file whose parameters are not right: one cut short, or no data
+// file at all (a device, a pipe, a file larger than any design can fill).
 void reportNotDataFile()
 {
     prompter().MsgBox(kNotDataFileText, OKOnly | Critical, kNotDataFileTitle);
