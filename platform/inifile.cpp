@@ -2,16 +2,16 @@
 
 namespace {
 
-// A section or value name: "/" inside a name is written as "\".
+// A section or value name. A "/" inside one is written as %2F: written as
+// "\\", QSettings' own form, it would take the "=" after a name that ends in
+// it as part of the name.
 void appendEscapedName(const QString& name, QByteArray& out)
 {
     static const char kHex[] = "0123456789ABCDEF";
     for (const QChar qc : name) {
         const char16_t ch = qc.unicode();
-        if (ch == u'/') {
-            out += '\\';
-        } else if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9')
-                   || ch == u'_' || ch == u'-' || ch == u'.') {
+        if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9')
+            || ch == u'_' || ch == u'-' || ch == u'.') {
             out += char(ch);
         } else if (ch <= 0xFF) {
             out += '%';

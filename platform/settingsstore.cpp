@@ -23,6 +23,9 @@ struct ReadFile {
 // keeps a file it has read and reads it again only when its size or time
 // has changed, which two quick writes of the same length need not do; a
 // file whose bytes are those known here is therefore not given to it again.
+// A program has one settings file; a few more are kept for tests.
+constexpr qsizetype kKnownFilesKept = 8;
+
 QHash<QString, ReadFile>& knownFiles()
 {
     static QHash<QString, ReadFile> files;
@@ -65,7 +68,10 @@ std::optional<QMap<QString, QVariant>> SettingsStore::storedValues() const
         return QMap<QString, QVariant>();
     }
     const QByteArray bytes = file.readAll();
-    ReadFile& known = knownFiles()[path_];
+    QHash<QString, ReadFile>& files = knownFiles();
+    if (!files.contains(path_) && files.size() >= kKnownFilesKept)
+        files.clear();
+    ReadFile& known = files[path_];
     if (known.bytes != bytes)
         known = ReadFile{bytes, parsedValues(path_)};
     return known.values;
@@ -106,5 +112,5 @@ void SettingsStore::setValue(const QString& name, const QString& text)
                          QStringLiteral("The settings file %1 could not be written (%2)")
                              .arg(path_, error.description()));
     }
-    knownFiles()[path_] = ReadFile{bytes, values};
+    knownFiles().insert(path_, ReadFile{bytes, values});
 }

@@ -1,6 +1,7 @@
 #include "platform/settingsstore.h"
 
 #include "platform/basicerror.h"
+#include "platform/inifile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/sandbox.h"
@@ -225,4 +226,31 @@ TEST(SettingsStore, AWriteKeepsEveryOtherValueOfTheFile)
               (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
     EXPECT_EQ(settings.value(QStringLiteral("Settings/OUTLIERCHECK")).toString(), QStringLiteral("False"));
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Run_Maximized")).toString(), QStringLiteral("True"));
+}
+
+// Names a hand-edited file may hold, each read back by QSettings under the
+// same name.
+TEST(IniFile, NamesOfEveryKindReadBackUnchanged)
+{
+    const QString names[] = {
+        QStringLiteral("Settings/a slash/inside"),
+        QStringLiteral("Settings/a=b;c\"d\"[e]"),
+        QStringLiteral("Settings/ spaced "),
+        QStringLiteral("Settings/%41 is not A"),
+        QStringLiteral("Settings/\u00e4\u4e2d"),
+        QStringLiteral("General/in a section called General"),
+        QStringLiteral("no section"),
+    };
+    QMap<QString, QVariant> values;
+    for (int i = 0; i < int(std::size(names)); ++i)
+        values[names[i]] = QString::number(i);
+    values[QStringLiteral("Other/list")] = QStringList{QStringLiteral("1"), QStringLiteral("@2")};
+    SettingsSandbox sandbox;
+    const QString path = sandbox.filePath(QStringLiteral("names.ini"));
+    writeBytes(path, IniFileBytes(values));
+    const QSettings settings(path, QSettings::IniFormat);
+    QMap<QString, QVariant> read;
+    for (const QString& key : settings.allKeys())
+        read[key] = settings.value(key);
+    EXPECT_EQ(read, values);
 }
