@@ -6,6 +6,7 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/separatorguard.h"
 
@@ -22,16 +23,6 @@ QList<double> valuesOf(const DataFileContents& contents)
     for (const DataFileItem& item : contents.items)
         values << item.value;
     return values;
-}
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 }  // namespace

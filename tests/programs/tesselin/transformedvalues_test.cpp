@@ -17,6 +17,7 @@
 
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/readonlymount.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -149,20 +150,6 @@ TEST(AppendTransformedValues, AFileThatMayNotBeChangedIsRefusedAndKept)
     EXPECT_EQ(folder.oldFileBytes(), QByteArray(" 1 \r\n"));
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});
 }
-
-namespace {
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 // Appending to a file nobody may write is refused as saving over it is:
 // 70, permission denied, for the administrator too; the file stays.
