@@ -51,11 +51,16 @@ inline void checkEntry(const RecentFile& entry, int maxFactors)
 }
 
 // The texts and lists of the ini file at `path`, as QSettings reads them.
+// A name with an empty part ("/le" from a section "[]", "a//b", "a/") is
+// left out: QSettings gives any name without its empty parts, so such a
+// value stands for another name's.
 inline QMap<QString, QVariant> textValues(const QString& path)
 {
     QMap<QString, QVariant> values;
     const QSettings settings(path, QSettings::IniFormat);
     for (const QString& key : settings.allKeys()) {
+        if (key.startsWith(u'/') || key.endsWith(u'/') || key.contains(QStringLiteral("//")))
+            continue;
         const QVariant value = settings.value(key);
         if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QStringList)
             values[key] = value;
