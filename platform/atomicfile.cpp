@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -29,18 +30,20 @@ namespace {
 }
 
 // The file a chain of symbolic links ends in; `path` itself when it is no
-// link. A link to a file not yet made gives that file's path.
-QString finalTarget(const QString& path)
+// link. A link to a file not yet made gives that file's path. None when the
+// chain goes round in a loop or is longer than the system follows: renaming
+// over the last link would replace it with a file.
+std::optional<QString> finalTarget(const QString& path)
 {
     constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain
     QString target = path;
-    for (int i = 0; i < kMaxLinks; ++i) {
+    for (int i = 0; i <= kMaxLinks; ++i) {
         const QFileInfo info(target);
         if (!info.isSymLink())
-            break;
+            return target;
         target = info.symLinkTarget();
     }
-    return target;
+    return std::nullopt;
 }
 
 // The permissions of the file that is replaced, or of a new file.
@@ -93,7 +96,10 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(finalTarget(path));
+    const std::optional<QString> finalPath = finalTarget(path);
+    if (!finalPath)
+        fail(ELOOP, {});
+    const QFileInfo info(*finalPath);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
                                              + info.fileName() + QStringLiteral(".XXXXXX"));

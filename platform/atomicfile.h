@@ -11,7 +11,8 @@
 // temporary file ".<name>.XXXXXX" is made in the same folder, flushed to
 // disk and renamed over the target; a replaced file keeps its permissions,
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
-// symbolic link, the file it points to is replaced and the link stays.
+// symbolic link, the file it points to is replaced and the link stays; a
+// chain of links that loops is refused with 75 and nothing is written.
 //
 // An existing file this user may not write (a read-only file) in a folder
 // that can be written is refused with 70, permission denied: the rename
@@ -20,5 +21,6 @@
 // On any failure the temporary file is removed, an existing file is left as
 // it was, and BasicError is thrown with the number Windows gives and the
 // system's text: 76 when the folder does not exist, 75 when it cannot be
-// written, 61 when the disk is full (the errno mapping of BasicError).
+// written, 70 on a disk mounted read-only, 61 when the disk is full (the
+// errno mapping of BasicError).
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -47,8 +47,9 @@ int BasicError::fromErrno(int errnoValue)
     case ENAMETOOLONG: return BadFileNameOrNumber;
     case EACCES:
     case EPERM:
-    case EROFS:
+    case ELOOP:
     case EISDIR: return PathFileAccessError;
+    case EROFS: return PermissionDenied;  // Windows' write-protected disk
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return DiskFull;

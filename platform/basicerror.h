@@ -40,7 +40,7 @@ public:
     // The standard text of an error number ("Overflow", "Disk full" ...).
     static QString standardText(int number);
     // The error number Windows gives for a C library errno value:
-    // ENOENT 53, ENOSPC 61, EACCES 75, ENOTDIR 76, EIO 71 ...
+    // ENOENT 53, ENOSPC 61, EROFS 70, EACCES 75, ENOTDIR 76, EIO 71 ...
     static int fromErrno(int errnoValue);
 
 private:

@@ -9,16 +9,22 @@
 // The file keeps the spelling of the first write, so a hand-edited file
 // whose names differ only in case is read all the same.
 //
-// Every write goes to the file at once; setValues writes several values
-// with one rewrite of the file, as a record of many values wants. A write that does not reach it (a
-// full disk, a folder that cannot be written) throws BasicError 75 with a
-// text naming the file; later writes are tried and checked again.
+// The file is in QSettings' ini format and is read by QSettings; it is
+// written by the store itself (IniFileBytes) through WriteFileAtomically,
+// so that a write that does not reach the disk leaves the old file whole.
+// Every write goes to the file at once, over what the file holds then;
+// setValues writes several values with one rewrite, as a record of many
+// values wants. A
+// write that fails throws BasicError with the writer's number (61 disk full,
+// 70 a read-only file, 75 a folder that cannot be written ...) and a text
+// naming the file; later writes are tried and checked again.
 
 #include <QList>
-#include <QSettings>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
-#include <memory>
+#include <optional>
 #include <utility>
 
 class SettingsStore {
@@ -31,16 +37,17 @@ public:
     void setValues(const QList<std::pair<QString, QString>>& namesAndTexts);
 
     // The file that holds the store ($XDG_CONFIG_HOME/<application>.ini).
-    QString fileName() const { return settings_->fileName(); }
+    QString fileName() const { return path_; }
 
 private:
-    void open();
+    // Every value of the file under its full name ("Settings/Run_Maximized");
+    // none when the file exists but cannot be read.
+    std::optional<QMap<QString, QVariant>> storedValues() const;
 
-    // The stored key that matches `name` without regard to case, or `name`
-    // itself when none is stored yet.
-    QString storedKey(const QString& name) const;
+    // The full name of the stored value that matches `name` without regard
+    // to case, or the full name of `name` itself when none is stored yet.
+    QString storedKey(const QMap<QString, QVariant>& values, const QString& name) const;
 
-    QString application_;
     QString section_;
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
 };

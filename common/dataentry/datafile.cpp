@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,21 +23,77 @@ namespace {
 // The longest part of a refused line that its message quotes.
 constexpr qsizetype kQuotedLength = 40;
 
+// Opens the file at `path` for reading; -1 when it is no regular file or is
+// longer than kLargestDataFile. It is opened without waiting, so that a pipe
+// with no writer cannot hold the program, and anything but a regular file is
+// refused unread. Throws BasicError when it cannot be opened (a folder 75).
+int openDataFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int statError = errno;
+        ::close(fd);
+        throwErrno(statError);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throwErrno(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size > kLargestDataFile) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether `bytes` hold a complete line with more than blanks on it.
+bool holdsFirstLine(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
+        ++i;
+    for (; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            return true;
+    return false;
+}
+
 enum class LineReading { Read, NotANumber, OutOfRange };
 
-// The scores of one line, or why it cannot be read.
-LineReading parseLine(const QString& line, int lineNumber, QList<DataFileItem>& items)
+// Takes a trailing imputed mark off `text`, trimmed; true when there was
+// one. A text that is the mark alone keeps it, and so is no number.
+bool takeMark(QString& text)
 {
+    text = text.trimmed();
+    if (text.size() < 2 || !text.endsWith(QLatin1Char('I')))
+        return false;
+    text.chop(1);
+    return true;
+}
+
+// The scores of one line, or why it cannot be read. With `marks` each score
+// may carry its own imputed mark.
+LineReading parseLine(const QString& line, int lineNumber, DataFileMarks marks,
+                      QList<DataFileItem>& items)
+{
+    const bool marked = marks == DataFileMarks::Imputed;
     QList<DataFileItem> found;
     double value = 0;
-    if (ReadNumber(line, QLatin1Char('.'), value)
-        || (decimalSeparator() == QLatin1Char(',') && ReadNumber(line, QLatin1Char(','), value))) {
-        found.push_back({value, line.trimmed(), lineNumber});
+    QString whole = line;
+    const bool wholeImputed = marked && takeMark(whole);
+    if (ReadNumber(whole, QLatin1Char('.'), value)
+        || (decimalSeparator() == QLatin1Char(',') && ReadNumber(whole, QLatin1Char(','), value))) {
+        found.push_back({value, whole.trimmed(), lineNumber, wholeImputed});
     } else {
-        for (const QString& part : line.split(QLatin1Char(','))) {
+        for (QString part : line.split(QLatin1Char(','))) {
+            const bool imputed = marked && takeMark(part);
             if (!ReadNumber(part, QLatin1Char('.'), value))
                 return LineReading::NotANumber;
-            found.push_back({value, part.trimmed(), lineNumber});
+            found.push_back({value, part.trimmed(), lineNumber, imputed});
         }
     }
     for (const DataFileItem& item : found)
@@ -79,7 +136,7 @@ void WriteDataFile(const QString& path, const QStringList& scoreTexts)
     WriteFileAtomically(path, DataFileBytes(scoreTexts));
 }
 
-DataFileContents ParseDataFile(const QByteArray& bytes)
+DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)
 {
     DataFileContents contents;
     const QList<QByteArray> lines = DataFileLines(bytes);
@@ -87,7 +144,7 @@ DataFileContents ParseDataFile(const QByteArray& bytes)
         const QString line = QString::fromLocal8Bit(lines[i]);
         if (line.trimmed().isEmpty())
             continue;
-        const LineReading reading = parseLine(line, int(i + 1), contents.items);
+        const LineReading reading = parseLine(line, int(i + 1), marks, contents.items);
         if (reading != LineReading::Read) {
             contents.badLine = int(i + 1);
             contents.badText = line;
@@ -98,12 +155,11 @@ DataFileContents ParseDataFile(const QByteArray& bytes)
     return contents;
 }
 
-DataFileContents ReadDataFile(const QString& path)
+std::optional<QByteArray> ReadDataFileBytes(const QString& path, DataFileExtent extent)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openDataFile(path);
     if (fd < 0)
-        throwErrno(errno);
+        return std::nullopt;
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
@@ -118,9 +174,26 @@ DataFileContents ReadDataFile(const QString& path)
         if (n == 0)
             break;
         bytes.append(buffer, n);
+        if (bytes.size() > kLargestDataFile) {  // grown since it was measured
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (extent == DataFileExtent::FirstLine && holdsFirstLine(bytes))
+            break;
     }
     ::close(fd);
-    return ParseDataFile(bytes);
+    return bytes;
+}
+
+DataFileContents ReadDataFile(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadDataFileBytes(path);
+    if (!bytes) {
+        DataFileContents refused;
+        refused.notDataFile = true;
+        return refused;
+    }
+    return ParseDataFile(*bytes);
 }
 
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents)
@@ -137,3 +210,8 @@ QString BadDataFileLineMessage(const QString& path, const DataFileContents& cont
         .arg(contents.badLine)
         .arg(path, quoted, fault);
 }
+
+const QString kNotDataFileTitle = QStringLiteral("File Corrupted!");
+const QString kNotDataFileText = QStringLiteral(
+    "The file parameters are not correct (for example, the number of levels is wrong).  You will "
+    "have to start over.");

@@ -11,12 +11,32 @@
 // separated by commas, each with ".". A line or item that is not a number is
 // refused with its line number: it is never read as 0. So is a number beyond
 // the range of scores (IsScoreInRange).
+//
+// Only a regular file is read, and only up to kLargestDataFile bytes: a
+// device, a pipe or a file larger than any design's scores can fill is no
+// data file and is refused whole, never waited on or read to its end.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
+
+// The most bytes a data file is read to: 16352 scores, the most a design
+// holds, of up to 250 characters each with their line ends, which leaves
+// room for a header and for long texts.
+constexpr qint64 kLargestDataFile = 16352 * 256;
+
+// The bytes of the data file at `path`, or none when it is no data file (not
+// a regular file, or longer than kLargestDataFile). With `firstLine` set the
+// reading stops once a line holding more than blanks is complete, so the
+// first item is known without reading the whole file. Throws BasicError with
+// the number of the failure when the file cannot be opened or read (53 not
+// found, 75 access denied ...).
+enum class DataFileExtent { Whole, FirstLine };
+std::optional<QByteArray> ReadDataFileBytes(const QString& path,
+                                            DataFileExtent extent = DataFileExtent::Whole);
 
 // The lines of a data file, each ended by CR LF, LF or CR alone.
 QList<QByteArray> DataFileLines(const QByteArray& bytes);
@@ -30,8 +50,7 @@ QByteArray DataFileBytes(const QStringList& scoreTexts);
 void WriteDataFile(const QString& path, const QStringList& scoreTexts);
 
 // One score of a data file: its value, its text as written, its line (from 1).
-// A program that marks imputed scores in its files sets `imputed` for a
-// marked one; the common reader never does.
+// `imputed` is set only for a marked score read with DataFileMarks::Imputed.
 struct DataFileItem {
     double value = 0;
     QString text;
@@ -46,12 +65,18 @@ struct DataFileContents {
     int badLine = 0;  // 0: every line was read
     QString badText;  // the offending line as written
     bool outOfRange = false;  // it holds a number beyond the range of scores
+    bool notDataFile = false;  // ReadDataFileBytes refused the file whole
 };
 
-// The scores of a text in the data file format.
-DataFileContents ParseDataFile(const QByteArray& bytes);
+// The scores of a text in the data file format. With DataFileMarks::Imputed
+// a score may carry a trailing "I" that marks it as imputed, each score of a
+// line its own ("1,2I" marks only the 2); a line or item that is the mark
+// alone is no number.
+enum class DataFileMarks { None, Imputed };
+DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks = DataFileMarks::None);
 
-// Reads the data file at `path`. Throws BasicError with the number of the
+// Reads the data file at `path`; a file ReadDataFileBytes refuses comes back
+// with `notDataFile` set and no score. Throws BasicError with the number of the
 // failure when the file cannot be read (53 not found, 75 access denied ...).
 DataFileContents ReadDataFile(const QString& path);
 
@@ -59,3 +84,8 @@ DataFileContents ReadDataFile(const QString& path);
 // beyond the range: "Line 4 of /data/x.dat, "NA", is not a number. ...".
 // A long line is quoted by its first 40 characters.
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents);
+
+// The title and text that refuse a file that is no data file, as they refuse
+// one whose parameters do not fit ("File Corrupted!").
+extern const QString kNotDataFileTitle;
+extern const QString kNotDataFileText;

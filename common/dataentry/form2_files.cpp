@@ -28,6 +28,13 @@ const QString kRectify = QStringLiteral(
     "  If you can rectify the situation (for example, by inserting the correct diskette), then "
     "Retry after rectification.  Otherwise Cancel to start over.");
 
+// Refuses a file whose parameters are not right: one cut short, or no data
+// file at all (a device, a pipe, a file larger than any design can fill).
+void reportNotDataFile()
+{
+    prompter().MsgBox(kNotDataFileText, OKOnly | Critical, kNotDataFileTitle);
+}
+
 // The message for a recent data file that cannot be read; true when the
 // user asked to try again.
 bool retryRecentFile(const BasicError& error, const QString& path)
@@ -45,10 +52,7 @@ bool retryRecentFile(const BasicError& error, const QString& path)
                                  RetryCancel | Critical, QStringLiteral("Disk Not Ready!"))
                == MsgBoxAnswer::Retry;
     case BasicError::InputPastEndOfFile:
-        prompter().MsgBox(QStringLiteral("The file parameters are not correct (for example, the "
-                                         "number of levels is wrong).  You will have to start "
-                                         "over."),
-                          OKOnly | Critical, QStringLiteral("File Corrupted!"));
+        reportNotDataFile();
         return false;
     default:
         prompter().MsgBox(QStringLiteral("The file ") + path
@@ -128,10 +132,12 @@ bool Form2::fillFromRecentFile()
         }
     }
     const int n = design_.NumScores;
-    if (contents.badLine || contents.items.size() != n) {
+    if (contents.notDataFile || contents.badLine || contents.items.size() != n) {
         busyPointer().showDefault();
         EnableFormWindow(this);
-        if (contents.badLine)
+        if (contents.notDataFile)
+            reportNotDataFile();
+        else if (contents.badLine)
             prompter().MsgBox(BadDataFileLineMessage(path, contents), OKOnly | Critical,
                               QStringLiteral("File Corrupted!"));
         else
@@ -232,6 +238,10 @@ bool Form2::copyUnderNewName(const QString& chosen)
         return false;
     }
     const int n = design_.NumScores;
+    if (contents.notDataFile) {
+        reportNotDataFile();
+        return false;
+    }
     if (contents.badLine) {
         prompter().MsgBox(BadDataFileLineMessage(chosen, contents), OKOnly | Critical,
                           QStringLiteral("File Corrupted!"));
@@ -311,6 +321,8 @@ void Form2::Openitem_Click()
         return reportUnreadableFile(error, path);
     }
     busyPointer().showDefault();
+    if (contents.notDataFile)
+        return reportNotDataFile();
     if (contents.badLine) {
         prompter().MsgBox(BadDataFileLineMessage(path, contents), OKOnly | Critical,
                           QStringLiteral("File Corrupted!"));

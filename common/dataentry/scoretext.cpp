@@ -32,12 +32,15 @@ bool ReadNumber(const QString& text, QChar separator, double& value)
 
 bool IsScoreInRange(double value)
 {
-    return std::fabs(value) <= kLargestScore;
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 || (magnitude >= kSmallestScore && magnitude <= kLargestScore);
 }
 
 QString ScoreRangeText()
 {
-    return SingleText(-kLargestScore) + QStringLiteral(" to ") + SingleText(kLargestScore);
+    return SingleText(-kLargestScore) + QStringLiteral(" to ") + SingleText(kLargestScore)
+           + QStringLiteral(", none nearer 0 than ") + SingleText(kSmallestScore)
+           + QStringLiteral(" but 0 itself");
 }
 
 namespace {

@@ -17,8 +17,15 @@ bool ReadNumber(const QString& text, QChar separator, double& value);
 // scores within it stay finite in double precision for any number of scores
 // a design holds.
 constexpr double kLargestScore = 3.4028234663852886e38;
+// The smallest magnitude of a score other than 0: that of the smallest
+// normal single-precision number, 2^-126 = 1.175494E-38. Below it a single
+// keeps fewer digits (1E-40 would show as 9.999946E-41) or none at all, so
+// a smaller score would change without a word.
+constexpr double kSmallestScore = 1.1754943508222875e-38;
+// Whether `value` is 0 or has a magnitude from kSmallestScore to kLargestScore.
 bool IsScoreInRange(double value);
-// The range as the messages quote it: "-3.402823E+38 to 3.402823E+38".
+// The range as the messages quote it: "-3.402823E+38 to 3.402823E+38, none
+// nearer 0 than 1.175494E-38 but 0 itself".
 QString ScoreRangeText();
 
 // The text of a value held as a single-precision number: at most seven

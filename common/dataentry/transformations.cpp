@@ -67,7 +67,7 @@ bool ApplyTransformation(Transformation kind, std::vector<double>& scores, doubl
             results.push_back(transformed(kind, x, constant));
     }
     for (double y : results)
-        if (!std::isfinite(y) || !IsScoreInRange(y))
+        if (!std::isfinite(y) || std::fabs(y) > kLargestScore)
             return false;
     scores = std::move(results);
     return true;

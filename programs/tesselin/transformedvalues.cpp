@@ -82,9 +82,8 @@ void SaveTransformedValues(const QString& path, const std::vector<double>& value
 }
 
 // The old lines and the new ones are written together as a new file, so that
-// a failed append leaves the file as it was. The file is opened for writing
-// first, so that one the user may not change is refused as an append to it
-// would be.
+// a failed append leaves the file as it was. A file the user may not change
+// is refused by the writer as a save over it is (70 for a read-only file).
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, false);
@@ -97,7 +96,7 @@ void AppendTransformedValues(const QString& path, const std::vector<double>& val
     }
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadOnly))
         fail(file);
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -9,6 +9,7 @@
 #include "platform/basicerror.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/readonlymount.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -187,4 +188,39 @@ TEST(WriteFileAtomically, ALinkIntoAnotherFolderIsReplacedInTheTargetsFolder)
     EXPECT_EQ(bytesOf(file), QByteArray("2\r\n"));
     EXPECT_EQ(QFileInfo(links + QStringLiteral("/latest.dat")).symLinkTarget(), file);
     EXPECT_EQ(entriesOf(data), QStringList{QStringLiteral("scores.dat")});
+}
+
+// Two links that point at each other lead to no file: renaming over the
+// first would put a file where the user had a link.
+TEST(WriteFileAtomically, ALinkLoopIsRefusedAndNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.dat"));
+    const QString second = dir.filePath(QStringLiteral("second.dat"));
+    ASSERT_TRUE(QFile::link(second, first));
+    ASSERT_TRUE(QFile::link(first, second));
+    const BasicError error = errorOf([&] { WriteFileAtomically(first, "2\r\n"); });
+    EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+    EXPECT_EQ(error.description(), QStringLiteral("Too many levels of symbolic links"));
+    EXPECT_TRUE(QFileInfo(first).isSymLink());
+    EXPECT_EQ(QFileInfo(first).symLinkTarget(), second);
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+    EXPECT_EQ(entriesOf(dir.path()),
+              (QStringList{QStringLiteral("first.dat"), QStringLiteral("second.dat")}));
+}
+
+// A disk mounted read-only is Windows' write-protected disk: 70, permission
+// denied, as the .docx writer gives it, for a new file and an old one alike.
+TEST(WriteFileAtomically, ADiskMountedReadOnlyIsPermissionDenied)
+{
+    ReadOnlyMount disk("1\r\n");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the administrator's rights";
+    for (const QString& path : {disk.oldFilePath(), disk.folder() + QStringLiteral("/new.dat")}) {
+        SCOPED_TRACE(path.toStdString());
+        const BasicError error = errorOf([&] { WriteFileAtomically(path, "2\r\n"); });
+        EXPECT_EQ(error.number(), BasicError::PermissionDenied);
+        EXPECT_EQ(bytesOf(disk.oldFilePath()), QByteArray("1\r\n"));
+        EXPECT_EQ(entriesOf(disk.folder()), QStringList{QStringLiteral("old.dat")});
+    }
 }

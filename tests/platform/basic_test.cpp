@@ -454,6 +454,8 @@ TEST(BasicErrorNumbers, MapsErrnoToWindowsNumbers)
         int errnoValue, number;
     } cases[] = {
         {ENOENT, 53}, {ENOTDIR, 76}, {ENOSPC, 61}, {EACCES, 75}, {EIO, 71},
+        {EROFS, 70},  // a disk mounted read-only: Windows' write-protected disk
+        {ELOOP, 75},  // a path through a loop of links
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errnoValue);

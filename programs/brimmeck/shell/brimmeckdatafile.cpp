@@ -5,16 +5,12 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
-#include <QFile>
-
 namespace brimmeck {
 
 namespace {
 
-const QString kCorruptedTitle = QStringLiteral("File Corrupted!");
-const QString kCorruptedText = QStringLiteral(
-    "The file parameters are not correct (for example, the number of levels is wrong).  You will "
-    "have to start over.");
+const QString& kCorruptedTitle = kNotDataFileTitle;
+const QString& kCorruptedText = kNotDataFileText;
 const QString kMismatchTitle = QStringLiteral("File corrupted?!");
 
 // A number line: the integer with a blank before it (a minus sign in its
@@ -143,36 +139,21 @@ int scoresOf(const UnequalHeader& header, const DataFileExpectation& expected)
     return header.GroupSizes ? scores * levelsOf(header.CrossedFactor, expected) : scores;
 }
 
-// The bytes of the file at `path`; throws BasicError (53 not found, 75
-// access denied) when it cannot be read.
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BasicError(file.exists() ? 75 : 53, file.errorString());
-    return file.readAll();
-}
-
-// The scores of `lines` from line `first` on: a trailing "I" marks an
-// imputed score; the rest of each line is read as the shared data file
-// reads it, line numbers kept, and a refused line is quoted as written.
+// The scores of `lines` from line `first` on, each with its imputed mark;
+// the lines before it count but are not read. A refused line is quoted as
+// written.
 DataFileContents markedScores(const QList<QByteArray>& lines, qsizetype first)
 {
     QByteArray scoreBytes;
-    std::vector<bool> imputedLine(size_t(lines.size()) + 1, false);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = i < first ? QByteArray() : lines[i].trimmed();
-        if (line.endsWith('I')) {
-            line.chop(1);
-            imputedLine[size_t(i + 1)] = true;
-        }
-        scoreBytes += line + "\n";
-    }
-    DataFileContents contents = ParseDataFile(scoreBytes);
-    if (contents.badLine != 0)
-        contents.badText = QString::fromLocal8Bit(lines[contents.badLine - 1]);
-    for (DataFileItem& item : contents.items)
-        item.imputed = imputedLine[size_t(item.line)];
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        scoreBytes += (i < first ? QByteArray() : lines[i]) + "\n";
+    return ParseDataFile(scoreBytes, DataFileMarks::Imputed);
+}
+
+DataFileContents notDataFile()
+{
+    DataFileContents contents;
+    contents.notDataFile = true;
     return contents;
 }
 
@@ -246,7 +227,8 @@ DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& pa
 
 DataFileContents ReadMarkedDataFile(const QString& path)
 {
-    return markedScores(DataFileLines(fileBytes(path)), 0);
+    const std::optional<QByteArray> bytes = ReadDataFileBytes(path);
+    return bytes ? markedScores(DataFileLines(*bytes), 0) : notDataFile();
 }
 
 DataFileContents BrimmeckDataFileFormat::read(const QString& path) const
@@ -261,12 +243,18 @@ void BrimmeckDataFileFormat::write(const QString& path, const QStringList& texts
 
 DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected)
 {
-    return ReadBrimmeckDataBytes(fileBytes(path), path, expected);
+    const std::optional<QByteArray> bytes = ReadDataFileBytes(path);
+    if (!bytes)
+        return refused(kNotDataFileTitle, kNotDataFileText);
+    return ReadBrimmeckDataBytes(*bytes, path, expected);
 }
 
 std::optional<QString> FirstDataFileItem(const QString& path)
 {
-    for (const QByteArray& line : DataFileLines(fileBytes(path))) {
+    const std::optional<QByteArray> bytes = ReadDataFileBytes(path, DataFileExtent::FirstLine);
+    if (!bytes)
+        return std::nullopt;
+    for (const QByteArray& line : DataFileLines(*bytes)) {
         const QString text = QString::fromLocal8Bit(line).trimmed();
         if (!text.isEmpty())
             return text.section(QLatin1Char(','), 0, 0);

@@ -13,7 +13,7 @@
 //     <score texts>
 //
 // Number lines hold the integer with a blank before and after it. A score
-// marked as imputed carries a trailing "I". The design itself lives in the
+// marked as imputed carries a trailing "I" (DataFileMarks::Imputed). The design itself lives in the
 // file's recent-files record.
 
 #include "common/dataentry/dataformat.h"
@@ -95,8 +95,9 @@ public:
 };
 
 // The first item of a data file (up to the first comma or line end), as
-// the recent-files command checks it against the mode; none for an empty
-// file. Throws BasicError when the file cannot be read.
+// the recent-files command checks it against the mode, read without reading
+// the rest of the file; none for an empty file or one that is no data file
+// (ReadDataFileBytes). Throws BasicError when the file cannot be read.
 std::optional<QString> FirstDataFileItem(const QString& path);
 
 }  // namespace brimmeck

@@ -24,7 +24,8 @@ TEST(DataCheck, NamesTheFirstRowBeyondTheRangeOfScores)
         {{"1", "1e200", "3"}, 1, "typed far beyond the range"},
         {{"-3.5E38", "2"}, 0, "just beyond, negative"},
         {{"3.4028234E38", "-3.4028234E38"}, std::nullopt, "the largest magnitudes"},
-        {{"1e-300"}, std::nullopt, "tiny numbers are in range"},
+        {{"1e-300"}, 0, "nearer 0 than the smallest normal single, 2^-126 = 1.17549435E-38"},
+        {{"0", "1.2e-38"}, std::nullopt, "0 itself and the smallest magnitudes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -34,8 +35,8 @@ TEST(DataCheck, NamesTheFirstRowBeyondTheRangeOfScores)
     }
     EXPECT_EQ(OutOfRangeMessage(1, QStringLiteral("1e200")),
               QStringLiteral("The score in row 2, \"1e200\", is beyond the range of scores "
-                             "(-3.402823E+38 to 3.402823E+38).  Please correct it before the "
-                             "data are accepted."));
+                             "(-3.402823E+38 to 3.402823E+38, none nearer 0 than 1.175494E-38 "
+                             "but 0 itself).  Please correct it before the data are accepted."));
 }
 
 TEST(DataCheck, FindsTheFirstMissingScore)

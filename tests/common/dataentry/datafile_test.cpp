@@ -6,6 +6,7 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/separatorguard.h"
 
@@ -22,16 +23,6 @@ QList<double> valuesOf(const DataFileContents& contents)
     for (const DataFileItem& item : contents.items)
         values << item.value;
     return values;
-}
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 }  // namespace
@@ -214,8 +205,9 @@ TEST(DataFile, AScoreBeyondTheSinglePrecisionRangeIsRefusedWithItsLineNumber)
     bad.outOfRange = true;
     EXPECT_EQ(BadDataFileLineMessage(QStringLiteral("/d/x.dat"), bad),
               QStringLiteral("Line 2 of /d/x.dat, \"1e39\", is a number beyond the range of "
-                             "scores (-3.402823E+38 to 3.402823E+38).  The file cannot be read "
-                             "as a data file; no score has been taken from it."));
+                             "scores (-3.402823E+38 to 3.402823E+38, none nearer 0 than "
+                             "1.175494E-38 but 0 itself).  The file cannot be read as a data "
+                             "file; no score has been taken from it."));
 }
 
 TEST(DataFile, TheRefusalQuotesOnlyTheStartOfALongLine)

@@ -10,6 +10,7 @@
 #include "platform/helpwindow.h"
 #include "programs/tesselin/engine/state.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/namedpipe.h"
 
 #include <QAction>
 #include <QFile>
@@ -164,6 +165,31 @@ TEST_F(DataGridFlowTest, ARecentFileWithALineThatIsNotANumberIsRefused)
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Corrupted!")});
     EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(QStringLiteral("Line 3 of ") + path));
     EXPECT_TRUE(program->form1->isVisible());
+}
+
+// A recent-files entry may name a pipe or a device: the start window comes
+// back with the file-not-right message, without waiting or reading.
+TEST_F(DataGridFlowTest, ARecentFileThatIsAPipeOrADeviceIsRefused)
+{
+    NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
+    for (const QString& path : {pipe.path(), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        program.reset();
+        settle();
+        writeRecentFile(store(), path, QStringLiteral("A,B"), QStringLiteral("2,2"));
+        start();
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::OK);
+        form->mnuLastFile[0]->trigger();
+        settle();
+        ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Corrupted!")});
+        EXPECT_EQ(prompts.boxes()[0].prompt,
+                  QStringLiteral("The file parameters are not correct (for example, the number of "
+                                 "levels is wrong).  You will have to start over."));
+        EXPECT_TRUE(program->form1->isVisible());
+        EXPECT_TRUE(program->shell.flags.GridNeedsReload);
+        EXPECT_FALSE(program->shell.flags.DataFromFile);
+    }
 }
 
 TEST_F(DataGridFlowTest, AMissingRecentFileCanBeRetriedThenGivenUp)

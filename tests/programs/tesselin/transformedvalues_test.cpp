@@ -11,7 +11,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
 #include "tests/common/results/qstringprint.h"
+#include "tests/support/readonlymount.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +149,46 @@ TEST(AppendTransformedValues, AFileThatMayNotBeChangedIsRefusedAndKept)
     EXPECT_EQ(error.description(), QStringLiteral("Permission denied"));
     EXPECT_EQ(folder.oldFileBytes(), QByteArray(" 1 \r\n"));
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});
+}
+
+// Appending to a file nobody may write is refused as saving over it is:
+// 70, permission denied, for the administrator too; the file stays.
+TEST(AppendTransformedValues, AReadOnlyFileGivesTheNumberASaveGives)
+{
+    for (const bool otherUser : {false, true}) {
+        SCOPED_TRACE(otherUser ? "an ordinary user" : "this user (the administrator in CI)");
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        const QString path = dir.filePath(QStringLiteral("exp.F05"));
+        SaveTransformedValues(path, {1.0}, 1);
+        const QByteArray before = contents(path);
+        ::chmod(QFile::encodeName(path).constData(), 0444);
+        int saved = 0;
+        int appended = 0;
+        {
+            std::optional<WriteBarrier> barrier;
+            if (otherUser)
+                barrier.emplace();
+            saved = errorNumberOf([&] { SaveTransformedValues(path, {2.0}, 1); });
+            appended = errorNumberOf([&] { AppendTransformedValues(path, {2.0}, 1); });
+        }
+        EXPECT_EQ(saved, BasicError::PermissionDenied);
+        EXPECT_EQ(appended, BasicError::PermissionDenied);
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"exp.F05"});
+    }
+}
+
+// A disk mounted read-only is Windows' write-protected disk, 70, for the
+// save and the append alike, as for the data files and the .docx files.
+TEST(AppendTransformedValues, ADiskMountedReadOnlyGivesTheNumberASaveGives)
+{
+    ReadOnlyMount disk(" 1 \r\n");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the administrator's rights";
+    EXPECT_EQ(errorNumberOf([&] { SaveTransformedValues(disk.oldFilePath(), {2.0}, 1); }),
+              BasicError::PermissionDenied);
+    EXPECT_EQ(errorNumberOf([&] { AppendTransformedValues(disk.oldFilePath(), {2.0}, 1); }),
+              BasicError::PermissionDenied);
+    EXPECT_EQ(contents(disk.oldFilePath()), QByteArray(" 1 \r\n"));
 }

@@ -1,0 +1,83 @@
+// The data grid's Open command on files that are no data files or hold a
+// score no single can keep: each is refused with nothing taken from it.
+
+#include "tests/common/dataentry/datagridtest.h"
+#include "tests/support/namedpipe.h"
+
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+const QString kNotRight = QStringLiteral(
+    "The file parameters are not correct (for example, the number of levels is wrong).  You will "
+    "have to start over.");
+
+}  // namespace
+
+// A pipe would hold the program until someone writes to it, and /dev/zero or
+// a file of millions of lines would fill the memory: none is read.
+TEST_F(DataGridTest, OpenRefusesAPipeADeviceAndAFileLargerThanAnyDesignCanFill)
+{
+    open({2, 2});
+    NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
+    const QString large = writeFile(QStringLiteral("large.dat"),
+                                    QByteArray("1\r\n").repeated(2'000'000));
+    // The pipe first: a reader that waits for it takes its four scores.
+    for (const QString& path : {pipe.path(), large, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        prompts.clear();
+        prompts.answerFile(path);
+        prompts.answer(MsgBoxAnswer::OK);
+        form->Openitem->trigger();
+        ASSERT_EQ(prompts.boxes().size(), 2);
+        ASSERT_EQ(prompts.boxes()[1].title, QStringLiteral("File Corrupted!"));
+        EXPECT_EQ(prompts.boxes()[1].prompt, kNotRight);
+        EXPECT_EQ(gridScores(), QStringList(4, QString()));
+        EXPECT_FALSE(flags().DataFromFile);
+    }
+}
+
+// 1E-320 was shown as 0 and 1E-40 as 9.999946E-41.
+TEST_F(DataGridTest, OpenRefusesANonzeroScoreNearerZeroThanASingleCanHold)
+{
+    open({2, 2});
+    const struct {
+        const char* fixture;
+        const char* refusal;
+    } cases[] = {
+        {"tiny-score.dat", "Line 2 of %1, \"1e-320\", is a number beyond the range of scores"},
+        {"tiny-single.dat", "Line 3 of %1, \"1e-40\", is a number beyond the range of scores"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/") + QLatin1String(c.fixture);
+        prompts.clear();
+        prompts.answerFile(path);
+        prompts.answer(MsgBoxAnswer::OK);
+        form->Openitem->trigger();
+        ASSERT_EQ(prompts.boxes().size(), 2);
+        EXPECT_EQ(prompts.boxes()[1].title, QStringLiteral("File Corrupted!"));
+        EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QString::fromLatin1(c.refusal).arg(path)))
+            << prompts.boxes()[1].prompt.toStdString();
+        EXPECT_EQ(gridScores(), QStringList(4, QString()));
+    }
+}
+
+TEST_F(DataGridTest, DataOKRefusesATypedScoreNearerZeroThanASingleCanHold)
+{
+    const QString tiny = QStringLiteral("0.") + QString(40, QLatin1Char('0')) + QStringLiteral("1");
+    open({2, 2});
+    typeScores({"1", tiny, "3", "4"});
+    prompts.answer(MsgBoxAnswer::OK);
+    form->DataOK->click();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Data Entry Error!"));
+    EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(
+        QStringLiteral("The score in row 2, \"%1\", is beyond the range of scores").arg(tiny)))
+        << prompts.boxes()[0].prompt.toStdString();
+    EXPECT_FALSE(form->AnovaButton->isEnabled());
+    EXPECT_TRUE(flags().NoDataAccepted);
+}
