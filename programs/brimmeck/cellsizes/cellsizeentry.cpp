@@ -169,6 +169,7 @@ void CellSizeEntry::Form_Load()
     setPlainMenuFont();
     DisableFormWindow(this);
     Designitem->menuAction()->setVisible(!choices_.ProportionalOrGroupMode);
+    data_ = UnequalData{};
     const int designated = choices_.DesignatedFactor;
     if (designated < 1 || designated > design_.NumFactors) {
         prompter().MsgBox(QStringLiteral("No DesignatedFactor!"), MsgBoxStyle::OKOnly,
@@ -176,7 +177,6 @@ void CellSizeEntry::Form_Load()
         finishLoad();
         return;
     }
-    data_ = UnequalData{};
     data_.PlannedScoresPerCell = design_.FactorLevels[size_t(designated)];
     DataOK->setEnabled(false);
     LayoutSizeGrid();

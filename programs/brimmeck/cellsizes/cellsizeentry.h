@@ -146,7 +146,7 @@ private:
     double levelColumnWidth(int factor) const;
     std::array<QString, 9> shownNames() const;
     void LayoutSizeGrid();
-    void cutSizeGridNames();
+    void cutNamesIfNarrow(double extra);
     void LayoutGroupSizeGrid();
     void LayoutUnequalGrid();
     void layoutCellScores(const std::vector<int>& rowCell, const std::vector<int>& rowReplicate);

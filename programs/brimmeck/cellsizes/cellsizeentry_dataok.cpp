@@ -43,6 +43,8 @@ void CellSizeEntry::DataOK_Click()
 {
     choices_.TablePrepared = false;
     Label1->hide();
+    if (data_.NumCells == 0)
+        return;  // no designated factor: the window has no grid to check
     const QString caption = AnovaButton->text();
     if (caption == QLatin1String("&Attrition Anova Table") || (isEntryCaption(caption) && !scoreGrid_))
         AcceptCellSizes();

@@ -106,27 +106,28 @@ void CellSizeEntry::LayoutSizeGrid()
     }
     Grid1->setColWidth(column, int(std::lround(8 * w)));
     Grid1->setColAlignment(column, FlexAlign::LeftCenter);
-    double entryLeft = 0;
-    for (int c = 0; c < column; ++c)
-        entryLeft += Grid1->ColWidth(c);
-    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
-    if (gridWidth < entryLeft + kEntryRoom * gridWidth / kGridDesignWidth)
-        cutSizeGridNames();
+    cutNamesIfNarrow(0.8);
     EntryRow = GridTopRow = 0;
     Grid1->setCurrentCell(0, column);
 }
 
-// The names as the grid shows them when it is too narrow: their first three
-// letters, kept beside the design's names for the windows that follow.
-void CellSizeEntry::cutSizeGridNames()
+// When the fixed columns leave the entry column less than its designed
+// room, the name columns show the names' first three letters, `extra`
+// times the width of "W" wider than the cut name's 1.5 times. The cut
+// names are kept beside the design's names for the windows that follow.
+void CellSizeEntry::cutNamesIfNarrow(double extra)
 {
-    std::array<QString, kFactorSlots> cut = design_.FactorNames;
-    bool shortened = false;
-    for (int f = 1; f <= design_.NumFactors; ++f) {
-        cut[size_t(f)] = design_.FactorNames[size_t(f)].left(3);
-        shortened = shortened || cut[size_t(f)] != design_.FactorNames[size_t(f)];
-    }
-    if (!shortened)
+    const int entry = entryColumn();
+    double entryLeft = 0;
+    for (int c = 0; c < entry; ++c)
+        entryLeft += Grid1->ColWidth(c);
+    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
+    if (gridWidth >= entryLeft + kEntryRoom * gridWidth / kGridDesignWidth)
+        return;
+    std::array<QString, kFactorSlots> cut = shownNames();
+    for (int f = 1; f <= design_.NumFactors; ++f)
+        cut[size_t(f)] = cut[size_t(f)].left(3);
+    if (cut == design_.FactorNames)
         return;
     data_.CutFactorNames = cut;
     int column = 0;
@@ -134,7 +135,7 @@ void CellSizeEntry::cutSizeGridNames()
         if (f == choices_.DesignatedFactor)
             continue;
         const QString name = cut[size_t(f)];
-        Grid1->setColWidth(column, fitWidth(1.5 * textWidthTwips(name) + 0.8 * CharWidth(), name));
+        Grid1->setColWidth(column, fitWidth(1.5 * textWidthTwips(name) + extra * CharWidth(), name));
         Grid1->setColumnTexts(column, [name](int) { return name; });
         column += 2;
     }

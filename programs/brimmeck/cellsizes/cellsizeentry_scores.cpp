@@ -25,8 +25,6 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr double kGridDesignWidth = 6852;
-constexpr double kEntryRoom = 3000;
 constexpr int kDataOkTopic = 40;
 
 }  // namespace
@@ -58,6 +56,8 @@ void CellSizeEntry::ReadGridValues()
 void CellSizeEntry::AnovaButton_Click()
 {
     const QString caption = AnovaButton->text();
+    if (data_.NumCells == 0)
+        return;
     if (caption == QLatin1String("Enter &Data for Unweighted Means Anova")) {
         Grid1->setEnabled(true);
         if (program_.results.AttritionSignificant) {
@@ -159,26 +159,7 @@ void CellSizeEntry::layoutCellScores(const std::vector<int>& rowCell, const std:
     Grid1->setColumnTexts(column + 1, [rowReplicate](int row) { return QString::number(rowReplicate[size_t(row)]); });
     Grid1->setColWidth(2 * k, int(std::lround(8 * w)));
     Grid1->setColAlignment(2 * k, FlexAlign::LeftCenter);
-    double entryLeft = 0;
-    for (int c = 0; c < 2 * k; ++c)
-        entryLeft += Grid1->ColWidth(c);
-    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
-    if (gridWidth < entryLeft + kEntryRoom * gridWidth / kGridDesignWidth) {
-        std::array<QString, kFactorSlots> cut = names;
-        for (int f = 1; f <= k; ++f)
-            cut[size_t(f)] = names[size_t(f)].left(3);
-        if (cut != design_.FactorNames)
-            data_.CutFactorNames = cut;
-        column = 0;
-        for (int f = 1; f <= k; ++f) {
-            if (f == d)
-                continue;
-            const QString name = cut[size_t(f)];
-            Grid1->setColWidth(column, fitWidth(1.5 * textWidthTwips(name) + 0.6 * w, name));
-            Grid1->setColumnTexts(column, [name](int) { return name; });
-            column += 2;
-        }
-    }
+    cutNamesIfNarrow(0.6);
     scoreGrid_ = true;
     recordColumnShares();
     EntryRow = GridTopRow = 0;

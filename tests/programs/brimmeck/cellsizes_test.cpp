@@ -202,3 +202,23 @@ TEST_F(CellSizesTest, GroupSizesCountEveryScoreOfEverySubject)
     EXPECT_EQ(data().NumCells, 3);
     EXPECT_TRUE(w->AnovaButton->isEnabled());
 }
+
+// Names too long for the grid are shown cut to three letters in the size
+// grid and the score grid; the design keeps them whole.
+TEST_F(CellSizesTest, LongNamesAreCutInTheGridOnly)
+{
+    const QStringList names{"Treatment", "Condition", "Session", "Replicates"};
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 2}, names, 4, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(rowText(w, 0), "Tre 1 Con 1 Ses 1");
+    typeEntries(w, {"1", "2", "1", "2", "1", "2", "1", "2"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    ASSERT_TRUE(w->scoreGrid());
+    EXPECT_EQ(rowText(w, 1), "Tre 2 Con 1 Ses 1 Score 1");
+    for (int f = 1; f <= 4; ++f)
+        EXPECT_EQ(design().FactorNames[size_t(f)], names[f - 1]);
+    EXPECT_FALSE(design().NamesShortened);
+    ASSERT_TRUE(data().CutFactorNames.has_value());
+    EXPECT_EQ((*data().CutFactorNames)[1], "Tre");
+}
