@@ -9,6 +9,7 @@
 // What Data OK and the analysis button do is chosen by the analysis
 // button's caption, which is the state of the window's procedure.
 
+#include "common/problem/problem.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -24,7 +25,6 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class Shell;
-struct Design;
 
 namespace brimmeck {
 
@@ -144,7 +144,7 @@ private:
     int fitWidth(double designed, const QString& text) const;
     double digitWidth(int count) const;
     double levelColumnWidth(int factor) const;
-    std::array<QString, 9> shownNames() const;
+    std::array<QString, kFactorSlots> shownNames() const;
     void LayoutSizeGrid();
     void cutNamesIfNarrow(double extra);
     void LayoutGroupSizeGrid();

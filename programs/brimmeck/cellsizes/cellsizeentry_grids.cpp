@@ -62,7 +62,7 @@ double CellSizeEntry::levelColumnWidth(int f) const
     return digitWidth(design_.FactorLevels[size_t(f)]);
 }
 
-std::array<QString, 9> CellSizeEntry::shownNames() const
+std::array<QString, kFactorSlots> CellSizeEntry::shownNames() const
 {
     return data_.CutFactorNames ? *data_.CutFactorNames : design_.FactorNames;
 }

@@ -245,3 +245,39 @@ TEST_F(CellScoresTest, AnEmptyOrUnreadableScoreIsReportedAtItsRowAndNothingIsSto
     EXPECT_TRUE(data().ScoreTexts.isEmpty());
     EXPECT_EQ(entries(w), (QStringList{"1", "x", "3", "4"}));
 }
+
+// After a test for random attrition with a significant source, moving on to
+// the unweighted-means scores asks first; No leaves the sizes as they are.
+TEST_F(CellScoresTest, ASignificantAttritionTestIsQuestionedBeforeTheScores)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3", "4", "4"});
+    w->DataOK->click();
+    program->results.AttritionSignificant = true;
+    prompts.answer(MsgBoxAnswer::No);
+    w->AnovaButton->click();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Possibly invalid procedure!");
+    EXPECT_FALSE(w->scoreGrid());
+    EXPECT_EQ(entries(w), (QStringList{"2", "3", "4", "4"}));
+
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Yes);
+    w->AnovaButton->click();
+    EXPECT_TRUE(w->scoreGrid());
+    EXPECT_EQ(w->Grid1->Rows(), 13);
+}
+
+TEST_F(CellScoresTest, RestartLeavesForTheStartWindowWithTheDataDropped)
+{
+    CellSizeEntry* w = scoreGrid({"1", "1", "1", "1"});
+    ASSERT_NE(w, nullptr);
+    prompts.answer(MsgBoxAnswer::No);  // a save question, if one is asked
+    w->RestartButton->click();
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<CellSizeEntry>(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_TRUE(data().CellSizes.empty());
+}
