@@ -20,11 +20,8 @@ public:
     using ResultsNavigator::showStartWindow;
     using ResultsNavigator::showDataEntry;
 
-    // Whether the program has the window of the unequal cell sizes road;
-    // the commands that lead there are refused or do nothing without it.
-    virtual bool hasCellSizeEntry() const = 0;
-    // The unequal cell sizes window; it reads the recent file itself when
-    // the design came from the list.
+    // The unequal cell sizes window, as it was left when it is loaded, else
+    // loaded afresh on the design.
     virtual void showCellSizeEntry() = 0;
     // The ANOVA table window on the table of the analysis just run.
     virtual void showAnovaTable() = 0;

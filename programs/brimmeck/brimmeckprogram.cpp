@@ -2,6 +2,7 @@
 
 #include "common/problem/factornames.h"
 #include "common/shell/startup.h"
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/form1.h"
 #include "programs/brimmeck/twowaypairs.h"
@@ -68,12 +69,19 @@ Form3* BrimmeckProgram::showDesignWindow()
     return shell.showWindow(form, [this] { return new Form3(*this); });
 }
 
+CellSizeEntry* BrimmeckProgram::showCellSizeEntry()
+{
+    QPointer<CellSizeEntry> window = shell.windows.find<CellSizeEntry>();
+    return shell.showWindow(window, [this] { return new CellSizeEntry(*this); });
+}
+
 void ResetBrimmeckDesign(BrimmeckProgram& program)
 {
     Design& design = program.problem.design;
     design.ProblemLabel.clear();
     design.NamesShortened = false;
     program.dataEntry.state.CutFactorNames.reset();
+    program.unequal = UnequalData{};
     design.UseLevelLabels = program.shell.preferences.LevelLabelsPreference;
     program.problem.scores.DataTransformed = false;
     const DesignChoices before = program.choices;

@@ -11,6 +11,7 @@
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckanalysis.h"
 #include "programs/brimmeck/brimmecknavigator.h"
+#include "programs/brimmeck/cellsizes/unequaldata.h"
 #include "programs/brimmeck/designstate.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "programs/brimmeck/twowaypairs.h"
@@ -19,6 +20,7 @@
 
 namespace brimmeck {
 
+class CellSizeEntry;
 class Form1;
 class Form3;
 struct BrimmeckProgram;
@@ -45,7 +47,6 @@ public:
     void showTwoWayPlot() override;
     void showTableWindow() override;
     void showMonotoneWindow() override;
-    bool hasCellSizeEntry() const override;
     void showCellSizeEntry() override;
     void showAnovaTable() override;
 
@@ -85,6 +86,9 @@ struct BrimmeckProgram : ShellProgram {
     // table window shows.
     BrimmeckDesign tableDesign;
     BrimmeckResults results;
+    // The sizes and scores the unequal cell sizes window accepted, which
+    // the unequal-N analyses read.
+    UnequalData unequal;
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -92,6 +96,8 @@ struct BrimmeckProgram : ShellProgram {
     // Shows the design window, loading it when it is not
     // loaded (a hidden one is shown as it was left).
     Form3* showDesignWindow();
+    // Shows the unequal cell sizes window, loading it when it is not loaded.
+    CellSizeEntry* showCellSizeEntry();
 };
 
 ProgramProfile BrimmeckProfile();

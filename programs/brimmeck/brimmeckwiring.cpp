@@ -1,6 +1,6 @@
 // Brimmeck's navigator: each way between windows to the window that
-// Brimmeck has for it. Brimmeck has no transformation toward additivity
-// and no unequal cell sizes window yet: the ways to them do nothing.
+// Brimmeck has for it. Brimmeck has no transformation toward additivity:
+// the ways to it do nothing.
 
 #include "programs/brimmeck/brimmeckprogram.h"
 
@@ -73,12 +73,10 @@ void BrimmeckWiring::showTableWindow() {}
 
 void BrimmeckWiring::showMonotoneWindow() {}
 
-bool BrimmeckWiring::hasCellSizeEntry() const
+void BrimmeckWiring::showCellSizeEntry()
 {
-    return false;
+    program_.showCellSizeEntry();
 }
-
-void BrimmeckWiring::showCellSizeEntry() {}
 
 void BrimmeckWiring::showAnovaTable()
 {

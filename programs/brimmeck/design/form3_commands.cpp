@@ -10,6 +10,7 @@
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form4.h"
 #include "programs/brimmeck/design/nestsel.h"
 #include "programs/brimmeck/engine/brimmeckrequest.h"
@@ -118,9 +119,8 @@ void Form3::Explanation_Click()
 }
 
 // Acts on the caption. The level labels dialog hides the window until it is
-// left; the cell sizes window is reached through the program's link, and
-// until it exists the caption leaves the window as it is, as the
-// comparison set-up captions always do.
+// left; the cell sizes window is reached through the program's link and
+// loads afresh. The comparison set-up captions leave the window as it is.
 void Form3::Calculate_Click()
 {
     const QString caption = Calculate->text();
@@ -140,10 +140,10 @@ void Form3::Calculate_Click()
     }
     if (caption == QLatin1String("&Enter Cell n's")
         || caption == QLatin1String("&Enter Group Sizes")) {
-        if (!program_.navigator.hasCellSizeEntry())
-            return;
         shell_.layout.FormSwitching = true;
         shell_.windows.unload(this);
+        if (CellSizeEntry* loaded = shell_.windows.find<CellSizeEntry>())
+            shell_.windows.unload(loaded);  // the sizes are entered on the design as it now is
         program_.navigator.showCellSizeEntry();
     }
 }
@@ -193,8 +193,6 @@ void Form3::CancelButton_Click()
         return;
     }
     const bool unequal = choices_.unequalCellSizes();
-    if (unequal && !program_.navigator.hasCellSizeEntry())
-        return;  // the window the design came from is not part of the program yet
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (unequal)

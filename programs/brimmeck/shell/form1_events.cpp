@@ -127,7 +127,7 @@ void Form1::openRecentFile(int entry)
     if (!fileFitsMode(chosen.Path))
         return;
     const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
-    if (unequalWindow && !program_.navigator.hasCellSizeEntry()) {
+    if (unequalWindow) {  // the unequal cell sizes window reads no data files yet
         prompter().MsgBox(QStringLiteral("Data sets of unequal cell sizes cannot be opened in "
                                          "this version of Brimmeck."),
                           OKOnly | Exclamation, QStringLiteral("Not Available!"));

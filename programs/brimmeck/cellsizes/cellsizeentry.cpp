@@ -1,0 +1,307 @@
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
+
+#include "common/shell/exitroutine.h"
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "platform/busypointer.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+#include "platform/prompter.h"
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/cellsizes/unequaldata.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace brimmeck {
+
+namespace {
+
+// Designed positions in twips; the layout converts them for the screen.
+constexpr ControlPlace kPlaces[] = {
+    // name                 left   top  width  height
+    {"Grid1",                240,  744,  6852,  3000},
+    {"Label1",               840,  120,  5655,   570},
+    {"DataOK",              2760, 3840,  2292,   390},
+    {"ReturnButton",        4080, 4800,  3012,   390},
+    {"AnovaButton",          240, 4320,  5160,   390},
+    {"RestartButton",       5520, 4320,  1572,   390},
+    {"TransformButton",      250, 3840,  2400,   390},
+    {"GraphButton",         2160, 4800,  1830,   390},
+    {"MeansButton",          250, 4800,  1812,   390},
+    {"DataScreenButton",    5160, 3840,  1932,   372},
+    {"Image1",               120,  300,   615,   495},
+};
+
+constexpr double kDesignWidth = 7350;
+constexpr double kLoadHeight = 6384;
+
+// Help topics of the buttons and of the menu items.
+constexpr int kSizesOkTopic = 530;
+constexpr int kTransformTopic = 50;
+constexpr int kGraphTopic = 230;
+constexpr int kScreenTopic = 900;
+constexpr int kAttritionTopic = 500;
+constexpr int kUnweightedTopic = 510;
+constexpr int kProportionalTopic = 520;
+constexpr int kGroupSizeTopic = 525;
+
+QPushButton* button(const QString& caption, QWidget* parent, const char* name)
+{
+    auto* b = Named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(true);
+    return b;
+}
+
+}  // namespace
+
+CellSizeEntry::CellSizeEntry(BrimmeckProgram& program)
+    : ProgramWindow(program.shell),
+      program_(program),
+      shell_(program.shell),
+      design_(program.problem.design),
+      choices_(program.choices),
+      data_(program.unequal),
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("CellSizeEntry"));
+    setWindowTitle(QStringLiteral("Unequal Cell Sizes"));
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    createMenus();
+    helpTopics_ = {{DataOK, kSizesOkTopic}, {TransformButton, kTransformTopic},
+                   {GraphButton, kGraphTopic}, {DataScreenButton, kScreenTopic}};
+    finishLoading(&CellSizeEntry::connectEvents, &CellSizeEntry::Form_Load, CloseBox::EndsProgram, {},
+                  {DataOK, AnovaButton, DataScreenButton, GraphButton, TransformButton});
+}
+
+void CellSizeEntry::createControls()
+{
+    QWidget* area = centralWidget();
+    Grid1 = Named(new FlexGrid(area), "Grid1");
+    Grid1->setContextMenuPolicy(Qt::NoContextMenu);
+    Label1 = Named(new QLabel(QStringLiteral("Label1"), area), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    DataOK = button(QStringLiteral("Cell Sizes &OK"), area, "DataOK");
+    ReturnButton = button(QStringLiteral("Return to Anova &Design"), area, "ReturnButton");
+    AnovaButton = button(QStringLiteral("&Attrition Anova Table"), area, "AnovaButton");
+    AnovaButton->setEnabled(false);
+    RestartButton = button(QStringLiteral("&Restart"), area, "RestartButton");
+    TransformButton = button(QStringLiteral("&Transform Data..."), area, "TransformButton");
+    TransformButton->setEnabled(false);
+    GraphButton = button(QStringLiteral("Show &Graph"), area, "GraphButton");
+    GraphButton->setEnabled(false);
+    MeansButton = button(QStringLiteral("Show &Means"), area, "MeansButton");
+    MeansButton->setEnabled(false);
+    DataScreenButton = button(QStringLiteral("&Screen Data..."), area, "DataScreenButton");
+    Image1 = Named(new QLabel(area), "Image1");
+    Image1->setScaledContents(true);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+    Image1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(4000);
+}
+
+void CellSizeEntry::createMenus()
+{
+    Fileitem = createMenu(QStringLiteral("&File"),
+                          {{&Openitem, "&Open File for Data Entry...", "Ctrl+O"},
+                           {&saveitem, "&Save Data in File (As)...", "Ctrl+S"},
+                           MenuItem::separator(),
+                           {&PrintItem, "&Print Data", "Ctrl+P"},
+                           {&NewWinword, "Print Data to &New Winword Document", "Ctrl+N", MenuCommand::NewWord},
+                           {&ExistingWinword, "Print Data to &Existing Winword Document", "Ctrl+E",
+                            MenuCommand::ExistingWord},
+                           MenuItem::separator(),
+                           {&Printsetupitem, "P&rinter Setup...", "", MenuCommand::PrinterSetup},
+                           MenuItem::separator(),
+                           {&Exititem, "E&xit       Alt + F4", "", MenuCommand::Exit}});
+    Edititem = createMenu(QStringLiteral("&Edit"),
+                          {{&Widenitem, "&Widen Entry Column"},
+                           MenuItem::separator(),
+                           {&Clearitem, "Clear &All Entries"},
+                           {&insertitem, "&Insert Single Entry"},
+                           {&Removalitem, "&Remove Single Entry"},
+                           MenuItem::separator(),
+                           {&copyitem, "&Copy Entries to Clipboard     Ctrl + C", "Ctrl+C"},
+                           {&Pasteitem, "&Paste Entries from Clipboard   Ctrl + V", "Ctrl+V"}});
+    Designitem = createMenu(QStringLiteral("&Design"), {{&Planneditem, "&Planned Scores Per Cell..."}});
+    createHelpMenu({&Helpitem, &contentsitem, &searchitem, &howtoitem});
+    setPlainMenuFont();
+    for (QAction* a : {saveitem, PrintItem, NewWinword, ExistingWinword})
+        a->setEnabled(false);
+}
+
+void CellSizeEntry::connectEvents()
+{
+    connect(DataOK, &QPushButton::clicked, this, &CellSizeEntry::DataOK_Click);
+    connect(AnovaButton, &QPushButton::clicked, this, &CellSizeEntry::AnovaButton_Click);
+    connect(ReturnButton, &QPushButton::clicked, this, &CellSizeEntry::ReturnButton_Click);
+    connect(RestartButton, &QPushButton::clicked, this, &CellSizeEntry::RestartButton_Click);
+    connect(Timer1, &QTimer::timeout, Label1, &QLabel::hide);
+    connect(Grid1, &FlexGrid::Click, this, &CellSizeEntry::Grid1_Click);
+    connect(Grid1, &FlexGrid::DblClick, this, &CellSizeEntry::Grid1_DblClick);
+    connect(Grid1, &FlexGrid::GotFocus, this, &CellSizeEntry::Grid1_GotFocus);
+    connect(Grid1, &FlexGrid::KeyDown, this, &CellSizeEntry::Grid1_KeyDown);
+    connect(Grid1, &FlexGrid::KeyPress, this, &CellSizeEntry::Grid1_KeyPress);
+    connect(Clearitem, &QAction::triggered, this, &CellSizeEntry::Clearitem_Click);
+    connect(copyitem, &QAction::triggered, this, &CellSizeEntry::copyitem_Click);
+    connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
+}
+
+// The load of the size phase: the size grid for the mode, the captions
+// that set the window's procedure going, the designed places, and the
+// window shown.
+void CellSizeEntry::Form_Load()
+{
+    shell_.layout.FormSwitching = false;
+    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("Image1")}),
+                 kPlaces);
+    setPlainMenuFont();
+    DisableFormWindow(this);
+    Designitem->menuAction()->setVisible(!choices_.ProportionalOrGroupMode);
+    data_ = UnequalData{};
+    const int designated = choices_.DesignatedFactor;
+    if (designated < 1 || designated > design_.NumFactors) {
+        prompter().MsgBox(QStringLiteral("No DesignatedFactor!"), MsgBoxStyle::OKOnly,
+                          shell_.profile.programName);
+        finishLoad();
+        return;
+    }
+    data_.PlannedScoresPerCell = design_.FactorLevels[size_t(designated)];
+    DataOK->setEnabled(false);
+    LayoutSizeGrid();
+    setModeCaptions();
+    recordColumnShares();
+    copyitem->setEnabled(false);
+    Pasteitem->setEnabled(true);
+    ScorePhase = false;
+    ReturnButton->setEnabled(false);
+    finishLoad();
+}
+
+// The captions and help topic of the mode, the prompt above the grid and,
+// for unequal group sizes, the grid of group sizes.
+void CellSizeEntry::setModeCaptions()
+{
+    Label1->setText(QStringLiteral("Enter the number of scores present in each cell of the factorial design"));
+    if (!choices_.AttritionTestMode)
+        Openitem->setEnabled(false);
+    if (choices_.AttritionTestMode) {
+        anovaTopic_ = kAttritionTopic;
+    } else if (choices_.UnweightedMeansMode) {
+        AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
+        anovaTopic_ = kUnweightedTopic;
+    } else if (choices_.groupSizeMode()) {
+        AnovaButton->setText(QStringLiteral("Enter &Data for Unequal Group Size Anova"));
+        DataOK->setText(QStringLiteral("Group Sizes &OK"));
+        Label1->setText(QStringLiteral("Enter the number of ")
+                        + design_.FactorNames[size_t(choices_.DesignatedFactor)]
+                        + QStringLiteral(" in each group"));
+        LayoutGroupSizeGrid();
+    } else if (choices_.ProportionalOrGroupMode) {
+        AnovaButton->setText(QStringLiteral("Enter &Data for Proportional-N Anova"));
+    }
+    if (choices_.ProportionalOrGroupMode)
+        anovaTopic_ = kGroupSizeTopic;
+    const QString& label = design_.ProblemLabel;
+    Label1->setText(Label1->text()
+                    + (label.isEmpty() ? QStringLiteral(":") : QStringLiteral(" for ") + label + QStringLiteral(":")));
+}
+
+// The last steps of the load: title and help topic by analysis, the Word
+// captions, the rows in view, and the window shown.
+void CellSizeEntry::finishLoad()
+{
+    if (choices_.UnweightedMeansMode) {
+        anovaTopic_ = kUnweightedTopic;
+    } else if (choices_.ProportionalOrGroupMode) {
+        setWindowTitle(choices_.NestingSpecified ? QStringLiteral("Unequal Group Sizes")
+                                                 : QStringLiteral("Proportional Cell Sizes"));
+        anovaTopic_ = choices_.NestingSpecified ? kGroupSizeTopic : kProportionalTopic;
+    }
+    if (anovaTopic_ > 0)
+        helpTopics_[AnovaButton] = anovaTopic_;
+    busyPointer().showDefault();
+    setWordCaptions(QStringLiteral("Data"));
+    EnableFormWindow(this);
+    if (choices_.SimpleEffectsMode) {
+        choices_.SimpleEffectsMode = false;
+        ReturnButton->setEnabled(false);
+    }
+    computeVisibleRows(1);
+    if (shell_.preferences.RunMaximizedSetting == QLatin1String("True")) {
+        showMaximized();
+        shell_.layout.LoadingForm = false;
+    } else {
+        show();
+    }
+}
+
+void CellSizeEntry::Form_Activate()
+{
+    ProgramWindow::Form_Activate();
+    busyPointer().showDefault();
+    if (choices_.MeansWindowVisited) {
+        ReturnButton->setEnabled(true);
+        AnovaButton->setEnabled(true);
+        choices_.TablePrepared = false;
+    }
+}
+
+// Every control keeps its share of the window, and every grid column its
+// share of the grid, as the last layout of the grid left it.
+void CellSizeEntry::Form_Resize()
+{
+    Widenitem->setEnabled(!(isMinimized() || isMaximized()));
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
+    for (int c = 0; c < int(columnShares_.size()) && c < Grid1->Cols(); ++c)
+        Grid1->setColWidth(c, int(std::lround(gridWidth * columnShares_[size_t(c)])));
+    computeVisibleRows(2);
+}
+
+bool CellSizeEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (const int topic = helpTopics_.value(watched)) {
+            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Back to the design window; this window waits, hidden, as it was left.
+void CellSizeEntry::ReturnButton_Click()
+{
+    if (ReturnButton->text() == QLatin1String("Anova &Design"))
+        ReturnButton->setText(QStringLiteral("Return to Anova &Design"));
+    shell_.layout.FormSwitching = true;
+    hide();
+    program_.showDesignWindow();
+}
+
+void CellSizeEntry::RestartButton_Click()
+{
+    shell_.flags.ExitRequested = false;
+    if (!StartNewProblem(shell_))
+        return;
+    program_.showStartWindow();
+}
+
+}  // namespace brimmeck

@@ -1,0 +1,106 @@
+#pragma once
+// The unequal cell sizes window reached as the user reaches it: an unequal
+// cell size mode in the start window, the factors answered, the designated
+// factor (and for unequal group sizes the nesting) chosen in the design
+// window, and its "Enter Cell n's" or "Enter Group Sizes" clicked.
+
+#include "tests/programs/brimmeck/brimmecktest.h"
+
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
+#include "programs/brimmeck/cellsizes/unequaldata.h"
+#include "programs/brimmeck/design/nestsel.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+class CellSizesTest : public BrimmeckTest {
+protected:
+    // Opens the window in `mode` on factors of `levels` and `names` with
+    // factor `designated` as the Replicates or Subjects factor. In the
+    // group size mode the designated factor is nested under `nesting`.
+    brimmeck::CellSizeEntry* openSizes(QAction* (brimmeck::Form1::*mode), const QList<int>& levels,
+                                       const QStringList& names, int designated, int nesting = 0,
+                                       int modeAnswer = MsgBoxAnswer::OK)
+    {
+        using namespace startwindowdriver;
+        start();
+        prompts.answer(modeAnswer);
+        (form->*mode)->trigger();
+        prompts.clear();
+        if (form->Text1->isEnabled() && levels.size() != 3)
+            TypeInto(form->Text1, QString::number(levels.size()));
+        for (int f = 0; f < levels.size(); ++f)
+            AnswerFactor(form, levels[f], names.value(f));
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        startwindowdriver::Settle();
+        auto* design = program->shell.windows.find<brimmeck::Form3>();
+        EXPECT_NE(design, nullptr);
+        if (!design)
+            return nullptr;
+        design->Designate[size_t(designated - 1)]->click();
+        if (nesting > 0)
+            chooseNesting(design, names.value(designated - 1).left(1), names.value(nesting - 1).left(1));
+        QTest::mouseClick(design->Calculate, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->shell.windows.find<brimmeck::CellSizeEntry>();
+    }
+    void chooseNesting(brimmeck::Form3* design, const QString& nested, const QString& under)
+    {
+        QTest::mouseClick(design->NestButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        auto* dialog = program->shell.windows.find<brimmeck::NestSel>();
+        ASSERT_NE(dialog, nullptr);
+        const QString wanted = nested + QStringLiteral(" nested under ") + under;
+        for (int i = 0; i < dialog->List1->count(); ++i)
+            dialog->List1->item(i)->setSelected(dialog->List1->item(i)->text() == wanted);
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+    }
+    // The user types into the grid: "\r" for Enter, "\b" for Backspace.
+    static void type(brimmeck::CellSizeEntry* w, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(w->Grid1, Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(w->Grid1, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(w->Grid1, QString(c));
+        }
+    }
+    // Types each entry followed by Enter, from the top row.
+    static void typeEntries(brimmeck::CellSizeEntry* w, const QStringList& entries)
+    {
+        for (const QString& e : entries)
+            type(w, e + QLatin1Char('\r'));
+    }
+    static QStringList entries(brimmeck::CellSizeEntry* w)
+    {
+        QStringList texts;
+        for (int r = 0; r < w->Grid1->Rows(); ++r)
+            texts << w->Grid1->TextMatrix(r, w->entryColumn());
+        return texts;
+    }
+    // The fixed texts of `row`, joined by blanks.
+    static QString rowText(brimmeck::CellSizeEntry* w, int row)
+    {
+        QStringList texts;
+        for (int c = 0; c < w->entryColumn(); ++c)
+            texts << w->Grid1->TextMatrix(row, c);
+        return texts.join(QLatin1Char(' '));
+    }
+    // The user clicks the entry cell of `row` (twice: a double click).
+    static void clickEntry(brimmeck::CellSizeEntry* w, int row, bool twice = false)
+    {
+        FlexGrid* g = w->Grid1;
+        const QModelIndex index = g->model()->index(row, w->entryColumn());
+        g->scrollTo(index);
+        const QPoint at = g->visualRect(index).center();
+        if (twice)
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    }
+    brimmeck::UnequalData& data() { return program->unequal; }
+};
