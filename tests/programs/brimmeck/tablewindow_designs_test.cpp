@@ -7,6 +7,8 @@
 
 #include "programs/brimmeck/design/nestsel.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 
 using namespace brimmeck;
