@@ -85,17 +85,11 @@ void Form6::createControls()
 
 void Form6::createMenus()
 {
-    FileItem = createMenu(QStringLiteral("&File"),
-                          {{&Printitem, "&Print Anova Table", "Ctrl+P"},
-                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(&separa),
-                           {&Saveitem, "&Save Transformed Values in File As...", "Ctrl+S"},
-                           {&Appenditem, "Append &Transformed Values to File", "Ctrl+T"},
-                           MenuItem::separator(&sep),
-                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(&sepa),
-                           {&ExitItem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({&FileItem, &Printitem, "&Print Anova Table", &NewWinword, &ExistingWinword, &printsetup,
+                          &ExitItem, "E&xit                   Alt + F4", &sep, &sepa},
+                         {MenuItem::separator(&separa),
+                          {&Saveitem, "&Save Transformed Values in File As...", "Ctrl+S"},
+                          {&Appenditem, "Append &Transformed Values to File", "Ctrl+T"}});
     for (QAction* hidden : {separa, Saveitem, Appenditem})
         hidden->setVisible(false);
     EditItem = createMenu(QStringLiteral("Edit"), {{&Copyitem, "&Copy Table to Clipboard", "Ctrl+C"}});

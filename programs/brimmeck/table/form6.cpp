@@ -83,14 +83,8 @@ void Form6::createControls()
 
 void Form6::createMenus()
 {
-    Fileitem = createMenu(QStringLiteral("&File"),
-                          {{&PrintItem, "&Print Anova Table", "Ctrl+P"},
-                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&Exititem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu(
+        {&Fileitem, &PrintItem, "&Print Anova Table", &NewWinword, &ExistingWinword, &printsetup, &Exititem});
     Edititem = createMenu(QStringLiteral("&Edit"),
                           {{&copyitem, "&Copy Table to Clipboard", "Ctrl+C"},
                            {&copyrowsitem, "Copy Selected &Rows to Clipboard", ""},
