@@ -114,6 +114,16 @@ protected:
                 program};
 };
 
+// Each item's caption and shortcut as designed.
+void expectDesignedItems(const QList<QPair<QAction*, QStringList>>& designed)
+{
+    for (const auto& [action, texts] : designed) {
+        SCOPED_TRACE(texts[0].toStdString());
+        EXPECT_EQ(action->text(), texts[0]);
+        EXPECT_EQ(action->shortcut().toString(), texts[1]);
+    }
+}
+
 }  // namespace
 
 TEST_F(ProgramWindowTest, MenusHoldTheDesignedItemsInOrder)
@@ -137,11 +147,7 @@ TEST_F(ProgramWindowTest, MenusHoldTheDesignedItemsInOrder)
         {window->SearchItem, {"&Search for Help on...", ""}},
         {window->HowtoItem, {"How to &Use Help", ""}},
     };
-    for (const auto& [action, texts] : designed) {
-        SCOPED_TRACE(texts[0].toStdString());
-        EXPECT_EQ(action->text(), texts[0]);
-        EXPECT_EQ(action->shortcut().toString(), texts[1]);
-    }
+    expectDesignedItems(designed);
     const QList<QAction*> file = window->FileItem->actions();
     ASSERT_EQ(file.size(), 7);
     EXPECT_EQ(file[0], window->Printitem);
@@ -304,11 +310,7 @@ TEST_F(ProgramWindowTest, OutputFileMenuHoldsPrintWordOwnSetupAndExitInOrder)
         {window->printsetup, {"P&rinter Setup...", "Ctrl+R"}},
         {window->ExitItem, {"E&xit        Alt + F4", ""}},
     };
-    for (const auto& [action, texts] : designed) {
-        SCOPED_TRACE(texts[0].toStdString());
-        EXPECT_EQ(action->text(), texts[0]);
-        EXPECT_EQ(action->shortcut().toString(), texts[1]);
-    }
+    expectDesignedItems(designed);
     // The Word items are the ones the Word captions rename, and Exit runs
     // the exit routine.
     shell.system.WordVersion = 8;
