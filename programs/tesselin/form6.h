@@ -1,7 +1,8 @@
 #pragma once
-// The ANOVA table window: the engine's table with its heading and the
-// "Factors" legend, the steps through the subjects and on to the group, the
-// return to the design window, the table as clipboard text, and the
+// Tesselin's ANOVA table window, on the shared one: the engine's table with
+// its step heading and the "Factors" legend, the steps through the subjects
+// and on to the group, the polynomial and monotone transformations' buttons,
+// the return to the design window, the table as clipboard text, and the
 // transformed values file of the transformations toward additivity.
 
 #include "common/results/anovatablewindow.h"

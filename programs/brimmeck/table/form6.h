@@ -1,9 +1,9 @@
 #pragma once
-// Brimmeck's ANOVA table window: the table of the last analysis under its
-// heading and "Factors" legend, the effect-size choice of an
-// independent-groups table, the error df adjustment of a repeated-measures
-// table, renaming sources within the window, and the table on the
-// clipboard, the printer and in Word.
+// Brimmeck's ANOVA table window, on the shared one: the table of the last
+// analysis under its heading and "Factors" legend, the effect-size choice
+// of an independent-groups table, the error df adjustment of a
+// repeated-measures table, renaming sources within the window, and the
+// table on the clipboard, the printer and in Word.
 
 #include "common/results/anovatablewindow.h"
 #include "programs/brimmeck/table/anovatablemodel.h"
