@@ -106,6 +106,16 @@ void AnovaTableWindow::placeLegendAndGrid()
         Grid2->setColWidth(c, CLng(widths[size_t(c - 1)] * factor));
 }
 
+void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int firstColumn)
+{
+    for (int row = 0; row < texts.size() && row < Grid2->Rows(); ++row)
+        for (int c = firstColumn; c < 6; ++c)
+            Grid2->setTextMatrix(row, c, texts[row][c]);
+    for (int c = 1; c <= 4; ++c)
+        Grid2->setColAlignment(c, FlexAlign::RightCenter);
+    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+}
+
 // The listing works out its own source column in characters; the window's
 // SourceColumnWidth keeps the shown column's width in twips.
 void AnovaTableWindow::printTable(const AnovaListing& listing)

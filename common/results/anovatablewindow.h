@@ -75,6 +75,10 @@ protected:
     // others in the look's shares of "W", shrunk together when the grid is
     // narrower.
     void placeLegendAndGrid();
+    // Writes the table's texts (row 0 the headings, six columns a row) into
+    // the grid's rows from column `firstColumn` on, and aligns the numbers
+    // right and the p values centred.
+    void showTableTexts(const QList<QStringList>& texts, int firstColumn = 0);
     // The table on the printer from `listing`.
     void printTable(const AnovaListing& listing);
     // Right clicks on `control` show help topic `topic`.

@@ -45,12 +45,7 @@ void Form6::fillTable(bool showSmallFs)
     const QList<QStringList> texts =
         ShownAnovaTexts(r.AnovaTable, r.AnovaRowCount, TableOptionsFor(engine_, showSmallFs));
     Grid2->setRows(int(texts.size()));
-    for (int row = 0; row < texts.size(); ++row)
-        for (int c = 0; c < 6; ++c)
-            Grid2->setTextMatrix(row, c, texts[row][c]);
-    for (int c = 1; c <= 4; ++c)
-        Grid2->setColAlignment(c, FlexAlign::RightCenter);
-    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+    showTableTexts(texts);
     LayoutRowCount = Grid2->Rows();
     if (Grid2->Rows() > 1)
         Grid2->setCol(5);

@@ -155,9 +155,6 @@ void Form6::loadTable()
     Grid2->setRows(std::max(2, table_.rows));
     fillGrid(true);
     Grid2->setColAlignment(0, FlexAlign::LeftCenter);
-    for (int c = 1; c <= 4; ++c)
-        Grid2->setColAlignment(c, FlexAlign::RightCenter);
-    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
 }
 
 // Effect sizes are offered for a plain independent-groups table, where
@@ -180,10 +177,8 @@ void Form6::showEffectSizePanel()
 void Form6::fillGrid(bool sources)
 {
     const bool effects = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
-    const QList<QStringList> texts = ShownTableTexts(table_, showSmallFs_ && mode_ == EffectSizeMode::Plain, effects);
-    for (int row = 0; row < texts.size() && row < Grid2->Rows(); ++row)
-        for (int c = sources ? 0 : 1; c < 6; ++c)
-            Grid2->setTextMatrix(row, c, texts[row][c]);
+    const bool smallFs = showSmallFs_ && mode_ == EffectSizeMode::Plain;
+    showTableTexts(ShownTableTexts(table_, smallFs, effects), sources ? 0 : 1);
 }
 
 void Form6::takeGridSources()
