@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <vector>
+
 ProgramWindow::ProgramWindow(Shell& shell)
     : shell_(shell)
 {
@@ -58,6 +60,24 @@ void ProgramWindow::Form_KeyDown()
 }
 
 QMenu* ProgramWindow::createMenu(const QString& title, std::initializer_list<MenuItem> items)
+{
+    return addMenu(title, std::span<const MenuItem>(items.begin(), items.size()));
+}
+
+void ProgramWindow::createOutputFileMenu(const OutputFileMenu& file, std::initializer_list<MenuItem> own)
+{
+    std::vector<MenuItem> items{{file.print, file.printCaption, "Ctrl+P"},
+                                {file.newWord, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                                {file.existingWord, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord}};
+    items.insert(items.end(), own.begin(), own.end());
+    items.push_back(MenuItem::separator(file.setupSeparator));
+    items.push_back({file.printerSetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup});
+    items.push_back(MenuItem::separator(file.exitSeparator));
+    items.push_back({file.exit, file.exitCaption, "", MenuCommand::Exit});
+    *file.menu = addMenu(QStringLiteral("&File"), items);
+}
+
+QMenu* ProgramWindow::addMenu(const QString& title, std::span<const MenuItem> items)
 {
     QMenu* menu = menuBar()->addMenu(title);
     for (const MenuItem& item : items) {

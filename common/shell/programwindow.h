@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QAction;
 class QMenu;
@@ -52,6 +53,24 @@ struct HelpMenu {
     QAction** search;
     QAction** howTo;
     const char* searchCaption = "&Search for Help on...";
+};
+
+// The File menu of a window whose output goes to the printer and to Word:
+// its print item (Ctrl+P), "Print &New" (Ctrl+N) and "Print &Existing"
+// (Ctrl+E), the window's own items, then "P&rinter Setup..." (Ctrl+R) and
+// its exit item, each after a separator; `setupSeparator` and
+// `exitSeparator` receive those separators when the window names them.
+struct OutputFileMenu {
+    QMenu** menu;
+    QAction** print;
+    const char* printCaption;
+    QAction** newWord;
+    QAction** existingWord;
+    QAction** printerSetup;
+    QAction** exit;
+    const char* exitCaption = "E&xit                   Alt + F4";
+    QAction** setupSeparator = nullptr;
+    QAction** exitSeparator = nullptr;
 };
 
 class ProgramWindow : public QMainWindow {
@@ -113,6 +132,9 @@ protected:
     // Adds a menu to the menu bar with the items in the order given, fills
     // the window's members with them and wires the standard commands.
     QMenu* createMenu(const QString& title, std::initializer_list<MenuItem> items);
+    // The File menu of an output window under "&File", with the window's
+    // `own` items after the Word items.
+    void createOutputFileMenu(const OutputFileMenu& file, std::initializer_list<MenuItem> own = {});
     // The standard Help menu under "&Help".
     void createHelpMenu(const HelpMenu& help);
     // The menu bar in the window's font without its bold: the captions of
@@ -120,6 +142,8 @@ protected:
     void setPlainMenuFont();
 
 private:
+    QMenu* addMenu(const QString& title, std::span<const MenuItem> items);
+
     Shell& shell_;
     std::function<void()> escape_;
     QAction* newWord_ = nullptr;

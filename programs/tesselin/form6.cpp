@@ -7,13 +7,11 @@
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -22,8 +20,9 @@ namespace tesselin {
 
 namespace {
 
-constexpr double kLoadWidth = 8990;
-constexpr double kLoadHeight = 7300;
+// The window's size, and its columns after the sources in half widths of
+// "W", shrunk together with 50 twips to spare when the grid is narrower.
+constexpr AnovaTableLook kLook{8990, 7300, 1.5, 1.0, {5, 17, 15, 14, 9}, AnovaTableLook::Shares::Exact, 50};
 
 constexpr int kPlotsTopic = 740;
 constexpr int kKelvornGraphTopic = 750;
@@ -39,14 +38,8 @@ void setFontFamily(QWidget* widget, const QString& family)
 }  // namespace
 
 Form6::Form6(TesselinWindows& windows)
-    : ProgramWindow(windows.shell),
-      windows_(windows),
-      shell_(windows.shell),
-      engine_(windows.engine),
-      layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
+    : AnovaTableWindow(windows.shell, kLook), windows_(windows), engine_(windows.engine)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Analysis of Variance Table"));
     QFont font = this->font();
     font.setFamily(QStringLiteral("Courier New"));
     font.setPointSizeF(9.75);
@@ -54,9 +47,9 @@ Form6::Form6(TesselinWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    helpTopics_[PlotsButton] = kPlotsTopic;
-    helpTopics_[KelvorngraphButton] = kKelvornGraphTopic;
-    helpTopics_[KelvornButton] = kKelvornStepTopic;
+    setHelpTopic(PlotsButton, kPlotsTopic);
+    setHelpTopic(KelvorngraphButton, kKelvornGraphTopic);
+    setHelpTopic(KelvornButton, kKelvornStepTopic);
     finishLoading(&Form6::connectEvents, &Form6::Form_Load, CloseBox::EndsProgram, {},
                   {PlotsButton, KelvorngraphButton, KelvornButton});
 }
@@ -64,15 +57,8 @@ Form6::Form6(TesselinWindows& windows)
 void Form6::createControls()
 {
     QWidget* area = centralWidget();
-    Grid2 = Named(new FlexGrid(area), "Grid2");
-    Grid2->setCols(6);
-    Grid2->setFixedRows(1);
     Grid2->setFixedCols(1);
-    Label1 = Named(new QLabel(QStringLiteral("Label1"), area), "Label1");
-    Label1->hide();
-    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->hide();
+    Label1->setText(QStringLiteral("Label1"));
     Image1 = Named(new QLabel(area), "Image1");
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
     Image1->hide();
@@ -99,17 +85,11 @@ void Form6::createControls()
 
 void Form6::createMenus()
 {
-    FileItem = createMenu(QStringLiteral("&File"),
-                          {{&Printitem, "&Print Anova Table", "Ctrl+P"},
-                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(&separa),
-                           {&Saveitem, "&Save Transformed Values in File As...", "Ctrl+S"},
-                           {&Appenditem, "Append &Transformed Values to File", "Ctrl+T"},
-                           MenuItem::separator(&sep),
-                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(&sepa),
-                           {&ExitItem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({&FileItem, &Printitem, "&Print Anova Table", &NewWinword, &ExistingWinword, &printsetup,
+                          &ExitItem, "E&xit                   Alt + F4", &sep, &sepa},
+                         {MenuItem::separator(&separa),
+                          {&Saveitem, "&Save Transformed Values in File As...", "Ctrl+S"},
+                          {&Appenditem, "Append &Transformed Values to File", "Ctrl+T"}});
     for (QAction* hidden : {separa, Saveitem, Appenditem})
         hidden->setVisible(false);
     EditItem = createMenu(QStringLiteral("Edit"), {{&Copyitem, "&Copy Table to Clipboard", "Ctrl+C"}});
@@ -149,10 +129,7 @@ void Form6::Form_Load()
     setButtonsForMode();
 
     Label1->raise();
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kLoadWidth, kLoadHeight, true, {QStringLiteral("Image1")});
-    const std::vector<ControlPlace> places = placesForMode();
-    layout_.load(layoutDesign, places);
-    setFontFamily(Label2, QStringLiteral("Courier New"));
+    loadLayout(placesForMode(), {QStringLiteral("Image1")});
 
     if (!engine_.transform.MonanovaActive)
         setNextCaption();
@@ -242,39 +219,14 @@ QString Form6::heading() const
     return Label1->isHidden() ? QString() : Label1->text();
 }
 
-void Form6::Form_Resize()
+const QWidget* Form6::buttonRow() const
 {
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-    setFontFamily(Label2, QStringLiteral("Courier New"));
-    LegendLineHeight = QFontMetrics(Label2->font()).height();
-    placeLegendAndGrid();
-}
-
-bool Form6::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
-        Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (const int topic = helpTopics_.value(watched)) {
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return NextButton;
 }
 
 Form6* ShowTableWindow(TesselinWindows& windows)
 {
-    if (Form6* loaded = windows.shell.windows.find<Form6>())
-        windows.shell.windows.unload(loaded);
-    auto* form = new Form6(windows);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    return ShowNewTableWindow<Form6>(windows.shell, windows);
 }
 
 }  // namespace tesselin

@@ -1,40 +1,34 @@
 #pragma once
-// The ANOVA table window: the engine's table with its heading and the
-// "Factors" legend, the steps through the subjects and on to the group, the
-// return to the design window, the table as clipboard text, and the
+// Tesselin's ANOVA table window, on the shared one: the engine's table with
+// its step heading and the "Factors" legend, the steps through the subjects
+// and on to the group, the polynomial and monotone transformations' buttons,
+// the return to the design window, the table as clipboard text, and the
 // transformed values file of the transformations toward additivity.
 
-#include "common/shell/layout.h"
-#include "common/shell/programwindow.h"
+#include "common/results/anovatablewindow.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <vector>
 
-class FlexGrid;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class Shell;
-struct AnovaTableView;
 
 namespace tesselin {
 
 struct TesselinWindows;
 struct EngineState;
 
-class Form6 : public ProgramWindow {
+class Form6 : public AnovaTableWindow {
     Q_OBJECT
 public:
     explicit Form6(TesselinWindows& windows);
 
-    // Controls, in the order of the designed positions.
-    FlexGrid* Grid2;
-    QLabel* Label1;  // the heading
-    QLabel* Label2;  // the "Factors" legend
+    // Controls beside Grid2, Label1 (the heading) and Label2 (the legend),
+    // in the order of the designed positions.
     QLabel* Image1;  // the saving picture
     QPushButton* NextButton;
     QPushButton* CancelButton;
@@ -45,13 +39,10 @@ public:
 
     QMenu* FileItem;
     QAction* Printitem;
-    QAction* NewWinword;
-    QAction* ExistingWinword;
     QAction* separa;
     QAction* Saveitem;
     QAction* Appenditem;
     QAction* sep;
-    QAction* printsetup;
     QAction* sepa;
     QAction* ExitItem;
     QMenu* EditItem;
@@ -62,21 +53,14 @@ public:
     QAction* Howtoitem;
 
     // Kept while the window is loaded.
-    int LegendLineHeight = 0;  // pixels of one legend line
-    int LegendHeight = 0;
-    int SourceColumnWidth = 0;  // twips of the widest source
     int LayoutRowCount = 0;
     QString SavedHeadingCaption;
     bool LegendWasVisible = false;
 
     // The heading the table is shown under; empty while Label1 is hidden.
     QString heading() const;
-    const ProportionalLayout& layout() const { return layout_; }
-    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
 
-    // Window events.
     void Form_Load();
-    void Form_Resize();
 
     // The buttons and the timer.
     void NextButton_Click();
@@ -88,14 +72,14 @@ public:
 
     // The menus.
     void Printitem_Click();
-    void NewWinword_Click();
-    void ExistingWinword_Click();
     void Copyitem_Click();
     void Saveitem_Click();
     void Appenditem_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    const QWidget* buttonRow() const override;
+    // The table as shown, from the engine's table and the window's texts.
+    AnovaTableView tableView() const override;
 
 private:
     void createControls();
@@ -112,7 +96,6 @@ private:
     void showLegend(bool withNesting);
     void fillTable();
     void fillTable(bool showSmallFs);
-    void placeLegendAndGrid();
 
     // The next button's steps.
     void newProblem();
@@ -130,15 +113,10 @@ private:
     void leaveForGrid();
     void redisplay();
 
-    // The table as shown, from the engine's table and the window's texts.
-    AnovaTableView tableView() const;
     void showSavingNotice();
 
     TesselinWindows& windows_;
-    Shell& shell_;
     EngineState& engine_;
-    ProportionalLayout layout_;
-    QHash<const QObject*, int> helpTopics_;
     // The heading aside while the polynomial's steps are shown one by one.
     QString keptLabel_;
     bool labelKept_ = false;

@@ -4,13 +4,11 @@
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/anovalisting.h"
 
-#include "common/output/printcommands.h"
-#include "common/output/wordcommands.h"
+#include "common/shell/windowcommands.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/anovatext.h"
 #include "programs/tesselin/savetransformedvalues.h"
 #include "programs/tesselin/transformedvalues.h"
-#include "common/shell/dummy.h"
 #include "common/shell/shell.h"
 #include "common/wordout/anovatoword.h"
 #include "programs/tesselin/engine/state.h"
@@ -89,29 +87,9 @@ void Form6::showSavingNotice()
     Timer1->start();
 }
 
-// The listing works out its source column in characters; the window's
-// SourceColumnWidth holds the shown column's width in twips and stays so.
 void Form6::Printitem_Click()
 {
-    int listedSourceWidth = 0;
-    PrintAnovaTableListing(shell_.dummy()->CMDialog1, AnovaListingFrom(engine_), shell_.profile.programName,
-                           listedSourceWidth);
-}
-
-void Form6::NewWinword_Click()
-{
-    const AnovaTableView view = tableView();
-    RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
-        AnovaTableToNewWordDocument(state, view, dialog);
-    });
-}
-
-void Form6::ExistingWinword_Click()
-{
-    const AnovaTableView view = tableView();
-    RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
-        AnovaTableToExistingWordDocument(state, view, dialog);
-    });
+    printTable(AnovaListingFrom(engine_));
 }
 
 // The table as the window shows it: the engine's table in the texts the

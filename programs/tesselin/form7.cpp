@@ -92,14 +92,8 @@ void Form7::createControls()
 
 void Form7::createMenus()
 {
-    Fileitem = createMenu(QStringLiteral("&File"),
-                          {{&printitem, "&Print On-Screen Values", "Ctrl+P"},
-                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&Exititem, "E&xit                         Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({&Fileitem, &printitem, "&Print On-Screen Values", &NewWinword, &ExistingWinword,
+                          &printsetup, &Exititem, "E&xit                         Alt + F4"});
     Edititem = createMenu(QStringLiteral("&Edit"), {{&Copyitem, "&Copy On-Screen Values to Clipboard", "Ctrl+C"}});
     createHelpMenu({&Helpitem, &Contentsitem, &SearchItem, &Howtoitem, "&Search... "});
     setPlainMenuFont();

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace brimmeck {
 
@@ -36,36 +35,27 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",      4680, 5231,  3975,   830},
 };
 
-constexpr double kLoadWidth = 8900;
-constexpr double kLoadHeight = 7208;
+// The window's size, and its columns after the sources in half widths of
+// "W", each rounded to whole twips and shrunk together with 250 twips to
+// spare when the grid is narrower; a grid too tall for its room takes 99
+// hundredths of it. The p column is wider in simple-effects mode.
+constexpr AnovaTableLook kLook{8900, 7208, 1.0, 0.99, {6, 18, 17, 13, 12}, AnovaTableLook::Shares::WholeTwips, 250};
+constexpr double kSimpleEffectsPWidth = 14;
 
 constexpr int kEffectPanelTopic = 800;
 constexpr int kHaysTopic = 810;
 constexpr int kPartialTopic = 820;
 
-void setFontFamily(QWidget* widget, const QString& family)
-{
-    QFont font = widget->font();
-    font.setFamily(family);
-    widget->setFont(font);
-}
-
 }  // namespace
 
 Form6::Form6(BrimmeckProgram& program)
-    : ProgramWindow(program.shell),
-      program_(program),
-      shell_(program.shell),
-      choices_(program.choices),
-      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+    : AnovaTableWindow(program.shell, kLook), program_(program), choices_(program.choices)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Analysis of Variance Table"));
     createControls();
     createMenus();
-    helpTopics_[Picture2] = kEffectPanelTopic;
-    helpTopics_[OmegaChoice[0]] = kHaysTopic;
-    helpTopics_[OmegaChoice[1]] = kPartialTopic;
+    setHelpTopic(Picture2, kEffectPanelTopic);
+    setHelpTopic(OmegaChoice[0], kHaysTopic);
+    setHelpTopic(OmegaChoice[1], kPartialTopic);
     finishLoading(&Form6::connectEvents, &Form6::Form_Load, CloseBox::EndsProgram, {},
                   {Picture2, OmegaChoice[0], OmegaChoice[1]});
 }
@@ -73,14 +63,6 @@ Form6::Form6(BrimmeckProgram& program)
 void Form6::createControls()
 {
     QWidget* area = centralWidget();
-    Label1 = Named(new QLabel(area), "Label1");
-    Label1->hide();
-    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->hide();
-    Grid2 = Named(new FlexGrid(area), "Grid2");
-    Grid2->setCols(6);
-    Grid2->setFixedRows(1);
     Grid2->setFixedCols(0);  // the sources are cells the user can click and rename
     RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
     Picture2 = Named(new QGroupBox(area), "Picture2");
@@ -101,14 +83,8 @@ void Form6::createControls()
 
 void Form6::createMenus()
 {
-    Fileitem = createMenu(QStringLiteral("&File"),
-                          {{&PrintItem, "&Print Anova Table", "Ctrl+P"},
-                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&ExistingWinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printsetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&Exititem, "E&xit                   Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu(
+        {&Fileitem, &PrintItem, "&Print Anova Table", &NewWinword, &ExistingWinword, &printsetup, &Exititem});
     Edititem = createMenu(QStringLiteral("&Edit"),
                           {{&copyitem, "&Copy Table to Clipboard", "Ctrl+C"},
                            {&copyrowsitem, "Copy Selected &Rows to Clipboard", ""},
@@ -146,8 +122,9 @@ void Form6::connectEvents()
 void Form6::Form_Load()
 {
     shell_.layout.FormSwitching = false;
-    layout_.load(shell_.windowDesign(kLoadWidth, kLoadHeight, true), kPlaces);
-    setFontFamily(Label2, QStringLiteral("Courier New"));
+    if (choices_.SimpleEffectsMode)
+        look_.halfLetters[4] = kSimpleEffectsPWidth;
+    loadLayout(kPlaces);
     OmegaChoice[0]->setText(QStringLiteral("Hays, P-h P"));
     loadTable();
     showEffectSizePanel();
@@ -178,9 +155,6 @@ void Form6::loadTable()
     Grid2->setRows(std::max(2, table_.rows));
     fillGrid(true);
     Grid2->setColAlignment(0, FlexAlign::LeftCenter);
-    for (int c = 1; c <= 4; ++c)
-        Grid2->setColAlignment(c, FlexAlign::RightCenter);
-    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
 }
 
 // Effect sizes are offered for a plain independent-groups table, where
@@ -203,10 +177,8 @@ void Form6::showEffectSizePanel()
 void Form6::fillGrid(bool sources)
 {
     const bool effects = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
-    const QList<QStringList> texts = ShownTableTexts(table_, showSmallFs_ && mode_ == EffectSizeMode::Plain, effects);
-    for (int row = 0; row < texts.size() && row < Grid2->Rows(); ++row)
-        for (int c = sources ? 0 : 1; c < 6; ++c)
-            Grid2->setTextMatrix(row, c, texts[row][c]);
+    const bool smallFs = showSmallFs_ && mode_ == EffectSizeMode::Plain;
+    showTableTexts(ShownTableTexts(table_, smallFs, effects), sources ? 0 : 1);
 }
 
 void Form6::takeGridSources()

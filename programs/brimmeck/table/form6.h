@@ -1,28 +1,22 @@
 #pragma once
-// Brimmeck's ANOVA table window: the table of the last analysis under its
-// heading and "Factors" legend, the effect-size choice of an
-// independent-groups table, the error df adjustment of a repeated-measures
-// table, renaming sources within the window, and the table on the
-// clipboard, the printer and in Word.
+// Brimmeck's ANOVA table window, on the shared one: the table of the last
+// analysis under its heading and "Factors" legend, the effect-size choice
+// of an independent-groups table, the error df adjustment of a
+// repeated-measures table, renaming sources within the window, and the
+// table on the clipboard, the printer and in Word.
 
-#include "common/shell/layout.h"
-#include "common/shell/programwindow.h"
+#include "common/results/anovatablewindow.h"
 #include "programs/brimmeck/table/anovatablemodel.h"
-
-#include <QHash>
 
 #include <array>
 
-class FlexGrid;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class Shell;
 struct AnovaListing;
-struct AnovaTableView;
 
 namespace brimmeck {
 
@@ -33,15 +27,13 @@ struct DesignChoices;
 // sizes shown, or the plain table again after one was shown.
 enum class EffectSizeMode { Plain, Hays, Partial, Reverted };
 
-class Form6 : public ProgramWindow {
+class Form6 : public AnovaTableWindow {
     Q_OBJECT
 public:
     explicit Form6(BrimmeckProgram& program);
 
-    // Controls, in the order of the designed positions.
-    QLabel* Label1;  // the problem label
-    QLabel* Label2;  // the "Factors" legend and notes
-    FlexGrid* Grid2;
+    // Controls beside Label1 (the problem label), Label2 (the "Factors"
+    // legend and notes) and Grid2, in the order of the designed positions.
     QPushButton* RestartButton;
     QGroupBox* Picture2;  // the effect-size panel
     std::array<QRadioButton*, 3> OmegaChoice;  // Hays, Partial, Revert
@@ -51,9 +43,6 @@ public:
 
     QMenu* Fileitem;
     QAction* PrintItem;
-    QAction* NewWinword;
-    QAction* ExistingWinword;
-    QAction* printsetup;
     QAction* Exititem;
     QMenu* Edititem;
     QAction* copyitem;
@@ -73,7 +62,6 @@ public:
     const QString& legendText() const { return legend_; }
 
     void Form_Load();
-    void Form_Resize();
 
     void OmegaChoice_Click(int index);
     void Grid2_Click();
@@ -83,8 +71,6 @@ public:
     void CancelButton_Click();
 
     void PrintItem_Click();
-    void NewWinword_Click();
-    void ExistingWinword_Click();
     void copyitem_Click();
     void copyrowsitem_Click();
     void RenameItem_Click();
@@ -92,7 +78,12 @@ public:
     void Adjustitem_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    const QWidget* buttonRow() const override;
+    // The table as the grid shows it, with the heading and the legend.
+    AnovaTableView tableView() const override;
+    // Revert lies over the button of the effect size shown, is hidden before
+    // any choice, and lies behind the last chosen button after Revert.
+    void placeOwnControls() override;
 
 private:
     void createControls();
@@ -104,8 +95,6 @@ private:
     void showEffectSizePanel();
     void setLegend();
     void setCaptions();
-    void placeLegendAndGrid();
-    void placeEffectSizeButtons();
     // The grid's columns 1 to 5 from the window's table; column 0 (the
     // sources, which renaming changes) only when `sources`.
     void fillGrid(bool sources);
@@ -120,13 +109,9 @@ private:
     void renameSourceCell();
 
     AnovaListing listing() const;
-    AnovaTableView tableView() const;
 
     BrimmeckProgram& program_;
-    Shell& shell_;
     DesignChoices& choices_;
-    ProportionalLayout layout_;
-    QHash<const QObject*, int> helpTopics_;
 
     WindowTable table_;
     WindowTable saved_;
@@ -139,7 +124,6 @@ private:
     QString SourceEditText;
     int renamedRow_ = 0;  // the grid row whose source is being renamed; 0 for none
     QString legend_;
-    int SourceColumnWidth = 0;
 };
 
 // Shows the table of the last analysis in a newly loaded table window (one

@@ -1,5 +1,5 @@
 // The table window's legend, its captions by the kind of analysis, and the
-// places of the legend and the grid.
+// places of the effect-size buttons.
 
 #include "programs/brimmeck/table/form6.h"
 
@@ -7,19 +7,15 @@
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace brimmeck {
 
@@ -101,57 +97,7 @@ void Form6::setCaptions()
     setWindowTitle(prefix + QStringLiteral("Analysis of Variance Table"));
 }
 
-// The legend below the heading, the grid below the legend and above the
-// buttons (scrolling when its rows do not fit), and the columns sized for
-// their texts: the sources' column for the widest source, the others in
-// shares of the width of "W", shrunk together when the grid is narrower.
-void Form6::placeLegendAndGrid()
-{
-    const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
-    const int lines = int(Label2->text().count(kLf)) + 1;
-    const int legendHeight = (lines + 1) * QFontMetrics(Label2->font()).height();
-    Label2->setGeometry(Label2->x(), top, Label2->width(), legendHeight);
-    const int gridTop = top + legendHeight;
-    int needed = 2 * Grid2->frameWidth() + Grid2->verticalHeader()->length();
-    if (!Grid2->horizontalHeader()->isHidden())
-        needed += Grid2->horizontalHeader()->sizeHint().height();
-    const int room = std::max(1, RestartButton->y() - gridTop);
-    const bool shortened = needed > room;
-    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), shortened ? int(0.99 * room) : needed);
-
-    const double twips = Grid2->twipsPerPixelX();
-    const QFontMetrics metrics(Grid2->font());
-    const double w = metrics.horizontalAdvance(QLatin1Char('W')) * twips;
-    double widest = 0;
-    for (int row = 0; row < Grid2->Rows(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(Grid2->TextMatrix(row, 0)) * twips);
-    const double first = widest + w;
-    const double halves[] = {6, 18, 17, 13, choices_.SimpleEffectsMode ? 14.0 : 12.0};
-    double total = first + (shortened ? 25 * twips : 0);
-    for (double h : halves)
-        total += std::round(h * w / 2);
-    const double available = Grid2->width() * twips;
-    const double factor = available < total ? (available - first - 250) / (total - first) : 1.0;
-    Grid2->setColWidth(0, CLng(first));
-    for (int c = 1; c <= 5; ++c)
-        Grid2->setColWidth(c, CLng(std::round(halves[c - 1] * w / 2) * factor));
-}
-
-void Form6::Form_Resize()
-{
-    if (layout_.resizeSuppressed())
-        return;
-    layout_.resize(QStringLiteral("Arial"));
-    QFont font = Label2->font();
-    font.setFamily(QStringLiteral("Courier New"));
-    Label2->setFont(font);
-    placeLegendAndGrid();
-    placeEffectSizeButtons();
-}
-
-// Revert lies over the button of the effect size shown, is hidden before
-// any choice, and lies behind the last chosen button after Revert.
-void Form6::placeEffectSizeButtons()
+void Form6::placeOwnControls()
 {
     QRadioButton* chosen = OmegaChoice[partialChosen_ ? 1 : 0];
     QRadioButton* revert = OmegaChoice[2];
@@ -167,29 +113,14 @@ void Form6::placeEffectSizeButtons()
     }
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event)
+const QWidget* Form6::buttonRow() const
 {
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
-        Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (const int topic = helpTopics_.value(watched)) {
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return RestartButton;
 }
 
 Form6* ShowAnovaTableWindow(BrimmeckProgram& program)
 {
-    if (Form6* loaded = program.shell.windows.find<Form6>())
-        program.shell.windows.unload(loaded);
-    auto* form = new Form6(program);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
+    return ShowNewTableWindow<Form6>(program.shell, program);
 }
 
 }  // namespace brimmeck

@@ -4,9 +4,6 @@
 #include "programs/brimmeck/table/form6.h"
 
 #include "common/output/anovaclipboard.h"
-#include "common/output/printcommands.h"
-#include "common/output/wordcommands.h"
-#include "common/shell/dummy.h"
 #include "common/shell/shell.h"
 #include "common/shell/windowcommands.h"
 #include "common/wordout/anovatoword.h"
@@ -89,10 +86,9 @@ void Form6::PrintItem_Click()
 {
     AnovaListing printed = listing();
     printed.ProbabilityWidth = kPrintedProbabilityWidth;
-    PrintAnovaTableListing(shell_.dummy()->CMDialog1, printed, shell_.profile.programName, SourceColumnWidth);
+    printTable(printed);
 }
 
-// The table as the grid shows it, with the heading and the legend.
 AnovaTableView Form6::tableView() const
 {
     AnovaTableView view;
@@ -107,22 +103,6 @@ AnovaTableView Form6::tableView() const
     view.NumScores = program_.tableDesign.NumScores;
     view.variant = AnovaWordVariant::HeadedAppend;
     return view;
-}
-
-void Form6::NewWinword_Click()
-{
-    const AnovaTableView view = tableView();
-    RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
-        AnovaTableToNewWordDocument(state, view, dialog);
-    });
-}
-
-void Form6::ExistingWinword_Click()
-{
-    const AnovaTableView view = tableView();
-    RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
-        AnovaTableToExistingWordDocument(state, view, dialog);
-    });
 }
 
 }  // namespace brimmeck

@@ -56,6 +56,33 @@ public:
     QAction* HowtoItem;
 };
 
+// A window whose File menu is the output windows' one, with two items of
+// its own and both separators named.
+class OutputSampleWindow : public ProgramWindow {
+public:
+    explicit OutputSampleWindow(Shell& shell)
+        : ProgramWindow(shell)
+    {
+        MakeInnerArea(this);
+        createOutputFileMenu({&FileItem, &Printitem, "&Print Anova Table", &NewWinword, &ExistingWinword,
+                              &printsetup, &ExitItem, "E&xit        Alt + F4", &sep, &sepa},
+                             {MenuItem::separator(&separa), {&Saveitem, "&Save Values", "Ctrl+S"}});
+        watchFormEvents(CloseBox::EndsProgram);
+        shell.windows.loaded(this);
+    }
+
+    QMenu* FileItem;
+    QAction* Printitem;
+    QAction* NewWinword;
+    QAction* ExistingWinword;
+    QAction* separa;
+    QAction* Saveitem;
+    QAction* sep;
+    QAction* printsetup;
+    QAction* sepa;
+    QAction* ExitItem;
+};
+
 class ProgramWindowTest : public ::testing::Test {
 protected:
     ProgramWindowTest()
@@ -87,6 +114,16 @@ protected:
                 program};
 };
 
+// Each item's caption and shortcut as designed.
+void expectDesignedItems(const QList<QPair<QAction*, QStringList>>& designed)
+{
+    for (const auto& [action, texts] : designed) {
+        SCOPED_TRACE(texts[0].toStdString());
+        EXPECT_EQ(action->text(), texts[0]);
+        EXPECT_EQ(action->shortcut().toString(), texts[1]);
+    }
+}
+
 }  // namespace
 
 TEST_F(ProgramWindowTest, MenusHoldTheDesignedItemsInOrder)
@@ -110,11 +147,7 @@ TEST_F(ProgramWindowTest, MenusHoldTheDesignedItemsInOrder)
         {window->SearchItem, {"&Search for Help on...", ""}},
         {window->HowtoItem, {"How to &Use Help", ""}},
     };
-    for (const auto& [action, texts] : designed) {
-        SCOPED_TRACE(texts[0].toStdString());
-        EXPECT_EQ(action->text(), texts[0]);
-        EXPECT_EQ(action->shortcut().toString(), texts[1]);
-    }
+    expectDesignedItems(designed);
     const QList<QAction*> file = window->FileItem->actions();
     ASSERT_EQ(file.size(), 7);
     EXPECT_EQ(file[0], window->Printitem);
@@ -255,4 +288,35 @@ TEST_F(ProgramWindowTest, WordCaptionsFollowTheVersionAndName)
         EXPECT_EQ(window->ExistingWinword->isVisible(), c.shown);
         shell.windows.unload(window);
     }
+}
+
+TEST_F(ProgramWindowTest, OutputFileMenuHoldsPrintWordOwnSetupAndExitInOrder)
+{
+    auto* window = new OutputSampleWindow(shell);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->FileItem->title(), QStringLiteral("&File"));
+    const QList<QAction*> expected{window->Printitem, window->NewWinword, window->ExistingWinword,
+                                   window->separa,    window->Saveitem,  window->sep,
+                                   window->printsetup, window->sepa,     window->ExitItem};
+    EXPECT_EQ(window->FileItem->actions(), expected);
+    for (QAction* separator : {window->separa, window->sep, window->sepa})
+        EXPECT_TRUE(separator->isSeparator());
+    const QList<QPair<QAction*, QStringList>> designed{
+        {window->Printitem, {"&Print Anova Table", "Ctrl+P"}},
+        {window->NewWinword, {"Print &New", "Ctrl+N"}},
+        {window->ExistingWinword, {"Print &Existing", "Ctrl+E"}},
+        {window->Saveitem, {"&Save Values", "Ctrl+S"}},
+        {window->printsetup, {"P&rinter Setup...", "Ctrl+R"}},
+        {window->ExitItem, {"E&xit        Alt + F4", ""}},
+    };
+    expectDesignedItems(designed);
+    // The Word items are the ones the Word captions rename, and Exit runs
+    // the exit routine.
+    shell.system.WordVersion = 8;
+    window->setWordCaptions(QStringLiteral("Table"));
+    EXPECT_EQ(window->NewWinword->text(), QStringLiteral("Print Table to &New Winword 8.0 Document"));
+    EXPECT_EQ(window->ExistingWinword->text(), QStringLiteral("Append Table to &Existing Winword 8.0 Document"));
+    window->ExitItem->trigger();
+    EXPECT_TRUE(ended);
 }

@@ -1,0 +1,155 @@
+#include "common/results/anovatablewindow.h"
+
+#include "common/output/printcommands.h"
+#include "common/output/wordcommands.h"
+#include "common/shell/dummy.h"
+#include "common/shell/formevents.h"
+#include "common/wordout/anovatoword.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void setLegendFont(QLabel* legend)
+{
+    QFont font = legend->font();
+    font.setFamily(QStringLiteral("Courier New"));
+    legend->setFont(font);
+}
+
+}  // namespace
+
+AnovaTableWindow::AnovaTableWindow(Shell& shell, const AnovaTableLook& look)
+    : ProgramWindow(shell),
+      shell_(shell),
+      look_(look),
+      layout_(shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Analysis of Variance Table"));
+    QWidget* area = centralWidget();
+    Label1 = Named(new QLabel(area), "Label1");
+    Label1->hide();
+    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->hide();
+    Grid2 = Named(new FlexGrid(area), "Grid2");
+    Grid2->setCols(6);
+    Grid2->setFixedRows(1);
+}
+
+void AnovaTableWindow::loadLayout(std::span<const ControlPlace> places, const QStringList& noFont)
+{
+    layout_.load(shell_.windowDesign(look_.loadWidth, look_.loadHeight, true, noFont), places);
+    setLegendFont(Label2);
+}
+
+void AnovaTableWindow::Form_Resize()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    setLegendFont(Label2);
+    placeLegendAndGrid();
+    placeOwnControls();
+}
+
+void AnovaTableWindow::placeLegendAndGrid()
+{
+    const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
+    // The legend's height follows the font the layout gives it now, so
+    // that its lines never run under the table when the window grows.
+    LegendLineHeight = QFontMetrics(Label2->font()).height();
+    const int lines = int(Label2->text().count(QLatin1Char('\n'))) + 1;
+    LegendHeight = int(std::lround((lines + look_.legendSpareLines) * LegendLineHeight));
+    Label2->setGeometry(Label2->x(), top, Label2->width(), LegendHeight);
+    const int gridTop = Label2->isHidden() ? top : top + LegendHeight;
+    // The table's own rows and heading decide its height; when they do not
+    // fit above the buttons the table takes the room there is and scrolls,
+    // so that the Total row can always be reached.
+    int needed = 2 * Grid2->frameWidth() + Grid2->verticalHeader()->length();
+    if (!Grid2->horizontalHeader()->isHidden())
+        needed += Grid2->horizontalHeader()->sizeHint().height();
+    const int room = std::max(1, buttonRow()->y() - gridTop);
+    const bool scrolls = needed > room;
+    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), scrolls ? int(look_.scrollingShare * room) : needed);
+
+    const double twips = Grid2->twipsPerPixelX();
+    const QFontMetrics metrics(Grid2->font());
+    const double w = metrics.horizontalAdvance(QLatin1Char('W')) * twips;
+    double widest = 0;
+    for (int row = 0; row < Grid2->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid2->TextMatrix(row, 0)) * twips);
+    SourceColumnWidth = int(std::lround(widest));
+    const double first = SourceColumnWidth + w;
+    std::array<double, 5> widths{};
+    double total = first + (scrolls ? 25 * twips : 0);
+    for (size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = look_.halfLetters[c] * w / 2;
+        if (look_.shares == AnovaTableLook::Shares::WholeTwips)
+            widths[c] = std::round(widths[c]);
+        total += widths[c];
+    }
+    const double available = Grid2->width() * twips;
+    const double factor = available < total ? (available - first - look_.shrinkMargin) / (total - first) : 1.0;
+    Grid2->setColWidth(0, CLng(first));
+    for (int c = 1; c <= 5; ++c)
+        Grid2->setColWidth(c, CLng(widths[size_t(c - 1)] * factor));
+}
+
+void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int firstColumn)
+{
+    for (int row = 0; row < texts.size() && row < Grid2->Rows(); ++row)
+        for (int c = firstColumn; c < 6; ++c)
+            Grid2->setTextMatrix(row, c, texts[row][c]);
+    for (int c = 1; c <= 4; ++c)
+        Grid2->setColAlignment(c, FlexAlign::RightCenter);
+    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+}
+
+// The listing works out its own source column in characters; the window's
+// SourceColumnWidth keeps the shown column's width in twips.
+void AnovaTableWindow::printTable(const AnovaListing& listing)
+{
+    int listedSourceWidth = 0;
+    PrintAnovaTableListing(shell_.dummy()->CMDialog1, listing, shell_.profile.programName, listedSourceWidth);
+}
+
+void AnovaTableWindow::NewWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToNewWordDocument(state, view, dialog);
+    });
+}
+
+void AnovaTableWindow::ExistingWinword_Click()
+{
+    const AnovaTableView view = tableView();
+    RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
+        AnovaTableToExistingWordDocument(state, view, dialog);
+    });
+}
+
+bool AnovaTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (const int topic = helpTopics_.value(watched)) {
+            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
