@@ -242,7 +242,6 @@ void Form3::Form_Load()
     a.ReplicatesFactor = 0;
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
-    RestoreFactorNames(d);
     cut.reset();
     recordResidualPlaces();
 }

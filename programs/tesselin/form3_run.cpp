@@ -126,8 +126,7 @@ void Form3::Calculate_Click()
 void Form3::runAnalysis()
 {
     const QString labelBefore = engine_.design.ProblemLabel;
-    EngineState run = engine_;
-    ShortenFactorNames(run);
+    EngineState run = WithOneLetterNames(engine_);
     AnalysisTable table;
     try {
         table = RunAnalysis(run);

@@ -198,18 +198,15 @@ void Form6::redisplay()
 
 void Form6::CancelButton_Click()
 {
-    Design& d = engine_.design;
     TransformationState& t = engine_.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    if (engine_.analysis.SubjectExtracted && !t.MonanovaActive)
-        engine_ = WholeProblem(engine_);
     if (t.KelvornActive || !t.MonanovaActive) {
+        engine_ = DesignAfterAnalysis(engine_);
         if (t.KelvornActive) {
             RestoreWorkingScores(engine_);
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
         }
-        engine_.analysis.StepLabel = d.BaseProblemLabel;
         windows_.navigator.showDesignWindow();
         return;
     }

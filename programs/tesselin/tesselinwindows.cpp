@@ -5,6 +5,18 @@
 
 namespace tesselin {
 
+EngineState WithOneLetterNames(const EngineState& problem)
+{
+    EngineState run = problem;
+    Design& d = run.design;
+    if (d.NamesShortened)
+        return run;
+    ShortenFactorNames(d, 1);
+    for (int f = 1; f <= d.NumFactors; ++f)
+        run.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
+    return run;
+}
+
 EngineState DesignAfterAnalysis(const EngineState& step)
 {
     EngineState whole = WholeProblem(step);
