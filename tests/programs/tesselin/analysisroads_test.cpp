@@ -457,3 +457,30 @@ TEST_F(AnalysisRoads, SourceSelectionThenAMonotoneRunLeaveTheProblem)
     EXPECT_TRUE(form3->isVisible());
     expectUnchanged();
 }
+
+// The polynomial shown step by step: each subject's table before the
+// transformation is headed as such, one step of the polynomial, the next
+// subject, then back to the design window.
+TEST_F(AnalysisRoads, PolynomialStepByStepLeavesTheProblem)
+{
+    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->View[0]->click();
+    kelvorn->ReturnButton->click();
+    settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Prior to Kelvorn transformation"));
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(table->KelvornButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Final requested degree!")});
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Transformed with polynomial of degree  2"));
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    settle();
+    table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 2; Prior to Kelvorn transformation"));
+    returnToDesign(table);
+    expectUnchanged();
+}
