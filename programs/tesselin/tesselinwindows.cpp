@@ -8,10 +8,10 @@ namespace tesselin {
 EngineState WithOneLetterNames(const EngineState& problem)
 {
     EngineState run = problem;
-    Design& d = run.design;
-    if (d.NamesShortened)
+    if (problem.design.NamesShortened)
         return run;
-    ShortenFactorNames(d, 1);
+    run.design = WithShortenedNames(problem.design, 1);
+    const Design& d = run.design;
     for (int f = 1; f <= d.NumFactors; ++f)
         run.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
     return run;
@@ -20,7 +20,7 @@ EngineState WithOneLetterNames(const EngineState& problem)
 EngineState DesignAfterAnalysis(const EngineState& step)
 {
     EngineState whole = WholeProblem(step);
-    RestoreFactorNames(whole.design);
+    whole.design = WithFullNames(whole.design);
     whole.analysis.StepLabel = whole.design.BaseProblemLabel;
     return whole;
 }
