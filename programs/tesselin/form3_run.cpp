@@ -146,13 +146,12 @@ void Form3::runAnalysis()
     ShowTableWindow(windows_);
 }
 
-// The design as it was before the analysis: the run left the problem
-// whole; the full names come back where an earlier dialog shortened them,
-// and the step label is the problem label.
+// The design as it was before the analysis: the run worked on its own copy,
+// so the problem is whole with its names as typed; the step label is the
+// problem label.
 void Form3::undoRunPreparation(const QString& label)
 {
     busyPointer().showDefault();
-    engine_ = DesignAfterAnalysis(engine_);
     engine_.analysis.StepLabel = label;
 }
 
