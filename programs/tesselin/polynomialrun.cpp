@@ -53,10 +53,9 @@ void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
 }
 
 // Runs the transformation on a copy of the state shown, its factors named
-// by their first letters: a run that went to
-// its end (or to a refusal) is what the windows show next; a run the user
-// stopped leaves the state as it was with only the run's results, and one
-// that failed leaves it as it was.
+// by their first letters: a run that went to its end (or to a refusal) is
+// what the windows show next; a run the user stopped leaves the state as it
+// was with only the run's results, and one that failed leaves it as it was.
 template <class Run>
 void runGuarded(TesselinWindows& windows, Run run)
 {

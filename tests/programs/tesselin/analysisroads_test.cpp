@@ -484,3 +484,35 @@ TEST_F(AnalysisRoads, PolynomialStepByStepLeavesTheProblem)
     returnToDesign(table);
     expectUnchanged();
 }
+
+// Three substantive factors: the polynomial's window asks for the sources
+// to reduce in the source selection dialog; the user then leaves it for the
+// design window.
+TEST_F(AnalysisRoads, PolynomialSourceSelectionThenCancelLeaveTheProblem)
+{
+    // Dose (4) x Time (2) has the three df a polynomial needs.
+    std::vector<double> values(64);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double(i * 7 % 11 + i % 3);
+    openProblem(values, {4, 2, 2, 2, 2}, {"Dose", "Time", "Leg", "Subjects", "Replicates"});
+    chooseTransformation(0);
+    Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+    ASSERT_NE(kelvorn, nullptr);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dose x Time"));
+        dialog->List1->item(0)->setSelected(true);
+        chosen = true;
+        dialog->OKButton->click();
+    });
+    kelvorn->SelectButton->click();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(kelvorn->ReturnButton->isEnabled());
+    kelvorn->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
