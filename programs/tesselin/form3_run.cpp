@@ -232,18 +232,12 @@ void Form3::ClearSettings_Click()
     ScaleValues->setEnabled(false);
     Calculate->setEnabled(false);
 
-    Design& d = engine_.design;
+    const Design& d = engine_.design;
     for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
         QRadioButton* button = Designate[size_t(f - 1)];
         button->show();
         Deselect(button);
-        if (d.NamesShortened) {
-            if (d.FullFactorNames[size_t(f)].isEmpty())
-                d.FullFactorNames[size_t(f)] = engine_.analysis.SavedFullFactorNames[size_t(f)];
-            button->setText(d.FullFactorNames[size_t(f)]);
-        } else {
-            button->setText(d.FactorNames[size_t(f)]);
-        }
+        button->setText(d.NamesShortened ? d.FullFactorNames[size_t(f)] : d.FactorNames[size_t(f)]);
     }
     Deselect(Designate[6]);
     for (QRadioButton* option : {AnovType[0], AnovType[1], AnovType[2], Coefftype[0], Coefftype[1],

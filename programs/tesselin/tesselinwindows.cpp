@@ -8,12 +8,8 @@ namespace tesselin {
 EngineState WithOneLetterNames(const EngineState& problem)
 {
     EngineState run = problem;
-    if (problem.design.NamesShortened)
-        return run;
-    run.design = WithShortenedNames(problem.design, 1);
-    const Design& d = run.design;
-    for (int f = 1; f <= d.NumFactors; ++f)
-        run.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
+    if (!problem.design.NamesShortened)
+        run.design = WithShortenedNames(problem.design, 1);
     return run;
 }
 
