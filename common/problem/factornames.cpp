@@ -8,7 +8,7 @@ std::array<QString, kFactorSlots> ShortenedFactorNames(const Design& design, int
     return cut;
 }
 
-void ShortenFactorNames(Design& design, int letters)
+Design WithShortenedNames(Design design, int letters)
 {
     const std::array<QString, kFactorSlots> cut = ShortenedFactorNames(design, letters);
     for (int f = 1; f <= design.NumFactors; ++f) {
@@ -18,15 +18,17 @@ void ShortenFactorNames(Design& design, int letters)
             design.NamesShortened = true;
         name = cut[size_t(f)];
     }
+    return design;
 }
 
-void RestoreFactorNames(Design& design)
+Design WithFullNames(Design design)
 {
     if (!design.NamesShortened)
-        return;
+        return design;
     for (int f = 1; f <= design.NumFactors; ++f)
         design.FactorNames[size_t(f)] = design.FullFactorNames[size_t(f)];
     design.NamesShortened = false;
+    return design;
 }
 
 QString ListedFactorName(const Design& design, int f)

@@ -1,7 +1,6 @@
 #include "programs/tesselin/form3.h"
 
 #include "programs/tesselin/tesselinwindows.h"
-#include "common/problem/factornames.h"
 #include "common/shell/formevents.h"
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
@@ -242,7 +241,6 @@ void Form3::Form_Load()
     a.ReplicatesFactor = 0;
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
-    RestoreFactorNames(d);
     cut.reset();
     recordResidualPlaces();
 }

@@ -152,10 +152,4 @@ Form3* ShowDesignWindow(TesselinProgram& program);
 // reloaded for the whole design.
 void ResetDesignSpecification(TesselinProgram& program);
 
-// Cuts every factor name to its first letter for an analysis, whose source
-// labels are built from one-letter names, keeping the full names. Does
-// nothing when the names are cut already; NamesShortened is set when some
-// name was longer than its letter.
-void ShortenFactorNames(EngineState& engine);
-
 }  // namespace tesselin

@@ -201,7 +201,6 @@ void Form3::Structype_Click(int index)
 
 void Form3::NestButton_Click()
 {
-    ShortenFactorNames(engine_);
     NestingState& n = engine_.nesting;
     n.NestingCount = 0;
     n.CurrentNestingList = 0;

@@ -1,6 +1,5 @@
 // The design window's own events: resize and right-click help; selecting
-// options from statements; showing the window and cutting the factor names
-// for an analysis.
+// options from statements; showing the window.
 
 #include "programs/tesselin/form3.h"
 
@@ -69,16 +68,6 @@ Form3* ShowDesignWindow(TesselinProgram& program)
     form->raise();
     form->activateWindow();
     return form;
-}
-
-void ShortenFactorNames(EngineState& engine)
-{
-    Design& d = engine.design;
-    if (d.NamesShortened)
-        return;
-    ShortenFactorNames(d, 1);
-    for (int f = 1; f <= d.NumFactors; ++f)
-        engine.analysis.SavedFullFactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
 }
 
 }  // namespace tesselin

@@ -126,8 +126,7 @@ void Form3::Calculate_Click()
 void Form3::runAnalysis()
 {
     const QString labelBefore = engine_.design.ProblemLabel;
-    EngineState run = engine_;
-    ShortenFactorNames(run);
+    EngineState run = WithOneLetterNames(engine_);
     AnalysisTable table;
     try {
         table = RunAnalysis(run);
@@ -147,13 +146,12 @@ void Form3::runAnalysis()
     ShowTableWindow(windows_);
 }
 
-// The design as it was before the analysis: the run left the problem
-// whole; the full names come back where an earlier dialog shortened them,
-// and the step label is the problem label.
+// The design as it was before the analysis: the run worked on its own copy,
+// so the problem is whole with its names as typed; the step label is the
+// problem label.
 void Form3::undoRunPreparation(const QString& label)
 {
     busyPointer().showDefault();
-    engine_ = DesignAfterAnalysis(engine_);
     engine_.analysis.StepLabel = label;
 }
 
@@ -234,18 +232,12 @@ void Form3::ClearSettings_Click()
     ScaleValues->setEnabled(false);
     Calculate->setEnabled(false);
 
-    Design& d = engine_.design;
+    const Design& d = engine_.design;
     for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
         QRadioButton* button = Designate[size_t(f - 1)];
         button->show();
         Deselect(button);
-        if (d.NamesShortened) {
-            if (d.FullFactorNames[size_t(f)].isEmpty())
-                d.FullFactorNames[size_t(f)] = engine_.analysis.SavedFullFactorNames[size_t(f)];
-            button->setText(d.FullFactorNames[size_t(f)]);
-        } else {
-            button->setText(d.FactorNames[size_t(f)]);
-        }
+        button->setText(d.NamesShortened ? d.FullFactorNames[size_t(f)] : d.FactorNames[size_t(f)]);
     }
     Deselect(Designate[6]);
     for (QRadioButton* option : {AnovType[0], AnovType[1], AnovType[2], Coefftype[0], Coefftype[1],

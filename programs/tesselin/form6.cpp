@@ -138,8 +138,6 @@ void Form6::Form_Load()
     fillTable();
     placeLegendAndGrid();
     setWordCaptions(QStringLiteral("Table"));
-    if (labelKept_)
-        engine_.analysis.StepLabel = keptLabel_;
     busyPointer().showDefault();
     EnableFormWindow(this);
 }
@@ -195,21 +193,8 @@ void Form6::setHeading()
         engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
         a.SubjectExtracted = false;
     }
-    labelKept_ = false;
-    if (engine_.transform.KelvornActive && windows_.ShowEachStep)
-        withPriorLabel();
-    Label1->setText(StepHeading(engine_));
-    Label1->setVisible(!StepHeading(engine_).isEmpty());
-}
-
-// In the polynomial's step-by-step mode the heading says that the table is
-// the one before the transformation; the label itself keeps no suffix.
-void Form6::withPriorLabel()
-{
-    keptLabel_ = StepHeading(engine_);
-    labelKept_ = true;
-    engine_.analysis.StepLabel = keptLabel_ + (keptLabel_.isEmpty() ? QStringLiteral("Prior to Kelvorn transformation")
-                                                                    : QStringLiteral("; Prior to Kelvorn transformation"));
+    priorHeading_ = engine_.transform.KelvornActive && windows_.ShowEachStep;
+    showHeading();
 }
 
 QString Form6::heading() const

@@ -104,8 +104,10 @@ private:
     EngineState nextSubject();
     EngineState groupStep();
     EngineState firstSubject();
-    void withPriorLabel();
     void stepHeading();
+    // Label1 shows the step's heading, with the note of the polynomial's
+    // step-by-step mode where priorHeading_ asks for it.
+    void showHeading();
     void resetAppendItem();
     bool runStep(EngineState next, bool analysed);
     // The user stopped the analysis: the whole design and the untransformed
@@ -117,9 +119,8 @@ private:
 
     TesselinWindows& windows_;
     EngineState& engine_;
-    // The heading aside while the polynomial's steps are shown one by one.
-    QString keptLabel_;
-    bool labelKept_ = false;
+    // The table shown is the one before the polynomial's next step.
+    bool priorHeading_ = false;
     bool shownSmallFs_ = false;  // the F preference the table was last shown with
     // The legend Label2 shows, line by line; Word writes the same lines.
     QStringList legendLines_;

@@ -51,7 +51,7 @@ void Form6::NextButton_Click()
         engine_.transform.PolynomialDegree = 1;  // each step searches from degree 1 again
         KelvorngraphButton->setEnabled(false);
     }
-    labelKept_ = false;
+    priorHeading_ = false;
     bool shown = true;
     try {
         if (caption == kNextSubject) {
@@ -136,8 +136,20 @@ void Form6::stepHeading()
 {
     if (!engine_.transform.KelvornActive || !windows_.ShowEachStep)
         return;
-    withPriorLabel();
+    priorHeading_ = true;
     KelvornButton->setEnabled(true);
+}
+
+// In the polynomial's step-by-step mode the heading says that the table is
+// the one before the transformation; the step's label stays as it is.
+void Form6::showHeading()
+{
+    QString text = StepHeading(engine_);
+    if (priorHeading_)
+        text += text.isEmpty() ? QStringLiteral("Prior to Kelvorn transformation")
+                               : QStringLiteral("; Prior to Kelvorn transformation");
+    Label1->setText(text);
+    Label1->setVisible(!text.isEmpty());
 }
 
 void Form6::resetAppendItem()
@@ -186,10 +198,7 @@ void Form6::leaveForGrid()
 
 void Form6::redisplay()
 {
-    Label1->setText(StepHeading(engine_));
-    Label1->setVisible(!StepHeading(engine_).isEmpty());
-    if (labelKept_)
-        engine_.analysis.StepLabel = keptLabel_;
+    showHeading();
     fillTable();
     placeLegendAndGrid();
     busyPointer().showDefault();
@@ -198,18 +207,15 @@ void Form6::redisplay()
 
 void Form6::CancelButton_Click()
 {
-    Design& d = engine_.design;
     TransformationState& t = engine_.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    if (engine_.analysis.SubjectExtracted && !t.MonanovaActive)
-        engine_ = WholeProblem(engine_);
     if (t.KelvornActive || !t.MonanovaActive) {
+        engine_ = DesignAfterAnalysis(engine_);
         if (t.KelvornActive) {
             RestoreWorkingScores(engine_);
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
         }
-        engine_.analysis.StepLabel = d.BaseProblemLabel;
         windows_.navigator.showDesignWindow();
         return;
     }

@@ -1,5 +1,6 @@
 #include "programs/tesselin/kelvorn.h"
 
+#include "common/problem/factornames.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -145,7 +146,6 @@ void Kelvorn::Form_Load()
     layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
     Instructions->setText(instructionText());
     engine_.transform.StoppingRule = StoppingRule::NotChosen;
-    ShortenFactorNames(engine_);
     if (engine_.analysis.NumSubstantiveFactors == 2)
         chooseTheOnlyInteraction();
 }
@@ -169,9 +169,7 @@ void Kelvorn::chooseTheOnlyInteraction()
     Q_ASSERT(factors.size() == 2);
     const int first = factors[0];
     const int second = factors[1];
-    const QString name = d.FullFactorNames[1].isEmpty()
-        ? d.FactorNames[size_t(first)] + QStringLiteral("x") + d.FactorNames[size_t(second)]
-        : d.FullFactorNames[size_t(first)] + QStringLiteral(" x ") + d.FullFactorNames[size_t(second)];
+    const QString name = ListedFactorName(d, first) + QStringLiteral(" x ") + ListedFactorName(d, second);
     TransformationState& t = engine_.transform;
     t.SourcesToReduce = QStringList{QString(), name};
     t.SourcesToReduceCount = 1;
@@ -214,7 +212,6 @@ void Kelvorn::select(QRadioButton* option)
 
 void Kelvorn::SelectButton_Click()
 {
-    ShortenFactorNames(engine_);
     (new SourcSel(program_))->exec();  // unloads itself when it closes
     const TransformationState& t = engine_.transform;
     if (t.SourcesToReduceCount == 0) {

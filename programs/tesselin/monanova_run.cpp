@@ -18,6 +18,7 @@
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/polynomialrun.h"
 #include "programs/tesselin/tesselinprogram.h"
+#include "programs/tesselin/tesselinwindows.h"
 
 #include <QPushButton>
 
@@ -66,7 +67,8 @@ void Monanova::CalculateButton_Click()
     DisableFormWindow(this);
     setResultsEnabled(false);
     Adjustbutton->setEnabled(true);
-    ShortenFactorNames(engine_);
+    // The runs and their tables name the factors by their first letters.
+    engine_ = WithOneLetterNames(engine_);
     stepSubjects();
     runTransformation();
 }
@@ -233,11 +235,10 @@ void Monanova::ViewButton_Click()
 
 void Monanova::CancelButton_Click()
 {
-    if (engine_.analysis.SubjectExtracted)
-        engine_ = WholeProblem(engine_);
-    else
+    const bool extracted = engine_.analysis.SubjectExtracted;
+    engine_ = DesignAfterAnalysis(engine_);
+    if (!extracted)
         RestoreWorkingScores(engine_);
-    engine_.analysis.StepLabel = engine_.design.BaseProblemLabel;
     shell_.windows.unload(this);
     windows_.navigator.showDesignWindow();
 }

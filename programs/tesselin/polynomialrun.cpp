@@ -52,16 +52,16 @@ void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
     windows.shell.layout.LoadingForm = false;
 }
 
-// Runs the transformation on a copy of the state shown: a run that went to
-// its end (or to a refusal) is what the windows show next; a run the user
-// stopped leaves the state as it was with only the run's results, and one
-// that failed leaves it as it was.
+// Runs the transformation on a copy of the state shown, its factors named
+// by their first letters: a run that went to its end (or to a refusal) is
+// what the windows show next; a run the user stopped leaves the state as it
+// was with only the run's results, and one that failed leaves it as it was.
 template <class Run>
 void runGuarded(TesselinWindows& windows, Run run)
 {
     busyPointer().showBusy();
     KelvornOutcome outcome;
-    EngineState state = windows.engine;
+    EngineState state = WithOneLetterNames(windows.engine);
     try {
         outcome = run(state);
     } catch (const BasicError& error) {

@@ -100,7 +100,6 @@ void SourcSel::Form_Load()
 {
     loadLayout();
 
-    ShortenFactorNames(engine_);
     program_.analysisWindows.SourceSelectionAccepted = true;
     monanova_ = engine_.transform.MonanovaActive;
     if (monanova_) {

@@ -5,10 +5,18 @@
 
 namespace tesselin {
 
+EngineState WithOneLetterNames(const EngineState& problem)
+{
+    EngineState run = problem;
+    if (!problem.design.NamesShortened)
+        run.design = WithShortenedNames(problem.design, 1);
+    return run;
+}
+
 EngineState DesignAfterAnalysis(const EngineState& step)
 {
     EngineState whole = WholeProblem(step);
-    RestoreFactorNames(whole.design);
+    whole.design = WithFullNames(whole.design);
     whole.analysis.StepLabel = whole.design.BaseProblemLabel;
     return whole;
 }

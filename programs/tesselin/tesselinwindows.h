@@ -33,6 +33,13 @@ struct TesselinWindows : AnalysisWindows {
     bool SourceSelectionAccepted = true;
 };
 
+// The state an analysis run works on, computed from `problem` and leaving
+// it as it is: a copy whose factor names are cut to their first letter, by
+// which the run labels its sources, with the full names kept in
+// FullFactorNames; NamesShortened is set when some name was longer than its
+// letter. A state whose names are cut already is copied as it is.
+EngineState WithOneLetterNames(const EngineState& problem);
+
 // The design as the design window and the grid show it after an analysis,
 // computed from the step shown and leaving it as it is: the whole problem
 // (WholeProblem), the full factor names in place of the one-letter ones,

@@ -1,11 +1,14 @@
 // Each way an analysis goes from the design window, to its end, a stop at
 // a question or a refusal, leaves the problem the grid holds as it was: the
-// design's factors, levels, full names and level labels, the scores and the
-// working cell array.
+// design's factors, levels, names (whole, as typed: the one-letter names of
+// the tables are computed for the runs) and level labels, the scores and
+// the working cell array.
 //
 // Dose (2) x Time (2) x Subjects (3) x Replicates (2), typed into the grid;
 // the polynomial's roads on Dose (4) x Time (2) x Subjects (2) x
-// Replicates (2), whose interaction has the three df a polynomial needs.
+// Replicates (2), whose interaction has the three df a polynomial needs;
+// the source selection's on Dose x Time x Leg x Subjects x Replicates, all
+// of two levels.
 
 #include "tests/programs/tesselin/designtest.h"
 
@@ -16,12 +19,16 @@
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/kelvorn.h"
 #include "programs/tesselin/monanova.h"
+#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/sourcsel.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace tesselin;
 
@@ -31,6 +38,8 @@ struct ProblemParts {
     int numFactors = 0;
     std::vector<int> levels;
     QStringList fullNames;
+    QStringList names;
+    bool namesShortened = false;
     std::array<QStringList, kFactorSlots> labels;
     int numScores = 0;
     std::vector<double> scores;
@@ -45,12 +54,14 @@ protected:
     // The start window's questions, the scores typed into the grid and
     // accepted, then the design window with the Subjects and Replicates
     // factors designated.
-    void openProblem(const std::vector<double>& scores, const QList<int>& levels = {2, 2, 3, 2})
+    void openProblem(const std::vector<double>& scores, const QList<int>& levels = {2, 2, 3, 2},
+                     const QStringList& names = {"Dose", "Time", "Subjects", "Replicates"})
     {
-        enterProblem(QStringLiteral("Exp"), levels, {"Dose", "Time", "Subjects", "Replicates"}, scores);
+        enterProblem(QStringLiteral("Exp"), levels, names, scores);
         ASSERT_NE(form3, nullptr);
-        form3->Designate[2]->click();
-        form3->Designate[3]->click();
+        const qsizetype subjects = names.indexOf(QStringLiteral("Subjects"));
+        form3->Designate[size_t(subjects)]->click();
+        form3->Designate[size_t(subjects + 1)]->click();
         before = parts();
     }
 
@@ -83,7 +94,9 @@ protected:
         for (int f = 1; f <= d.NumFactors; ++f) {
             p.levels.push_back(d.FactorLevels[size_t(f)]);
             p.fullNames << ListedFactorName(d, f);
+            p.names << d.FactorNames[size_t(f)];
         }
+        p.namesShortened = d.NamesShortened;
         p.labels = d.LevelLabels;
         p.numScores = d.NumScores;
         p.scores = e.scores.Scores;
@@ -100,6 +113,8 @@ protected:
         EXPECT_EQ(after.numFactors, before.numFactors);
         EXPECT_EQ(after.levels, before.levels);
         EXPECT_EQ(after.fullNames, before.fullNames);
+        EXPECT_EQ(after.names, before.fullNames);
+        EXPECT_FALSE(after.namesShortened);
         EXPECT_EQ(after.labels, before.labels);
         EXPECT_EQ(after.numScores, before.numScores);
         EXPECT_EQ(after.scores, before.scores);
@@ -390,5 +405,114 @@ TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
     EXPECT_TRUE(prompts.titles().isEmpty());
     stopAtTheQuestion(table->NextButton);
+    expectUnchanged();
+}
+
+// Subjects nested under Dose, declared in the nesting dialog; the group's
+// table and back to the design window.
+TEST_F(AnalysisRoads, NestingDialogThenTheGroupTableLeaveTheProblem)
+{
+    openProblem(scores());
+    form3->AnovType[2]->click();
+    form3->Structype[1]->click();
+    form3->NestButton->click();
+    settle();
+    NestSel* nesting = program->shell.windows.find<NestSel>();
+    ASSERT_NE(nesting, nullptr);
+    ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subjects nested under Dose"));
+    nesting->List1->item(0)->setSelected(true);
+    nesting->OKButton->click();
+    settle();
+    ASSERT_TRUE(form3->isVisible());
+    expectUnchanged();
+    Form6* table = calculate();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    returnToDesign(table);
+    expectUnchanged();
+}
+
+// Three substantive factors: the monotone transformation asks for its
+// factors in the source selection dialog; one subject's run, then back to
+// the design window.
+TEST_F(AnalysisRoads, SourceSelectionThenAMonotoneRunLeaveTheProblem)
+{
+    openProblem(scores({}, 8), {2, 2, 2, 2, 2}, {"Dose", "Time", "Leg", "Subjects", "Replicates"});
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dose"));
+        dialog->List1->item(0)->setSelected(true);
+        chosen = true;
+        dialog->OKButton->click();
+    });
+    chooseTransformation(1);
+    ASSERT_TRUE(chosen);
+    Monanova* monanova = program->shell.windows.find<Monanova>();
+    ASSERT_NE(monanova, nullptr);
+    runMonotone(monanova);
+    monanova->CancelButton->click();
+    settle();
+    EXPECT_TRUE(form3->isVisible());
+    expectUnchanged();
+}
+
+// The polynomial shown step by step: each subject's table before the
+// transformation is headed as such, one step of the polynomial, the next
+// subject, then back to the design window.
+TEST_F(AnalysisRoads, PolynomialStepByStepLeavesTheProblem)
+{
+    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->View[0]->click();
+    kelvorn->ReturnButton->click();
+    settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Prior to Kelvorn transformation"));
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(table->KelvornButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Final requested degree!")});
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Transformed with polynomial of degree  2"));
+    QTest::mouseClick(table->NextButton, Qt::LeftButton);
+    settle();
+    table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 2; Prior to Kelvorn transformation"));
+    returnToDesign(table);
+    expectUnchanged();
+}
+
+// Three substantive factors: the polynomial's window asks for the sources
+// to reduce in the source selection dialog; the user then leaves it for the
+// design window.
+TEST_F(AnalysisRoads, PolynomialSourceSelectionThenCancelLeaveTheProblem)
+{
+    // Dose (4) x Time (2) has the three df a polynomial needs.
+    std::vector<double> values(64);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double(i * 7 % 11 + i % 3);
+    openProblem(values, {4, 2, 2, 2, 2}, {"Dose", "Time", "Leg", "Subjects", "Replicates"});
+    chooseTransformation(0);
+    Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+    ASSERT_NE(kelvorn, nullptr);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dose x Time"));
+        dialog->List1->item(0)->setSelected(true);
+        chosen = true;
+        dialog->OKButton->click();
+    });
+    kelvorn->SelectButton->click();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(kelvorn->ReturnButton->isEnabled());
+    kelvorn->CancelButton->click();
+    settle();
+    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
+    EXPECT_TRUE(form3->isVisible());
     expectUnchanged();
 }

@@ -5,6 +5,7 @@
 
 #include "programs/tesselin/nestsel.h"
 #include "programs/tesselin/sourcsel.h"
+#include "programs/tesselin/tesselinwindows.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -75,7 +76,9 @@ TEST_F(SelectionTest, NestingStatementsNestTheSubjectsUnderEachSubstantiveFactor
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select the Nesting Relationship(s)"));
     EXPECT_EQ(listed(dialog->List1),
               (QStringList{"Subjects nested under Size", "Subjects nested under Weight"}));
-    EXPECT_EQ(design().FactorNames[1], QStringLiteral("S"));  // cut for the analysis
+    // Cut for the analysis on the run's own copy; the design keeps its names.
+    EXPECT_EQ(WithOneLetterNames(program->engine).design.FactorNames[1], QStringLiteral("S"));
+    EXPECT_EQ(design().FactorNames[1], QStringLiteral("Size"));
 }
 
 TEST_F(SelectionTest, NestingOkStoresTheDeclarationsByFactorNumber)
