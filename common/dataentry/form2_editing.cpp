@@ -5,6 +5,8 @@
 #include "common/dataentry/clipboardscores.h"
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
+
+#include "common/shell/entrygrid.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
@@ -95,16 +97,7 @@ void Form2::keyDownState()
 // lowered until it is taken.
 void Form2::assignTopRow()
 {
-    for (;;) {
-        try {
-            Grid1->setTopRow(GridTopRow);
-            return;
-        } catch (const BasicError& error) {
-            if (error.number() != FlexGrid::InvalidRowValue || GridTopRow == 0)
-                return;
-            GridTopRow = std::max(0, GridTopRow - 1);
-        }
-    }
+    AssignTopRow(*Grid1, GridTopRow);
 }
 
 void Form2::Grid1_Click()

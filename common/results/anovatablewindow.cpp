@@ -142,14 +142,9 @@ void AnovaTableWindow::ExistingWinword_Click()
 
 bool AnovaTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (const int topic = helpTopics_.value(watched)) {
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-            return true;
-        }
-    }
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -57,7 +57,6 @@ public:
     int SourceColumnWidth = 0;  // twips of the widest source
 
     const ProportionalLayout& layout() const { return layout_; }
-    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
 
     void Form_Resize();
     void NewWinword_Click();
@@ -81,8 +80,6 @@ protected:
     void showTableTexts(const QList<QStringList>& texts, int firstColumn = 0);
     // The table on the printer from `listing`.
     void printTable(const AnovaListing& listing);
-    // Right clicks on `control` show help topic `topic`.
-    void setHelpTopic(const QObject* control, int topic) { helpTopics_[control] = topic; }
 
     // The control the grid ends above.
     virtual const QWidget* buttonRow() const = 0;
@@ -96,9 +93,6 @@ protected:
     Shell& shell_;
     AnovaTableLook look_;
     ProportionalLayout layout_;
-
-private:
-    QHash<const QObject*, int> helpTopics_;
 };
 
 // Shows `Window` newly loaded with `args` (one loaded before is unloaded).

@@ -1,9 +1,11 @@
 #include "common/shell/entrygrid.h"
 
+#include "platform/basicerror.h"
 #include "platform/flexgrid.h"
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 void SetEntryGridColumns(FlexGrid& grid, double levelLetters, double valueLetters)
@@ -26,4 +28,18 @@ void SpreadEntryGridColumns(FlexGrid& grid, const std::vector<double>& shares)
     const double width = grid.width() * grid.twipsPerPixelX();
     for (int col = 0; col < 2 && size_t(col) < shares.size(); ++col)
         grid.setColWidth(col, int(std::lround(shares[size_t(col)] * width)));
+}
+
+void AssignTopRow(FlexGrid& grid, int& topRow)
+{
+    for (;;) {
+        try {
+            grid.setTopRow(topRow);
+            return;
+        } catch (const BasicError& error) {
+            if (error.number() != FlexGrid::InvalidRowValue || topRow == 0)
+                return;
+            topRow = std::max(0, topRow - 1);
+        }
+    }
 }

@@ -18,3 +18,7 @@ std::vector<double> FitEntryGrid(FlexGrid& grid);
 
 // Sets the column widths to their `shares` of the grid's present width.
 void SpreadEntryGridColumns(FlexGrid& grid, const std::vector<double>& shares);
+
+// Gives the grid `topRow` as its top row; a row the grid refuses (beyond
+// what it can scroll to) is lowered, in `topRow` too, until it is taken.
+void AssignTopRow(FlexGrid& grid, int& topRow);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -158,6 +159,25 @@ void ProgramWindow::HelpSearch_Click()
 void ProgramWindow::HowToUseHelp_Click()
 {
     WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
+}
+
+bool ProgramWindow::setHelpTopic(const QObject* control, int topic)
+{
+    const bool first = !helpTopics_.contains(control);
+    helpTopics_[control] = topic;
+    return first;
+}
+
+bool ProgramWindow::showHelpTopicOnRightClick(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease
+        || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+        return false;
+    const int topic = helpTopic(watched);
+    if (topic <= 0)
+        return false;
+    ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
+    return true;
 }
 
 void ProgramWindow::setWordCaptions(const QString& noun)

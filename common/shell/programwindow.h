@@ -10,6 +10,7 @@
 
 #include "common/shell/formevents.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -96,6 +97,9 @@ public:
     // captions.
     void setWordCaptions(const QString& noun);
 
+    // The help topic a right click on `control` shows; 0 for none.
+    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
+
 protected:
     explicit ProgramWindow(Shell& shell);
 
@@ -129,6 +133,14 @@ protected:
         (window->*formLoad)();
     }
 
+    // Right clicks on `control` show help topic `topic` of the program's help
+    // file (0: none). True when the control had no topic before.
+    bool setHelpTopic(const QObject* control, int topic);
+    // For the window's event filter: a right-button release on a control
+    // with a topic shows that topic. True when it was shown, the event then
+    // taken.
+    bool showHelpTopicOnRightClick(QObject* watched, QEvent* event);
+
     // Adds a menu to the menu bar with the items in the order given, fills
     // the window's members with them and wires the standard commands.
     QMenu* createMenu(const QString& title, std::initializer_list<MenuItem> items);
@@ -148,4 +160,5 @@ private:
     std::function<void()> escape_;
     QAction* newWord_ = nullptr;
     QAction* existingWord_ = nullptr;
+    QHash<const QObject*, int> helpTopics_;
 };

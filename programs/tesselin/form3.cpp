@@ -208,9 +208,8 @@ void Form3::connectEvents()
 
 void Form3::setHelpTopic(QObject* control, int topic)
 {
-    if (!helpTopics_.contains(control))
+    if (ProgramWindow::setHelpTopic(control, topic))
         control->installEventFilter(this);
-    helpTopics_[control] = topic;
 }
 
 void Form3::Form_Load()

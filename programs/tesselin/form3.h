@@ -76,7 +76,6 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
     // The help topic a right click shows over `control`; 0 when none.
-    int helpTopic(const QObject* control) const { return helpTopics_.value(control); }
 
     // Window events.
     void Form_Load();
@@ -141,7 +140,6 @@ private:
     EngineState& engine_;
     TesselinWindows& windows_;
     ProportionalLayout layout_;
-    QHash<const QObject*, int> helpTopics_;
 };
 
 // Shows the design window, loading it when it is not loaded.

@@ -26,16 +26,10 @@ void Form3::Form_Resize()
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const int topic = helpTopics_.value(watched);
-        if (topic > 0) {
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-            return true;  // the frame around the option shows no topic of its own
-        }
-    }
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;  // the frame around the option shows no topic of its own
     return QMainWindow::eventFilter(watched, event);
 }
 
