@@ -86,7 +86,7 @@ void StartWindow::createControls()
     Text2->setAlignment(Qt::AlignCenter);
     UpDown2 = Named(new UpDown(area), "UpDown2");
     UpDown2->setBuddy(Text2);
-    UpDown2->setRange(2, 300);
+    UpDown2->setRange(options_.answerUpDownMinimum, 300);
     Label5 = Named(new QLabel(QStringLiteral("What name do you want to assign to Factor 1?"), area),
                    "Label5");
     Text3 = Named(new QLineEdit(area), "Text3");
