@@ -30,7 +30,7 @@ class Shell;
 // What differs between the programs' start windows.
 struct StartWindowOptions {
     QString caption;                        // the window's title
-    std::span<const ControlPlace> places;   // the designed places of the controls
+    std::span<const ControlPlace> places;   // the designed places of the controls; empty: the common design
     double designWidth = 0;                 // the designed outer size, in twips
     double loadHeight = 0;
     int defaultFactors = 2;                 // the count asked first
@@ -158,6 +158,10 @@ protected:
     void openLevelLabels();
     // Hands the confirmed design on to the data entry grid, and hides.
     void handOver();
+    // The design of recent entry `entry` as the current design; the entry
+    // moves to the top of the list (entry 1 stays as it is), this window
+    // unloads and the data entry grid opens on the entry's data file.
+    void openRecentEntry(int entry);
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest
     // level count; its level labels when labels are in use and the entry

@@ -391,6 +391,20 @@ void StartWindow::handOver()
     hide();
 }
 
+void StartWindow::openRecentEntry(int entry)
+{
+    restoreDesign(shell_.recent.entry(entry));
+    if (entry > 1) {
+        shell_.recent.RecentFileIndex = entry;
+        UpdateRecentFiles(shell_.recent, DesignRecord(design_), shell_.flags);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
+    }
+    shell_.recent.OpenedFromRecent = true;
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    navigator_.showDataEntry();
+}
+
 void StartWindow::restoreDesign(const RecentFile& chosen)
 {
     design_.NumFactors = chosen.FactorCount;

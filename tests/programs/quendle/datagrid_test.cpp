@@ -152,3 +152,26 @@ TEST_F(QuendleTest, TheAnalysisCommandsSayTheyAreNotAvailableAndKeepTheGrid)
         EXPECT_TRUE(grid->isVisible());
     }
 }
+
+TEST_F(QuendleTest, DataOkRefusesAScoreBeyondTheRangeOfScoresWithTheCursorOnIt)
+{
+    Form2* grid = openGrid({{2}, 2, {2, 1}});  // 6 rows
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    // 10^40 - 1, typed digit by digit: beyond the largest single-precision
+    // value (about 3.4 x 10^38).
+    const QString huge(40, QLatin1Char('9'));
+    for (const QString& t : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), huge, QStringLiteral("6")})
+        typeKeys(grid, t + QLatin1Char('\r'));
+    ASSERT_EQ(grid->Grid1->TextMatrix(4, grid->scoreColumn()), huge);
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->DataOK->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.contains(huge)) << messageBoxes()[0].prompt.toStdString();
+    EXPECT_EQ(grid->Grid1->Row(), 4);
+    EXPECT_FALSE(grid->AnovaButton->isEnabled());
+    EXPECT_TRUE(program->analysis.workingScores().empty());
+}

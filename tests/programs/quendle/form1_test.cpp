@@ -207,3 +207,14 @@ TEST_F(QuendleTest, ADesignBeyondTheLimitIsRefusedAndTheQuestionsStartOver)
         EXPECT_EQ(program->dataEntry.form2(), nullptr);
     }
 }
+
+TEST_F(QuendleTest, AFactorNameWithACommaIsRefusedForTheRecentFilesRecord)
+{
+    start();
+    TypeInto(form->Text1, "1");
+    prompts.answer(MsgBoxAnswer::OK);
+    TypeInto(form->Text3, "Dose,mg");
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt, "A factor name cannot contain a comma.");
+    EXPECT_FALSE(design().FactorNames[1].contains(u','));
+}

@@ -160,3 +160,32 @@ TEST_F(QuendleTransformTest, ASaveAfterFinishedWaitsForDataOkToAcceptTheShownSco
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray("2\r\n4\r\n6\r\n8\r\n10\r\n12\r\n"));
 }
+
+TEST_F(QuendleTransformTest, APowerWithoutARealResultIsRefusedAndTheScoresStay)
+{
+    // (-2)^1.5 has no real value; 0^-1 none at all.
+    const struct {
+        QStringList typed;
+        const char* exponent;
+    } cases[] = {
+        {{"-2", "1", "2", "3", "4", "5"}, "1.5"},
+        {{"0", "1", "2", "3", "4", "5"}, "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        accept(c.typed);
+        std::vector<double> typed;
+        for (const QString& t : c.typed)
+            typed.push_back(t.toDouble());
+        prompts.answer(MsgBoxAnswer::OK);
+        Transformer* t = transform(5, QString::fromLatin1(c.exponent));
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_TRUE(messageBoxes()[0].title.startsWith("Transformation Halted"));
+        EXPECT_EQ(working(), typed);
+        EXPECT_FALSE(program->problem.scores.DataTransformed);
+    }
+}
