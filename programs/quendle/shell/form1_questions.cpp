@@ -308,17 +308,21 @@ void Form1::acceptDesign()
 void Form1::Command2_Click()
 {
     busyPointer().showBusy();
-    if (Command2->text() == QLatin1String("&Proceed to Data Entry"))
+    if (Command2->text() == QLatin1String("&Proceed to Data Entry")) {
+        acceptDesign();
         return handOver();
+    }
     if (!checkFactorNames()) {
         QuestionIndex = AskedFactor;
         Text3->show();
         Label5->show();
         return;
     }
-    acceptDesign();
+    // Labels are given to the between factors' levels only: Time and Subj
+    // join the design once the labels are entered.
     if (Command2->text() == QLatin1String("Yes, Enter &Labels for Levels..."))
         return openLevelLabels();
+    acceptDesign();
     handOver();
 }
 

@@ -4,6 +4,8 @@
 
 #include "tests/programs/quendle/quendletest.h"
 
+#include "common/shell/labeler.h"
+
 #include <QAction>
 
 using startwindowdriver::Settle;
@@ -217,4 +219,42 @@ TEST_F(QuendleTest, AFactorNameWithACommaIsRefusedForTheRecentFilesRecord)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt, "A factor name cannot contain a comma.");
     EXPECT_FALSE(design().FactorNames[1].contains(u','));
+}
+
+TEST_F(QuendleTest, LevelLabelsAreAskedForTheBetweenFactorsOnlyAndShowInTheGrid)
+{
+    store().setValue("Use_Level_Labels", "True");
+    const QuendleDesign d{{2, 3}, 2, {2, 1}};
+    answerDesign(d, {"Drug", "Age"});
+    ASSERT_EQ(form->Command2->text(), "Yes, Enter &Labels for Levels...");
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    auto* labeler = program->shell.windows.find<Labeler>();
+    ASSERT_NE(labeler, nullptr);
+    for (const char* label : {"lo", "hi", "y", "m", "o"}) {
+        ASSERT_TRUE(labeler->Text1->isEnabled()) << label;
+        TypeInto(labeler->Text1, QString::fromLatin1(label));
+        QTest::keyClick(labeler->Text1, Qt::Key_Return);
+    }
+    // Five labels for 2 + 3 levels, and none asked for Time or Subj.
+    EXPECT_FALSE(labeler->Text1->isEnabled());
+    ASSERT_TRUE(labeler->FinishedButton->isEnabled());
+    QTest::mouseClick(labeler->FinishedButton, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    Settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    const QList<GridRowLevels> rows = GridOrderOf(d);
+    const QStringList drug{"lo", "hi"};
+    const QStringList age{"y", "m", "o"};
+    for (int r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 1), QString::number(rows[r].subject));
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 3), QString::number(rows[r].time));
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 5), drug[rows[r].levels[0] - 1]);
+        EXPECT_EQ(grid->Grid1->TextMatrix(r, 7), age[rows[r].levels[1] - 1]);
+    }
+    EXPECT_TRUE(messageBoxes().isEmpty());
 }
