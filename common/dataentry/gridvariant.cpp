@@ -70,6 +70,8 @@ DataEntryOptions QuendleOptions()
     options.singleFactorGraphsCaption = QStringLiteral("Show &Graph...");
     options.anovaCaption = QStringLiteral("&Anova Table");
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.outlierDivisor = OutlierDivisor::IncludedScores;
+    options.outlierValueAsStr = true;
     options.rows = GridRows::SubjectsOverTime;
     return options;
 }

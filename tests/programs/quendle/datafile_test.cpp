@@ -202,3 +202,21 @@ TEST_F(QuendleFileTest, AFileThatCannotBeReadIsRefusedWithoutEndlessRetries)
     EXPECT_EQ(grid->Grid1->TextMatrix(0, grid->scoreColumn()), "5");
     EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "");
 }
+
+TEST_F(QuendleFileTest, AMissingRecentFileOffersRetryAndCancelShowsTheStartWindowAgain)
+{
+    const QString path = dir.filePath("moved.dat");
+    storeRecord(path);
+    start();
+    prompts.answer(MsgBoxAnswer::Retry);   // reads again: still missing
+    prompts.answer(MsgBoxAnswer::Cancel);
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 2);
+    for (const RecordedBox& box : messageBoxes())
+        EXPECT_EQ(box.title, "File Not Found!");
+    // The start window was unloaded for the grid: a fresh one is shown.
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
+}

@@ -175,3 +175,46 @@ TEST_F(QuendleTest, DataOkRefusesAScoreBeyondTheRangeOfScoresWithTheCursorOnIt)
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
+
+TEST_F(QuendleTest, TheOutlierCheckCountsOnlyTheScoresBetweenTheExtremes)
+{
+    // 12 scores (2 groups x (4 + 2)). Row one: only two values, so nothing
+    // lies between the extremes and nothing is questioned. Row two: 10 and
+    // 100 are the extremes; the ten scores between are 11 to 14 (ties
+    // included): mean 12.5, SD by hand 1.08, band 8.18 to 16.82, so 100
+    // alone is questioned (10 sits inside the band).
+    struct Case {
+        QStringList typed;
+        QStringList questioned;
+        const char* source;
+    };
+    const Case cases[] = {
+        {{"10", "20", "10", "20", "10", "20", "10", "20", "10", "20", "10", "20"}, {},
+         "two values: no scores between"},
+        {{"10", "11", "12", "13", "14", "11", "12", "13", "14", "12", "13", "100"}, {"100"},
+         "one score far from the others"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Form2* grid = openGrid({{2}, 4, {4, 2}});
+        ASSERT_NE(grid, nullptr);
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
+        for (const QString& t : c.typed)
+            typeKeys(grid, t + QLatin1Char('\r'));
+        for (int i = 0; i < c.questioned.size(); ++i)
+            prompts.answer(MsgBoxAnswer::Yes);
+        grid->DataOK->click();
+        Settle();
+        const QList<RecordedBox> boxes = messageBoxes();
+        ASSERT_EQ(boxes.size(), c.questioned.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(boxes[i].title, "Possible Data Entry Error?");
+            EXPECT_TRUE(boxes[i].prompt.startsWith("  The value entered, " + c.questioned[i] + ","))
+                << boxes[i].prompt.toStdString();
+        }
+        EXPECT_TRUE(grid->AnovaButton->isEnabled());
+    }
+}
