@@ -218,3 +218,30 @@ TEST_F(QuendleTest, TheOutlierCheckCountsOnlyTheScoresBetweenTheExtremes)
         EXPECT_TRUE(grid->AnovaButton->isEnabled());
     }
 }
+
+TEST_F(QuendleTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
+{
+    Form2* grid = openGrid({{2, 2}, 2, {2, 1}}, {"Drug", "Age"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    for (int r = 0; r < 12; ++r)
+        typeKeys(grid, QString::number(r + 1) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt, "The data have not been saved in a file.  Do you wish to save the data?");
+    EXPECT_EQ(program->dataEntry.form2(), nullptr);
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Text1->text(), "1");
+    EXPECT_EQ(form->Label3->text(), "How many levels are there in Factor 1?");
+    EXPECT_TRUE(design().ProblemLabel.isEmpty());
+    // The new problem's design is asked afresh.
+    prompts.clear();
+    grid = openGrid({{3}, 2, {1, 2}});
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Grid1->Rows(), 9);
+}
