@@ -220,3 +220,40 @@ TEST_F(QuendleFileTest, AMissingRecentFileOffersRetryAndCancelShowsTheStartWindo
     EXPECT_TRUE(program->form1->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 }
+
+TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMovesItToTheTop)
+{
+    const QString first = dir.filePath("first.dat");
+    const QString second = dir.filePath("second.dat");
+    writeFile(first, fileBytes(scoreTexts()));
+    QStringList twelve;
+    for (int r = 1; r <= 12; ++r)
+        twelve << QString::number(r);
+    writeFile(second, fileBytes(twelve));
+    storeRecord(first);
+    SettingsStore& s = store();
+    s.setValue("Recent_File2", second);
+    s.setValue("Recent_File2_Probname", "");
+    s.setValue("Recent_File2_NFactors", "3");
+    s.setValue("Recent_File2_FactorNames", "Group,Time,Subj");
+    s.setValue("Recent_File2_Nlevels", "3,2,2");
+    s.setValue("Recent_File2_Numscores", "2,2");
+    s.setValue("Recent_File2_LevLabels", "False");
+    start();
+    ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
+    form->mnuLastFile[1]->trigger();
+    startwindowdriver::Settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(design().NumFactors, 3);
+    EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{2, 2}));
+    EXPECT_EQ(scoreColumn(grid), twelve);
+    EXPECT_EQ(grid->Grid1->TextMatrix(2, 1), "2");  // 3 x (2 + 2) rows: row 2 is subject 2
+    SettingsStore reread(QStringLiteral("Quendle_Setup"));
+    EXPECT_EQ(reread.value("Recent_File1"), second);
+    EXPECT_EQ(reread.value("Recent_File1_Numscores"), "2,2");
+    EXPECT_EQ(reread.value("Recent_File2"), first);
+    EXPECT_EQ(reread.value("Recent_File2_Numscores"), "3,1");
+    EXPECT_EQ(reread.value("Recent_File2_Nlevels"), "2,2,3,2");
+}
