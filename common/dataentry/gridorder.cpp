@@ -2,6 +2,8 @@
 
 #include "common/problem/problem.h"
 
+#include <QtGlobal>
+
 #include <numeric>
 
 int RowsPerLevel(const Design& design, int factor)
@@ -55,6 +57,7 @@ int RowLevel(const Design& design, GridRows rows, int factor, int row)
         return (row / RowsPerLevel(design, factor)) % levels(factor) + 1;
     const std::vector<int>& perSubject = design.ScoresPerSubject;
     const int perCombination = std::accumulate(perSubject.begin(), perSubject.end(), 0);
+    Q_ASSERT(perCombination > 0);  // the design questions and the record reader see to it
     if (!IsTimeOrSubject(design, rows, factor)) {
         int period = perCombination;
         for (int f = 1; f < factor; ++f)

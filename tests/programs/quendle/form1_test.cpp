@@ -258,3 +258,29 @@ TEST_F(QuendleTest, LevelLabelsAreAskedForTheBetweenFactorsOnlyAndShowInTheGrid)
     }
     EXPECT_TRUE(messageBoxes().isEmpty());
 }
+
+TEST_F(QuendleTest, ThreeBetweenFactorsMakeTheGridWindowWider)
+{
+    Form2* two = openGrid({{2, 2}, 2, {1, 1}});
+    ASSERT_NE(two, nullptr);
+    const int twoWidth = two->width();
+    const int twoGrid = two->Grid1->width();
+    program.reset();
+    form = nullptr;
+    Form2* three = openGrid({{2, 2, 2}, 2, {1, 1}});
+    ASSERT_NE(three, nullptr);
+    EXPECT_NEAR(double(three->width()) / twoWidth, 1.2, 0.02);
+    EXPECT_NEAR(double(three->Grid1->width()) / twoGrid, 1.2, 0.02);
+}
+
+TEST_F(QuendleTest, ANarrowGridCutsTheBetweenFactorsNamesButNotTimeAndSubj)
+{
+    Form2* grid = openGrid({{2, 2, 2}, 2, {1, 1}}, {"Treatment", "Dosage", "Location"});
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Subj");
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 2), "Time");
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 4), "Tre");
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 6), "Dos");
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 8), "Loc");
+    EXPECT_EQ(design().FactorNames[1], "Treatment");  // the design keeps the names
+}
