@@ -70,17 +70,24 @@ ScoreRange RangeOf(const std::vector<double>& scores)
 std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores, OutlierDivisor divisor)
 {
     const ScoreRange range = RangeOf(scores);
-    const double m = double(scores.size()) - 2.0;
-    if (m <= 1.0)
-        return std::nullopt;  // the divisor would be 0: no spread can be formed
+    double m = double(scores.size()) - 2.0;
     double s = 0;
     double q = 0;
+    double included = 0;
     for (double x : scores) {
         if (x > range.smallest && x < range.largest) {
             s += x;
             q += x * x;
+            ++included;
         }
     }
+    if (divisor == OutlierDivisor::IncludedScores) {
+        if (included < 3)
+            return std::nullopt;
+        m = included;
+    }
+    if (m <= 1.0)
+        return std::nullopt;  // the divisor would be 0: no spread can be formed
     const double mean = s / m;
     const double d = divisor == OutlierDivisor::SquareLessOne ? m * m - 1.0 : m * (m - 1.0);
     const double variance = (m * q - s * s) / d;

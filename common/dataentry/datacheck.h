@@ -37,8 +37,11 @@ struct ScoreRange {
 ScoreRange RangeOf(const std::vector<double>& scores);
 
 // The divisor of the screening's variance: m^2 - 1, or m (m - 1) in the
-// programs whose screening divides so.
-enum class OutlierDivisor { SquareLessOne, ProductWithOneLess };
+// programs whose screening divides so. IncludedScores counts m as the
+// scores actually summed (those strictly between the extremes) and divides
+// by m (m - 1): ties at the extremes then no longer pull the mean toward 0,
+// and with fewer than 3 such scores there is no band (nothing is asked).
+enum class OutlierDivisor { SquareLessOne, ProductWithOneLess, IncludedScores };
 
 // The band within which a typed score is taken without a question: mean
 // plus and minus four standard deviations of the scores strictly between the

@@ -7,6 +7,7 @@
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/dataentry/dataformat.h"
 #include "common/dataentry/gridvariant.h"
+#include "common/dataentry/scorevector.h"
 
 #include "common/problem/problem.h"
 
@@ -56,6 +57,8 @@ public:
     DataEntryNavigator& navigator;
     DataEntryState state;
     const DataEntryOptions options;
+    // The grid's scores as the transformation and screening dialogs see them.
+    GridScoreVector gridScores{*this};
 
     // Shows the data grid window, building it anew when none is loaded or
     // when a recent file could not be read into the last one. When the

@@ -1,13 +1,9 @@
 #include "common/dataentry/datascreen.h"
 
-#include "common/dataentry/dataentry.h"
-#include "common/dataentry/gridreturn.h"
+#include "common/dataentry/scorevector.h"
 #include "common/dataentry/scoretext.h"
-#include "common/dataentry/workingscores.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "common/problem/analysis.h"
-#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -54,13 +50,12 @@ constexpr int kEnter = 13;
 
 }  // namespace
 
-Datascreen::Datascreen(DataEntry& dataEntry)
-    : ProgramWindow(dataEntry.shell),
-      dataEntry_(dataEntry),
-      shell_(dataEntry.shell),
-      problem_(dataEntry.problem),
-      analysis_(dataEntry.analysis),
-      layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
+Datascreen::Datascreen(Shell& shell, ScoreVector& scores, const DataEntryOptions& options)
+    : ProgramWindow(shell),
+      shell_(shell),
+      scores_(scores),
+      options_(options),
+      layout_(shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Datascreen"));
     setWindowTitle(QStringLiteral("Screen Data"));
@@ -197,7 +192,7 @@ void Datascreen::updateApply()
 // point whatever the locale when the program reads its boxes that way.
 QChar Datascreen::boxSeparator() const
 {
-    return dataEntry_.options.boxesReadAtEveryChange ? QLatin1Char('.') : decimalSeparator();
+    return options_.boxesReadAtEveryChange ? QLatin1Char('.') : decimalSeparator();
 }
 
 void Datascreen::Text1_Change()
@@ -269,10 +264,10 @@ void Datascreen::ApplyButton_Click()
     busyPointer().showBusy();
     DisableFormWindow(this);
     shell_.flags.DataChanged = true;
-    std::vector<double> values = analysis_.workingScores();
+    std::vector<double> values = scores_.scoresInForce();
     const Screen screen{ScreenCondition(ScreenRule), FirstLimit, SecondLimit, ReplacementValue};
     ApplyScreen(screen, values);
-    UseAdjustedScores(problem_, analysis_, values);
+    scores_.useAdjustedScores(values);
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->clear();
@@ -289,13 +284,13 @@ void Datascreen::ApplyButton_Click()
 void Datascreen::CancelButton_Click()
 {
     Form_Unload();
-    ReturnToDataGrid(dataEntry_, this, true);
+    scores_.returnFrom(this, true, true);
 }
 
 void Datascreen::FinishedButton_Click()
 {
     Form_Unload();
-    ReturnToDataGrid(dataEntry_, this, false);
+    scores_.returnFrom(this, false, true);
 }
 
 bool Datascreen::eventFilter(QObject* watched, QEvent* event)

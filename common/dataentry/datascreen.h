@@ -5,6 +5,7 @@
 // before (and of any transformation). "Finished" and "Revert" return to the
 // grid as the transformation dialog does.
 
+#include "common/dataentry/gridvariant.h"
 #include "common/shell/programwindow.h"
 #include "common/dataentry/screening.h"
 #include "common/shell/layout.h"
@@ -12,20 +13,19 @@
 
 #include <array>
 
-class DataEntry;
+class ScoreVector;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-class Analysis;
-struct Problem;
 
 class Datascreen : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Datascreen(DataEntry& dataEntry);
+    // The dialog on `scores`, as the grid variant's `options` say.
+    Datascreen(Shell& shell, ScoreVector& scores, const DataEntryOptions& options);
     ~Datascreen() override;
 
     // Controls, in the order of the designed positions.
@@ -75,10 +75,9 @@ private:
     QChar boxSeparator() const;
     void deselectAll();
 
-    DataEntry& dataEntry_;
     Shell& shell_;
-    Problem& problem_;
-    Analysis& analysis_;
+    ScoreVector& scores_;
+    const DataEntryOptions options_;
     ProportionalLayout layout_;
     // Whether each box holds a number now: a box whose text is no number
     // (a lone minus sign, a letter) gives nothing to apply.

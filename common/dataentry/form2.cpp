@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Designed positions in twips; the layout converts them for the screen.
@@ -84,15 +86,20 @@ void Form2::createControls()
     Transform = button(QStringLiteral("&Transform Data..."), area, "Transform");
     DataOK = button(QStringLiteral("Data &OK"), area, "DataOK");
     DatascreenButton = button(QStringLiteral("&Screen Data..."), area, "DatascreenButton");
-    AnovaButton = button(QStringLiteral("&Anova Design..."), area, "AnovaButton");
-    CancelButton = button(QStringLiteral("&Restart"), area, "CancelButton");
     const DataEntryOptions& options = dataEntry_.options;
-    Tables = button(options.tablesCaption.isEmpty() ? QStringLiteral("Show Two-&Way Tables...")
-                                                    : options.tablesCaption,
-                    area, "Tables");
-    Graphs = button(options.graphsCaption.isEmpty() ? QStringLiteral("Show Two-Way &Plots...")
-                                                    : options.graphsCaption,
-                    area, "Graphs");
+    AnovaButton = button(options.anovaCaption.isEmpty() ? QStringLiteral("&Anova Design...")
+                                                        : options.anovaCaption,
+                         area, "AnovaButton");
+    CancelButton = button(QStringLiteral("&Restart"), area, "CancelButton");
+    const bool singleFactor = options.rows == GridRows::SubjectsOverTime
+                              && design_.NumFactors == 3
+                              && !options.singleFactorTablesCaption.isEmpty();
+    QString tables = singleFactor ? options.singleFactorTablesCaption : options.tablesCaption;
+    QString graphs = singleFactor ? options.singleFactorGraphsCaption : options.graphsCaption;
+    Tables = button(tables.isEmpty() ? QStringLiteral("Show Two-&Way Tables...") : tables, area,
+                    "Tables");
+    Graphs = button(graphs.isEmpty() ? QStringLiteral("Show Two-Way &Plots...") : graphs, area,
+                    "Graphs");
     for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
         b->setEnabled(false);
     Timer1 = new QTimer(this);
@@ -178,6 +185,11 @@ void Form2::Form_Load()
     layout_.load(layoutDesign, designedPlaces());
     setPlainMenuFont();
     DisableFormWindow(this);
+    if (dataEntry_.options.rows == GridRows::SubjectsOverTime && design_.NumFactors == 5) {
+        // Three between factors take the room of three more column pairs.
+        resize(int(std::lround(width() * 1.2)), height());
+        Grid1->resize(int(std::lround(Grid1->width() * 1.2)), Grid1->height());
+    }
 
     buildGrid();
     CurrentRow = 0;

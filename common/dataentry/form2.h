@@ -5,6 +5,7 @@
 // accepts the scores; the buttons lead on to the analysis design window, the
 // transformation and screening dialogs, and the plots and tables.
 
+#include "common/dataentry/gridorder.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -144,7 +145,8 @@ private:
     double levelColumnNeed(int factor) const;
     int fixedColumnWidth(double designed, double need, double narrow = 1.0) const;
     void buildGrid();
-    void fillFactorColumns(int factor);
+    void fillFactorColumns(int pair, int factor);
+    GridRows rows() const;
     void shortenFactorNames();
     void recordColumnFractions();
     double textWidthTwips(const QString& text) const;

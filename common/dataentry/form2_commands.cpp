@@ -55,14 +55,14 @@ void Form2::Transform_Click()
 {
     AnovaButton->setFocus();
     hide();
-    (new Transformer(dataEntry_))->show();
+    (new Transformer(shell_, dataEntry_.gridScores, dataEntry_.options))->show();
 }
 
 void Form2::DatascreenButton_Click()
 {
     AnovaButton->setFocus();
     hide();
-    (new Datascreen(dataEntry_))->show();
+    (new Datascreen(shell_, dataEntry_.gridScores, dataEntry_.options))->show();
 }
 
 // The scores as they stand in the grid, on the printer.

@@ -103,7 +103,7 @@ bool sameDesign(const RecentFile& entry, const RecentFile& current)
 {
     return entry.ProblemLabel == current.ProblemLabel && entry.FactorCount == current.FactorCount
            && entry.HasLabels == current.HasLabels && entry.FactorNames == current.FactorNames
-           && entry.Levels == current.Levels
+           && entry.Levels == current.Levels && entry.ScoresPerSubject == current.ScoresPerSubject
            && (!current.HasLabels || entry.LevelLabels == current.LevelLabels);
 }
 

@@ -70,21 +70,27 @@ int Form2::fixedColumnWidth(double designed, double need, double narrow) const
     return int(std::lround(std::max(designed, need) * narrow));
 }
 
-// Factor f's name and level columns follow the row number, as the design
-// stood when the grid was built: every row shows the factor's name, and the
-// level that row's cell has (factor 1 cycling fastest).
-void Form2::fillFactorColumns(int f)
+// The name and level columns of column pair p, showing factor f, follow
+// the row number, as the design stood when the grid was built: every row
+// shows the factor's name, and the level that row's score has.
+void Form2::fillFactorColumns(int p, int f)
 {
     const QString name = design_.FactorNames[size_t(f)];
     QStringList levels;
     for (int level = 1; level <= design_.FactorLevels[size_t(f)]; ++level)
-        levels << LevelText(design_, f, level);
-    Grid1->setColumnTexts(2 * (f - 1), [name](int) { return name; });
+        levels << (IsTimeOrSubject(design_, rows(), f) ? QString::number(level)
+                                                      : LevelText(design_, f, level));
+    Grid1->setColumnTexts(2 * p, [name](int) { return name; });
     if (levels.isEmpty())
         return;
-    Grid1->setColumnTexts(2 * f - 1, [levels, period = RowsPerLevel(design_, f)](int row) {
-        return levels[(row / period) % levels.size()];
+    Grid1->setColumnTexts(2 * p + 1, [this, levels, f](int row) {
+        return levels.value(RowLevel(design_, rows(), f, row) - 1);
     });
+}
+
+GridRows Form2::rows() const
+{
+    return dataEntry_.options.rows;
 }
 
 void Form2::buildGrid()
@@ -93,25 +99,31 @@ void Form2::buildGrid()
     const int n = design_.NumScores;
     const double w = textWidthTwips(QStringLiteral("W"));
     const double narrow = shell_.preferences.RunMaximizedSetting == QLatin1String("True") ? 0.7 : 1.0;
+    const std::vector<int> pairs = ColumnPairFactors(design_, rows());
     Grid1->setUpdatesEnabled(false);
     Grid1->setCols(2 * k + 1);
     Grid1->setRows(n);
     Grid1->setFixedCols(2 * k);
-    for (int f = 1; f <= k; ++f) {
+    for (int p = 0; p < int(pairs.size()); ++p) {
+        const int f = pairs[size_t(p)];
         const QString& name = design_.FactorNames[size_t(f)];
         const double t = textWidthTwips(name);
+        if (IsTimeOrSubject(design_, rows(), f)) {
+            Grid1->setColWidth(2 * p, fixedColumnWidth(0.55 * t + 1.9 * w, cellWidthTwips(name)));
+            Grid1->setColWidth(2 * p + 1, fixedColumnWidth(1.5 * w, levelColumnNeed(f)));
+            continue;
+        }
         const double extra = name.size() == 1 ? 0.6 * w : name.size() <= 3 ? 0.5 * w : 0.0;
-        Grid1->setColWidth(2 * (f - 1),
-                           fixedColumnWidth(1.5 * t + extra, cellWidthTwips(name), narrow));
+        Grid1->setColWidth(2 * p, fixedColumnWidth(1.5 * t + extra, cellWidthTwips(name), narrow));
         const int levels = design_.FactorLevels[size_t(f)];
         const QString first = design_.LevelLabels[size_t(f)].value(1);
         const double levelWidth = design_.UseLevelLabels && !IsNumeric(first)
                                       ? 1.2 * double(first.size()) * w
                                       : Int(std::log10(levels + 1) + 2) * 0.9 * w;
-        Grid1->setColWidth(2 * f - 1, fixedColumnWidth(levelWidth, levelColumnNeed(f), narrow));
+        Grid1->setColWidth(2 * p + 1, fixedColumnWidth(levelWidth, levelColumnNeed(f), narrow));
     }
-    for (int f = 1; f <= k; ++f)
-        fillFactorColumns(f);
+    for (int p = 0; p < int(pairs.size()); ++p)
+        fillFactorColumns(p, pairs[size_t(p)]);
     Grid1->setColWidth(2 * k, int(std::lround(8 * w)));
     Grid1->setColAlignment(2 * k, FlexAlign::LeftCenter);
     double scoreLeft = 0;
@@ -124,22 +136,31 @@ void Form2::buildGrid()
 }
 
 // The name columns show the names cut to the length the factor count
-// allows; the design keeps the names as entered, and the cut names are kept
-// beside them when some name was longer.
+// allows (Time and Subj stay whole); the design keeps the names as
+// entered, and the cut names are kept beside them when some name was
+// longer.
 void Form2::shortenFactorNames()
 {
     const int k = design_.NumFactors;
-    const int keep = ShortNameLength(k, design_.UseLevelLabels);
+    const bool overTime = rows() == GridRows::SubjectsOverTime;
+    const int keep = overTime ? 3 : ShortNameLength(k, design_.UseLevelLabels);
     const double w = textWidthTwips(QStringLiteral("W"));
-    const std::array<QString, kFactorSlots> names = ShortenedFactorNames(design_, keep);
+    std::array<QString, kFactorSlots> names = ShortenedFactorNames(design_, keep);
+    for (int f = 1; f <= k; ++f)
+        if (IsTimeOrSubject(design_, rows(), f))
+            names[size_t(f)] = design_.FactorNames[size_t(f)];
     for (int f = 1; f <= k; ++f)
         if (names[size_t(f)] != design_.FactorNames[size_t(f)])
             dataEntry_.state.CutFactorNames = names;
-    for (int f = 1; f <= k; ++f) {
+    const std::vector<int> pairs = ColumnPairFactors(design_, rows());
+    for (int p = 0; p < int(pairs.size()); ++p) {
+        const int f = pairs[size_t(p)];
+        if (IsTimeOrSubject(design_, rows(), f))
+            continue;
         const QString& cut = names[size_t(f)];
         const double designed = 1.5 * textWidthTwips(cut) + 0.6 * w;
-        Grid1->setColWidth(2 * (f - 1), fixedColumnWidth(designed, cellWidthTwips(cut)));
-        Grid1->setColumnTexts(2 * (f - 1), [cut](int) { return cut; });
+        Grid1->setColWidth(2 * p, fixedColumnWidth(designed, cellWidthTwips(cut)));
+        Grid1->setColumnTexts(2 * p, [cut](int) { return cut; });
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct Design;
 
 // How many rows in a row each level of `factor` takes, P_i with P_1 = 1 and
@@ -19,3 +21,23 @@ QString LevelText(const Design& design, int factor, int level);
 // must be shortened: 3 for two to four factors; for five, 1 with level
 // labels and 3 without; 1 for six or more.
 int ShortNameLength(int numFactors, bool useLevelLabels);
+
+// How the grid's rows run through the design.
+enum class GridRows {
+    // Every cell of the crossed factors once, factor 1 cycling fastest.
+    FactorsCrossed,
+    // Between factors 1..b, then Time (b + 1) and Subj (b + 2): the time
+    // period runs fastest, then the subject, then factor 1, 2 ...; subject
+    // s has ScoresPerSubject[s - 1] rows, for its first time periods, in
+    // every treatment combination.
+    SubjectsOverTime,
+};
+
+// The factors of the grid's name and level column pairs, left to right:
+// 1..NumFactors; for SubjectsOverTime rows Subj, Time, then the between
+// factors.
+std::vector<int> ColumnPairFactors(const Design& design, GridRows rows);
+// Whether `factor` is Time or Subj in SubjectsOverTime rows.
+bool IsTimeOrSubject(const Design& design, GridRows rows, int factor);
+// The level (from 1) of `factor` in grid row `row` (from 0).
+int RowLevel(const Design& design, GridRows rows, int factor, int row);

@@ -25,6 +25,10 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool s
     for (double v : values)
         texts << (signedTexts ? SignedScoreText(v) : WorkingScoreText(v));
     Form2* grid = dataEntry.form2();
+    // The grid shows the transformed or screened scores while the data
+    // file would still receive the texts Data OK accepted: a save waits for
+    // Data OK to accept what the grid shows. Revert shows those again.
+    dataEntry.state.ScoresEditedSinceCheck = !revert;
     if (grid) {
         grid->setScoreTexts(texts);
         // The rewrite walks the score column row by row, so the grid's

@@ -44,6 +44,38 @@ DataEntryOptions BrimmeckOptions()
     return options;
 }
 
+// Quendle's data grid window as designed, in twips.
+constexpr ControlPlace kQuendlePlaces[] = {
+    // name                 left   top  width  height
+    {"Grid1",                480,  886,  6612,  3456},
+    {"Label1",               840,  240,  6012,   492},
+    {"Image1",               120,  120,   615,   495},
+    {"Transform",            480, 4440,  2412,   375},
+    {"DataOK",              3120, 4440,  1695,   375},
+    {"DatascreenButton",    5040, 4440,  2052,   372},
+    {"AnovaButton",         1080, 4920,  2772,   375},
+    {"CancelButton",        4560, 4920,  1932,   375},
+    {"Tables",               480, 5400,  3132,   390},
+    {"Graphs",              3720, 5400,  3372,   390},
+};
+
+DataEntryOptions QuendleOptions()
+{
+    DataEntryOptions options;
+    options.places = kQuendlePlaces;
+    options.loadHeight = 6952;
+    options.tablesCaption = QStringLiteral("Show Two-&Way Tables...");
+    options.graphsCaption = QStringLiteral("Show Two-Way &Graphs...");
+    options.singleFactorTablesCaption = QStringLiteral("Show Group &Means...");
+    options.singleFactorGraphsCaption = QStringLiteral("Show &Graph...");
+    options.anovaCaption = QStringLiteral("&Anova Table");
+    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.outlierDivisor = OutlierDivisor::IncludedScores;
+    options.outlierValueAsStr = true;
+    options.rows = GridRows::SubjectsOverTime;
+    return options;
+}
+
 }  // namespace
 
 DataEntryOptions GridVariantOptions(GridVariant variant)
@@ -53,6 +85,8 @@ DataEntryOptions GridVariantOptions(GridVariant variant)
         break;
     case GridVariant::Brimmeck:
         return BrimmeckOptions();
+    case GridVariant::Quendle:
+        return QuendleOptions();
     }
     return DataEntryOptions{};
 }

@@ -4,6 +4,7 @@
 // screening windows is set out here, in one place.
 
 #include "common/dataentry/datacheck.h"
+#include "common/dataentry/gridorder.h"
 #include "common/shell/layout.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ enum class GridVariant {
     // Brimmeck's grid: its own window design, imputed-score marks, the
     // stricter outlier screening and paste check, and its help topics.
     Brimmeck,
+    // Quendle's grid: one row per score of subjects measured over time
+    // periods (Subj and Time columns before the between factors), its own
+    // window design and the Anova Table command.
+    Quendle,
 };
 
 // What a grid variant means for the window: its design, its texts and help
@@ -28,6 +33,16 @@ struct DataEntryOptions {
     double loadHeight = 0;
     QString tablesCaption;
     QString graphsCaption;
+    // The captions of the two-way commands when the rows have a single
+    // between factor (SubjectsOverTime), and of the analysis button. Empty:
+    // as for any design.
+    QString singleFactorTablesCaption;
+    QString singleFactorGraphsCaption;
+    QString anovaCaption;
+    // How the rows run through the design. SubjectsOverTime rows make the
+    // window and its grid 1.2 times as wide for three between factors and
+    // cut only the between factors' names in a narrow grid.
+    GridRows rows = GridRows::FactorsCrossed;
     // Scores may be marked as imputed (filled in for lost ones): a
     // double-click on a score cell turns its text red or back, any key typed
     // on a cell takes its mark off, and "X" or "x" may be typed into an

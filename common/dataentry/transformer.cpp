@@ -1,14 +1,10 @@
 #include "common/dataentry/transformer.h"
 
-#include "common/dataentry/dataentry.h"
-#include "common/dataentry/gridreturn.h"
+#include "common/dataentry/scorevector.h"
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/transformations.h"
-#include "common/dataentry/workingscores.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "common/problem/analysis.h"
-#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/helpwindow.h"
@@ -57,20 +53,19 @@ constexpr int kOptionTopics[] = {150, 160, 170, 180, 190, 200};
 
 }  // namespace
 
-Transformer::Transformer(DataEntry& dataEntry)
-    : ProgramWindow(dataEntry.shell),
-      dataEntry_(dataEntry),
-      shell_(dataEntry.shell),
-      problem_(dataEntry.problem),
-      analysis_(dataEntry.analysis),
-      layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
+Transformer::Transformer(Shell& shell, ScoreVector& scores, const DataEntryOptions& options)
+    : ProgramWindow(shell),
+      shell_(shell),
+      scores_(scores),
+      options_(options),
+      layout_(shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Transformer"));
     setWindowTitle(QStringLiteral("Data Transformation"));
     // Unless the program asks for the usual close box, the window has a
     // title bar alone: no close, minimize or maximize buttons. A close from
     // the system reverts either way.
-    if (!dataEntry.options.transformerCloseBox)
+    if (!options_.transformerCloseBox)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     else
         setWindowFlags(Qt::Window);
@@ -165,7 +160,7 @@ void Transformer::optType_Click(int index)
     case Transformation::Arcsin: {
         Label1->hide();
         Text1->hide();
-        const auto refusal = CheckTransformation(kind, CurrentScores(problem_), 0);
+        const auto refusal = CheckTransformation(kind, scores_.scoresInForce(), 0);
         if (refusal == TransformationRefusal::NotPositive)
             return refuse(index, QStringLiteral("all scores must be >0"), 150);
         if (refusal == TransformationRefusal::OutsideZeroToOne)
@@ -219,7 +214,7 @@ void Transformer::refuse(int index, const QString& condition, int helpTopic)
 void Transformer::Text1_Change()
 {
     const QString text = Text1->text();
-    const bool everyChange = dataEntry_.options.boxesReadAtEveryChange;
+    const bool everyChange = options_.boxesReadAtEveryChange;
     if (!everyChange && (text.isEmpty() || !text.back().isDigit()))
         return;
     const auto kind = Transformation(ChosenTransformation);
@@ -249,10 +244,10 @@ bool Transformer::checkPower()
         return false;
     const QString start =
         QStringLiteral("The transformation cannot be carried out for these data (");
-    switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(problem_), c)) {
+    switch (CheckTransformation(Transformation::RaiseToPower, scores_.scoresInForce(), c)) {
     case TransformationRefusal::NegativeBaseFraction:
         prompter().MsgBox(start + QStringLiteral("all scores must be >0 for an exponent of")
-                              + (dataEntry_.options.exponentAsStr ? Str(c) : SingleText(c))
+                              + (options_.exponentAsStr ? Str(c) : SingleText(c))
                               + QStringLiteral(")"),
                           OKOnly | Critical, QStringLiteral("Transformation Halted"));
         return false;
@@ -272,7 +267,7 @@ void Transformer::ApplyButton_Click()
         busyPointer().showBusy();
         DisableFormWindow(this);
         shell_.flags.DataChanged = true;
-        std::vector<double> values = analysis_.workingScores();
+        std::vector<double> values = scores_.scoresInForce();
         if (!ApplyTransformation(Transformation(chosen), values, EnteredConstant)) {
             prompter().MsgBox(
                 QStringLiteral("   The transformation cannot be applied because a resulting value "
@@ -287,7 +282,7 @@ void Transformer::ApplyButton_Click()
             busyPointer().showDefault();
             return;
         }
-        UseAdjustedScores(problem_, analysis_, values);
+        scores_.useAdjustedScores(values);
     }
     applyTail();
 }
@@ -308,21 +303,21 @@ void Transformer::applyTail()
 
 void Transformer::CancelButton_Click()
 {
-    ReturnToDataGrid(dataEntry_, this, true);
+    scores_.returnFrom(this, true, true);
 }
 
 void Transformer::FinishedButton_Click()
 {
-    ReturnToDataGrid(dataEntry_, this, false, dataEntry_.options.transformerFinishedSwitches);
+    scores_.returnFrom(this, false, options_.transformerFinishedSwitches);
 }
 
 void Transformer::Control_MouseUp(QWidget* control)
 {
     int topic = 0;
     if (control == ApplyButton)
-        topic = dataEntry_.options.applyHelpTopic;
+        topic = options_.applyHelpTopic;
     else if (control == CancelButton)
-        topic = dataEntry_.options.revertHelpTopic;
+        topic = options_.revertHelpTopic;
     for (int i = 0; i < 6; ++i)
         if (control == optType[size_t(i)])
             topic = kOptionTopics[i];

@@ -5,26 +5,26 @@
 // "Finished" writes the transformed scores into the grid; "Revert" puts the
 // accepted scores back.
 
+#include "common/dataentry/gridvariant.h"
 #include "common/shell/programwindow.h"
 #include "common/shell/layout.h"
 
 
 #include <array>
 
-class DataEntry;
+class ScoreVector;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-class Analysis;
-struct Problem;
 
 class Transformer : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Transformer(DataEntry& dataEntry);
+    // The dialog on `scores`, as the grid variant's `options` say.
+    Transformer(Shell& shell, ScoreVector& scores, const DataEntryOptions& options);
 
     // Controls, in the order of the designed positions.
     QLabel* Label2;
@@ -66,9 +66,8 @@ private:
     void applyTail();
     void deselectAll();
 
-    DataEntry& dataEntry_;
     Shell& shell_;
-    Problem& problem_;
-    Analysis& analysis_;
+    ScoreVector& scores_;
+    const DataEntryOptions options_;
     ProportionalLayout layout_;
 };

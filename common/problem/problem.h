@@ -42,6 +42,10 @@ struct Design {
     int DesignMaxLevels = 0;
     QString ProblemLabel;
     QString BaseProblemLabel;
+    // Designs whose subjects give their scores over time periods: the
+    // number of scores of subject 1, 2 ... (at 0, 1 ...) in every treatment
+    // combination. Empty for other designs.
+    std::vector<int> ScoresPerSubject;
 };
 
 struct ScoreData {

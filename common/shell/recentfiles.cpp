@@ -35,14 +35,43 @@ std::optional<int> wholeNumber(const QString& text)
 }
 
 // The entry's record as read from the store, or none when it is damaged.
+// Reads the scores per subject of a record in the SubjectsOverTime layout
+// into `entry` and gives the design's scores: the product of the between
+// factors' levels times their sum. None when they do not match the subjects
+// or the time periods.
+std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& text)
+{
+    const QStringList items = text.split(QLatin1Char(','));
+    const int count = entry.FactorCount;
+    if (items.size() != entry.Levels[count - 1])
+        return std::nullopt;
+    long long perCombination = 0;
+    QList<int> scores;
+    for (const QString& item : items) {
+        const auto n = wholeNumber(item);
+        if (!n || *n < 1 || *n > entry.Levels[count - 2])
+            return std::nullopt;
+        scores << *n;
+        perCombination += *n;
+    }
+    long long total = perCombination;
+    for (int f = 0; f < count - 2; ++f)
+        total *= entry.Levels[f];
+    entry.ScoresPerSubject = scores;
+    return total;
+}
+
 std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxScores,
-                                    int maxFactors)
+                                    int maxFactors, RecordLayout layout)
 {
     RecentFile entry;
     entry.Path = store.value(valueName(e));
     entry.ProblemLabel = store.value(valueName(e, "_Probname"));
     const auto count = wholeNumber(store.value(valueName(e, "_NFactors")));
-    if (!count || *count < 2 || *count > maxFactors)
+    const bool overTime = layout == RecordLayout::SubjectsOverTime;
+    const int fewest = overTime ? 3 : 2;
+    const int most = overTime ? maxFactors + 2 : maxFactors;
+    if (!count || *count < fewest || *count > most)
         return std::nullopt;
     entry.FactorCount = *count;
 
@@ -56,9 +85,14 @@ std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxSc
         if (entry.FactorNames[f].isEmpty() || !level || *level < 2)
             return std::nullopt;
         scores *= *level;
-        if (scores > maxScores)
+        if (!overTime && scores > maxScores)
             return std::nullopt;
         entry.Levels.push_back(*level);
+    }
+    if (overTime) {
+        const auto total = readScoresOverTime(entry, store.value(valueName(e, "_Numscores")));
+        if (!total || *total > maxScores)
+            return std::nullopt;
     }
 
     const QString hasLabels = store.value(valueName(e, "_LevLabels"));
@@ -101,6 +135,8 @@ RecentFile DesignRecord(const Design& design)
         record.FactorNames << (fullNames ? design.FullFactorNames[size_t(f)]
                                          : design.FactorNames[size_t(f)]);
     }
+    for (int n : design.ScoresPerSubject)
+        record.ScoresPerSubject << n;
     record.HasLabels = design.UseLevelLabels;
     if (record.HasLabels) {
         for (int f = 1; f <= design.NumFactors; ++f) {
@@ -114,14 +150,14 @@ RecentFile DesignRecord(const Design& design)
 }
 
 void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list,
-                     int maxFactors)
+                     int maxFactors, RecordLayout layout)
 {
     list.RecentFileCount = 0;
     list.RecentFileMaxLevels = 1;
     for (int e = 1; e <= RecentFileList::kMaxEntries; ++e) {
         if (store.value(valueName(e)).isEmpty())
             return;
-        const std::optional<RecentFile> entry = readEntry(store, e, maxScores, maxFactors);
+        const std::optional<RecentFile> entry = readEntry(store, e, maxScores, maxFactors, layout);
         if (!entry)
             return;
         list.entry(e) = *entry;
@@ -196,6 +232,12 @@ void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
         values.append({valueName(v, "_NFactors"), QString::number(entry.FactorCount)});
         values.append({valueName(v, "_FactorNames"), entry.FactorNames.join(QLatin1Char(','))});
         values.append({valueName(v, "_Nlevels"), levels.join(QLatin1Char(','))});
+        if (!entry.ScoresPerSubject.isEmpty()) {
+            QStringList scores;
+            for (int n : entry.ScoresPerSubject)
+                scores << QString::number(n);
+            values.append({valueName(v, "_Numscores"), scores.join(QLatin1Char(','))});
+        }
         values.append({valueName(v, "_LevLabels"),
                        entry.HasLabels ? QStringLiteral("True") : QStringLiteral("False")});
         values.append({valueName(v, "_LevelLabels"), labels.join(QLatin1Char(','))});

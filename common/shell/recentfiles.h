@@ -25,6 +25,9 @@ struct RecentFile {
     QList<int> Levels;
     bool HasLabels = false;
     QList<QStringList> LevelLabels;
+    // For designs whose subjects give their scores over time periods: the
+    // scores of each subject ("_Numscores"); empty for other designs.
+    QList<int> ScoresPerSubject;
 
     int maxLevels() const;
 };
@@ -55,12 +58,21 @@ struct RecentFileList {
 // they are in use.
 RecentFile DesignRecord(const Design& design);
 
+// How a program's records describe its designs: factors crossed with each
+// other, or between factors followed by "Time" and "Subj" with each
+// subject's number of scores.
+enum class RecordLayout { Factorial, SubjectsOverTime };
+
 // Reads entries 1 to 4, stopping at the first missing entry. An entry whose
 // record is incomplete or out of range (no factor count, a count outside
-// 2..`maxFactors`, names or level counts that do not match the count, levels
-// below 2, more than `maxScores` scores, a label list of the wrong length)
-// is dropped together with every entry after it.
-void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list, int maxFactors);
+// 2..`maxFactors` factors (1..`maxFactors` between factors and Time and
+// Subj in the SubjectsOverTime layout), names or level counts that do not
+// match the count, levels below 2, scores per subject that do not match the
+// subjects or exceed the time periods, more than `maxScores` scores, a
+// label list of the wrong length) is dropped together with every entry
+// after it.
+void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list, int maxFactors,
+                     RecordLayout layout = RecordLayout::Factorial);
 
 // Brings the list up to date for the current data: refreshes entry 1, moves
 // the entry the data came from to the top, or adds a new entry, as the

@@ -4,6 +4,7 @@
 // through it and keep none of their own.
 
 #include "common/problem/problem.h"
+#include "common/shell/recentfiles.h"
 #include "platform/screen.h"
 #include "platform/wordstandin.h"
 
@@ -20,6 +21,7 @@ struct ProgramProfile {
     QString suiteName = QStringLiteral("Behavioural Statistics Suite");  // the About box's credits
     int maxScores = 0;            // the most scores a design may have
     int maxFactors = kMaxDesignFactors;  // the most factors a design may have
+    RecordLayout recordLayout = RecordLayout::Factorial;  // how recent-files records read
 };
 
 // The system services' findings at start-up, and the Word document of the run.

@@ -39,5 +39,5 @@ void StartShell(Shell& shell, const QString& programFolder)
     SetDecimalSeparator(shell.preferences.DecimalSeparator);
 
     ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent,
-                    shell.profile.maxFactors);
+                    shell.profile.maxFactors, shell.profile.recordLayout);
 }

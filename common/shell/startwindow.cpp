@@ -18,6 +18,32 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace {
+
+// The start window as the suite designs it, in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name                left   top  width  height
+    {"Label7",             120,  120,  2892,   372},
+    {"Text4",             3000,  120,  4890,   325},
+    {"Label1",             240,  600,  6495,   375},
+    {"Text1",             7080,  600,   543,   492},
+    {"UpDown1",           7680,  600,   195,   495},
+    {"Label2",             240, 1200,  6495,   495},
+    {"Label6",             600, 1800,  6015,   375},
+    {"Label3",             360, 2325,  6375,   495},
+    {"Text2",             6960, 2208,   660,   492},
+    {"UpDown2",           7680, 2205,   195,   495},
+    {"Label5",             240, 3000,  6372,   372},
+    {"Text3",              240, 3525,  6015,   325},
+    {"Command1",          6600, 3345,  1061,   597},
+    {"Label4",             240, 4200,  6495,   465},
+    {"Command2",            50, 4734,  3855,   674},
+    {"Command3",          3960, 4734,  4092,   674},
+    {"StartOverButton",   5880, 4743,  1815,   674},
+};
+
+}  // namespace
+
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -86,7 +112,7 @@ void StartWindow::createControls()
     Text2->setAlignment(Qt::AlignCenter);
     UpDown2 = Named(new UpDown(area), "UpDown2");
     UpDown2->setBuddy(Text2);
-    UpDown2->setRange(2, 300);
+    UpDown2->setRange(options_.answerUpDownMinimum, 300);
     Label5 = Named(new QLabel(QStringLiteral("What name do you want to assign to Factor 1?"), area),
                    "Label5");
     Text3 = Named(new QLineEdit(area), "Text3");
@@ -147,7 +173,8 @@ void StartWindow::loadQuestions()
     const ProportionalLayout::Design layoutDesign =
         shell_.windowDesign(options_.designWidth, options_.loadHeight, true,
                             {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")});
-    layout_.load(layoutDesign, options_.places);
+    layout_.load(layoutDesign, options_.places.empty() ? std::span<const ControlPlace>(kPlaces)
+                                                       : options_.places);
     matchUpDownHeights();
     setPlainMenuFont();
 

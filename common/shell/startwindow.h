@@ -14,6 +14,7 @@
 #include <QColor>
 
 #include <array>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -29,11 +30,12 @@ class Shell;
 // What differs between the programs' start windows.
 struct StartWindowOptions {
     QString caption;                        // the window's title
-    std::span<const ControlPlace> places;   // the designed places of the controls
+    std::span<const ControlPlace> places;   // the designed places of the controls; empty: the common design
     double designWidth = 0;                 // the designed outer size, in twips
     double loadHeight = 0;
     int defaultFactors = 2;                 // the count asked first
     int upDownMinimum = 2;                  // the spin buttons' range of counts
+    int answerUpDownMinimum = 2;            // the least the answer box's spin buttons give
     QString tooManyFactorsMessage;          // the refusal of a count above the profile's limit
     QString exitCaption;                    // the File menu's Exit item
     // No writes the count back with the blank of a number's text (" 3"),
@@ -92,17 +94,17 @@ public:
     void Form_Resize();
 
     // The design questions.
-    void Text1_Change();
-    void Text2_Change();
+    virtual void Text1_Change();
+    virtual void Text2_Change();
     void Text3_Change();
     void Text3_Click();
     void Text4_Change();
     void CountBox_Click(QLineEdit* box);
     bool CountBox_KeyPress(QLineEdit* box, QKeyEvent* event);
     void CountBox_MouseUp(QLineEdit* box, int topic);
-    void Command1_Click();
+    virtual void Command1_Click();
     virtual void Command2_Click() = 0;
-    void Command3_Click();
+    virtual void Command3_Click();
     virtual void StartOverButton_Click() = 0;
 
     // Help > Online Information: the help file's questions and answers in
@@ -156,6 +158,10 @@ protected:
     void openLevelLabels();
     // Hands the confirmed design on to the data entry grid, and hides.
     void handOver();
+    // The design of recent entry `entry` as the current design; the entry
+    // moves to the top of the list (entry 1 stays as it is), this window
+    // unloads and the data entry grid opens on the entry's data file.
+    void openRecentEntry(int entry);
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest
     // level count; its level labels when labels are in use and the entry
@@ -194,3 +200,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // The generic name of factor i until the user names it:
 // "A   (Click here to replace this generic factor name)" for factor 1.
 QString GenericFactorName(int factor);
+
+// The whole number a count box holds: digits with at most one period,
+// blanks around them allowed, rounded half to even and held at 32767. None
+// for any other text (a lone period, or pasted letters): the box then holds
+// no valid count.
+std::optional<int> CountInBox(const QString& text);

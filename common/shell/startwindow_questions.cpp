@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -26,29 +27,6 @@ namespace {
 using namespace MsgBoxStyle;
 
 constexpr int kMaxCount = 32767;  // counts beyond the 16-bit range are held at it
-
-// The whole number a count box holds: digits with at most one period,
-// blanks around them allowed, rounded half to even and held at 32767. None
-// for any other text (a lone period, or pasted letters): the box then holds
-// no valid count.
-std::optional<int> countInBox(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int digits = 0;
-    int periods = 0;
-    for (QChar c : trimmed) {
-        if (c.isDigit() && c.unicode() < 128)
-            ++digits;
-        else if (c == u'.')
-            ++periods;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || periods > 1)
-        return std::nullopt;
-    const double value = std::nearbyint(trimmed.toDouble());
-    return int(std::min<double>(value, kMaxCount));
-}
 
 // The product of the levels, exact for any eight counts up to 32767.
 unsigned __int128 scoreCount(const Design& design)
@@ -76,6 +54,25 @@ bool isAsciiLetter(QChar c)
 
 }  // namespace
 
+std::optional<int> CountInBox(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int digits = 0;
+    int periods = 0;
+    for (QChar c : trimmed) {
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == u'.')
+            ++periods;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || periods > 1)
+        return std::nullopt;
+    const double value = std::nearbyint(trimmed.toDouble());
+    return int(std::min<double>(value, kMaxCount));
+}
+
 void StartWindow::Text1_Change()
 {
     if (IgnoreNextCountChange) {
@@ -84,7 +81,7 @@ void StartWindow::Text1_Change()
     }
     if (Text1->text().isEmpty())
         return;
-    int count = countInBox(Text1->text()).value_or(0);
+    int count = CountInBox(Text1->text()).value_or(0);
     design_.NumFactors = count;
     if (count <= 1) {
         for (QWidget* w : std::initializer_list<QWidget*>{Command1, UpDown2, Text2})
@@ -115,7 +112,7 @@ void StartWindow::Text2_Change()
 {
     if (Text2->text().isEmpty())
         return;
-    const int levels = countInBox(Text2->text()).value_or(0);
+    const int levels = CountInBox(Text2->text()).value_or(0);
     design_.FactorLevels[size_t(AskedFactor)] = levels;
     if (levels >= 2) {
         Command1->setEnabled(true);
@@ -394,6 +391,20 @@ void StartWindow::handOver()
     hide();
 }
 
+void StartWindow::openRecentEntry(int entry)
+{
+    restoreDesign(shell_.recent.entry(entry));
+    if (entry > 1) {
+        shell_.recent.RecentFileIndex = entry;
+        UpdateRecentFiles(shell_.recent, DesignRecord(design_), shell_.flags);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
+    }
+    shell_.recent.OpenedFromRecent = true;
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    navigator_.showDataEntry();
+}
+
 void StartWindow::restoreDesign(const RecentFile& chosen)
 {
     design_.NumFactors = chosen.FactorCount;
@@ -421,9 +432,16 @@ void StartWindow::restoreDesign(const RecentFile& chosen)
             design_.UseLevelLabels = false;
         }
     }
+    design_.ScoresPerSubject.assign(chosen.ScoresPerSubject.begin(), chosen.ScoresPerSubject.end());
     std::int32_t scores = 1;
-    for (int level : chosen.Levels)
-        scores *= level;
+    if (design_.ScoresPerSubject.empty()) {
+        for (int level : chosen.Levels)
+            scores *= level;
+    } else {
+        scores = std::accumulate(design_.ScoresPerSubject.begin(), design_.ScoresPerSubject.end(), 0);
+        for (int f = 0; f < chosen.FactorCount - 2; ++f)
+            scores *= chosen.Levels.value(f);
+    }
     design_.NumScores = scores;
     design_.DesignScoreCount = scores;
 }

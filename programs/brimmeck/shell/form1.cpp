@@ -15,33 +15,10 @@ namespace brimmeck {
 
 namespace {
 
-// Designed positions in twips; the layout converts them for the screen.
-constexpr ControlPlace kPlaces[] = {
-    // name                left   top  width  height
-    {"Label7",             120,  120,  2892,   372},
-    {"Text4",             3000,  120,  4890,   325},
-    {"Label1",             240,  600,  6495,   375},
-    {"Text1",             7080,  600,   543,   492},
-    {"UpDown1",           7680,  600,   195,   495},
-    {"Label2",             240, 1200,  6495,   495},
-    {"Label6",             600, 1800,  6015,   375},
-    {"Label3",             360, 2325,  6375,   495},
-    {"Text2",             6960, 2208,   660,   492},
-    {"UpDown2",           7680, 2205,   195,   495},
-    {"Label5",             240, 3000,  6372,   372},
-    {"Text3",              240, 3525,  6015,   325},
-    {"Command1",          6600, 3345,  1061,   597},
-    {"Label4",             240, 4200,  6495,   465},
-    {"Command2",            50, 4734,  3855,   674},
-    {"Command3",          3960, 4734,  4092,   674},
-    {"StartOverButton",   5880, 4743,  1815,   674},
-};
-
 StartWindowOptions brimmeckStartWindow()
 {
     StartWindowOptions options;
     options.caption = QStringLiteral("Factorial Analysis of Variance");
-    options.places = kPlaces;
     options.designWidth = 8325;
     options.loadHeight = 6600;
     options.defaultFactors = 2;

@@ -1,0 +1,15 @@
+// Quendle: analysis of variance of subjects measured over time periods,
+// nested in up to three between factors.
+
+#include "common/shell/programmain.h"
+#include "programs/quendle/quendleprogram.h"
+#include "programs/quendle/shell/form1.h"
+
+int main(int argc, char** argv)
+{
+    quendle::QuendleProgram program;
+    return RunProgram(argc, argv, QStringLiteral("Quendle"), [&](const QString& folder) {
+        quendle::Main(program, folder);
+        return static_cast<QWidget*>(program.form1.data());
+    });
+}

@@ -1,0 +1,114 @@
+#include "programs/quendle/quendleprogram.h"
+
+#include "common/dataentry/form2.h"
+#include "common/shell/recentfiles.h"
+#include "common/shell/startup.h"
+#include "platform/prompter.h"
+#include "programs/quendle/shell/form1.h"
+
+#include <QCoreApplication>
+
+namespace quendle {
+
+void QuendleScores::loadScores()
+{
+    working_ = CurrentScores(problem_);
+}
+
+void QuendleScores::clearScores()
+{
+    working_.clear();
+}
+
+QuendleProgram::QuendleProgram() : shell(QuendleProfile(), *this) {}
+
+void QuendleProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void QuendleProgram::resetProgramState()
+{
+    Design& design = problem.design;
+    design.ProblemLabel.clear();
+    design.NamesShortened = false;
+    dataEntry.state.CutFactorNames.reset();
+    design.UseLevelLabels = shell.preferences.LevelLabelsPreference;
+    problem.scores.DataTransformed = false;
+}
+
+void QuendleProgram::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+ProgramProfile QuendleProfile()
+{
+    return {.programName = QStringLiteral("Quendle"),
+            .settingsApplication = QStringLiteral("Quendle_Setup"),
+            .helpFileName = QStringLiteral("Quendle.html"),
+            .aboutCaption = QStringLiteral("About Quendle Analysis of Variance"),
+            .versionLabel = QStringLiteral("Version 3.0.0"),
+            .maxScores = kMaxScores,
+            .maxFactors = kMaxBetweenFactors,
+            .recordLayout = RecordLayout::SubjectsOverTime};
+}
+
+Form1* QuendleProgram::showStartWindow()
+{
+    return shell.showWindow(form1, [this] { return new Form1(*this); });
+}
+
+void QuendleWiring::showStartWindow()
+{
+    program_.showStartWindow();
+}
+
+void QuendleWiring::showDataEntry()
+{
+    program_.dataEntry.show();
+}
+
+// The grid hides itself before it asks for the analysis; it shows again
+// with the message.
+void QuendleWiring::showAnalysisDesign()
+{
+    notYetAvailable();
+}
+
+void QuendleWiring::resetAnalysisDesign() {}
+
+void QuendleWiring::showPlots()
+{
+    notYetAvailable();
+}
+
+void QuendleWiring::showTables()
+{
+    notYetAvailable();
+}
+
+void QuendleWiring::scoresAccepted() {}
+
+RecentFile QuendleWiring::currentDesignRecord() const
+{
+    return DesignRecord(program_.problem.design);
+}
+
+void QuendleWiring::notYetAvailable()
+{
+    prompter().MsgBox(QStringLiteral("The analysis of variance, its tables and graphs are not "
+                                     "available in this version of Quendle."),
+                      MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
+                      QStringLiteral("Not Available!"));
+    if (Form2* grid = program_.dataEntry.form2())
+        grid->show();
+}
+
+void Main(QuendleProgram& program, const QString& programFolder)
+{
+    StartShell(program.shell, programFolder);
+    program.showStartWindow();
+}
+
+}  // namespace quendle

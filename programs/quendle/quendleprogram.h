@@ -1,0 +1,92 @@
+#pragma once
+// Quendle's run: the shared shell with Quendle's profile, the shared problem
+// (between factors, then Time and Subj, with each subject's number of
+// scores), the scores the analysis will work on, and the windows that hand
+// the problem on to each other.
+
+#include "common/dataentry/dataentry.h"
+#include "common/problem/analysis.h"
+#include "common/problem/problem.h"
+#include "common/shell/shell.h"
+#include "programs/quendle/quendlenavigator.h"
+
+#include <QPointer>
+
+namespace quendle {
+
+class Form1;
+struct QuendleProgram;
+
+// The most between factors and scores a Quendle design may have.
+constexpr int kMaxBetweenFactors = 3;
+constexpr int kMaxScores = 16352;
+
+// The scores in force, as the data grid and its transformation and
+// screening dialogs leave them. Quendle's analysis of variance is not part
+// of the program yet: it has no cell arrays, steps or means to give.
+class QuendleScores final : public Analysis {
+public:
+    explicit QuendleScores(const Problem& problem) : problem_(problem) {}
+
+    void loadScores() override;
+    void clearScores() override;
+    std::vector<double> workingScores() const override { return working_; }
+    AnalysisChoice analysisChoice() const override { return AnalysisChoice::None; }
+    int subjectCount() const override { return 0; }
+    QString stepHeading(const AnalysisStep&) const override { return {}; }
+    QString meansCaption() const override { return {}; }
+    CellArray pairMeans(int, int, const AnalysisStep&) const override { return {}; }
+
+private:
+    const Problem& problem_;
+    std::vector<double> working_;
+};
+
+// Quendle's ways between its windows. The analysis, its tables and plots
+// are not part of the program yet: the commands that lead there say so and
+// leave the user in the grid.
+class QuendleWiring final : public QuendleNavigator {
+public:
+    explicit QuendleWiring(QuendleProgram& program) : program_(program) {}
+
+    void showStartWindow() override;
+    void showDataEntry() override;
+    void showAnalysisDesign() override;
+    void resetAnalysisDesign() override;
+    void showPlots() override;
+    void showTables() override;
+    void scoresAccepted() override;
+    RecentFile currentDesignRecord() const override;
+
+private:
+    void notYetAvailable();
+
+    QuendleProgram& program_;
+};
+
+struct QuendleProgram : ShellProgram {
+    QuendleProgram();
+
+    void PromptSaveChanges() override;
+    void resetProgramState() override;
+    void endProgram() override;
+
+    Shell shell;
+    Problem problem;
+    QuendleScores analysis{problem};
+    QuendleWiring navigator{*this};
+    // The shared data entry grid in Quendle's variant and the common data
+    // file: one score per line in grid order.
+    DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Quendle};
+
+    // Shows the start window, loading a fresh one when none is loaded.
+    Form1* showStartWindow();
+    QPointer<Form1> form1;
+};
+
+ProgramProfile QuendleProfile();
+
+// The program's start-up: the shell's start-up steps, then the start window.
+void Main(QuendleProgram& program, const QString& programFolder);
+
+}  // namespace quendle

@@ -1,0 +1,35 @@
+// Quendle's help file against what its windows open: each help topic that
+// the program's windows and the shared windows it uses can show has its
+// anchor, and the contents list every section.
+
+#include "tests/programs/quendle/quendletest.h"
+
+#include "tests/support/helptopics.h"
+
+namespace {
+
+QString helpFile()
+{
+    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/quendle/Quendle.html"));
+}
+
+}  // namespace
+
+TEST_F(QuendleTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
+{
+    start();
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QSet<int> topics = helptopics::ProgramTopics(
+        QStringLiteral(SOURCE_ROOT), QStringLiteral("programs/quendle"), program->dataEntry.options);
+    const QSet<int> missing = topics - helptopics::TopicAnchors(html);
+    EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << helptopics::Listed(missing);
+}
+
+TEST(QuendleHelp, TheContentsListEverySection)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QStringList faults = helptopics::ContentsFaults(html);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}

@@ -1,0 +1,173 @@
+#pragma once
+// A Quendle run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable, with the help file beside the test.
+
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settingsstore.h"
+#include "programs/quendle/quendleprogram.h"
+#include "programs/quendle/shell/form1.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/startwindowdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+// A design as the user answers the questions: the levels of each between
+// factor, the time periods, and each subject's number of scores (one entry
+// per subject in a treatment combination).
+struct QuendleDesign {
+    QList<int> levels;
+    int periods = 2;
+    QList<int> scoresPerSubject;
+};
+
+// One grid row as the test works it out: subject, time period and the level
+// of each between factor, time running fastest, then subject, then factor
+// 1, 2, 3.
+struct GridRowLevels {
+    int subject = 0;
+    int time = 0;
+    QList<int> levels;
+};
+
+inline QList<GridRowLevels> GridOrderOf(const QuendleDesign& d)
+{
+    int combinations = 1;
+    for (int l : d.levels)
+        combinations *= l;
+    QList<GridRowLevels> rows;
+    for (int c = 0; c < combinations; ++c) {
+        QList<int> levels;
+        int rest = c;
+        for (int l : d.levels) {
+            levels << rest % l + 1;
+            rest /= l;
+        }
+        for (int s = 0; s < d.scoresPerSubject.size(); ++s)
+            for (int t = 1; t <= d.scoresPerSubject[s]; ++t)
+                rows.push_back({s + 1, t, levels});
+    }
+    return rows;
+}
+
+// Quendle as a window test runs it: the end of the run is noted in `ended`
+// instead of quitting the event loop.
+class TestedQuendle : public quendle::QuendleProgram {
+public:
+    explicit TestedQuendle(bool& ended) : ended_(ended) {}
+    void endProgram() override { ended_ = true; }
+
+private:
+    bool& ended_;
+};
+
+class QuendleTest : public ::testing::Test {
+protected:
+    ~QuendleTest() override
+    {
+        program.reset();
+        startwindowdriver::Settle();
+    }
+
+    quendle::Form1* start()
+    {
+        store_.reset();
+        program = std::make_unique<TestedQuendle>(ended);
+        quendle::Main(*program, QCoreApplication::applicationDirPath());
+        form = program->form1;
+        startwindowdriver::Settle();
+        return form;
+    }
+    SettingsStore& store()
+    {
+        if (!store_)
+            store_ = std::make_unique<SettingsStore>(QStringLiteral("Quendle_Setup"));
+        return *store_;
+    }
+    // Types `value` into the answer box and clicks OK.
+    void answer(int value)
+    {
+        startwindowdriver::TypeInto(form->Text2, QString::number(value));
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+    }
+    // Answers every question of `d`; names given replace the generic ones.
+    void answerDesign(const QuendleDesign& d, const QStringList& names = {})
+    {
+        if (!form)
+            start();
+        startwindowdriver::TypeInto(form->Text1, QString::number(d.levels.size()));
+        for (int f = 0; f < d.levels.size(); ++f)
+            startwindowdriver::AnswerFactor(form, d.levels[f], names.value(f));
+        answer(d.periods);
+        answer(int(d.scoresPerSubject.size()));
+        for (int n : d.scoresPerSubject)
+            answer(n);
+    }
+    Form2* openGrid(const QuendleDesign& d, const QStringList& names = {})
+    {
+        answerDesign(d, names);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->dataEntry.form2();
+    }
+    static void typeKeys(Form2* grid, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(grid->Grid1, QString(c));
+        }
+    }
+    static void clickScore(Form2* grid, int row)
+    {
+        FlexGrid* g = grid->Grid1;
+        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    QList<RecordedBox> messageBoxes() const
+    {
+        QList<RecordedBox> boxes;
+        for (const RecordedBox& box : prompts.boxes())
+            if (box.kind == RecordedBox::Message)
+                boxes << box;
+        return boxes;
+    }
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void skipOutlierCheck()
+    {
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    }
+    Design& design() { return program->problem.design; }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TestedQuendle> program;
+    quendle::Form1* form = nullptr;
+    bool ended = false;
+};
