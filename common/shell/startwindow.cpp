@@ -293,8 +293,11 @@ void StartWindow::storeShowFs(bool on)
     StorePreference(shell_.settings(), PreferenceName::ShowFsCheck, TruthText(on));
 }
 
-void StartWindow::storeLevelLabels(bool on)
+void StartWindow::chooseLevelLabels(bool on)
 {
+    design_.UseLevelLabels = on;
+    Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
+                         : QStringLiteral("&Yes, Proceed to Data Entry"));
     Preferences& p = shell_.preferences;
     p.LevelLabelsSetting = TruthText(on);
     p.LevelLabelsPreference = on;

@@ -176,7 +176,10 @@ protected:
     void storeRunMaximized(bool on);
     void storeOutlierCheck(bool on);
     void storeShowFs(bool on);
-    void storeLevelLabels(bool on);
+    // Level labels for this problem and the next ones: the design's switch,
+    // the stored preference, and Command2's caption ("Yes, Enter &Labels for
+    // Levels..." or "&Yes, Proceed to Data Entry").
+    void chooseLevelLabels(bool on);
 
     Shell& shell_;
     Design& design_;

@@ -135,14 +135,9 @@ void Form1::Form_Load()
 
 void Form1::Labelsitem_Click()
 {
-    const bool on = Labelsitem->isChecked();
-    design_.UseLevelLabels = on;
-    storeLevelLabels(on);
+    chooseLevelLabels(Labelsitem->isChecked());
     if (choices_.unequalCellSizes())
         Command2->setText(QStringLiteral("&Anova Design..."));
-    else
-        Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
-                             : QStringLiteral("&Yes, Proceed to Data Entry"));
 }
 
 void Form1::Outlieritem_Click()

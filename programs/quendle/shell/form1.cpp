@@ -116,11 +116,7 @@ void Form1::mnuLastFile_Click(int index)
 
 void Form1::Labelsitem_Click()
 {
-    const bool on = Labelsitem->isChecked();
-    design_.UseLevelLabels = on;
-    storeLevelLabels(on);
-    Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
-                         : QStringLiteral("&Yes, Proceed to Data Entry"));
+    chooseLevelLabels(Labelsitem->isChecked());
 }
 
 void Form1::Outlieritem_Click()
