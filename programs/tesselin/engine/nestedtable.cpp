@@ -168,6 +168,7 @@ void NestedTable::poolLists()
                 if (matched == entries) {
                     Identity& pooled = lines_[size_t(first)].id;
                     pooled.setSums(df, ss);
+                    pooled.pooledFrom = list(l);
                 }
                 break;
             }
