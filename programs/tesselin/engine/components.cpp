@@ -38,25 +38,24 @@ bool eligible(const EngineState& state, int factor)
 }
 
 // The problem as one component run sees it: the additive model in the
-// components driver, the listed factors reduced to their components.
-// What every run copies: the problem without the score lists and the
-// coefficients of single subjects, which no run reads (a run is an additive
-// analysis of the group), and without the results, nesting and means, which
-// each run takes from the state as the run before left them.
-EngineState runBase(const EngineState& state)
+// components driver, the listed factors reduced to their components. The
+// copy leaves out the score lists and the coefficients of single subjects,
+// which no run reads (a run is an additive analysis of the group); it takes
+// the results, nesting and means as the run before left them.
+EngineState componentRunOf(EngineState& state, const ComponentSet& set)
 {
-    EngineState base;
-    base.design = state.design;
-    base.cells = state.cells;
-    base.analysis = state.analysis;
-    base.analysis.SubjectCoefficients.clear();
-    base.transform = state.transform;
-    return base;
-}
-
-EngineState componentRunOf(const EngineState& base, const EngineState& state, const ComponentSet& set)
-{
-    EngineState run = base;
+    EngineState run;
+    run.design = state.design;
+    run.cells = state.cells;
+    auto subjectCoefficients = std::exchange(state.analysis.SubjectCoefficients, {});
+    try {
+        run.analysis = state.analysis;
+    } catch (...) {
+        state.analysis.SubjectCoefficients = std::move(subjectCoefficients);
+        throw;
+    }
+    state.analysis.SubjectCoefficients = std::move(subjectCoefficients);
+    run.transform = state.transform;
     run.results = state.results;
     run.nesting = state.nesting;
     run.means = state.means;
@@ -84,21 +83,23 @@ CellArray contrastReduced(const EngineState& state, const CellArray& cells, int 
     reducedLevels[size_t(factor - 1)] = 2;
     CellArray reduced(reducedLevels);
 
+    // Each weighted sum adds the levels in order, from 0; a whole run of
+    // `inner` sums at a time.
     size_t inner = 1;
     for (int d = 0; d < factor - 1; ++d)
         inner *= size_t(levels[size_t(d)]);
     const size_t outer = cells.size() / (inner * size_t(count));
     for (size_t o = 0; o < outer; ++o) {
-        for (size_t i = 0; i < inner; ++i) {
-            double p = 0.0;
-            double q = 0.0;
-            for (int l = 1; l <= count; ++l) {
-                const double cell = cells[(o * size_t(count) + size_t(l - 1)) * inner + i];
-                p += cell * positive[size_t(l)];
-                q += cell * negative[size_t(l)];
+        double* p = &reduced[o * 2 * inner];
+        double* q = p + inner;
+        for (int l = 1; l <= count; ++l) {
+            const double* cell = &cells.values()[(o * size_t(count) + size_t(l - 1)) * inner];
+            const double wp = positive[size_t(l)];
+            const double wq = negative[size_t(l)];
+            for (size_t i = 0; i < inner; ++i) {
+                p[i] += cell[i] * wp;
+                q[i] += cell[i] * wq;
             }
-            reduced[(o * 2 + 0) * inner + i] = p;
-            reduced[(o * 2 + 1) * inner + i] = q;
         }
     }
     return reduced;
@@ -171,7 +172,7 @@ double shown(double value)
 class ComponentRuns {
 public:
     explicit ComponentRuns(EngineState& state)
-        : state_(state), base_(runBase(state)), pooled_(PooledFactors(state.analysis))
+        : state_(state), pooled_(PooledFactors(state.analysis))
     {
         const AnalysisSpec& a = state.analysis;
         sumsSuffice_ = !state.transform.KelvornActive && a.AnalysisMode == ErrorTerm::Subjects && a.IsNested
@@ -195,7 +196,7 @@ private:
     // the state, whose design and cells stay as they are.
     bool wholeRun(const ComponentSet& set)
     {
-        EngineState run = componentRunOf(base_, state_, set);
+        EngineState run = componentRunOf(state_, set);
         NestingState& n = run.nesting;
         ++n.ComponentRun;
         n.ComponentRunIndex[set] = n.ComponentRun;
@@ -222,7 +223,6 @@ private:
     void fileFromSums(const ComponentSet& set);
 
     EngineState& state_;
-    const EngineState base_;
     const unsigned pooled_;
     bool sumsSuffice_ = false;
     std::map<ComponentSet, CellArray> reduced_;

@@ -193,8 +193,8 @@ void NestedTable::regroup()
     for (int i = 2; i <= std::max(2, n - 2); ++i) {
         for (int k = i + 1; k <= n; ++k) {
             const int group = lines_[size_t(i)].group;
-            if (label(i).contains(QLatin1Char('*')) || lines_[size_t(k)].group != group
-                || lines_[size_t(k - 1)].group == group)
+            if (lines_[size_t(k)].group != group || lines_[size_t(k - 1)].group == group
+                || label(i).contains(QLatin1Char('*')))
                 continue;
             int c = 0;
             for (int m = i + 1; m <= k; ++m) {
