@@ -263,7 +263,9 @@ void ComponentRuns::fileFromSums(const ComponentSet& set)
         n.ComponentDf[run].resize(j + 1, 0);
         n.ComponentSS[run].resize(j + 1, 0.0);
         n.ComponentDf[run][j] = df;
-        n.ComponentSS[run][j] = terms[j].size() > 1 ? shown(ss) : rowSS(terms[j].front());
+        // A pooled row shows the sum of its rows as they show them; a row of
+        // one source shows that source's sum (0 + a shown sum is that sum).
+        n.ComponentSS[run][j] = terms[j].size() > 1 ? shown(ss) : ss;
     }
 }
 
