@@ -208,21 +208,27 @@ QString SourceLabel(const Design& design, unsigned mask)
     return label;
 }
 
+unsigned PooledFactors(const AnalysisSpec& analysis)
+{
+    // Sources with the Replicates factor are needed only as their pooled sum
+    // (Within), or not at all with a Subjects error term.
+    switch (analysis.AnalysisMode) {
+    case ErrorTerm::Replicates:
+        return factorBit(analysis.ReplicatesFactor);
+    case ErrorTerm::Subjects:
+        return factorBit(analysis.ReplicatesFactor) & ~factorBit(analysis.ErrorFactor);
+    default:
+        return 0;
+    }
+}
+
 void ComputeAnova(EngineState& state)
 {
     const CellArray& cells = WorkingCellArray(state);
     setUp(state, cells);
-    // Sources with the Replicates factor are needed only as their pooled sum
-    // (Within), or not at all with a Subjects error term.
-    const ErrorTerm mode = state.analysis.AnalysisMode;
-    unsigned pooled = 0;
-    if (mode == ErrorTerm::Replicates)
-        pooled = factorBit(state.analysis.ReplicatesFactor);
-    else if (mode == ErrorTerm::Subjects)
-        pooled = factorBit(state.analysis.ReplicatesFactor) & ~factorBit(state.analysis.ErrorFactor);
     SumsScratch scratch;
     const stats::SourceSums& sums = scratch.sums;
-    stats::ComputeSourceSums(cells, pooled, scratch.sums);
+    stats::ComputeSourceSums(cells, PooledFactors(state.analysis), scratch.sums);
     state.results.RawSS = sums.rawSS;
     state.results.CorrectionTerm = sums.grandTotal * sums.grandTotal / double(state.design.NumScores);
     state.results.TotalSS = sums.totalSS;

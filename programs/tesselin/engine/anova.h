@@ -20,6 +20,11 @@ namespace tesselin {
 // completed. Callers test AbortAnalysis and restore the default pointer.
 void ComputeAnova(EngineState& state);
 
+// The factors (bit f-1 for factor f) whose sources the analysis needs only
+// as their pooled sum, or not at all: the Replicates factor, unless it is
+// the Subjects error factor or there is no error term.
+unsigned PooledFactors(const AnalysisSpec& analysis);
+
 // Source label of the factors in `mask` (bit f-1 for factor f): their
 // one-letter names joined by "x" in factor order ("AxB").
 QString SourceLabel(const Design& design, unsigned mask);

@@ -97,66 +97,76 @@ std::vector<ComponentRows::Contrast> ComponentRows::contrastsOf(const std::vecto
     return out;
 }
 
-double ComponentRows::contrastTotal(const CellArray& totals, const std::vector<int>& factors,
-                                    const std::vector<int>& components) const
-{
-    const std::vector<double> bySubject = contrastBySubject(totals, factors, components, 0);
-    return bySubject.front();
-}
-
-// The contrast applied to the totals, separately for each level of the
-// dimension `subjectsDim` (1-based; 0 for none, giving one value). Totals
-// dimensions are the factors in `factors` order, with the Subjects factor's
-// dimension inserted at `subjectsDim`.
-std::vector<double> ComponentRows::contrastBySubject(const CellArray& totals,
-                                                     const std::vector<int>& factors,
-                                                     const std::vector<int>& components,
-                                                     int subjectsDim) const
-{
-    // The weight of each level of each dimension; the Subjects dimension
-    // weighs 1 and splits the result instead.
-    const int dims = totals.dimensions();
-    std::vector<std::vector<double>> weights(static_cast<size_t>(dims));
-    size_t factorIndex = 0;
-    for (int d = 1; d <= dims; ++d) {
-        std::vector<double>& w = weights[size_t(d - 1)];
-        w.assign(size_t(totals.levels(d)), 1.0);
-        if (d == subjectsDim)
-            continue;
-        const CoefficientTable* table = coefficientsFor(factors[factorIndex]);
-        for (int l = 1; l <= totals.levels(d); ++l)
-            w[size_t(l - 1)] = coefficient(table, l, components[factorIndex]);
-        ++factorIndex;
-    }
-    // Contract the table one dimension at a time, the Subjects one last.
-    std::vector<double> current = totals.values();
-    size_t remaining = current.size();
-    size_t inner = 1;
-    for (int d = 1; d <= dims; ++d) {
-        const size_t levels = size_t(totals.levels(d));
-        if (d == subjectsDim) {
-            inner *= levels;
-            continue;
+// The contrasts of one totals table: the contrast's weights applied to one
+// dimension at a time, in dimension order, the Subjects dimension (1-based
+// `subjectsDim`, 0 for none) kept, so that what is left is indexed by the
+// Subjects level (or is a single value). Totals dimensions are the factors
+// in the order given, with the Subjects dimension inserted. The table left
+// after each dimension is kept: the contrasts come with the first factor's
+// component changing slowest, so each next contrast starts again from the
+// first dimension whose component changed.
+class ComponentRows::Contraction {
+public:
+    Contraction(CellArray totals, std::vector<const CoefficientTable*> tables, int subjectsDim)
+        : totals_(std::move(totals)), tables_(std::move(tables))
+    {
+        size_t inner = 1;
+        for (int d = 1; d <= totals_.dimensions(); ++d) {
+            const size_t levels = size_t(totals_.levels(d));
+            if (d == subjectsDim)
+                inner *= levels;
+            else
+                steps_.push_back({levels, inner});
         }
-        const std::vector<double>& w = weights[size_t(d - 1)];
-        const size_t outer = remaining / (inner * levels);
-        std::vector<double> next(inner * outer, 0.0);
+        kept_.resize(steps_.size() + 1);
+        kept_[0] = totals_.values();
+    }
+
+    size_t size() const { return totals_.size(); }
+
+    // The contrast with component components[i] of factor i.
+    const std::vector<double>& apply(const std::vector<int>& components)
+    {
+        size_t first = 0;
+        while (first < components_.size() && components_[first] == components[first])
+            ++first;
+        components_ = components;
+        for (size_t m = first; m < steps_.size(); ++m)
+            contract(m);
+        return kept_.back();
+    }
+
+private:
+    struct Step {
+        size_t levels;
+        size_t inner;
+    };
+
+    void contract(size_t m)
+    {
+        const Step& step = steps_[m];
+        const std::vector<double>& current = kept_[m];
+        std::vector<double>& next = kept_[m + 1];
+        const size_t outer = current.size() / (step.inner * step.levels);
+        next.assign(step.inner * outer, 0.0);
         for (size_t o = 0; o < outer; ++o)
-            for (size_t l = 0; l < levels; ++l) {
-                const double weight = w[l];
+            for (size_t l = 0; l < step.levels; ++l) {
+                const double weight = coefficient(tables_[m], int(l) + 1, components_[m]);
                 if (weight == 0.0)
                     continue;
-                const double* source = current.data() + (o * levels + l) * inner;
-                double* target = next.data() + o * inner;
-                for (size_t i = 0; i < inner; ++i)
+                const double* source = current.data() + (o * step.levels + l) * step.inner;
+                double* target = next.data() + o * step.inner;
+                for (size_t i = 0; i < step.inner; ++i)
                     target[i] += weight * source[i];
             }
-        current.swap(next);
-        remaining = current.size();
     }
-    // What is left is indexed by the Subjects level (or a single value).
-    return current;
-}
+
+    CellArray totals_;
+    std::vector<const CoefficientTable*> tables_;
+    std::vector<Step> steps_;
+    std::vector<int> components_;
+    std::vector<std::vector<double>> kept_;
+};
 
 bool ComponentRows::testComponent(int row, int errorRow)
 {
@@ -171,10 +181,10 @@ bool ComponentRows::testComponent(int row, int errorRow)
 }
 
 bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Contrast& contrast,
-                                      const CellArray& totals, const CellArray& subjectTotals,
-                                      double perTotal, bool bilinear, double& ss)
+                                      Contraction& totals, Contraction& subjectTotals, double perTotal,
+                                      bool bilinear, double& ss)
 {
-    const double l = contrastTotal(totals, factors, contrast.components);
+    const double l = totals.apply(contrast.components).front();
     ss = l * l / perTotal;
     const int row = rows_.appendRow(contrast.label, 1, ss, AnovaGrid::kNoSource, RowKind::Component);
     if (state_.analysis.AnalysisMode != ErrorTerm::Subjects)
@@ -182,12 +192,7 @@ bool ComponentRows::appendContrastRow(const std::vector<int>& factors, const Con
 
     const int subjects = state_.analysis.ErrorFactor;
     const QString subjectName = state_.design.FactorNames[size_t(subjects)];
-    int subjectsDim = 1;
-    for (int f : factors)
-        if (f < subjects)
-            ++subjectsDim;
-    const std::vector<double> bySubject =
-        contrastBySubject(subjectTotals, factors, contrast.components, subjectsDim);
+    const std::vector<double>& bySubject = subjectTotals.apply(contrast.components);
     const double perSubjectTotal = perTotal / state_.design.FactorLevels[size_t(subjects)];
     double errorSS = -ss;
     for (double ls : bySubject)
@@ -236,11 +241,19 @@ bool ComponentRows::append(unsigned mask)
     if (!someFactorAboveTwo)
         return true;
 
-    const CellArray totals = rows_.sums().marginTotals(mask);
+    std::vector<const CoefficientTable*> tables;
+    for (int f : factors)
+        tables.push_back(coefficientsFor(f));
+    Contraction totals(rows_.sums().marginTotals(mask), tables, 0);
     const double perTotal = std::round(double(state_.design.NumScores) / double(totals.size()));
-    CellArray subjectTotals;
-    if (a.AnalysisMode == ErrorTerm::Subjects)
-        subjectTotals = rows_.sums().marginTotals(mask | (1u << (a.ErrorFactor - 1)));
+    int subjectsDim = 1;
+    for (int f : factors)
+        if (f < a.ErrorFactor)
+            ++subjectsDim;
+    Contraction subjectTotals(a.AnalysisMode == ErrorTerm::Subjects
+                                  ? rows_.sums().marginTotals(mask | (1u << (a.ErrorFactor - 1)))
+                                  : CellArray(),
+                              tables, subjectsDim);
 
     const std::vector<Contrast> contrasts = contrastsOf(factors);
     double bilinearSS = 0.0;

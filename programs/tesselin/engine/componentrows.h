@@ -36,15 +36,12 @@ private:
         QString label;
     };
 
+    class Contraction;
+
     std::vector<Contrast> contrastsOf(const std::vector<int>& factors) const;
     const CoefficientTable* coefficientsFor(int factor) const;
-    double contrastTotal(const CellArray& totals, const std::vector<int>& factors,
-                         const std::vector<int>& components) const;
-    std::vector<double> contrastBySubject(const CellArray& totals, const std::vector<int>& factors,
-                                          const std::vector<int>& components, int subjectsDim) const;
-    bool appendContrastRow(const std::vector<int>& factors, const Contrast& contrast,
-                           const CellArray& totals, const CellArray& subjectTotals,
-                           double perTotal, bool bilinear, double& ss);
+    bool appendContrastRow(const std::vector<int>& factors, const Contrast& contrast, Contraction& totals,
+                           Contraction& subjectTotals, double perTotal, bool bilinear, double& ss);
     bool testComponent(int row, int errorRow);
 
     TableRows& rows_;

@@ -168,6 +168,7 @@ void NestedTable::poolLists()
                 if (matched == entries) {
                     Identity& pooled = lines_[size_t(first)].id;
                     pooled.setSums(df, ss);
+                    pooled.pooledFrom = list(l);
                 }
                 break;
             }
@@ -178,10 +179,11 @@ void NestedTable::poolLists()
 void NestedTable::compact()
 {
     std::vector<Line> kept;
+    kept.reserve(lines_.size());
     for (Line& line : lines_)
         if (line.id.label != kPooledLabel)
-            kept.push_back(line);
-    lines_ = kept;
+            kept.push_back(std::move(line));
+    lines_ = std::move(kept);
 }
 
 // Brings rows of an error group that stand apart from the group's run up
@@ -189,17 +191,20 @@ void NestedTable::compact()
 void NestedTable::regroup()
 {
     const int n = count();
+    // The rows' groups side by side, moved with the rows.
+    std::vector<int> groups(lines_.size());
+    for (size_t r = 0; r < lines_.size(); ++r)
+        groups[r] = lines_[r].group;
     for (int i = 2; i <= std::max(2, n - 2); ++i) {
         for (int k = i + 1; k <= n; ++k) {
-            const int group = lines_[size_t(i)].group;
-            if (label(i).contains(QLatin1Char('*')) || lines_[size_t(k)].group != group
-                || lines_[size_t(k - 1)].group == group)
+            const int group = groups[size_t(i)];
+            if (groups[size_t(k)] != group || groups[size_t(k - 1)] == group || label(i).contains(QLatin1Char('*')))
                 continue;
             int c = 0;
             for (int m = i + 1; m <= k; ++m) {
                 if (label(m).contains(QLatin1Char('*')) || label(m).contains(QStringLiteral("Error")))
                     ++c;
-                if (lines_[size_t(m)].group != group)
+                if (groups[size_t(m)] != group)
                     break;
             }
             int end = k + 1;  // one past the rows that move
@@ -210,6 +215,7 @@ void NestedTable::regroup()
             if (target >= k)
                 continue;
             std::rotate(lines_.begin() + target, lines_.begin() + k, lines_.begin() + end);
+            std::rotate(groups.begin() + target, groups.begin() + k, groups.begin() + end);
         }
     }
 }

@@ -17,6 +17,9 @@ struct Identity {
     GridEntry df, ss, ms;
     unsigned factors = AnovaGrid::kNoSource;
     RowKind kind = RowKind::Other;
+    // The sources whose sums a pooled row adds, in the order it adds them;
+    // empty for a row that shows its own source's sums.
+    std::vector<unsigned> pooledFrom;
 
     // The df, SS and MS = SS / df of a pooled row, texts as TableRows
     // writes them.

@@ -42,6 +42,11 @@ struct NestingState {
     int ComponentRun = 0;
     std::vector<std::vector<int>> ComponentDf;
     std::vector<std::vector<double>> ComponentSS;
+    // ComponentErrorSources[j]: the sources whose sums the j-th "  Error +"
+    // row of a run adds, in the order it adds them (one source for a row
+    // that pools nothing). Every run's table has the same rows and differs
+    // only in its numbers, so these are the same in every run.
+    std::vector<std::vector<unsigned>> ComponentErrorSources;
     // The run that analysed each combination of (factor, component) pairs,
     // the pairs in ascending factor order.
     std::map<std::vector<std::pair<int, int>>, int> ComponentRunIndex;

@@ -145,3 +145,86 @@ TEST(RunComponentAnalyses, ComponentErrorRowsCarryTheSubjectsWithinGroupsTerms)
     EXPECT_NEAR(Number(rows[7].f), 1.62, 1e-9);
     EXPECT_TRUE(rows.back().ms.text.isEmpty());
 }
+
+// Drug (2) x Subjects (3 per drug) x Time (3) x Order (3): four runs of
+// single components and four of pairs. Each component error row must hold
+// the spread within the drug groups of the per-subject contrast scores,
+// worked here from the scores directly:
+//   psi(s) = sum over t and o of cT(t) cO(o) y(d, s, t, o), with cO = 1/3
+//            for every level when Order takes no part (the Order mean),
+//   SS(error) = (3 when Order takes no part, else 1)
+//               x sum over drugs and subjects of (psi - drug mean of psi)^2,
+// on 2 x 2 = 4 df, cT and cO the orthonormal linear and quadratic weights.
+TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContrastScores)
+{
+    std::vector<double> scores(54);
+    for (size_t i = 0; i < scores.size(); ++i)
+        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    EngineState state = MakeProblem({2, 3, 3, 3}, "DSTO", scores);
+    AnalysisSpec& a = state.analysis;
+    a.AnalysisMode = ErrorTerm::Subjects;
+    a.SubjectsFactor = a.ErrorFactor = 2;
+    a.IsNested = true;
+    a.ModelType = ModelKind::Multiplicative;
+    a.DeviationTest = false;
+    a.GroupAnalysis = true;
+    a.GroupCoefficients[1] = twoLevels();
+    a.GroupCoefficients[3] = threeLevels();
+    a.GroupCoefficients[4] = threeLevels();
+    NestingState& n = state.nesting;
+    n.NestingCount = 1;
+    n.NestedFactors.push_back(2);
+    n.NestingFactors.push_back(1);
+    n.NestedFactorNames << "Subjects";
+    n.NestingFactorNames << "Drug";
+    n.IsNestingFactor[1] = true;
+    state.design.DesignLevels = state.design.FactorLevels;
+    BuildNestingStructure(state);
+    RunComponentAnalyses(state);
+
+    auto score = [&](int d, int s, int t, int o) { return scores[size_t(d + 2 * (s + 3 * (t + 3 * o)))]; };
+    auto spread = [&](const std::vector<double>& cT, const std::vector<double>& cO) {
+        double sum = 0.0;
+        for (int d = 0; d < 2; ++d) {
+            double psi[3] = {0.0, 0.0, 0.0};
+            for (int s = 0; s < 3; ++s)
+                for (int t = 0; t < 3; ++t)
+                    for (int o = 0; o < 3; ++o)
+                        psi[s] += cT[size_t(t)] * cO[size_t(o)] * score(d, s, t, o);
+            const double mean = (psi[0] + psi[1] + psi[2]) / 3.0;
+            for (double p : psi)
+                sum += (p - mean) * (p - mean);
+        }
+        return sum;
+    };
+    const std::vector<double> lin = {-1 / kR2, 0, 1 / kR2}, quad = {1 / kR6, -2 / kR6, 1 / kR6};
+    const std::vector<double> mean = {1.0 / 3, 1.0 / 3, 1.0 / 3};
+    struct Case {
+        const char* label;
+        std::vector<double> cT, cO;
+        double scale;
+    };
+    const Case cases[] = {
+        {"  *SxLinear(T)/D+", lin, mean, 3.0},
+        {"  *SxQuad(T)/D+", quad, mean, 3.0},
+        {"  *SxLinear(O)/D+", mean, lin, 3.0},
+        {"  *SxQuad(O)/D+", mean, quad, 3.0},
+        {"  *SxLinear(T)xLinear(O)/D+", lin, lin, 1.0},
+        {"  *SxLinear(T)xQuad(O)/D+", lin, quad, 1.0},
+        {"  *SxQuad(T)xLinear(O)/D+", quad, lin, 1.0},
+        {"  *SxQuad(T)xQuad(O)/D+", quad, quad, 1.0},
+    };
+    int checked = 0;
+    for (const TableRow& row : RowsOfTable(state)) {
+        for (const Case& c : cases) {
+            if (row.source != QLatin1String(c.label))
+                continue;
+            const double expected = c.scale * spread(c.cT, c.cO);
+            EXPECT_NEAR(Number(row.ss), expected, 1e-10 * expected) << c.label;
+            EXPECT_EQ(row.df.text, " 4") << c.label;
+            ++checked;
+        }
+    }
+    // The pairs' rows stand under TxO and again under DxTxO.
+    EXPECT_EQ(checked, 12);
+}
