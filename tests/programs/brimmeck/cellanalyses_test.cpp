@@ -175,3 +175,56 @@ TEST_F(CellAnalysesTest, UnequalGroupSizeTableFromTheWindow)
     EXPECT_NEAR(shown(t, "Total", 2), 64.9, 0.0005);
     EXPECT_EQ(designState(), before);
 }
+
+// Three imputed scores leave the second error term of the worked example
+// without df: "Error Condition!", no table, the window back with its
+// caption, and the design as it was.
+TEST_F(CellAnalysesTest, TooManyImputedScoresShowNoTableAndKeepTheDesign)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    for (int row : {1, 4, 8})
+        clickEntry(w, row, true);
+    w->DataOK->click();
+    ASSERT_EQ(data().ImputedScoreCount, 3);
+    const QString before = designState();
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Error Condition!");
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->AnovaButton->text(), "Anova &Table");
+    EXPECT_EQ(designState(), before);
+}
+
+// A significant attrition test belongs to its problem: after Restart, the
+// unweighted-means analysis of a new problem asks nothing.
+TEST_F(CellAnalysesTest, ANewProblemForgetsTheLastAttritionTest)
+{
+    CellSizeEntry* w = openSizes(&Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "2", "1", "0"});
+    w->DataOK->click();
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(table(), nullptr);
+    table()->RestartButton->click();
+    Settle();
+    prompts.clear();
+    w = openSizesFromStart(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3", "1", "2"});
+    w->DataOK->click();
+    prompts.clear();
+    w->AnovaButton->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(w->scoreGrid());
+}
