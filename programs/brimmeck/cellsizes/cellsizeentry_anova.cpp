@@ -48,8 +48,9 @@ BrimmeckRequest CellSizeEntry::analysisRequest() const
     return request;
 }
 
-// The presence of every planned score analysed as scores; the window then
-// leads on to the unweighted-means scores.
+// The presence of every planned score analysed as scores, also as the first
+// step of the unweighted-means analysis (whose mode the next step sets
+// again); the window then leads on to the unweighted-means scores.
 void CellSizeEntry::runAttritionTest()
 {
     ReadGridValues();
@@ -58,6 +59,7 @@ void CellSizeEntry::runAttritionTest()
     request.levels[size_t(choices_.DesignatedFactor - 1)] = planned;
     request.unequal.AttritionTestMode = true;
     request.imputedScoreCount = 0;
+    choices_.UnweightedMeansMode = false;
     const bool finished = runEngine([&] {
         const std::vector<double> presence =
             AttritionData(request.levels, choices_.DesignatedFactor, planned, data_.CellSizes);

@@ -205,10 +205,8 @@ void RunUnequalGroupAnova(const GroupSizeRequest& request, const std::vector<dou
     t.row(5, request.groupName + QLatin1Char('x') + request.crossedName, dfG * dfC, s.interaction,
           request.groupMask | request.crossedMask, RowKind::Source);
     t.row(6, error, dfCSG, s.crossedBySubjects, AnovaGrid::kNoSource, RowKind::Other);
-    if (request.imputedScoreCount > 0) {
+    if (request.imputedScoreCount > 0)
         results.AnovaTable.cell(AnovaGrid::Df, 6) = QStringLiteral("*") + Str(dfCSG);
-        results.ImputedDfRow = 6;
-    }
     t.row(7, QStringLiteral("Total"), std::int64_t(scores.size()) - 1, s.total, AnovaGrid::kNoSource,
           RowKind::Total);
     results.AnovaTable.clearCell(AnovaGrid::MS, 7);

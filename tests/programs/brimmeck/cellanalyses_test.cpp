@@ -228,3 +228,50 @@ TEST_F(CellAnalysesTest, ANewProblemForgetsTheLastAttritionTest)
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(w->scoreGrid());
 }
+
+// One imputed score: the table window shows the reduced df of the second
+// error term marked once ("* 2").
+TEST_F(CellAnalysesTest, TheImputedDfIsMarkedOnce)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    clickEntry(w, 4, true);
+    w->DataOK->click();
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    Form6* t = table();
+    ASSERT_NE(t, nullptr);
+    QStringList dfs;
+    for (int r = 1; r < t->Grid2->Rows(); ++r)
+        if (t->Grid2->TextMatrix(r, 0).trimmed() == "Error+")
+            dfs << t->Grid2->TextMatrix(r, 1).trimmed();
+    EXPECT_EQ(dfs, (QStringList{"3", "* 2"}));
+}
+
+// The attrition test as the first step of unweighted means: its table is
+// the attrition table, and the window leads on to the scores without a
+// question when no source reaches .05 (sizes 2, 2, 2, 1: every F is 1).
+TEST_F(CellAnalysesTest, AttritionFirstStepOfUnweightedMeans)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->AnovaButton->text(), "&Attrition Anova Table");
+    typeEntries(w, {"2", "2", "2", "1"});
+    w->DataOK->click();
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    Form6* t = table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Attrition Analysis of Variance Table");
+    EXPECT_NEAR(shown(t, "A", 4), 1, 0.005);
+    prompts.clear();
+    w->AnovaButton->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(w->scoreGrid());
+    EXPECT_TRUE(choices().UnweightedMeansMode);
+}
