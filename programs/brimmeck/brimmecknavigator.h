@@ -25,6 +25,8 @@ public:
     virtual void showCellSizeEntry() = 0;
     // The ANOVA table window on the table of the analysis just run.
     virtual void showAnovaTable() = 0;
+    // Unloads the ANOVA table window, if one is loaded.
+    virtual void closeAnovaTable() = 0;
 };
 
 }  // namespace brimmeck

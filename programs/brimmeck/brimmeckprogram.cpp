@@ -82,6 +82,8 @@ void ResetBrimmeckDesign(BrimmeckProgram& program)
     design.NamesShortened = false;
     program.dataEntry.state.CutFactorNames.reset();
     program.unequal = UnequalData{};
+    // The attrition test speaks for its own problem's sizes only.
+    program.results.AttritionSignificant = false;
     design.UseLevelLabels = program.shell.preferences.LevelLabelsPreference;
     program.problem.scores.DataTransformed = false;
     const DesignChoices before = program.choices;

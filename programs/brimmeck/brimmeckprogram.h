@@ -49,6 +49,7 @@ public:
     void showMonotoneWindow() override;
     void showCellSizeEntry() override;
     void showAnovaTable() override;
+    void closeAnovaTable() override;
 
 private:
     BrimmeckProgram& program_;

@@ -83,4 +83,10 @@ void BrimmeckWiring::showAnovaTable()
     ShowAnovaTableWindow(program_);
 }
 
+void BrimmeckWiring::closeAnovaTable()
+{
+    if (Form6* loaded = program_.shell.windows.find<Form6>())
+        program_.shell.windows.unload(loaded);
+}
+
 }  // namespace brimmeck

@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class FlexGrid;
@@ -29,6 +30,7 @@ class Shell;
 namespace brimmeck {
 
 struct BrimmeckProgram;
+struct BrimmeckRequest;
 struct DesignChoices;
 struct UnequalData;
 
@@ -154,6 +156,13 @@ private:
     void recordColumnShares();
     void computeVisibleRows(int less);
     void startScoreEntry();
+
+    // The analyses of the analysis button.
+    BrimmeckRequest analysisRequest() const;
+    void runAttritionTest();
+    void runAnalysis();
+    void runGroupSizeTable();
+    bool runEngine(const std::function<void()>& analysis);
 
     // The checks of Data OK.
     bool AcceptCellSizes();

@@ -50,14 +50,22 @@ void CellSizeEntry::ReadGridValues()
     }
 }
 
-// The click acts on the caption. The captions that start the score entry
-// lay out the score grid; the analyses behind the attrition and table
-// captions are not part of this window yet, and their clicks change nothing.
+// The click acts on the caption: the attrition and table captions run
+// their analyses, the captions that start the score entry lay out the
+// score grid, and any other caption changes nothing.
 void CellSizeEntry::AnovaButton_Click()
 {
     const QString caption = AnovaButton->text();
     if (data_.NumCells == 0)
         return;
+    if (caption == QLatin1String("&Attrition Anova Table")) {
+        runAttritionTest();
+        return;
+    }
+    if (caption == QLatin1String("Anova &Table")) {
+        runAnalysis();
+        return;
+    }
     if (caption == QLatin1String("Enter &Data for Unweighted Means Anova")) {
         Grid1->setEnabled(true);
         if (program_.results.AttritionSignificant) {

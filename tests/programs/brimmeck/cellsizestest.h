@@ -23,8 +23,16 @@ protected:
                                        const QStringList& names, int designated, int nesting = 0,
                                        int modeAnswer = MsgBoxAnswer::OK)
     {
-        using namespace startwindowdriver;
         start();
+        return openSizesFromStart(mode, levels, names, designated, nesting, modeAnswer);
+    }
+    // The same from the start window already shown.
+    brimmeck::CellSizeEntry* openSizesFromStart(QAction* (brimmeck::Form1::*mode), const QList<int>& levels,
+                                                const QStringList& names, int designated, int nesting = 0,
+                                                int modeAnswer = MsgBoxAnswer::OK)
+    {
+        using namespace startwindowdriver;
+        form = program->form1;
         prompts.answer(modeAnswer);
         (form->*mode)->trigger();
         prompts.clear();
