@@ -4,6 +4,7 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
+#include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/table/form6.h"
 #include "platform/flexgrid.h"
 
@@ -76,6 +77,30 @@ TEST_F(CellAnalysesTest, UnweightedMeansTableIsShownAndTheDesignStays)
     EXPECT_EQ(designState(), before);
     EXPECT_TRUE(w->MeansButton->isEnabled());
     EXPECT_EQ(w->AnovaButton->text(), "Anova &Table");
+}
+
+// The table of the window's analysis returns to the window with the entries
+// as they were.
+TEST_F(CellAnalysesTest, ReturnToGridShowsTheCellSizesWindowAsItWasLeft)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    enterData(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    Form6* t = table();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->CancelButton->text(), "&Return to Grid");
+    t->CancelButton->click();
+    Settle();
+    EXPECT_EQ(table(), nullptr);
+    const Form3* design = program->shell.windows.find<Form3>();
+    EXPECT_TRUE(design == nullptr || !design->isVisible());
+    CellSizeEntry* back = program->shell.windows.find<CellSizeEntry>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->Grid1->TextMatrix(1, back->Grid1->Cols() - 1).trimmed(), "5");
+    EXPECT_EQ(back->AnovaButton->text(), "Anova &Table");
 }
 
 // The worked example's B has F = 0: No to the warning brings the window
