@@ -156,6 +156,8 @@ void CellSizeEntry::connectEvents()
     connect(Clearitem, &QAction::triggered, this, &CellSizeEntry::Clearitem_Click);
     connect(copyitem, &QAction::triggered, this, &CellSizeEntry::copyitem_Click);
     connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
+    connect(Openitem, &QAction::triggered, this, &CellSizeEntry::Openitem_Click);
+    connect(saveitem, &QAction::triggered, this, &CellSizeEntry::saveitem_Click);
 }
 
 // The load of the size phase: the size grid for the mode, the captions

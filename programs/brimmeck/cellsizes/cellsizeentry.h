@@ -29,6 +29,8 @@ class Shell;
 namespace brimmeck {
 
 struct BrimmeckProgram;
+struct DataFileExpectation;
+struct DataFileReading;
 struct DesignChoices;
 struct UnequalData;
 
@@ -125,6 +127,14 @@ public:
     void copyitem_Click();
     void Pasteitem_Click();
 
+    // Data files of the unequal cell size layout.
+    void Openitem_Click();
+    void saveitem_Click();
+    // Puts a data set read and checked by ReadBrimmeckDataFile into the
+    // window: its designated factor and sizes, the score grid laid out for
+    // them and its scores, imputed ones marked, waiting for Data OK.
+    void takeDataFile(const DataFileReading& reading);
+
     // Fills the program's sizes and size array from the size grid, in cell
     // order; the grid must be the accepted size grid.
     void ReadGridValues();
@@ -167,6 +177,8 @@ private:
     void placeCursorOn(int row);
     void fillFullCellArray();
     void enableAcceptedCommands();
+    bool readDataFileAt(const QString& path, DataFileReading& reading);
+    void recordOpenedFile(const QString& path);
 
     // Editing steps.
     void assignTopRow();
@@ -185,5 +197,9 @@ private:
     QHash<const QObject*, int> helpTopics_;
     std::vector<double> columnShares_;
 };
+
+// What a data file must hold to fit the unequal cell size mode of
+// `choices` on factors of `levels` (factor 1 first).
+DataFileExpectation UnequalFileExpectation(const DesignChoices& choices, const std::vector<int>& levels);
 
 }  // namespace brimmeck
