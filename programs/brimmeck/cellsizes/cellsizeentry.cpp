@@ -158,6 +158,13 @@ void CellSizeEntry::connectEvents()
     connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
     connect(Openitem, &QAction::triggered, this, &CellSizeEntry::Openitem_Click);
     connect(saveitem, &QAction::triggered, this, &CellSizeEntry::saveitem_Click);
+    connect(insertitem, &QAction::triggered, this, &CellSizeEntry::insertitem_Click);
+    connect(Removalitem, &QAction::triggered, this, &CellSizeEntry::Removalitem_Click);
+    connect(Planneditem, &QAction::triggered, this, &CellSizeEntry::Planneditem_Click);
+    connect(Widenitem, &QAction::triggered, this, &CellSizeEntry::Widenitem_Click);
+    connect(PrintItem, &QAction::triggered, this, &CellSizeEntry::PrintItem_Click);
+    connect(NewWinword, &QAction::triggered, this, &CellSizeEntry::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &CellSizeEntry::ExistingWinword_Click);
 }
 
 // The load of the size phase: the size grid for the mode, the captions

@@ -10,6 +10,7 @@
 // button's caption, which is the state of the window's procedure.
 
 #include "common/problem/problem.h"
+#include "common/output/wordcommands.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -135,6 +136,15 @@ public:
     // them and its scores, imputed ones marked, waiting for Data OK.
     void takeDataFile(const DataFileReading& reading);
 
+    // Commands on single entries, the planned scores, the grid and output.
+    void insertitem_Click();
+    void Removalitem_Click();
+    void Planneditem_Click();
+    void Widenitem_Click();
+    void PrintItem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
+
     // Fills the program's sizes and size array from the size grid, in cell
     // order; the grid must be the accepted size grid.
     void ReadGridValues();
@@ -179,6 +189,11 @@ private:
     void enableAcceptedCommands();
     bool readDataFileAt(const QString& path, DataFileReading& reading);
     void recordOpenedFile(const QString& path);
+    void withdrawAcceptance();
+    void moveEntry(int from, int to);
+    void clearEntry(int row);
+    void leaveLastCellCurrent();
+    bool writeGridToWord(WordDialog dialog);
 
     // Editing steps.
     void assignTopRow();

@@ -40,6 +40,7 @@ struct UnequalData {
     QStringList ScoreTexts;
     std::vector<double> ScoreValues;
     int ImputedScoreCount = 0;
+    bool DataTransformed = false;     // the score column shows transformed scores
     double LargestScore = 0;
     double SmallestScore = 0;
     // The factor names as the grid shows them when it had to cut them; the
