@@ -1,13 +1,9 @@
 #include "common/dataentry/datascreen.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/gridreturn.h"
 #include "common/dataentry/scoretext.h"
-#include "common/dataentry/workingscores.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "common/problem/analysis.h"
-#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -54,12 +50,11 @@ constexpr int kEnter = 13;
 
 }  // namespace
 
-Datascreen::Datascreen(DataEntry& dataEntry)
+Datascreen::Datascreen(DataEntry& dataEntry, std::unique_ptr<ScoreTarget> target)
     : ProgramWindow(dataEntry.shell),
       dataEntry_(dataEntry),
       shell_(dataEntry.shell),
-      problem_(dataEntry.problem),
-      analysis_(dataEntry.analysis),
+      target_(target ? std::move(target) : std::make_unique<DataGridScoreTarget>(dataEntry)),
       layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Datascreen"));
@@ -269,10 +264,10 @@ void Datascreen::ApplyButton_Click()
     busyPointer().showBusy();
     DisableFormWindow(this);
     shell_.flags.DataChanged = true;
-    std::vector<double> values = analysis_.workingScores();
+    std::vector<double> values = target_->workingScores();
     const Screen screen{ScreenCondition(ScreenRule), FirstLimit, SecondLimit, ReplacementValue};
     ApplyScreen(screen, values);
-    UseAdjustedScores(problem_, analysis_, values);
+    target_->useAdjusted(values);
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->clear();
@@ -289,13 +284,13 @@ void Datascreen::ApplyButton_Click()
 void Datascreen::CancelButton_Click()
 {
     Form_Unload();
-    ReturnToDataGrid(dataEntry_, this, true);
+    target_->returnFrom(this, true, true);
 }
 
 void Datascreen::FinishedButton_Click()
 {
     Form_Unload();
-    ReturnToDataGrid(dataEntry_, this, false);
+    target_->returnFrom(this, false, true);
 }
 
 bool Datascreen::eventFilter(QObject* watched, QEvent* event)

@@ -5,12 +5,14 @@
 // before (and of any transformation). "Finished" and "Revert" return to the
 // grid as the transformation dialog does.
 
+#include "common/dataentry/scoretarget.h"
 #include "common/shell/programwindow.h"
 #include "common/dataentry/screening.h"
 #include "common/shell/layout.h"
 
 
 #include <array>
+#include <memory>
 
 class DataEntry;
 class QGroupBox;
@@ -19,13 +21,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-class Analysis;
-struct Problem;
 
 class Datascreen : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Datascreen(DataEntry& dataEntry);
+    // The dialog on the data grid's scores, or on those of `target`.
+    explicit Datascreen(DataEntry& dataEntry, std::unique_ptr<ScoreTarget> target = {});
     ~Datascreen() override;
 
     // Controls, in the order of the designed positions.
@@ -77,8 +78,7 @@ private:
 
     DataEntry& dataEntry_;
     Shell& shell_;
-    Problem& problem_;
-    Analysis& analysis_;
+    std::unique_ptr<ScoreTarget> target_;
     ProportionalLayout layout_;
     // Whether each box holds a number now: a box whose text is no number
     // (a lone minus sign, a letter) gives nothing to apply.

@@ -1,14 +1,10 @@
 #include "common/dataentry/transformer.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/gridreturn.h"
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/transformations.h"
-#include "common/dataentry/workingscores.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "common/problem/analysis.h"
-#include "common/problem/problem.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/helpwindow.h"
@@ -57,12 +53,11 @@ constexpr int kOptionTopics[] = {150, 160, 170, 180, 190, 200};
 
 }  // namespace
 
-Transformer::Transformer(DataEntry& dataEntry)
+Transformer::Transformer(DataEntry& dataEntry, std::unique_ptr<ScoreTarget> target)
     : ProgramWindow(dataEntry.shell),
       dataEntry_(dataEntry),
       shell_(dataEntry.shell),
-      problem_(dataEntry.problem),
-      analysis_(dataEntry.analysis),
+      target_(target ? std::move(target) : std::make_unique<DataGridScoreTarget>(dataEntry)),
       layout_(dataEntry.shell.layout, this, MakeInnerArea(this))
 {
     setObjectName(QStringLiteral("Transformer"));
@@ -165,7 +160,7 @@ void Transformer::optType_Click(int index)
     case Transformation::Arcsin: {
         Label1->hide();
         Text1->hide();
-        const auto refusal = CheckTransformation(kind, CurrentScores(problem_), 0);
+        const auto refusal = CheckTransformation(kind, target_->currentScores(), 0);
         if (refusal == TransformationRefusal::NotPositive)
             return refuse(index, QStringLiteral("all scores must be >0"), 150);
         if (refusal == TransformationRefusal::OutsideZeroToOne)
@@ -249,7 +244,7 @@ bool Transformer::checkPower()
         return false;
     const QString start =
         QStringLiteral("The transformation cannot be carried out for these data (");
-    switch (CheckTransformation(Transformation::RaiseToPower, CurrentScores(problem_), c)) {
+    switch (CheckTransformation(Transformation::RaiseToPower, target_->currentScores(), c)) {
     case TransformationRefusal::NegativeBaseFraction:
         prompter().MsgBox(start + QStringLiteral("all scores must be >0 for an exponent of")
                               + (dataEntry_.options.exponentAsStr ? Str(c) : SingleText(c))
@@ -272,7 +267,7 @@ void Transformer::ApplyButton_Click()
         busyPointer().showBusy();
         DisableFormWindow(this);
         shell_.flags.DataChanged = true;
-        std::vector<double> values = analysis_.workingScores();
+        std::vector<double> values = target_->workingScores();
         if (!ApplyTransformation(Transformation(chosen), values, EnteredConstant)) {
             prompter().MsgBox(
                 QStringLiteral("   The transformation cannot be applied because a resulting value "
@@ -287,7 +282,7 @@ void Transformer::ApplyButton_Click()
             busyPointer().showDefault();
             return;
         }
-        UseAdjustedScores(problem_, analysis_, values);
+        target_->useAdjusted(values);
     }
     applyTail();
 }
@@ -308,12 +303,12 @@ void Transformer::applyTail()
 
 void Transformer::CancelButton_Click()
 {
-    ReturnToDataGrid(dataEntry_, this, true);
+    target_->returnFrom(this, true, true);
 }
 
 void Transformer::FinishedButton_Click()
 {
-    ReturnToDataGrid(dataEntry_, this, false, dataEntry_.options.transformerFinishedSwitches);
+    target_->returnFrom(this, false, dataEntry_.options.transformerFinishedSwitches);
 }
 
 void Transformer::Control_MouseUp(QWidget* control)

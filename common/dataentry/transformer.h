@@ -5,11 +5,13 @@
 // "Finished" writes the transformed scores into the grid; "Revert" puts the
 // accepted scores back.
 
+#include "common/dataentry/scoretarget.h"
 #include "common/shell/programwindow.h"
 #include "common/shell/layout.h"
 
 
 #include <array>
+#include <memory>
 
 class DataEntry;
 class QGroupBox;
@@ -18,13 +20,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Shell;
-class Analysis;
-struct Problem;
 
 class Transformer : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Transformer(DataEntry& dataEntry);
+    // The dialog on the data grid's scores, or on those of `target`.
+    explicit Transformer(DataEntry& dataEntry, std::unique_ptr<ScoreTarget> target = {});
 
     // Controls, in the order of the designed positions.
     QLabel* Label2;
@@ -68,7 +69,6 @@ private:
 
     DataEntry& dataEntry_;
     Shell& shell_;
-    Problem& problem_;
-    Analysis& analysis_;
+    std::unique_ptr<ScoreTarget> target_;
     ProportionalLayout layout_;
 };

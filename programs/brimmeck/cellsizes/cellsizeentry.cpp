@@ -158,6 +158,8 @@ void CellSizeEntry::connectEvents()
     connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
     connect(Openitem, &QAction::triggered, this, &CellSizeEntry::Openitem_Click);
     connect(saveitem, &QAction::triggered, this, &CellSizeEntry::saveitem_Click);
+    connect(TransformButton, &QPushButton::clicked, this, &CellSizeEntry::TransformButton_Click);
+    connect(DataScreenButton, &QPushButton::clicked, this, &CellSizeEntry::DataScreenButton_Click);
     connect(insertitem, &QAction::triggered, this, &CellSizeEntry::insertitem_Click);
     connect(Removalitem, &QAction::triggered, this, &CellSizeEntry::Removalitem_Click);
     connect(Planneditem, &QAction::triggered, this, &CellSizeEntry::Planneditem_Click);

@@ -145,6 +145,14 @@ public:
     void NewWinword_Click();
     void ExistingWinword_Click();
 
+    // The transformation and screening dialogs on the window's scores, and
+    // the way back from them.
+    void TransformButton_Click();
+    void DataScreenButton_Click();
+    bool hasAcceptedScores() const;
+    void scoresInForceChanged();
+    void returnFromScoreDialog(QWidget* dialog, bool revert, bool switching);
+
     // Fills the program's sizes and size array from the size grid, in cell
     // order; the grid must be the accepted size grid.
     void ReadGridValues();

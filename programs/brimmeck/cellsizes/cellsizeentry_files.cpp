@@ -166,7 +166,8 @@ void CellSizeEntry::Openitem_Click()
         DataOK->setFocus();
 }
 
-// The accepted scores with the header of their sizes. Scores edited since
+// The accepted scores with the header of their sizes (transformed scores
+// are not saved: the file keeps the scores as typed). Scores edited since
 // Data OK last accepted them are not what the file would hold: they must be
 // accepted first.
 void CellSizeEntry::saveitem_Click()
@@ -174,7 +175,7 @@ void CellSizeEntry::saveitem_Click()
     if (!scoreGrid() || data_.ScoreTexts.size() != Grid1->Rows())
         return;
     const int col = entryColumn();
-    for (int r = 0; r < Grid1->Rows(); ++r) {
+    for (int r = 0; r < Grid1->Rows() && !data_.DataTransformed; ++r) {
         const QString shown = Grid1->TextMatrix(r, col) + (imputedMark(r) ? QStringLiteral("I") : QString());
         if (shown != data_.ScoreTexts[r]) {
             prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last accepted "
