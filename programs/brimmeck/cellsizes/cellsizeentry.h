@@ -197,6 +197,7 @@ private:
     void enableAcceptedCommands();
     bool readDataFileAt(const QString& path, DataFileReading& reading);
     void recordOpenedFile(const QString& path);
+    bool resolveNamingConflict(QString& path, bool& conflict);
     void withdrawAcceptance();
     void moveEntry(int from, int to);
     void clearEntry(int row);

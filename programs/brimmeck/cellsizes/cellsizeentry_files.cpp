@@ -4,6 +4,7 @@
 // checked whole before anything in the window or the design changes, so a
 // refused file leaves the entries, the sizes and the design as they were.
 
+#include "common/dataentry/namingconflict.h"
 #include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
@@ -128,6 +129,38 @@ void CellSizeEntry::recordOpenedFile(const QString& path)
     StoreRecentFiles(shell_.settings(), recent);
 }
 
+// A file the recent-files list records with another design: No attaches
+// the current design to it, Yes copies its data under a name the user
+// gives, which `path` then names. False when the command is to end
+// (cancelled, or the copy was not made).
+bool CellSizeEntry::resolveNamingConflict(QString& path, bool& conflict)
+{
+    const RecentFile current = program_.navigator.currentDesignRecord();
+    conflict = ListedWithOtherDesign(shell_.recent, path, current);
+    if (!conflict)
+        return true;
+    const int answer = AskFileNamingConflict();
+    if (answer == MsgBoxAnswer::Cancel) {
+        shell_.flags.DataFilePath.clear();
+        return false;
+    }
+    if (answer == MsgBoxAnswer::No) {
+        UpdateRecentFiles(shell_.recent, current, shell_.flags);
+        StoreRecentFiles(shell_.settings(), shell_.recent);
+        return true;
+    }
+    DataFileReading reading;
+    if (!readDataFileAt(path, reading))
+        return false;
+    QStringList texts;
+    for (int i = 0; i < reading.data.ScoreTexts.size(); ++i)
+        texts << reading.data.ScoreTexts[i] + (reading.Imputed[size_t(i)] ? QStringLiteral("I") : QString());
+    if (!program_.dataEntry.SaveTextsAs(texts, UnequalDataFileFormat(*reading.data.header)))
+        return false;
+    path = shell_.flags.SavedFilePath;
+    return true;
+}
+
 void CellSizeEntry::Openitem_Click()
 {
     if (!choices_.UnweightedMeansMode && !choices_.ProportionalOrGroupMode) {
@@ -153,7 +186,13 @@ void CellSizeEntry::Openitem_Click()
         busyPointer().showDefault();
         return;
     }
-    const QString path = dialog.FileName;
+    QString path = dialog.FileName;
+    shell_.flags.DataFilePath = path;
+    bool conflict = false;
+    if (!resolveNamingConflict(path, conflict)) {
+        Grid1->setFocus();
+        return;
+    }
     DataFileReading reading;
     if (!readDataFileAt(path, reading)) {
         Grid1->setFocus();
@@ -161,7 +200,8 @@ void CellSizeEntry::Openitem_Click()
     }
     takeDataFile(reading);
     shell_.flags.DataFilePath = path;
-    recordOpenedFile(path);
+    if (!conflict)
+        recordOpenedFile(path);
     if (DataOK->isVisible())
         DataOK->setFocus();
 }

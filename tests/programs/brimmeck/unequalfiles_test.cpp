@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace brimmeck;
@@ -271,4 +272,64 @@ TEST_F(UnequalFilesTest, ADamagedRecentUnequalFileIsRefusedAndTheStartWindowStay
     EXPECT_EQ(design().NumScores, before.NumScores);
     EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
     EXPECT_TRUE(form->isVisible());
+}
+
+// The list records the chosen file with another design (levels 3, 2, 4):
+// Cancel reads nothing, No reads the file and records the current design
+// for it, Yes copies the data under a new name and reads that.
+TEST_F(UnequalFilesTest, AFileListedWithAnotherDesignAsksHowToName)
+{
+    const struct {
+        int answer;
+        bool read;
+        bool copied;
+    } cases[] = {
+        {MsgBoxAnswer::Cancel, false, false},
+        {MsgBoxAnswer::No, true, false},
+        {MsgBoxAnswer::Yes, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("listed.dat");
+        const QString copy = dir.filePath("renamed.dat");
+        writeFile(path, kSevenScores);
+        storeUnequalEntry(store(), path);
+        store().setValue("Recent_File1_Nlevels", "3,2,4");
+        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        ASSERT_NE(w, nullptr);
+        skipOutlierCheck();
+        typeEntries(w, {"1", "1", "1", "1"});
+        w->DataOK->click();
+        w->AnovaButton->click();
+        const Kept before = kept(w);
+        prompts.clear();
+        prompts.answerFile(path);
+        prompts.answer(c.answer);
+        if (c.copied)
+            prompts.answerFile(copy);
+        w->Openitem->trigger();
+        ASSERT_GE(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "File naming conflict!");
+        EXPECT_EQ(messageBoxes().size(), 1);
+        if (!c.read) {
+            expectKept(w, before);
+            EXPECT_EQ(program->shell.recent.entry(1).Levels, (QList<int>{3, 2, 4}));
+        } else {
+            EXPECT_EQ(entries(w), kTyped);
+            EXPECT_TRUE(w->imputedMark(4));
+            const QString opened = c.copied ? copy : path;
+            EXPECT_EQ(program->shell.flags.DataFilePath, opened);
+            EXPECT_EQ(program->shell.recent.entry(1).Path, opened);
+            EXPECT_EQ(program->shell.recent.entry(1).Levels, (QList<int>{2, 2, 4}));
+        }
+        EXPECT_EQ(readBytes(path), kSevenScores);
+        EXPECT_EQ(QFile::exists(copy), c.copied);
+        if (c.copied) {
+            EXPECT_EQ(readBytes(copy), kSevenScores);
+        }
+        program.reset();
+        form = nullptr;
+        Settle();
+    }
 }
