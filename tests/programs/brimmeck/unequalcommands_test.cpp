@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace brimmeck;
 using startwindowdriver::Settle;
 
@@ -303,3 +305,49 @@ TEST_P(UnequalWordTest, TheGridGoesToANewDocumentAndIsAppendedToAnExistingOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, UnequalWordTest, ::testing::Values(6, 8, 16));
+
+// A dialog cancelled leaves the entries, their marks, the accepted scores,
+// the sizes and the design as they were.
+TEST_F(UnequalCommandsTest, CancelledDialogsChangeNothing)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 8);
+    const std::function<void(CellSizeEntry*, ScriptedPrompter&)> commands[] = {
+        [](CellSizeEntry* w, ScriptedPrompter& p) {
+            p.answerPrinter(false);
+            w->PrintItem->trigger();
+        },
+        [](CellSizeEntry* w, ScriptedPrompter& p) {
+            p.answerFile(std::nullopt);
+            w->NewWinword->trigger();
+        },
+        [](CellSizeEntry* w, ScriptedPrompter& p) {
+            p.answerFile(std::nullopt);
+            w->ExistingWinword->trigger();
+        },
+        [](CellSizeEntry* w, ScriptedPrompter& p) {
+            p.answerInput(std::nullopt);
+            w->Planneditem->trigger();
+        },
+    };
+    for (size_t i = 0; i < std::size(commands); ++i) {
+        SCOPED_TRACE(i);
+        CellSizeEntry* w = scoresAccepted();
+        ASSERT_NE(w, nullptr);
+        const Design before = design();
+        prompts.clear();
+        commands[i](w, prompts);
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(entries(w), kTypedScores);
+        EXPECT_EQ(marks(w), (QList<bool>{false, false, false, false, true, false, false}));
+        EXPECT_EQ(data().ScoreTexts, (QStringList{"4.5", "6", "-2", "8", "3.25I", "7", "5"}));
+        EXPECT_EQ(data().CellSizes, (std::vector<int>{2, 1, 1, 3}));
+        EXPECT_EQ(design().NumScores, before.NumScores);
+        EXPECT_EQ(design().FactorLevels, before.FactorLevels);
+        EXPECT_EQ(design().FactorNames, before.FactorNames);
+        EXPECT_EQ(choices().DesignatedFactor, 3);
+        EXPECT_EQ(w->AnovaButton->text(), "Anova &Table");
+        EXPECT_TRUE(w->AnovaButton->isEnabled());
+        closeProgram();
+    }
+}

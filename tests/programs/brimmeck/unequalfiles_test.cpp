@@ -333,3 +333,46 @@ TEST_F(UnequalFilesTest, AFileListedWithAnotherDesignAsksHowToName)
         Settle();
     }
 }
+
+// Subjects (5) nested under Groups (3) and crossed with Trials (2): group
+// sizes 2, 1, 3 give 6 subjects, 12 scores.
+TEST_F(UnequalFilesTest, ARecentGroupSizeFileOpensWithItsGroupingAndCrossedFactors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("groups.dat");
+    QByteArray bytes = "Unequal N\r\n 2 \r\n 1 \r\n 3 \r\n 3 \r\n 2 \r\n 1 \r\n 3 \r\n";
+    QStringList scores;
+    for (int i = 1; i <= 12; ++i)
+        scores << QString::number(10 + i);
+    bytes += scores.join("\r\n").toLatin1() + "\r\n";
+    writeFile(path, bytes);
+    store().setValue("Recent_File1", path);
+    store().setValue("Recent_File1_Probname", "Pilot");
+    store().setValue("Recent_File1_NFactors", "3");
+    store().setValue("Recent_File1_FactorNames", "Groups,Subjects,Trials");
+    store().setValue("Recent_File1_Nlevels", "3,5,2");
+    store().setValue("Recent_File1_LevLabels", "False");
+    store().setValue("Recent_File1_LevelLabels", "");
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->groupitem->trigger();
+    prompts.clear();
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    auto* w = program->shell.windows.find<CellSizeEntry>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(choices().DesignatedFactor, 2);
+    EXPECT_EQ(data().GroupingFactor, 1);
+    EXPECT_EQ(data().CrossedFactor, 3);
+    EXPECT_EQ(data().CellSizes, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(design().NumScores, 12);
+    EXPECT_EQ(entries(w), scores);
+    skipOutlierCheck();
+    w->DataOK->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(data().ScoreTexts, scores);
+    // Group 3, trial 2, subject 3: the last row.
+    EXPECT_EQ(data().FullCellArray.at({3, 3, 2}), 22);
+}
