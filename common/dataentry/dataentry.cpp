@@ -120,6 +120,11 @@ bool DataEntry::SaveDataFile()
 
 bool DataEntry::SaveTextsAs(const QStringList& texts)
 {
+    return SaveTextsAs(texts, files_);
+}
+
+bool DataEntry::SaveTextsAs(const QStringList& texts, const DataFileFormat& format)
+{
     ProblemFlags& flags = shell.flags;
     CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Data);
     dialog.CancelError = true;
@@ -137,7 +142,7 @@ bool DataEntry::SaveTextsAs(const QStringList& texts)
         return false;  // cancelled: nothing is saved and nothing is said
     }
     flags.SavedFilePath = dialog.FileName;
-    if (!writeWithRetry(flags.SavedFilePath, texts, true))
+    if (!writeWithRetry(flags.SavedFilePath, texts, true, format))
         return false;
     flags.DataSaved = true;
     flags.DataChanged = false;
@@ -148,14 +153,15 @@ bool DataEntry::SaveTextsAs(const QStringList& texts)
 
 // Writes the data file, offering Retry after a failure; false when the user
 // gave up. The "Saving" notice is up while the file is written.
-bool DataEntry::writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator)
+bool DataEntry::writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator,
+                               const DataFileFormat& format)
 {
     for (;;) {
         Form2* window = showIndicator ? form2() : nullptr;
         if (window)
             window->showSavingIndicator(path);
         try {
-            writeDataFile(path, texts);
+            format.write(path, texts);
             return true;
         } catch (const BasicError& error) {
             if (window)
@@ -187,7 +193,7 @@ bool DataEntry::rewriteSavedFile()
     ProblemFlags& flags = shell.flags;
     if (flags.SavedFilePath.isEmpty())
         flags.SavedFilePath = flags.DataFilePath;
-    return writeWithRetry(flags.SavedFilePath, problem.scores.ScoreTexts, false);
+    return writeWithRetry(flags.SavedFilePath, problem.scores.ScoreTexts, false, files_);
 }
 
 void DataEntry::PromptSaveChanges()

@@ -73,6 +73,9 @@ public:
     // The same dialog and writer for texts other than the accepted ones
     // (a data file copied under a new name).
     bool SaveTextsAs(const QStringList& texts);
+    // The same dialog and writer with a file layout other than the
+    // program's (a window that writes a header before the scores).
+    bool SaveTextsAs(const QStringList& texts, const DataFileFormat& format);
     // The data file at `path` read, or written, in the program's format.
     DataFileContents readDataFile(const QString& path) const;
     void writeDataFile(const QString& path, const QStringList& texts) const;
@@ -87,7 +90,8 @@ public:
 private:
     void askToSave(const QString& title);
     bool goOnWithoutSaving();
-    bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator);
+    bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator,
+                        const DataFileFormat& format);
     bool refuseUncheckedScores();
     bool rewriteSavedFile();
     void recordSavedFile();

@@ -4,6 +4,7 @@
 #include "common/dataentry/datafile.h"
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
+#include "common/dataentry/namingconflict.h"
 #include "common/dataentry/scoretext.h"
 #include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
@@ -98,15 +99,6 @@ bool takeWrongCount(const QString& path, int count, int n)
                   != MsgBoxAnswer::Cancel;
 }
 
-// Whether a recent-files entry holds the same design as `current`.
-bool sameDesign(const RecentFile& entry, const RecentFile& current)
-{
-    return entry.ProblemLabel == current.ProblemLabel && entry.FactorCount == current.FactorCount
-           && entry.HasLabels == current.HasLabels && entry.FactorNames == current.FactorNames
-           && entry.Levels == current.Levels && entry.ScoresPerSubject == current.ScoresPerSubject
-           && (!current.HasLabels || entry.LevelLabels == current.LevelLabels);
-}
-
 }  // namespace
 
 // Reads the recent data file named by DataFilePath into the score column.
@@ -197,22 +189,12 @@ bool Form2::resolveNamingConflict(const QString& chosen, bool& conflict)
 {
     const RecentFile current = dataEntry_.navigator.currentDesignRecord();
     const RecentFileList& recent = shell_.recent;
-    conflict = false;
-    for (int i = 1; i <= recent.RecentFileCount && !conflict; ++i)
-        conflict = recent.entry(i).Path == chosen && !sameDesign(recent.entry(i), current);
+    conflict = ListedWithOtherDesign(recent, chosen, current);
     if (!conflict)
         return true;
 
     ProblemFlags& flags = shell_.flags;
-    const int answer = prompter().MsgBox(
-        QStringLiteral("   This data file has recently been accessed (and is available via the "
-                       "File Menu on the opening screen) with different parameters than those "
-                       "currently designated.")
-            + QLatin1Char('\r')
-            + QStringLiteral("  Would you like to assign another name to the file so that the "
-                             "current parameters may be attached to the newly named file? (No = "
-                             "Assign the current parameters to the file, keeping the file name)"),
-        YesNoCancel | Exclamation, QStringLiteral("File naming conflict!"));
+    const int answer = AskFileNamingConflict();
     if (answer == MsgBoxAnswer::Cancel) {
         flags.DataFilePath.clear();
         Grid1->setFocus();

@@ -5,6 +5,7 @@
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
 #include "common/dataentry/gridorder.h"
+#include "common/dataentry/widencolumn.h"
 #include "common/shell/shell.h"
 #include "common/problem/factornames.h"
 #include "common/problem/problem.h"
@@ -205,20 +206,5 @@ void Form2::Timer1_Timer()
 
 void Form2::WidenItem_Click()
 {
-    const double c = 0.7 * textWidthTwips(QStringLiteral("8"));
-    const int last = Grid1->Cols() - 1;
-    if (last < 0)
-        return;
-    Grid1->setColWidth(last, int(std::lround(Grid1->ColWidth(last) + c)));
-    int total = 0;
-    for (int col = 0; col <= last; ++col)
-        total += Grid1->columnWidth(col);
-    if (Grid1->width() < total)
-        Grid1->resize(total, Grid1->height());
-    if (Grid1->x() + Grid1->width() > centralWidget()->width()) {
-        shell_.layout.LoadingForm = true;
-        resize(width() + int(std::lround(c / Grid1->twipsPerPixelX())), height());
-        QCoreApplication::sendPostedEvents(this);
-    }
-    shell_.layout.LoadingForm = false;
+    WidenEntryColumn(*Grid1, *this, *centralWidget(), shell_.layout);
 }

@@ -30,6 +30,13 @@ bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                         [&](ListingWriter& page) { WriteDataListing(page, listing); });
 }
 
+bool PrintGridListing(CommonDialog& CMDialog1, const QString& ProblemLabel, const QList<QStringList>& Grid1,
+                      const QString& programTitle)
+{
+    return printListing(CMDialog1, QStringLiteral("Print Data"), programTitle,
+                        [&](ListingWriter& page) { WriteGridListing(page, ProblemLabel, Grid1); });
+}
+
 void PrintAnovaTableListing(CommonDialog& CMDialog1, const AnovaListing& listing,
                             const QString& programTitle, int& SourceColumnWidth)
 {

@@ -15,6 +15,10 @@
 bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                       const QString& programTitle);
 
+// "&Print Data" of a grid printed as it stands (WriteGridListing).
+bool PrintGridListing(CommonDialog& CMDialog1, const QString& ProblemLabel, const QList<QStringList>& Grid1,
+                      const QString& programTitle);
+
 // "&Print Anova Table". SourceColumnWidth is left at the width the listing
 // worked out (the widest source text plus 2).
 void PrintAnovaTableListing(CommonDialog& CMDialog1, const AnovaListing& listing,

@@ -248,6 +248,20 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing)
     }
 }
 
+void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& Grid1)
+{
+    writeProblemLabel(page, ProblemLabel, 3);
+    page.endLine();
+    for (const QStringList& row : Grid1) {
+        for (int c = 0; c < row.size(); ++c) {
+            page.italic(c % 2 == 1);
+            page.write(row[c] + QLatin1Char(' '));
+        }
+        page.italic(false);
+        page.endLine();
+    }
+}
+
 void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth)
 {
     const AnovaGrid& table = listing.AnovaTable;

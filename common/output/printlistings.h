@@ -59,6 +59,12 @@ struct AnovaListing {
 // blanks and the score.
 void WriteDataListing(ListingWriter& page, const DataListing& listing);
 
+// A grid as it stands: the problem label with three leading blanks and an
+// empty line (both only with a label), an empty line, then one line per
+// grid row, each cell's text followed by a blank, the odd-numbered columns
+// in italics.
+void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& Grid1);
+
 // The table listing: the problem label with five leading blanks and an
 // empty line (both only with a label), the "Factors" legend (the error
 // factor's name in parentheses, the first letter of a shortened name

@@ -46,13 +46,13 @@ void wordPayload(word::om::Application& app, WordOutput& output, const TextGrid&
 }
 
 void writeDataGrid(WordOutputState& state, const TextGrid& grid, int DataTransformed,
-                   const FileChooser& dialog, bool existing)
+                   const FileChooser& dialog, bool existing, AppendedCells cells = AppendedCells::Indented)
 {
     WordTablePayload payload;
     payload.window = WordWindow::DataGrid;
     payload.word2 = [&](bool appending) { return DataGridCommands(grid, DataTransformed, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
-        wb.Insert(DataGridText(grid, DataTransformed, appending));
+        wb.Insert(DataGridText(grid, DataTransformed, appending, cells));
         wb.InsertPara();
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
@@ -72,12 +72,12 @@ QString DataHeading(int DataTransformed)
     return {};
 }
 
-QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending)
+QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending, AppendedCells cells)
 {
     GridTextForm form;
     form.rowEnd = kWordLfCr;
     form.closed = true;
-    if (appending)
+    if (appending && cells == AppendedCells::Indented)
         form.cell = [](int, int, const QString& text) {
             return text.contains(QLatin1String("Group")) ? text : QStringLiteral("     ") + text;
         };
@@ -104,7 +104,7 @@ void DataGridToNewWordDocument(WordOutputState& state, const TextGrid& grid, int
 }
 
 void DataGridToExistingWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,
-                                    const FileChooser& openDialog)
+                                    const FileChooser& openDialog, AppendedCells cells)
 {
-    writeDataGrid(state, grid, DataTransformed, openDialog, true);
+    writeDataGrid(state, grid, DataTransformed, openDialog, true, cells);
 }

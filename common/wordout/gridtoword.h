@@ -12,10 +12,16 @@
 // any other value.
 QString DataHeading(int DataTransformed);
 
+// How an appended grid's cells go into Word 6 and 7: the data grid indents
+// every cell whose text does not contain "Group" by five blanks; the
+// unequal cell sizes window writes them as shown.
+enum class AppendedCells { Indented, AsShown };
+
 // The text for Word 6 and 7: the heading, then each row's cells each
-// followed by a tab, each row ended by LF CR. When appending, a cell whose
-// text does not contain "Group" is indented by five blanks.
-QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending);
+// followed by a tab, each row ended by LF CR, the cells of an appended grid
+// as `cells` says.
+QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending,
+                     AppendedCells cells = AppendedCells::Indented);
 
 // The chunks for Word 2, indices 0 to Rows \ 5 + 2: chunk k (from 1) holds
 // grid rows 5(k - 1) to 5k - 1, cells without trailing blanks separated by
@@ -30,4 +36,5 @@ QString DataGridCommands(const TextGrid& grid, int DataTransformed, bool appendi
 void DataGridToNewWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,
                                const FileChooser& saveDialog);
 void DataGridToExistingWordDocument(WordOutputState& state, const TextGrid& grid, int DataTransformed,
-                                    const FileChooser& openDialog);
+                                    const FileChooser& openDialog,
+                                    AppendedCells cells = AppendedCells::Indented);

@@ -156,6 +156,17 @@ void CellSizeEntry::connectEvents()
     connect(Clearitem, &QAction::triggered, this, &CellSizeEntry::Clearitem_Click);
     connect(copyitem, &QAction::triggered, this, &CellSizeEntry::copyitem_Click);
     connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
+    connect(Openitem, &QAction::triggered, this, &CellSizeEntry::Openitem_Click);
+    connect(saveitem, &QAction::triggered, this, &CellSizeEntry::saveitem_Click);
+    connect(TransformButton, &QPushButton::clicked, this, &CellSizeEntry::TransformButton_Click);
+    connect(DataScreenButton, &QPushButton::clicked, this, &CellSizeEntry::DataScreenButton_Click);
+    connect(insertitem, &QAction::triggered, this, &CellSizeEntry::insertitem_Click);
+    connect(Removalitem, &QAction::triggered, this, &CellSizeEntry::Removalitem_Click);
+    connect(Planneditem, &QAction::triggered, this, &CellSizeEntry::Planneditem_Click);
+    connect(Widenitem, &QAction::triggered, this, &CellSizeEntry::Widenitem_Click);
+    connect(PrintItem, &QAction::triggered, this, &CellSizeEntry::PrintItem_Click);
+    connect(NewWinword, &QAction::triggered, this, &CellSizeEntry::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &CellSizeEntry::ExistingWinword_Click);
 }
 
 // The load of the size phase: the size grid for the mode, the captions

@@ -10,6 +10,7 @@
 // button's caption, which is the state of the window's procedure.
 
 #include "common/problem/problem.h"
+#include "common/output/wordcommands.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -31,6 +32,8 @@ namespace brimmeck {
 
 struct BrimmeckProgram;
 struct BrimmeckRequest;
+struct DataFileExpectation;
+struct DataFileReading;
 struct DesignChoices;
 struct UnequalData;
 
@@ -127,6 +130,31 @@ public:
     void copyitem_Click();
     void Pasteitem_Click();
 
+    // Data files of the unequal cell size layout.
+    void Openitem_Click();
+    void saveitem_Click();
+    // Puts a data set read and checked by ReadBrimmeckDataFile into the
+    // window: its designated factor and sizes, the score grid laid out for
+    // them and its scores, imputed ones marked, waiting for Data OK.
+    void takeDataFile(const DataFileReading& reading);
+
+    // Commands on single entries, the planned scores, the grid and output.
+    void insertitem_Click();
+    void Removalitem_Click();
+    void Planneditem_Click();
+    void Widenitem_Click();
+    void PrintItem_Click();
+    void NewWinword_Click();
+    void ExistingWinword_Click();
+
+    // The transformation and screening dialogs on the window's scores, and
+    // the way back from them.
+    void TransformButton_Click();
+    void DataScreenButton_Click();
+    bool hasAcceptedScores() const;
+    void scoresInForceChanged();
+    void returnFromScoreDialog(QWidget* dialog, bool revert, bool switching);
+
     // Fills the program's sizes and size array from the size grid, in cell
     // order; the grid must be the accepted size grid.
     void ReadGridValues();
@@ -176,6 +204,14 @@ private:
     void placeCursorOn(int row);
     void fillFullCellArray();
     void enableAcceptedCommands();
+    bool readDataFileAt(const QString& path, DataFileReading& reading);
+    void recordOpenedFile(const QString& path);
+    bool resolveNamingConflict(QString& path, bool& conflict);
+    void withdrawAcceptance();
+    void moveEntry(int from, int to);
+    void clearEntry(int row);
+    void leaveLastCellCurrent();
+    bool writeGridToWord(WordDialog dialog);
 
     // Editing steps.
     void assignTopRow();
@@ -194,5 +230,9 @@ private:
     QHash<const QObject*, int> helpTopics_;
     std::vector<double> columnShares_;
 };
+
+// What a data file must hold to fit the unequal cell size mode of
+// `choices` on factors of `levels` (factor 1 first).
+DataFileExpectation UnequalFileExpectation(const DesignChoices& choices, const std::vector<int>& levels);
 
 }  // namespace brimmeck

@@ -95,13 +95,13 @@ void CellSizeEntry::runAnalysis()
         PreparedCells prepared;
         if (choices_.UnweightedMeansMode) {
             choices_.AttritionTestMode = false;
-            prepared = PrepareUnweightedMeans(data_.CellSizes, data_.ScoreValues);
+            prepared = PrepareUnweightedMeans(data_.CellSizes, UnequalScoresInForce(data_));
         } else {
             const int d = choices_.DesignatedFactor;
             const int a = d == 1 ? 2 : 1;
             const int b = d == 3 ? 2 : 3;
             prepared = PrepareProportionalN(design_.NumFactors, d, design_.FactorLevels[size_t(a)],
-                                            design_.FactorLevels[size_t(b)], data_.CellSizes, data_.ScoreValues);
+                                            design_.FactorLevels[size_t(b)], data_.CellSizes, UnequalScoresInForce(data_));
         }
         request.unequal = prepared.inputs;
         RunBrimmeckAnova(request, prepared.cellValues, program_.tableDesign, program_.results);
@@ -126,7 +126,7 @@ void CellSizeEntry::runGroupSizeTable()
                              1u << (c - 1),
                              data_.ImputedScoreCount};
     program_.tableDesign = DesignOf(analysisRequest(), {});
-    RunUnequalGroupAnova(request, data_.ScoreValues, program_.results);
+    RunUnequalGroupAnova(request, UnequalScoresInForce(data_), program_.results);
 }
 
 // Runs `analysis` under the busy pointer and shows its table; false when it

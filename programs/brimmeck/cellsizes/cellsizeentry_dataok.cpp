@@ -198,6 +198,7 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     saveitem->setEnabled(true);
     data_.ScoreTexts = texts;
     data_.ScoreValues = values;
+    data_.DataTransformed = false;
     data_.ImputedScoreCount = imputed;
     data_.LargestScore = *std::max_element(values.begin(), values.end());
     data_.SmallestScore = *std::min_element(values.begin(), values.end());
@@ -233,7 +234,7 @@ void CellSizeEntry::enableAcceptedCommands()
     DataScreenButton->setEnabled(true);
 }
 
-// Every score at its levels; the designated factor's level is the score's
+// Every score in force at its levels; the designated factor's level is the score's
 // replicate (or subject) number, up to the largest size entered.
 void CellSizeEntry::fillFullCellArray()
 {
@@ -244,6 +245,7 @@ void CellSizeEntry::fillFullCellArray()
                                                   *std::max_element(data_.CellSizes.begin(), data_.CellSizes.end())));
     data_.FullCellArray = CellArray(extents);
     std::array<int, kFactorSlots> levels{};
+    const std::vector<double>& scores = UnequalScoresInForce(data_);
     size_t row = 0;
     if (choices_.groupSizeMode()) {
         for (int g = 1; g <= design_.FactorLevels[size_t(data_.GroupingFactor)]; ++g)
@@ -252,7 +254,7 @@ void CellSizeEntry::fillFullCellArray()
                     levels[size_t(data_.GroupingFactor)] = g;
                     levels[size_t(data_.CrossedFactor)] = c;
                     levels[size_t(d)] = s;
-                    data_.FullCellArray.at(&levels[1]) = data_.ScoreValues[row++];
+                    data_.FullCellArray.at(&levels[1]) = scores[row++];
                 }
         return;
     }
@@ -260,7 +262,7 @@ void CellSizeEntry::fillFullCellArray()
         CellLevels(design_, d, cell, levels);
         for (int r = 1; r <= data_.CellSizes[size_t(cell - 1)]; ++r) {
             levels[size_t(d)] = r;
-            data_.FullCellArray.at(&levels[1]) = data_.ScoreValues[row++];
+            data_.FullCellArray.at(&levels[1]) = scores[row++];
         }
     }
 }

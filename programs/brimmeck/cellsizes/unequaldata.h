@@ -40,12 +40,23 @@ struct UnequalData {
     QStringList ScoreTexts;
     std::vector<double> ScoreValues;
     int ImputedScoreCount = 0;
+    // Transformed or screened scores, in the order of ScoreValues; they are
+    // in force while DataTransformed is set.
+    std::vector<double> AdjustedScores;
+    bool DataTransformed = false;
     double LargestScore = 0;
     double SmallestScore = 0;
     // The factor names as the grid shows them when it had to cut them; the
     // design keeps its names.
     std::optional<std::array<QString, kFactorSlots>> CutFactorNames;
 };
+
+// The scores in force: the adjusted scores after a transformation or a
+// screening, else the accepted ones.
+inline const std::vector<double>& UnequalScoresInForce(const UnequalData& data)
+{
+    return data.DataTransformed ? data.AdjustedScores : data.ScoreValues;
+}
 
 // The level of every non-designated factor of cell `cell` (from 1), at the
 // factor's place in `levels` (1 to NumFactors); the designated factor's

@@ -241,6 +241,16 @@ void BrimmeckDataFileFormat::write(const QString& path, const QStringList& texts
     WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = std::nullopt, .ScoreTexts = texts});
 }
 
+DataFileContents UnequalDataFileFormat::read(const QString& path) const
+{
+    return ReadMarkedDataFile(path);
+}
+
+void UnequalDataFileFormat::write(const QString& path, const QStringList& texts) const
+{
+    WriteBrimmeckDataFile(path, BrimmeckDataSet{.header = header_, .ScoreTexts = texts});
+}
+
 DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectation& expected)
 {
     const std::optional<QByteArray> bytes = ReadDataFileBytes(path);

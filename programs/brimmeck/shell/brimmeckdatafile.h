@@ -25,6 +25,7 @@
 
 #include <optional>
 #include <vector>
+#include <utility>
 
 namespace brimmeck {
 
@@ -92,6 +93,19 @@ class BrimmeckDataFileFormat final : public DataFileFormat {
 public:
     DataFileContents read(const QString& path) const override;
     void write(const QString& path, const QStringList& texts) const override;
+};
+
+// The unequal cell size layout: `header`, then the score texts. Reading
+// goes through ReadBrimmeckDataFile, which checks the header against the
+// design; read() gives the scores of a file without a header only.
+class UnequalDataFileFormat final : public DataFileFormat {
+public:
+    explicit UnequalDataFileFormat(UnequalHeader header) : header_(std::move(header)) {}
+    DataFileContents read(const QString& path) const override;
+    void write(const QString& path, const QStringList& texts) const override;
+
+private:
+    UnequalHeader header_;
 };
 
 // The first item of a data file (up to the first comma or line end), as

@@ -11,6 +11,7 @@ namespace brimmeck {
 
 struct BrimmeckProgram;
 struct DesignChoices;
+struct DataFileReading;
 
 class Form1 : public StartWindow {
     Q_OBJECT
@@ -74,6 +75,8 @@ private:
     void backToSavedCaptions();
     void openRecentFile(int entry);
     bool fileFitsMode(const QString& path);
+    bool readUnequalFile(const RecentFile& chosen, DataFileReading& reading);
+    void openUnequalData(const DataFileReading& reading);
 
     BrimmeckProgram& program_;
     DesignChoices& choices_;

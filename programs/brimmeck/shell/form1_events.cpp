@@ -11,9 +11,11 @@
 #include "platform/prompter.h"
 #include "platform/updown.h"
 #include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,12 +129,9 @@ void Form1::openRecentFile(int entry)
     if (!fileFitsMode(chosen.Path))
         return;
     const bool unequalWindow = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
-    if (unequalWindow) {  // the unequal cell sizes window reads no data files yet
-        prompter().MsgBox(QStringLiteral("Data sets of unequal cell sizes cannot be opened in "
-                                         "this version of Brimmeck."),
-                          OKOnly | Exclamation, QStringLiteral("Not Available!"));
+    DataFileReading reading;
+    if (unequalWindow && !readUnequalFile(chosen, reading))
         return;
-    }
     restoreDesign(chosen);
     choices_.IsNestedFactor = {};
     if (entry > 1) {
@@ -144,9 +143,48 @@ void Form1::openRecentFile(int entry)
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (unequalWindow)
-        program_.navigator.showCellSizeEntry();
+        openUnequalData(reading);
     else
         program_.navigator.showDataEntry();
+}
+
+// The unequal-N data set of a recent entry, read and checked against the
+// entry's design before anything changes; false, with the user told why,
+// when it cannot be used.
+bool Form1::readUnequalFile(const RecentFile& chosen, DataFileReading& reading)
+{
+    std::vector<int> levels(chosen.Levels.begin(), chosen.Levels.end());
+    try {
+        reading = ReadBrimmeckDataFile(chosen.Path, UnequalFileExpectation(choices_, levels));
+    } catch (const BasicError& error) {
+        prompter().MsgBox(QStringLiteral("The file ") + chosen.Path + QStringLiteral(" could not be read (")
+                              + BasicError::standardText(error.number())
+                              + QStringLiteral(").  You will have to start over."),
+                          OKOnly | Critical, QStringLiteral("File Not Read!"));
+        return false;
+    }
+    if (!reading.accepted)
+        prompter().MsgBox(reading.message, OKOnly | Critical, reading.title);
+    return reading.accepted;
+}
+
+// The unequal cell sizes window on the file's designated factor (nested in
+// its grouping factor for unequal group sizes), in score entry with the
+// file's scores.
+void Form1::openUnequalData(const DataFileReading& reading)
+{
+    const UnequalHeader& header = *reading.data.header;
+    choices_.DesignatedFactor = header.DesignatedFactor;
+    if (header.GroupSizes)
+        choices_.Nestings = {NestingStatement{header.DesignatedFactor, header.GroupingFactor}};
+    CellSizeEntry* window = program_.showCellSizeEntry();
+    window->takeDataFile(reading);
+    window->Designitem->menuAction()->setVisible(false);
+    window->Openitem->setEnabled(false);
+    window->ReturnButton->setEnabled(false);
+    window->AnovaButton->setText(QStringLiteral("Anova &Table"));
+    if (!choices_.TablePrepared)
+        window->ReturnButton->setText(QStringLiteral("Anova &Design"));
 }
 
 // Whether the file's first item says it holds the layout of the mode:

@@ -131,10 +131,10 @@ TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
     EXPECT_EQ(program->shell.recent.entry(1).Path, unequal);
 }
 
-// The window that reads an unequal cell size data set is not part of the
-// program: such an entry is refused with a word, and the list, the design
-// and the start window stay as they were.
-TEST_F(BrimmeckTest, AnUnequalCellSizeEntryIsRefusedAndChangesNothing)
+// An unequal cell size data set whose header does not fit its entry's
+// design (one cell where Age x Block gives six) is refused with a word, and
+// the list, the design and the start window stay as they were.
+TEST_F(BrimmeckTest, AnUnequalEntryThatDoesNotFitItsDesignIsRefusedAndChangesNothing)
 {
     QTemporaryDir dir;
     const QString ordinary = dir.filePath("ordinary.dat");
@@ -154,9 +154,10 @@ TEST_F(BrimmeckTest, AnUnequalCellSizeEntryIsRefusedAndChangesNothing)
     form->mnuLastFile[1]->trigger();
     Settle();
     ASSERT_EQ(prompts.boxes().size(), 1);
-    EXPECT_EQ(prompts.boxes()[0].title, "Not Available!");
+    EXPECT_EQ(prompts.boxes()[0].title, "File corrupted?!");
     EXPECT_EQ(prompts.boxes()[0].prompt,
-              "Data sets of unequal cell sizes cannot be opened in this version of Brimmeck.");
+              "The file called for has not been saved appropriately for an unweighted means "
+              "analysis.\n\rYou will have to start over.");
     EXPECT_EQ(program->shell.recent.entry(1).Path, ordinary);
     EXPECT_EQ(program->shell.recent.entry(2).Path, unequal);
     EXPECT_EQ(store().value("Recent_File1"), ordinary);

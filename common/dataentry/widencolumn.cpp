@@ -1,0 +1,30 @@
+#include "common/dataentry/widencolumn.h"
+
+#include "common/shell/layout.h"
+#include "platform/flexgrid.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QMainWindow>
+
+#include <cmath>
+
+void WidenEntryColumn(FlexGrid& grid, QMainWindow& window, const QWidget& area, LayoutGlobals& layout)
+{
+    const double c = 0.7 * QFontMetricsF(grid.font()).horizontalAdvance(QStringLiteral("8")) * grid.twipsPerPixelX();
+    const int last = grid.Cols() - 1;
+    if (last < 0)
+        return;
+    grid.setColWidth(last, int(std::lround(grid.ColWidth(last) + c)));
+    int total = 0;
+    for (int col = 0; col <= last; ++col)
+        total += grid.columnWidth(col);
+    if (grid.width() < total)
+        grid.resize(total, grid.height());
+    if (grid.x() + grid.width() > area.width()) {
+        layout.LoadingForm = true;
+        window.resize(window.width() + int(std::lround(c / grid.twipsPerPixelX())), window.height());
+        QCoreApplication::sendPostedEvents(&window);
+    }
+    layout.LoadingForm = false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Widen Entry Column of the entry grids: the grid's last column grows by
+// 0.7 times the width of a digit; the grid, and then the window, grow with
+// it where the column no longer fits.
+
+class FlexGrid;
+class QMainWindow;
+class QWidget;
+struct LayoutGlobals;
+
+// `area` is the window's client area, against which the grid's right edge
+// is held. The window's resize is suppressed while it grows (LoadingForm).
+void WidenEntryColumn(FlexGrid& grid, QMainWindow& window, const QWidget& area, LayoutGlobals& layout);
