@@ -142,6 +142,7 @@ void Form3::runAnalysis()
         abortToGrid(labelBefore);
         return;
     }
+    windows_.step = run;
     engine_ = std::move(run);
     ShowTableWindow(windows_);
 }
@@ -186,6 +187,7 @@ void Form3::ScaleValues_Click()
         Select(Residual[2]);
     shell_.results.ShowCoefficients = 0;
     hide();
+    windows_.step = engine_;
     windows_.navigator.showScaleValues();
 }
 
@@ -193,6 +195,7 @@ void Form3::Coeffbutton_Click()
 {
     shell_.results.ShowCoefficients = 1;
     hide();
+    windows_.step = engine_;
     windows_.navigator.showScaleValues();
 }
 
@@ -205,7 +208,7 @@ void Form3::TransformationButton_Click()
     CancelButton->show();
     hide();
     if (!t.KelvornActive && engine_.analysis.NumSubstantiveFactors != 2) {
-        (new SourcSel(program_))->exec();  // unloads itself when it closes
+        (new SourcSel(program_, engine_))->exec();  // unloads itself when it closes
         if (!windows_.SourceSelectionAccepted) {
             show();
             return;
@@ -213,6 +216,7 @@ void Form3::TransformationButton_Click()
     } else if (!t.KelvornActive) {
         t.SourcesToReduceCount = 2;
     }
+    windows_.step = engine_;
     if (t.KelvornActive)
         windows_.navigator.showKelvorn();
     else

@@ -81,6 +81,7 @@ void Form6::newProblem()
             t.MonanovaActive = false;
             RestoreWorkingScores(engine_);
         }
+        windows_.engine = engine_;
     });
     if (!started)
         return;
@@ -189,9 +190,10 @@ void Form6::leaveForGrid()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    engine_ = DesignAfterAnalysis(engine_);
-    if (engine_.transform.KelvornActive)
-        RestoreWorkingScores(engine_);  // the scores before the polynomial
+    EngineState& problem = windows_.engine;
+    problem = DesignAfterAnalysis(engine_);
+    if (problem.transform.KelvornActive)
+        RestoreWorkingScores(problem);  // the scores before the polynomial
     shell_.windows.unload(this);
     windows_.navigator.showDataEntry();
 }
@@ -207,13 +209,15 @@ void Form6::redisplay()
 
 void Form6::CancelButton_Click()
 {
-    TransformationState& t = engine_.transform;
+    EngineState& problem = windows_.engine;
+    const TransformationState& shown = engine_.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    if (t.KelvornActive || !t.MonanovaActive) {
-        engine_ = DesignAfterAnalysis(engine_);
+    if (shown.KelvornActive || !shown.MonanovaActive) {
+        problem = DesignAfterAnalysis(engine_);
+        TransformationState& t = problem.transform;
         if (t.KelvornActive) {
-            RestoreWorkingScores(engine_);
+            RestoreWorkingScores(problem);
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
         }
         windows_.navigator.showDesignWindow();

@@ -98,7 +98,7 @@ Monanova::Monanova(TesselinProgram& program)
     : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
-      engine_(program.engine),
+      engine_(program.step),
       windows_(program.analysisWindows),
       layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
@@ -312,7 +312,7 @@ void Monanova::Ties_Click(int index)
 
 void Monanova::ReductionButton_Click()
 {
-    (new SourcSel(program_))->exec();  // unloads itself when it closes
+    (new SourcSel(program_, engine_))->exec();  // unloads itself when it closes
     if (engine_.transform.SourcesToReduceCount > 0) {
         CalculateButton->setEnabled(true);
         if (CalculateButton->isVisible())

@@ -236,9 +236,10 @@ void Monanova::ViewButton_Click()
 void Monanova::CancelButton_Click()
 {
     const bool extracted = engine_.analysis.SubjectExtracted;
-    engine_ = DesignAfterAnalysis(engine_);
+    EngineState& problem = windows_.engine;
+    problem = DesignAfterAnalysis(engine_);
     if (!extracted)
-        RestoreWorkingScores(engine_);
+        RestoreWorkingScores(problem);
     shell_.windows.unload(this);
     windows_.navigator.showDesignWindow();
 }

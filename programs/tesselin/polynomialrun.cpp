@@ -36,7 +36,7 @@ void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
         return;
     case KelvornEnd::Refused:
         prompter().MsgBox(outcome.text, OKOnly | Critical, outcome.title);
-        windows.engine.transform.KelvornAborted = false;
+        windows.step.transform.KelvornAborted = false;
         ReturnToDesignAfterKelvorn(windows);
         return;
     case KelvornEnd::NothingRun:
@@ -61,7 +61,7 @@ void runGuarded(TesselinWindows& windows, Run run)
 {
     busyPointer().showBusy();
     KelvornOutcome outcome;
-    EngineState state = WithOneLetterNames(windows.engine);
+    EngineState state = WithOneLetterNames(windows.step);
     try {
         outcome = run(state);
     } catch (const BasicError& error) {
@@ -71,9 +71,9 @@ void runGuarded(TesselinWindows& windows, Run run)
         return;
     }
     if (outcome.end == KelvornEnd::Aborted)
-        windows.engine.results = std::move(state.results);
+        windows.step.results = std::move(state.results);
     else
-        windows.engine = std::move(state);
+        windows.step = std::move(state);
     showOutcome(windows, outcome);
 }
 
@@ -96,7 +96,7 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    engine = DesignAfterAnalysis(engine);
+    engine = DesignAfterAnalysis(windows.step);
     RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
@@ -155,7 +155,7 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    windows.engine = DesignAfterAnalysis(windows.engine);
+    windows.engine = DesignAfterAnalysis(windows.step);
     RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }

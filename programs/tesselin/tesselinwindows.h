@@ -1,7 +1,7 @@
 #pragma once
 // What Tesselin's analysis windows (the design window and its dialogs, the
 // ANOVA table window) share beyond the shared analysis windows' state: the
-// engine's state, the options of the transformation windows and Tesselin's
+// problem and the step the result windows show, the options of the transformation windows and Tesselin's
 // navigator with the ways to the windows of the transformations and scale
 // values.
 
@@ -13,13 +13,17 @@
 namespace tesselin {
 
 struct TesselinWindows : AnalysisWindows {
-    TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis,
+    TesselinWindows(Shell& shell, EngineState& engine, EngineState& step, TesselinAnalysis& stepAnalysis,
                     TesselinNavigator& navigator)
-        : AnalysisWindows(shell, engine, analysis, navigator), engine(engine), navigator(navigator)
+        : AnalysisWindows(shell, step, stepAnalysis, navigator), engine(engine), step(step), navigator(navigator)
     {
     }
 
+    // The program's whole problem, which the design window edits.
     EngineState& engine;
+    // The step the result windows show; the shared windows see it as their
+    // problem.
+    EngineState& step;
     // The shared windows' navigator seen whole, with Tesselin's own ways.
     TesselinNavigator& navigator;
 

@@ -10,6 +10,7 @@
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/common/results/resultswindowparts.h"
 #include "tests/common/results/qstringprint.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace tesselin {
@@ -97,7 +99,17 @@ protected:
     EngineState engine;
     TesselinAnalysis analysis{engine};
     Navigator navigator;
-    Windows windows{shell, engine, analysis, navigator};
+    Windows windows{windowsOn(shell, engine, analysis, navigator)};
+
+private:
+    // Tesselin's windows show the fixture's problem as their step.
+    static Windows windowsOn(Shell& shell, EngineState& engine, TesselinAnalysis& analysis, Navigator& navigator)
+    {
+        if constexpr (std::is_same_v<Windows, TesselinWindows>)
+            return Windows{shell, engine, engine, analysis, navigator};
+        else
+            return Windows{shell, engine, analysis, navigator};
+    }
 };
 
 using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;
