@@ -142,8 +142,7 @@ void Form3::runAnalysis()
         abortToGrid(labelBefore);
         return;
     }
-    windows_.step = run;
-    engine_ = std::move(run);
+    windows_.step = std::move(run);
     ShowTableWindow(windows_);
 }
 

@@ -74,14 +74,13 @@ void Form6::newProblem()
 {
     // The scores before a transformation toward additivity come back first.
     const bool started = StartNewProblem(shell_, [this] {
-        TransformationState& t = engine_.transform;
+        EngineState& problem = windows_.engine;
+        TransformationState& t = problem.transform;
         if (t.KelvornActive || t.MonanovaActive) {
-            engine_ = WholeProblem(engine_);
             t.KelvornActive = false;
             t.MonanovaActive = false;
-            RestoreWorkingScores(engine_);
+            RestoreWorkingScores(problem);
         }
-        windows_.engine = engine_;
     });
     if (!started)
         return;
@@ -161,8 +160,7 @@ void Form6::resetAppendItem()
 }
 
 // Shows the step `next` and, when `analysed`, runs its analysis; false when
-// the user stopped it, which leaves for the data entry grid with the whole
-// design put back.
+// the user stopped it, which leaves the step for the data entry grid.
 bool Form6::runStep(EngineState next, bool analysed)
 {
     if (engine_.transform.KelvornActive || !analysed) {
@@ -191,7 +189,6 @@ void Form6::leaveForGrid()
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
     EngineState& problem = windows_.engine;
-    problem = DesignAfterAnalysis(engine_);
     if (problem.transform.KelvornActive)
         RestoreWorkingScores(problem);  // the scores before the polynomial
     shell_.windows.unload(this);
@@ -210,12 +207,10 @@ void Form6::redisplay()
 void Form6::CancelButton_Click()
 {
     EngineState& problem = windows_.engine;
-    const TransformationState& shown = engine_.transform;
+    TransformationState& t = problem.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
-    if (shown.KelvornActive || !shown.MonanovaActive) {
-        problem = DesignAfterAnalysis(engine_);
-        TransformationState& t = problem.transform;
+    if (t.KelvornActive || !t.MonanovaActive) {
         if (t.KelvornActive) {
             RestoreWorkingScores(problem);
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten

@@ -341,7 +341,6 @@ void Kelvorn::CancelButton_Click()
 {
     shell_.windows.unload(this);
     EngineState& problem = program_.engine;
-    problem = engine_;
     problem.transform.SourcesToReduceCount = 0;
     RestoreWorkingScores(problem);
     windows_.navigator.showDesignWindow();

@@ -237,7 +237,6 @@ void Monanova::CancelButton_Click()
 {
     const bool extracted = engine_.analysis.SubjectExtracted;
     EngineState& problem = windows_.engine;
-    problem = DesignAfterAnalysis(engine_);
     if (!extracted)
         RestoreWorkingScores(problem);
     shell_.windows.unload(this);

@@ -96,7 +96,6 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    engine = DesignAfterAnalysis(windows.step);
     RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
@@ -155,7 +154,6 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    windows.engine = DesignAfterAnalysis(windows.step);
     RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }

@@ -44,10 +44,4 @@ struct TesselinWindows : AnalysisWindows {
 // letter. A state whose names are cut already is copied as it is.
 EngineState WithOneLetterNames(const EngineState& problem);
 
-// The design as the design window and the grid show it after an analysis,
-// computed from the step shown and leaving it as it is: the whole problem
-// (WholeProblem), the full factor names in place of the one-letter ones,
-// and the problem label without the step's suffix.
-EngineState DesignAfterAnalysis(const EngineState& step);
-
 }  // namespace tesselin

@@ -96,17 +96,20 @@ protected:
     bool ended = false;
     TestShellProgram program{&ended};
     Shell shell{profile(), program};
+    // The step the windows show; Tesselin's windows hold `problem` as the
+    // whole problem beside it.
     EngineState engine;
+    EngineState problem;
     TesselinAnalysis analysis{engine};
     Navigator navigator;
-    Windows windows{windowsOn(shell, engine, analysis, navigator)};
+    Windows windows{windowsOn(shell, problem, engine, analysis, navigator)};
 
 private:
-    // Tesselin's windows show the fixture's problem as their step.
-    static Windows windowsOn(Shell& shell, EngineState& engine, TesselinAnalysis& analysis, Navigator& navigator)
+    static Windows windowsOn(Shell& shell, EngineState& problem, EngineState& engine, TesselinAnalysis& analysis,
+                             Navigator& navigator)
     {
         if constexpr (std::is_same_v<Windows, TesselinWindows>)
-            return Windows{shell, engine, engine, analysis, navigator};
+            return Windows{shell, problem, engine, analysis, navigator};
         else
             return Windows{shell, engine, analysis, navigator};
     }
