@@ -11,7 +11,6 @@
 #include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
@@ -72,15 +71,12 @@ void Form6::NextButton_Click()
 
 void Form6::newProblem()
 {
-    // The scores before a transformation toward additivity come back first.
+    // The transformation toward additivity ends with the problem it
+    // worked on.
     const bool started = StartNewProblem(shell_, [this] {
-        EngineState& problem = windows_.engine;
-        TransformationState& t = problem.transform;
-        if (t.KelvornActive || t.MonanovaActive) {
-            t.KelvornActive = false;
-            t.MonanovaActive = false;
-            RestoreWorkingScores(problem);
-        }
+        TransformationState& t = windows_.engine.transform;
+        t.KelvornActive = false;
+        t.MonanovaActive = false;
     });
     if (!started)
         return;
@@ -188,9 +184,6 @@ void Form6::leaveForGrid()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    EngineState& problem = windows_.engine;
-    if (problem.transform.KelvornActive)
-        RestoreWorkingScores(problem);  // the scores before the polynomial
     shell_.windows.unload(this);
     windows_.navigator.showDataEntry();
 }
@@ -206,15 +199,12 @@ void Form6::redisplay()
 
 void Form6::CancelButton_Click()
 {
-    EngineState& problem = windows_.engine;
-    TransformationState& t = problem.transform;
+    TransformationState& t = windows_.engine.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (t.KelvornActive || !t.MonanovaActive) {
-        if (t.KelvornActive) {
-            RestoreWorkingScores(problem);
+        if (t.KelvornActive)
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
-        }
         windows_.navigator.showDesignWindow();
         return;
     }

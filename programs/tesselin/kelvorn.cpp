@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/polynomialrun.h"
 #include "programs/tesselin/sourcsel.h"
@@ -340,9 +339,7 @@ void Kelvorn::refuseValue(const QString& text, int buttons, const QString& reset
 void Kelvorn::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    EngineState& problem = program_.engine;
-    problem.transform.SourcesToReduceCount = 0;
-    RestoreWorkingScores(problem);
+    program_.engine.transform.SourcesToReduceCount = 0;
     windows_.navigator.showDesignWindow();
 }
 

@@ -235,10 +235,6 @@ void Monanova::ViewButton_Click()
 
 void Monanova::CancelButton_Click()
 {
-    const bool extracted = engine_.analysis.SubjectExtracted;
-    EngineState& problem = windows_.engine;
-    if (!extracted)
-        RestoreWorkingScores(problem);
     shell_.windows.unload(this);
     windows_.navigator.showDesignWindow();
 }

@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/engine/kelvornrun.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/transformedvalues.h"
@@ -96,7 +95,6 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
@@ -154,7 +152,6 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }
 
