@@ -205,10 +205,17 @@ void Monanova::setResultsEnabled(bool enabled)
 
 void Monanova::resetRun()
 {
-    if (!engine_.analysis.SubjectExtracted)
-        RestoreWorkingScores(engine_);
+    untransformedCells();
     ResetMonanovaRun(run_);
     engine_.transform.MonanovaStress = 1.0;
+}
+
+// A step of the whole design takes the problem's cells, which hold the
+// untransformed scores, in place of a run's transformed ones.
+void Monanova::untransformedCells()
+{
+    if (!engine_.analysis.SubjectExtracted)
+        WorkingCellArray(engine_) = WorkingCellArray(program_.engine);
 }
 
 // With individual analyses the whole design comes back, so that the

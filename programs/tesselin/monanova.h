@@ -81,6 +81,7 @@ private:
     void refuseParameter(QLineEdit* box, const QString& text);
     void putSubjectsFactorBack();
     void resetRun();
+    void untransformedCells();
     void stepSubjects();
     void runTransformation();
     void putScoresIntoCells();

@@ -138,8 +138,7 @@ void Monanova::runTransformation()
     try {
         // A run on the whole data starts from the untransformed scores,
         // even when an earlier run's scores went into the cells.
-        if (!engine_.analysis.SubjectExtracted)
-            RestoreWorkingScores(engine_);
+        untransformedCells();
         PrepareMonanovaScores(engine_);
         t.MonanovaScoresLoaded = false;
         parameters_.NumSubstantiveFactors = engine_.analysis.NumSubstantiveFactors;
