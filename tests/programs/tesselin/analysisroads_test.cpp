@@ -370,6 +370,7 @@ TEST_F(AnalysisRoads, MonotoneRefusedParameterLeavesTheProblem)
     Monanova* monanova = program->shell.windows.find<Monanova>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
+    expectWholeWhileShown();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
     monanova->Adjustbutton->click();
@@ -391,6 +392,7 @@ TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
     Monanova* monanova = program->shell.windows.find<Monanova>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
+    expectWholeWhileShown();
     prompts.clear();
     stopAtTheQuestion(monanova->AnovaButton);
     EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
@@ -446,6 +448,7 @@ TEST_F(AnalysisRoads, NestingDialogThenTheGroupTableLeaveTheProblem)
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    expectWholeWhileShown();
     returnToDesign(table);
     expectUnchanged();
 }
