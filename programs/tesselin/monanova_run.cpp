@@ -43,14 +43,15 @@ int iconStyle(MonanovaIcon icon)
     return 0;
 }
 
-// The monotone transformation's scores into the cells of `state`, in grid
-// order, unless they are there already.
+// The monotone transformation's scores into the cells of `state`, unless
+// they are there already; the scores are kept in grid order from then on,
+// which the graph and the saved values read.
 void loadTransformedScores(EngineState& state)
 {
     TransformationState& t = state.transform;
     if (t.MonanovaScoresLoaded)
         return;
-    LoadScoresIntoCells(state, t.TransformedScores);
+    t.TransformedScores = LoadScoresIntoCells(state, t.TransformedScores);
     t.MonanovaScoresLoaded = true;
 }
 
