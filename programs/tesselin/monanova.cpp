@@ -218,13 +218,17 @@ void Monanova::untransformedCells()
         WorkingCellArray(engine_) = WorkingCellArray(program_.engine);
 }
 
-// With individual analyses the whole design comes back, so that the
-// stepping starts again from the first subject.
-void Monanova::putSubjectsFactorBack()
+// With individual analyses the step becomes the whole problem again, with
+// the transformation's settings kept, so that the stepping starts again
+// from the first subject.
+void Monanova::startFromTheProblem()
 {
     const ::AnalysisChoice choice = engine_.analysis.AnalysisChoice;
-    if (choice == ::AnalysisChoice::Individual || choice == ::AnalysisChoice::IndividualAndGroup)
-        engine_ = WholeProblem(engine_);
+    if (choice != ::AnalysisChoice::Individual && choice != ::AnalysisChoice::IndividualAndGroup)
+        return;
+    EngineState whole = program_.engine;
+    whole.transform = engine_.transform;
+    engine_ = std::move(whole);
 }
 
 void Monanova::Adjustbutton_Click()
@@ -247,7 +251,7 @@ void Monanova::Adjustbutton_Click()
         Adjustbutton->setText(kApplyDefaults);
         CalculateButton->setEnabled(true);
         CalculateButton->setText(kCalculate);
-        putSubjectsFactorBack();
+        startFromTheProblem();
         resetRun();
     } else if (caption == kApplyDefaults) {
         applyDefaults();
@@ -255,7 +259,7 @@ void Monanova::Adjustbutton_Click()
         Adjustbutton->setText(kAdjust);
         CalculateButton->setText(kCalculate);
         CalculateButton->setEnabled(true);
-        putSubjectsFactorBack();
+        startFromTheProblem();
         resetRun();
     } else {
         resetRun();

@@ -79,7 +79,7 @@ private:
     void setResultsEnabled(bool enabled);
     bool parametersAccepted();
     void refuseParameter(QLineEdit* box, const QString& text);
-    void putSubjectsFactorBack();
+    void startFromTheProblem();
     void resetRun();
     void untransformedCells();
     void stepSubjects();

@@ -301,6 +301,14 @@ TEST_F(MonanovaTest, IndividualSubjectsAndGroupStepThroughTheCaptions)
     m->Adjustbutton->click();
     EXPECT_EQ(m->CalculateButton->text(), "&Calculate");
     EXPECT_EQ(program->step.design.NumFactors, 4);
+    // The first subject's run again, its factors named by their letters.
+    prompts.clear();
+    calculate(m);
+    EXPECT_EQ(prompts.titles(), QStringList{titles[0]});
+    EXPECT_EQ(m->CalculateButton->text(), captions[0]);
+    EXPECT_EQ(program->step.transform.TransformedScores.size(), 18u);
+    EXPECT_EQ(program->step.design.NumFactors, 3);
+    EXPECT_EQ(program->step.design.FactorNames[1], "A");
 }
 
 TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
