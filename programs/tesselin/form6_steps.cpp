@@ -71,8 +71,7 @@ void Form6::NextButton_Click()
 
 void Form6::newProblem()
 {
-    // The transformation toward additivity ends with the problem it
-    // worked on.
+    // A new problem ends the transformation toward additivity.
     const bool started = StartNewProblem(shell_, [this] {
         TransformationState& t = windows_.engine.transform;
         t.KelvornActive = false;

@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/sourcsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 

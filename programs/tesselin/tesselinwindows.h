@@ -1,9 +1,9 @@
 #pragma once
 // What Tesselin's analysis windows (the design window and its dialogs, the
 // ANOVA table window) share beyond the shared analysis windows' state: the
-// problem and the step the result windows show, the options of the transformation windows and Tesselin's
-// navigator with the ways to the windows of the transformations and scale
-// values.
+// problem, the step the result windows show, the options of the
+// transformation windows and Tesselin's navigator with the ways to the
+// windows of the transformations and scale values.
 
 #include "common/results/analysiswindows.h"
 #include "programs/tesselin/engine/state.h"
