@@ -9,7 +9,6 @@
 #include "platform/basic.h"
 #include "platform/prompter.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 #include <QCheckBox>
@@ -227,10 +226,7 @@ void Form3::additivityChoice(int index)
     TransformationState& t = engine_.transform;
     shell_.results.NextButtonCaption = QStringLiteral("&New Problem");
     Frame5->hide();
-    if (t.KelvornActive) {
-        t.KelvornActive = false;
-        RestoreWorkingScores(engine_);
-    }
+    t.KelvornActive = false;
     t.MonanovaActive = false;
     switch (index) {
     case 0: {

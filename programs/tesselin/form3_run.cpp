@@ -54,8 +54,8 @@ QStringList gridScoreTexts(const EngineState& engine)
 
 // The analysis choices as they stand before the first question. The full
 // reset also clears the transformation window's options, puts the full
-// factor names back and reloads the working scores; the design window's own
-// clearing reloads them only to undo a polynomial transformation.
+// factor names back and reloads the working scores, undoing a shift of the
+// scores for geometric means.
 void resetChoices(TesselinProgram& program, bool fullReset)
 {
     EngineState& e = program.engine;
@@ -78,7 +78,6 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.ReplicatesFactor = 0;
     r.EnablePlotsOnReturn = false;
     e.analysis.StepLabel = e.design.BaseProblemLabel;
-    const bool wasKelvorn = e.transform.KelvornActive;
     e.transform.KelvornActive = false;
     e.transform.PolynomialDegree = 0;
     e.transform.MonanovaActive = false;
@@ -93,9 +92,8 @@ void resetChoices(TesselinProgram& program, bool fullReset)
         if (!d.FullFactorNames[1].isEmpty())
             for (int f = 1; f <= d.NumFactors; ++f)
                 d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)];
-    }
-    if (fullReset || wasKelvorn)
         RestoreWorkingScores(e);
+    }
 }
 
 }  // namespace
@@ -142,7 +140,7 @@ void Form3::runAnalysis()
         abortToGrid(labelBefore);
         return;
     }
-    engine_ = std::move(run);
+    windows_.step = std::move(run);
     ShowTableWindow(windows_);
 }
 
@@ -186,6 +184,7 @@ void Form3::ScaleValues_Click()
         Select(Residual[2]);
     shell_.results.ShowCoefficients = 0;
     hide();
+    windows_.step = engine_;
     windows_.navigator.showScaleValues();
 }
 
@@ -193,6 +192,7 @@ void Form3::Coeffbutton_Click()
 {
     shell_.results.ShowCoefficients = 1;
     hide();
+    windows_.step = engine_;
     windows_.navigator.showScaleValues();
 }
 
@@ -205,7 +205,7 @@ void Form3::TransformationButton_Click()
     CancelButton->show();
     hide();
     if (!t.KelvornActive && engine_.analysis.NumSubstantiveFactors != 2) {
-        (new SourcSel(program_))->exec();  // unloads itself when it closes
+        (new SourcSel(program_, engine_))->exec();  // unloads itself when it closes
         if (!windows_.SourceSelectionAccepted) {
             show();
             return;
@@ -213,6 +213,7 @@ void Form3::TransformationButton_Click()
     } else if (!t.KelvornActive) {
         t.SourcesToReduceCount = 2;
     }
+    windows_.step = engine_;
     if (t.KelvornActive)
         windows_.navigator.showKelvorn();
     else

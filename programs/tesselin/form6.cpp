@@ -38,7 +38,7 @@ void setFontFamily(QWidget* widget, const QString& family)
 }  // namespace
 
 Form6::Form6(TesselinWindows& windows)
-    : AnovaTableWindow(windows.shell, kLook), windows_(windows), engine_(windows.engine)
+    : AnovaTableWindow(windows.shell, kLook), windows_(windows), engine_(windows.step)
 {
     QFont font = this->font();
     font.setFamily(QStringLiteral("Courier New"));

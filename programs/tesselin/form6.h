@@ -110,8 +110,8 @@ private:
     void showHeading();
     void resetAppendItem();
     bool runStep(EngineState next, bool analysed);
-    // The user stopped the analysis: the whole design and the untransformed
-    // scores back, this window unloaded and the data entry grid shown.
+    // The user stopped the analysis: the step left, this window unloaded
+    // and the data entry grid shown on the problem as it was.
     void leaveForGrid();
     void redisplay();
 

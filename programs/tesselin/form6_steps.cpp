@@ -11,7 +11,6 @@
 #include "programs/tesselin/engine/analysisrequest.h"
 #include "programs/tesselin/engine/analysissteps.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
@@ -72,15 +71,11 @@ void Form6::NextButton_Click()
 
 void Form6::newProblem()
 {
-    // The scores before a transformation toward additivity come back first.
+    // A new problem ends the transformation toward additivity.
     const bool started = StartNewProblem(shell_, [this] {
-        TransformationState& t = engine_.transform;
-        if (t.KelvornActive || t.MonanovaActive) {
-            engine_ = WholeProblem(engine_);
-            t.KelvornActive = false;
-            t.MonanovaActive = false;
-            RestoreWorkingScores(engine_);
-        }
+        TransformationState& t = windows_.engine.transform;
+        t.KelvornActive = false;
+        t.MonanovaActive = false;
     });
     if (!started)
         return;
@@ -160,8 +155,7 @@ void Form6::resetAppendItem()
 }
 
 // Shows the step `next` and, when `analysed`, runs its analysis; false when
-// the user stopped it, which leaves for the data entry grid with the whole
-// design put back.
+// the user stopped it, which leaves the step for the data entry grid.
 bool Form6::runStep(EngineState next, bool analysed)
 {
     if (engine_.transform.KelvornActive || !analysed) {
@@ -189,9 +183,6 @@ void Form6::leaveForGrid()
 {
     busyPointer().showDefault();
     shell_.layout.FormSwitching = true;
-    engine_ = DesignAfterAnalysis(engine_);
-    if (engine_.transform.KelvornActive)
-        RestoreWorkingScores(engine_);  // the scores before the polynomial
     shell_.windows.unload(this);
     windows_.navigator.showDataEntry();
 }
@@ -207,15 +198,12 @@ void Form6::redisplay()
 
 void Form6::CancelButton_Click()
 {
-    TransformationState& t = engine_.transform;
+    TransformationState& t = windows_.engine.transform;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (t.KelvornActive || !t.MonanovaActive) {
-        engine_ = DesignAfterAnalysis(engine_);
-        if (t.KelvornActive) {
-            RestoreWorkingScores(engine_);
+        if (t.KelvornActive)
             t.SourcesToReduceCount = 0;  // the sources chosen for reduction are forgotten
-        }
         windows_.navigator.showDesignWindow();
         return;
     }

@@ -50,7 +50,7 @@ Form7::Form7(TesselinWindows& windows)
     : ProgramWindow(windows.shell),
       windows_(windows),
       shell_(windows.shell),
-      engine_(windows.engine),
+      engine_(windows.step),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("Form7"));

@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/form3.h"
 #include "programs/tesselin/polynomialrun.h"
 #include "programs/tesselin/sourcsel.h"
@@ -84,7 +83,7 @@ Kelvorn::Kelvorn(TesselinProgram& program)
     : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
-      engine_(program.engine),
+      engine_(program.step),
       windows_(program.analysisWindows),
       layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
@@ -212,7 +211,7 @@ void Kelvorn::select(QRadioButton* option)
 
 void Kelvorn::SelectButton_Click()
 {
-    (new SourcSel(program_))->exec();  // unloads itself when it closes
+    (new SourcSel(program_, engine_))->exec();  // unloads itself when it closes
     const TransformationState& t = engine_.transform;
     if (t.SourcesToReduceCount == 0) {
         prompter().MsgBox(QStringLiteral("If you wish to use a Kelvorn transformation, you must select one or more "
@@ -340,8 +339,7 @@ void Kelvorn::refuseValue(const QString& text, int buttons, const QString& reset
 void Kelvorn::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    engine_.transform.SourcesToReduceCount = 0;
-    RestoreWorkingScores(engine_);
+    program_.engine.transform.SourcesToReduceCount = 0;
     windows_.navigator.showDesignWindow();
 }
 

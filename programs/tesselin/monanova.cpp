@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/arrayoption.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/sourcsel.h"
 #include "programs/tesselin/tesselinprogram.h"
 
@@ -98,7 +97,7 @@ Monanova::Monanova(TesselinProgram& program)
     : ProgramWindow(program.shell),
       program_(program),
       shell_(program.shell),
-      engine_(program.engine),
+      engine_(program.step),
       windows_(program.analysisWindows),
       layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
 {
@@ -205,19 +204,30 @@ void Monanova::setResultsEnabled(bool enabled)
 
 void Monanova::resetRun()
 {
-    if (!engine_.analysis.SubjectExtracted)
-        RestoreWorkingScores(engine_);
+    untransformedCells();
     ResetMonanovaRun(run_);
     engine_.transform.MonanovaStress = 1.0;
 }
 
-// With individual analyses the whole design comes back, so that the
-// stepping starts again from the first subject.
-void Monanova::putSubjectsFactorBack()
+// A step of the whole design takes the problem's cells, which hold the
+// untransformed scores, in place of a run's transformed ones.
+void Monanova::untransformedCells()
+{
+    if (!engine_.analysis.SubjectExtracted)
+        WorkingCellArray(engine_) = WorkingCellArray(program_.engine);
+}
+
+// With individual analyses the step becomes the whole problem again, with
+// the transformation's settings kept, so that the stepping starts again
+// from the first subject.
+void Monanova::startFromTheProblem()
 {
     const ::AnalysisChoice choice = engine_.analysis.AnalysisChoice;
-    if (choice == ::AnalysisChoice::Individual || choice == ::AnalysisChoice::IndividualAndGroup)
-        engine_ = WholeProblem(engine_);
+    if (choice != ::AnalysisChoice::Individual && choice != ::AnalysisChoice::IndividualAndGroup)
+        return;
+    EngineState whole = program_.engine;
+    whole.transform = engine_.transform;
+    engine_ = std::move(whole);
 }
 
 void Monanova::Adjustbutton_Click()
@@ -240,7 +250,7 @@ void Monanova::Adjustbutton_Click()
         Adjustbutton->setText(kApplyDefaults);
         CalculateButton->setEnabled(true);
         CalculateButton->setText(kCalculate);
-        putSubjectsFactorBack();
+        startFromTheProblem();
         resetRun();
     } else if (caption == kApplyDefaults) {
         applyDefaults();
@@ -248,7 +258,7 @@ void Monanova::Adjustbutton_Click()
         Adjustbutton->setText(kAdjust);
         CalculateButton->setText(kCalculate);
         CalculateButton->setEnabled(true);
-        putSubjectsFactorBack();
+        startFromTheProblem();
         resetRun();
     } else {
         resetRun();
@@ -312,7 +322,7 @@ void Monanova::Ties_Click(int index)
 
 void Monanova::ReductionButton_Click()
 {
-    (new SourcSel(program_))->exec();  // unloads itself when it closes
+    (new SourcSel(program_, engine_))->exec();  // unloads itself when it closes
     if (engine_.transform.SourcesToReduceCount > 0) {
         CalculateButton->setEnabled(true);
         if (CalculateButton->isVisible())

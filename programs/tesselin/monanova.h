@@ -79,8 +79,9 @@ private:
     void setResultsEnabled(bool enabled);
     bool parametersAccepted();
     void refuseParameter(QLineEdit* box, const QString& text);
-    void putSubjectsFactorBack();
+    void startFromTheProblem();
     void resetRun();
+    void untransformedCells();
     void stepSubjects();
     void runTransformation();
     void putScoresIntoCells();

@@ -43,14 +43,15 @@ int iconStyle(MonanovaIcon icon)
     return 0;
 }
 
-// The monotone transformation's scores into the cells of `state`, in grid
-// order, unless they are there already.
+// The monotone transformation's scores into the cells of `state`, unless
+// they are there already; the scores are kept in grid order from then on,
+// which the graph and the saved values read.
 void loadTransformedScores(EngineState& state)
 {
     TransformationState& t = state.transform;
     if (t.MonanovaScoresLoaded)
         return;
-    LoadScoresIntoCells(state, t.TransformedScores);
+    t.TransformedScores = LoadScoresIntoCells(state, t.TransformedScores);
     t.MonanovaScoresLoaded = true;
 }
 
@@ -138,8 +139,7 @@ void Monanova::runTransformation()
     try {
         // A run on the whole data starts from the untransformed scores,
         // even when an earlier run's scores went into the cells.
-        if (!engine_.analysis.SubjectExtracted)
-            RestoreWorkingScores(engine_);
+        untransformedCells();
         PrepareMonanovaScores(engine_);
         t.MonanovaScoresLoaded = false;
         parameters_.NumSubstantiveFactors = engine_.analysis.NumSubstantiveFactors;
@@ -235,10 +235,6 @@ void Monanova::ViewButton_Click()
 
 void Monanova::CancelButton_Click()
 {
-    const bool extracted = engine_.analysis.SubjectExtracted;
-    engine_ = DesignAfterAnalysis(engine_);
-    if (!extracted)
-        RestoreWorkingScores(engine_);
     shell_.windows.unload(this);
     windows_.navigator.showDesignWindow();
 }

@@ -8,7 +8,6 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/engine/kelvornrun.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/transformedvalues.h"
@@ -36,7 +35,7 @@ void showOutcome(TesselinWindows& windows, const KelvornOutcome& outcome)
         return;
     case KelvornEnd::Refused:
         prompter().MsgBox(outcome.text, OKOnly | Critical, outcome.title);
-        windows.engine.transform.KelvornAborted = false;
+        windows.step.transform.KelvornAborted = false;
         ReturnToDesignAfterKelvorn(windows);
         return;
     case KelvornEnd::NothingRun:
@@ -61,7 +60,7 @@ void runGuarded(TesselinWindows& windows, Run run)
 {
     busyPointer().showBusy();
     KelvornOutcome outcome;
-    EngineState state = WithOneLetterNames(windows.engine);
+    EngineState state = WithOneLetterNames(windows.step);
     try {
         outcome = run(state);
     } catch (const BasicError& error) {
@@ -71,9 +70,9 @@ void runGuarded(TesselinWindows& windows, Run run)
         return;
     }
     if (outcome.end == KelvornEnd::Aborted)
-        windows.engine.results = std::move(state.results);
+        windows.step.results = std::move(state.results);
     else
-        windows.engine = std::move(state);
+        windows.step = std::move(state);
     showOutcome(windows, outcome);
 }
 
@@ -96,8 +95,6 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     EngineState& engine = windows.engine;
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    engine = DesignAfterAnalysis(engine);
-    RestoreWorkingScores(engine);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
     engine.analysis.StepLabel = engine.design.BaseProblemLabel;
@@ -155,8 +152,6 @@ void ReturnToGridAfterAbort(TesselinWindows& windows)
 {
     windows.shell.layout.FormSwitching = true;
     unloadTableWindow(windows);
-    windows.engine = DesignAfterAnalysis(windows.engine);
-    RestoreWorkingScores(windows.engine);
     windows.navigator.showDataEntry();
 }
 

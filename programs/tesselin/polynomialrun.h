@@ -19,9 +19,9 @@ void StartPolynomialRun(TesselinWindows& windows);
 // again from degree 1 on the analysis they prepared.
 void RunPolynomialRun(TesselinWindows& windows);
 
-// After a transformation that cannot go on: the whole design and the
-// original scores back, the sources to reduce forgotten, the table window
-// closed and the design window shown.
+// After a transformation that cannot go on: the step left, the sources to
+// reduce forgotten, the table window closed and the design window shown on
+// the problem as it was.
 void ReturnToDesignAfterKelvorn(TesselinWindows& windows);
 
 // What the transformation graph shows after the polynomial transformation:
@@ -35,8 +35,8 @@ TransformationGraphContent PolynomialGraphContent(const EngineState& engine);
 TransformationGraphContent MonotoneGraphContent(const EngineState& engine);
 
 // After the user stopped an analysis of transformed scores at one of its
-// questions: the table window closed, the whole design and the original
-// scores back, and the data grid shown.
+// questions: the step left, the table window closed and the data grid
+// shown on the problem as it was.
 void ReturnToGridAfterAbort(TesselinWindows& windows);
 
 }  // namespace tesselin

@@ -82,7 +82,7 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
     return items;
 }
 
-SourcSel::SourcSel(TesselinProgram& program)
+SourcSel::SourcSel(TesselinProgram& program, EngineState& engine)
     : SelectionDialog(program.shell, {.objectName = "SourcSel",
                                       .caption = QStringLiteral("Select Source(s) to be Reduced"),
                                       .places = kPlaces,
@@ -91,7 +91,7 @@ SourcSel::SourcSel(TesselinProgram& program)
                                       .helpMenu = false,
                                       .modal = true}),
       program_(program),
-      engine_(program.engine)
+      engine_(engine)
 {
     Form_Load();
 }

@@ -36,7 +36,9 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
 class SourcSel : public SelectionDialog {
     Q_OBJECT
 public:
-    explicit SourcSel(TesselinProgram& program);
+    // The choice goes into `engine`: the problem from the design window, the
+    // step from the transformation windows.
+    SourcSel(TesselinProgram& program, EngineState& engine);
     // Shows the dialog modally to the whole program; returns once it has
     // closed.
     void exec();

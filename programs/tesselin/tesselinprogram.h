@@ -61,15 +61,22 @@ struct TesselinProgram : ShellProgram {
     void endProgram() override;
 
     Shell shell;
+    // The whole problem: the design with its names as typed, the scores and
+    // the working cells of the grid.
     EngineState engine;
-    // What the shared windows ask of Tesselin's engine.
+    // The step the result windows show: a subject's slice, the group, the
+    // factors named by their first letters, the transformed cells.
+    EngineState step;
+    // What the data entry asks of the problem and the result windows of the
+    // step.
     TesselinAnalysis analysis{engine};
+    TesselinAnalysis stepAnalysis{step};
     // The ways between the windows.
     TesselinWiring navigator{*this};
     // The data entry grid, its dialogs and data files.
     DataEntry dataEntry{shell, engine, analysis, navigator};
     // The design, table and cell means windows' shared state.
-    TesselinWindows analysisWindows{shell, engine, analysis, navigator};
+    TesselinWindows analysisWindows{shell, engine, step, stepAnalysis, navigator};
     // The two-way plots' state.
     TwoWayPlots plots{analysisWindows, navigator};
 

@@ -1,9 +1,9 @@
 #pragma once
 // What Tesselin's analysis windows (the design window and its dialogs, the
 // ANOVA table window) share beyond the shared analysis windows' state: the
-// engine's state, the options of the transformation windows and Tesselin's
-// navigator with the ways to the windows of the transformations and scale
-// values.
+// problem, the step the result windows show, the options of the
+// transformation windows and Tesselin's navigator with the ways to the
+// windows of the transformations and scale values.
 
 #include "common/results/analysiswindows.h"
 #include "programs/tesselin/engine/state.h"
@@ -13,13 +13,17 @@
 namespace tesselin {
 
 struct TesselinWindows : AnalysisWindows {
-    TesselinWindows(Shell& shell, EngineState& engine, TesselinAnalysis& analysis,
+    TesselinWindows(Shell& shell, EngineState& engine, EngineState& step, TesselinAnalysis& stepAnalysis,
                     TesselinNavigator& navigator)
-        : AnalysisWindows(shell, engine, analysis, navigator), engine(engine), navigator(navigator)
+        : AnalysisWindows(shell, step, stepAnalysis, navigator), engine(engine), step(step), navigator(navigator)
     {
     }
 
+    // The program's whole problem, which the design window edits.
     EngineState& engine;
+    // The step the result windows show; the shared windows see it as their
+    // problem.
+    EngineState& step;
     // The shared windows' navigator seen whole, with Tesselin's own ways.
     TesselinNavigator& navigator;
 
@@ -39,11 +43,5 @@ struct TesselinWindows : AnalysisWindows {
 // FullFactorNames; NamesShortened is set when some name was longer than its
 // letter. A state whose names are cut already is copied as it is.
 EngineState WithOneLetterNames(const EngineState& problem);
-
-// The design as the design window and the grid show it after an analysis,
-// computed from the step shown and leaving it as it is: the whole problem
-// (WholeProblem), the full factor names in place of the one-letter ones,
-// and the problem label without the step's suffix.
-EngineState DesignAfterAnalysis(const EngineState& step);
 
 }  // namespace tesselin

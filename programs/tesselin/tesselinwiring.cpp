@@ -49,12 +49,14 @@ void TesselinWiring::resetAnalysisDesign()
 void TesselinWiring::showPlots()
 {
     const DataEntryState& state = program_.dataEntry.state;
+    program_.step = program_.engine;
     ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore,
                             state.LargestScore);
 }
 
 void TesselinWiring::showTables()
 {
+    program_.step = program_.engine;
     ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
 }
 
@@ -123,7 +125,7 @@ void TesselinWiring::showMonanova()
 // The graph's Return shows the window of the transformation in force again.
 void TesselinWiring::showKelvornGraph()
 {
-    const EngineState& engine = program_.engine;
+    const EngineState& engine = program_.step;
     if (engine.transform.KelvornActive)
         ShowKelvornGraph(program_.shell, *this, PolynomialGraphContent(engine));
     else

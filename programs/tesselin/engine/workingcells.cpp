@@ -118,16 +118,18 @@ void FillCellsFromScores(EngineState& state)
     loadCells(state.cells, levelsOf(state.design.FactorLevels, k), state.scores.Scores);
 }
 
-void LoadScoresIntoCells(EngineState& state, std::vector<double>& scores)
+std::vector<double> LoadScoresIntoCells(EngineState& state, const std::vector<double>& scores)
 {
     const int k = state.design.NumFactors;
     const std::vector<int> levels = levelsOf(state.design.FactorLevels, k);
     cellArrayOf(state.cells, k);  // refuses a factor count without an array
     if (scores.size() < product(levels))
         refuseCell();
+    std::vector<double> ordered = scores;
     if (state.transform.MonanovaActive)
-        toGridOrder(scores, state.transform.MonanovaPermutation, product(levels));
-    loadCells(state.cells, levels, scores);
+        toGridOrder(ordered, state.transform.MonanovaPermutation, product(levels));
+    loadCells(state.cells, levels, ordered);
+    return ordered;
 }
 
 void RestoreWorkingScores(EngineState& state)

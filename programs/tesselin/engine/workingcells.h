@@ -27,11 +27,11 @@ namespace tesselin {
 void FillCellsFromScores(EngineState& state);
 
 // Loads a transformed score vector (in practice TransformedScores) into the
-// working cell array of the current NumFactors. With MonanovaActive the
-// vector is in the order of the monotone transformation's output: it is
-// first put into grid order in place (position q goes to grid position
-// MonanovaPermutation[q]), so the caller's vector is left in grid order.
-void LoadScoresIntoCells(EngineState& state, std::vector<double>& scores);
+// working cell array of the current NumFactors and returns the scores in
+// grid order. With MonanovaActive the vector is in the order of the
+// monotone transformation's output: position q goes to grid position
+// MonanovaPermutation[q]; the vector given is left as it is.
+std::vector<double> LoadScoresIntoCells(EngineState& state, const std::vector<double>& scores);
 
 // Puts the design's level counts back (FactorLevels from DesignLevels,
 // NumScores their product) and reloads the design's cell array from

@@ -125,6 +125,17 @@ protected:
         EXPECT_FALSE(program->engine.analysis.SubjectExtracted);
     }
 
+    // While a result window is open the program's problem stays as the grid
+    // holds it: whole, its names as typed, its working cells the
+    // untransformed scores; the window shows a step of its own.
+    void expectWholeWhileShown() const
+    {
+        expectUnchanged();
+        EngineState untransformed = program->engine;
+        FillCellsFromScores(untransformed);
+        EXPECT_EQ(WorkingCellArray(program->engine).values(), WorkingCellArray(untransformed).values());
+    }
+
     Form6* calculate()
     {
         form3->Model[0]->click();
@@ -206,6 +217,7 @@ TEST_F(AnalysisRoads, GroupTableAndReturnLeaveTheProblem)
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    expectWholeWhileShown();
     returnToDesign(table);
     expectUnchanged();
 }
@@ -221,6 +233,7 @@ TEST_F(AnalysisRoads, EverySubjectThenTheGroupLeaveTheProblem)
         QTest::mouseClick(table->NextButton, Qt::LeftButton);
         settle();
         EXPECT_EQ(table->Label1->text(), heading);
+        expectWholeWhileShown();
     }
     returnToDesign(table);
     expectUnchanged();
@@ -245,6 +258,7 @@ TEST_F(AnalysisRoads, StopAtALaterStepLeavesTheProblem)
     form3->AnovType[0]->click();
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
+    expectWholeWhileShown();
     stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }
@@ -283,6 +297,7 @@ TEST_F(AnalysisRoads, PolynomialStepsLeaveTheProblem)
         table = program->shell.windows.find<Form6>();
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->Label1->text(), heading);
+        expectWholeWhileShown();
     }
     EXPECT_EQ(prompts.titles(), QStringList(4, QStringLiteral("Final requested degree!")));
     returnToDesign(table);
@@ -329,12 +344,14 @@ TEST_F(AnalysisRoads, MonotoneStepsLeaveTheProblem)
     for (const char* caption : {"&Next Subject", "&Next Subject", "&Group", "&First Subject"}) {
         runMonotone(monanova);
         EXPECT_EQ(monanova->CalculateButton->text(), caption);
+        expectWholeWhileShown();
     }
     monanova->AnovaButton->click();
     settle();
     Form6* table = program->shell.windows.find<Form6>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group; Transformed by MONANOVA"));
+    expectWholeWhileShown();
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     settle();
     ASSERT_TRUE(monanova->isVisible());
@@ -353,6 +370,7 @@ TEST_F(AnalysisRoads, MonotoneRefusedParameterLeavesTheProblem)
     Monanova* monanova = program->shell.windows.find<Monanova>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
+    expectWholeWhileShown();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
     monanova->Adjustbutton->click();
@@ -374,6 +392,7 @@ TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
     Monanova* monanova = program->shell.windows.find<Monanova>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
+    expectWholeWhileShown();
     prompts.clear();
     stopAtTheQuestion(monanova->AnovaButton);
     EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
@@ -404,6 +423,7 @@ TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
     }
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
     EXPECT_TRUE(prompts.titles().isEmpty());
+    expectWholeWhileShown();
     stopAtTheQuestion(table->NextButton);
     expectUnchanged();
 }
@@ -428,6 +448,7 @@ TEST_F(AnalysisRoads, NestingDialogThenTheGroupTableLeaveTheProblem)
     Form6* table = calculate();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    expectWholeWhileShown();
     returnToDesign(table);
     expectUnchanged();
 }
@@ -452,6 +473,7 @@ TEST_F(AnalysisRoads, SourceSelectionThenAMonotoneRunLeaveTheProblem)
     Monanova* monanova = program->shell.windows.find<Monanova>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
+    expectWholeWhileShown();
     monanova->CancelButton->click();
     settle();
     EXPECT_TRUE(form3->isVisible());
@@ -476,6 +498,7 @@ TEST_F(AnalysisRoads, PolynomialStepByStepLeavesTheProblem)
     settle();
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Final requested degree!")});
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Transformed with polynomial of degree  2"));
+    expectWholeWhileShown();
     QTest::mouseClick(table->NextButton, Qt::LeftButton);
     settle();
     table = program->shell.windows.find<Form6>();

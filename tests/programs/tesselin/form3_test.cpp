@@ -298,9 +298,10 @@ TEST_F(DesignTest, GroupAnalysisShowsItsTable)
     Form6* table = program->shell.windows.find<Form6>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Drug  Group"));
-    EXPECT_EQ(design().FactorNames[1], QStringLiteral("D"));
-    EXPECT_EQ(design().FullFactorNames[1], QStringLiteral("Dose"));
-    EXPECT_TRUE(design().NamesShortened);
+    const Design& shown = program->step.design;
+    EXPECT_EQ(shown.FactorNames[1], QStringLiteral("D"));
+    EXPECT_EQ(shown.FullFactorNames[1], QStringLiteral("Dose"));
+    EXPECT_TRUE(shown.NamesShortened);
 }
 
 TEST_F(DesignTest, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)

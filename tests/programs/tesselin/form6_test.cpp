@@ -13,6 +13,7 @@
 
 #include "tests/programs/tesselin/tablewindowtest.h"
 
+#include "common/problem/factornames.h"
 #include "programs/tesselin/anovalisting.h"
 #include "programs/tesselin/form6.h"
 #include "programs/tesselin/engine/anova.h"
@@ -57,7 +58,7 @@ protected:
     }
 
     // Individual subjects and group, the first subject's table shown, as
-    // the design window leaves it.
+    // the design window leaves it: the whole problem beside the step.
     void firstSubjectOfThree(double withinOfSubject2 = 1)
     {
         setProblem({2, 2, 3, 2}, {"Dose", "Time", "Subj", "Reps"}, subjectsDesign(withinOfSubject2));
@@ -69,6 +70,8 @@ protected:
         a.IndividualAnalysis = true;
         a.GroupAnalysis = true;
         engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        problem = engine;
+        problem.design = WithFullNames(engine.design);
         engine = SubjectSlice(engine, 1);
         ComputeAnova(engine);
     }
@@ -231,11 +234,11 @@ TEST_F(Form6Test, StoppedStepReturnsToTheGridWithTheDesignPutBack)
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
     EXPECT_EQ(navigator.times(QStringLiteral("showDataEntry")), 1);
     EXPECT_EQ(shell.windows.find<Form6>(), nullptr);
-    const Design& d = engine.design;
+    const Design& d = problem.design;
     EXPECT_EQ(d.NumFactors, 4);
     EXPECT_EQ(d.NumScores, 24);
-    EXPECT_EQ(engine.analysis.SubjectsFactor, 3);
-    EXPECT_EQ(engine.analysis.ReplicatesFactor, 4);
+    EXPECT_EQ(problem.analysis.SubjectsFactor, 3);
+    EXPECT_EQ(problem.analysis.ReplicatesFactor, 4);
     EXPECT_EQ(d.FactorNames[3], QStringLiteral("Subj"));
     EXPECT_EQ(d.FactorLevels[3], 3);
     EXPECT_EQ(d.ProblemLabel, QStringLiteral("Exp"));
@@ -248,9 +251,9 @@ TEST_F(Form6Test, ReturnPutsTheSubjectsFactorBackAndShowsTheDesignWindow)
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(navigator.times(QStringLiteral("showDesignWindow")), 1);
-    EXPECT_EQ(engine.design.NumFactors, 4);
-    EXPECT_FALSE(engine.analysis.SubjectExtracted);
-    EXPECT_EQ(engine.design.ProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(problem.design.NumFactors, 4);
+    EXPECT_FALSE(problem.analysis.SubjectExtracted);
+    EXPECT_EQ(problem.design.ProblemLabel, QStringLiteral("Exp"));
     EXPECT_EQ(shell.windows.find<Form6>(), nullptr);
 }
 

@@ -33,7 +33,7 @@ TEST_F(KelvornTest, TwoFactorsOpenWithTheInteractionChosen)
     EXPECT_TRUE(kelvorn->View[0]->isChecked());
     EXPECT_EQ(kelvorn->Label1->text(), "Enter Significance Level:");
     EXPECT_EQ(kelvorn->CriterionValue->text(), "0.05");
-    const TransformationState& t = program->engine.transform;
+    const TransformationState& t = program->step.transform;
     EXPECT_EQ(t.SourcesToReduce.value(1), "Alpha x Beta");
     EXPECT_EQ(t.SourcesToReduceDf, 6);
     kelvorn->Criterion[2]->click();
@@ -135,7 +135,7 @@ TEST_F(KelvornTest, ShowEachStepsFromTheTable)
     EXPECT_EQ(prompts.titles(), QStringList{"Final allowed degree!"});
     EXPECT_EQ(form->Label1->text(), "Pilot  Group; Transformed with polynomial of degree  3");
     EXPECT_FALSE(form->KelvornButton->isEnabled());
-    EXPECT_EQ(program->engine.transform.PolynomialDegree, 3);
+    EXPECT_EQ(program->step.transform.PolynomialDegree, 3);
 }
 
 TEST_F(KelvornTest, RefusesStoppingValuesOutOfRange)
@@ -164,7 +164,7 @@ TEST_F(KelvornTest, RefusesStoppingValuesOutOfRange)
         EXPECT_TRUE(kelvorn->isVisible());
     }
     EXPECT_EQ(table(), nullptr);
-    EXPECT_FALSE(program->engine.transform.KelvornAborted);
+    EXPECT_FALSE(program->step.transform.KelvornAborted);
     // The bounds themselves pass.
     kelvorn->Criterion[0]->click();
     retype(kelvorn->CriterionValue, QStringLiteral("0.99"));

@@ -78,7 +78,7 @@ TEST_F(MonanovaTest, AMonotoneAdditiveDesignReachesSatisfactoryStressAndLosesIts
 
     // The table's Return shows the window again with its state; the
     // scores go into the cells only once.
-    const std::vector<double> cells = WorkingCellArray(program->engine).values();
+    const std::vector<double> cells = WorkingCellArray(program->step).values();
     table()->CancelButton->click();
     settle();
     EXPECT_TRUE(m->isVisible());
@@ -86,7 +86,7 @@ TEST_F(MonanovaTest, AMonotoneAdditiveDesignReachesSatisfactoryStressAndLosesIts
     prompts.answer(MsgBoxAnswer::Yes);
     m->AnovaButton->click();
     settle();
-    EXPECT_EQ(WorkingCellArray(program->engine).values(), cells);
+    EXPECT_EQ(WorkingCellArray(program->step).values(), cells);
 }
 
 TEST_F(MonanovaTest, ACrossoverEndsAtAMinimum)
@@ -117,7 +117,7 @@ TEST_F(MonanovaTest, TheTransformationGraphAndThePlotReturnToTheWindow)
     EXPECT_EQ(graph->windowTitle(), "MONANOVA transformation");
     const QString title = graph->Chart1->get(18).toString();
     ASSERT_TRUE(title.startsWith("  Stress = ")) << title.toStdString();
-    EXPECT_NEAR(title.mid(11).toDouble(), program->engine.transform.MonanovaStress, 5e-4);
+    EXPECT_NEAR(title.mid(11).toDouble(), program->step.transform.MonanovaStress, 5e-4);
     // The primary approach to ties: one point per distinct score.
     const std::vector<double> scores = gridScores(3, 3, 2, additiveScore);
     EXPECT_EQ(size_t(graph->Chart1->pointCount()), std::set<double>(scores.begin(), scores.end()).size());
@@ -253,7 +253,7 @@ TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
 
     adjust(m, m->Text3, QStringLiteral("1"));
     calculate(m);
-    const TransformationState& t = program->engine.transform;
+    const TransformationState& t = program->step.transform;
     EXPECT_EQ(t.LeftOutFactorCount, 1);
     EXPECT_EQ(t.vectors.SubstantiveFactors, (std::vector<int>{3, 2}));
     ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Group!"});
@@ -270,7 +270,7 @@ TEST_F(MonanovaTest, ThreeFactorsWithTwoChosenLeaveTheThirdOut)
     settle();
     EXPECT_EQ(prompts.titles(), QStringList{"Warning!!!"});
     ASSERT_NE(table(), nullptr);
-    const std::vector<double> cells = WorkingCellArray(program->engine).values();
+    const std::vector<double> cells = WorkingCellArray(program->step).values();
     ASSERT_EQ(cells.size(), scores.size());
     for (size_t p = 0; p < cells.size(); ++p)
         for (size_t q = 0; q < cells.size(); ++q)
@@ -293,14 +293,22 @@ TEST_F(MonanovaTest, IndividualSubjectsAndGroupStepThroughTheCaptions)
         ASSERT_EQ(prompts.titles(), QStringList{titles[press]});
         EXPECT_EQ(m->CalculateButton->text(), captions[press]);
         EXPECT_TRUE(m->CalculateButton->isEnabled());
-        EXPECT_EQ(program->engine.transform.TransformedScores.size(), press == 2 ? 36u : 18u);
+        EXPECT_EQ(program->step.transform.TransformedScores.size(), press == 2 ? 36u : 18u);
     }
     // Applying the defaults starts the subjects again.
     m->Adjustbutton->click();
     m->Adjustbutton->click();
     m->Adjustbutton->click();
     EXPECT_EQ(m->CalculateButton->text(), "&Calculate");
-    EXPECT_EQ(design().NumFactors, 4);
+    EXPECT_EQ(program->step.design.NumFactors, 4);
+    // The first subject's run again, its factors named by their letters.
+    prompts.clear();
+    calculate(m);
+    EXPECT_EQ(prompts.titles(), QStringList{titles[0]});
+    EXPECT_EQ(m->CalculateButton->text(), captions[0]);
+    EXPECT_EQ(program->step.transform.TransformedScores.size(), 18u);
+    EXPECT_EQ(program->step.design.NumFactors, 3);
+    EXPECT_EQ(program->step.design.FactorNames[1], "A");
 }
 
 TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
@@ -316,7 +324,7 @@ TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
         ASSERT_EQ(prompts.titles(), QStringList{"MONANOVA finished for Pilot  Subject" + Str(subject) + "!"});
         EXPECT_EQ(m->CalculateButton->text(), "&Next Subject");
         EXPECT_EQ(m->CalculateButton->isEnabled(), subject < 3);
-        EXPECT_EQ(program->engine.transform.TransformedScores.size(), 18u);
+        EXPECT_EQ(program->step.transform.TransformedScores.size(), 18u);
     }
     m->CancelButton->click();
     settle();

@@ -10,6 +10,7 @@
 #include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 #include "programs/tesselin/tesselinanalysis.h"
+#include "programs/tesselin/tesselinwindows.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/common/results/resultswindowparts.h"
 #include "tests/common/results/qstringprint.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace tesselin {
@@ -94,10 +96,23 @@ protected:
     bool ended = false;
     TestShellProgram program{&ended};
     Shell shell{profile(), program};
+    // The step the windows show; Tesselin's windows hold `problem` as the
+    // whole problem beside it.
     EngineState engine;
+    EngineState problem;
     TesselinAnalysis analysis{engine};
     Navigator navigator;
-    Windows windows{shell, engine, analysis, navigator};
+    Windows windows{windowsOn(shell, problem, engine, analysis, navigator)};
+
+private:
+    static Windows windowsOn(Shell& shell, EngineState& problem, EngineState& engine, TesselinAnalysis& analysis,
+                             Navigator& navigator)
+    {
+        if constexpr (std::is_same_v<Windows, TesselinWindows>)
+            return Windows{shell, problem, engine, analysis, navigator};
+        else
+            return Windows{shell, engine, analysis, navigator};
+    }
 };
 
 using ResultsWindowTest = ResultsWindowTestOf<AnalysisWindows>;

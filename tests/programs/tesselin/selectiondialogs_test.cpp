@@ -60,7 +60,7 @@ protected:
         a.ReplicatesFactor = replicates;
         a.NumSubstantiveFactors = int(levels.size()) - (subjects != kNoFactor) - (replicates != kNoFactor);
         program->engine.transform.MonanovaActive = monanova;
-        auto* dialog = new SourcSel(*program);
+        auto* dialog = new SourcSel(*program, program->engine);
         dialog->show();
         return dialog;
     }

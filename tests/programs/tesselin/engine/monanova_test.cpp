@@ -189,8 +189,7 @@ TEST(MonanovaScores, PermutationLeadsEveryScoreBackToItsCell)
         EXPECT_EQ(int(reordered[p]) / 100, 10 * (cell / 2) + cell % 2) << p;
         EXPECT_EQ(reordered[p], scores[size_t(t.MonanovaPermutation[p])]) << p;
     }
-    std::vector<double> back = reordered;
-    LoadScoresIntoCells(state, back);
+    const std::vector<double> back = LoadScoresIntoCells(state, reordered);
     EXPECT_EQ(back, scores);
     EXPECT_EQ(WorkingCellArray(state).values(), scores);
 }

@@ -101,12 +101,12 @@ TEST(WorkingCells, MonanovaOutputIsPutIntoGridOrderFirst)
     EngineState state = designWithPositions({3, 1});
     state.transform.MonanovaPermutation = {2, 0, 1};
     std::vector<double> vector{10, 20, 30};
-    LoadScoresIntoCells(state, vector);
-    EXPECT_EQ(vector, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(LoadScoresIntoCells(state, vector), (std::vector<double>{10, 20, 30}));
 
     state.transform.MonanovaActive = true;
-    LoadScoresIntoCells(state, vector);
-    EXPECT_EQ(vector, (std::vector<double>{20, 30, 10}));
+    const std::vector<double> ordered = LoadScoresIntoCells(state, vector);
+    EXPECT_EQ(ordered, (std::vector<double>{20, 30, 10}));
+    EXPECT_EQ(vector, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(state.cells.CellArray2.values(), (std::vector<double>{20, 30, 10}));
 }
 
