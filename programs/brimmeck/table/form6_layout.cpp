@@ -61,7 +61,10 @@ void Form6::setLegend()
         for (const NestingStatement& s : choices_.Nestings)
             text += QStringLiteral("  ") + ListedFactorName(d, s.nested) + QStringLiteral(" nested under ")
                 + ListedFactorName(d, s.nesting) + kCr;
-    const int imputed = program_.problem.scores.ImputedScoreCount;
+    // The imputed scores of the scores analysed: the unequal cell sizes
+    // window's in its modes, else the data grid's.
+    const int imputed = choices_.unequalCellSizes() ? program_.unequal.ImputedScoreCount
+                                                    : program_.problem.scores.ImputedScoreCount;
     if (imputed > 0)
         text += QStringLiteral("  There ") + (imputed == 1 ? QStringLiteral("was") : QStringLiteral("were"))
             + Str(imputed) + QStringLiteral(" implanted ")

@@ -9,6 +9,7 @@
 #include "platform/flexgrid.h"
 
 #include <QAction>
+#include <QLabel>
 
 using namespace brimmeck;
 using startwindowdriver::Settle;
@@ -276,6 +277,8 @@ TEST_F(CellAnalysesTest, TheImputedDfIsMarkedOnce)
         if (t->Grid2->TextMatrix(r, 0).trimmed() == "Error+")
             dfs << t->Grid2->TextMatrix(r, 1).trimmed();
     EXPECT_EQ(dfs, (QStringList{"3", "* 2"}));
+    EXPECT_TRUE(t->Label2->text().contains("There was 1 implanted score.  (* = df subtracted)."))
+        << t->Label2->text().toStdString();
 }
 
 // The attrition test as the first step of unweighted means: its table is
