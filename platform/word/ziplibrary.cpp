@@ -11,8 +11,9 @@ namespace word {
 
 namespace {
 
-// The run-time name of libzip 1.x, whose headers this is built against.
-constexpr char kLibrary[] = "libzip.so.4";
+// The run-time name of the libzip whose headers this is built against, as
+// the build found it.
+constexpr char kLibrary[] = LIBZIP_RUNTIME_NAME;
 
 template <typename Function>
 bool resolve(void* handle, const char* name, Function& function)
