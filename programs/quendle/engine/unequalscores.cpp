@@ -24,7 +24,7 @@ struct WithinSums {
     double residualSS = 0.0;
 };
 
-WithinSums withinSums(const QuendleDesign& d, const std::vector<double>& scores)
+WithinSums withinSums(const AnovaDesign& d, const std::vector<double>& scores)
 {
     WithinSums w;
     w.cellMeans = CellArray(std::vector<int>(d.levels.begin(), d.levels.begin() + d.BetweenFactorCount));
@@ -66,7 +66,7 @@ struct Source {
 
 // The between sources in the table's order, A, B, C, AxB, AxC, BxC, AxBxC
 // as far as the design has factors.
-std::vector<Source> betweenSources(const QuendleDesign& d, const CellArray& cellMeans)
+std::vector<Source> betweenSources(const AnovaDesign& d, const CellArray& cellMeans)
 {
     static constexpr unsigned kOrder[] = {1, 2, 4, 3, 5, 6, 7};
     const stats::SourceSums sums = stats::ComputeSourceSums(cellMeans);
@@ -84,7 +84,7 @@ std::vector<Source> betweenSources(const QuendleDesign& d, const CellArray& cell
     return sources;
 }
 
-QString sourceName(const QuendleDesign& d, unsigned mask)
+QString sourceName(const AnovaDesign& d, unsigned mask)
 {
     QStringList letters;
     for (int f = 0; f < 3; ++f)
@@ -127,12 +127,12 @@ int tableDecimals(const AnovaGrid& t, int rows)
 
 }  // namespace
 
-int QuendleDesign::scoresPerCombination() const
+int AnovaDesign::scoresPerCombination() const
 {
     return std::accumulate(ScoresPerSubject.begin(), ScoresPerSubject.end(), 0);
 }
 
-QuendleTable RunAnova(const QuendleDesign& d, const std::vector<double>& scores)
+QuendleTable RunAnova(const AnovaDesign& d, const std::vector<double>& scores)
 {
     QuendleTable result;
     if (d.ScoresPerSubject.empty() || (long long)scores.size() != d.scoreCount()) {
@@ -177,7 +177,7 @@ QuendleTable RunAnova(const QuendleDesign& d, const std::vector<double>& scores)
     return result;
 }
 
-std::vector<GroupMean> ComputeGroupMeans(const QuendleDesign& d, const std::vector<double>& scores)
+std::vector<GroupMean> ComputeGroupMeans(const AnovaDesign& d, const std::vector<double>& scores)
 {
     const size_t n = size_t(d.scoresPerCombination());
     std::vector<GroupMean> groups(size_t(d.levels[0]));
@@ -193,7 +193,7 @@ std::vector<GroupMean> ComputeGroupMeans(const QuendleDesign& d, const std::vect
     return groups;
 }
 
-CellArray ComputePairMeans(const QuendleDesign& d, const std::vector<double>& scores, int p, int q)
+CellArray ComputePairMeans(const AnovaDesign& d, const std::vector<double>& scores, int p, int q)
 {
     CellArray means({d.levels[size_t(p - 1)], d.levels[size_t(q - 1)]});
     const int nT = d.scoresPerCombination();

@@ -17,7 +17,7 @@
 
 namespace quendle {
 
-struct QuendleDesign {
+struct AnovaDesign {
     int BetweenFactorCount = 1;           // b, 1 to 3
     std::array<int, 3> levels{1, 1, 1};   // L1..L3, 1 for factors beyond b
     std::vector<int> ScoresPerSubject;    // s1..snS, each 1 or more
@@ -50,7 +50,7 @@ struct QuendleTable {
 // (stats::ComputeSourceSums), the subjects error from the subjects' means
 // about their combination's, the residual from the scores about their
 // subject's mean.
-QuendleTable RunAnova(const QuendleDesign& design, const std::vector<double>& scores);
+QuendleTable RunAnova(const AnovaDesign& design, const std::vector<double>& scores);
 
 // The mean and standard deviation of each group of a one-factor design
 // (every score of the group counted alike); the SD is 0 for a single score.
@@ -58,11 +58,11 @@ struct GroupMean {
     double mean = 0.0;
     double sd = 0.0;
 };
-std::vector<GroupMean> ComputeGroupMeans(const QuendleDesign& design, const std::vector<double>& scores);
+std::vector<GroupMean> ComputeGroupMeans(const AnovaDesign& design, const std::vector<double>& scores);
 
 // The means of the pair of between factors (p, q), each 1..b and
 // different, over the other factor, the subjects and the time periods:
 // entry {i, j} for level i of factor p and level j of factor q.
-CellArray ComputePairMeans(const QuendleDesign& design, const std::vector<double>& scores, int p, int q);
+CellArray ComputePairMeans(const AnovaDesign& design, const std::vector<double>& scores, int p, int q);
 
 }  // namespace quendle

@@ -20,9 +20,9 @@ namespace {
 
 using namespace quendle;
 
-QuendleDesign design(int b, std::array<int, 3> levels, std::vector<int> perSubject)
+AnovaDesign design(int b, std::array<int, 3> levels, std::vector<int> perSubject)
 {
-    QuendleDesign d;
+    AnovaDesign d;
     d.BetweenFactorCount = b;
     d.levels = levels;
     d.ScoresPerSubject = std::move(perSubject);
@@ -31,7 +31,7 @@ QuendleDesign design(int b, std::array<int, 3> levels, std::vector<int> perSubje
 }
 
 // Whole-number scores with effects of every factor and of the subjects.
-std::vector<double> scoresFor(const QuendleDesign& d)
+std::vector<double> scoresFor(const AnovaDesign& d)
 {
     std::vector<double> x;
     int cell = 0;
@@ -50,7 +50,7 @@ struct Reference {
     double error = 0, residual = 0, total = 0;
 };
 
-Reference referenceFor(const QuendleDesign& d, const std::vector<double>& x)
+Reference referenceFor(const AnovaDesign& d, const std::vector<double>& x)
 {
     std::map<unsigned, std::map<int, std::pair<double, double>>> margins;  // mask -> key -> (total, count)
     double Q = 0, S = 0, G = 0;
@@ -109,7 +109,7 @@ TEST(UnequalScoresAnova, TableMatchesTheBracketFormulas)
     for (const DesignCase& c : cases) {
         SCOPED_TRACE(c.b);
         ScriptedPrompter prompter;
-        const QuendleDesign d = design(c.b, c.levels, c.perSubject);
+        const AnovaDesign d = design(c.b, c.levels, c.perSubject);
         const std::vector<double> x = scoresFor(d);
         const Reference ref = referenceFor(d, x);
         const QuendleTable t = RunAnova(d, x);
@@ -238,7 +238,7 @@ TEST(QuendleMeans, LargeGroupNearAMillionKeepsItsDigits)
 
 TEST(QuendleMeans, PairMeansAverageOverTheOtherFactorAndTranspose)
 {
-    const QuendleDesign d = design(3, {2, 3, 2}, {1, 2});
+    const AnovaDesign d = design(3, {2, 3, 2}, {1, 2});
     const std::vector<double> x = scoresFor(d);
     // Reference: every score's levels, averaged by (i, c).
     std::map<std::pair<int, int>, std::pair<double, int>> byIC;
