@@ -4,7 +4,6 @@
 #include "programs/quendle/quendleprogram.h"
 
 #include "common/dataentry/form2.h"
-#include "common/problem/factornames.h"
 #include "programs/quendle/table/form6.h"
 
 namespace quendle {
@@ -23,11 +22,28 @@ AnovaDesign AnovaDesignOf(const Design& d)
     return a;
 }
 
+// The design with the between factors' names cut to their first letter and
+// every name kept as entered; Time and Subj keep their names, so only a cut
+// between factor's name marks the names as shortened.
+Design WithBetweenInitials(Design design)
+{
+    for (int f = 1; f <= design.NumFactors; ++f)
+        design.FullFactorNames[size_t(f)] = design.FactorNames[size_t(f)];
+    for (int f = 1; f <= design.NumFactors - 2; ++f) {
+        QString& name = design.FactorNames[size_t(f)];
+        if (name.size() > 1) {
+            design.NamesShortened = true;
+            name.truncate(1);
+        }
+    }
+    return design;
+}
+
 }  // namespace
 
 void RunAnovaFromGrid(QuendleProgram& program)
 {
-    const Design design = WithShortenedNames(program.problem.design, 1);
+    const Design design = WithBetweenInitials(program.problem.design);
     QuendleTable table = RunAnova(AnovaDesignOf(design), CurrentScores(program.problem));
     const bool written = table.written;
     const bool aborted = table.AnovaAborted;

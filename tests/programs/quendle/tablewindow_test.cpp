@@ -118,3 +118,33 @@ TEST_F(QuendleTableTest, ATinyEffectIsShownWithMoreDecimalsAndTheLoadEnds)
     EXPECT_EQ(table->Grid2->TextMatrix(1, 4), "<1");
     EXPECT_EQ(table->Grid2->TextMatrix(3, 3), "6.000");
 }
+
+// Three one-letter factors: the names are not cut, so the legend pads them
+// to two characters and puts 8 blanks before the level count; the sources
+// come in the order A, B, C, AxB, AxC, BxC, AxBxC.
+TEST_F(QuendleTableTest, ThreeFactorsListEverySourceInOrder)
+{
+    grid = openGrid({{2, 2, 2}, 2, {1, 2}}, {"A", "B", "C"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    QString scores;
+    for (int r = 0; r < 24; ++r)
+        scores += QString::number((r * 7) % 11 + r / 3) + QLatin1Char('\r');
+    typeKeys(grid, scores);
+    grid->DataOK->click();
+    QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), " 3-Way QUENDLE Analysis of Variance");
+    EXPECT_EQ(table->Label2->text(), "  Factors\n  A" + sp(9) + " 2\n  B" + sp(9) + " 2\n  C" + sp(9)
+                                         + " 2\n(Time Periods)  2\n(Subjects per treatment combination)  2");
+    const QStringList sources{"A", "B", "C", "AxB", "AxC", "BxC", "AxBxC", "(Residual)", "  Error", "Total"};
+    ASSERT_EQ(table->Grid2->Rows(), 11);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(table->Grid2->TextMatrix(r, 0), sources[r - 1]);
+    // df: 1 for each source, residual 24 - 16, error 8 (2 - 1), total 23.
+    EXPECT_EQ(table->Grid2->TextMatrix(8, 1), " 8");
+    EXPECT_EQ(table->Grid2->TextMatrix(9, 1), " 8");
+    EXPECT_EQ(table->Grid2->TextMatrix(10, 1), " 23");
+}
