@@ -135,3 +135,42 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Word" + std::to_string(info.param);
                          });
+
+// The office suite reads each new document and lays every table row out on
+// one line.
+TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    QStringList documents;
+    QString p;
+    for (int version : {6, 8, 16}) {
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        Form6* table = workedExample();
+        ASSERT_NE(table, nullptr);
+        p = table->Grid2->TextMatrix(1, 5);
+        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        table->NewWinword->trigger();
+        documents << path;
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+    }
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path)) << "not converted";
+        QStringList lines;
+        for (const QString& line : texts[path].split(QLatin1Char('\n')))
+            lines << line.simplified();
+        for (const QString& row : {"D 1 13.50 13.50 2.25 " + p, QStringLiteral("(Residual) 2 4.00"),
+                                   QStringLiteral("Error 2 12.00 6.00"), QStringLiteral("Total 5 29.50")})
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
+    }
+}
