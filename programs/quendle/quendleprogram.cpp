@@ -35,6 +35,7 @@ void QuendleProgram::resetProgramState()
     dataEntry.state.CutFactorNames.reset();
     design.UseLevelLabels = shell.preferences.LevelLabelsPreference;
     problem.scores.DataTransformed = false;
+    results = {};
 }
 
 void QuendleProgram::endProgram()
@@ -69,11 +70,10 @@ void QuendleWiring::showDataEntry()
     program_.dataEntry.show();
 }
 
-// The grid hides itself before it asks for the analysis; it shows again
-// with the message.
+// The grid hides itself before it asks for the analysis.
 void QuendleWiring::showAnalysisDesign()
 {
-    notYetAvailable();
+    RunAnovaFromGrid(program_);
 }
 
 void QuendleWiring::resetAnalysisDesign() {}

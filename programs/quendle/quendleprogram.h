@@ -8,6 +8,7 @@
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
+#include "programs/quendle/engine/unequalscores.h"
 #include "programs/quendle/quendlenavigator.h"
 
 #include <QPointer>
@@ -42,9 +43,10 @@ private:
     std::vector<double> working_;
 };
 
-// Quendle's ways between its windows. The analysis, its tables and plots
-// are not part of the program yet: the commands that lead there say so and
-// leave the user in the grid.
+// Quendle's ways between its windows. The grid's Anova Table command runs
+// the analysis and shows its table; the two-way plots and tables are not
+// part of the program yet: their commands say so and leave the user in the
+// grid.
 class QuendleWiring final : public QuendleNavigator {
 public:
     explicit QuendleWiring(QuendleProgram& program) : program_(program) {}
@@ -82,7 +84,17 @@ struct QuendleProgram : ShellProgram {
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
     QPointer<Form1> form1;
+
+    // The last analysis and the design it was run on (the between factors'
+    // names cut to their first letter, the full names kept).
+    QuendleTable results;
+    Design tableDesign;
 };
+
+// The grid's Anova Table command: the analysis of the scores in force, its
+// table window, and the grid again where the analysis stops (a zero error
+// mean square) or the user answered No to the zero-F question.
+void RunAnovaFromGrid(QuendleProgram& program);
 
 ProgramProfile QuendleProfile();
 

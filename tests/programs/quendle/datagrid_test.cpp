@@ -130,7 +130,7 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
 
-TEST_F(QuendleTest, TheAnalysisCommandsSayTheyAreNotAvailableAndKeepTheGrid)
+TEST_F(QuendleTest, TheTwoWayCommandsSayTheyAreNotAvailableAndKeepTheGrid)
 {
     Form2* grid = openGrid({{2, 2}, 2, {2, 1}});
     ASSERT_NE(grid, nullptr);
@@ -139,7 +139,7 @@ TEST_F(QuendleTest, TheAnalysisCommandsSayTheyAreNotAvailableAndKeepTheGrid)
         typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
     grid->DataOK->click();
     ASSERT_TRUE(grid->AnovaButton->isEnabled());
-    for (QPushButton* command : {grid->AnovaButton, grid->Graphs, grid->Tables}) {
+    for (QPushButton* command : {grid->Graphs, grid->Tables}) {
         SCOPED_TRACE(command->text().toStdString());
         prompts.clear();
         if (!command->isEnabled())

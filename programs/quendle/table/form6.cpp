@@ -1,0 +1,228 @@
+#include "programs/quendle/table/form6.h"
+
+#include "common/output/anovaclipboard.h"
+#include "common/output/printlistings.h"
+#include "common/shell/formevents.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/windowcommands.h"
+#include "common/wordout/anovatoword.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "programs/quendle/quendleprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace quendle {
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name              left   top  width  height
+    {"Label1",            480,   75,  6495,   315},
+    {"Label2",            240,  480,  7092,   768},
+    {"Grid2",             240, 1320,  7080,  3840},
+    {"RestartButton",     240, 5280,  2175,   735},
+    {"CancelButton",     5145, 5280,  2175,   735},
+};
+
+// The columns after the sources take 6, 18, 17, 12 and 9 times 0.42 of the
+// width of "W" (in half widths here), each in whole twips, shrunk together
+// with 250 twips to spare in a narrower grid; a grid too tall for its room
+// takes 98 hundredths of it.
+constexpr double kU = 0.84;
+constexpr AnovaTableLook kLook{7675, 6900, 1.0, 0.98, {6 * kU, 18 * kU, 17 * kU, 12 * kU, 9 * kU},
+                               AnovaTableLook::Shares::WholeTwips, 250};
+
+// Sums of squares below this show as "0".
+constexpr double kShownZeroSS = 1e-8;
+
+const QChar kCr(13);
+
+QString blanks(qsizetype count)
+{
+    return QString(std::max<qsizetype>(0, count), QLatin1Char(' '));
+}
+
+}  // namespace
+
+Form6::Form6(QuendleProgram& program) : AnovaTableWindow(program.shell, kLook), program_(program)
+{
+    createControls();
+    createMenus();
+    finishLoading(&Form6::connectEvents, &Form6::Form_Load, CloseBox::EndsProgram);
+}
+
+void Form6::createControls()
+{
+    QWidget* area = centralWidget();
+    RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
+    CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
+    for (QPushButton* b : {RestartButton, CancelButton})
+        b->setAutoDefault(true);
+}
+
+void Form6::createMenus()
+{
+    createOutputFileMenu(
+        {&FileItem, &Printitem, "&Print Anova Table", &NewWinword, &ExistingWinword, &printsetup, &ExitItem});
+    Edititem = createMenu(QStringLiteral("Edit"), {{&Copyitem, "&Copy Table to Clipboard", "Ctrl+C"}});
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem, "&Search..."});
+    setPlainMenuFont();
+}
+
+void Form6::connectEvents()
+{
+    connect(RestartButton, &QPushButton::clicked, this, &Form6::RestartButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Form6::CancelButton_Click);
+    connect(Printitem, &QAction::triggered, this, &Form6::Printitem_Click);
+    connect(NewWinword, &QAction::triggered, this, &Form6::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &Form6::ExistingWinword_Click);
+    connect(Copyitem, &QAction::triggered, this, &Form6::Copyitem_Click);
+}
+
+void Form6::Form_Load()
+{
+    shell_.layout.FormSwitching = false;
+    loadLayout(kPlaces);
+    const Design& d = program_.tableDesign;
+    setWindowTitle(Str(d.NumFactors - 2) + QStringLiteral("-Way QUENDLE Analysis of Variance"));
+    Label1->setText(d.ProblemLabel);
+    Label1->setVisible(!d.ProblemLabel.isEmpty());
+    setLegend();
+    fillGrid();
+    placeLegendAndGrid();
+    setWordCaptions(QStringLiteral("Table"));
+}
+
+// "  Factor" or "  Factors", each between factor with its levels in one
+// column, the time periods and the subjects per treatment combination;
+// lines end with CR, as Word receives them.
+void Form6::setLegend()
+{
+    const Design& d = program_.tableDesign;
+    const int b = d.NumFactors - 2;
+    auto nameOf = [&](int f) { return d.NamesShortened ? d.FullFactorNames[size_t(f)] : d.FactorNames[size_t(f)]; };
+    qsizetype w = 2;
+    if (d.NamesShortened) {
+        w = 0;
+        for (int f = 1; f <= b; ++f)
+            w = std::max(w, nameOf(f).size());
+    }
+    QString text = (b == 1 ? QStringLiteral("  Factor") : QStringLiteral("  Factors")) + kCr;
+    for (int f = 1; f <= b; ++f)
+        text += QStringLiteral("  ") + nameOf(f) + blanks(w - nameOf(f).size()) + blanks(w + 6)
+            + Str(d.FactorLevels[size_t(f)]) + kCr;
+    text += QStringLiteral("(Time Periods) ") + Str(d.FactorLevels[size_t(b + 1)]) + kCr;
+    text += QStringLiteral("(Subjects per treatment combination) ") + Str(d.FactorLevels[size_t(b + 2)]) + kCr;
+    legend_ = text;
+    QString shown = text;
+    shown.chop(1);
+    Label2->setText(shown.replace(kCr, QLatin1Char('\n')));
+    Label2->show();
+}
+
+// The headings (two blanks after SS, MS, F and p), then each row: SS "0"
+// below 1e-8, else at the table's decimals and more while it would read as
+// zero; MS the same, or the SS text where the SS is not above 0; F at two
+// decimals, or "<1" below 1 unless small F ratios are shown; p at three.
+void Form6::fillGrid()
+{
+    const QuendleTable& r = program_.results;
+    const AnovaGrid& t = r.AnovaTable;
+    QList<QStringList> texts;
+    QStringList header;
+    for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
+        header << t.text(c, 1) + (c >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
+    texts << header;
+    ListingRules rules{r.TableDecimals, kShownZeroSS, shell_.preferences.ShowSmallFs};
+    rules.fractions = FractionForm::NoLeadingZero;
+    for (int row = 2; row <= r.AnovaTableRows; ++row) {
+        const ListedRow l = ListedAnovaRow(t, row, rules);
+        texts << QStringList{l.source, l.df, l.ss, l.hasMs ? l.ms : QString(), l.hasF ? l.f : QString(),
+                             l.hasF ? l.p : QString()};
+    }
+    Grid2->setRows(int(texts.size()));
+    showTableTexts(texts);
+}
+
+// The table as the clipboard and the printer take it, under the legend of
+// every factor of the design, Time and Subjects included.
+AnovaListing Form6::listing() const
+{
+    const Design& d = program_.tableDesign;
+    AnovaListing t;
+    t.ProblemLabel = d.ProblemLabel;
+    t.AnovaTable = program_.results.AnovaTable;
+    t.AnovaRowCount = program_.results.AnovaTableRows;
+    t.AnovaDecimals = program_.results.TableDecimals;
+    t.legend.namesShortened = d.NamesShortened;
+    for (int f = 1; f <= d.NumFactors; ++f) {
+        LegendFactor factor;
+        factor.name = d.FactorNames[size_t(f)];
+        if (d.NamesShortened)
+            factor.fullName = d.FullFactorNames[size_t(f)];
+        factor.levels = d.FactorLevels[size_t(f)];
+        t.legend.factors.append(factor);
+    }
+    t.Fractions = FractionForm::NoLeadingZero;
+    return t;
+}
+
+void Form6::Copyitem_Click()
+{
+    CopyTextToClipboard(this, [&] { return AnovaClipboardListing(Label1->text(), listing()); });
+}
+
+void Form6::Printitem_Click()
+{
+    printTable(listing());
+}
+
+AnovaTableView Form6::tableView() const
+{
+    AnovaTableView view;
+    for (int row = 0; row < Grid2->Rows(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < Grid2->Cols(); ++c)
+            cells << Grid2->TextMatrix(row, c);
+        view.Grid2.cells << cells;
+    }
+    view.Label1Caption = Label1->isHidden() ? QStringLiteral("Label1") : Label1->text();
+    view.Label2Caption = legend_;
+    view.NumScores = int(CurrentScores(program_.problem).size());
+    return view;
+}
+
+void Form6::CancelButton_Click()
+{
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    program_.navigator.showDataEntry();
+}
+
+void Form6::RestartButton_Click()
+{
+    shell_.flags.ExitRequested = false;
+    if (!StartNewProblem(shell_))
+        return;
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    program_.showStartWindow();
+}
+
+const QWidget* Form6::buttonRow() const
+{
+    return RestartButton;
+}
+
+Form6* ShowAnovaTableWindow(QuendleProgram& program)
+{
+    return ShowNewTableWindow<Form6>(program.shell, program);
+}
+
+}  // namespace quendle

@@ -1,0 +1,150 @@
+// Quendle's table window reached from the grid's Anova Table command, on a
+// one-factor design worked by hand: 2 groups, subjects with 1 and 2 scores,
+// the scores 2 | 4 6 and 5 | 7 9. G = 33, C = 181.5, sum of squares 211,
+// subject term 207, cell term 195: A 13.5 on 1 df (F 2.25), residual 4 on
+// 2 df, error 12 on 2 df (MS 6), total 29.5 on 5 df.
+
+#include "tests/programs/quendle/quendletest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
+#include "tests/support/blanks.h"
+
+#include "programs/quendle/table/form6.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+using quendle::Form6;
+
+class QuendleTableTest : public QuendleTest {
+protected:
+    // The design {2 groups, 2 periods, subjects with 1 and 2 scores} named
+    // `name`, the scores typed and accepted, and Anova Table pressed.
+    Form6* analyse(const QString& scores, const QString& name = QStringLiteral("Drug"))
+    {
+        grid = openGrid({{2}, 2, {1, 2}}, {name});
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        typeKeys(grid, scores);
+        grid->DataOK->click();
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->shell.windows.find<Form6>();
+    }
+    Form6* workedExample() { return analyse(QStringLiteral("2\r4\r6\r5\r7\r9\r")); }
+    static QStringList row(Form6* table, int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < 6; ++c)
+            texts << table->Grid2->TextMatrix(r, c);
+        return texts;
+    }
+
+    Form2* grid = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QuendleTableTest, AnovaTableShowsTheWorkedExampleUnderItsLegend)
+{
+    Form6* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(table->windowTitle(), " 1-Way QUENDLE Analysis of Variance");
+    // The full name Drug (cut to D for the sources): w = 4, so no blanks
+    // after the name and 10 before the level count.
+    EXPECT_EQ(table->Label2->text(), "  Factor\n  Drug" + sp(10) + " 2\n(Time Periods)  2\n"
+                                     "(Subjects per treatment combination)  2");
+    ASSERT_EQ(table->Grid2->Rows(), 5);
+    EXPECT_EQ(row(table, 0), (QStringList{"Source", "df", "SS  ", "MS  ", "F  ", "  p  "}));
+    const QString p = table->Grid2->TextMatrix(1, 5);
+    EXPECT_TRUE(p.startsWith('.')) << p.toStdString();
+    EXPECT_EQ(row(table, 1), (QStringList{"D", " 1", "13.50", "13.50", "2.25", p}));
+    EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4.00", "", "", ""}));
+    EXPECT_EQ(row(table, 3), (QStringList{"  Error", " 2", "12.00", "6.00", "", ""}));
+    EXPECT_EQ(row(table, 4), (QStringList{"Total", " 5", "29.50", "", "", ""}));
+    EXPECT_TRUE(messageBoxes().isEmpty());
+
+    table->CancelButton->click();
+    startwindowdriver::Settle();
+    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
+
+// Every subject's mean at its group's mean leaves no error term: the
+// message, the grid again and no table.
+TEST_F(QuendleTableTest, AZeroErrorTermShowsItsMessageAndTheGrid)
+{
+    prompts.answer(MsgBoxAnswer::OK);
+    EXPECT_EQ(analyse(QStringLiteral("4\r3\r5\r8\r7\r9\r")), nullptr);
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Undefined F-ratio!");
+    EXPECT_TRUE(grid->isVisible());
+}
+
+// Equal group means: No at the zero-F question still shows the table, with
+// the grid in front of it.
+TEST_F(QuendleTableTest, NoAtTheZeroFQuestionShowsTheTableAndTheGrid)
+{
+    prompts.answer(MsgBoxAnswer::No);
+    Form6* table = analyse(QStringLiteral("2\r4\r6\r6\r2\r4\r"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Warning!!!");
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(table->Grid2->TextMatrix(1, 2), "0");
+    EXPECT_EQ(table->Grid2->TextMatrix(1, 3), "0");
+}
+
+// Group means .001 apart: SS and MS of A are 1.5e-6, which read as zero at
+// the table's three decimals and again at five; the texts grow decimals
+// until they show the value, and the window loads.
+TEST_F(QuendleTableTest, ATinyEffectIsShownWithMoreDecimalsAndTheLoadEnds)
+{
+    Form6* table = analyse(QStringLiteral("2\r4\r6\r2.001\r4.001\r6.001\r"));
+    ASSERT_NE(table, nullptr);
+    for (int c : {2, 3}) {
+        const QString text = table->Grid2->TextMatrix(1, c);
+        EXPECT_NEAR(text.toDouble(), 1.5e-6, 0.5e-6) << text.toStdString();
+    }
+    EXPECT_EQ(table->Grid2->TextMatrix(1, 4), "<1");
+    EXPECT_EQ(table->Grid2->TextMatrix(3, 3), "6.000");
+}
+
+// Three one-letter factors: the names are not cut, so the legend pads them
+// to two characters and puts 8 blanks before the level count; the sources
+// come in the order A, B, C, AxB, AxC, BxC, AxBxC.
+TEST_F(QuendleTableTest, ThreeFactorsListEverySourceInOrder)
+{
+    grid = openGrid({{2, 2, 2}, 2, {1, 2}}, {"A", "B", "C"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    QString scores;
+    for (int r = 0; r < 24; ++r)
+        scores += QString::number((r * 7) % 11 + r / 3) + QLatin1Char('\r');
+    typeKeys(grid, scores);
+    grid->DataOK->click();
+    QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), " 3-Way QUENDLE Analysis of Variance");
+    EXPECT_EQ(table->Label2->text(), "  Factors\n  A" + sp(9) + " 2\n  B" + sp(9) + " 2\n  C" + sp(9)
+                                         + " 2\n(Time Periods)  2\n(Subjects per treatment combination)  2");
+    const QStringList sources{"A", "B", "C", "AxB", "AxC", "BxC", "AxBxC", "(Residual)", "  Error", "Total"};
+    ASSERT_EQ(table->Grid2->Rows(), 11);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(table->Grid2->TextMatrix(r, 0), sources[r - 1]);
+    // df: 1 for each source, residual 24 - 16, error 8 (2 - 1), total 23.
+    EXPECT_EQ(table->Grid2->TextMatrix(8, 1), " 8");
+    EXPECT_EQ(table->Grid2->TextMatrix(9, 1), " 8");
+    EXPECT_EQ(table->Grid2->TextMatrix(10, 1), " 23");
+}
