@@ -1,6 +1,6 @@
 #include "programs/darrowin/engine/onewaytable.h"
 
-#include "programs/darrowin/engine/darrowinfprobability.h"
+#include "common/problem/zerofquestion.h"
 
 #include "common/stats/zerotest.h"
 
@@ -91,7 +91,7 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& op
         return a;
     }
     a.f = a.msBetween / a.msWithin;
-    a.p = FProbability(a.dfBetween, a.dfWithin, a.f, a.abandoned);
+    a.p = FProbabilityAskingAtZero(a.dfBetween, a.dfWithin, a.f, a.abandoned);
     a.omegaSquared = (a.ssBetween - a.dfBetween * a.msWithin) / (a.ssTotal + a.msWithin);
     a.tableDecimals = a.msWithin >= 1.0 ? 2 : 3;
 
@@ -104,7 +104,7 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& op
         test.ss = stats::CleanSumOfSquares(n * deviation * deviation, rawSquares);
         test.f = test.ss / a.msWithin;
         fShownForMean = test.f;
-        test.p = FProbability(1, a.dfWithin, test.f, a.abandoned);
+        test.p = FProbabilityAskingAtZero(1, a.dfWithin, test.f, a.abandoned);
         a.grandMean = test;
     }
     writeTable(a, fShownForMean);

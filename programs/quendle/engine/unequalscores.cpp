@@ -5,7 +5,7 @@
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
-#include "programs/quendle/engine/quendlefprobability.h"
+#include "common/problem/zerofquestion.h"
 
 #include <QStringList>
 
@@ -163,7 +163,7 @@ QuendleTable RunAnova(const AnovaDesign& d, const std::vector<double>& scores)
         double f = ms / msError;
         writeNumber(t, AnovaGrid::MS, row, ms);
         writeNumber(t, AnovaGrid::F, row, f);
-        writeNumber(t, AnovaGrid::P, row, FProbability(s.df, errorDf, f, result.AnovaAborted));
+        writeNumber(t, AnovaGrid::P, row, FProbabilityAskingAtZero(s.df, errorDf, f, result.AnovaAborted));
     }
     const int residualDf = int(d.scoreCount() - (long long)d.combinations() * d.subjectsPerCombination());
     writeRow(t, ++row, QStringLiteral("(Residual)"), residualDf, stats::CleanSumOfSquares(w.residualSS, totalSS));

@@ -1,5 +1,6 @@
 #include "programs/tesselin/engine/tesselinfprobability.h"
 
+#include "common/problem/zerofquestion.h"
 #include "common/stats/fprobability.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
@@ -10,20 +11,10 @@ namespace tesselin {
 
 namespace {
 
-const char kZeroFTitle[] = "Warning!!!";
-const char kZeroFPrompt[] =
-    "The F-ratio is 0, causing the P-value to be one.  Although this result can occur by "
-    "chance, the program issues a warning because the condition usually results from a "
-    "specification or input error.  Do you wish to ignore the warning (No = Return to Data "
-    "Entry Grid)?";
-
 // Yes: go on with p = 1. No: the analysis is to stop.
 bool userIgnoresZeroF()
 {
-    busyPointer().showDefault();
-    const int answer = prompter().MsgBox(QString::fromLatin1(kZeroFPrompt),
-                                         MsgBoxStyle::YesNo + MsgBoxStyle::Critical,
-                                         QString::fromLatin1(kZeroFTitle));
+    const int answer = AskZeroFQuestion();
     busyPointer().showBusy();
     return answer == MsgBoxAnswer::Yes;
 }
