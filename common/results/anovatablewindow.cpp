@@ -3,6 +3,7 @@
 #include "common/output/printcommands.h"
 #include "common/output/wordcommands.h"
 #include "common/shell/dummy.h"
+#include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/wordout/anovatoword.h"
 #include "platform/basic.h"
@@ -118,6 +119,31 @@ void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int first
 
 // The listing works out its own source column in characters; the window's
 // SourceColumnWidth keeps the shown column's width in twips.
+AnovaTableView AnovaTableWindow::gridTableView(const QString& heading, const QString& legend, int numScores) const
+{
+    AnovaTableView view;
+    for (int row = 0; row < Grid2->Rows(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < Grid2->Cols(); ++c)
+            cells << Grid2->TextMatrix(row, c);
+        view.Grid2.cells << cells;
+    }
+    view.Label1Caption = heading;
+    view.Label2Caption = legend;
+    view.NumScores = numScores;
+    return view;
+}
+
+bool AnovaTableWindow::leaveForNewProblem()
+{
+    shell_.flags.ExitRequested = false;
+    if (!StartNewProblem(shell_))
+        return false;
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    return true;
+}
+
 void AnovaTableWindow::printTable(const AnovaListing& listing)
 {
     int listedSourceWidth = 0;

@@ -80,6 +80,12 @@ protected:
     void showTableTexts(const QList<QStringList>& texts, int firstColumn = 0);
     // The table on the printer from `listing`.
     void printTable(const AnovaListing& listing);
+    // The table as the grid shows it, under `heading` and `legend`, for Word.
+    AnovaTableView gridTableView(const QString& heading, const QString& legend, int numScores) const;
+    // Restart: the save question of a new problem; unless it is cancelled,
+    // the window is unloaded and true given back (the caller then shows the
+    // start window).
+    bool leaveForNewProblem();
 
     // The control the grid ends above.
     virtual const QWidget* buttonRow() const = 0;

@@ -256,12 +256,8 @@ void Form6::CancelButton_Click()
 
 void Form6::RestartButton_Click()
 {
-    shell_.flags.ExitRequested = false;
-    if (!StartNewProblem(shell_))
-        return;
-    shell_.layout.FormSwitching = true;
-    shell_.windows.unload(this);
-    program_.showStartWindow();
+    if (leaveForNewProblem())
+        program_.showStartWindow();
 }
 
 }  // namespace brimmeck

@@ -91,16 +91,7 @@ void Form6::PrintItem_Click()
 
 AnovaTableView Form6::tableView() const
 {
-    AnovaTableView view;
-    for (int row = 0; row < Grid2->Rows(); ++row) {
-        QStringList cells;
-        for (int c = 0; c < Grid2->Cols(); ++c)
-            cells << Grid2->TextMatrix(row, c);
-        view.Grid2.cells << cells;
-    }
-    view.Label1Caption = Label1->text();
-    view.Label2Caption = legend_;
-    view.NumScores = program_.tableDesign.NumScores;
+    AnovaTableView view = gridTableView(Label1->text(), legend_, program_.tableDesign.NumScores);
     view.variant = AnovaWordVariant::HeadedAppend;
     return view;
 }

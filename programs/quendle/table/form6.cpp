@@ -185,17 +185,9 @@ void Form6::Printitem_Click()
 
 AnovaTableView Form6::tableView() const
 {
-    AnovaTableView view;
-    for (int row = 0; row < Grid2->Rows(); ++row) {
-        QStringList cells;
-        for (int c = 0; c < Grid2->Cols(); ++c)
-            cells << Grid2->TextMatrix(row, c);
-        view.Grid2.cells << cells;
-    }
-    view.Label1Caption = Label1->isHidden() ? QStringLiteral("Label1") : Label1->text();
-    view.Label2Caption = legend_;
-    view.NumScores = int(CurrentScores(program_.problem).size());
-    return view;
+    // A hidden heading reaches Word as the label's designed caption.
+    const QString heading = Label1->isHidden() ? QStringLiteral("Label1") : Label1->text();
+    return gridTableView(heading, legend_, int(CurrentScores(program_.problem).size()));
 }
 
 void Form6::CancelButton_Click()
@@ -207,12 +199,8 @@ void Form6::CancelButton_Click()
 
 void Form6::RestartButton_Click()
 {
-    shell_.flags.ExitRequested = false;
-    if (!StartNewProblem(shell_))
-        return;
-    shell_.layout.FormSwitching = true;
-    shell_.windows.unload(this);
-    program_.showStartWindow();
+    if (leaveForNewProblem())
+        program_.showStartWindow();
 }
 
 const QWidget* Form6::buttonRow() const
