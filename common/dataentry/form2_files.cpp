@@ -2,11 +2,11 @@
 // the Open command, the Save command and the "Saving" notice.
 
 #include "common/dataentry/datafile.h"
+#include "common/dataentry/datafiledialog.h"
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/form2.h"
 #include "common/dataentry/namingconflict.h"
 #include "common/dataentry/scoretext.h"
-#include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
@@ -246,24 +246,12 @@ bool Form2::copyUnderNewName(const QString& chosen)
 // Shows the open dialog; false when the user cancelled it.
 bool Form2::chooseDataFile()
 {
-    CommonDialog& dialog = shell_.dummy()->fileDialog(FileKind::Data);
-    dialog.CancelError = true;
-    dialog.DialogTitle = QStringLiteral("Open File");
-    dialog.Filter = QStringLiteral("Data Files | *.dat|All Files | *.*");
-    dialog.Flags = 4116;
-    dialog.HelpFile = shell_.system.HelpFilePath;
-    dialog.HelpContext = 60;
-    dialog.DefaultExt.clear();
-    try {
-        dialog.ShowOpen();
-    } catch (const BasicError&) {
-        Grid1->setFocus();
-        Label1->show();
-        busyPointer().showDefault();
-        return false;
-    }
-    shell_.flags.DataFilePath = dialog.FileName;
-    return true;
+    if (ChooseDataFileToOpen(shell_))
+        return true;
+    Grid1->setFocus();
+    Label1->show();
+    busyPointer().showDefault();
+    return false;
 }
 
 // Puts an opened file at the top of the recent-files list unless it is

@@ -4,13 +4,12 @@
 // checked whole before anything in the window or the design changes, so a
 // refused file leaves the entries, the sizes and the design as they were.
 
+#include "common/dataentry/datafiledialog.h"
 #include "common/dataentry/namingconflict.h"
-#include "common/shell/dummy.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
-#include "platform/commondialog.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
@@ -170,24 +169,14 @@ void CellSizeEntry::Openitem_Click()
                           OKOnly | Critical, QStringLiteral("Incorrect File?"));
         return;
     }
-    CommonDialog& dialog = shell_.dummy()->fileDialog(FileKind::Data);
-    dialog.CancelError = true;
-    dialog.DialogTitle = QStringLiteral("Open File");
-    dialog.Filter = QStringLiteral("Data Files | *.dat|All Files | *.*");
-    dialog.Flags = 4116;
-    dialog.HelpFile = shell_.system.HelpFilePath;
-    dialog.HelpContext = 60;
-    dialog.DefaultExt.clear();
-    try {
-        dialog.ShowOpen();
-    } catch (const BasicError&) {
+    const std::optional<QString> chosen = ChooseDataFileToOpen(shell_);
+    if (!chosen) {
         Grid1->setFocus();
         Label1->show();
         busyPointer().showDefault();
         return;
     }
-    QString path = dialog.FileName;
-    shell_.flags.DataFilePath = path;
+    QString path = *chosen;
     bool conflict = false;
     if (!resolveNamingConflict(path, conflict)) {
         Grid1->setFocus();
