@@ -77,8 +77,10 @@ CellSizeEntry::CellSizeEntry(BrimmeckProgram& program)
     setFont(font);
     createControls();
     createMenus();
-    helpTopics_ = {{DataOK, kSizesOkTopic}, {TransformButton, kTransformTopic},
-                   {GraphButton, kGraphTopic}, {DataScreenButton, kScreenTopic}};
+    setHelpTopic(DataOK, kSizesOkTopic);
+    setHelpTopic(TransformButton, kTransformTopic);
+    setHelpTopic(GraphButton, kGraphTopic);
+    setHelpTopic(DataScreenButton, kScreenTopic);
     finishLoading(&CellSizeEntry::connectEvents, &CellSizeEntry::Form_Load, CloseBox::EndsProgram, {},
                   {DataOK, AnovaButton, DataScreenButton, GraphButton, TransformButton});
 }
@@ -241,7 +243,7 @@ void CellSizeEntry::finishLoad()
         anovaTopic_ = choices_.NestingSpecified ? kGroupSizeTopic : kProportionalTopic;
     }
     if (anovaTopic_ > 0)
-        helpTopics_[AnovaButton] = anovaTopic_;
+        setHelpTopic(AnovaButton, anovaTopic_);
     busyPointer().showDefault();
     setWordCaptions(QStringLiteral("Data"));
     EnableFormWindow(this);
@@ -285,15 +287,10 @@ void CellSizeEntry::Form_Resize()
 
 bool CellSizeEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (const int topic = helpTopics_.value(watched)) {
-            ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic);
-            return true;
-        }
-    }
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -214,7 +214,6 @@ private:
     bool writeGridToWord(WordDialog dialog);
 
     // Editing steps.
-    void assignTopRow();
     void typeCharacter(QChar c);
     void enterKey();
     void editedState();
@@ -227,7 +226,6 @@ private:
     ProportionalLayout layout_;
     bool scoreGrid_ = false;
     int anovaTopic_ = 0;
-    QHash<const QObject*, int> helpTopics_;
     std::vector<double> columnShares_;
 };
 

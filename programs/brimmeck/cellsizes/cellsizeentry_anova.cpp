@@ -69,7 +69,7 @@ void CellSizeEntry::runAttritionTest()
         return;
     Grid1->setEnabled(false);
     AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
-    helpTopics_[AnovaButton] = kUnweightedTopic;
+    setHelpTopic(AnovaButton, kUnweightedTopic);
     Planneditem->setEnabled(false);
     MeansButton->setEnabled(true);
     GraphButton->setEnabled(true);

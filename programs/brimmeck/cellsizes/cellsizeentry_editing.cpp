@@ -3,6 +3,7 @@
 // Entries, copying and pasting the entries, and the report of a refused
 // entry with the cursor put on its row.
 
+#include "common/shell/entrygrid.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
@@ -54,27 +55,13 @@ void CellSizeEntry::editedState()
         a->setEnabled(false);
 }
 
-void CellSizeEntry::assignTopRow()
-{
-    for (;;) {
-        try {
-            Grid1->setTopRow(GridTopRow);
-            return;
-        } catch (const BasicError& error) {
-            if (error.number() != FlexGrid::InvalidRowValue || GridTopRow == 0)
-                return;
-            GridTopRow = std::max(0, GridTopRow - 1);
-        }
-    }
-}
-
 // The cursor on `row` (the last row when there is none below): the row
 // scrolled into view and made current, so that typing goes there.
 void CellSizeEntry::placeCursorOn(int row)
 {
     const int target = std::clamp(row, 0, std::max(0, Grid1->Rows() - 1));
     GridTopRow = target > VisibleGridRows - 1 ? target - VisibleGridRows + 1 : 0;
-    assignTopRow();
+    AssignTopRow(*Grid1, GridTopRow);
     Grid1->setRow(target);
     EntryRow = target;
 }
@@ -208,7 +195,7 @@ void CellSizeEntry::enterKey()
     ++EntryRow;
     if (rows > VisibleGridRows && EntryRow > VisibleGridRows - 1) {
         GridTopRow = std::min(EntryRow - 2, rows - VisibleGridRows);
-        assignTopRow();
+        AssignTopRow(*Grid1, GridTopRow);
     }
     if (EntryRow > rows - 1) {
         EntryRow = rows - 1;
@@ -270,7 +257,7 @@ void CellSizeEntry::Clearitem_Click()
     DataScreenButton->setEnabled(false);
     EntryRow = GridTopRow = 0;
     if (Grid1->Rows() > 0) {
-        assignTopRow();
+        AssignTopRow(*Grid1, GridTopRow);
         Grid1->setRow(0);
     }
     Grid1->setFocus();

@@ -94,7 +94,7 @@ void CellSizeEntry::AnovaButton_Click()
     choices_.CellSizesEntered = true;
     Openitem->setEnabled(true);
     DataOK->setText(QStringLiteral("Data &OK"));
-    helpTopics_[DataOK] = kDataOkTopic;
+    setHelpTopic(DataOK, kDataOkTopic);
     for (QPushButton* b : {MeansButton, GraphButton, ReturnButton})
         b->setEnabled(false);
     Grid1->setFocus();
