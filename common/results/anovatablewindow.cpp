@@ -8,12 +8,10 @@
 #include "common/wordout/anovatoword.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>

@@ -5,12 +5,10 @@
 
 #include "common/shell/shell.h"
 #include "programs/tesselin/engine/state.h"
-#include "platform/helpwindow.h"
 #include "common/shell/optionframes.h"
 #include "programs/tesselin/form1.h"
 #include "programs/tesselin/tesselinprogram.h"
 
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 

@@ -5,7 +5,6 @@
 #include "common/shell/shell.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
-#include "platform/helpwindow.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
