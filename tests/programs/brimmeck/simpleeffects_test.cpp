@@ -297,3 +297,119 @@ TEST(SimpleEffects, UnweightedMeansUseTheHarmonicMeanSize)
     EXPECT_NEAR(cellNumber(results, AnovaGrid::MS, within), 1.5, 1e-12);
     EXPECT_NEAR(cellNumber(results, AnovaGrid::F, rowNamed(results, "A at B 1")), 54.0 / 7 / 1.5, 1e-12);
 }
+
+namespace {
+
+// The design the unequal cell size analyses hand over: the substantive
+// factors named A, B, C ..., the designated factor taken out (numbered past
+// them) and one value per cell.
+BrimmeckDesign extractedDesign(const std::vector<int>& levels, const std::vector<double>& cellValues)
+{
+    BrimmeckDesign d;
+    d.NumFactors = int(levels.size());
+    d.Levels = {0};
+    d.FactorNames = {QString()};
+    for (size_t f = 0; f < levels.size(); ++f) {
+        d.Levels.push_back(levels[f]);
+        d.FactorNames.push_back(QString(QChar('A' + int(f))));
+    }
+    d.AnovaType = AnovaKind::IndependentGroups;
+    d.DesignatedFactor = d.NumFactors + 1;
+    d.NumScores = int(cellValues.size());
+    d.Cells = CellArray(levels);
+    d.Cells.values() = cellValues;
+    return d;
+}
+
+}  // namespace
+
+// Unweighted means with every cell of A x B x C holding two scores is the
+// analysis of equal cell sizes: "A at B 1" is the one-way analysis of A on
+// the raw scores at level 1 of B, C and replicates pooled. Each pair mean
+// stands for the cells of C as well as for their scores.
+TEST(SimpleEffects, UnweightedMeansOfEqualCellsMatchTheSliceAnalysis)
+{
+    const std::vector<double> scores = scoresFor(16);  // cell c holds scores 2c and 2c + 1
+    const PreparedCells prepared = PrepareUnweightedMeans(std::vector<int>(8, 2), scores);
+    const BrimmeckDesign design = extractedDesign({2, 2, 2}, prepared.cellValues);
+    BrimmeckResults results;
+    ASSERT_EQ(RunSimpleEffects(design, prepared.inputs, 1, 2, {}, results), SimpleEffectsEnd::Shown);
+    std::map<int, std::vector<double>> groups;
+    for (size_t cell = 0; cell < 8; ++cell)
+        if (levelAt({2, 2, 2}, cell, 2) == 1)
+            for (size_t k = 0; k < 2; ++k)
+                groups[levelAt({2, 2, 2}, cell, 1)].push_back(scores[2 * cell + k]);
+    EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, rowNamed(results, "A at B 1")), oneWayBetween(groups), 1e-9);
+}
+
+// Proportional cell sizes a1b1 2, a2b1 1, a1b2 4, a2b2 2 (A fastest): the
+// effect at a level is sum T_cell^2 / n_cell - T_level^2 / N_level over the
+// raw scores there, tested against the within-cells MS of the raw scores.
+TEST(SimpleEffects, ProportionalCellSizesWeighEachCellByItsSize)
+{
+    const std::vector<int> sizes{2, 1, 4, 2};
+    const std::vector<double> scores{3, 5, 9, 2, 4, 4, 7, 8, 6};
+    const PreparedCells prepared = PrepareProportionalN(3, 3, 2, 2, sizes, scores);
+    const BrimmeckDesign design = extractedDesign({2, 2}, prepared.cellValues);
+    const ProportionalScores raw{sizes, scores};
+    BrimmeckResults results;
+    ASSERT_EQ(RunSimpleEffects(design, prepared.inputs, 1, 2, raw, results), SimpleEffectsEnd::Shown);
+    // Cells {3, 5}, {9}, {2, 4, 4, 7}, {8, 6}: totals 8, 9, 17, 14. Within:
+    // 2 + 0 + 12.75 (about 4.25) + 2 = 16.75, df 9 - 4 = 5.
+    struct Expected { const char* source; double ss; };
+    const Expected expected[] = {
+        {"A at B 1", 64.0 / 2 + 81.0 / 1 - 17.0 * 17 / 3},
+        {"A at B 2", 289.0 / 4 + 196.0 / 2 - 31.0 * 31 / 6},
+        {"B at A 1", 64.0 / 2 + 289.0 / 4 - 25.0 * 25 / 6},
+        {"B at A 2", 81.0 / 1 + 196.0 / 2 - 23.0 * 23 / 3},
+    };
+    const double withinMs = 16.75 / 5;
+    for (const Expected& e : expected) {
+        const int row = rowNamed(results, e.source);
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, row), e.ss, 1e-9) << e.source;
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::F, row), e.ss / withinMs, 1e-9) << e.source;
+    }
+    EXPECT_NEAR(cellNumber(results, AnovaGrid::MS, rowNamed(results, "  Within")), withinMs, 1e-12);
+}
+
+// Repeated measures A (2) x B (2) x S (3): each error row has df 2; one
+// imputed score more than that stops with "Error Condition!".
+TEST(SimpleEffects, TooManyImputedScoresStopTheTable)
+{
+    BrimmeckRequest request{{2, 2, 3}, {"A", "B", "S"}, AnovaKind::RepeatedMeasures, 3};
+    request.imputedScoreCount = 2;
+    const BrimmeckDesign design = designWith(request, scoresFor(12));
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::OK);
+    BrimmeckResults results;
+    EXPECT_EQ(RunSimpleEffects(design, {}, 1, 2, {}, results), SimpleEffectsEnd::Stopped);
+    ASSERT_EQ(prompter.boxes().size(), 1);
+    EXPECT_EQ(prompter.boxes()[0].title, QStringLiteral("Error Condition!"));
+}
+
+// At level 1 of B every subject has the same scores: the A x S term there is
+// zero, and the question names "A at B 1". Yes leaves that row without F and
+// goes on; No returns to the entry window.
+TEST(SimpleEffects, ZeroSubjectsTermAsksBeforeGoingOn)
+{
+    // A x B x S = 2 x 2 x 3, A fastest: at b1 each subject scores 1, 4.
+    const std::vector<double> scores{1, 4, 2, 7, 1, 4, 3, 5, 1, 4, 6, 6};
+    const BrimmeckDesign design =
+        designWith(BrimmeckRequest{{2, 2, 3}, {"A", "B", "S"}, AnovaKind::RepeatedMeasures, 3}, scores);
+    for (const bool goOn : {true, false}) {
+        ScriptedPrompter prompter;
+        prompter.answer(goOn ? MsgBoxAnswer::Yes : MsgBoxAnswer::No);
+        BrimmeckResults results;
+        const SimpleEffectsEnd end = RunSimpleEffects(design, {}, 1, 2, {}, results);
+        ASSERT_EQ(prompter.boxes().size(), 1);
+        EXPECT_EQ(prompter.boxes()[0].title, QStringLiteral("Undefined F-ratio!"));
+        EXPECT_TRUE(prompter.boxes()[0].prompt.contains(QStringLiteral("with the A at B 1 source")));
+        EXPECT_TRUE(results.AnovaTable.text(AnovaGrid::F, 2).isEmpty());
+        if (goOn) {
+            EXPECT_EQ(end, SimpleEffectsEnd::Shown);
+            EXPECT_FALSE(results.AnovaTable.text(AnovaGrid::F, 4).isEmpty());
+        } else {
+            EXPECT_EQ(end, SimpleEffectsEnd::BackToEntry);
+        }
+    }
+}
