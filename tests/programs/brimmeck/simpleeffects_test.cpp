@@ -7,6 +7,7 @@
 #include "programs/brimmeck/engine/simpleeffects.h"
 #include "programs/brimmeck/engine/unequalanalyses.h"
 
+#include "platform/basic.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 
@@ -411,5 +412,42 @@ TEST(SimpleEffects, ZeroSubjectsTermAsksBeforeGoingOn)
         } else {
             EXPECT_EQ(end, SimpleEffectsEnd::BackToEntry);
         }
+    }
+}
+
+// Repeated measures A (2) x C (2) x S (3) x B (2), pair (A, B): C is summed
+// into each subject's total at every (a, b); the one-way repeated-measures
+// analysis of those totals at level b, divided by the 2 scores behind each
+// total, gives "A at B b" and its A x S term.
+TEST(SimpleEffects, RepeatedMeasuresWithAFurtherFactorUseTheSubjectsTotals)
+{
+    const std::vector<int> levels{2, 2, 3, 2};
+    const std::vector<double> scores = scoresFor(24);
+    const BrimmeckDesign design =
+        designWith(BrimmeckRequest{levels, {"A", "C", "S", "B"}, AnovaKind::RepeatedMeasures, 3}, scores);
+    BrimmeckResults results;
+    ASSERT_EQ(RunSimpleEffects(design, {}, 1, 4, {}, results), SimpleEffectsEnd::Shown);
+    for (int b = 1; b <= 2; ++b) {
+        double y[3][4] = {};  // y[a][s], totals over C
+        for (size_t p = 0; p < scores.size(); ++p)
+            if (levelAt(levels, p, 4) == b)
+                y[levelAt(levels, p, 1)][levelAt(levels, p, 3)] += scores[p];
+        double g = 0, sq = 0, ta[3] = {}, ts[4] = {};
+        for (int a = 1; a <= 2; ++a)
+            for (int s = 1; s <= 3; ++s) {
+                g += y[a][s];
+                sq += y[a][s] * y[a][s];
+                ta[a] += y[a][s];
+                ts[s] += y[a][s];
+            }
+        const double c = g * g / 6;
+        const double ssA = (ta[1] * ta[1] + ta[2] * ta[2]) / 3 - c;
+        const double ssS = (ts[1] * ts[1] + ts[2] * ts[2] + ts[3] * ts[3]) / 2 - c;
+        const double ssAxS = sq - c - ssA - ssS;
+        const int row = rowNamed(results, "A at B" + Str(b));
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, row), ssA / 2, 1e-9);
+        EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, row + 1), "  AxS at B" + Str(b));
+        EXPECT_EQ(cellNumber(results, AnovaGrid::Df, row + 1), 2.0);
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, row + 1), ssAxS / 2, 1e-9);
     }
 }
