@@ -34,6 +34,8 @@ public:
     // True when a sum of squares or mean square counts as zero against the
     // data's total sum of squares.
     bool isZero(double value) const;
+    // The data's total sum of squares.
+    double scale() const { return scale_; }
 
 private:
     const BrimmeckDesign& d;
