@@ -19,6 +19,7 @@
 // "not defined" row.
 
 #include "programs/brimmeck/engine/brimmeckstate.h"
+#include "programs/brimmeck/engine/unequalanalyses.h"
 
 #include <vector>
 
@@ -46,5 +47,17 @@ enum class SimpleEffectsEnd {
 // factor is taken out). Questions go through the prompter.
 SimpleEffectsEnd RunSimpleEffects(const BrimmeckDesign& design, const UnequalCellInputs& unequal, int first,
                                   int second, const ProportionalScores& raw, BrimmeckResults& results);
+
+// Unequal group sizes, subjects nested in the groups: the effect of the
+// crossed factor within each group ("A at B 1", df levels - 1, from the
+// group's own level means) above that group's crossed factor by subjects
+// term ("  Error+ at B 1"), then the effect of the grouping factor at each
+// crossed level ("B at A 1", the level means of the groups weighted by
+// their sizes) above the subjects within groups at that level ("  Error+
+// at A 1"). A is request.crossedName, B request.groupName; every error df
+// is reduced by the imputed scores. The scores run as for
+// RunUnequalGroupAnova, whose refusals apply.
+SimpleEffectsEnd RunGroupSizeSimpleEffects(const GroupSizeRequest& request, const std::vector<double>& scores,
+                                           BrimmeckResults& results);
 
 }  // namespace brimmeck

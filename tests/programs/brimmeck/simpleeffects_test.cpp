@@ -451,3 +451,42 @@ TEST(SimpleEffects, RepeatedMeasuresWithAFurtherFactorUseTheSubjectsTotals)
         EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, row + 1), ssAxS / 2, 1e-9);
     }
 }
+
+// Unequal group sizes: group 1 has subjects (3, 5) and (4, 8) over the two
+// crossed levels, group 2 (6, 7), (9, 12) and (3, 6).
+// A at B 1: level means 3.5, 6.5: SS 2(1.5^2 + 1.5^2) = 9; A x subjects 1, df 1.
+// A at B 2: level means 6, 25/3 about 43/6: SS 3 * 2 * (7/6)^2 = 49/6;
+//   residuals +-2/3, -+1/3, -+1/3: SS 4/3, df 2.
+// B at A 1: group means 3.5 (2), 6 (3) about 5: SS 2 * 2.25 + 3 = 7.5;
+//   subjects within groups .5 + 18 = 18.5, df 1 + 2 = 3.
+// B at A 2: 6.5 (2), 25/3 (3) about 7.6: SS 121/50 + 121/75 = 121/30;
+//   within 4.5 + 186/9 = 151/6, df 3.
+TEST(SimpleEffects, UnequalGroupSizesWorkedByHand)
+{
+    GroupSizeRequest request;
+    request.groupSizes = {2, 3};
+    request.crossedLevels = 2;
+    request.groupName = QStringLiteral("G");
+    request.crossedName = QStringLiteral("T");
+    const std::vector<double> scores{3, 4, 5, 8, 6, 9, 3, 7, 12, 6};
+    BrimmeckResults results;
+    ASSERT_EQ(RunGroupSizeSimpleEffects(request, scores, results), SimpleEffectsEnd::Shown);
+    struct Expected { const char* source; double df, ss, f; };
+    const Expected expected[] = {
+        {"T at G 1", 1, 9, 9},              {"  Error+ at G 1", 1, 1, NAN},
+        {"T at G 2", 1, 49.0 / 6, 12.25},   {"  Error+ at G 2", 2, 4.0 / 3, NAN},
+        {"G at T 1", 1, 7.5, 22.5 / 18.5},  {"  Error+ at T 1", 3, 18.5, NAN},
+        {"G at T 2", 1, 121.0 / 30, 121.0 / 30 / (151.0 / 18)}, {"  Error+ at T 2", 3, 151.0 / 6, NAN},
+    };
+    ASSERT_EQ(results.AnovaTableRows, 9);
+    for (int i = 0; i < 8; ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, i + 2), QString::fromLatin1(e.source));
+        EXPECT_EQ(cellNumber(results, AnovaGrid::Df, i + 2), e.df) << e.source;
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, i + 2), e.ss, 1e-12) << e.source;
+        if (std::isnan(e.f))
+            EXPECT_TRUE(results.AnovaTable.text(AnovaGrid::F, i + 2).isEmpty()) << e.source;
+        else
+            EXPECT_NEAR(cellNumber(results, AnovaGrid::F, i + 2), e.f, 1e-12) << e.source;
+    }
+}
