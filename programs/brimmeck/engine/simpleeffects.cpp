@@ -82,7 +82,7 @@ SimpleEffectsEnd SimpleEffectsRun::pass(int x, int y)
             table.r.AnovaTable.cell(AnovaGrid::SS, row) = QStringLiteral("defined");
             return SimpleEffectsEnd::Shown;
         }
-        table.effectRow(label, d.Levels[size_t(x)] - 1, terms.effectSS(x, y, level));
+        table.effectRow(label, d.Levels[size_t(x)] - 1, terms.effectSS(x, level));
         if (!repeated())
             continue;
         const SimpleEffectsEnd end = subjectsErrorRow(x, y, level);
@@ -98,7 +98,7 @@ SimpleEffectsEnd SimpleEffectsRun::subjectsErrorRow(int x, int y, int level)
     const bool nested = isNestedUnder(d, s, x);
     const std::int64_t lx = d.Levels[size_t(x)];
     const std::int64_t ls = d.Levels[size_t(s)];
-    const double ss = terms.subjectsErrorSS(x, y, level, nested);
+    const double ss = terms.subjectsErrorSS(x, level, nested);
     if (nested)
         return table.errorRow(QStringLiteral("  Error+ at ") + name(y) + Str(level),
                               (ls - 1) * lx - d.ImputedScoreCount, ss);

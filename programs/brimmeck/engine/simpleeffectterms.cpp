@@ -122,9 +122,8 @@ void SimpleEffectTerms::prepareProportional(const ProportionalScores& raw)
         }
 }
 
-double SimpleEffectTerms::pairMean(int x, int y, int xl, int yl) const
+double SimpleEffectTerms::pairMean(int x, int xl, int yl) const
 {
-    (void)y;
     const size_t la = size_t(levels(a_));
     return x == a_ ? pairMeans_[size_t(xl - 1) + la * size_t(yl - 1)]
                    : pairMeans_[size_t(yl - 1) + la * size_t(xl - 1)];
@@ -137,25 +136,25 @@ double SimpleEffectTerms::pairSize(int x, int xl, int yl) const
                    : pairSizes_[size_t(yl - 1) + la * size_t(xl - 1)];
 }
 
-double SimpleEffectTerms::effectSS(int x, int y, int level) const
+double SimpleEffectTerms::effectSS(int x, int level) const
 {
     const int lx = levels(x);
     double total = 0.0, count = 0.0;
     for (int xl = 1; xl <= lx; ++xl) {
         const double w = proportional_ ? pairSize(x, xl, level) : 1.0;
-        total += w * pairMean(x, y, xl, level);
+        total += w * pairMean(x, xl, level);
         count += w;
     }
     const double mean = count > 0.0 ? total / count : 0.0;
     double ss = 0.0;
     for (int xl = 1; xl <= lx; ++xl) {
-        const double dev = pairMean(x, y, xl, level) - mean;
+        const double dev = pairMean(x, xl, level) - mean;
         ss += (proportional_ ? pairSize(x, xl, level) : weight_) * dev * dev;
     }
     return stats::CleanSumOfSquares(ss, scale_);
 }
 
-double SimpleEffectTerms::subjectsErrorSS(int x, int y, int level, bool nestedUnderX) const
+double SimpleEffectTerms::subjectsErrorSS(int x, int level, bool nestedUnderX) const
 {
     const int lx = levels(x), ls = levels(subjects_);
     const size_t la = size_t(levels(a_)), lb = size_t(levels(b_));
@@ -171,7 +170,6 @@ double SimpleEffectTerms::subjectsErrorSS(int x, int y, int level, bool nestedUn
             sMeans[size_t(s)] += z(xl, s) / lx;
             grand += z(xl, s) / (double(lx) * ls);
         }
-    (void)y;
     double ss = 0.0;
     for (int xl = 1; xl <= lx; ++xl)
         for (int s = 1; s <= ls; ++s) {

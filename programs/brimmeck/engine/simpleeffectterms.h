@@ -20,11 +20,11 @@ public:
     // The Subjects or Replicates factor while it is part of the cells, else 0.
     int subjects() const { return subjects_; }
 
-    // SS of factor x at level `level` of factor y (x, y the pair, either way).
-    double effectSS(int x, int y, int level) const;
+    // SS of factor x, one of the pair, at level `level` of the other.
+    double effectSS(int x, int level) const;
     // SS of x by Subjects at that level, or, with Subjects nested under x,
     // of the subjects within the levels of x at that level.
-    double subjectsErrorSS(int x, int y, int level, bool nestedUnderX) const;
+    double subjectsErrorSS(int x, int level, bool nestedUnderX) const;
 
     // The within-cells term the independent-groups effects are tested
     // against, with its df reduced by the imputed scores.
@@ -51,7 +51,7 @@ private:
     double scale_ = 0.0;
 
     int levels(int f) const { return d.Levels[size_t(f)]; }
-    double pairMean(int x, int y, int xl, int yl) const;
+    double pairMean(int x, int xl, int yl) const;
     double pairSize(int x, int xl, int yl) const;
     void prepareProportional(const ProportionalScores& raw);
     void prepareWithin();
