@@ -1,5 +1,6 @@
 #include "programs/brimmeck/engine/simpleeffects.h"
 
+#include "programs/brimmeck/engine/designatedfactor.h"
 #include "programs/brimmeck/engine/simpleeffectstable.h"
 #include "programs/brimmeck/engine/simpleeffectterms.h"
 
@@ -141,6 +142,20 @@ SimpleEffectsEnd RunSimpleEffects(const BrimmeckDesign& design, const UnequalCel
     }
     SimpleEffectsRun run(design, unequal, first, second, raw, results);
     return run.run(first, second);
+}
+
+SimpleEffectsEnd RunUnequalSimpleEffects(const BrimmeckRequest& request, const std::vector<double>& cellValues,
+                                         const ProportionalScores& raw, int first, int second,
+                                         BrimmeckResults& results)
+{
+    BrimmeckDesign reduced = WithoutDesignatedFactor(DesignOf(request, cellValues));
+    std::vector<int> levels(reduced.Levels.begin() + 1, reduced.Levels.begin() + 1 + reduced.NumFactors);
+    reduced.Cells = CellArray(levels);
+    reduced.Cells.values() = cellValues;
+    reduced.AnovaType = AnovaKind::IndependentGroups;
+    const int designated = request.designatedFactor;
+    auto place = [designated](int factor) { return factor > designated ? factor - 1 : factor; };
+    return RunSimpleEffects(reduced, request.unequal, place(first), place(second), raw, results);
 }
 
 }  // namespace brimmeck

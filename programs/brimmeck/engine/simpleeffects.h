@@ -18,6 +18,7 @@
 // outer factor at levels of the nested one is not defined and shows a single
 // "not defined" row.
 
+#include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "programs/brimmeck/engine/brimmeckstate.h"
 #include "programs/brimmeck/engine/unequalanalyses.h"
 
@@ -47,6 +48,16 @@ enum class SimpleEffectsEnd {
 // factor is taken out). Questions go through the prompter.
 SimpleEffectsEnd RunSimpleEffects(const BrimmeckDesign& design, const UnequalCellInputs& unequal, int first,
                                   int second, const ProportionalScores& raw, BrimmeckResults& results);
+
+// The simple effects of the unweighted-means or proportional analysis:
+// `request` as RunBrimmeckAnova reads it, with the prepared inputs in
+// request.unequal, `cellValues` the prepared value of every cell of the
+// design without its designated factor, `raw` the sizes and scores (read
+// by the proportional analysis). The pair is given by the whole design's
+// factor numbers.
+SimpleEffectsEnd RunUnequalSimpleEffects(const BrimmeckRequest& request, const std::vector<double>& cellValues,
+                                         const ProportionalScores& raw, int first, int second,
+                                         BrimmeckResults& results);
 
 // Unequal group sizes, subjects nested in the groups: the effect of the
 // crossed factor within each group ("A at B 1", df levels - 1, from the

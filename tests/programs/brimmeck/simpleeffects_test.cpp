@@ -490,3 +490,18 @@ TEST(SimpleEffects, UnequalGroupSizesWorkedByHand)
             EXPECT_NEAR(cellNumber(results, AnovaGrid::F, i + 2), e.f, 1e-12) << e.source;
     }
 }
+
+// The unweighted-means case above reached through the whole design, with
+// the Replicates factor numbered first: the pair (2, 3) is A and B.
+TEST(SimpleEffects, UnequalAnalysesTakeTheDesignatedFactorOut)
+{
+    const PreparedCells prepared = PrepareUnweightedMeans({2, 3, 2, 1}, {1, 3, 4, 5, 6, 2, 4, 7});
+    BrimmeckRequest request{{3, 2, 2}, {"R", "A", "B"}, AnovaKind::IndependentGroups, 1};
+    request.unequal = prepared.inputs;
+    request.plannedScoresPerCell = 3;
+    BrimmeckResults results;
+    ASSERT_EQ(RunUnequalSimpleEffects(request, prepared.cellValues, {}, 2, 3, results), SimpleEffectsEnd::Shown);
+    EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, 2), QStringLiteral("A at B 1"));
+    EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, 2), 54.0 / 7, 1e-12);
+    EXPECT_NEAR(cellNumber(results, AnovaGrid::MS, rowNamed(results, "  Within")), 1.5, 1e-12);
+}
