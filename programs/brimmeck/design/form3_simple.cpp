@@ -8,6 +8,8 @@
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/engine/simpleeffects.h"
+#include "platform/basicerror.h"
+#include "platform/prompter.h"
 
 #include <QPushButton>
 
@@ -48,7 +50,14 @@ void Form3::SimpleButton_Click()
     design.Cells = program_.analysis.cells();
     BrimmeckResults results;
     results.TableDecimals = program_.results.TableDecimals;
-    switch (RunSimpleEffects(design, {}, pair->first, pair->second, {}, results)) {
+    SimpleEffectsEnd end = SimpleEffectsEnd::Stopped;
+    try {
+        end = RunSimpleEffects(design, {}, pair->first, pair->second, {}, results);
+    } catch (const BasicError& error) {
+        prompter().MsgBox(error.description(), MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
+                          QStringLiteral("Design Problem!"));
+    }
+    switch (end) {
     case SimpleEffectsEnd::NotAppropriate:
         SimpleButton->setEnabled(false);
         [[fallthrough]];

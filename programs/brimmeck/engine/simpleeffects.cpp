@@ -5,9 +5,11 @@
 #include "programs/brimmeck/engine/simpleeffectterms.h"
 
 #include "platform/basic.h"
+#include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brimmeck {
@@ -140,6 +142,12 @@ SimpleEffectsEnd RunSimpleEffects(const BrimmeckDesign& design, const UnequalCel
             MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Not appropriate for this design!"));
         return SimpleEffectsEnd::NotAppropriate;
     }
+    auto isFactor = [&design](int f) { return f >= 1 && f <= design.NumFactors && f != design.DesignatedFactor; };
+    const bool cellsFit = design.Cells.dimensions() == design.NumFactors
+        && std::equal(design.Cells.levels().begin(), design.Cells.levels().end(), design.Levels.begin() + 1);
+    if (!isFactor(first) || !isFactor(second) || first == second || !cellsFit)
+        throw BasicError(BasicError::SubscriptOutOfRange,
+                         QStringLiteral("Simple effects need two distinct factors of the design's cells."));
     SimpleEffectsRun run(design, unequal, first, second, raw, results);
     return run.run(first, second);
 }

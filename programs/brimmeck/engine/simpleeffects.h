@@ -45,7 +45,9 @@ enum class SimpleEffectsEnd {
 // factors of `design` other than its designated factor. `design.Cells`
 // holds one value per cell: the scores with equal cell sizes, the cell
 // means in the unweighted and proportional analyses (whose designated
-// factor is taken out). Questions go through the prompter.
+// factor is taken out). Questions go through the prompter. After the
+// two-factor check, a pair that is not two distinct such factors, or cells
+// of other dimensions, are refused (BasicError).
 SimpleEffectsEnd RunSimpleEffects(const BrimmeckDesign& design, const UnequalCellInputs& unequal, int first,
                                   int second, const ProportionalScores& raw, BrimmeckResults& results);
 

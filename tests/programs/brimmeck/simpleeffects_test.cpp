@@ -8,6 +8,7 @@
 #include "programs/brimmeck/engine/unequalanalyses.h"
 
 #include "platform/basic.h"
+#include "platform/basicerror.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 
@@ -504,4 +505,19 @@ TEST(SimpleEffects, UnequalAnalysesTakeTheDesignatedFactorOut)
     EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, 2), QStringLiteral("A at B 1"));
     EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, 2), 54.0 / 7, 1e-12);
     EXPECT_NEAR(cellNumber(results, AnovaGrid::MS, rowNamed(results, "  Within")), 1.5, 1e-12);
+}
+
+// A pair with the designated factor, a repeated factor, or cells that are
+// not the design's are refused before anything is shown or asked.
+TEST(SimpleEffects, APairOutsideTheCellsIsRefused)
+{
+    BrimmeckDesign design =
+        designWith(BrimmeckRequest{{2, 2, 2}, {"A", "B", "R"}, AnovaKind::IndependentGroups, 3}, scoresFor(8));
+    BrimmeckResults results;
+    EXPECT_THROW(RunSimpleEffects(design, {}, 1, 3, {}, results), BasicError);
+    EXPECT_THROW(RunSimpleEffects(design, {}, 2, 2, {}, results), BasicError);
+    EXPECT_THROW(RunSimpleEffects(design, {}, 0, 2, {}, results), BasicError);
+    design.Cells = CellArray();
+    EXPECT_THROW(RunSimpleEffects(design, {}, 1, 2, {}, results), BasicError);
+    EXPECT_EQ(results.AnovaTableRows, 0);
 }
