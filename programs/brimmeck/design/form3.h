@@ -9,7 +9,11 @@
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
+#include "programs/brimmeck/engine/simpleeffects.h"
+
 #include <array>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QGroupBox;
@@ -73,6 +77,16 @@ private:
     void designationsOff();
     // Runs the analysis of the accepted scores and shows its table.
     void prepareTable();
+    // The accepted scores' design as the engine reads it, on the one-letter
+    // names.
+    BrimmeckRequest analysisRequest() const;
+    // The pair whose simple effects are shown, or none when there is none
+    // or the user cancelled the selection.
+    std::optional<std::pair<int, int>> simpleEffectsPair();
+    // The simple effects of `pair` by the analysis in force: on the
+    // accepted scores (their design left in `design`), or on the unequal
+    // cell size data.
+    SimpleEffectsEnd simpleEffectsOf(std::pair<int, int> pair, BrimmeckDesign& design, BrimmeckResults& results);
     void nestingReturned(bool accepted);
 
     BrimmeckProgram& program_;

@@ -152,7 +152,7 @@ void Form3::Calculate_Click()
 // refuses is reported and the window stays; a run the user ended (a zero
 // error term, too many imputed scores, No to the zero-F warning) goes
 // back to the data grid.
-void Form3::prepareTable()
+BrimmeckRequest Form3::analysisRequest() const
 {
     const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
     BrimmeckRequest request;
@@ -165,6 +165,12 @@ void Form3::prepareTable()
     if (choices_.NestingSpecified)
         request.nesting = choices_.Nestings;
     request.imputedScoreCount = program_.problem.scores.ImputedScoreCount;
+    return request;
+}
+
+void Form3::prepareTable()
+{
+    const BrimmeckRequest request = analysisRequest();
     try {
         RunBrimmeckAnova(request, program_.analysis.cells().values(), program_.tableDesign, program_.results);
     } catch (const BasicError& error) {
@@ -200,9 +206,5 @@ void Form3::CancelButton_Click()
     else
         program_.navigator.showDataEntry();
 }
-
-// Simple effects are worked out from the ANOVA table, which Brimmeck does
-// not have yet: the button keeps its enabling rules and leads nowhere.
-void Form3::SimpleButton_Click() {}
 
 }  // namespace brimmeck

@@ -77,4 +77,9 @@ struct GroupSizeRequest {
 void RunUnequalGroupAnova(const GroupSizeRequest& request, const std::vector<double>& scores,
                           BrimmeckResults& results);
 
+// The refusals of RunUnequalGroupAnova: fewer than two groups or levels, a
+// group without subjects, a wrong count of scores, a negative count of
+// imputed scores (BasicError).
+void CheckGroupSizeRequest(const GroupSizeRequest& request, const std::vector<double>& scores);
+
 }  // namespace brimmeck

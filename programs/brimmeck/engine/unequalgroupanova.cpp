@@ -26,27 +26,6 @@ const char kErrorZeroPrompt[] =
     "evaluation of the F-ratio, and is usually the result of faulty input values.  Do you want "
     "to continue printing anyway?";
 
-void checkGroupRequest(const GroupSizeRequest& request, const std::vector<double>& scores)
-{
-    if (request.groupSizes.size() < 2 || request.crossedLevels < 2)
-        throw BasicError(BasicError::SubscriptOutOfRange,
-                         QStringLiteral("The design needs at least two groups and two levels."));
-    std::int64_t subjects = 0;
-    for (size_t g = 0; g < request.groupSizes.size(); ++g) {
-        if (request.groupSizes[g] < 1)
-            throw BasicError(BasicError::DivisionByZero,
-                             QStringLiteral("Group %1 has no subjects.").arg(g + 1));
-        subjects += request.groupSizes[g];
-    }
-    if (subjects * request.crossedLevels != std::int64_t(scores.size()))
-        throw BasicError(BasicError::SubscriptOutOfRange,
-                         QStringLiteral("The groups hold %1 scores but there are %2.")
-                             .arg(subjects * request.crossedLevels)
-                             .arg(scores.size()));
-    if (request.imputedScoreCount < 0)
-        throw BasicError(BasicError::SubscriptOutOfRange,
-                         QStringLiteral("The number of imputed scores cannot be negative."));
-}
 
 // The sums of squares of the split plot, each score taken about the grand
 // mean so that large scores close together keep their digits.
@@ -175,10 +154,32 @@ int groupDecimals(const BrimmeckResults& r)
 
 }  // namespace
 
+void CheckGroupSizeRequest(const GroupSizeRequest& request, const std::vector<double>& scores)
+{
+    if (request.groupSizes.size() < 2 || request.crossedLevels < 2)
+        throw BasicError(BasicError::SubscriptOutOfRange,
+                         QStringLiteral("The design needs at least two groups and two levels."));
+    std::int64_t subjects = 0;
+    for (size_t g = 0; g < request.groupSizes.size(); ++g) {
+        if (request.groupSizes[g] < 1)
+            throw BasicError(BasicError::DivisionByZero,
+                             QStringLiteral("Group %1 has no subjects.").arg(g + 1));
+        subjects += request.groupSizes[g];
+    }
+    if (subjects * request.crossedLevels != std::int64_t(scores.size()))
+        throw BasicError(BasicError::SubscriptOutOfRange,
+                         QStringLiteral("The groups hold %1 scores but there are %2.")
+                             .arg(subjects * request.crossedLevels)
+                             .arg(scores.size()));
+    if (request.imputedScoreCount < 0)
+        throw BasicError(BasicError::SubscriptOutOfRange,
+                         QStringLiteral("The number of imputed scores cannot be negative."));
+}
+
 void RunUnequalGroupAnova(const GroupSizeRequest& request, const std::vector<double>& scores,
                           BrimmeckResults& results)
 {
-    checkGroupRequest(request, scores);
+    CheckGroupSizeRequest(request, scores);
     const GroupSums s = groupSums(request, scores);
     const std::int64_t a = std::int64_t(request.groupSizes.size());
     const std::int64_t b = request.crossedLevels;
