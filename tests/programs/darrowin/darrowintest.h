@@ -1,0 +1,105 @@
+#pragma once
+// A Darrowin run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable, with the help file beside the test.
+
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settingsstore.h"
+#include "programs/darrowin/darrowinprogram.h"
+#include "programs/darrowin/shell/form1.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/startwindowdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+// Darrowin as a window test runs it: the end of the run is noted in `ended`
+// instead of quitting the event loop.
+class TestedDarrowin : public darrowin::DarrowinProgram {
+public:
+    explicit TestedDarrowin(bool& ended) : ended_(ended) {}
+    void endProgram() override { ended_ = true; }
+
+private:
+    bool& ended_;
+};
+
+class DarrowinTest : public ::testing::Test {
+protected:
+    ~DarrowinTest() override
+    {
+        program.reset();
+        startwindowdriver::Settle();
+    }
+
+    darrowin::Form1* start()
+    {
+        store_.reset();
+        program = std::make_unique<TestedDarrowin>(ended);
+        darrowin::Main(*program, QCoreApplication::applicationDirPath());
+        form = program->form1;
+        startwindowdriver::Settle();
+        return form;
+    }
+    SettingsStore& store()
+    {
+        if (!store_)
+            store_ = std::make_unique<SettingsStore>(QStringLiteral("Darrowin_Setup"));
+        return *store_;
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Types `value` into the size box and clicks OK.
+    void answer(int value)
+    {
+        startwindowdriver::TypeInto(form->Text2, QString::number(value));
+        click(form->Command1);
+    }
+    // Answers the questions for groups of `sizes`: equal sizes when all
+    // are the same and `equal` is set, labels when `names` are given.
+    void answerDesign(const QList<int>& sizes, bool equal, const QStringList& names = {})
+    {
+        if (!form)
+            start();
+        startwindowdriver::TypeInto(form->Text1, QString::number(sizes.size()));
+        click(form->Option2[equal ? 0 : 1]);
+        if (equal) {
+            answer(sizes[0]);
+        } else {
+            for (int n : sizes)
+                answer(n);
+        }
+        if (names.isEmpty()) {
+            click(form->Command1);
+            return;
+        }
+        click(form->Option1[0]);
+        for (const QString& name : names) {
+            startwindowdriver::TypeInto(form->Text3, name);
+            click(form->Command1);
+        }
+    }
+    QList<RecordedBox> messageBoxes() const
+    {
+        QList<RecordedBox> boxes;
+        for (const RecordedBox& box : prompts.boxes())
+            if (box.kind == RecordedBox::Message)
+                boxes << box;
+        return boxes;
+    }
+    darrowin::GroupDesign& groups() { return program->groups; }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TestedDarrowin> program;
+    darrowin::Form1* form = nullptr;
+    bool ended = false;
+};
