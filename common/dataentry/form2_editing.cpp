@@ -43,6 +43,8 @@ bool isScoreKey(QChar c)
 
 int Form2::scoreColumn() const
 {
+    if (dataEntry_.options.rows == GridRows::Groups)
+        return 4;
     return 2 * design_.NumFactors;
 }
 

@@ -1,7 +1,7 @@
 #include "programs/darrowin/darrowinprogram.h"
 
 #include "common/shell/startup.h"
-#include "platform/prompter.h"
+#include "common/shell/recentfiles.h"
 #include "programs/darrowin/shell/form1.h"
 
 #include <QCoreApplication>
@@ -17,9 +17,15 @@ int GroupDesign::scoreCount() const
 
 DarrowinProgram::DarrowinProgram() : shell(DarrowinProfile(), *this) {}
 
+void DarrowinProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
 void DarrowinProgram::resetProgramState()
 {
     problem.design.ProblemLabel.clear();
+    problem.design.UseLevelLabels = false;
     groups.useLabels = false;
     problem.scores.DataTransformed = false;
 }
@@ -49,13 +55,29 @@ Form1* DarrowinProgram::showStartWindow()
     return shell.showWindow(form1, [this] { return new Form1(*this); });
 }
 
+void DarrowinWiring::showStartWindow()
+{
+    program_.showStartWindow();
+}
+
 void DarrowinWiring::showDataEntry()
 {
-    prompter().MsgBox(QStringLiteral("Data entry is not available in this version of Darrowin."),
-                      MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
-                      QStringLiteral("Not Available!"));
-    if (program_.form1)
-        program_.form1->show();
+    program_.dataEntry.show();
+}
+
+// The grid hides itself before it asks for the analysis; it shows again
+// with the message.
+void DarrowinWiring::showAnalysisDesign()
+{
+    ShowNotAvailable(program_.dataEntry,
+                     QStringLiteral("The analysis of variance, the group means, Tukey's "
+                                    "comparisons and the graph are not available in this "
+                                    "version of Darrowin."));
+}
+
+RecentFile DarrowinWiring::currentDesignRecord() const
+{
+    return DesignRecord(program_.problem.design);
 }
 
 void Main(DarrowinProgram& program, const QString& programFolder)

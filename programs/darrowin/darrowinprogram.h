@@ -1,8 +1,11 @@
 #pragma once
 // Darrowin's run: the shared shell with Darrowin's profile, the shared
-// problem (one factor, the groups, as its levels), each group's size and
-// name, and the start window that asks for them.
+// problem (one factor, the groups, as its levels, with each group's size),
+// the scores in force, and the windows that hand the problem on to each
+// other.
 
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/scoresonly.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/darrowin/darrowinnavigator.h"
@@ -31,14 +34,21 @@ struct GroupDesign {
     int scoreCount() const;
 };
 
-// Darrowin's ways between its windows. The data entry grid is not part of
-// the program yet: proceeding says so and leaves the confirmed design in
-// the start window.
+// Darrowin's ways between its windows. The analysis, its results and its
+// graph are not part of the program yet: the command that leads there
+// says so and leaves the user in the grid.
 class DarrowinWiring final : public DarrowinNavigator {
 public:
     explicit DarrowinWiring(DarrowinProgram& program) : program_(program) {}
 
+    void showStartWindow() override;
     void showDataEntry() override;
+    void showAnalysisDesign() override;
+    void resetAnalysisDesign() override {}
+    void showPlots() override {}
+    void showTables() override {}
+    void scoresAccepted() override {}
+    RecentFile currentDesignRecord() const override;
 
 private:
     DarrowinProgram& program_;
@@ -47,14 +57,18 @@ private:
 struct DarrowinProgram : ShellProgram {
     DarrowinProgram();
 
-    void PromptSaveChanges() override {}
+    void PromptSaveChanges() override;
     void resetProgramState() override;
     void endProgram() override;
 
     Shell shell;
     Problem problem;
     GroupDesign groups;
+    ScoresOnlyAnalysis analysis{problem};
     DarrowinWiring navigator{*this};
+    // The shared data entry grid in Darrowin's variant: the groups one
+    // after the other.
+    DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Darrowin};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

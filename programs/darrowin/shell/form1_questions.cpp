@@ -338,6 +338,11 @@ void Form1::Command2_Click()
     design_.DesignLevels[1] = k;
     design_.FactorNames[1] = QStringLiteral("Group");
     design_.FullFactorNames = {};
+    design_.ScoresPerGroup = groups().sizes;
+    design_.UseLevelLabels = groups().useLabels;
+    design_.LevelLabels = {};
+    if (groups().useLabels)
+        design_.LevelLabels[1] = QStringList{QString()} + groups().names;
     design_.DesignMaxLevels = *std::max_element(groups().sizes.begin(), groups().sizes.end());
     design_.NumScores = groups().scoreCount();
     design_.DesignScoreCount = design_.NumScores;

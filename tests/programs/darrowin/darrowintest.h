@@ -3,6 +3,8 @@
 // prompter answering every box, and the program started as from its
 // executable, with the help file beside the test.
 
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
@@ -85,6 +87,33 @@ protected:
             startwindowdriver::TypeInto(form->Text3, name);
             click(form->Command1);
         }
+    }
+    Form2* openGrid(const QList<int>& sizes, bool equal, const QStringList& names = {})
+    {
+        answerDesign(sizes, equal, names);
+        click(form->Command2);
+        startwindowdriver::Settle();
+        return program->dataEntry.form2();
+    }
+    static void typeKeys(Form2* grid, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            else
+                QTest::keyClicks(grid->Grid1, QString(c));
+        }
+    }
+    static void clickScore(Form2* grid, int row)
+    {
+        FlexGrid* g = grid->Grid1;
+        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    void skipOutlierCheck()
+    {
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
     }
     QList<RecordedBox> messageBoxes() const
     {
