@@ -35,9 +35,7 @@ void DarrowinProgram::endProgram()
     QCoreApplication::quit();
 }
 
-// Darrowin's records name groups, not crossed factors: until they are read
-// in their own layout, a limit of one factor leaves every stored record out
-// of the list rather than opening it under a wrong design.
+// The profile's factor limit is the most groups, as the records count them.
 ProgramProfile DarrowinProfile()
 {
     return {.programName = QStringLiteral("Darrowin"),
@@ -46,8 +44,8 @@ ProgramProfile DarrowinProfile()
             .aboutCaption = QStringLiteral("About One-Way Analysis of Variance"),
             .versionLabel = QStringLiteral("Version 3.0.0"),
             .maxScores = kMaxScores,
-            .maxFactors = 1,
-            .recordLayout = RecordLayout::Factorial};
+            .maxFactors = kMaxGroups,
+            .recordLayout = RecordLayout::Groups};
 }
 
 Form1* DarrowinProgram::showStartWindow()

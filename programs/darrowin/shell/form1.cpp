@@ -109,6 +109,8 @@ void Form1::createMenus()
 
 void Form1::connectEvents()
 {
+    for (int i = 0; i < int(mnuLastFile.size()); ++i)
+        connect(mnuLastFile[size_t(i)], &QAction::triggered, this, [this, i] { openRecentEntry(i + 1); });
     for (int i = 0; i < 2; ++i) {
         connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });

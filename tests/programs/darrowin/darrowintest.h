@@ -124,6 +124,7 @@ protected:
         return boxes;
     }
     darrowin::GroupDesign& groups() { return program->groups; }
+    Design& design() { return program->problem.design; }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;
