@@ -97,6 +97,7 @@ DataEntryOptions DarrowinOptions()
     options.loadHeight = 6528;
     options.anovaCaption = QStringLiteral("&Calculate");
     options.twoWayCommands = false;
+    options.insertAsksBeforeDropping = true;
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.outlierDivisor = OutlierDivisor::IncludedScoresSquareLessOne;
     options.outlierValueAsStr = true;

@@ -80,6 +80,9 @@ struct DataEntryOptions {
     // refused with the grid as it was, instead of stopping halfway with
     // the column emptied and partly filled.
     bool pasteWholeOrNothing = false;
+    // Insert Single Score asks before it pushes a score out of the last
+    // row; otherwise the last score makes room without a word.
+    bool insertAsksBeforeDropping = false;
     // The transformation and screening windows. The texts they write back
     // into the grid start with a blank when the score is 1 or more (" 12.5",
     // "-3.25", "0.50"); the exponent a refused power names is written as

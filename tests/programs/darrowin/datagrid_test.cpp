@@ -197,3 +197,31 @@ TEST_F(DarrowinTest, CalculateSaysItIsNotAvailableAndKeepsTheGrid)
     EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
     EXPECT_TRUE(grid->isVisible());
 }
+
+TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
+{
+    Form2* grid = openGrid({2, 2}, true);
+    ASSERT_NE(grid, nullptr);
+    typeKeys(grid, "1\r2\r3\r");
+
+    // With the last row empty nothing is lost and nothing is asked.
+    clickScore(grid, 0);
+    grid->InsertItem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "1", "2", "3"}));
+
+    clickScore(grid, 1);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    grid->InsertItem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Score Will Be Lost!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("The last score, 3, will be pushed out"));
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "1", "2", "3"}));
+
+    prompts.clear();
+    clickScore(grid, 1);
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->InsertItem->trigger();
+    EXPECT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "", "1", "2"}));
+}
