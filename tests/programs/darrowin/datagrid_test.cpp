@@ -225,3 +225,32 @@ TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
     EXPECT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(grid->scoreTexts(), QStringList({"", "", "1", "2"}));
 }
+
+TEST_F(DarrowinTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
+{
+    Form2* grid = openGrid({2, 3}, false, {"Low", "High"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    typeKeys(grid, "1\r2\r3\r4\r5\r");
+    grid->DataOK->click();
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "The data have not been saved in a file.  Do you wish to save the data?");
+    EXPECT_EQ(program->dataEntry.form2(), nullptr);
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Text1->text(), "2");
+    EXPECT_EQ(form->Label3->text(), "Is the number of scores the same for all groups?");
+    EXPECT_TRUE(form->Frame1->isVisible());
+    EXPECT_FALSE(groups().useLabels);
+    EXPECT_TRUE(design().ProblemLabel.isEmpty());
+    prompts.clear();
+    grid = openGrid({4, 4, 4, 4}, true);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Grid1->Rows(), 16);
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Group");
+}

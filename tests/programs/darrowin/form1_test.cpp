@@ -169,3 +169,19 @@ TEST_F(DarrowinTest, AnEmptyLabelIsRefusedOnProceeding)
     EXPECT_EQ(form->Label2->text(), "Group 3 label: (Please use a unique first letter for each label)");
     EXPECT_EQ(groups().names.mid(0, 2), QStringList({"Low", "Mid"}));
 }
+
+TEST_F(DarrowinTest, AGroupLabelKeepsNoCommaForTheRecentFilesRecord)
+{
+    start();
+    TypeInto(form->Text1, QStringLiteral("2"));
+    click(form->Option2[0]);
+    answer(3);
+    click(form->Option1[0]);
+    prompts.answer(MsgBoxAnswer::OK);
+    TypeInto(form->Text3, QStringLiteral("Lo,w"));
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Error!");
+    EXPECT_EQ(form->Text3->text(), "Low");
+    click(form->Command1);
+    EXPECT_EQ(groups().names[0], "Low");
+}
