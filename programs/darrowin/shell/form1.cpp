@@ -132,10 +132,19 @@ void Form1::placeFrame()
     Frame1->setGeometry(Text2->x(), std::max(0, Text2->y() - px(200)), px(1092), px(721));
     Option2[0]->setGeometry(px(120), px(80), px(900), px(300));
     Option2[1]->setGeometry(px(120), px(420), px(900), px(300));
-    const int left = Text1->x() - px(5640 - 5640);
-    Option1[0]->setGeometry(left, Label5->y() - px(120), px(900), px(300));
-    Option1[1]->setGeometry(left, Label5->y() + px(240), px(900), px(300));
+    // The labels answers stand below the group count box, on either side of
+    // the labels question's line.
+    Option1[0]->setGeometry(Text1->x(), Label5->y() - px(120), px(900), px(300));
+    Option1[1]->setGeometry(Text1->x(), Label5->y() + px(240), px(900), px(300));
     Frame1->raise();
+}
+
+// The shared layout has placed the designed controls for the new size;
+// the answers follow them.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    StartWindow::resizeEvent(event);
+    placeFrame();
 }
 
 void Form1::Form_Load()

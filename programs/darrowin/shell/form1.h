@@ -54,6 +54,9 @@ public:
 
     void Meanitem_Click();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
     void createMenus();
