@@ -1,6 +1,7 @@
 #include "programs/darrowin/shell/form1.h"
 
 #include "common/shell/shell.h"
+#include "platform/basic.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "platform/updown.h"
@@ -194,6 +195,17 @@ QString GenericGroupName(int group, int groups)
 bool IsGenericGroupName(const QString& name)
 {
     return name.contains(QLatin1String("Group label)"));
+}
+
+QString GroupLabelCaption(int group)
+{
+    return QStringLiteral("Group") + Str(group)
+           + QStringLiteral(" label: (Please use a unique first letter for each label)");
+}
+
+QString GroupSizeQuestion(int group)
+{
+    return QStringLiteral("How many scores are there in Group") + Str(group) + QStringLiteral("?");
 }
 
 }  // namespace darrowin

@@ -81,5 +81,9 @@ private:
 // letter for up to 26 groups, "G" and its number beyond.
 QString GenericGroupName(int group, int groups);
 bool IsGenericGroupName(const QString& name);
+// "Group 2 label: (Please use ...)" and "How many scores are there in
+// Group 2?".
+QString GroupLabelCaption(int group);
+QString GroupSizeQuestion(int group);
 
 }  // namespace darrowin

@@ -29,17 +29,6 @@ const QString kAnswerFirst =
     QStringLiteral("Please choose whether the number of scores is equal for all groups.");
 const QString kAnswerFirstTitle = QStringLiteral("Please answer the previous question!");
 
-QString labelCaption(int g)
-{
-    return QStringLiteral("Group") + Str(g)
-           + QStringLiteral(" label: (Please use a unique first letter for each label)");
-}
-
-QString sizeQuestion(int g)
-{
-    return QStringLiteral("How many scores are there in Group") + Str(g) + QStringLiteral("?");
-}
-
 void error(const QString& text)
 {
     prompter().MsgBox(text, OKOnly | Exclamation, QStringLiteral("Error"));
@@ -133,7 +122,7 @@ void Form1::Option1_Click(int index)
     Option1[size_t(1 - index)]->setChecked(false);
     groups().useLabels = index == 0;
     if (index == 0) {
-        Label2->setText(labelCaption(1));
+        Label2->setText(GroupLabelCaption(1));
         Label2->show();
         Text3->setText(groups().names[0]);
         Text3->show();
@@ -256,8 +245,8 @@ void Form1::askGroup(int g)
     Text2->setText(QString::number(groups().sizes[size_t(g - 1)]));
     Text3->setText(name);
     SetTextColour(Text3, IsGenericGroupName(name) ? kGenericNameColour : kNameColour);
-    Label2->setText(labelCaption(g));
-    Label3->setText(sizeQuestion(g));
+    Label2->setText(GroupLabelCaption(g));
+    Label3->setText(GroupSizeQuestion(g));
     if (!groups().useLabels)
         Label5->hide();
     Option1[0]->hide();
@@ -268,86 +257,6 @@ void Form1::askGroup(int g)
         Text2->show();
         Text2->setFocus();
     }
-}
-
-// The label entry of group g after a refused name.
-void Form1::labelEntry(int g)
-{
-    CurrentGroup = g;
-    Text2->setText(QString::number(groups().sizes[size_t(g - 1)]));
-    Text3->setText(groups().names[g - 1]);
-    Label2->setText(labelCaption(g));
-    Label3->setText(sizeQuestion(g));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Command2, Command3})
-        w->hide();
-    Command1->show();
-    Label2->show();
-    Text3->show();
-    Text3->setFocus();
-}
-
-// Every group named (a generic name becomes its letter) and, up to 26
-// groups, every first letter different. False, with the user at the group
-// to correct, when a name is refused.
-bool Form1::checkGroupNames()
-{
-    QStringList& names = groups().names;
-    const int k = groups().count();
-    for (int j = 1; j <= k; ++j) {
-        QString& name = names[j - 1];
-        if (IsGenericGroupName(name))
-            name = name.left(1);
-        if (name.isEmpty()) {
-            busyPointer().showDefault();
-            error(QStringLiteral("Please enter a name for Group") + Str(j));
-            labelEntry(j);
-            SetTextColour(Text3, kNameColour);
-            return false;
-        }
-    }
-    if (k > 26)
-        return true;
-    for (int i = 1; i < k; ++i) {
-        for (int j = i + 1; j <= k; ++j) {
-            if (names[i - 1].left(1).toUpper() != names[j - 1].left(1).toUpper())
-                continue;
-            busyPointer().showDefault();
-            prompter().MsgBox(QStringLiteral("The program requires the first letter of all Group "
-                                             "names to be unique.  Please change the name of "
-                                             "either ")
-                                  + names[i - 1] + QStringLiteral(" or ") + names[j - 1]
-                                  + QStringLiteral("."),
-                              OKOnly | Critical, QStringLiteral("Change required!"));
-            labelEntry(i);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The confirmed design goes to the shared problem as one factor, the
-// groups, with the groups' sizes beside it.
-void Form1::Command2_Click()
-{
-    busyPointer().showBusy();
-    if (!checkGroupNames())
-        return;
-    const int k = groups().count();
-    design_.NumFactors = 1;
-    design_.FactorLevels[1] = k;
-    design_.DesignLevels[1] = k;
-    design_.FactorNames[1] = QStringLiteral("Group");
-    design_.FullFactorNames = {};
-    design_.ScoresPerGroup = groups().sizes;
-    design_.UseLevelLabels = groups().useLabels;
-    design_.LevelLabels = {};
-    if (groups().useLabels)
-        design_.LevelLabels[1] = QStringList{QString()} + groups().names;
-    design_.DesignMaxLevels = *std::max_element(groups().sizes.begin(), groups().sizes.end());
-    design_.NumScores = groups().scoreCount();
-    design_.DesignScoreCount = design_.NumScores;
-    CurrentGroup = 1;
-    handOver();
 }
 
 void Form1::Command3_Click()
@@ -393,7 +302,7 @@ void Form1::StartOverButton_Click()
     Option1[0]->setChecked(false);
     Option1[1]->setChecked(true);
     groups().useLabels = false;
-    Label2->setText(labelCaption(1));
+    Label2->setText(GroupLabelCaption(1));
     Label5->setText(QStringLiteral("Do you want to assign Group labels?"));
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, UpDown1, Text2, UpDown2, Command1})
         w->setEnabled(true);
