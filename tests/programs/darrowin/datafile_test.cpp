@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -239,4 +240,20 @@ TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     EXPECT_TRUE(messageBoxes()[1].prompt.endsWith("is 8, while the design calls for 9 scores."));
     EXPECT_EQ(grid->Grid1->TextMatrix(0, grid->scoreColumn()), "5");
     EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "");
+}
+
+TEST_F(DarrowinFileTest, ARecentFileThatCannotBeReadIsRefusedOnce)
+{
+    // A folder in place of the data file: it exists but cannot be read.
+    const QString path = dir.filePath("folder.dat");
+    ASSERT_TRUE(QDir().mkdir(path));
+    storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
+    start();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 }
