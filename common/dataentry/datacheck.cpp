@@ -81,7 +81,10 @@ std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores, Outl
             ++included;
         }
     }
-    if (divisor == OutlierDivisor::IncludedScores) {
+    const bool square = divisor == OutlierDivisor::SquareLessOne
+                        || divisor == OutlierDivisor::IncludedScoresSquareLessOne;
+    if (divisor == OutlierDivisor::IncludedScores
+        || divisor == OutlierDivisor::IncludedScoresSquareLessOne) {
         if (included < 3)
             return std::nullopt;
         m = included;
@@ -89,7 +92,7 @@ std::optional<OutlierBand> OutlierBandOf(const std::vector<double>& scores, Outl
     if (m <= 1.0)
         return std::nullopt;  // the divisor would be 0: no spread can be formed
     const double mean = s / m;
-    const double d = divisor == OutlierDivisor::SquareLessOne ? m * m - 1.0 : m * (m - 1.0);
+    const double d = square ? m * m - 1.0 : m * (m - 1.0);
     const double variance = (m * q - s * s) / d;
     const double sd = variance > 0 ? std::sqrt(variance) : 1.0;
     return OutlierBand{double(float(mean - 4 * sd)), double(float(4 * sd + mean))};

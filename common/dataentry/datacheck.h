@@ -41,7 +41,13 @@ ScoreRange RangeOf(const std::vector<double>& scores);
 // scores actually summed (those strictly between the extremes) and divides
 // by m (m - 1): ties at the extremes then no longer pull the mean toward 0,
 // and with fewer than 3 such scores there is no band (nothing is asked).
-enum class OutlierDivisor { SquareLessOne, ProductWithOneLess, IncludedScores };
+// IncludedScoresSquareLessOne counts m so too and divides by m^2 - 1.
+enum class OutlierDivisor {
+    SquareLessOne,
+    ProductWithOneLess,
+    IncludedScores,
+    IncludedScoresSquareLessOne
+};
 
 // The band within which a typed score is taken without a question: mean
 // plus and minus four standard deviations of the scores strictly between the

@@ -102,6 +102,10 @@ void Form2::createControls()
                     "Graphs");
     for (QPushButton* b : {Transform, DatascreenButton, AnovaButton, Tables, Graphs})
         b->setEnabled(false);
+    if (!options.twoWayCommands) {
+        Tables->hide();
+        Graphs->hide();
+    }
     Timer1 = new QTimer(this);
     Timer1->setInterval(4000);
 }

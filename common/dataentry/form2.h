@@ -145,6 +145,7 @@ private:
     double levelColumnNeed(int factor) const;
     int fixedColumnWidth(double designed, double need, double narrow = 1.0) const;
     void buildGrid();
+    void buildGroupGrid();
     void fillFactorColumns(int pair, int factor);
     GridRows rows() const;
     void shortenFactorNames();

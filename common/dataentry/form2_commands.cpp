@@ -71,7 +71,7 @@ void Form2::PrintItem_Click()
     DataListing listing;
     listing.ProblemLabel = design_.ProblemLabel;
     listing.DataTransformed = problem_.scores.DataTransformed;
-    listing.NumFactors = design_.NumFactors;
+    listing.NumFactors = scoreColumn() / 2;
     listing.NumScores = design_.NumScores;
     listing.Grid1 = GridTextsOf(*Grid1).cells;
     if (PrintDataListing(shell_.dummy()->CMDialog1, listing, shell_.profile.programName))

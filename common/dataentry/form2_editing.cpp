@@ -43,6 +43,8 @@ bool isScoreKey(QChar c)
 
 int Form2::scoreColumn() const
 {
+    if (dataEntry_.options.rows == GridRows::Groups)
+        return 4;
     return 2 * design_.NumFactors;
 }
 
@@ -260,6 +262,14 @@ void Form2::InsertItem_Click()
         return;
     }
     const int col = scoreColumn();
+    const QString last = Grid1->TextMatrix(design_.NumScores - 1, col);
+    if (dataEntry_.options.insertAsksBeforeDropping && !last.isEmpty()
+        && prompter().MsgBox(QStringLiteral("The last score, ") + last
+                                 + QStringLiteral(", will be pushed out of the grid and lost.  "
+                                                  "Do you want to insert a score all the same?"),
+                             OKCancel | Exclamation, QStringLiteral("Score Will Be Lost!"))
+               == MsgBoxAnswer::Cancel)
+        return;
     for (int row = design_.NumScores - 1; row >= SelectedRow + 1; --row)
         Grid1->setTextMatrix(row, col, Grid1->TextMatrix(row - 1, col));
     Grid1->setRow(SelectedRow);

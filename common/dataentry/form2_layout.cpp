@@ -96,6 +96,8 @@ GridRows Form2::rows() const
 
 void Form2::buildGrid()
 {
+    if (rows() == GridRows::Groups)
+        return buildGroupGrid();
     const int k = design_.NumFactors;
     const int n = design_.NumScores;
     const double w = textWidthTwips(QStringLiteral("W"));

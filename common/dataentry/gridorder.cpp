@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <numeric>
 
 int RowsPerLevel(const Design& design, int factor)
@@ -55,6 +56,10 @@ int RowLevel(const Design& design, GridRows rows, int factor, int row)
     const auto levels = [&](int f) { return design.FactorLevels[size_t(f)]; };
     if (rows == GridRows::FactorsCrossed)
         return (row / RowsPerLevel(design, factor)) % levels(factor) + 1;
+    if (rows == GridRows::Groups) {
+        const std::vector<int> starts = GroupStartRows(design);
+        return int(std::upper_bound(starts.begin(), starts.end(), row) - starts.begin());
+    }
     const std::vector<int>& perSubject = design.ScoresPerSubject;
     const int perCombination = std::accumulate(perSubject.begin(), perSubject.end(), 0);
     Q_ASSERT(perCombination > 0);  // the design questions and the record reader see to it
@@ -69,4 +74,12 @@ int RowLevel(const Design& design, GridRows rows, int factor, int row)
     while (within >= perSubject[size_t(subject)])
         within -= perSubject[size_t(subject++)];
     return factor == design.NumFactors ? subject + 1 : within + 1;
+}
+
+std::vector<int> GroupStartRows(const Design& design)
+{
+    std::vector<int> starts{0};
+    for (int n : design.ScoresPerGroup)
+        starts.push_back(starts.back() + n);
+    return starts;
 }

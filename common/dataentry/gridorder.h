@@ -31,6 +31,9 @@ enum class GridRows {
     // s has ScoresPerSubject[s - 1] rows, for its first time periods, in
     // every treatment combination.
     SubjectsOverTime,
+    // The groups of a one-way design one after the other: group j has
+    // ScoresPerGroup[j - 1] rows.
+    Groups,
 };
 
 // The factors of the grid's name and level column pairs, left to right:
@@ -41,3 +44,6 @@ std::vector<int> ColumnPairFactors(const Design& design, GridRows rows);
 bool IsTimeOrSubject(const Design& design, GridRows rows, int factor);
 // The level (from 1) of `factor` in grid row `row` (from 0).
 int RowLevel(const Design& design, GridRows rows, int factor, int row);
+// Groups rows: the first row (from 0) of each group, and the row after
+// the last, k + 1 values.
+std::vector<int> GroupStartRows(const Design& design);

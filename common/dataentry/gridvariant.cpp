@@ -76,6 +76,35 @@ DataEntryOptions QuendleOptions()
     return options;
 }
 
+// Darrowin's data grid window as designed, in twips.
+constexpr ControlPlace kDarrowinPlaces[] = {
+    // name                 left   top  width  height
+    {"Grid1",                480,  720,  6615,  3569},
+    {"Label1",               960,  240,  5895,   375},
+    {"Image1",               120,    0,   735,   615},
+    {"Transform",            480, 4440,  2292,   375},
+    {"DataOK",              3120, 4440,  1575,   375},
+    {"DatascreenButton",    5040, 4440,  2052,   375},
+    {"AnovaButton",         1440, 4950,  2172,   375},
+    {"CancelButton",        4680, 4920,  1695,   375},
+};
+
+// The screening's band counts the scores it sums and divides by m^2 - 1.
+DataEntryOptions DarrowinOptions()
+{
+    DataEntryOptions options;
+    options.places = kDarrowinPlaces;
+    options.loadHeight = 6528;
+    options.anovaCaption = QStringLiteral("&Calculate");
+    options.twoWayCommands = false;
+    options.insertAsksBeforeDropping = true;
+    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.outlierDivisor = OutlierDivisor::IncludedScoresSquareLessOne;
+    options.outlierValueAsStr = true;
+    options.rows = GridRows::Groups;
+    return options;
+}
+
 }  // namespace
 
 DataEntryOptions GridVariantOptions(GridVariant variant)
@@ -87,6 +116,8 @@ DataEntryOptions GridVariantOptions(GridVariant variant)
         return BrimmeckOptions();
     case GridVariant::Quendle:
         return QuendleOptions();
+    case GridVariant::Darrowin:
+        return DarrowinOptions();
     }
     return DataEntryOptions{};
 }

@@ -21,6 +21,11 @@ enum class GridVariant {
     // periods (Subj and Time columns before the between factors), its own
     // window design and the Anova Table command.
     Quendle,
+    // Darrowin's grid: the scores of a one-way design group by group, the
+    // group's name on its first row and each score's number within its
+    // group, its own window design, the Calculate command and no two-way
+    // commands.
+    Darrowin,
 };
 
 // What a grid variant means for the window: its design, its texts and help
@@ -39,6 +44,8 @@ struct DataEntryOptions {
     QString singleFactorTablesCaption;
     QString singleFactorGraphsCaption;
     QString anovaCaption;
+    // The two-way tables and graphs commands are part of the window.
+    bool twoWayCommands = true;
     // How the rows run through the design. SubjectsOverTime rows make the
     // window and its grid 1.2 times as wide for three between factors and
     // cut only the between factors' names in a narrow grid.
@@ -73,6 +80,9 @@ struct DataEntryOptions {
     // refused with the grid as it was, instead of stopping halfway with
     // the column emptied and partly filled.
     bool pasteWholeOrNothing = false;
+    // Insert Single Score asks before it pushes a score out of the last
+    // row; otherwise the last score makes room without a word.
+    bool insertAsksBeforeDropping = false;
     // The transformation and screening windows. The texts they write back
     // into the grid start with a blank when the score is 1 or more (" 12.5",
     // "-3.25", "0.50"); the exponent a refused power names is written as

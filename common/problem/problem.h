@@ -46,6 +46,10 @@ struct Design {
     // number of scores of subject 1, 2 ... (at 0, 1 ...) in every treatment
     // combination. Empty for other designs.
     std::vector<int> ScoresPerSubject;
+    // One-way designs of independent groups (one factor, the groups): the
+    // number of scores of group 1, 2 ... (at 0, 1 ...). Empty for other
+    // designs.
+    std::vector<int> ScoresPerGroup;
 };
 
 struct ScoreData {

@@ -61,12 +61,46 @@ std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& te
     return total;
 }
 
+// A record in the Groups layout: 2 to `maxGroups` groups, a name (or all
+// names empty) and a size of at least 2 for each, at most `maxScores`
+// scores in all.
+std::optional<RecentFile> readGroups(const SettingsStore& store, int e, int maxScores,
+                                     int maxGroups, RecentFile entry)
+{
+    const auto count = wholeNumber(store.value(valueName(e, "_Ngroups")));
+    if (!count || *count < 2 || *count > maxGroups)
+        return std::nullopt;
+    const QStringList names = store.value(valueName(e, "_GroupNames")).split(QLatin1Char(','));
+    const QStringList sizes = store.value(valueName(e, "_Nlevels")).split(QLatin1Char(','));
+    if (names.size() != *count || sizes.size() != *count)
+        return std::nullopt;
+    const bool labels = !names[0].isEmpty();
+    long long scores = 0;
+    for (int j = 0; j < *count; ++j) {
+        const auto n = wholeNumber(sizes[j]);
+        if (!n || *n < 2 || names[j].isEmpty() == labels)
+            return std::nullopt;
+        scores += *n;
+        entry.ScoresPerGroup << *n;
+    }
+    if (scores > maxScores)
+        return std::nullopt;
+    entry.FactorCount = 1;
+    entry.FactorNames = {QStringLiteral("Group")};
+    entry.Levels = {*count};
+    entry.GroupNames = names;
+    entry.HasLabels = labels;
+    return entry;
+}
+
 std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxScores,
                                     int maxFactors, RecordLayout layout)
 {
     RecentFile entry;
     entry.Path = store.value(valueName(e));
     entry.ProblemLabel = store.value(valueName(e, "_Probname"));
+    if (layout == RecordLayout::Groups)
+        return readGroups(store, e, maxScores, maxFactors, entry);
     const auto count = wholeNumber(store.value(valueName(e, "_NFactors")));
     const bool overTime = layout == RecordLayout::SubjectsOverTime;
     const int fewest = overTime ? 3 : 2;
@@ -138,6 +172,13 @@ RecentFile DesignRecord(const Design& design)
     for (int n : design.ScoresPerSubject)
         record.ScoresPerSubject << n;
     record.HasLabels = design.UseLevelLabels;
+    if (!design.ScoresPerGroup.empty()) {
+        for (int j = 1; j <= int(design.ScoresPerGroup.size()); ++j) {
+            record.ScoresPerGroup << design.ScoresPerGroup[size_t(j - 1)];
+            record.GroupNames << (record.HasLabels ? design.LevelLabels[1].value(j) : QString());
+        }
+        return record;
+    }
     if (record.HasLabels) {
         for (int f = 1; f <= design.NumFactors; ++f) {
             QStringList labels;
@@ -207,6 +248,20 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
     list.RecentFileCaptions[0] = caption(1, top.Path);
 }
 
+namespace {
+
+void appendGroups(QList<std::pair<QString, QString>>& values, int v, const RecentFile& entry)
+{
+    QStringList sizes;
+    for (int n : entry.ScoresPerGroup)
+        sizes << QString::number(n);
+    values.append({valueName(v, "_Ngroups"), QString::number(entry.ScoresPerGroup.size())});
+    values.append({valueName(v, "_GroupNames"), entry.GroupNames.join(QLatin1Char(','))});
+    values.append({valueName(v, "_Nlevels"), sizes.join(QLatin1Char(','))});
+}
+
+}  // namespace
+
 void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
 {
     QList<std::pair<QString, QString>> values;
@@ -229,6 +284,10 @@ void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
             labels = QStringList(labels.value(0));
         values.append({valueName(v), entry.Path});
         values.append({valueName(v, "_Probname"), entry.ProblemLabel});
+        if (!entry.ScoresPerGroup.isEmpty()) {
+            appendGroups(values, v, entry);
+            continue;
+        }
         values.append({valueName(v, "_NFactors"), QString::number(entry.FactorCount)});
         values.append({valueName(v, "_FactorNames"), entry.FactorNames.join(QLatin1Char(','))});
         values.append({valueName(v, "_Nlevels"), levels.join(QLatin1Char(','))});

@@ -28,6 +28,11 @@ struct RecentFile {
     // For designs whose subjects give their scores over time periods: the
     // scores of each subject ("_Numscores"); empty for other designs.
     QList<int> ScoresPerSubject;
+    // For one-way designs of independent groups (FactorCount 1, Levels the
+    // number of groups): each group's number of scores and its name (all
+    // names empty when the groups have no labels); empty for other designs.
+    QList<int> ScoresPerGroup;
+    QStringList GroupNames;
 
     int maxLevels() const;
 };
@@ -61,7 +66,9 @@ RecentFile DesignRecord(const Design& design);
 // How a program's records describe its designs: factors crossed with each
 // other, or between factors followed by "Time" and "Subj" with each
 // subject's number of scores.
-enum class RecordLayout { Factorial, SubjectsOverTime };
+// Groups: the groups of a one-way design, any number of them, each with its
+// name and its number of scores; `maxFactors` is then the most groups.
+enum class RecordLayout { Factorial, SubjectsOverTime, Groups };
 
 // Reads entries 1 to 4, stopping at the first missing entry. An entry whose
 // record is incomplete or out of range (no factor count, a count outside

@@ -433,8 +433,19 @@ void StartWindow::restoreDesign(const RecentFile& chosen)
         }
     }
     design_.ScoresPerSubject.assign(chosen.ScoresPerSubject.begin(), chosen.ScoresPerSubject.end());
+    design_.ScoresPerGroup.assign(chosen.ScoresPerGroup.begin(), chosen.ScoresPerGroup.end());
     std::int32_t scores = 1;
-    if (design_.ScoresPerSubject.empty()) {
+    if (!design_.ScoresPerGroup.empty()) {
+        // A one-way design: its groups' labels come with it whatever the
+        // preference, and its largest level is its largest group.
+        design_.UseLevelLabels = chosen.HasLabels;
+        design_.LevelLabels = {};
+        if (chosen.HasLabels)
+            design_.LevelLabels[1] = QStringList{QString()} + chosen.GroupNames;
+        design_.DesignMaxLevels = *std::max_element(design_.ScoresPerGroup.begin(),
+                                                    design_.ScoresPerGroup.end());
+        scores = std::accumulate(design_.ScoresPerGroup.begin(), design_.ScoresPerGroup.end(), 0);
+    } else if (design_.ScoresPerSubject.empty()) {
         for (int level : chosen.Levels)
             scores *= level;
     } else {

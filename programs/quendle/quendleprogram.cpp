@@ -10,16 +10,6 @@
 
 namespace quendle {
 
-void QuendleScores::loadScores()
-{
-    working_ = CurrentScores(problem_);
-}
-
-void QuendleScores::clearScores()
-{
-    working_.clear();
-}
-
 QuendleProgram::QuendleProgram() : shell(QuendleProfile(), *this) {}
 
 void QuendleProgram::PromptSaveChanges()
@@ -97,12 +87,9 @@ RecentFile QuendleWiring::currentDesignRecord() const
 
 void QuendleWiring::notYetAvailable()
 {
-    prompter().MsgBox(QStringLiteral("The analysis of variance, its tables and graphs are not "
-                                     "available in this version of Quendle."),
-                      MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
-                      QStringLiteral("Not Available!"));
-    if (Form2* grid = program_.dataEntry.form2())
-        grid->show();
+    ShowNotAvailable(program_.dataEntry,
+                     QStringLiteral("The two-way tables of means and the graphs are not "
+                                    "available in this version of Quendle."));
 }
 
 void Main(QuendleProgram& program, const QString& programFolder)

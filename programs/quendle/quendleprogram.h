@@ -5,7 +5,7 @@
 // the problem on to each other.
 
 #include "common/dataentry/dataentry.h"
-#include "common/problem/analysis.h"
+#include "common/dataentry/scoresonly.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/quendle/engine/unequalscores.h"
@@ -21,27 +21,6 @@ struct QuendleProgram;
 // The most between factors and scores a Quendle design may have.
 constexpr int kMaxBetweenFactors = 3;
 constexpr int kMaxScores = 16352;
-
-// The scores in force, as the data grid and its transformation and
-// screening dialogs leave them. Quendle's analysis of variance is not part
-// of the program yet: it has no cell arrays, steps or means to give.
-class QuendleScores final : public Analysis {
-public:
-    explicit QuendleScores(const Problem& problem) : problem_(problem) {}
-
-    void loadScores() override;
-    void clearScores() override;
-    std::vector<double> workingScores() const override { return working_; }
-    AnalysisChoice analysisChoice() const override { return AnalysisChoice::None; }
-    int subjectCount() const override { return 0; }
-    QString stepHeading(const AnalysisStep&) const override { return {}; }
-    QString meansCaption() const override { return {}; }
-    CellArray pairMeans(int, int, const AnalysisStep&) const override { return {}; }
-
-private:
-    const Problem& problem_;
-    std::vector<double> working_;
-};
 
 // Quendle's ways between its windows. The grid's Anova Table command runs
 // the analysis and shows its table; the two-way plots and tables are not
@@ -75,7 +54,7 @@ struct QuendleProgram : ShellProgram {
 
     Shell shell;
     Problem problem;
-    QuendleScores analysis{problem};
+    ScoresOnlyAnalysis analysis{problem};
     QuendleWiring navigator{*this};
     // The shared data entry grid in Quendle's variant and the common data
     // file: one score per line in grid order.

@@ -1,0 +1,87 @@
+#include "programs/darrowin/darrowinprogram.h"
+
+#include "common/shell/startup.h"
+#include "common/shell/recentfiles.h"
+#include "programs/darrowin/shell/form1.h"
+
+#include <QCoreApplication>
+
+#include <numeric>
+
+namespace darrowin {
+
+int GroupDesign::scoreCount() const
+{
+    return std::accumulate(sizes.begin(), sizes.end(), 0);
+}
+
+DarrowinProgram::DarrowinProgram() : shell(DarrowinProfile(), *this) {}
+
+void DarrowinProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void DarrowinProgram::resetProgramState()
+{
+    problem.design.ProblemLabel.clear();
+    problem.design.UseLevelLabels = false;
+    groups.useLabels = false;
+    problem.scores.DataTransformed = false;
+}
+
+void DarrowinProgram::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+// The profile's factor limit is the most groups, as the records count them.
+ProgramProfile DarrowinProfile()
+{
+    return {.programName = QStringLiteral("Darrowin"),
+            .settingsApplication = QStringLiteral("Darrowin_Setup"),
+            .helpFileName = QStringLiteral("Darrowin.html"),
+            .aboutCaption = QStringLiteral("About One-Way Analysis of Variance"),
+            .versionLabel = QStringLiteral("Version 3.0.0"),
+            .maxScores = kMaxScores,
+            .maxFactors = kMaxGroups,
+            .recordLayout = RecordLayout::Groups};
+}
+
+Form1* DarrowinProgram::showStartWindow()
+{
+    return shell.showWindow(form1, [this] { return new Form1(*this); });
+}
+
+void DarrowinWiring::showStartWindow()
+{
+    program_.showStartWindow();
+}
+
+void DarrowinWiring::showDataEntry()
+{
+    program_.dataEntry.show();
+}
+
+// The grid hides itself before it asks for the analysis; it shows again
+// with the message.
+void DarrowinWiring::showAnalysisDesign()
+{
+    ShowNotAvailable(program_.dataEntry,
+                     QStringLiteral("The analysis of variance, the group means, Tukey's "
+                                    "comparisons and the graph are not available in this "
+                                    "version of Darrowin."));
+}
+
+RecentFile DarrowinWiring::currentDesignRecord() const
+{
+    return DesignRecord(program_.problem.design);
+}
+
+void Main(DarrowinProgram& program, const QString& programFolder)
+{
+    StartShell(program.shell, programFolder);
+    program.showStartWindow();
+}
+
+}  // namespace darrowin

@@ -1,0 +1,83 @@
+#pragma once
+// Darrowin's run: the shared shell with Darrowin's profile, the shared
+// problem (one factor, the groups, as its levels, with each group's size),
+// the scores in force, and the windows that hand the problem on to each
+// other.
+
+#include "common/dataentry/dataentry.h"
+#include "common/dataentry/scoresonly.h"
+#include "common/problem/problem.h"
+#include "common/shell/shell.h"
+#include "programs/darrowin/darrowinnavigator.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
+
+namespace darrowin {
+
+class Form1;
+struct DarrowinProgram;
+
+// The most groups and scores a Darrowin design may have.
+constexpr int kMaxGroups = 300;
+constexpr int kMaxScores = 16352;
+
+// The groups of a one-way design: the size and the name of group j at j - 1.
+struct GroupDesign {
+    std::vector<int> sizes;
+    QStringList names;
+    bool useLabels = false;
+
+    int count() const { return int(sizes.size()); }
+    int scoreCount() const;
+};
+
+// Darrowin's ways between its windows. The analysis, its results and its
+// graph are not part of the program yet: the command that leads there
+// says so and leaves the user in the grid.
+class DarrowinWiring final : public DarrowinNavigator {
+public:
+    explicit DarrowinWiring(DarrowinProgram& program) : program_(program) {}
+
+    void showStartWindow() override;
+    void showDataEntry() override;
+    void showAnalysisDesign() override;
+    void resetAnalysisDesign() override {}
+    void showPlots() override {}
+    void showTables() override {}
+    void scoresAccepted() override {}
+    RecentFile currentDesignRecord() const override;
+
+private:
+    DarrowinProgram& program_;
+};
+
+struct DarrowinProgram : ShellProgram {
+    DarrowinProgram();
+
+    void PromptSaveChanges() override;
+    void resetProgramState() override;
+    void endProgram() override;
+
+    Shell shell;
+    Problem problem;
+    GroupDesign groups;
+    ScoresOnlyAnalysis analysis{problem};
+    DarrowinWiring navigator{*this};
+    // The shared data entry grid in Darrowin's variant: the groups one
+    // after the other.
+    DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Darrowin};
+
+    // Shows the start window, loading a fresh one when none is loaded.
+    Form1* showStartWindow();
+    QPointer<Form1> form1;
+};
+
+ProgramProfile DarrowinProfile();
+
+// The program's start-up: the shell's start-up steps, then the start window.
+void Main(DarrowinProgram& program, const QString& programFolder);
+
+}  // namespace darrowin

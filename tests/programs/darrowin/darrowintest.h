@@ -1,0 +1,135 @@
+#pragma once
+// A Darrowin run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable, with the help file beside the test.
+
+#include "common/dataentry/form2.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settingsstore.h"
+#include "programs/darrowin/darrowinprogram.h"
+#include "programs/darrowin/shell/form1.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/startwindowdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+// Darrowin as a window test runs it: the end of the run is noted in `ended`
+// instead of quitting the event loop.
+class TestedDarrowin : public darrowin::DarrowinProgram {
+public:
+    explicit TestedDarrowin(bool& ended) : ended_(ended) {}
+    void endProgram() override { ended_ = true; }
+
+private:
+    bool& ended_;
+};
+
+class DarrowinTest : public ::testing::Test {
+protected:
+    ~DarrowinTest() override
+    {
+        program.reset();
+        startwindowdriver::Settle();
+    }
+
+    darrowin::Form1* start()
+    {
+        store_.reset();
+        program = std::make_unique<TestedDarrowin>(ended);
+        darrowin::Main(*program, QCoreApplication::applicationDirPath());
+        form = program->form1;
+        startwindowdriver::Settle();
+        return form;
+    }
+    SettingsStore& store()
+    {
+        if (!store_)
+            store_ = std::make_unique<SettingsStore>(QStringLiteral("Darrowin_Setup"));
+        return *store_;
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Types `value` into the size box and clicks OK.
+    void answer(int value)
+    {
+        startwindowdriver::TypeInto(form->Text2, QString::number(value));
+        click(form->Command1);
+    }
+    // Answers the questions for groups of `sizes`: equal sizes when all
+    // are the same and `equal` is set, labels when `names` are given.
+    void answerDesign(const QList<int>& sizes, bool equal, const QStringList& names = {})
+    {
+        if (!form)
+            start();
+        startwindowdriver::TypeInto(form->Text1, QString::number(sizes.size()));
+        click(form->Option2[equal ? 0 : 1]);
+        if (equal) {
+            answer(sizes[0]);
+        } else {
+            for (int n : sizes)
+                answer(n);
+        }
+        if (names.isEmpty()) {
+            click(form->Command1);
+            return;
+        }
+        click(form->Option1[0]);
+        for (const QString& name : names) {
+            startwindowdriver::TypeInto(form->Text3, name);
+            click(form->Command1);
+        }
+    }
+    Form2* openGrid(const QList<int>& sizes, bool equal, const QStringList& names = {})
+    {
+        answerDesign(sizes, equal, names);
+        click(form->Command2);
+        startwindowdriver::Settle();
+        return program->dataEntry.form2();
+    }
+    static void typeKeys(Form2* grid, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            else
+                QTest::keyClicks(grid->Grid1, QString(c));
+        }
+    }
+    static void clickScore(Form2* grid, int row)
+    {
+        FlexGrid* g = grid->Grid1;
+        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    void skipOutlierCheck()
+    {
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    }
+    QList<RecordedBox> messageBoxes() const
+    {
+        QList<RecordedBox> boxes;
+        for (const RecordedBox& box : prompts.boxes())
+            if (box.kind == RecordedBox::Message)
+                boxes << box;
+        return boxes;
+    }
+    darrowin::GroupDesign& groups() { return program->groups; }
+    Design& design() { return program->problem.design; }
+
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TestedDarrowin> program;
+    darrowin::Form1* form = nullptr;
+    bool ended = false;
+};

@@ -1,0 +1,256 @@
+// Darrowin's data grid, driven the user's way from the start window: the
+// rows of equal and unequal groups, scores typed and pasted, Data OK with
+// its outlier question, and the refusals of the score cell and of Data OK.
+
+#include "tests/programs/darrowin/darrowintest.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QClipboard>
+
+#include <cmath>
+
+using startwindowdriver::Settle;
+
+namespace {
+
+// Score of row r: whole and half values, none far from the others.
+double scoreOf(int r)
+{
+    return 10 + (37 * r % 23) + (r % 2 ? 0.5 : 0.0);
+}
+
+}  // namespace
+
+TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
+{
+    struct Case {
+        QList<int> sizes;
+        bool equal;
+        QStringList names;
+        bool pasted;
+        const char* source;
+    };
+    const Case cases[] = {
+        {{4, 4, 4}, true, {}, false, "3 equal groups, typed"},
+        {{4, 4, 4}, true, {"Low", "Mid", "High"}, true, "3 equal labelled groups, pasted"},
+        {{2, 5, 3, 4, 2}, false, {}, true, "5 unequal groups, pasted"},
+        {{3, 2, 4, 2, 5}, false, {}, false, "5 unequal groups, typed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        program.reset();
+        form = nullptr;
+        Form2* grid = openGrid(c.sizes, c.equal, c.names);
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        int total = 0;
+        for (int n : c.sizes)
+            total += n;
+        ASSERT_EQ(grid->Grid1->Rows(), total);
+        ASSERT_EQ(grid->Grid1->Cols(), 5);
+        ASSERT_EQ(grid->scoreColumn(), 4);
+        int r = 0;
+        for (int g = 1; g <= c.sizes.size(); ++g) {
+            for (int m = 1; m <= c.sizes[g - 1]; ++m, ++r) {
+                SCOPED_TRACE(r);
+                const QString first = c.names.isEmpty() ? QStringLiteral("Group") : c.names[g - 1];
+                ASSERT_EQ(grid->Grid1->TextMatrix(r, 0), m == 1 ? first : QString());
+                ASSERT_EQ(grid->Grid1->TextMatrix(r, 1),
+                          c.names.isEmpty() ? " " + QString::number(g) : QString());
+                ASSERT_EQ(grid->Grid1->TextMatrix(r, 2), "Score");
+                ASSERT_EQ(grid->Grid1->TextMatrix(r, 3), " " + QString::number(m));
+            }
+        }
+        QStringList texts;
+        for (int i = 0; i < total; ++i)
+            texts << QString::number(scoreOf(i));
+        if (c.pasted) {
+            QApplication::clipboard()->setText(texts.join(QStringLiteral("\r\n")));
+            grid->PasteItem->trigger();
+            Settle();
+        } else {
+            for (const QString& t : texts)
+                typeKeys(grid, t + QLatin1Char('\r'));
+        }
+        grid->DataOK->click();
+        Settle();
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_TRUE(grid->AnovaButton->isEnabled());
+        EXPECT_EQ(grid->AnovaButton->text(), "&Calculate");
+        EXPECT_TRUE(grid->Transform->isEnabled());
+        EXPECT_TRUE(grid->DatascreenButton->isEnabled());
+        EXPECT_FALSE(grid->Tables->isVisible());
+        EXPECT_FALSE(grid->Graphs->isVisible());
+        const std::vector<double> accepted = program->analysis.workingScores();
+        ASSERT_EQ(int(accepted.size()), total);
+        for (int i = 0; i < total; ++i)
+            EXPECT_EQ(accepted[size_t(i)], scoreOf(i)) << "row " << i;
+        EXPECT_EQ(program->problem.scores.ScoreTexts, texts);
+    }
+}
+
+TEST_F(DarrowinTest, TheScoreCellRefusesLetters)
+{
+    Form2* grid = openGrid({3, 3}, true);
+    ASSERT_NE(grid, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"a7", "7"}, {"12b", "12"}, {"x", ""}};
+    int row = 0;
+    for (const auto& [keys, text] : cases) {
+        SCOPED_TRACE(keys);
+        clickScore(grid, row);
+        typeKeys(grid, QString::fromLatin1(keys));
+        EXPECT_EQ(grid->Grid1->TextMatrix(row, grid->scoreColumn()), QString::fromLatin1(text));
+        ++row;
+    }
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
+TEST_F(DarrowinTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
+{
+    Form2* grid = openGrid({3, 4, 3}, false);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    for (int r = 0; r < 10; ++r)
+        typeKeys(grid, r == 5 ? QStringLiteral("\r") : QString::number(r + 1) + QLatin1Char('\r'));
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->DataOK->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
+    EXPECT_EQ(messageBoxes()[0].prompt, "At least one score is missing from the data set.");
+    EXPECT_EQ(grid->Grid1->Row(), 5);
+    EXPECT_FALSE(grid->AnovaButton->isEnabled());
+    EXPECT_FALSE(grid->Transform->isEnabled());
+    EXPECT_TRUE(program->analysis.workingScores().empty());
+}
+
+TEST_F(DarrowinTest, TheOutlierBandDividesByTheSquareOfTheScoresBetweenLessOne)
+{
+    // Between the extremes 7 and the largest: five 10s and five 12s, m = 10,
+    // S1 = 110, S2 = 1220. Mean 11; variance (10 x 1220 - 110^2) / (10^2 - 1)
+    // = 100 / 99, upper bound 11 + 4 x 1.00504 = 15.020 (with m (m - 1) it
+    // would be 15.216), lower bound 6.980, so 7 is never asked about.
+    const double m = 10, s1 = 110, s2 = 1220;
+    const double upper = s1 / m + 4 * std::sqrt((m * s2 - s1 * s1) / (m * m - 1));
+    ASSERT_NEAR(upper, 15.0201, 1e-4);
+    struct Case {
+        const char* largest;
+        bool asked;
+    };
+    for (const Case& c : {Case{"15.1", true}, Case{"15", false}}) {
+        SCOPED_TRACE(c.largest);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Form2* grid = openGrid({4, 4, 4}, true);
+        ASSERT_NE(grid, nullptr);
+        program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
+        const QStringList typed = {"10", "12", "7",  "10", "12",     "10",
+                                   "12", "10", "12", "10", c.largest, "12"};
+        for (const QString& t : typed)
+            typeKeys(grid, t + QLatin1Char('\r'));
+        if (c.asked)
+            prompts.answer(MsgBoxAnswer::No);
+        grid->DataOK->click();
+        Settle();
+        const QList<RecordedBox> boxes = messageBoxes();
+        ASSERT_EQ(boxes.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(boxes[0].title, "Possible Data Entry Error?");
+            EXPECT_TRUE(boxes[0].prompt.startsWith("  The value entered, 15.1,"))
+                << boxes[0].prompt.toStdString();
+            EXPECT_EQ(grid->Grid1->Row(), 10);
+        }
+        EXPECT_EQ(grid->AnovaButton->isEnabled(), !c.asked);
+    }
+}
+
+TEST_F(DarrowinTest, ScoresAtTwoValuesAreNotQuestioned)
+{
+    // Nothing lies between the extremes 10 and 20: there is no spread to
+    // measure, and no score is asked about.
+    Form2* grid = openGrid({3, 3}, true);
+    ASSERT_NE(grid, nullptr);
+    program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
+    for (const char* t : {"10", "20", "10", "20", "10", "20"})
+        typeKeys(grid, QString::fromLatin1(t) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(grid->AnovaButton->isEnabled());
+}
+
+TEST_F(DarrowinTest, CalculateSaysItIsNotAvailableAndKeepsTheGrid)
+{
+    Form2* grid = openGrid({2, 2}, true);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    for (int r = 0; r < 4; ++r)
+        typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    ASSERT_TRUE(grid->AnovaButton->isEnabled());
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
+{
+    Form2* grid = openGrid({2, 2}, true);
+    ASSERT_NE(grid, nullptr);
+    typeKeys(grid, "1\r2\r3\r");
+
+    // With the last row empty nothing is lost and nothing is asked.
+    clickScore(grid, 0);
+    grid->InsertItem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "1", "2", "3"}));
+
+    clickScore(grid, 1);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    grid->InsertItem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Score Will Be Lost!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("The last score, 3, will be pushed out"));
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "1", "2", "3"}));
+
+    prompts.clear();
+    clickScore(grid, 1);
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->InsertItem->trigger();
+    EXPECT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(grid->scoreTexts(), QStringList({"", "", "1", "2"}));
+}
+
+TEST_F(DarrowinTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
+{
+    Form2* grid = openGrid({2, 3}, false, {"Low", "High"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    typeKeys(grid, "1\r2\r3\r4\r5\r");
+    grid->DataOK->click();
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "The data have not been saved in a file.  Do you wish to save the data?");
+    EXPECT_EQ(program->dataEntry.form2(), nullptr);
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Text1->text(), "2");
+    EXPECT_EQ(form->Label3->text(), "Is the number of scores the same for all groups?");
+    EXPECT_TRUE(form->Frame1->isVisible());
+    EXPECT_FALSE(groups().useLabels);
+    EXPECT_TRUE(design().ProblemLabel.isEmpty());
+    prompts.clear();
+    grid = openGrid({4, 4, 4, 4}, true);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Grid1->Rows(), 16);
+    EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Group");
+}
