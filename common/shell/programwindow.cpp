@@ -161,6 +161,50 @@ void ProgramWindow::HowToUseHelp_Click()
     WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }
 
+namespace {
+
+constexpr char kMenuHelpTopic[] = "menuHelpTopic";
+
+// F1 in an open menu: the help topic of the highlighted item, else of the
+// menu itself.
+class MenuHelpKeys final : public QObject {
+public:
+    // `helpFile` is read when F1 is pressed: the shell's help file path.
+    MenuHelpKeys(QWidget* window, const QString& helpFile) : QObject(window), window_(window), helpFile_(helpFile) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        const QAction* item = menu->activeAction() ? menu->activeAction() : menu->menuAction();
+        const int topic = item->property(kMenuHelpTopic).toInt();
+        if (topic <= 0)
+            return false;
+        menu->close();
+        WinHelp(window_, helpFile_, HelpCommand::HELP_CONTEXT, {}, topic);
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    const QString& helpFile_;
+};
+
+}  // namespace
+
+void ProgramWindow::setMenuHelpTopic(QAction* item, int topic)
+{
+    if (!menuHelpKeys_)
+        menuHelpKeys_ = new MenuHelpKeys(this, shell_.system.HelpFilePath);
+    item->setProperty(kMenuHelpTopic, topic);
+    if (auto* menu = item->menu())  // the menu's own title
+        menu->installEventFilter(menuHelpKeys_);
+    for (QObject* owner : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner))
+            menu->installEventFilter(menuHelpKeys_);
+}
+
 bool ProgramWindow::setHelpTopic(const QObject* control, int topic)
 {
     const bool first = !helpTopics_.contains(control);

@@ -136,6 +136,10 @@ protected:
     // Right clicks on `control` show help topic `topic` of the program's help
     // file (0: none). True when the control had no topic before.
     bool setHelpTopic(const QObject* control, int topic);
+    // F1 while `item` is highlighted in its menu (or while the menu whose
+    // item it is stands open with nothing highlighted) opens help topic
+    // `topic` of the program's help file.
+    void setMenuHelpTopic(QAction* item, int topic);
     // For the window's event filter: a right-button release on a control
     // with a topic shows that topic. True when it was shown, the event then
     // taken.
@@ -161,4 +165,5 @@ private:
     QAction* newWord_ = nullptr;
     QAction* existingWord_ = nullptr;
     QHash<const QObject*, int> helpTopics_;
+    QObject* menuHelpKeys_ = nullptr;
 };

@@ -105,6 +105,10 @@ void Form1::createMenus()
     Outlieritem->setChecked(true);
     Meanitem = item(PreferenceItem, QStringLiteral("&Include Test of Mean Response"));
     ShowFsitem = item(PreferenceItem, QStringLiteral("Show &F-ratios less than one"));
+    setMenuHelpTopic(PreferenceItem->menuAction(), 5);
+    setMenuHelpTopic(Outlieritem, 600);
+    setMenuHelpTopic(Meanitem, 260);
+    setMenuHelpTopic(ShowFsitem, 753);
     createHelpItems("Online Information");
 }
 

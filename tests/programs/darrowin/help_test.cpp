@@ -6,6 +6,12 @@
 
 #include "tests/support/helptopics.h"
 
+#include "platform/helpwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
 namespace {
 
 QString helpFile()
@@ -34,4 +40,31 @@ TEST(DarrowinHelp, TheContentsListEverySection)
     ASSERT_FALSE(html.isEmpty());
     const QStringList faults = helptopics::ContentsFaults(html);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// F1 on a highlighted item of the preferences menu opens that item's help
+// topic; on the open menu with nothing highlighted, the menu's own.
+TEST_F(DarrowinTest, F1OnAPreferenceItemOpensItsHelpTopic)
+{
+    darrowin::Form1* w = start();
+    ASSERT_NE(w, nullptr);
+    QMenu* menu = w->PreferenceItem;
+    const struct {
+        QAction* item;
+        const char* anchor;
+    } cases[] = {{w->Outlieritem, "topic-600"}, {w->Meanitem, "topic-260"}, {w->ShowFsitem, "topic-753"},
+                 {nullptr, "topic-5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        menu->popup(w->mapToGlobal(QPoint(0, 0)));
+        startwindowdriver::Settle();
+        menu->setActiveAction(c.item);
+        QTest::keyClick(menu, Qt::Key_F1);
+        startwindowdriver::Settle();
+        HelpWindow* help = currentHelpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->currentAnchor(), QLatin1String(c.anchor));
+        EXPECT_FALSE(menu->isVisible());
+        WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+    }
 }
