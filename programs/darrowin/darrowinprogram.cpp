@@ -2,6 +2,7 @@
 
 #include "common/shell/startup.h"
 #include "common/shell/recentfiles.h"
+#include "programs/darrowin/results/form3.h"
 #include "programs/darrowin/shell/form1.h"
 
 #include <QCoreApplication>
@@ -64,13 +65,10 @@ void DarrowinWiring::showDataEntry()
 }
 
 // The grid hides itself before it asks for the analysis; it shows again
-// with the message.
+// when the analysis stops.
 void DarrowinWiring::showAnalysisDesign()
 {
-    ShowNotAvailable(program_.dataEntry,
-                     QStringLiteral("The analysis of variance, the group means, Tukey's "
-                                    "comparisons and the graph are not available in this "
-                                    "version of Darrowin."));
+    RunAnalysisFromGrid(program_);
 }
 
 RecentFile DarrowinWiring::currentDesignRecord() const

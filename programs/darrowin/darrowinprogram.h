@@ -9,6 +9,7 @@
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/darrowin/darrowinnavigator.h"
+#include "programs/darrowin/engine/onewaytable.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -34,9 +35,15 @@ struct GroupDesign {
     int scoreCount() const;
 };
 
-// Darrowin's ways between its windows. The analysis, its results and its
-// graph are not part of the program yet: the command that leads there
-// says so and leaves the user in the grid.
+// The last analysis the results window shows: the groups' statistics and
+// the one-way table.
+struct OneWayResults {
+    GroupStatistics stats;
+    OneWayAnova anova;
+};
+
+// Darrowin's ways between its windows. The grid's Calculate runs the
+// analysis and shows its results.
 class DarrowinWiring final : public DarrowinNavigator {
 public:
     explicit DarrowinWiring(DarrowinProgram& program) : program_(program) {}
@@ -64,6 +71,7 @@ struct DarrowinProgram : ShellProgram {
     Shell shell;
     Problem problem;
     GroupDesign groups;
+    OneWayResults results;
     ScoresOnlyAnalysis analysis{problem};
     DarrowinWiring navigator{*this};
     // The shared data entry grid in Darrowin's variant: the groups one

@@ -181,23 +181,6 @@ TEST_F(DarrowinTest, ScoresAtTwoValuesAreNotQuestioned)
     EXPECT_TRUE(grid->AnovaButton->isEnabled());
 }
 
-TEST_F(DarrowinTest, CalculateSaysItIsNotAvailableAndKeepsTheGrid)
-{
-    Form2* grid = openGrid({2, 2}, true);
-    ASSERT_NE(grid, nullptr);
-    skipOutlierCheck();
-    for (int r = 0; r < 4; ++r)
-        typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
-    grid->DataOK->click();
-    ASSERT_TRUE(grid->AnovaButton->isEnabled());
-    prompts.answer(MsgBoxAnswer::OK);
-    QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
-    EXPECT_TRUE(grid->isVisible());
-}
-
 TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
 {
     Form2* grid = openGrid({2, 2}, true);

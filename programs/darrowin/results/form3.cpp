@@ -1,0 +1,306 @@
+#include "programs/darrowin/results/form3.h"
+
+#include "common/dataentry/form2.h"
+#include "common/shell/formevents.h"
+#include "common/wordout/anovatoword.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "platform/formatnumber.h"
+#include "platform/prompter.h"
+#include "programs/darrowin/darrowinprogram.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace darrowin {
+
+namespace {
+
+// Designed positions in twips; the problem label takes the heading's place.
+constexpr ControlPlace kPlaces[] = {
+    // name              left   top  width  height
+    {"Label1",            720,  120,  6255,   375},
+    {"Label2",            240,  601,  7389,     0},
+    {"Grid2",             240,  601,  7389,  1335},
+    {"GraphButton",       236, 2080,  1692,   462},
+    {"InfoButton",       2073, 2080,  1575,   462},
+    {"Picture1",         3840, 2080,  1572,   462},
+    {"TukeyButton",      5520, 2080,  2104,   462},
+    {"Grid3",             240, 2658,  7389,  2532},
+    {"RestartButton",     240, 5301,  1935,   347},
+    {"Picture2",         2473, 5301,  3012,   347},
+    {"ReturnButton",     5760, 5301,  1873,   347},
+};
+
+// The table's columns after the sources take 6, 18, 17, 12 and 9 times
+// 0.42 of the width of "W"; a table too tall for the room above the
+// buttons takes 99 hundredths of it.
+constexpr double kU = 0.84;
+constexpr AnovaTableLook kLook{8025, 7288, 0.0, 0.99, {6 * kU, 18 * kU, 17 * kU, 12 * kU, 9 * kU}};
+
+// The group information's columns in units of 0.35 of the width of "W".
+constexpr int kGroupInfoUnits[] = {42, 16, 21, 22, 47};
+
+// The decimals of an interval's limits follow its width.
+int intervalDecimals(double width)
+{
+    if (width < 100)
+        return 2;
+    return width <= 1000 ? 1 : 0;
+}
+
+QFrame* yellowPanel(QWidget* parent, const char* name)
+{
+    auto* panel = Named(new QFrame(parent), name);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 0));
+    panel->setPalette(palette);
+    return panel;
+}
+
+}  // namespace
+
+Form3::Form3(DarrowinProgram& program) : AnovaTableWindow(program.shell, kLook), program_(program)
+{
+    setObjectName(QStringLiteral("Form3"));
+    createControls();
+    createPanels();
+    createMenus();
+    finishLoading(&Form3::connectEvents, &Form3::Form_Load, CloseBox::EndsProgram);
+}
+
+void Form3::createControls()
+{
+    QWidget* area = centralWidget();
+    GraphButton = Named(new QPushButton(QStringLiteral("Show &Graph"), area), "GraphButton");
+    InfoButton = Named(new QPushButton(QStringLiteral("Group &Info"), area), "InfoButton");
+    TukeyButton = Named(new QPushButton(QStringLiteral("&Tukey HSD test"), area), "TukeyButton");
+    TukeyButton->setEnabled(false);
+    Grid3 = Named(new FlexGrid(area), "Grid3");
+    Grid3->hide();
+    RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
+    ReturnButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "ReturnButton");
+    for (QPushButton* b : {GraphButton, InfoButton, TukeyButton, RestartButton, ReturnButton})
+        b->setAutoDefault(true);
+}
+
+// Omega squared (a small omega with its exponent, then the value) and the
+// post-hoc power, each on a yellow panel whose value stays empty until the
+// panel is clicked.
+void Form3::createPanels()
+{
+    QWidget* area = centralWidget();
+    Picture1 = yellowPanel(area, "Picture1");
+    OmegaSymbol = Named(new QLabel(QString(QChar(0x03C9)), Picture1), "OmegaSymbol");
+    Label3 = Named(new QLabel(QStringLiteral("2"), Picture1), "Label3");
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4 = Named(new QLabel(Picture1), "Label4");
+    auto* omega = new QHBoxLayout(Picture1);
+    omega->setContentsMargins(4, 0, 4, 0);
+    omega->setSpacing(0);
+    omega->addWidget(OmegaSymbol);
+    omega->addWidget(Label3);
+    omega->addWidget(Label4, 1);
+
+    Picture2 = yellowPanel(area, "Picture2");
+    Label5 = Named(new QLabel(QStringLiteral("Post-hoc Power"), Picture2), "Label5");
+    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label6 = Named(new QLabel(Picture2), "Label6");
+    auto* power = new QHBoxLayout(Picture2);
+    power->setContentsMargins(4, 0, 4, 0);
+    power->addWidget(Label5, 2);
+    power->addWidget(Label6, 1);
+}
+
+void Form3::createMenus()
+{
+    createOutputFileMenu({&FileItem, &Printitem, "Print Anova &table ", &NewWinword, &ExistingWinword,
+                          &printsetup, &Exititem},
+                         {MenuItem::separator(), {&PrintgItem, "Print &Group Info"}, {&AddGtoWinword, "AppendG"}});
+    PrintgItem->setEnabled(false);
+    AddGtoWinword->setEnabled(false);
+    EditItem = createMenu(QStringLiteral("&Edit"), {{&Copyitem, "Copy &Table to Clipboard", "Ctrl+C"},
+                                                    {&CopyGItem, "Copy Group &Info to Clipboard"}});
+    CopyGItem->setEnabled(false);
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
+    setPlainMenuFont();
+}
+
+void Form3::connectEvents()
+{
+    connect(InfoButton, &QPushButton::clicked, this, &Form3::InfoButton_Click);
+    connect(ReturnButton, &QPushButton::clicked, this, &Form3::ReturnButton_Click);
+    connect(RestartButton, &QPushButton::clicked, this, &Form3::RestartButton_Click);
+}
+
+void Form3::Form_Load()
+{
+    shell_.layout.FormSwitching = false;
+    loadLayout(kPlaces);
+    setWindowTitle(QStringLiteral("Analysis of Variance"));
+    const QString& label = program_.problem.design.ProblemLabel;
+    Label1->setText(label);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setVisible(!label.isEmpty());
+    Label2->setText(QString());
+    Label2->hide();
+    fillTable();
+    placeLegendAndGrid();
+    TukeyButton->setEnabled(program_.groups.count() > 2);
+    setWordCaptions(QStringLiteral("Table"));
+}
+
+void Form3::fillTable()
+{
+    QList<QStringList> texts;
+    for (const TableLine& line : OneWayTableTexts(program_.results.anova, shell_.preferences.ShowSmallFs))
+        texts << QStringList(line.begin(), line.end());
+    Grid2->setRows(int(texts.size()));
+    showTableTexts(texts);
+}
+
+void Form3::InfoButton_Click()
+{
+    fillGroupInfo();
+    placeGroupInfo();
+    PrintgItem->setEnabled(true);
+    AddGtoWinword->setEnabled(true);
+    CopyGItem->setEnabled(true);
+    groupInfoShown_ = true;
+    Grid3->show();
+    InfoButton->setEnabled(false);
+}
+
+// Each group's label, size, mean and standard deviation at two decimals,
+// and its 95% interval at decimals that follow the interval's width; the
+// harmonic mean of the sizes below them.
+void Form3::fillGroupInfo()
+{
+    const GroupStatistics& s = program_.results.stats;
+    const GroupDesign& g = program_.groups;
+    const int k = int(s.means.size());
+    Grid3->setCols(5);
+    Grid3->setRows(k + 2);
+    Grid3->setFixedRows(1);
+    const char* const titles[] = {"Group", "n", "Mean ", "St. Dev.", "95% Conf. Int."};
+    for (int c = 0; c < 5; ++c)
+        Grid3->setTextMatrix(0, c, QString::fromLatin1(titles[c]));
+    QString longest;
+    for (int i = 1; i <= k; ++i) {
+        const auto j = size_t(i - 1);
+        const bool named = g.useLabels && j < size_t(g.names.size());
+        Grid3->setTextMatrix(i, 0, named ? QStringLiteral("  ") + g.names[qsizetype(j)] : Str(i));
+        Grid3->setTextMatrix(i, 1, QString::number(s.sizes[j]));
+        Grid3->setTextMatrix(i, 2, FormatShortNumber(s.means[j], 2, false));
+        Grid3->setTextMatrix(i, 3, FormatShortNumber(s.sds[j], 2, false));
+        const Interval& ci = s.limits95[j];
+        const int d = intervalDecimals(ci.upper - ci.lower);
+        const QString text = FormatShortNumber(ci.lower, d, false) + QStringLiteral(" to ") + FormatShortNumber(ci.upper, d, false);
+        Grid3->setTextMatrix(i, 4, text);
+        if (text.size() > longest.size())
+            longest = text;
+    }
+    const QString harmonic = FormatShortNumber(s.harmonicMeanN, 2, false);
+    Grid3->setTextMatrix(k + 1, 0, QStringLiteral("Harmonic mean n"));
+    Grid3->setTextMatrix(k + 1, 1, harmonic);
+    const QFontMetrics metrics(Grid3->font());
+    const double twips = Grid3->twipsPerPixelX();
+    const double unit = 0.35 * metrics.horizontalAdvance(QLatin1Char('W')) * twips;
+    for (int c = 0; c < 5; ++c)
+        Grid3->setColWidth(c, int(std::lround(kGroupInfoUnits[c] * unit)));
+    Grid3->setColWidth(4, int(std::lround(metrics.horizontalAdvance(longest + QStringLiteral("000000")) * twips)));
+    Grid3->setColWidth(1, int(std::lround(metrics.horizontalAdvance(harmonic + QStringLiteral("0000")) * twips)));
+    for (int c = 1; c <= 3; ++c)
+        Grid3->setColAlignment(c, FlexAlign::RightCenter);
+    Grid3->setColAlignment(4, FlexAlign::CenterCenter);
+}
+
+// The grid takes the width of its columns and the height of its rows, cut
+// to 98 hundredths of the room above the New Problem button (and then
+// scrolling), centred in the window.
+void Form3::placeGroupInfo()
+{
+    const double twips = Grid3->twipsPerPixelX();
+    int width = 10;
+    for (int c = 0; c < Grid3->Cols(); ++c)
+        width += int(std::lround(Grid3->ColWidth(c) / twips));
+    int height = int(std::lround(1.15 * Grid3->Rows() * Grid3->rowHeight(0)));
+    const int room = RestartButton->y() - Grid3->y();
+    if (Grid3->y() + height > RestartButton->y()) {
+        height = std::max(1, int(0.98 * room));
+        width += 16;
+    }
+    Grid3->setGeometry((centralWidget()->width() - width) / 2, Grid3->y(), width, height);
+}
+
+void Form3::placeOwnControls()
+{
+    if (groupInfoShown_)
+        placeGroupInfo();
+}
+
+void Form3::ReturnButton_Click()
+{
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    program_.navigator.showDataEntry();
+}
+
+void Form3::RestartButton_Click()
+{
+    if (leaveForNewProblem())
+        program_.showStartWindow();
+}
+
+const QWidget* Form3::buttonRow() const
+{
+    return GraphButton;
+}
+
+AnovaTableView Form3::tableView() const
+{
+    const QString heading = Label1->isHidden() ? QStringLiteral("Label1") : Label1->text();
+    return gridTableView(heading, QString(), int(CurrentScores(program_.problem).size()));
+}
+
+void RunAnalysisFromGrid(DarrowinProgram& program)
+{
+    const GroupDesign& g = program.groups;
+    const std::vector<double>& scores = CurrentScores(program.problem);
+    GroupScores groups;
+    size_t next = 0;
+    for (int n : g.sizes) {
+        const size_t end = std::min(scores.size(), next + size_t(std::max(0, n)));
+        groups.emplace_back(scores.begin() + qsizetype(next), scores.begin() + qsizetype(end));
+        next = end;
+    }
+    const bool enough = groups.size() >= 2
+        && std::all_of(groups.begin(), groups.end(), [](const auto& x) { return x.size() >= 2; });
+    Form2* grid = program.dataEntry.form2();
+    if (!enough) {
+        prompter().MsgBox(QStringLiteral("Each group needs at least two scores for the analysis."),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, QStringLiteral("Too Few Scores!"));
+    } else {
+        OneWayResults results;
+        results.stats = ComputeGroupStatistics(groups);
+        results.anova = ComputeOneWayAnova(results.stats, OneWayOptions{});
+        if (!results.anova.abandoned) {
+            program.results = std::move(results);
+            ShowNewTableWindow<Form3>(program.shell, program);
+            return;
+        }
+    }
+    if (grid) {
+        grid->show();
+        grid->raise();
+    }
+}
+
+}  // namespace darrowin

@@ -1,0 +1,83 @@
+#pragma once
+// Darrowin's results window, on the shared table window: the one-way table
+// of the last analysis under the problem label, the group information
+// (size, mean, standard deviation and 95% confidence interval of each
+// group, and the harmonic mean of the sizes), the omega squared and
+// post-hoc power panels, and the ways back to the grid and to a new
+// problem.
+
+#include "common/results/anovatablewindow.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace darrowin {
+
+struct DarrowinProgram;
+
+class Form3 : public AnovaTableWindow {
+    Q_OBJECT
+public:
+    explicit Form3(DarrowinProgram& program);
+
+    QPushButton* GraphButton;
+    QPushButton* InfoButton;
+    QFrame* Picture1;       // omega squared
+    QLabel* OmegaSymbol;
+    QLabel* Label3;         // the exponent
+    QLabel* Label4;         // omega squared's value
+    QPushButton* TukeyButton;
+    FlexGrid* Grid3;        // the group information
+    QPushButton* RestartButton;
+    QFrame* Picture2;       // post-hoc power
+    QLabel* Label5;
+    QLabel* Label6;         // the power's value
+    QPushButton* ReturnButton;
+
+    QMenu* FileItem;
+    QAction* Printitem;
+    QAction* PrintgItem;
+    QAction* AddGtoWinword;
+    QAction* Exititem;
+    QMenu* EditItem;
+    QAction* Copyitem;
+    QAction* CopyGItem;
+    QMenu* HelpItem;
+    QAction* ContentsItem;
+    QAction* SearchItem;
+    QAction* HowtoItem;
+
+    bool groupInfoShown() const { return groupInfoShown_; }
+
+    void Form_Load();
+    void InfoButton_Click();
+    void ReturnButton_Click();
+    void RestartButton_Click();
+
+protected:
+    const QWidget* buttonRow() const override;
+    AnovaTableView tableView() const override;
+    void placeOwnControls() override;
+
+private:
+    void createControls();
+    void createPanels();
+    void createMenus();
+    void connectEvents();
+    void fillTable();
+    void fillGroupInfo();
+    void placeGroupInfo();
+
+    DarrowinProgram& program_;
+    bool groupInfoShown_ = false;
+};
+
+// Runs the one-way analysis of the scores in force and shows its results
+// in a newly loaded results window; when the analysis stops (a zero error
+// term) the grid shows again.
+void RunAnalysisFromGrid(DarrowinProgram& program);
+
+}  // namespace darrowin

@@ -1,0 +1,188 @@
+// The results window reached from the grid's Calculate: the one-way table,
+// the group information and the ways back.
+
+#include "darrowintest.h"
+
+#include "programs/darrowin/results/form3.h"
+
+#include <QAction>
+
+#include <cmath>
+
+using startwindowdriver::Settle;
+
+namespace {
+
+struct TableCase {
+    const char* name;
+    QList<int> sizes;
+    QList<double> scores;
+    // Sums of squares from deviations about the group and grand means,
+    // worked with exact fractions.
+    double ssBetween, ssWithin;
+    int dfBetween, dfWithin;
+    // The upper tail of F(3, 12): with even df2 it is
+    // x^(df2/2) sum_{j<df2/2} Gamma(df1/2 + j) / (Gamma(df1/2) j!) (1 - x)^j,
+    // x = df2 / (df2 + df1 F).
+    double p;
+    const char* pText;  // empty: compared as a number
+};
+
+const TableCase kTables[] = {
+    // Means 4.5, 7, 2, 9.5 about the grand mean 97/16.
+    {"UnequalGroups", {4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11},
+     1775.0 / 16, 22, 3, 12, 0.000146, "<.001  "},
+    // Means 5.5, 6.5, 4.5, 6.5 about 5.75.
+    {"EqualGroups", {4, 4, 4, 4}, {4, 6, 5, 7, 5, 7, 6, 8, 3, 5, 6, 4, 6, 7, 5, 8}, 11, 20, 3, 12, 0.13848,
+     ""},
+};
+
+double shown(const QString& text)
+{
+    return text.trimmed().toDouble();
+}
+
+}  // namespace
+
+class DarrowinResultsTest : public DarrowinTest {
+protected:
+    // Types `scores` into a grid for groups of `sizes`, checks them and
+    // clicks Calculate.
+    Form2* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
+    {
+        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
+        Form2* grid = openGrid(sizes, equal, names);
+        EXPECT_NE(grid, nullptr);
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        for (double x : scores)
+            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        EXPECT_TRUE(grid->AnovaButton->isEnabled());
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        Settle();
+        return grid;
+    }
+    darrowin::Form3* results() { return program->shell.windows.find<darrowin::Form3>(); }
+};
+
+TEST_F(DarrowinResultsTest, CalculateShowsTheOneWayTable)
+{
+    for (const TableCase& c : kTables) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        form = nullptr;
+        Settle();
+        calculate(c.sizes, c.scores);
+        darrowin::Form3* window = results();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), "Analysis of Variance");
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        FlexGrid* t = window->Grid2;
+        ASSERT_EQ(t->Rows(), 4);
+        EXPECT_EQ(t->TextMatrix(1, 0).trimmed(), "Between Groups");
+        EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Within Groups");
+        EXPECT_EQ(t->TextMatrix(3, 0).trimmed(), "Total");
+        EXPECT_EQ(t->TextMatrix(1, 1).trimmed().toInt(), c.dfBetween);
+        EXPECT_EQ(t->TextMatrix(2, 1).trimmed().toInt(), c.dfWithin);
+        EXPECT_EQ(t->TextMatrix(3, 1).trimmed().toInt(), c.dfBetween + c.dfWithin);
+        const double msb = c.ssBetween / c.dfBetween;
+        const double msw = c.ssWithin / c.dfWithin;
+        // Two decimals, the mean square within being above 1.
+        EXPECT_NEAR(shown(t->TextMatrix(1, 2)), c.ssBetween, 0.005);
+        EXPECT_NEAR(shown(t->TextMatrix(2, 2)), c.ssWithin, 0.005);
+        EXPECT_NEAR(shown(t->TextMatrix(3, 2)), c.ssBetween + c.ssWithin, 0.005);
+        EXPECT_NEAR(shown(t->TextMatrix(1, 3)), msb, 0.005);
+        EXPECT_NEAR(shown(t->TextMatrix(2, 3)), msw, 0.005);
+        EXPECT_NEAR(shown(t->TextMatrix(1, 4)), msb / msw, 0.005);
+        EXPECT_TRUE(t->TextMatrix(2, 4).isEmpty());
+        if (*c.pText)
+            EXPECT_EQ(t->TextMatrix(1, 5), c.pText);
+        else
+            EXPECT_NEAR(shown(t->TextMatrix(1, 5)), c.p, 0.002);
+        EXPECT_TRUE(window->TukeyButton->isEnabled());
+    }
+}
+
+TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
+{
+    calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Grid3->isVisible());
+    EXPECT_FALSE(window->PrintgItem->isEnabled());
+    EXPECT_FALSE(window->CopyGItem->isEnabled());
+    window->InfoButton->click();
+    FlexGrid* g = window->Grid3;
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(window->InfoButton->isEnabled());
+    EXPECT_TRUE(window->PrintgItem->isEnabled());
+    EXPECT_TRUE(window->AddGtoWinword->isEnabled());
+    EXPECT_TRUE(window->CopyGItem->isEnabled());
+    ASSERT_EQ(g->Rows(), 6);
+    EXPECT_EQ(g->TextMatrix(0, 4), "95% Conf. Int.");
+    // Means and SDs (divisor n - 1) from the scores; the intervals are
+    // M -+ t(.975, n - 1) SD / sqrt(n) with t 3.182446, 2.776445,
+    // 4.302653 and 3.182446 (qt(.975, c(3, 4, 2, 3)) in R).
+    struct Row {
+        const char* label;
+        const char* n;
+        const char* mean;
+        const char* sd;  // sqrt(5/3), sqrt(10/4), 1, sqrt(5/3)
+        const char* interval;
+    };
+    const Row rows[] = {
+        {" 1", "4", "4.50", "1.29", "2.45 to 6.55"},
+        {" 2", "5", "7.00", "1.58", "5.04 to 8.96"},
+        {" 3", "3", "2.00", "1.00", "-.48 to 4.48"},
+        {" 4", "4", "9.50", "1.29", "7.45 to 11.55"},
+    };
+    for (int i = 1; i <= 4; ++i) {
+        const Row& r = rows[i - 1];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g->TextMatrix(i, 0), r.label);
+        EXPECT_EQ(g->TextMatrix(i, 1), r.n);
+        EXPECT_EQ(g->TextMatrix(i, 2), r.mean);
+        EXPECT_EQ(g->TextMatrix(i, 3), r.sd);
+        EXPECT_EQ(g->TextMatrix(i, 4), r.interval);
+    }
+    // 4 / (1/4 + 1/5 + 1/3 + 1/4) = 240/62.
+    EXPECT_EQ(g->TextMatrix(5, 0), "Harmonic mean n");
+    EXPECT_EQ(g->TextMatrix(5, 1), "3.87");
+}
+
+TEST_F(DarrowinResultsTest, GroupLabelsStartWithTwoBlanks)
+{
+    calculate({2, 2}, {1, 2, 4, 6}, {"Apples", "Pears"});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->TukeyButton->isEnabled());
+    window->InfoButton->click();
+    EXPECT_EQ(window->Grid3->TextMatrix(1, 0), "  Apples");
+    EXPECT_EQ(window->Grid3->TextMatrix(2, 0), "  Pears");
+}
+
+TEST_F(DarrowinResultsTest, ZeroWithinGroupsReturnsToTheGrid)
+{
+    prompts.answer(MsgBoxAnswer::OK);
+    Form2* grid = calculate({2, 2, 2, 2}, {1, 1, 2, 2, 3, 3, 4, 4});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Undefined F-ratio!");
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(DarrowinResultsTest, ReturnToGridUnloadsTheResults)
+{
+    Form2* grid = calculate({2, 2}, {1, 2, 4, 6});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    window->ReturnButton->click();
+    Settle();
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
