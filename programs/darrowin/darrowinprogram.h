@@ -21,6 +21,10 @@ namespace darrowin {
 class Form1;
 struct DarrowinProgram;
 
+// The preference that includes the test of the grand mean ("True" or
+// "False").
+inline const QString kMeanResponseKey = QStringLiteral("Mean");
+
 // The most groups and scores a Darrowin design may have.
 constexpr int kMaxGroups = 300;
 constexpr int kMaxScores = 16352;

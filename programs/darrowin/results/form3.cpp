@@ -7,6 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/formatnumber.h"
 #include "platform/prompter.h"
+#include "platform/settingsstore.h"
 #include "programs/darrowin/darrowinprogram.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace darrowin {
 
@@ -38,11 +41,56 @@ constexpr ControlPlace kPlaces[] = {
     {"ReturnButton",     5760, 5301,  1873,   347},
 };
 
+// With the test of the grand mean the table takes one row more: the window
+// is this much taller, and every control below the table this much lower.
+constexpr int kMeanRowTwips = 300;
+
 // The table's columns after the sources take 6, 18, 17, 12 and 9 times
 // 0.42 of the width of "W"; a table too tall for the room above the
 // buttons takes 99 hundredths of it.
 constexpr double kU = 0.84;
 constexpr AnovaTableLook kLook{8025, 7288, 0.0, 0.99, {6 * kU, 18 * kU, 17 * kU, 12 * kU, 9 * kU}};
+
+AnovaTableLook lookFor(bool meanRow)
+{
+    AnovaTableLook look = kLook;
+    if (meanRow)
+        look.loadHeight += kMeanRowTwips;
+    return look;
+}
+
+std::vector<ControlPlace> placesFor(bool meanRow)
+{
+    std::vector<ControlPlace> places(std::begin(kPlaces), std::end(kPlaces));
+    if (meanRow)
+        for (ControlPlace& p : places)
+            if (p.top > 601)
+                p.top += kMeanRowTwips;
+    return places;
+}
+
+bool testsGrandMean(DarrowinProgram& program)
+{
+    return program.shell.settings().value(kMeanResponseKey) == QLatin1String("True");
+}
+
+// The constant the grand mean equals under the null hypothesis: the number
+// the entry starts with, 0 for none or a cancelled box, held as a single;
+// one beyond the single range is refused and asked for again.
+double askTestConstant()
+{
+    for (;;) {
+        const std::optional<QString> entry = prompter().InputBox(
+            QStringLiteral("Please enter the constant to which the grand mean is equal according to the null "
+                           "hypothesis:"),
+            QStringLiteral("Test of Grand Mean"), QStringLiteral("0"));
+        const double value = entry ? Val(*entry) : 0.0;
+        if (std::abs(value) <= double(std::numeric_limits<float>::max()))
+            return double(float(value));
+        prompter().MsgBox(QStringLiteral("The constant must lie between -3.4E+38 and 3.4E+38."),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, QStringLiteral("Input Error!"));
+    }
+}
 
 // The group information's columns in units of 0.35 of the width of "W".
 constexpr int kGroupInfoUnits[] = {42, 16, 21, 22, 47};
@@ -67,7 +115,8 @@ QFrame* yellowPanel(QWidget* parent, const char* name)
 
 }  // namespace
 
-Form3::Form3(DarrowinProgram& program) : AnovaTableWindow(program.shell, kLook), program_(program)
+Form3::Form3(DarrowinProgram& program)
+    : AnovaTableWindow(program.shell, lookFor(program.results.anova.grandMean.has_value())), program_(program)
 {
     setObjectName(QStringLiteral("Form3"));
     createControls();
@@ -143,7 +192,7 @@ void Form3::connectEvents()
 void Form3::Form_Load()
 {
     shell_.layout.FormSwitching = false;
-    loadLayout(kPlaces);
+    loadLayout(placesFor(program_.results.anova.grandMean.has_value()));
     setWindowTitle(QStringLiteral("Analysis of Variance"));
     const QString& label = program_.problem.design.ProblemLabel;
     Label1->setText(label);
@@ -290,7 +339,11 @@ void RunAnalysisFromGrid(DarrowinProgram& program)
     } else {
         OneWayResults results;
         results.stats = ComputeGroupStatistics(groups);
-        results.anova = ComputeOneWayAnova(results.stats, OneWayOptions{});
+        OneWayOptions options;
+        options.testGrandMean = testsGrandMean(program);
+        if (options.testGrandMean)
+            options.testConstant = askTestConstant();
+        results.anova = ComputeOneWayAnova(results.stats, options);
         if (!results.anova.abandoned) {
             program.results = std::move(results);
             ShowNewTableWindow<Form3>(program.shell, program);

@@ -65,7 +65,7 @@ QAction* item(QMenu* menu, const QString& caption)
     return action;
 }
 
-const QString kMeanKey = QStringLiteral("Mean");
+const QString& kMeanKey = kMeanResponseKey;
 
 }  // namespace
 

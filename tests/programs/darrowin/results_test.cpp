@@ -21,9 +21,9 @@ struct TableCase {
     // worked with exact fractions.
     double ssBetween, ssWithin;
     int dfBetween, dfWithin;
-    // The upper tail of F(3, 12): with even df2 it is
-    // x^(df2/2) sum_{j<df2/2} Gamma(df1/2 + j) / (Gamma(df1/2) j!) (1 - x)^j,
-    // x = df2 / (df2 + df1 F).
+    // The upper tail of F(df1, df2): with even df2 it is 1 - z^(df1/2)
+    // sum_{j<df2/2} Gamma(df1/2 + j) / (Gamma(df1/2) j!) (1 - z)^j,
+    // z = df1 F / (df1 F + df2) (pf(F, df1, df2, lower.tail = FALSE) in R).
     double p;
     const char* pText;  // empty: compared as a number
 };
@@ -31,9 +31,9 @@ struct TableCase {
 const TableCase kTables[] = {
     // Means 4.5, 7, 2, 9.5 about the grand mean 97/16.
     {"UnequalGroups", {4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11},
-     1775.0 / 16, 22, 3, 12, 0.000146, "<.001  "},
+     1775.0 / 16, 22, 3, 12, 0.0000558, "<.001  "},
     // Means 5.5, 6.5, 4.5, 6.5 about 5.75.
-    {"EqualGroups", {4, 4, 4, 4}, {4, 6, 5, 7, 5, 7, 6, 8, 3, 5, 6, 4, 6, 7, 5, 8}, 11, 20, 3, 12, 0.13848,
+    {"EqualGroups", {4, 4, 4, 4}, {4, 6, 5, 7, 5, 7, 6, 8, 3, 5, 6, 4, 6, 7, 5, 8}, 11, 20, 3, 12, 0.14087,
      ""},
 };
 
@@ -104,6 +104,30 @@ TEST_F(DarrowinResultsTest, CalculateShowsTheOneWayTable)
             EXPECT_NEAR(shown(t->TextMatrix(1, 5)), c.p, 0.002);
         EXPECT_TRUE(window->TukeyButton->isEnabled());
     }
+}
+
+TEST_F(DarrowinResultsTest, TheGrandMeanIsTestedAgainstTheConstantEntered)
+{
+    store().setValue(darrowin::kMeanResponseKey, QStringLiteral("True"));
+    prompts.answerInput(QStringLiteral(" 5 kg"));
+    calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, "Test of Grand Mean");
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* t = window->Grid2;
+    ASSERT_EQ(t->Rows(), 5);
+    EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Mean");
+    EXPECT_EQ(t->TextMatrix(2, 1), "1");
+    // SS = N (97/16 - 5)^2 = 16 (17/16)^2 = 289/16, tested against
+    // MSW = 22/12: F = 9.8523, p = .00855 (the tail formula above).
+    EXPECT_NEAR(shown(t->TextMatrix(2, 2)), 289.0 / 16, 0.005);
+    EXPECT_NEAR(shown(t->TextMatrix(2, 3)), 289.0 / 16, 0.005);
+    EXPECT_NEAR(shown(t->TextMatrix(2, 4)), 289.0 / 16 / (22.0 / 12), 0.005);
+    EXPECT_NEAR(shown(t->TextMatrix(2, 5)), 0.00855, 0.002);
+    EXPECT_EQ(t->TextMatrix(3, 0).trimmed(), "Within Groups");
+    // The buttons move down to make room for the row.
+    EXPECT_LE(t->geometry().bottom(), window->GraphButton->y());
 }
 
 TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
