@@ -210,3 +210,25 @@ TEST_F(DarrowinResultsTest, ReturnToGridUnloadsTheResults)
     EXPECT_EQ(results(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 }
+
+TEST_F(DarrowinResultsTest, NewProblemAsksToSaveAndCancelKeepsTheResults)
+{
+    calculate({2, 2}, {1, 2, 4, 6});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->RestartButton->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt, "The data have not been saved in a file.  Do you wish to save the data?");
+    EXPECT_EQ(results(), window);
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.answer(MsgBoxAnswer::No);
+    window->RestartButton->click();
+    Settle();
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_EQ(program->dataEntry.form2(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+}
