@@ -122,7 +122,10 @@ Form3::Form3(DarrowinProgram& program)
     createControls();
     createPanels();
     createMenus();
-    finishLoading(&Form3::connectEvents, &Form3::Form_Load, CloseBox::EndsProgram);
+    setHelpTopics();
+    finishLoading(&Form3::connectEvents, &Form3::Form_Load, CloseBox::EndsProgram, {},
+                  {GraphButton, InfoButton, Picture1, OmegaSymbol, Label3, Label4, TukeyButton, Picture2, Label5,
+                   Label6});
 }
 
 void Form3::createControls()
@@ -180,6 +183,20 @@ void Form3::createMenus()
     CopyGItem->setEnabled(false);
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
     setPlainMenuFont();
+}
+
+// Right clicks on the buttons and the panels show their help topics.
+void Form3::setHelpTopics()
+{
+    auto topic = [this](std::initializer_list<const QObject*> controls, int number) {
+        for (const QObject* control : controls)
+            setHelpTopic(control, number);
+    };
+    topic({GraphButton}, 230);
+    topic({InfoButton}, 240);
+    topic({Picture1, OmegaSymbol, Label3, Label4}, 740);
+    topic({TukeyButton}, 800);
+    topic({Picture2, Label5, Label6}, 820);
 }
 
 void Form3::connectEvents()

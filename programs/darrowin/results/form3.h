@@ -66,6 +66,7 @@ private:
     void createControls();
     void createPanels();
     void createMenus();
+    void setHelpTopics();
     void connectEvents();
     void fillTable();
     void fillGroupInfo();
