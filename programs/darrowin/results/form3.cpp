@@ -280,28 +280,37 @@ void Form3::fillGroupInfo()
     const double twips = Grid3->twipsPerPixelX();
     const double unit = 0.35 * metrics.horizontalAdvance(QLatin1Char('W')) * twips;
     for (int c = 0; c < 5; ++c)
-        Grid3->setColWidth(c, int(std::lround(kGroupInfoUnits[c] * unit)));
-    Grid3->setColWidth(4, int(std::lround(metrics.horizontalAdvance(longest + QStringLiteral("000000")) * twips)));
-    Grid3->setColWidth(1, int(std::lround(metrics.horizontalAdvance(harmonic + QStringLiteral("0000")) * twips)));
+        groupInfoWidths_[size_t(c)] = std::lround(kGroupInfoUnits[c] * unit);
+    groupInfoWidths_[4] = std::lround(metrics.horizontalAdvance(longest + QStringLiteral("000000")) * twips);
+    groupInfoWidths_[1] = std::lround(metrics.horizontalAdvance(harmonic + QStringLiteral("0000")) * twips);
     for (int c = 1; c <= 3; ++c)
         Grid3->setColAlignment(c, FlexAlign::RightCenter);
     Grid3->setColAlignment(4, FlexAlign::CenterCenter);
 }
 
-// The grid takes the width of its columns and the height of its rows, cut
-// to 98 hundredths of the room above the New Problem button (and then
-// scrolling), centred in the window.
+// The grid takes the width of its columns, shrunk together where they are
+// wider than the grid's designed room, and the height of its rows, cut to
+// 98 hundredths of the room above the New Problem button (and then
+// scrolling); it is centred in the window.
 void Form3::placeGroupInfo()
 {
     const double twips = Grid3->twipsPerPixelX();
-    int width = 10;
-    for (int c = 0; c < Grid3->Cols(); ++c)
-        width += int(std::lround(Grid3->ColWidth(c) / twips));
     int height = int(std::lround(1.15 * Grid3->Rows() * Grid3->rowHeight(0)));
-    const int room = RestartButton->y() - Grid3->y();
-    if (Grid3->y() + height > RestartButton->y()) {
-        height = std::max(1, int(0.98 * room));
-        width += 16;
+    const bool scrolls = Grid3->y() + height > RestartButton->y();
+    if (scrolls)
+        height = std::max(1, int(0.98 * (RestartButton->y() - Grid3->y())));
+    const int spare = 10 + (scrolls ? 16 : 0);
+    double total = 0;
+    for (long twipsWide : groupInfoWidths_)
+        total += double(twipsWide);
+    // The layout has just given the grid its designed room.
+    const double room = (Grid3->width() - spare) * twips;
+    const double share = total > room && total > 0 ? std::max(0.0, room) / total : 1.0;
+    int width = spare;
+    for (int c = 0; c < 5; ++c) {
+        const int columnTwips = int(std::lround(double(groupInfoWidths_[size_t(c)]) * share));
+        Grid3->setColWidth(c, columnTwips);
+        width += int(std::lround(columnTwips / twips));
     }
     Grid3->setGeometry((centralWidget()->width() - width) / 2, Grid3->y(), width, height);
 }

@@ -8,6 +8,8 @@
 
 #include "common/results/anovatablewindow.h"
 
+#include <array>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -74,6 +76,8 @@ private:
 
     DarrowinProgram& program_;
     bool groupInfoShown_ = false;
+    // The group information's column widths in twips before any shrinking.
+    std::array<long, 5> groupInfoWidths_{};
 };
 
 // Runs the one-way analysis of the scores in force and shows its results

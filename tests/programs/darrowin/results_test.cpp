@@ -232,3 +232,23 @@ TEST_F(DarrowinResultsTest, NewProblemAsksToSaveAndCancelKeepsTheResults)
     ASSERT_NE(program->form1, nullptr);
     EXPECT_TRUE(program->form1->isVisible());
 }
+
+TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
+{
+    calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11},
+              {"Alpha", "Beta", "Gamma", "Delta"});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    window->InfoButton->click();
+    Settle();
+    FlexGrid* g = window->Grid3;
+    const QRect area = window->centralWidget()->rect();
+    EXPECT_TRUE(area.contains(g->geometry())) << g->geometry().x() << " " << g->width();
+    EXPECT_GE(g->y(), window->InfoButton->geometry().bottom());
+    EXPECT_LE(g->geometry().bottom(), window->RestartButton->y());
+    int columns = 0;
+    for (int c = 0; c < g->Cols(); ++c)
+        columns += g->columnWidth(c);
+    EXPECT_LE(columns, g->width());
+    EXPECT_EQ(g->TextMatrix(3, 0), "  Gamma");
+}
