@@ -252,3 +252,31 @@ TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
     EXPECT_LE(columns, g->width());
     EXPECT_EQ(g->TextMatrix(3, 0), "  Gamma");
 }
+
+TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
+{
+    // Every group's mean is 2: F is exactly 0.
+    const struct {
+        int answer;
+        bool shown;
+    } cases[] = {{MsgBoxAnswer::Yes, true}, {MsgBoxAnswer::No, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Settle();
+        prompts.answer(c.answer);
+        Form2* grid = calculate({2, 2, 2}, {1, 3, 1, 3, 0, 4});
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "Warning!!!");
+        darrowin::Form3* window = results();
+        EXPECT_EQ(window != nullptr, c.shown);
+        EXPECT_EQ(grid->isVisible(), !c.shown);
+        if (window) {
+            EXPECT_EQ(window->Grid2->TextMatrix(1, 2), "0");
+            EXPECT_EQ(window->Grid2->TextMatrix(1, 5).trimmed(), "1.");
+        }
+    }
+}
