@@ -280,3 +280,32 @@ TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
         }
     }
 }
+
+TEST_F(DarrowinResultsTest, CancelAfterTheCloseBoxKeepsTheResultsOnTheScreen)
+{
+    calculate({2, 2}, {1, 2, 4, 6});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->close();
+    Settle();
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(results(), window);
+    EXPECT_TRUE(window->isVisible());
+    prompts.answer(MsgBoxAnswer::No);
+    EXPECT_TRUE(window->close());
+    Settle();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(DarrowinResultsTest, ExitAsksTheSaveQuestionOnce)
+{
+    calculate({2, 2}, {1, 2, 4, 6});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::No);
+    window->Exititem->trigger();
+    Settle();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(messageBoxes().size(), 1);
+}
