@@ -242,14 +242,20 @@ TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
     window->InfoButton->click();
     Settle();
     FlexGrid* g = window->Grid3;
-    const QRect area = window->centralWidget()->rect();
-    EXPECT_TRUE(area.contains(g->geometry())) << g->geometry().x() << " " << g->width();
-    EXPECT_GE(g->y(), window->InfoButton->geometry().bottom());
-    EXPECT_LE(g->geometry().bottom(), window->RestartButton->y());
-    int columns = 0;
-    for (int c = 0; c < g->Cols(); ++c)
-        columns += g->columnWidth(c);
-    EXPECT_LE(columns, g->width());
+    const QSize loaded = window->size();
+    for (const QSize size : {loaded, loaded * 3 / 2, loaded * 2 / 3}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        Settle();
+        const QRect area = window->centralWidget()->rect();
+        EXPECT_TRUE(area.contains(g->geometry())) << g->geometry().x() << " " << g->width();
+        EXPECT_GE(g->y(), window->InfoButton->geometry().bottom());
+        EXPECT_LE(g->geometry().bottom(), window->RestartButton->y());
+        int columns = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            columns += g->columnWidth(c);
+        EXPECT_LE(columns, g->width());
+    }
     EXPECT_EQ(g->TextMatrix(3, 0), "  Gamma");
 }
 
