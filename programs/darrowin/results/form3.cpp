@@ -162,6 +162,7 @@ void Form3::createPanels()
     omega->addWidget(Label4, 1);
 
     Picture2 = yellowPanel(area, "Picture2");
+    Picture2->setFocusPolicy(Qt::ClickFocus);
     Label5 = Named(new QLabel(QStringLiteral("Post-hoc Power"), Picture2), "Label5");
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6 = Named(new QLabel(Picture2), "Label6");

@@ -56,6 +56,8 @@ public:
 
     void Form_Load();
     void InfoButton_Click();
+    void Picture1_Click();
+    void Picture2_Click();
     void ReturnButton_Click();
     void RestartButton_Click();
 
@@ -63,6 +65,7 @@ protected:
     const QWidget* buttonRow() const override;
     AnovaTableView tableView() const override;
     void placeOwnControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();

@@ -315,3 +315,40 @@ TEST_F(DarrowinResultsTest, ExitAsksTheSaveQuestionOnce)
     EXPECT_TRUE(ended);
     EXPECT_EQ(messageBoxes().size(), 1);
 }
+
+// The panels against omega squared and the power worked out elsewhere
+// (mpmath, 30 digits): groups 3 5 4 6 | 7 8 6 9 5 | 2 3 1 | 10 8 9 11 give
+// SSB 110.9375, SSW 22, omega squared .78235, harmonic n 3.87097 and the
+// power of the noncentral F (3, 12, lambda = 4 w2 / (1 - w2) hn) .99988;
+// groups 1 2 4 | 2 4 1.5 give omega squared -.19512 (F below 1) and no
+// power. A click on any label of a panel acts as a click on the panel.
+TEST_F(DarrowinResultsTest, ThePanelsShowOmegaSquaredAndThePowerOnAClick)
+{
+    const struct {
+        QList<int> sizes;
+        QList<double> scores;
+        const char* omega;
+        const char* power;
+    } cases[] = {
+        {{4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11}, "= .782", "= 1.00"},
+        {{3, 3}, {1, 2, 4, 2, 4, 1.5}, "= -.195", "= 0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.omega);
+        program.reset();
+        form = nullptr;
+        Settle();
+        calculate(c.sizes, c.scores);
+        darrowin::Form3* window = results();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Label4->text(), QString());
+        EXPECT_EQ(window->Label6->text(), QString());
+        QTest::mouseClick(window->Label3, Qt::LeftButton);
+        EXPECT_EQ(window->Label4->text(), QLatin1String(c.omega));
+        QTest::mouseClick(window->Label5, Qt::LeftButton);
+        EXPECT_EQ(window->Label6->text(), QLatin1String(c.power));
+        window->Label6->clear();
+        QTest::mouseClick(window->Picture2, Qt::LeftButton);
+        EXPECT_EQ(window->Label6->text(), QLatin1String(c.power));
+    }
+}
