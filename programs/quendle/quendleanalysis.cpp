@@ -1,5 +1,6 @@
-// The analysis run from the data grid: the design as the engine takes it,
-// with the between factors' names cut to one letter for the sources.
+// The analysis run from the data grid: the design as the engine takes it
+// (AnovaDesignOf), with the between factors' names cut to one letter for
+// the sources.
 
 #include "programs/quendle/quendleprogram.h"
 
