@@ -72,6 +72,7 @@ DataEntryOptions QuendleOptions()
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.outlierDivisor = OutlierDivisor::IncludedScores;
     options.outlierValueAsStr = true;
+    options.twoWayAfterDataOk = true;
     options.rows = GridRows::SubjectsOverTime;
     return options;
 }

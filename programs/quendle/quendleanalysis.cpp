@@ -1,5 +1,6 @@
-// The analysis run from the data grid: the design as the engine takes it,
-// with the between factors' names cut to one letter for the sources.
+// The analysis run from the data grid: the design as the engine takes it
+// (AnovaDesignOf), with the between factors' names cut to one letter for
+// the sources.
 
 #include "programs/quendle/quendleprogram.h"
 
@@ -9,18 +10,6 @@
 namespace quendle {
 
 namespace {
-
-AnovaDesign AnovaDesignOf(const Design& d)
-{
-    AnovaDesign a;
-    a.BetweenFactorCount = d.NumFactors - 2;
-    for (int f = 1; f <= a.BetweenFactorCount; ++f) {
-        a.levels[size_t(f - 1)] = d.FactorLevels[size_t(f)];
-        a.names[size_t(f - 1)] = d.FactorNames[size_t(f)];
-    }
-    a.ScoresPerSubject = d.ScoresPerSubject;
-    return a;
-}
 
 // The design with the between factors' names cut to their first letter and
 // every name kept as entered; Time and Subj keep their names, so only a cut

@@ -1,6 +1,7 @@
 #include "programs/quendle/quendleprogram.h"
 
 #include "common/dataentry/form2.h"
+#include "common/plot/twowaycommands.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
 #include "platform/prompter.h"
@@ -73,9 +74,14 @@ void QuendleWiring::showPlots()
     notYetAvailable();
 }
 
+// With a single between factor there is no pair to tabulate.
 void QuendleWiring::showTables()
 {
-    notYetAvailable();
+    if (program_.problem.design.NumFactors - 2 < 2) {
+        notYetAvailable();
+        return;
+    }
+    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
 }
 
 void QuendleWiring::scoresAccepted() {}

@@ -5,10 +5,12 @@
 // the problem on to each other.
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/scoresonly.h"
+#include "common/plot/twowayplots.h"
 #include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "programs/quendle/engine/unequalscores.h"
+#include "programs/quendle/quendlemeans.h"
 #include "programs/quendle/quendlenavigator.h"
 
 #include <QPointer>
@@ -23,9 +25,12 @@ constexpr int kMaxBetweenFactors = 3;
 constexpr int kMaxScores = 16352;
 
 // Quendle's ways between its windows. The grid's Anova Table command runs
-// the analysis and shows its table; the two-way plots and tables are not
-// part of the program yet: their commands say so and leave the user in the
-// grid.
+// the analysis and shows its table, its two-way tables command the cell
+// means of the pairs of between factors; the two-way plots and the group
+// means of a single between factor are not part of the program yet: their
+// commands say so and leave the user in the grid. Quendle has no design
+// window, no transformation toward additivity and no plot window: the ways
+// to them do nothing.
 class QuendleWiring final : public QuendleNavigator {
 public:
     explicit QuendleWiring(QuendleProgram& program) : program_(program) {}
@@ -38,6 +43,12 @@ public:
     void showTables() override;
     void scoresAccepted() override;
     RecentFile currentDesignRecord() const override;
+    void showDesignWindow() override {}
+    void enableGridResults() override {}
+    void rewriteGridScores(const QStringList&) override {}
+    void showTwoWayPlot() override {}
+    void showTableWindow() override {}
+    void showMonotoneWindow() override {}
 
 private:
     void notYetAvailable();
@@ -54,11 +65,16 @@ struct QuendleProgram : ShellProgram {
 
     Shell shell;
     Problem problem;
-    ScoresOnlyAnalysis analysis{problem};
+    // What the shared windows ask of Quendle's engine.
+    QuendleAnalysis analysis{problem};
     QuendleWiring navigator{*this};
     // The shared data entry grid in Quendle's variant and the common data
     // file: one score per line in grid order.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Quendle};
+    // The pair list of the cell means window, and the pairs it offers.
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    QuendlePairRules pairRules{problem.design};
+    TwoWayPlots plots{analysisWindows, navigator, pairRules};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

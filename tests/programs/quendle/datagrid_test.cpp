@@ -130,26 +130,36 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
 
+// The two-way graphs, and the tables of a single between factor, are not
+// part of the program: each says so and keeps the grid.
 TEST_F(QuendleTest, TheTwoWayCommandsSayTheyAreNotAvailableAndKeepTheGrid)
 {
-    Form2* grid = openGrid({{2, 2}, 2, {2, 1}});
-    ASSERT_NE(grid, nullptr);
-    skipOutlierCheck();
-    for (int r = 0; r < 12; ++r)
-        typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
-    grid->DataOK->click();
-    ASSERT_TRUE(grid->AnovaButton->isEnabled());
-    for (QPushButton* command : {grid->Graphs, grid->Tables}) {
-        SCOPED_TRACE(command->text().toStdString());
+    const struct {
+        QList<int> levels;
+        bool tables;
+    } cases[] = {{{2, 2}, false}, {{3}, false}, {{3}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.levels.size() << " factors, tables " << c.tables);
+        form = nullptr;
+        Form2* grid = openGrid({c.levels, 2, {2, 1}});
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        const int rows = 3 * c.levels[0] * (c.levels.size() > 1 ? c.levels[1] : 1);
+        for (int r = 0; r < rows; ++r)
+            typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        ASSERT_TRUE(grid->AnovaButton->isEnabled());
+        QPushButton* command = c.tables ? grid->Tables : grid->Graphs;
         prompts.clear();
-        if (!command->isEnabled())
-            continue;
+        ASSERT_TRUE(command->isEnabled());
         prompts.answer(MsgBoxAnswer::OK);
         QTest::mouseClick(command, Qt::LeftButton);
         Settle();
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
         EXPECT_TRUE(grid->isVisible());
+        program.reset();
+        Settle();
     }
 }
 

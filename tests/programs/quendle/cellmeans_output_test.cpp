@@ -1,0 +1,63 @@
+// Quendle's cell means on the clipboard and the printer, on a two-factor
+// design worked by hand: A and B with 2 levels each, subjects with 1 and 2
+// scores (3 a cell), the cells A1B1 1 2 3 (mean 2), A2B1 4 5 6 (5), A1B2
+// 7 8 9 (8), A2B2 10 11 13 (34/3 = 11.33). Marginals: B1 3.5, B2 29/3 =
+// 9.67, A1 5, A2 49/6 = 8.17.
+
+#include "tests/programs/quendle/quendletest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+
+#include "common/results/cellmeans.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+class QuendleCellMeansOutputTest : public QuendleTest {
+protected:
+    CellMeans* workedExample()
+    {
+        Form2* grid = openGrid({{2, 2}, 2, {1, 2}}, {QStringLiteral("A"), QStringLiteral("B")});
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        typeKeys(grid, QStringLiteral("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r13\r"));
+        grid->DataOK->click();
+        QTest::mouseClick(grid->Tables, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->shell.windows.find<CellMeans>();
+    }
+};
+
+}  // namespace
+
+TEST_F(QuendleCellMeansOutputTest, CopiesTheTableWithABlankAfterEveryCell)
+{
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    table->Copyitem->trigger();
+    const QString expected = QStringLiteral(" A  1 2 Marginal \n"
+                                            "B 1 2.0 5.0 (3.5) \n"
+                                            "2 8.0 11.33 (9.67) \n"
+                                            "Marginal (5.0) (8.17)  \n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
+TEST_F(QuendleCellMeansOutputTest, PrintsTheFactorsAndTheTable)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("means.pdf"));
+    outputtest::printToPdf(pdf);
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Cell Means"});
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Cell means, using raw data", "A", "B", "1 2 Marginal", "1 2.0 5.0 (3.5)",
+                           "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"}));
+}

@@ -1,0 +1,191 @@
+// Quendle's two-way tables from the grid: the shared cell means window on
+// the pairs of between factors, its cells and marginals against means
+// summed here from the typed scores, whose subjects give unequal numbers
+// of scores.
+
+#include "tests/programs/quendle/quendletest.h"
+
+#include "tests/support/whenshown.h"
+
+#include "common/plot/pairssel.h"
+#include "common/results/cellmeans.h"
+
+#include <QListWidget>
+
+#include <utility>
+
+namespace {
+
+using startwindowdriver::Settle;
+
+// A score for grid row r: irregular, so that no two cells share a mean.
+double ScoreOfRow(int r)
+{
+    return 3 + (r * 37) % 19 + 0.25 * (r % 4);
+}
+
+class QuendleCellMeansTest : public QuendleTest {
+protected:
+    // The design opened, every score typed and accepted.
+    Form2* enter(const QuendleDesign& d)
+    {
+        design_ = d;
+        rows_ = GridOrderOf(d);
+        grid = openGrid(d);
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        for (int r = 0; r < rows_.size(); ++r)
+            typeKeys(grid, QString::number(ScoreOfRow(r)) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        return grid;
+    }
+    template <class T>
+    void whenShown(std::function<void(T*)> act)
+    {
+        WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act), &timers_);
+    }
+    CellMeans* showTables()
+    {
+        QTest::mouseClick(grid->Tables, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<CellMeans>();
+    }
+
+    // The mean of every typed score whose levels match the given (factor,
+    // level) conditions.
+    double meanOf(std::initializer_list<std::pair<int, int>> where) const
+    {
+        double sum = 0;
+        int n = 0;
+        for (int r = 0; r < rows_.size(); ++r) {
+            bool in = true;
+            for (auto [factor, level] : where)
+                in = in && rows_[r].levels[factor - 1] == level;
+            if (in) {
+                sum += ScoreOfRow(r);
+                ++n;
+            }
+        }
+        return sum / n;
+    }
+    static double shown(CellMeans* table, int row, int column)
+    {
+        QString text = table->Means->TextMatrix(row, column).trimmed();
+        if (text.startsWith('(') && text.endsWith(')'))
+            text = text.mid(1, text.size() - 2);
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << "row " << row << " column " << column << ": " << text.toStdString();
+        return value;
+    }
+
+    // The table on show for the pair (columns, rows): each cell, each
+    // marginal, within the rounding to two decimals.
+    void expectTable(CellMeans* table, int columns, int rows)
+    {
+        SCOPED_TRACE(testing::Message() << "columns " << columns << ", rows " << rows);
+        const int k = design_.levels[columns - 1];
+        const int m = design_.levels[rows - 1];
+        ASSERT_EQ(table->Means->Cols(), k + 2);
+        ASSERT_EQ(table->Means->Rows(), m + 2);
+        const double tolerance = 0.005 + 1e-9;
+        for (int j = 1; j <= k; ++j) {
+            for (int i = 1; i <= m; ++i)
+                EXPECT_NEAR(shown(table, i, j), meanOf({{columns, j}, {rows, i}}), tolerance)
+                    << "column " << j << " row " << i;
+            EXPECT_NEAR(shown(table, m + 1, j), meanOf({{columns, j}}), tolerance) << "column " << j;
+        }
+        for (int i = 1; i <= m; ++i)
+            EXPECT_NEAR(shown(table, i, k + 1), meanOf({{rows, i}}), tolerance) << "row " << i;
+        EXPECT_EQ(table->Means->TextMatrix(m + 1, k + 1), "");
+    }
+    std::pair<int, int> pairOnShow() const
+    {
+        const AnalysisWindows& w = program->analysisWindows;
+        return {w.AbscissaFactor, w.CurveFactor};
+    }
+
+    Form2* grid = nullptr;
+    QuendleDesign design_;
+    QList<GridRowLevels> rows_;
+    QObject timers_;
+};
+
+}  // namespace
+
+TEST_F(QuendleCellMeansTest, TwoFactorsShowTheirSinglePairAndReturnToTheGridUnchanged)
+{
+    ASSERT_NE(enter({{2, 3}, 3, {1, 3, 2}}), nullptr);
+    const Design before = design();
+    const std::vector<double> scores = CurrentScores(program->problem);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(table->windowTitle(), "Cell Means");
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    // Factor 1 has fewer levels: it runs across.
+    EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
+    expectTable(table, 1, 2);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+
+    table->CancelButton->click();
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(design().NumFactors, before.NumFactors);
+    EXPECT_EQ(design().FactorLevels, before.FactorLevels);
+    EXPECT_EQ(design().FactorNames, before.FactorNames);
+    EXPECT_EQ(design().ScoresPerSubject, before.ScoresPerSubject);
+    EXPECT_EQ(CurrentScores(program->problem), scores);
+}
+
+TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird)
+{
+    ASSERT_NE(enter({{3, 2, 2}, 2, {2, 1}}), nullptr);
+    QStringList offered;
+    whenShown<PairsSel>([&offered](PairsSel* dialog) {
+        for (int row = 0; row < dialog->List1->count(); ++row)
+            offered << dialog->List1->item(row)->text();
+        dialog->List1->item(0)->setSelected(true);
+        dialog->OKButton->click();
+    });
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered[0], "All pairs");
+    EXPECT_TRUE(table->Nextpair->isEnabled());
+    // Factor 1 has more levels than factor 2: the pair is turned round.
+    EXPECT_EQ(pairOnShow(), std::make_pair(2, 1));
+    expectTable(table, 2, 1);
+    for (const std::pair<int, int>& next : {std::make_pair(1, 3), std::make_pair(2, 3)}) {
+        table->Nextpair->click();
+        Settle();
+        ASSERT_EQ(pairOnShow(), next);
+        expectTable(table, next.first, next.second);
+    }
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
+TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)
+{
+    ASSERT_NE(enter({{2, 2, 3}, 3, {3, 1}}), nullptr);
+    whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->List1->item(3)->setSelected(true);  // the pair of factors 2 and 3
+        dialog->OKButton->click();
+    });
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_EQ(pairOnShow(), std::make_pair(2, 3));
+    expectTable(table, 2, 3);
+}
+
+TEST_F(QuendleCellMeansTest, ACancelledPairSelectionKeepsTheGrid)
+{
+    ASSERT_NE(enter({{2, 2, 2}, 2, {1, 2}}), nullptr);
+    whenShown<PairsSel>([](PairsSel* dialog) { dialog->CancelButton->click(); });
+    EXPECT_EQ(showTables(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
