@@ -94,8 +94,8 @@ RecentFile QuendleWiring::currentDesignRecord() const
 void QuendleWiring::notYetAvailable()
 {
     ShowNotAvailable(program_.dataEntry,
-                     QStringLiteral("The two-way tables of means and the graphs are not "
-                                    "available in this version of Quendle."));
+                     QStringLiteral("The graphs, and the table of means of a single factor, are "
+                                    "not available in this version of Quendle."));
 }
 
 void Main(QuendleProgram& program, const QString& programFolder)
