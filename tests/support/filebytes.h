@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // The bytes of the file at `path`; empty when it cannot be read.
 inline QByteArray bytesOf(const QString& path)
@@ -19,4 +20,13 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+// The bytes of a data file holding `texts`, one a line, CR LF after each.
+inline QByteArray dataFileBytes(const QStringList& texts)
+{
+    QByteArray bytes;
+    for (const QString& t : texts)
+        bytes += t.toLatin1() + "\r\n";
+    return bytes;
 }

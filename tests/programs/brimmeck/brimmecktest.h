@@ -11,6 +11,8 @@
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/shell/form1.h"
+#include "tests/support/gridkeys.h"
+#include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
 
@@ -31,16 +33,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Brimmeck as a window test runs it: the end of the run is noted in
-// `ended` instead of quitting the event loop.
-class TestedBrimmeck : public brimmeck::BrimmeckProgram {
-public:
-    explicit TestedBrimmeck(bool& ended) : ended_(ended) {}
-    void endProgram() override { ended_ = true; }
-
-private:
-    bool& ended_;
-};
+using TestedBrimmeck = TestedProgram<brimmeck::BrimmeckProgram>;
 
 class BrimmeckTest : public ::testing::Test {
 protected:
@@ -97,19 +90,7 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
-    // The user types into the grid: each character as typed, "\r" for
-    // Enter and "\b" for Backspace.
-    static void typeKeys(Form2* grid, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid->Grid1, Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(grid->Grid1, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(grid->Grid1, QString(c));
-        }
-    }
+    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
     // The user clicks, or double-clicks, the score cell of `row`.
     static void clickScore(Form2* grid, int row, bool twice = false)
     {

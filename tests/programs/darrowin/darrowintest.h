@@ -10,6 +10,8 @@
 #include "platform/settingsstore.h"
 #include "programs/darrowin/darrowinprogram.h"
 #include "programs/darrowin/shell/form1.h"
+#include "tests/support/gridkeys.h"
+#include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
 
@@ -23,16 +25,7 @@
 
 #include <memory>
 
-// Darrowin as a window test runs it: the end of the run is noted in `ended`
-// instead of quitting the event loop.
-class TestedDarrowin : public darrowin::DarrowinProgram {
-public:
-    explicit TestedDarrowin(bool& ended) : ended_(ended) {}
-    void endProgram() override { ended_ = true; }
-
-private:
-    bool& ended_;
-};
+using TestedDarrowin = TestedProgram<darrowin::DarrowinProgram>;
 
 class DarrowinTest : public ::testing::Test {
 protected:
@@ -95,15 +88,7 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
-    static void typeKeys(Form2* grid, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid->Grid1, Qt::Key_Return);
-            else
-                QTest::keyClicks(grid->Grid1, QString(c));
-        }
-    }
+    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
     static void clickScore(Form2* grid, int row)
     {
         FlexGrid* g = grid->Grid1;

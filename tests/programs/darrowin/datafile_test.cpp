@@ -3,6 +3,8 @@
 // Open, a design of 300 groups kept whole; damaged records and preference
 // values dropped at start-up, and files of the wrong count refused.
 
+#include "tests/support/filebytes.h"
+#include "tests/support/scorecolumn.h"
 #include "tests/programs/darrowin/darrowintest.h"
 
 #include <QAction>
@@ -24,22 +26,6 @@ QStringList scoreTexts(int count)
     QStringList texts;
     for (int r = 0; r < count; ++r)
         texts << QString::number(20 + r % 5) + (r % 3 ? QString() : QStringLiteral(".25"));
-    return texts;
-}
-
-QByteArray fileBytes(const QStringList& texts)
-{
-    QByteArray bytes;
-    for (const QString& t : texts)
-        bytes += t.toLatin1() + "\r\n";
-    return bytes;
-}
-
-QStringList scoreColumn(Form2* grid)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->Grid1->Rows(); ++r)
-        texts << grid->Grid1->TextMatrix(r, grid->scoreColumn());
     return texts;
 }
 
@@ -100,7 +86,7 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     prompts.answerFile(path);
     grid->SaveItem->trigger();
     Settle();
-    EXPECT_EQ(readBytes(path), fileBytes(texts));
+    EXPECT_EQ(readBytes(path), dataFileBytes(texts));
     EXPECT_EQ(store().value("Recent_File1"), path);
     EXPECT_EQ(store().value("Recent_File1_Ngroups"), "3");
     EXPECT_EQ(store().value("Recent_File1_GroupNames"), "Low,Mid,High");
@@ -115,7 +101,7 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(design().ScoresPerGroup, (std::vector<int>{3, 4, 2}));
-    EXPECT_EQ(scoreColumn(grid), texts);
+    EXPECT_EQ(ScoreColumnTexts(grid), texts);
     EXPECT_EQ(grid->Grid1->TextMatrix(3, 0), "Mid");  // group 2 starts at row 3
     EXPECT_EQ(grid->Grid1->TextMatrix(8, 3), " 2");
     grid->DataOK->click();
@@ -128,7 +114,7 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     grid->Openitem->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_EQ(scoreColumn(grid), texts);
+    EXPECT_EQ(ScoreColumnTexts(grid), texts);
 }
 
 TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
@@ -158,14 +144,14 @@ TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(design().FactorLevels[1], 300);
     EXPECT_EQ(design().ScoresPerGroup, std::vector<int>(300, 2));
-    EXPECT_EQ(scoreColumn(grid), texts);
+    EXPECT_EQ(ScoreColumnTexts(grid), texts);
     EXPECT_EQ(grid->Grid1->TextMatrix(599, 1), " 300");
 }
 
 TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNothingElseLost)
 {
     const QString good = dir.filePath("good.dat");
-    writeFile(good, fileBytes(scoreTexts(4)));
+    writeFile(good, dataFileBytes(scoreTexts(4)));
     struct Case {
         const char* count;
         const char* names;
@@ -205,14 +191,14 @@ TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNoth
         Settle();
         Form2* grid = program->dataEntry.form2();
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(scoreColumn(grid), scoreTexts(4));
+        EXPECT_EQ(ScoreColumnTexts(grid), scoreTexts(4));
     }
 }
 
 TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
 {
     const QString path = dir.filePath("short.dat");
-    writeFile(path, fileBytes(scoreTexts(8)));  // the design has 9 scores
+    writeFile(path, dataFileBytes(scoreTexts(8)));  // the design has 9 scores
     storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
     start();
     prompts.answer(MsgBoxAnswer::OK);

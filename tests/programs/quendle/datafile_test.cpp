@@ -3,6 +3,8 @@
 // through Open; files that do not fit, and a file that cannot be read,
 // refused with nothing of them taken.
 
+#include "tests/support/filebytes.h"
+#include "tests/support/scorecolumn.h"
 #include "tests/programs/quendle/quendletest.h"
 
 #include <QAction>
@@ -20,22 +22,6 @@ QStringList scoreTexts()
     QStringList texts;
     for (int r = 0; r < 16; ++r)
         texts << QString::number(20 + r % 5) + (r % 3 ? QString() : QStringLiteral(".25"));
-    return texts;
-}
-
-QByteArray fileBytes(const QStringList& texts)
-{
-    QByteArray bytes;
-    for (const QString& t : texts)
-        bytes += t.toLatin1() + "\r\n";
-    return bytes;
-}
-
-QStringList scoreColumn(Form2* grid)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->Grid1->Rows(); ++r)
-        texts << grid->Grid1->TextMatrix(r, grid->scoreColumn());
     return texts;
 }
 
@@ -71,7 +57,7 @@ TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     prompts.answerFile(path);
     grid->SaveItem->trigger();
     Settle();
-    EXPECT_EQ(readBytes(path), fileBytes(texts));
+    EXPECT_EQ(readBytes(path), dataFileBytes(texts));
     EXPECT_EQ(store().value("Recent_File1"), path);
     EXPECT_EQ(store().value("Recent_File1_NFactors"), "4");
     EXPECT_EQ(store().value("Recent_File1_FactorNames"), "Drug,Age,Time,Subj");
@@ -90,7 +76,7 @@ TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{3, 1}));
     EXPECT_EQ(design().NumScores, 16);
-    EXPECT_EQ(scoreColumn(grid), texts);
+    EXPECT_EQ(ScoreColumnTexts(grid), texts);
     EXPECT_EQ(grid->Grid1->TextMatrix(3, 1), "2");  // row 3: subject 2, time 1
     EXPECT_EQ(grid->Grid1->TextMatrix(3, 3), "1");
     grid->DataOK->click();
@@ -106,7 +92,7 @@ TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     grid->Openitem->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_EQ(scoreColumn(grid), texts);
+    EXPECT_EQ(ScoreColumnTexts(grid), texts);
 }
 
 TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
@@ -119,13 +105,13 @@ TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
     };
     const QStringList texts = scoreTexts();
     const Case cases[] = {
-        {fileBytes(texts) + "7\r\n", "File corrupted?!", "   The File specification does not match",
+        {dataFileBytes(texts) + "7\r\n", "File corrupted?!", "   The File specification does not match",
          "one score too many"},
-        {fileBytes(texts.mid(1)), "File corrupted?!", "   The File specification does not match",
+        {dataFileBytes(texts.mid(1)), "File corrupted?!", "   The File specification does not match",
          "one score too few"},
-        {"Unequal N\r\n" + fileBytes(texts), "File Corrupted!", "Line 1 of ",
+        {"Unequal N\r\n" + dataFileBytes(texts), "File Corrupted!", "Line 1 of ",
          "another program's layout with a header"},
-        {fileBytes(texts.mid(0, 5)) + "3,5,x\r\n" + fileBytes(texts.mid(6)), "File Corrupted!",
+        {dataFileBytes(texts.mid(0, 5)) + "3,5,x\r\n" + dataFileBytes(texts.mid(6)), "File Corrupted!",
          "Line 6 of ", "a line of several items, one no number"},
     };
     for (const Case& c : cases) {
@@ -155,7 +141,7 @@ TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
 TEST_F(QuendleFileTest, ARecordOfTheWrongLayoutIsDroppedAtStartUp)
 {
     const QString path = dir.filePath("pilot.dat");
-    writeFile(path, fileBytes(scoreTexts()));
+    writeFile(path, dataFileBytes(scoreTexts()));
     // Scores per subject that do not match two subjects, or exceed the
     // three periods, or are missing.
     for (const QString& perSubject : {QStringLiteral("3"), QStringLiteral("4,1"), QString()}) {
@@ -225,11 +211,11 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
 {
     const QString first = dir.filePath("first.dat");
     const QString second = dir.filePath("second.dat");
-    writeFile(first, fileBytes(scoreTexts()));
+    writeFile(first, dataFileBytes(scoreTexts()));
     QStringList twelve;
     for (int r = 1; r <= 12; ++r)
         twelve << QString::number(r);
-    writeFile(second, fileBytes(twelve));
+    writeFile(second, dataFileBytes(twelve));
     storeRecord(first);
     SettingsStore& s = store();
     s.setValue("Recent_File2", second);
@@ -248,7 +234,7 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(design().NumFactors, 3);
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{2, 2}));
-    EXPECT_EQ(scoreColumn(grid), twelve);
+    EXPECT_EQ(ScoreColumnTexts(grid), twelve);
     EXPECT_EQ(grid->Grid1->TextMatrix(2, 1), "2");  // 3 x (2 + 2) rows: row 2 is subject 2
     SettingsStore reread(QStringLiteral("Quendle_Setup"));
     EXPECT_EQ(reread.value("Recent_File1"), second);

@@ -10,6 +10,8 @@
 #include "platform/settingsstore.h"
 #include "programs/quendle/quendleprogram.h"
 #include "programs/quendle/shell/form1.h"
+#include "tests/support/gridkeys.h"
+#include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
 
@@ -61,16 +63,7 @@ inline QList<GridRowLevels> GridOrderOf(const QuendleDesign& d)
     return rows;
 }
 
-// Quendle as a window test runs it: the end of the run is noted in `ended`
-// instead of quitting the event loop.
-class TestedQuendle : public quendle::QuendleProgram {
-public:
-    explicit TestedQuendle(bool& ended) : ended_(ended) {}
-    void endProgram() override { ended_ = true; }
-
-private:
-    bool& ended_;
-};
+using TestedQuendle = TestedProgram<quendle::QuendleProgram>;
 
 class QuendleTest : public ::testing::Test {
 protected:
@@ -121,17 +114,7 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
-    static void typeKeys(Form2* grid, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid->Grid1, Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(grid->Grid1, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(grid->Grid1, QString(c));
-        }
-    }
+    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
     static void clickScore(Form2* grid, int row)
     {
         FlexGrid* g = grid->Grid1;
