@@ -77,6 +77,7 @@ private:
     void designationsOff();
     // Runs the analysis of the accepted scores and shows its table.
     void prepareTable();
+    void leaveForEntryWindow();
     // The accepted scores' design as the engine reads it, on the one-letter
     // names.
     BrimmeckRequest analysisRequest() const;

@@ -198,6 +198,13 @@ void Form3::CancelButton_Click()
         program_.showStartWindow();
         return;
     }
+    leaveForEntryWindow();
+}
+
+// Unloads the window and shows the window the scores were entered in: the
+// unequal cell sizes window in its modes, else the data grid.
+void Form3::leaveForEntryWindow()
+{
     const bool unequal = choices_.unequalCellSizes();
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);

@@ -109,12 +109,7 @@ void Form3::SimpleButton_Click()
         return;
     case SimpleEffectsEnd::BackToEntry:
         choices_.SimpleEffectsMode = false;
-        shell_.layout.FormSwitching = true;
-        shell_.windows.unload(this);
-        if (unequal)
-            program_.navigator.showCellSizeEntry();
-        else
-            program_.navigator.showDataEntry();
+        leaveForEntryWindow();
         return;
     case SimpleEffectsEnd::Shown: break;
     }
