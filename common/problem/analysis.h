@@ -63,6 +63,14 @@ struct PlotContext {
     bool returnsToTable = false;
 };
 
+// One level of a single factor in a table of group means: the number of
+// its scores, their mean and their standard deviation.
+struct GroupMeansLine {
+    int n = 0;
+    double mean = 0.0;
+    double sd = 0.0;
+};
+
 class Analysis {
 public:
     virtual ~Analysis() = default;
@@ -103,6 +111,11 @@ public:
     // default the mean of each row of pairMeans, which is the marginal mean
     // in a design with equal cell sizes.
     virtual std::vector<double> pairLevelMeans(int first, int second, const AnalysisStep& step) const;
+
+    // The group means the cell means window shows in place of a two-way
+    // table when the design has a single factor to compare (one line per
+    // level of factor 1); empty when the design has pairs to tabulate.
+    virtual std::vector<GroupMeansLine> groupMeans() const { return {}; }
 
     // What the two-way plots need of the analysis; a program without
     // Subjects or Replicates factors, models or transformations keeps the

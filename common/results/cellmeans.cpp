@@ -33,15 +33,15 @@ constexpr ControlPlace kPlaces[] = {
 };
 
 constexpr double kDesignWidth = 8760;
-constexpr double kLoadHeight = 6800;
 
 const QString kNextSubject = QStringLiteral("&Next Subject");
 
-QStringList levelLabels(const Design& d, int factor)
+QStringList levelLabels(const Design& d, int factor, const QString& numberPrefix)
 {
     QStringList labels;
     for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
-        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : QString::number(level));
+        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level)
+                                    : numberPrefix + QString::number(level));
     return labels;
 }
 
@@ -56,6 +56,7 @@ QString fullName(const Design& d, int factor)
 CellMeans::CellMeans(AnalysisWindows& windows)
     : ProgramWindow(windows.shell),
       windows_(windows),
+      options_(CellMeansVariantOptions(windows.meansVariant)),
       shell_(windows.shell),
       problem_(windows.problem),
       analysis_(windows.analysis),
@@ -67,8 +68,7 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    // The close box returns to the grid.
-    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, CloseBox::RunsCancel,
+    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, options_.closeBox,
                   [this] { CancelButton_Click(); });
 }
 
@@ -127,9 +127,22 @@ void CellMeans::Form_Load()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, options_.loadHeight, true);
     layout_.load(layoutDesign, kPlaces);
+    groups_ = analysis_.groupMeans();
+    if (showsGroupMeans())
+        loadGroupMeans();
+    else
+        loadTwoWayTable();
+    setWordCaptions(QStringLiteral("Cell Means"));
+    EnableFormWindow(this);
+    busyPointer().showDefault();
+}
 
+// The first pair's table; Next Set is disabled for a single pair and, in a
+// variant that says so, hidden when the design has no other pair.
+void CellMeans::loadTwoWayTable()
+{
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
     setWindowTitle(analysis_.meansCaption());
@@ -146,9 +159,9 @@ void CellMeans::Form_Load()
     buildTable(Table::Load);
     copyLabel_ = analysis_.stepHeading(group ? AnalysisStep::group() : AnalysisStep::whole());
     showFactorNames();
-    setWordCaptions(QStringLiteral("Cell Means"));
-    EnableFormWindow(this);
-    busyPointer().showDefault();
+    const int pairedFactors = problem_.design.NumFactors - options_.factorsOutsidePairs;
+    if (options_.hidesNextSetForTheOnlyPair && pairedFactors == 2)
+        Nextpair->hide();
 }
 
 void CellMeans::buildTable(Table kind)
@@ -159,7 +172,8 @@ void CellMeans::buildTable(Table kind)
     if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
         std::swap(a, c);  // the factor with more levels runs down the rows
     const CellArray means = analysis_.pairMeans(a, c, step_);
-    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(d, a), levelLabels(d, c));
+    const QString& prefix = options_.levelNumberPrefix;
+    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(d, a, prefix), levelLabels(d, c, prefix));
     Means->setCols(int(texts.first().size()));
     Means->setRows(int(texts.size()));
     for (qsizetype r = 0; r < texts.size(); ++r)
@@ -222,7 +236,10 @@ void CellMeans::Form_Resize()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    setColumnWidths(dataColumnFraction_, marginalText());
+    if (showsGroupMeans())
+        setGroupColumnWidths();
+    else
+        setColumnWidths(dataColumnFraction_, marginalText());
 }
 
 bool CellMeans::eventFilter(QObject* watched, QEvent* event)

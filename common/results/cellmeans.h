@@ -2,10 +2,13 @@
 // The cell means window: the two-way table of cell means of one pair of
 // factors at a time, with the marginal means of its rows and columns. It
 // steps through the chosen pairs and, when individual subjects are
-// analysed, through the subjects one by one and on to the group. The
-// table goes to the clipboard, to the printer and to Word.
+// analysed, through the subjects one by one and on to the group. Where the
+// analysis has a single factor to compare it shows that factor's group
+// means instead. The table goes to the clipboard, to the printer and to
+// Word.
 
 #include "common/problem/analysis.h"
+#include "common/results/cellmeansvariant.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
@@ -72,15 +75,22 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+    void loadTwoWayTable();
+    void loadGroupMeans();
     bool subjectMode() const;
+    bool showsGroupMeans() const { return !groups_.empty(); }
     void buildTable(Table kind);
     void setColumnWidths(double dataFraction, const QString& marginal);
+    void setGroupColumnWidths();
+    QStringList groupLabels() const;
     QString marginalText() const;
     void showFactorNames();
     void printPage();
+    void printTwoWayTable();
     void writeMeansToWord(bool existingDocument);
 
     AnalysisWindows& windows_;
+    const CellMeansOptions options_;
     Shell& shell_;
     Problem& problem_;
     Analysis& analysis_;
@@ -91,6 +101,8 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    // The group means on show; empty while a two-way table is shown.
+    std::vector<GroupMeansLine> groups_;
 };
 
 // Shows the cell means window for the pair list, loading it anew.

@@ -6,6 +6,7 @@
 #include "common/output/wordcommands.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
+#include "common/results/groupmeanstext.h"
 #include "common/shell/dummy.h"
 #include "common/shell/printwrapped.h"
 #include "common/shell/shell.h"
@@ -20,9 +21,12 @@
 
 #include <QLabel>
 
+// The group means are copied without a pair's factor names: they have none.
 void CellMeans::Copyitem_Click()
 {
     CopyTextToClipboard(this, [&] {
+        if (showsGroupMeans())
+            return GroupMeansClipboardText(GridTextsOf(*Means).cells, copyLabel_);
         const Design& d = problem_.design;
         return CellMeansClipboardText(GridTextsOf(*Means).cells, copyLabel_,
                                       d.FactorNames[size_t(windows_.AbscissaFactor)],
@@ -42,17 +46,20 @@ void CellMeans::ExistingWinword_Click()
 
 // The table on show, as displayed, into a new document (Save As) or
 // appended to an existing one (Open), headed by the problem label of the
-// step on show.
+// step on show where the variant names it.
 void CellMeans::writeMeansToWord(bool existingDocument)
 {
     const Design& d = problem_.design;
     CellMeansView view;
     view.Means = GridTextsOf(*Means);
+    view.groupMeans = showsGroupMeans();
+    view.window = options_.wordWindow;
     view.abscissaFullName = Label1->text();
     view.curveFullName = Label2->text();
     view.abscissaName = d.FactorNames[size_t(windows_.AbscissaFactor)];
     view.curveName = d.FactorNames[size_t(windows_.CurveFactor)];
-    view.ProblemLabel = Label3->text();
+    if (options_.wordHeadingWithLabel)
+        view.ProblemLabel = Label3->text();
     view.DataTransformed = problem_.scores.DataTransformed ? -1 : 0;
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {
@@ -69,17 +76,17 @@ void CellMeans::Printitem_Click()
     PrintJob job;
     job.print = [&] { printPage(); };
     job.abandon = [] { printer().EndDoc(); };
-    RunPrintCommand(shell_.dummy()->CMDialog1, QStringLiteral("Print Cell Means"), shell_.profile.programName,
-                    job);
+    const QString title = showsGroupMeans() ? QStringLiteral("Print Group Means") : QStringLiteral("Print Cell Means");
+    RunPrintCommand(shell_.dummy()->CMDialog1, title, shell_.profile.programName, job);
 }
 
 // The page: the problem label (once more after the change to the
-// fixed-pitch font), what the means are of, the factors' names, and the
-// table's rows with an empty line after each.
+// fixed-pitch font), what the means are of, then the table: the group means
+// line by line, or the factors' names and the two-way table's rows with an
+// empty line after each.
 void CellMeans::printPage()
 {
     PrinterDevice& page = printer();
-    const Design& d = problem_.design;
     const QString& label = copyLabel_;
     if (!label.isEmpty()) {
         page.Print(QStringLiteral("   ") + label);
@@ -90,9 +97,23 @@ void CellMeans::printPage()
         page.Print(QStringLiteral("   ") + label);
         page.Print(QString());
     }
-    page.Print(QStringLiteral("  Cell means, using ")
+    page.Print((showsGroupMeans() ? QStringLiteral("  Group means, using ") : QStringLiteral("  Cell means, using "))
                + (problem_.scores.DataTransformed ? QStringLiteral("transformed data") : QStringLiteral("raw data")));
     page.Print(QString());
+    if (showsGroupMeans()) {
+        for (const QString& line : GroupMeansPrintedLines(groups_, groupLabels()))
+            page.Print(line);
+    } else {
+        printTwoWayTable();
+    }
+    page.Print(QString());
+    page.EndDoc();
+}
+
+void CellMeans::printTwoWayTable()
+{
+    PrinterDevice& page = printer();
+    const Design& d = problem_.design;
     page.Print(QString(19, QLatin1Char(' ')) + d.FactorNames[size_t(windows_.AbscissaFactor)]);
     page.Print(QLatin1Char(' ') + d.FactorNames[size_t(windows_.CurveFactor)]);
     page.Print(QString());
@@ -100,6 +121,4 @@ void CellMeans::printPage()
         const QString line = CellMeansPrintedRow(row) + QLatin1Char('\r');
         PrintWrapped(line, line.size());
     }
-    page.Print(QString());
-    page.EndDoc();
 }

@@ -8,9 +8,9 @@ constexpr int kRowsPerPiece = 3;
 
 enum Align { kLeft = 0, kCentred = 1, kRight = 2 };
 
-// The corner names both factors; the headings and means take the
-// alignments of a fixed column map: column 1 left, 2 right, the heading
-// row's others centred, the other rows' columns 3 to 5 right and 6
+// The corner of a two-way table names both factors; the headings and means
+// take the alignments of a fixed column map: column 1 left, 2 right, the
+// heading row's others centred, the other rows' columns 3 to 5 right and 6
 // centred; columns from 7 on keep the alignment they were made with.
 void formatCell(word::om::Selection& s, const CellMeansView& view, int row, int column)
 {
@@ -27,14 +27,14 @@ void formatCell(word::om::Selection& s, const CellMeansView& view, int row, int 
         alignment = kCentred;
     if (alignment >= 0)
         s.ParagraphFormat().setAlignment(alignment);
-    if (row == 1 && column == 1)
+    if (row == 1 && column == 1 && !view.groupMeans)
         s.TypeText(view.curveName + QString(6, QLatin1Char(' ')) + view.abscissaName);
 }
 
 void writeCellMeans(WordOutputState& state, const CellMeansView& view, const FileChooser& dialog, bool existing)
 {
     WordTablePayload payload;
-    payload.window = WordWindow::CellMeans;
+    payload.window = view.window;
     payload.word2 = [&](bool appending) { return CellMeansCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool) {
         wb.Insert(CellMeansTableText(view));
@@ -53,7 +53,7 @@ void writeCellMeans(WordOutputState& state, const CellMeansView& view, const Fil
 
 QString CellMeansHeading(const CellMeansView& view)
 {
-    QString heading = QStringLiteral("Cell means, using ")
+    QString heading = (view.groupMeans ? QStringLiteral("Group means, using ") : QStringLiteral("Cell means, using "))
                       + (view.DataTransformed == -1 ? QStringLiteral("transformed data") : QStringLiteral("raw data"))
                       + kWordLf;
     if (!view.ProblemLabel.isEmpty())
@@ -63,6 +63,11 @@ QString CellMeansHeading(const CellMeansView& view)
 
 QString CellMeansTableText(const CellMeansView& view)
 {
+    if (view.groupMeans) {
+        GridTextForm groups;
+        groups.cell = [](int, int column, const QString& text) { return column >= 2 ? RTrim(text) : text; };
+        return CellMeansHeading(view) + GridText(view.Means, groups);
+    }
     GridTextForm form;
     form.rowEnd = kWordLfCr;
     form.closed = true;
@@ -78,6 +83,10 @@ QStringList CellMeansPieces(const CellMeansView& view)
     const int lastRow = view.Means.Rows() - 1;
     const int lastColumn = view.Means.Cols() - 1;
     GridTextForm form;
+    if (view.groupMeans) {
+        form.cell = [](int, int, const QString& text) { return RTrim(text); };
+        return GridTextChunks(view.Means, form, kRowsPerPiece);
+    }
     form.rowEnd = kWordLfCr;
     form.cell = [&](int row, int column, const QString& text) {
         QString cell = RTrim(text);

@@ -48,8 +48,10 @@ using FileChooser = std::function<std::optional<QString>(const FileDialogRequest
 // the DDE execute, the quit after "File in Use Elsewhere?", how Word 2's
 // save interval is read and given back). The table window of a program
 // that leaves Word running after "File in Use Elsewhere?" is
-// AnovaTableKeepingWord; otherwise it is the AnovaTable window.
-enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord };
+// AnovaTableKeepingWord; otherwise it is the AnovaTable window. Quendle's
+// cell means window reads and gives back Word 2's save interval as the grid
+// does (QuendleCellMeans); otherwise it is the CellMeans window.
+enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord, QuendleCellMeans };
 
 // Either variant of the table window.
 constexpr bool IsAnovaTableWindow(WordWindow window)

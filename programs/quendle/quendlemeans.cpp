@@ -31,6 +31,17 @@ CellArray QuendleAnalysis::pairMeans(int first, int second, const AnalysisStep&)
     return ComputePairMeans(AnovaDesignOf(problem_.design), CurrentScores(problem_), first, second);
 }
 
+std::vector<GroupMeansLine> QuendleAnalysis::groupMeans() const
+{
+    const AnovaDesign design = AnovaDesignOf(problem_.design);
+    if (design.BetweenFactorCount != 1)
+        return {};
+    std::vector<GroupMeansLine> lines;
+    for (const GroupMean& g : ComputeGroupMeans(design, CurrentScores(problem_)))
+        lines.push_back({design.scoresPerCombination(), g.mean, g.sd});
+    return lines;
+}
+
 FactorPairs QuendlePairRules::listed(const TwoWayPlots&) const
 {
     const int between = design_.NumFactors - 2;

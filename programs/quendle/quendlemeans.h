@@ -1,8 +1,9 @@
 #pragma once
 // What Quendle's engine gives the shared windows: the scores in force, the
 // means of a pair of between factors over the other factor, the subjects
-// and the time periods, and the pairs the two-way tables offer (the
-// between factors only; Time and Subj are not substantive).
+// and the time periods, the group means of a single between factor, and
+// the pairs the two-way tables offer (the between factors only; Time and
+// Subj are not substantive).
 
 #include "common/dataentry/scoresonly.h"
 #include "common/plot/twowayplots.h"
@@ -29,6 +30,8 @@ public:
     QString stepHeading(const AnalysisStep&) const override;
     QString meansCaption() const override;
     CellArray pairMeans(int first, int second, const AnalysisStep& step) const override;
+    // With a single between factor, each group's scores counted alike.
+    std::vector<GroupMeansLine> groupMeans() const override;
 
 private:
     const Problem& problem_;

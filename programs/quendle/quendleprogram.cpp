@@ -2,6 +2,7 @@
 
 #include "common/dataentry/form2.h"
 #include "common/plot/twowaycommands.h"
+#include "common/results/cellmeans.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
 #include "platform/prompter.h"
@@ -74,11 +75,14 @@ void QuendleWiring::showPlots()
     notYetAvailable();
 }
 
-// With a single between factor there is no pair to tabulate.
+// With a single between factor there is no pair to choose: the window
+// shows the group means.
 void QuendleWiring::showTables()
 {
     if (program_.problem.design.NumFactors - 2 < 2) {
-        notYetAvailable();
+        if (Form2* grid = program_.dataEntry.form2())
+            grid->hide();
+        ShowCellMeansWindow(program_.analysisWindows);
         return;
     }
     ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
@@ -94,8 +98,7 @@ RecentFile QuendleWiring::currentDesignRecord() const
 void QuendleWiring::notYetAvailable()
 {
     ShowNotAvailable(program_.dataEntry,
-                     QStringLiteral("The graphs, and the table of means of a single factor, are "
-                                    "not available in this version of Quendle."));
+                     QStringLiteral("The graphs are not available in this version of Quendle."));
 }
 
 void Main(QuendleProgram& program, const QString& programFolder)

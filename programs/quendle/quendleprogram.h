@@ -26,9 +26,9 @@ constexpr int kMaxScores = 16352;
 
 // Quendle's ways between its windows. The grid's Anova Table command runs
 // the analysis and shows its table, its two-way tables command the cell
-// means of the pairs of between factors; the two-way plots and the group
-// means of a single between factor are not part of the program yet: their
-// commands say so and leave the user in the grid. Quendle has no design
+// means of the pairs of between factors, or the group means of a single
+// between factor; the two-way plots are not part of the program yet: their
+// command says so and leaves the user in the grid. Quendle has no design
 // window, no transformation toward additivity and no plot window: the ways
 // to them do nothing.
 class QuendleWiring final : public QuendleNavigator {
@@ -72,7 +72,7 @@ struct QuendleProgram : ShellProgram {
     // file: one score per line in grid order.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Quendle};
     // The pair list of the cell means window, and the pairs it offers.
-    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator, CellMeansVariant::Quendle};
     QuendlePairRules pairRules{problem.design};
     TwoWayPlots plots{analysisWindows, navigator, pairRules};
 

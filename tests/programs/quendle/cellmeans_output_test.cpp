@@ -40,9 +40,10 @@ TEST_F(QuendleCellMeansOutputTest, CopiesTheTableWithABlankAfterEveryCell)
     CellMeans* table = workedExample();
     ASSERT_NE(table, nullptr);
     table->Copyitem->trigger();
-    const QString expected = QStringLiteral(" A  1 2 Marginal \n"
-                                            "B 1 2.0 5.0 (3.5) \n"
-                                            "2 8.0 11.33 (9.67) \n"
+    // The level numbers stand after a blank.
+    const QString expected = QStringLiteral(" A   1  2 Marginal \n"
+                                            "B  1 2.0 5.0 (3.5) \n"
+                                            " 2 8.0 11.33 (9.67) \n"
                                             "Marginal (5.0) (8.17)  \n");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }

@@ -1,0 +1,76 @@
+// The cell means window's table of group means, for an analysis with a
+// single factor to compare: the level, its number of scores, its mean and
+// its standard deviation.
+
+#include "common/results/cellmeans.h"
+
+#include "common/problem/problem.h"
+#include "common/results/groupmeanstext.h"
+#include "platform/flexgrid.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// The columns' widths in quarters of the width of "W".
+constexpr double kGroupColumnQuarters[] = {30, 10, 24, 24};
+// Each column's room, as a share of its width, when the grid is fitted.
+constexpr double kFitShare = 1.46;
+
+}  // namespace
+
+void CellMeans::loadGroupMeans()
+{
+    setWindowTitle(QStringLiteral("Group Means"));
+    Label1->hide();
+    Label2->hide();
+    Nextpair->hide();
+    const QList<QStringList> texts = GroupMeansTexts(groups_, groupLabels());
+    Means->setFixedRows(0);
+    Means->setFixedCols(0);
+    Means->setRows(int(texts.size()));
+    Means->setCols(int(texts.first().size()));
+    for (qsizetype r = 0; r < texts.size(); ++r)
+        for (qsizetype c = 0; c < texts[r].size(); ++c)
+            Means->setTextMatrix(int(r), int(c), texts[r][c]);
+    Means->setColAlignment(0, FlexAlign::LeftTop);
+    for (int c = 1; c < Means->Cols(); ++c)
+        Means->setColAlignment(c, FlexAlign::LeftCenter);
+    setGroupColumnWidths();
+    copyLabel_ = analysis_.stepHeading(AnalysisStep::group());
+    Label3->setText(copyLabel_);
+    Label3->setVisible(!copyLabel_.isEmpty());
+}
+
+// The level labels of factor 1 when they are in use, else nothing.
+QStringList CellMeans::groupLabels() const
+{
+    const Design& d = problem_.design;
+    QStringList labels;
+    if (d.UseLevelLabels)
+        for (int level = 1; level <= d.FactorLevels[1]; ++level)
+            labels << d.LevelLabels[1].value(level);
+    return labels;
+}
+
+// The columns at their designed widths, or narrowed in proportion when the
+// grid has less room than they ask for.
+void CellMeans::setGroupColumnWidths()
+{
+    const double twips = Means->twipsPerPixelX();
+    const double quarter = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) * twips / 4.0;
+    double widths[std::size(kGroupColumnQuarters)];
+    double room = 0;
+    for (size_t c = 0; c < std::size(widths); ++c) {
+        widths[c] = std::round(kGroupColumnQuarters[c] * quarter);
+        room += kFitShare * widths[c];
+    }
+    const double gridWidth = Means->width() * twips;
+    const double scale = gridWidth < room ? (gridWidth - widths[0]) / (room - widths[0]) : 1.0;
+    for (size_t c = 0; c < std::size(widths); ++c)
+        Means->setColWidth(int(c), int(std::lround(widths[c] * scale)));
+}

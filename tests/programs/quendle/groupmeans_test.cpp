@@ -1,0 +1,215 @@
+// Quendle's group means: with a single between factor the grid's two-way
+// tables command shows each group's mean and standard deviation in the
+// cell means window, which copies and prints them.
+//
+// Worked by hand: three groups, subjects with 1, 3 and 2 scores (6 a
+// group), the scores
+//   group 1: 1 2 3 4 5 6              mean 3.5, SD sqrt(17.5 / 5) = 1.8708
+//   group 2: 10 10 10 10 10 10        mean 10,  SD 0
+//   group 3: .5 1.5 2 2.5 3.5 4.5     mean 14.5 / 6 = 2.41667,
+//            SD sqrt(10.208333 / 5) = 1.42887
+// shown at two decimals in the table number format.
+
+#include "tests/programs/quendle/quendletest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/support/filebytes.h"
+
+#include "common/results/cellmeans.h"
+#include "common/shell/labeler.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+using startwindowdriver::Settle;
+
+const QString kScores = QStringLiteral("1\r2\r3\r4\r5\r6\r10\r10\r10\r10\r10\r10\r.5\r1.5\r2\r2.5\r3.5\r4.5\r");
+
+class QuendleGroupMeansTest : public QuendleTest {
+protected:
+    // The worked example typed and accepted, and the two-way tables asked
+    // for; with `labels`, the groups get them at the design questions.
+    CellMeans* workedExample(const QStringList& labels = {})
+    {
+        const QuendleDesign d{{3}, 3, {1, 3, 2}};
+        if (labels.isEmpty()) {
+            grid = openGrid(d, {QStringLiteral("Dose")});
+        } else {
+            store().setValue("Use_Level_Labels", "True");
+            answerDesign(d, {QStringLiteral("Dose")});
+            QTest::mouseClick(form->Command2, Qt::LeftButton);
+            Settle();
+            auto* labeler = program->shell.windows.find<Labeler>();
+            if (!labeler)
+                return nullptr;
+            for (const QString& label : labels) {
+                startwindowdriver::TypeInto(labeler->Text1, label);
+                QTest::keyClick(labeler->Text1, Qt::Key_Return);
+            }
+            QTest::mouseClick(labeler->FinishedButton, Qt::LeftButton);
+            Settle();
+            QTest::mouseClick(form->Command2, Qt::LeftButton);
+            Settle();
+            grid = program->dataEntry.form2();
+        }
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        typeKeys(grid, kScores);
+        grid->DataOK->click();
+        return showTables();
+    }
+    CellMeans* showTables()
+    {
+        QTest::mouseClick(grid->Tables, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<CellMeans>();
+    }
+    static QList<QStringList> shownRows(CellMeans* table)
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < table->Means->Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->Means->Cols(); ++c)
+                row << table->Means->TextMatrix(r, c);
+            rows << row;
+        }
+        return rows;
+    }
+
+    Form2* grid = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
+{
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(table->windowTitle(), "Group Means");
+    EXPECT_FALSE(table->Label1->isVisible());
+    EXPECT_FALSE(table->Label2->isVisible());
+    EXPECT_FALSE(table->Nextpair->isVisible());
+    EXPECT_EQ(table->Means->FixedRows(), 0);
+    EXPECT_EQ(table->Means->FixedCols(), 0);
+    EXPECT_EQ(shownRows(table), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
+                                                     {" 1", "6", "3.50", "1.87"},
+                                                     {" 2", "6", "10.00", "0.00"},
+                                                     {" 3", "6", "2.42", "1.43"}}));
+
+    table->CancelButton->click();
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(QuendleGroupMeansTest, LevelLabelsStandAfterTwoBlanks)
+{
+    CellMeans* table = workedExample({"lo", "md", "hi"});
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(shownRows(table), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
+                                                     {"  lo", "6", "3.50", "1.87"},
+                                                     {"  md", "6", "10.00", "0.00"},
+                                                     {"  hi", "6", "2.42", "1.43"}}));
+    table->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Group\tn\tMean \tSt. Dev.\t\n  lo\t6\t3.50\t1.87\t\n  md\t6\t10.00\t0.00\t\n  hi\t6\t2.42\t1.43\t\n");
+}
+
+TEST_F(QuendleGroupMeansTest, CopiesEveryCellWithATabAfterIt)
+{
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    table->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Group\tn\tMean \tSt. Dev.\t\n 1\t6\t3.50\t1.87\t\n 2\t6\t10.00\t0.00\t\n 3\t6\t2.42\t1.43\t\n");
+}
+
+TEST_F(QuendleGroupMeansTest, PrintsTheGroupMeansUnderTheirHeading)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+    outputtest::printToPdf(pdf);
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Group Means"});
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Group means, using raw data", "Group n Mean St. Dev.", "1 6 3.50 1.87", "2 6 10.00 0.00",
+                           "3 6 2.42 1.43"}));
+}
+
+// The window's close box runs the exit routine: the unsaved data's question
+// first, whose Cancel keeps the window, then the end of the program.
+TEST_F(QuendleGroupMeansTest, TheCloseBoxEndsTheProgramAfterTheSaveQuestion)
+{
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Cancel);
+    EXPECT_FALSE(table->close());
+    Settle();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(prompts.titles(), QStringList{"Exit"});
+    EXPECT_TRUE(table->isVisible());
+    prompts.answer(MsgBoxAnswer::No);
+    EXPECT_TRUE(table->close());
+    Settle();
+    EXPECT_TRUE(ended);
+}
+
+// Two groups of 8000 whole scores near a million, read from a data file:
+//   group 1: 1000000 + 0, 1, 2, 4 in turn: mean 1000001.75, SD
+//            sqrt(2000 (1.75^2 + .75^2 + .25^2 + 2.25^2) / 7999)
+//            = sqrt(17500 / 7999) = 1.47911;
+//   group 2: 1000010 + 0, 1, 2, 3, 5 in turn: mean 1000012.2, SD
+//            sqrt(1600 (2.2^2 + 1.2^2 + .2^2 + .8^2 + 2.8^2) / 7999)
+//            = sqrt(23680 / 7999) = 1.72057.
+// The table's format holds seven significant digits, so the means show as
+// 1000002.00 and 1000012.00. Totals kept in single precision would give
+// 999961.79 and 999962.24 (summed so in python), and the SDs nothing near.
+TEST_F(QuendleGroupMeansTest, GroupsOfScoresNearAMillionKeepTheirMeansAndDeviations)
+{
+    QTemporaryDir dir;
+    QStringList texts;
+    const int first[] = {0, 1, 2, 4};
+    const int second[] = {0, 1, 2, 3, 5};
+    for (int k = 0; k < 8000; ++k)
+        texts << QString::number(1000000 + first[k % 4]);
+    for (int k = 0; k < 8000; ++k)
+        texts << QString::number(1000010 + second[k % 5]);
+    const QString path = dir.filePath(QStringLiteral("million.dat"));
+    writeBytes(path, dataFileBytes(texts));
+    QStringList perSubject;
+    for (int s = 0; s < 80; ++s)
+        perSubject << QStringLiteral("100");
+    SettingsStore& s = store();
+    s.setValue("Recent_File1", path);
+    s.setValue("Recent_File1_Probname", "");
+    s.setValue("Recent_File1_NFactors", "3");
+    s.setValue("Recent_File1_FactorNames", "Dose,Time,Subj");
+    s.setValue("Recent_File1_Nlevels", "2,100,80");
+    s.setValue("Recent_File1_Numscores", perSubject.join(','));
+    s.setValue("Recent_File1_LevLabels", "False");
+    start();
+    ASSERT_TRUE(form->mnuLastFile[0]->isVisible());
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    grid->DataOK->click();
+    ASSERT_TRUE(grid->Tables->isEnabled());
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(shownRows(table), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
+                                                     {" 1", "8000", "1000002.00", "1.48"},
+                                                     {" 2", "8000", "1000012.00", "1.72"}}));
+}
