@@ -3,6 +3,7 @@
 // lines and the printed columns.
 
 #include "common/results/cellmeanstext.h"
+#include "common/results/groupmeanstext.h"
 
 #include "platform/basic.h"
 
@@ -95,4 +96,20 @@ TEST(CellMeansPrintedRow, AnOverlongTextKeepsOneBlankBeforeTheNextColumn)
     // A marginal of 10,000,000 or more fills more than its 11 characters.
     EXPECT_EQ(CellMeansPrintedRow({"Marginal", "(12345678.0)", "(1.0)"}),
               sp(2) + "Marginal" + sp(3) + "(12345678.0)" + " " + "(1.0)");
+}
+
+// Group means printed at fixed character columns (from 1): "Group" at 7,
+// "n" at 23, "Mean" at 35, "St. Dev." at 47; a level's number at 10 or its
+// label at 3, " n " at 22, the mean at 35 and the SD at 48. A mean too wide
+// for its room (13 characters from column 35 reach column 47) still keeps
+// a blank before the SD.
+TEST(GroupMeansPrintedLines, ColumnsStartWhereTheHeadingsSay)
+{
+    const std::vector<GroupMeansLine> groups{{6, 3.5, 1.8708}, {6, -12345678, 0}};
+    EXPECT_EQ(GroupMeansPrintedLines(groups, {}),
+              (QStringList{sp(6) + "Group" + sp(11) + "n" + sp(11) + "Mean" + sp(8) + "St. Dev.",
+                           sp(9) + " 1" + sp(10) + " 6 " + sp(10) + "3.50" + sp(9) + "1.87",
+                           sp(9) + " 2" + sp(10) + " 6 " + sp(10) + "-1.234568E+07" + sp(1) + "0.00"}));
+    EXPECT_EQ(GroupMeansPrintedLines({{12, 0.5, 0.25}}, {"lo"}).last(),
+              sp(2) + "lo" + sp(17) + " 12 " + sp(9) + ".50" + sp(10) + ".25");
 }

@@ -314,3 +314,27 @@ TEST(PayloadWordText, Word2CommandsAreExact)
                   + QStringLiteral("[Insert \"3\t2.25\t3.25\t(2.75)\n\rMarginal\t(3.58)\t(4.58)\t\rLight\"]")
                   + QStringLiteral("[InsertPara][Font CurrentFont$]"));
 }
+
+// A table of group means goes out without factor names: Word 6 and 7 get
+// the rows joined by CR with tabs between the cells (none after the last)
+// and the mean and SD without trailing blanks; Word 2 gets pieces of three
+// rows with every cell's trailing blanks removed. Quendle's window reads
+// Word 2's save interval through Val and gives it back through Str$.
+TEST(PayloadWordText, GroupMeansGoOutWithoutFactorNames)
+{
+    CellMeansView view;
+    view.groupMeans = true;
+    view.window = WordWindow::QuendleCellMeans;
+    view.Means.cells = {{"Group", "n", "Mean ", "St. Dev."}, {" 1", "6", "3.50 ", "1.87"}, {" 2", "6", "10.00", "0.00 "},
+                        {" 3", "6", "2.42", "1.43"}};
+    EXPECT_EQ(CellMeansTableText(view), QStringLiteral("Group means, using raw data\nGroup\tn\tMean\tSt. Dev.\r"
+                                                       " 1\t6\t3.50\t1.87\r 2\t6\t10.00\t0.00\r 3\t6\t2.42\t1.43"));
+    const QString font = QStringLiteral("[Font \"Courier New\"]");
+    EXPECT_EQ(CellMeansCommands(view, false),
+              QStringLiteral("[Insert \"Group means, using raw data\n\"]") + font
+                  + QStringLiteral("[Insert \"Group\tn\tMean\tSt. Dev.\r 1\t6\t3.50\t1.87\r 2\t6\t10.00\t0.00\r\"]")
+                  + font + QStringLiteral("[Insert \" 3\t6\t2.42\t1.43\"]")
+                  + QStringLiteral("[InsertPara][ToolsOptionsSave .SummaryPrompt = 0 ][Font CurrentFont$]"));
+    EXPECT_TRUE(GuardSaveOptionsCommands(view.window).contains(QStringLiteral("[si = Val(TOS.SaveInterval)]")));
+    EXPECT_TRUE(RestoreSaveOptionsCommands(view.window).contains(QStringLiteral(".SaveInterval = Str$(si)]")));
+}
