@@ -19,13 +19,13 @@ namespace {
 
 class QuendleCellMeansOutputTest : public QuendleTest {
 protected:
-    CellMeans* workedExample()
+    CellMeans* workedExample(const QString& scores = QStringLiteral("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r13\r"))
     {
         Form2* grid = openGrid({{2, 2}, 2, {1, 2}}, {QStringLiteral("A"), QStringLiteral("B")});
         if (!grid)
             return nullptr;
         skipOutlierCheck();
-        typeKeys(grid, QStringLiteral("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r13\r"));
+        typeKeys(grid, scores);
         grid->DataOK->click();
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         startwindowdriver::Settle();
@@ -61,4 +61,24 @@ TEST_F(QuendleCellMeansOutputTest, PrintsTheFactorsAndTheTable)
     EXPECT_EQ(outputtest::printedLines(pdf),
               (QStringList{"Cell means, using raw data", "A", "B", "1 2 Marginal", "1 2.0 5.0 (3.5)",
                            "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"}));
+}
+
+// Means above a million: the cells A1B1 1234567 1234567.5 1234567.25
+// (mean 1234567.25), A2B1 1234568.5 (three times), A1B2 1234566.5, A2B2
+// 1234569; marginals B1 1234567.875, B2 1234567.75, A1 1234566.875, A2
+// 1234568.75. A marginal's twelve characters overrun its eleven, and the
+// next column still starts after a blank.
+TEST_F(QuendleCellMeansOutputTest, LongMarginalTextsPrintWithABlankBetweenColumns)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    outputtest::printToPdf(pdf);
+    CellMeans* table = workedExample(QStringLiteral("1234567\r1234567.5\r1234567.25\r1234568.5\r1234568.5\r1234568.5\r"
+                                                    "1234566.5\r1234566.5\r1234566.5\r1234569\r1234569\r1234569\r"));
+    ASSERT_NE(table, nullptr);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Cell means, using raw data", "A", "B", "1 2 Marginal", "1 1234567.25 1234568.5 (1234567.88)",
+                           "2 1234566.5 1234569.0 (1234567.75)", "Marginal (1234566.88) (1234568.75)"}));
 }

@@ -124,10 +124,16 @@ TEST_F(QuendleCellMeansTest, TwoFactorsShowTheirSinglePairAndReturnToTheGridUnch
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
     EXPECT_EQ(table->windowTitle(), "Cell Means");
+    // The only pair: Next Set is neither enabled nor shown.
     EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_FALSE(table->Nextpair->isVisible());
     // Factor 1 has fewer levels: it runs across.
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
     expectTable(table, 1, 2);
+    // The level numbers stand after a blank.
+    EXPECT_EQ(table->Means->TextMatrix(0, 1), " 1");
+    EXPECT_EQ(table->Means->TextMatrix(0, 2), " 2");
+    EXPECT_EQ(table->Means->TextMatrix(3, 0), " 3");
     EXPECT_TRUE(messageBoxes().isEmpty());
 
     table->CancelButton->click();
@@ -166,6 +172,17 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
         expectTable(table, next.first, next.second);
     }
     EXPECT_TRUE(messageBoxes().isEmpty());
+    // Past the last pair: the message once, Next Set disabled, the table
+    // kept.
+    prompts.answer(MsgBoxAnswer::OK);
+    table->Nextpair->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Cell Means");
+    EXPECT_EQ(messageBoxes()[0].prompt, "The requested set of cell means has been shown.");
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_EQ(pairOnShow(), std::make_pair(2, 3));
+    expectTable(table, 2, 3);
 }
 
 TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)
@@ -177,7 +194,9 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)
     });
     CellMeans* table = showTables();
     ASSERT_NE(table, nullptr);
+    // One pair chosen of three: Next Set is shown, disabled.
     EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_TRUE(table->Nextpair->isVisible());
     EXPECT_EQ(pairOnShow(), std::make_pair(2, 3));
     expectTable(table, 2, 3);
 }

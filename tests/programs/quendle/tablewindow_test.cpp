@@ -148,3 +148,93 @@ TEST_F(QuendleTableTest, ThreeFactorsListEverySourceInOrder)
     EXPECT_EQ(table->Grid2->TextMatrix(9, 1), " 8");
     EXPECT_EQ(table->Grid2->TextMatrix(10, 1), " 23");
 }
+
+// The two unbalanced data sets of the engine's test against the strata of
+// aov(score ~ A*B + Error(subject)), formed there in exact arithmetic (R
+// was not at hand), typed into the grid; SS and MS shown at the table's
+// three decimals (an MS below 1 in each), F at two:
+//   2 x 2, subjects with 1 and 3 scores: A 4489/64 = 70.140625 (F
+//   36.1046, p .00386), B 441/64 = 6.890625 (F 3.5469, p .13277), AxB
+//   25/64 = .390625 (F .2011, p .67707), Within 53/3 on 8 df, subject
+//   Residuals 373/48 = 7.770833 on 4 df (MS 1.942708), total 102.859375;
+//   2 x 3, subjects with 2, 1 and 3 scores: A 36 (F 50.8235, p 1.2e-5),
+//   B 75.5 (MS 37.75, F 53.2941, p 1.1e-6), AxB 1.5 (MS .75, F 1.0588,
+//   p .37715), Within 12.75 on 18 df, subject Residuals 8.5 on 12 df (MS
+//   .708333), total 134.25.
+// The p values come from the table's approximation: within .005 of the
+// exact ones, "<.001" below .001.
+TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectErrorModel)
+{
+    struct Row {
+        const char* source;
+        const char* df;
+        double ss;
+        double ms;  // -1: none
+        const char* f;
+    };
+    struct Shown {
+        QuendleDesign design;
+        QStringList scores;
+        QList<Row> rows;
+        QList<double> p;  // exact, for the three between rows; 0 for "<.001"
+    };
+    const Shown cases[] = {
+        {{{2, 2}, 3, {1, 3}},
+         {"4.5", "6", "7.5", "5", "8", "9.5", "11", "10", "7", "5.5", "6", "8.5", "12.5", "9", "10.5", "13"},
+         {{"A", " 1", 4489.0 / 64, 4489.0 / 64, "36.10"},
+          {"B", " 1", 441.0 / 64, 441.0 / 64, "3.55"},
+          {"AxB", " 1", 25.0 / 64, 25.0 / 64, "<1"},
+          {"(Residual)", " 8", 53.0 / 3, -1, ""},
+          {"  Error", " 4", 373.0 / 48, 373.0 / 48 / 4, ""},
+          {"Total", " 15", 102.859375, -1, ""}},
+         {0.00386195426282, 0.132769991958, 0.677074180955}},
+        {{{2, 3}, 3, {2, 1, 3}},
+         {"10", "10.5", "11.5", "10", "10.5", "11", "14.5", "12", "13", "14.5", "12", "12.5",
+          "13.5", "14", "12", "13.5", "14", "11.5", "15", "15.5", "13.5", "15", "15.5", "16",
+          "14", "14.5", "15.5", "14", "14.5", "15", "15.5", "16", "17", "15.5", "16", "16.5"},
+         {{"A", " 1", 36, 36, "50.82"},
+          {"B", " 2", 75.5, 37.75, "53.29"},
+          {"AxB", " 2", 1.5, 0.75, "1.06"},
+          {"(Residual)", " 18", 12.75, -1, ""},
+          {"  Error", " 12", 8.5, 8.5 / 12, ""},
+          {"Total", " 35", 134.25, -1, ""}},
+         {0, 0, 0.377149515625}},
+    };
+    const double shownRounding = 0.0005 + 1e-9;
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.scores.size());
+        program.reset();
+        form = nullptr;
+        grid = openGrid(c.design, {"A", "B"});
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        typeKeys(grid, c.scores.join(QLatin1Char('\r')) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        Form6* table = program->shell.windows.find<Form6>();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->Grid2->Rows(), 7);
+        for (int r = 1; r <= 6; ++r) {
+            SCOPED_TRACE(r);
+            const Row& e = c.rows[r - 1];
+            const QStringList shown = row(table, r);
+            EXPECT_EQ(shown[0], e.source);
+            EXPECT_EQ(shown[1], e.df);
+            EXPECT_NEAR(shown[2].toDouble(), e.ss, shownRounding) << shown[2].toStdString();
+            if (e.ms < 0)
+                EXPECT_EQ(shown[3], "");
+            else
+                EXPECT_NEAR(shown[3].toDouble(), e.ms, shownRounding) << shown[3].toStdString();
+            EXPECT_EQ(shown[4], e.f);
+        }
+        for (int r = 1; r <= 3; ++r) {
+            const QString p = table->Grid2->TextMatrix(r, 5);
+            if (c.p[r - 1] == 0)
+                EXPECT_EQ(p, "<.001") << "row " << r;
+            else
+                EXPECT_NEAR(p.toDouble(), c.p[r - 1], 0.0055) << "row " << r << ": " << p.toStdString();
+        }
+        EXPECT_TRUE(messageBoxes().isEmpty());
+    }
+}

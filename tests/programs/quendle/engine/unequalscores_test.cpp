@@ -212,6 +212,85 @@ TEST(UnequalScoresAnova, SingleScoresLeaveNoResidualAndSmallMsGivesThreeDecimals
     EXPECT_EQ(t.TableDecimals, 3);
 }
 
+// Two unbalanced data sets against the strata of
+//   aov(score ~ A*B + Error(subject))
+// with the subjects numbered across the cells: the "subject" stratum holds
+// A, B, A:B and its Residuals (the table's "  Error"), the "Within" stratum
+// its Residuals (the table's "(Residual)"). R was not at hand, so the
+// strata were formed as aov forms them, in exact rational arithmetic
+// (python fractions), not from the bracket formulas: y_s = each score's
+// subject mean; the columns 1, A, B, A:B (treatment contrasts, one entry a
+// score) Gram-Schmidt orthogonalised in that order, a term's SS the sum of
+// (y_s . q)^2 / (q . q) over its new directions q; subject Residuals
+// |y_s|^2 minus the four terms, on subjects - 1 - (terms' df) df; Within
+// |y - y_s|^2 on N - subjects df. p = mpmath.betainc(df2 / 2, df1 / 2, 0,
+// df2 / (df2 + df1 F), regularized=True), which the table's approximation
+// must meet within .005.
+struct StrataTerm {
+    const char* source;
+    int df;
+    double ss, f, p;
+};
+struct StrataCase {
+    std::array<int, 3> levels;
+    std::vector<int> perSubject;
+    std::vector<double> scores;
+    std::vector<StrataTerm> terms;
+    int errorDf;
+    double errorSS;
+    int residualDf;
+    double residualSS;
+};
+
+const StrataCase kStrataCases[] = {
+    // 2 x 2, subjects with 1 and 3 scores.
+    {{2, 2, 1},
+     {1, 3},
+     {4.5, 6, 7.5, 5, 8, 9.5, 11, 10, 7, 5.5, 6, 8.5, 12.5, 9, 10.5, 13},
+     {{"A", 1, 4489.0 / 64, 36.1045576408, 0.00386195426282},
+      {"B", 1, 441.0 / 64, 3.54691689008, 0.132769991958},
+      {"AxB", 1, 25.0 / 64, 0.201072386059, 0.677074180955}},
+     4, 373.0 / 48, 8, 53.0 / 3},
+    // 2 x 3, subjects with 2, 1 and 3 scores.
+    {{2, 3, 1},
+     {2, 1, 3},
+     {10.0, 10.5, 11.5, 10.0, 10.5, 11.0, 14.5, 12.0, 13.0, 14.5, 12.0, 12.5, 13.5, 14.0, 12.0, 13.5, 14.0, 11.5,
+      15.0, 15.5, 13.5, 15.0, 15.5, 16.0, 14.0, 14.5, 15.5, 14.0, 14.5, 15.0, 15.5, 16.0, 17.0, 15.5, 16.0, 16.5},
+     {{"A", 1, 36, 50.8235294118, 1.19844221568e-5},
+      {"B", 2, 75.5, 53.2941176471, 1.07358846815e-6},
+      {"AxB", 2, 1.5, 1.05882352941, 0.377149515625}},
+     12, 8.5, 18, 12.75},
+};
+
+TEST(UnequalScoresAnova, TableMatchesTheStrataOfTheSubjectErrorModel)
+{
+    for (const StrataCase& c : kStrataCases) {
+        SCOPED_TRACE(c.scores.size());
+        ScriptedPrompter prompter;
+        const QuendleTable t = RunAnova(design(2, c.levels, c.perSubject), c.scores);
+        ASSERT_TRUE(t.written);
+        const AnovaGrid& g = t.AnovaTable;
+        const double tolerance = 1e-7;  // every sum is below 200
+        for (size_t k = 0; k < c.terms.size(); ++k) {
+            const StrataTerm& term = c.terms[k];
+            const int row = int(k) + 2;
+            EXPECT_EQ(g.text(AnovaGrid::Source, row), term.source);
+            EXPECT_EQ(*g.number(AnovaGrid::Df, row), term.df);
+            EXPECT_NEAR(*g.number(AnovaGrid::SS, row), term.ss, tolerance);
+            EXPECT_NEAR(*g.number(AnovaGrid::MS, row), term.ss / term.df, tolerance);
+            EXPECT_NEAR(*g.number(AnovaGrid::F, row), term.f, 1e-9 * term.f);
+            EXPECT_NEAR(*g.number(AnovaGrid::P, row), term.p, 0.005) << term.source;
+        }
+        EXPECT_EQ(g.text(AnovaGrid::Source, 5), "(Residual)");
+        EXPECT_EQ(*g.number(AnovaGrid::Df, 5), c.residualDf);
+        EXPECT_NEAR(*g.number(AnovaGrid::SS, 5), c.residualSS, tolerance);
+        EXPECT_EQ(*g.number(AnovaGrid::Df, 6), c.errorDf);
+        EXPECT_NEAR(*g.number(AnovaGrid::SS, 6), c.errorSS, tolerance);
+        EXPECT_NEAR(*g.number(AnovaGrid::MS, 6), c.errorSS / c.errorDf, tolerance);
+        EXPECT_EQ(*g.number(AnovaGrid::Df, 7), int(c.scores.size()) - 1);
+    }
+}
+
 TEST(QuendleMeans, GroupMeansAndStandardDeviations)
 {
     const std::vector<GroupMean> g = ComputeGroupMeans(design(1, {3, 1, 1}, {1, 2}), {1, 2, 3, 5, 5, 5, 0, 4, 8});
