@@ -34,18 +34,8 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("scores.dat"));
         writeBytes(path, dataFileBytes(scores));
-        SettingsStore& s = store();
-        s.setValue("Recent_File1", path);
-        s.setValue("Recent_File1_Probname", "Pilot");
-        s.setValue("Recent_File1_NFactors", QString::number(names.count(',') + 1));
-        s.setValue("Recent_File1_FactorNames", names);
-        s.setValue("Recent_File1_Nlevels", levels);
-        s.setValue("Recent_File1_Numscores", perSubject);
-        s.setValue("Recent_File1_LevLabels", "False");
-        start();
-        form->mnuLastFile[0]->trigger();
-        Settle();
-        Form2* grid = program->dataEntry.form2();
+        storeRecentFile(path, QStringLiteral("Pilot"), names, levels, perSubject);
+        Form2* grid = openRecentFile();
         if (!grid)
             return nullptr;
         skipOutlierCheck();
@@ -103,6 +93,7 @@ TEST_P(QuendleMeansWordVersions, GroupMeansGoToANewDocumentThenAreAppended)
     outputtest::WordVersionScope word(probe, version);
     CellMeans* table = groupMeans();
     ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label3->text(), "Pilot");
     const QString v = QString::number(version);
     EXPECT_EQ(table->NewWinword->text(), "Print Cell Means to &New Winword " + v + ".0 Document");
     EXPECT_EQ(table->ExistingWinword->text(), "Append Cell Means to &Existing Winword " + v + ".0 Document");

@@ -146,6 +146,33 @@ TEST_F(QuendleGroupMeansTest, PrintsTheGroupMeansUnderTheirHeading)
                            "3 6 2.42 1.43"}));
 }
 
+// The problem label heads the copy once and the printout twice (before and
+// after the change to the fixed-pitch font).
+TEST_F(QuendleGroupMeansTest, TheProblemLabelHeadsTheCopyAndThePrintout)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("groups.dat"));
+    writeBytes(data, dataFileBytes(kScores.split(QLatin1Char('\r'), Qt::SkipEmptyParts)));
+    storeRecentFile(data, "Pilot", "Dose,Time,Subj", "3,3,3", "1,3,2");
+    grid = openRecentFile();
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    grid->DataOK->click();
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label3->text(), "Pilot");
+    table->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Pilot\nGroup\tn\tMean \tSt. Dev.\t\n 1\t6\t3.50\t1.87\t\n 2\t6\t10.00\t0.00\t\n 3\t6\t2.42\t1.43\t\n");
+    const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Pilot", "Pilot", "Group means, using raw data", "Group n Mean St. Dev.", "1 6 3.50 1.87",
+                           "2 6 10.00 0.00", "3 6 2.42 1.43"}));
+}
+
 // The window's close box runs the exit routine: the unsaved data's question
 // first, whose Cancel keeps the window, then the end of the program.
 TEST_F(QuendleGroupMeansTest, TheCloseBoxEndsTheProgramAfterTheSaveQuestion)
@@ -190,19 +217,8 @@ TEST_F(QuendleGroupMeansTest, GroupsOfScoresNearAMillionKeepTheirMeansAndDeviati
     QStringList perSubject;
     for (int s = 0; s < 80; ++s)
         perSubject << QStringLiteral("100");
-    SettingsStore& s = store();
-    s.setValue("Recent_File1", path);
-    s.setValue("Recent_File1_Probname", "");
-    s.setValue("Recent_File1_NFactors", "3");
-    s.setValue("Recent_File1_FactorNames", "Dose,Time,Subj");
-    s.setValue("Recent_File1_Nlevels", "2,100,80");
-    s.setValue("Recent_File1_Numscores", perSubject.join(','));
-    s.setValue("Recent_File1_LevLabels", "False");
-    start();
-    ASSERT_TRUE(form->mnuLastFile[0]->isVisible());
-    form->mnuLastFile[0]->trigger();
-    Settle();
-    grid = program->dataEntry.form2();
+    storeRecentFile(path, "", "Dose,Time,Subj", "2,100,80", perSubject.join(','));
+    grid = openRecentFile();
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     grid->DataOK->click();

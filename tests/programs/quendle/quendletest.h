@@ -114,6 +114,31 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
+    // A recent-files record as a save leaves it: the data file `path` of the
+    // design with `names` and `levels` (Time and Subj included, comma
+    // separated) and each subject's number of scores.
+    void storeRecentFile(const QString& path, const QString& label, const QString& names, const QString& levels,
+                         const QString& perSubject)
+    {
+        SettingsStore& s = store();
+        s.setValue("Recent_File1", path);
+        s.setValue("Recent_File1_Probname", label);
+        s.setValue("Recent_File1_NFactors", QString::number(names.count(u',') + 1));
+        s.setValue("Recent_File1_FactorNames", names);
+        s.setValue("Recent_File1_Nlevels", levels);
+        s.setValue("Recent_File1_Numscores", perSubject);
+        s.setValue("Recent_File1_LevLabels", "False");
+    }
+    // A fresh start, the first recent file opened from its list; the grid.
+    Form2* openRecentFile()
+    {
+        start();
+        if (!form->mnuLastFile[0]->isVisible())
+            return nullptr;
+        form->mnuLastFile[0]->trigger();
+        startwindowdriver::Settle();
+        return program->dataEntry.form2();
+    }
     static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
     static void clickScore(Form2* grid, int row)
     {
