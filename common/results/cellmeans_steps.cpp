@@ -29,6 +29,8 @@ void CellMeans::Nextpair_Click()
         prompter().MsgBox(QStringLiteral("The requested set of cell means has been shown."),
                           MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Cell Means"));
         Nextpair->setEnabled(false);
+        if (options_.focusesReturnAfterTheSet && CancelButton->isVisible())
+            CancelButton->setFocus();
         return;
     }
     const Design& d = problem_.design;

@@ -12,6 +12,7 @@ CellMeansOptions CellMeansVariantOptions(CellMeansVariant variant)
         options.closeBox = CloseBox::EndsProgram;
         options.factorsOutsidePairs = 2;
         options.hidesNextSetForTheOnlyPair = true;
+        options.focusesReturnAfterTheSet = true;
         options.wordHeadingWithLabel = false;
         options.wordWindow = WordWindow::QuendleCellMeans;
         break;

@@ -22,6 +22,9 @@ struct CellMeansOptions {
     // Next Set is hidden (otherwise it is only disabled for a single pair).
     int factorsOutsidePairs = 0;
     bool hidesNextSetForTheOnlyPair = false;
+    // Once the set has been shown, Return to Grid takes the focus from the
+    // disabled Next Set.
+    bool focusesReturnAfterTheSet = false;
     // The Word heading carries the problem label.
     bool wordHeadingWithLabel = true;
     // How the Word commands differ in their small points.

@@ -172,8 +172,8 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
         expectTable(table, next.first, next.second);
     }
     EXPECT_TRUE(messageBoxes().isEmpty());
-    // Past the last pair: the message once, Next Set disabled, the table
-    // kept.
+    // Past the last pair: the message once, Next Set disabled and Return
+    // to Grid focused, the table kept.
     prompts.answer(MsgBoxAnswer::OK);
     table->Nextpair->click();
     Settle();
@@ -181,6 +181,7 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
     EXPECT_EQ(messageBoxes()[0].title, "Cell Means");
     EXPECT_EQ(messageBoxes()[0].prompt, "The requested set of cell means has been shown.");
     EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_EQ(table->focusWidget(), table->CancelButton);
     EXPECT_EQ(pairOnShow(), std::make_pair(2, 3));
     expectTable(table, 2, 3);
 }
