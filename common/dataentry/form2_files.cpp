@@ -331,7 +331,7 @@ void Form2::fillFromFile(const QList<DataFileItem>& items)
 // imputed mark where the program marks them.
 void Form2::putFileScore(int row, const DataFileItem& item)
 {
-    Grid1->setTextMatrix(row, scoreColumn(), SingleText(item.value));
+    Grid1->setTextMatrix(row, scoreColumn(), FileScoreText(item.value));
     if (dataEntry_.options.imputedMarks)
         setImputedMark(row, item.imputed);
 }

@@ -104,3 +104,12 @@ QString SignedScoreText(double value)
         return QLatin1Char(' ') + text;
     return text;
 }
+
+QString FileScoreText(double value)
+{
+    const QString single = SingleText(value);
+    double readBack = 0.0;
+    if (single.isEmpty() || (ReadNumber(single, decimalSeparator(), readBack) && readBack == value))
+        return single;
+    return CStr(value);
+}

@@ -35,6 +35,12 @@ QString ScoreRangeText();
 // that has no single-precision text (beyond the range, infinite, undefined).
 QString SingleText(double value);
 
+// The text a score read from a data file shows in the grid: its
+// single-precision text (SingleText) where that text reads back as the same
+// number, else the number in up to fifteen significant digits (CStr), so
+// that opening a file and saving it again keeps every digit it held.
+QString FileScoreText(double value);
+
 // The same value as Str writes a single-precision number: a leading blank
 // when it is not negative, "." as the point whatever the separator in
 // force, and no zero before it (" 11.9", " .5", "-.25", " 1.234568E+07").

@@ -51,6 +51,24 @@ TEST_F(DataGridTest, OpeningADataFileFillsTheGridWithItsValues)
     EXPECT_EQ(problem.scores.Scores, (std::vector<double>{3.5, 0.25, -2, 1000}));
 }
 
+// Scores with more than seven significant digits keep them in the grid, in
+// the accepted scores and in the file saved again.
+TEST_F(DataGridTest, ScoresWithMoreThanSevenDigitsKeepThemThroughOpenAndSave)
+{
+    open({2, 2});
+    const QString path = writeFile(QStringLiteral("long.dat"),
+                                   "1000000.25\r\n1234.56789\r\n0.1\r\n2\r\n");
+    prompts.answerFile(path);
+    form->Openitem->trigger();
+    EXPECT_EQ(gridScores(), (QStringList{"1000000.25", "1234.56789", "0.1", "2"}));
+    form->DataOK->click();
+    EXPECT_EQ(problem.scores.Scores, (std::vector<double>{1000000.25, 1234.56789, 0.1, 2}));
+    const QString again = files.filePath(QStringLiteral("long-again.dat"));
+    prompts.answerFile(again);
+    form->SaveItem->trigger();
+    EXPECT_EQ(readFile(again), QByteArray("1000000.25\r\n1234.56789\r\n0.1\r\n2\r\n"));
+}
+
 TEST_F(DataGridTest, AFileWithTheWrongNumberOfScoresIsQuestioned)
 {
     open({2, 2});
