@@ -4,6 +4,7 @@
 #include "common/plot/grapher.h"
 
 #include "common/output/windowpicture.h"
+#include "common/plot/chartcommands.h"
 #include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/dummy.h"
@@ -40,6 +41,18 @@ constexpr ControlPlace kPlaces[] = {
 
 constexpr double kDesignWidth = 7560;
 constexpr double kDesignHeight = 6780;
+
+// The plot of the between factors' means: its designed positions and
+// height; the other controls stay hidden.
+constexpr ControlPlace kMeansPlaces[] = {
+    // name                  left   top  width  height
+    {"Chart1",                360,  720,  6852,  4368},
+    {"CancelButton",         5400, 5280,  1695,   450},
+    {"Flip",                 3000, 5280,  1695,   450},
+    {"Nextpair",              480, 5280,  1695,   450},
+    {"Label1",               2280,   75,  3135,   495},
+};
+constexpr double kMeansDesignHeight = 6195;
 
 // The What's This topic of Flip; Revert's is the program's own.
 constexpr int kFlipTopic = 350;
@@ -88,6 +101,11 @@ void Grapher::createControls()
     NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
+    if (betweenMeans()) {
+        Nextpair->setText(QStringLiteral("&Next set"));
+        CancelButton->setText(QStringLiteral("&Return to Grid"));
+        Graph1->hide();
+    }
     for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
         b->setAutoDefault(true);
 }
@@ -141,6 +159,12 @@ void Grapher::createMenus()
     Tickitem->setEnabled(false);
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem});
     setPlainMenuFont();
+    if (betweenMeans()) {
+        NewWinword->setText(QStringLiteral("Print Graph to &New Winword Document"));
+        ExistingWinword->setText(QStringLiteral("Print Graph to &Existing Winword Documen"));
+        CopyItem->setText(QStringLiteral("Copy Graph to Clipboard"));
+        adjustitem->menuAction()->setVisible(false);
+    }
 }
 
 void Grapher::connectEvents()
@@ -175,14 +199,20 @@ void Grapher::Form_Load()
     savedFontName_ = shell_.layout.UIFontName;
     shell_.layout.UIFontName = QStringLiteral("Arial");
     DisableFormWindow(this);
-    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false,
-                                     {QStringLiteral("Chart1"), QStringLiteral("Graph1")}),
-                 kPlaces);
+    const QStringList charts{QStringLiteral("Chart1"), QStringLiteral("Graph1")};
+    if (betweenMeans())
+        layout_.load(shell_.windowDesign(kDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
+    else
+        layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, charts), kPlaces);
     plots_.MarkerSize = 100;
     plots_.LineWidth = 30;
     windows_.CurrentPairIndex = 1;
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
+    if (betweenMeans()) {
+        loadMeansPlot();
+        return;
+    }
     TransformedPlot = false;
     loadCaptions();
     if (!TransformedPlot)
@@ -265,6 +295,8 @@ void Grapher::recordChartDesign()
     designXLabelSize_ = Chart1->axisLabelFontSize(ChartControl::XAxis);
     designYLabelSize_ = Chart1->axisLabelFontSize(ChartControl::YAxis);
     designPlotRect_ = Chart1->plotRect();
+    designMarkerSize_ = plots_.MarkerSize;
+    designLineWidth_ = plots_.LineWidth;
     chartDesignRecorded_ = true;
 }
 
@@ -272,6 +304,10 @@ void Grapher::CancelButton_Click()
 {
     shell_.layout.UIFontName = savedFontName_;
     shell_.windows.unload(this);
+    if (betweenMeans()) {
+        windows_.navigator.showDataEntry();
+        return;
+    }
     if (plots_.OpenedFromGrid || !context_.transformed) {
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
@@ -294,13 +330,13 @@ QWidget* Grapher::chartSurface() const
 
 void Grapher::Chart1_MouseUp(int button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton && !betweenMeans())
         ShowWhatsThisTopic(Chart1, shell_.system.HelpFilePath, kChartTopic);
 }
 
 void Grapher::Flip_MouseUp(int button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton && !betweenMeans())
         ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
                            Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
 }
@@ -308,6 +344,10 @@ void Grapher::Flip_MouseUp(int button)
 // Mode 1 copies the chart's window picture; the graph copies itself.
 void Grapher::CopyItem_Click()
 {
+    if (betweenMeans()) {
+        CopyChartToClipboard(*Chart1, shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
+        return;
+    }
     try {
         CopyPlotPicture();
     } catch (const BasicError& error) {
@@ -328,8 +368,10 @@ void Grapher::CopyPlotPicture()
 
 // The controls keep their places in proportion to the window; the chart's
 // tick length, title and label fonts, plot rectangle, line width and
-// markers follow the window's width. The chart's data are not entered
-// again: they do not change with the size.
+// markers follow the window's width: the plot of the between factors'
+// means scales the line width and markers it loaded with, the two-way plot
+// those last chosen. The chart's data are not entered again: they do not
+// change with the size.
 void Grapher::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -349,10 +391,12 @@ void Grapher::Form_Resize()
     Chart1->setAxisLabelFontSize(ChartControl::YAxis, widthRatio * designYLabelSize_);
     Chart1->setPlotRect(QRectF(QPointF(widthRatio * designPlotRect_.left(), heightRatio * designPlotRect_.top()),
                                QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
+    const double lineWidth = betweenMeans() ? designLineWidth_ : plots_.LineWidth;
+    const double markerSize = betweenMeans() ? designMarkerSize_ : plots_.MarkerSize;
     for (int c = 1; c <= Chart1->columnCount(); ++c) {
         ChartControl::SeriesStyle style = Chart1->seriesStyle(c);
-        style.lineWidth = widthRatio * plots_.LineWidth;
-        style.markerSize = widthRatio * plots_.MarkerSize;
+        style.lineWidth = widthRatio * lineWidth;
+        style.markerSize = widthRatio * markerSize;
         Chart1->setSeriesStyle(c, style);
     }
 }

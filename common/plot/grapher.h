@@ -136,6 +136,14 @@ public:
     // when the clipboard does not take it.
     void CopyPlotPicture();
 
+    // The plot of the between factors' means: a single factor's group means,
+    // or the cell means of the pair on show.
+    void DrawGroupMeansChart();
+    void DrawPairChart();
+    // The group means on show (entries from 1); empty on a pair plot.
+    const std::vector<double>& groupMeans() const { return groupMeans_; }
+    QString PairTitle;
+
     // The drawings.
     void RedrawFlipped();
     void RedrawNextPair();
@@ -151,6 +159,15 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+
+    // The plot of the between factors' means.
+    bool betweenMeans() const;
+    bool groupMeansChart() const { return !groupMeans_.empty(); }
+    void loadMeansPlot();
+    void drawMeansPairContent();
+    void flipMeansPlot();
+    void nextMeansPair();
+    int seriesOnShow() const;
 
     // Load steps.
     void loadCaptions();
@@ -202,8 +219,6 @@ private:
     void editGraphTitle(int property, QAction* item);
     void openMarkerDialog(const QString& mode);
     void colourYGridFromCheck();
-    void designateRange();
-    void cancelDesignation();
     void hideForPrinting();
     void showAfterPrinting();
 
@@ -224,6 +239,7 @@ private:
     AnalysisStep step_;
     CellArray means_;
     std::vector<double> levelMeans_;
+    std::vector<double> groupMeans_;
     // Whether CheckAbscissaOrder may re-order the means drawn; the chart
     // always draws the levels in their own order.
     bool reorderDrawnMeans_ = true;
@@ -236,6 +252,8 @@ private:
     double designYTitleSize_ = 0;
     double designXLabelSize_ = 0;
     double designYLabelSize_ = 0;
+    double designMarkerSize_ = 0;
+    double designLineWidth_ = 0;
     QRectF designPlotRect_;
     bool chartDesignRecorded_ = false;
 };

@@ -19,7 +19,9 @@ void Grapher::ExistingWinword_Click()
 void Grapher::writePlotToWord(bool existingDocument)
 {
     WordPicturePayload payload;
-    payload.window = WordWindow::Plot;
+    payload.window = betweenMeans() && !existingDocument ? WordWindow::MeansPlot : WordWindow::Plot;
+    if (betweenMeans())
+        payload.pasteCommand = QStringLiteral("EditPasteSpecial");
     payload.copyPicture = [this] { CopyPlotPicture(); };
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {

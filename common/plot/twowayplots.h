@@ -42,6 +42,13 @@ inline bool DrawsOnGraph(PlotMode mode)
     return mode == PlotMode::ScaleValues || mode == PlotMode::EnteredValues;
 }
 
+// Which form of the plot window a program shows. TwoWay: the cell means of
+// pairs of substantive factors with the abscissa modes and the subject
+// steps. BetweenMeans: the means of the between-subject factors only: a
+// single factor's group means as unconnected markers, or a pair's cell
+// means as curves, with no abscissa modes and no subject steps.
+enum class PlotWindowVariant { TwoWay, BetweenMeans };
+
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
 
@@ -69,8 +76,9 @@ const PairRules& StandardPairRules();
 
 struct TwoWayPlots {
     TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
-                const PairRules& pairRules = StandardPairRules())
-        : windows(windows), navigator(navigator), pairRules(pairRules)
+                const PairRules& pairRules = StandardPairRules(),
+                PlotWindowVariant variant = PlotWindowVariant::TwoWay)
+        : windows(windows), navigator(navigator), pairRules(pairRules), Variant(variant)
     {
     }
 
@@ -92,6 +100,7 @@ struct TwoWayPlots {
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
     const PairRules& pairRules;
+    const PlotWindowVariant Variant;
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;

@@ -97,6 +97,11 @@ public:
     // a step: means.at({level of first, level of second}).
     virtual CellArray pairMeans(int first, int second, const AnalysisStep& step) const = 0;
 
+    // The means of the levels of the design's single between-subject factor
+    // (entries 1..levels, entry 0 unused), for a plot of the group means;
+    // empty where the program draws none.
+    virtual std::vector<double> groupMeans() const { return {}; }
+
     // The marginal means of the levels of `first` (entries 1..levels, entry
     // 0 unused) that come with the means of the pair (first, second) for a
     // step: the functional scale values the plots put on the abscissa. By

@@ -48,8 +48,11 @@ using FileChooser = std::function<std::optional<QString>(const FileDialogRequest
 // the DDE execute, the quit after "File in Use Elsewhere?", how Word 2's
 // save interval is read and given back). The table window of a program
 // that leaves Word running after "File in Use Elsewhere?" is
-// AnovaTableKeepingWord; otherwise it is the AnovaTable window.
-enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord };
+// AnovaTableKeepingWord; otherwise it is the AnovaTable window. A plot
+// window whose new document is written as the data grid writes its own
+// (Word 2's save interval through Val and Str$, Word left running after
+// "File in Use Elsewhere?") is MeansPlot.
+enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord, MeansPlot };
 
 // Either variant of the table window.
 constexpr bool IsAnovaTableWindow(WordWindow window)

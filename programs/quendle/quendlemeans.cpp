@@ -31,6 +31,19 @@ CellArray QuendleAnalysis::pairMeans(int first, int second, const AnalysisStep&)
     return ComputePairMeans(AnovaDesignOf(problem_.design), CurrentScores(problem_), first, second);
 }
 
+// With a single between factor: the mean of each of its groups, over every
+// subject and time period.
+std::vector<double> QuendleAnalysis::groupMeans() const
+{
+    const Design& d = problem_.design;
+    if (d.NumFactors - 2 != 1)
+        return {};
+    std::vector<double> means{0.0};
+    for (const GroupMean& group : ComputeGroupMeans(AnovaDesignOf(d), CurrentScores(problem_)))
+        means.push_back(group.mean);
+    return means;
+}
+
 FactorPairs QuendlePairRules::listed(const TwoWayPlots&) const
 {
     const int between = design_.NumFactors - 2;

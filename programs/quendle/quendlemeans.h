@@ -29,6 +29,7 @@ public:
     QString stepHeading(const AnalysisStep&) const override;
     QString meansCaption() const override;
     CellArray pairMeans(int first, int second, const AnalysisStep& step) const override;
+    std::vector<double> groupMeans() const override;
 
 private:
     const Problem& problem_;

@@ -71,7 +71,8 @@ void QuendleWiring::resetAnalysisDesign() {}
 
 void QuendleWiring::showPlots()
 {
-    notYetAvailable();
+    const DataEntryState& state = program_.dataEntry.state;
+    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore);
 }
 
 // With a single between factor there is no pair to tabulate.
@@ -94,8 +95,8 @@ RecentFile QuendleWiring::currentDesignRecord() const
 void QuendleWiring::notYetAvailable()
 {
     ShowNotAvailable(program_.dataEntry,
-                     QStringLiteral("The graphs, and the table of means of a single factor, are "
-                                    "not available in this version of Quendle."));
+                     QStringLiteral("The table of means of a single factor is not available in this "
+                                    "version of Quendle."));
 }
 
 void Main(QuendleProgram& program, const QString& programFolder)

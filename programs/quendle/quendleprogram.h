@@ -26,11 +26,12 @@ constexpr int kMaxScores = 16352;
 
 // Quendle's ways between its windows. The grid's Anova Table command runs
 // the analysis and shows its table, its two-way tables command the cell
-// means of the pairs of between factors; the two-way plots and the group
-// means of a single between factor are not part of the program yet: their
-// commands say so and leave the user in the grid. Quendle has no design
-// window, no transformation toward additivity and no plot window: the ways
-// to them do nothing.
+// means of the pairs of between factors, its graphs command the plot of
+// the group means of a single between factor or of the cell means of the
+// pairs; the table of a single factor's group means is not part of the
+// program yet: its command says so and leaves the user in the grid.
+// Quendle has no design window and no transformation toward additivity:
+// the ways to them do nothing.
 class QuendleWiring final : public QuendleNavigator {
 public:
     explicit QuendleWiring(QuendleProgram& program) : program_(program) {}
@@ -74,7 +75,7 @@ struct QuendleProgram : ShellProgram {
     // The pair list of the cell means window, and the pairs it offers.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
     QuendlePairRules pairRules{problem.design};
-    TwoWayPlots plots{analysisWindows, navigator, pairRules};
+    TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::BetweenMeans};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
