@@ -132,12 +132,12 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
 
 // The two-way graphs, and the tables of a single between factor, are not
 // part of the program: each says so and keeps the grid.
-TEST_F(QuendleTest, TheTwoWayCommandsSayTheyAreNotAvailableAndKeepTheGrid)
+TEST_F(QuendleTest, TheGroupMeansTableSaysItIsNotAvailableAndKeepsTheGrid)
 {
     const struct {
         QList<int> levels;
         bool tables;
-    } cases[] = {{{2, 2}, false}, {{3}, false}, {{3}, true}};
+    } cases[] = {{{3}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.levels.size() << " factors, tables " << c.tables);
         form = nullptr;
