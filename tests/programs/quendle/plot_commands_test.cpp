@@ -1,18 +1,16 @@
 // Quendle's plot commands: designated ends of the y axis, the legend and
-// the axis side, the titles, resizing, the picture on the clipboard, the
-// printed plot and the plot in Word documents.
+// the axis side, the bottom title, resizing and the picture on the
+// clipboard.
 
 #include "tests/programs/quendle/plottest.h"
 
-#include "tests/common/output/windowoutputtest.h"
-#include "tests/platform/word/docxinspect.h"
+#include "common/plot/texteditor.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -105,9 +103,9 @@ TEST_F(QuendlePlotCommandsTest, EndsThatCutOffScoresAskFirst)
     }
 }
 
-// The legend, the side of the value axis and both titles keep their state
-// in their captions.
-TEST_F(QuendlePlotCommandsTest, LegendAxisSideAndTitlesToggleByTheirCaptions)
+// The legend and the side of the value axis keep their state in their
+// captions; the axis keeps its tick marks' length on either side.
+TEST_F(QuendlePlotCommandsTest, LegendAndAxisSideToggleByTheirCaptions)
 {
     Grapher* plot = pairPlot();
     ASSERT_NE(plot, nullptr);
@@ -128,6 +126,42 @@ TEST_F(QuendlePlotCommandsTest, LegendAxisSideAndTitlesToggleByTheirCaptions)
     EXPECT_EQ(plot->Chart1->tickStyle(ChartControl::YAxis), 2);
     EXPECT_EQ(plot->Chart1->tickLength(ChartControl::YAxis), tickLength);
     EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendRight);
+}
+
+// The group means have no bottom title: the editor offers a new one in
+// the plot window's Arial, 11 points, bold; a text typed there shows under
+// the chart, and an empty one hides it again with its text kept.
+TEST_F(QuendlePlotCommandsTest, ANewBottomTitleStartsInBoldArialAndAnEmptyOneIsHidden)
+{
+    Grapher* plot = groupPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->Bottomtitleitem->text(), "Add &Bottom Title");
+    QFont offered;
+    QString caption;
+    whenShown<TextEditor>([&](TextEditor* editor) {
+        offered = editor->Text1->font();
+        caption = editor->windowTitle();
+        editor->Text1->setText(QStringLiteral("Drug"));
+        editor->OKButton->click();
+    });
+    plot->Bottomtitleitem->trigger();
+    EXPECT_EQ(caption, "Edit Bottom Title:");
+    EXPECT_EQ(offered.family(), QFont(QStringLiteral("Arial")).family());
+    EXPECT_EQ(offered.pointSizeF(), 11);
+    EXPECT_TRUE(offered.bold());
+    EXPECT_FALSE(offered.italic());
+    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "Drug");
+    EXPECT_TRUE(plot->Chart1->axisTitleVisible(ChartControl::XAxis));
+    EXPECT_EQ(plot->Bottomtitleitem->text(), "Edit &Bottom Title");
+
+    whenShown<TextEditor>([](TextEditor* editor) {
+        editor->Text1->clear();
+        editor->OKButton->click();
+    });
+    plot->Bottomtitleitem->trigger();
+    EXPECT_FALSE(plot->Chart1->axisTitleVisible(ChartControl::XAxis));
+    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "Drug");
+    EXPECT_EQ(plot->Bottomtitleitem->text(), "Add &Bottom Title");
 }
 
 // Doubling the width doubles the chart's tick length and the curves'
