@@ -54,6 +54,15 @@ constexpr ControlPlace kMeansPlaces[] = {
 };
 constexpr double kMeansDesignHeight = 6195;
 
+// The plot of a one-way design's group means.
+constexpr ControlPlace kOneWayPlaces[] = {
+    // name                  left   top  width  height
+    {"Chart1",                360,  120,  6855,  5040},
+    {"CancelButton",         1440, 5400,  1935,   396},
+    {"RestartButton",        4200, 5400,  1935,   396},
+};
+constexpr double kOneWayDesignHeight = 6255;
+
 // The What's This topic of Flip; Revert's is the program's own.
 constexpr int kFlipTopic = 350;
 // The What's This topic of the chart.
@@ -101,12 +110,19 @@ void Grapher::createControls()
     NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
+    RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
+    RestartButton->setVisible(oneWayMeans());
+    if (oneWayMeans()) {
+        CancelButton->setText(QStringLiteral("Return to &Table"));
+        for (QWidget* w : std::initializer_list<QWidget*>{Graph1, Label1, Flip, Nextpair})
+            w->hide();
+    }
     if (betweenMeans()) {
         Nextpair->setText(QStringLiteral("&Next set"));
         CancelButton->setText(QStringLiteral("&Return to Grid"));
         Graph1->hide();
     }
-    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
+    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         b->setAutoDefault(true);
 }
 
@@ -147,6 +163,13 @@ void Grapher::createMenus()
         a->setCheckable(true);
     Cellitem->setChecked(true);
     Margscaleitem->setEnabled(false);
+    Confitem = createMenu(QStringLiteral("Confidence &Intervals"), {{&noneitem, "&None"},
+                                                                  {&Ninetyfiveitem, "9&5%"},
+                                                                  {&Ninetynineitem, "9&9%"}});
+    for (QAction* a : {noneitem, Ninetyfiveitem, Ninetynineitem})
+        a->setCheckable(true);
+    noneitem->setChecked(true);
+    Confitem->menuAction()->setVisible(oneWayMeans());
     Ordinateitem = createMenu(QStringLiteral("&Y-Axis Options"),
                               {{&logitem, "&Logarithmic Scale", "Ctrl+L"},
                                {&Griditem, "Show &Grid"},
@@ -165,6 +188,13 @@ void Grapher::createMenus()
         CopyItem->setText(QStringLiteral("Copy Graph to Clipboard"));
         adjustitem->menuAction()->setVisible(false);
     }
+    if (oneWayMeans()) {
+        CopyItem->setText(QStringLiteral("&Copy Graph to Clipboard"));
+        ExitItem->setText(QStringLiteral("E&xit         Alt + F4"));
+        Verticalitem->setText(QStringLiteral("   (&Vertical Lettering) "));
+        adjustitem->menuAction()->setVisible(false);
+        Legenditem->setVisible(false);
+    }
 }
 
 void Grapher::connectEvents()
@@ -179,6 +209,10 @@ void Grapher::connectEvents()
     connect(enteritem, &QAction::triggered, this, &Grapher::enteritem_Click);
     connect(Margscaleitem, &QAction::triggered, this, &Grapher::Margscaleitem_Click);
     connect(CopyItem, &QAction::triggered, this, &Grapher::CopyItem_Click);
+    connect(RestartButton, &QPushButton::clicked, this, &Grapher::RestartButton_Click);
+    connect(noneitem, &QAction::triggered, this, &Grapher::noneitem_Click);
+    connect(Ninetyfiveitem, &QAction::triggered, this, &Grapher::Ninetyfiveitem_Click);
+    connect(Ninetynineitem, &QAction::triggered, this, &Grapher::Ninetynineitem_Click);
     connectCommands();
 }
 
@@ -202,6 +236,8 @@ void Grapher::Form_Load()
     const QStringList charts{QStringLiteral("Chart1"), QStringLiteral("Graph1")};
     if (betweenMeans())
         layout_.load(shell_.windowDesign(kDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
+    else if (oneWayMeans())
+        layout_.load(shell_.windowDesign(kDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
     else
         layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, charts), kPlaces);
     plots_.MarkerSize = 100;
@@ -211,6 +247,10 @@ void Grapher::Form_Load()
         Nextpair->setEnabled(false);
     if (betweenMeans()) {
         loadMeansPlot();
+        return;
+    }
+    if (oneWayMeans()) {
+        loadOneWayPlot();
         return;
     }
     TransformedPlot = false;
@@ -308,6 +348,10 @@ void Grapher::CancelButton_Click()
         windows_.navigator.showDataEntry();
         return;
     }
+    if (oneWayMeans()) {
+        plots_.navigator.showTableWindow();
+        return;
+    }
     if (plots_.OpenedFromGrid || !context_.transformed) {
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
@@ -330,13 +374,13 @@ QWidget* Grapher::chartSurface() const
 
 void Grapher::Chart1_MouseUp(int button)
 {
-    if (button == Qt::RightButton && !betweenMeans())
+    if (button == Qt::RightButton && twoWay())
         ShowWhatsThisTopic(Chart1, shell_.system.HelpFilePath, kChartTopic);
 }
 
 void Grapher::Flip_MouseUp(int button)
 {
-    if (button == Qt::RightButton && !betweenMeans())
+    if (button == Qt::RightButton && twoWay())
         ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
                            Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
 }
@@ -344,7 +388,7 @@ void Grapher::Flip_MouseUp(int button)
 // Mode 1 copies the chart's window picture; the graph copies itself.
 void Grapher::CopyItem_Click()
 {
-    if (betweenMeans()) {
+    if (!twoWay()) {
         CopyChartToClipboard(*Chart1, shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
         return;
     }
@@ -368,8 +412,8 @@ void Grapher::CopyPlotPicture()
 
 // The controls keep their places in proportion to the window; the chart's
 // tick length, title and label fonts, plot rectangle, line width and
-// markers follow the window's width: the plot of the between factors'
-// means scales the line width and markers it loaded with, the two-way plot
+// markers follow the window's width: the plots of group and pair means
+// scale the line width and markers they loaded with, the two-way plot
 // those last chosen. The chart's data are not entered again: they do not
 // change with the size.
 void Grapher::Form_Resize()
@@ -391,9 +435,11 @@ void Grapher::Form_Resize()
     Chart1->setAxisLabelFontSize(ChartControl::YAxis, widthRatio * designYLabelSize_);
     Chart1->setPlotRect(QRectF(QPointF(widthRatio * designPlotRect_.left(), heightRatio * designPlotRect_.top()),
                                QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
-    const double lineWidth = betweenMeans() ? designLineWidth_ : plots_.LineWidth;
-    const double markerSize = betweenMeans() ? designMarkerSize_ : plots_.MarkerSize;
-    for (int c = 1; c <= Chart1->columnCount(); ++c) {
+    const double lineWidth = twoWay() ? plots_.LineWidth : designLineWidth_;
+    const double markerSize = twoWay() ? plots_.MarkerSize : designMarkerSize_;
+    // The confidence limits of a one-way plot keep their lines as drawn.
+    const int scaled = oneWayMeans() ? 1 : Chart1->columnCount();
+    for (int c = 1; c <= scaled; ++c) {
         ChartControl::SeriesStyle style = Chart1->seriesStyle(c);
         style.lineWidth = widthRatio * lineWidth;
         style.markerSize = widthRatio * markerSize;

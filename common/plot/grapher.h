@@ -11,6 +11,7 @@
 // program's analysis for the means of every pair and step; it never
 // changes the shared design.
 
+#include "common/plot/chartcommands.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
 #include "common/stats/cellarray.h"
@@ -45,6 +46,7 @@ public:
     QPushButton* Flip;
     QPushButton* CancelButton;
     QPushButton* NextSubjectButton;
+    QPushButton* RestartButton;
 
     QMenu* FileItem;
     QAction* PrintItem;
@@ -67,6 +69,10 @@ public:
     QAction* Cellitem;
     QAction* enteritem;
     QAction* Margscaleitem;
+    QMenu* Confitem;
+    QAction* noneitem;
+    QAction* Ninetyfiveitem;
+    QAction* Ninetynineitem;
     QMenu* Ordinateitem;
     QAction* logitem;
     QAction* Griditem;
@@ -105,6 +111,11 @@ public:
     void Chart1_MouseUp(int button);
     void Nextpair_Click();
     void NextSubjectButton_Click();
+    void RestartButton_Click();
+    // Confidence Intervals of the one-way plot.
+    void noneitem_Click();
+    void Ninetyfiveitem_Click();
+    void Ninetynineitem_Click();
     // File: the plot into Word.
     void NewWinword_Click();
     void ExistingWinword_Click();
@@ -161,6 +172,7 @@ private:
     void connectEvents();
 
     // The plot of the between factors' means.
+    bool twoWay() const { return plots_.Variant == PlotWindowVariant::TwoWay; }
     bool betweenMeans() const;
     bool groupMeansChart() const { return !groupMeans_.empty(); }
     void loadMeansPlot();
@@ -168,6 +180,15 @@ private:
     void flipMeansPlot();
     void nextMeansPair();
     int seriesOnShow() const;
+
+    // The plot of a one-way design's group means.
+    bool oneWayMeans() const { return plots_.Variant == PlotWindowVariant::OneWayMeans; }
+    void loadOneWayPlot();
+    enum class Intervals { None, Percent95, Percent99 };
+    void showIntervals(Intervals intervals);
+    void drawOneWay(Intervals intervals);
+    PlottedRange rangeOnShow() const;
+    Intervals intervals_ = Intervals::None;
 
     // Load steps.
     void loadCaptions();

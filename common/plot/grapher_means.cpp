@@ -59,11 +59,11 @@ bool Grapher::betweenMeans() const
     return plots_.Variant == PlotWindowVariant::BetweenMeans;
 }
 
-// The series the chart shows: the group means' one, or a curve for each
-// level of the curve factor.
+// The series the marker dialog and Decolorize work on: the group means'
+// one, or a curve for each level of the curve factor.
 int Grapher::seriesOnShow() const
 {
-    return groupMeansChart() ? 1 : levels(windows_.CurveFactor);
+    return groupMeansChart() || oneWayMeans() ? 1 : levels(windows_.CurveFactor);
 }
 
 // A design whose between factors make no pair has a single factor: its

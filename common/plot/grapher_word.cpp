@@ -19,8 +19,8 @@ void Grapher::ExistingWinword_Click()
 void Grapher::writePlotToWord(bool existingDocument)
 {
     WordPicturePayload payload;
-    payload.window = betweenMeans() && !existingDocument ? WordWindow::MeansPlot : WordWindow::Plot;
-    if (betweenMeans())
+    payload.window = !twoWay() && !existingDocument ? WordWindow::MeansPlot : WordWindow::Plot;
+    if (!twoWay())
         payload.pasteCommand = QStringLiteral("EditPasteSpecial");
     payload.copyPicture = [this] { CopyPlotPicture(); };
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,

@@ -67,7 +67,7 @@ void Grapher::logitem_Click()
 void Grapher::Presetitem_Click()
 {
     ToggleChartDesignation(*Chart1, *Presetitem, *Tickitem, plots_.YAxisLowerBound, plots_.YAxisUpperBound,
-                           {plots_.SmallestScore, plots_.LargestScore});
+                           oneWayMeans() ? rangeOnShow() : PlottedRange{plots_.SmallestScore, plots_.LargestScore});
 }
 
 // The count includes both end ticks and is rounded to a whole number, a
@@ -112,7 +112,7 @@ void Grapher::Rightitem_Click()
         return;
     }
     MoveChartValueAxis(*Chart1, *Rightitem,
-                       betweenMeans() ? std::nullopt : std::optional<double>(kTickLength));
+                       twoWay() ? std::optional<double>(kTickLength) : std::nullopt);
 }
 
 // The window's inner area as it shows, without the menus and buttons; they
@@ -129,7 +129,7 @@ void Grapher::PrintItem_Click()
         PrintWindowPicture(centralWidget());
     };
     job.abandon = [] {};
-    const bool groupMeans = betweenMeans() && groupMeansChart();
+    const bool groupMeans = (betweenMeans() && groupMeansChart()) || oneWayMeans();
     RunPrintCommand(dummy->CMDialog1,
                     groupMeans ? QStringLiteral("Print Graph") : QStringLiteral("Print Two-Way Plot"),
                     shell_.profile.programName, job);
@@ -140,7 +140,7 @@ void Grapher::hideForPrinting()
 {
     for (QMenu* menu : {FileItem, EditItem, adjustitem, HelpItem})
         menu->menuAction()->setVisible(false);
-    for (QPushButton* button : {Nextpair, Flip, CancelButton, NextSubjectButton})
+    for (QPushButton* button : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         button->hide();
 }
 
@@ -151,6 +151,12 @@ void Grapher::showAfterPrinting()
 {
     FileItem->menuAction()->setVisible(true);
     EditItem->menuAction()->setVisible(true);
+    if (oneWayMeans()) {
+        HelpItem->menuAction()->setVisible(true);
+        CancelButton->show();
+        RestartButton->show();
+        return;
+    }
     if (betweenMeans()) {
         HelpItem->menuAction()->setVisible(true);
         CancelButton->show();
