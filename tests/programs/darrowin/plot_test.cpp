@@ -8,10 +8,13 @@
 #include "common/plot/grapher.h"
 #include "platform/chartcontrol.h"
 #include "programs/darrowin/results/form3.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
 #include "tests/support/imagecolours.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -187,4 +190,54 @@ TEST_F(DarrowinPlotTest, NewProblemAsksToSaveAndCancelKeepsThePlot)
     EXPECT_EQ(program->shell.windows.find<darrowin::Form3>(), nullptr);
     ASSERT_NE(program->form1, nullptr);
     EXPECT_TRUE(program->form1->isVisible());
+}
+
+TEST_F(DarrowinPlotTest, PrintGraphPrintsTheChartAndGivesTheButtonsBack)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    window->PrintItem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Graph"});
+    const QStringList printed = outputtest::printedLines(pdf);
+    EXPECT_TRUE(printed.contains("Group Means")) << printed.join('\n').toStdString();
+    EXPECT_FALSE(printed.join(' ').contains("Return")) << printed.join('\n').toStdString();
+    EXPECT_TRUE(window->CancelButton->isVisible());
+    EXPECT_TRUE(window->RestartButton->isVisible());
+    EXPECT_TRUE(window->Confitem->menuAction()->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+// The chart's picture in a new document, then once more at its end.
+TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
+{
+    for (int version : {6, 16}) {
+        SCOPED_TRACE(version);
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Grapher* window = plot();
+        ASSERT_NE(window, nullptr);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graph.docx"));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        window->NewWinword->trigger();
+        prompts.answerFile(path);
+        window->ExistingWinword->trigger();
+        const auto written = docxtest::reopen(path);
+        ASSERT_TRUE(written);
+        const QList<word::InlinePicture> pasted = docxtest::pictures(*written);
+        ASSERT_EQ(pasted.size(), 2);
+        const QImage image = QImage::fromData(pasted[0].png, "PNG");
+        EXPECT_GT(pixelsOfColourIn(image, kPlotRed, image.rect()), 40);
+        EXPECT_TRUE(prompts.allAnswersUsed());
+    }
 }
