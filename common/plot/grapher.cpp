@@ -4,7 +4,6 @@
 #include "common/plot/grapher.h"
 
 #include "common/output/windowpicture.h"
-#include "common/plot/chartcommands.h"
 #include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/dummy.h"
@@ -42,27 +41,6 @@ constexpr ControlPlace kPlaces[] = {
 constexpr double kDesignWidth = 7560;
 constexpr double kDesignHeight = 6780;
 
-// The plot of the between factors' means: its designed positions and
-// height; the other controls stay hidden.
-constexpr ControlPlace kMeansPlaces[] = {
-    // name                  left   top  width  height
-    {"Chart1",                360,  720,  6852,  4368},
-    {"CancelButton",         5400, 5280,  1695,   450},
-    {"Flip",                 3000, 5280,  1695,   450},
-    {"Nextpair",              480, 5280,  1695,   450},
-    {"Label1",               2280,   75,  3135,   495},
-};
-constexpr double kMeansDesignHeight = 6195;
-
-// The plot of a one-way design's group means.
-constexpr ControlPlace kOneWayPlaces[] = {
-    // name                  left   top  width  height
-    {"Chart1",                360,  120,  6855,  5040},
-    {"CancelButton",         1440, 5400,  1935,   396},
-    {"RestartButton",        4200, 5400,  1935,   396},
-};
-constexpr double kOneWayDesignHeight = 6255;
-
 // The What's This topic of Flip; Revert's is the program's own.
 constexpr int kFlipTopic = 350;
 // The What's This topic of the chart.
@@ -87,6 +65,7 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
+    captionVariant();
     finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
                   [this] { CancelButton_Click(); }, {Flip, chartSurface()});
 }
@@ -111,17 +90,7 @@ void Grapher::createControls()
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
     RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
-    RestartButton->setVisible(oneWayMeans());
-    if (oneWayMeans()) {
-        CancelButton->setText(QStringLiteral("Return to &Table"));
-        for (QWidget* w : std::initializer_list<QWidget*>{Graph1, Label1, Flip, Nextpair})
-            w->hide();
-    }
-    if (betweenMeans()) {
-        Nextpair->setText(QStringLiteral("&Next set"));
-        CancelButton->setText(QStringLiteral("&Return to Grid"));
-        Graph1->hide();
-    }
+    RestartButton->hide();
     for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         b->setAutoDefault(true);
 }
@@ -169,7 +138,7 @@ void Grapher::createMenus()
     for (QAction* a : {noneitem, Ninetyfiveitem, Ninetynineitem})
         a->setCheckable(true);
     noneitem->setChecked(true);
-    Confitem->menuAction()->setVisible(oneWayMeans());
+    Confitem->menuAction()->setVisible(false);
     Ordinateitem = createMenu(QStringLiteral("&Y-Axis Options"),
                               {{&logitem, "&Logarithmic Scale", "Ctrl+L"},
                                {&Griditem, "Show &Grid"},
@@ -182,19 +151,6 @@ void Grapher::createMenus()
     Tickitem->setEnabled(false);
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &Howtoitem});
     setPlainMenuFont();
-    if (betweenMeans()) {
-        NewWinword->setText(QStringLiteral("Print Graph to &New Winword Document"));
-        ExistingWinword->setText(QStringLiteral("Print Graph to &Existing Winword Documen"));
-        CopyItem->setText(QStringLiteral("Copy Graph to Clipboard"));
-        adjustitem->menuAction()->setVisible(false);
-    }
-    if (oneWayMeans()) {
-        CopyItem->setText(QStringLiteral("&Copy Graph to Clipboard"));
-        ExitItem->setText(QStringLiteral("E&xit         Alt + F4"));
-        Verticalitem->setText(QStringLiteral("   (&Vertical Lettering) "));
-        adjustitem->menuAction()->setVisible(false);
-        Legenditem->setVisible(false);
-    }
 }
 
 void Grapher::connectEvents()
@@ -234,11 +190,7 @@ void Grapher::Form_Load()
     shell_.layout.UIFontName = QStringLiteral("Arial");
     DisableFormWindow(this);
     const QStringList charts{QStringLiteral("Chart1"), QStringLiteral("Graph1")};
-    if (betweenMeans())
-        layout_.load(shell_.windowDesign(kDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
-    else if (oneWayMeans())
-        layout_.load(shell_.windowDesign(kDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
-    else
+    if (!loadVariantLayout(charts))
         layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, charts), kPlaces);
     plots_.MarkerSize = 100;
     plots_.LineWidth = 30;
@@ -383,31 +335,6 @@ void Grapher::Flip_MouseUp(int button)
     if (button == Qt::RightButton && twoWay())
         ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
                            Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
-}
-
-// Mode 1 copies the chart's window picture; the graph copies itself.
-void Grapher::CopyItem_Click()
-{
-    if (!twoWay()) {
-        CopyChartToClipboard(*Chart1, shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
-        return;
-    }
-    try {
-        CopyPlotPicture();
-    } catch (const BasicError& error) {
-        ReportEngineError(error, QStringLiteral("Clipboard Problem!"));
-    }
-}
-
-void Grapher::CopyPlotPicture()
-{
-    if (DrawsOnGraph(plots_.PlotMode)) {
-        Graph1->set(8, 1);
-        Graph1->set(7, 3);
-        Graph1->set(7, 4);
-        return;
-    }
-    CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
 }
 
 // The controls keep their places in proportion to the window; the chart's

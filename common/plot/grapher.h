@@ -174,6 +174,8 @@ private:
     // The plot of the between factors' means.
     bool twoWay() const { return plots_.Variant == PlotWindowVariant::TwoWay; }
     bool betweenMeans() const;
+    void captionVariant();
+    bool loadVariantLayout(const QStringList& charts);
     bool groupMeansChart() const { return !groupMeans_.empty(); }
     void loadMeansPlot();
     void drawMeansPairContent();

@@ -11,9 +11,11 @@
 #include "common/shell/shell.h"
 #include "platform/busypointer.h"
 #include "platform/chartcontrol.h"
+#include "platform/graphcontrol.h"
 #include "platform/prompter.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,6 +24,30 @@
 namespace {
 
 using namespace MsgBoxStyle;
+
+// The window's designed width in every form.
+constexpr double kDesignWidth = 7560;
+
+// The plot of the between factors' means: its designed positions and
+// height; the other controls stay hidden.
+constexpr ControlPlace kMeansPlaces[] = {
+    // name                  left   top  width  height
+    {"Chart1",                360,  720,  6852,  4368},
+    {"CancelButton",         5400, 5280,  1695,   450},
+    {"Flip",                 3000, 5280,  1695,   450},
+    {"Nextpair",              480, 5280,  1695,   450},
+    {"Label1",               2280,   75,  3135,   495},
+};
+constexpr double kMeansDesignHeight = 6195;
+
+// The plot of a one-way design's group means.
+constexpr ControlPlace kOneWayPlaces[] = {
+    // name                  left   top  width  height
+    {"Chart1",                360,  120,  6855,  5040},
+    {"CancelButton",         1440, 5400,  1935,   396},
+    {"RestartButton",        4200, 5400,  1935,   396},
+};
+constexpr double kOneWayDesignHeight = 6255;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -57,6 +83,43 @@ void chartStart(ChartControl& chart, double layoutScale, int yTickStyle, double 
 bool Grapher::betweenMeans() const
 {
     return plots_.Variant == PlotWindowVariant::BetweenMeans;
+}
+
+// The captions and the controls of the plots of group and pair means that
+// differ from the two-way plot's.
+void Grapher::captionVariant()
+{
+    if (betweenMeans()) {
+        Nextpair->setText(QStringLiteral("&Next set"));
+        CancelButton->setText(QStringLiteral("&Return to Grid"));
+        Graph1->hide();
+        NewWinword->setText(QStringLiteral("Print Graph to &New Winword Document"));
+        ExistingWinword->setText(QStringLiteral("Print Graph to &Existing Winword Documen"));
+        CopyItem->setText(QStringLiteral("Copy Graph to Clipboard"));
+        adjustitem->menuAction()->setVisible(false);
+    } else if (oneWayMeans()) {
+        CancelButton->setText(QStringLiteral("Return to &Table"));
+        RestartButton->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{Graph1, Label1, Flip, Nextpair})
+            w->hide();
+        CopyItem->setText(QStringLiteral("&Copy Graph to Clipboard"));
+        ExitItem->setText(QStringLiteral("E&xit         Alt + F4"));
+        Verticalitem->setText(QStringLiteral("   (&Vertical Lettering) "));
+        adjustitem->menuAction()->setVisible(false);
+        Confitem->menuAction()->setVisible(true);
+        Legenditem->setVisible(false);
+    }
+}
+
+// The load's layout of the plots of group and pair means; false for the
+// two-way plot.
+bool Grapher::loadVariantLayout(const QStringList& charts)
+{
+    if (betweenMeans())
+        layout_.load(shell_.windowDesign(kDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
+    else if (oneWayMeans())
+        layout_.load(shell_.windowDesign(kDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
+    return !twoWay();
 }
 
 // The series the marker dialog and Decolorize work on: the group means'
