@@ -7,6 +7,11 @@
 // graph. Flip exchanges the two factors, Next Set goes on to the next pair
 // of the list and Next Subject steps through the subjects and the group.
 //
+// Two other forms of the window (TwoWayPlots::Variant) draw on the chart
+// only: the means of between-subject factors (a single factor's group means
+// as markers, or a pair's cell means as curves, with Flip and Next set),
+// and a one-way design's group means with their confidence limits.
+//
 // The window works in the design's factor numbers throughout and asks the
 // program's analysis for the means of every pair and step; it never
 // changes the shared design.
