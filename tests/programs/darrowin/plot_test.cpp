@@ -241,3 +241,19 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         EXPECT_TRUE(prompts.allAnswersUsed());
     }
 }
+
+// A wider window scales the means' markers from their size at load; the
+// limit lines keep their width and every point its value.
+TEST_F(DarrowinPlotTest, ResizingScalesTheMeansOnlyAndKeepsTheLimits)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    const double limitWidth = window->Chart1->seriesStyle(2).lineWidth;
+    window->resize(window->width() * 2, window->height());
+    Settle();
+    EXPECT_NEAR(window->Chart1->seriesStyle(1).markerSize, 200, 10);
+    EXPECT_EQ(window->Chart1->seriesStyle(2).lineWidth, limitWidth);
+    EXPECT_NEAR(window->Chart1->data(3, 1), 2, 1e-12);
+    expectLimits(window, kPlotT95);
+}
