@@ -65,6 +65,7 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
+    captionVariant();
     finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
                   [this] { CancelButton_Click(); }, {Flip, chartSurface()});
 }
@@ -88,7 +89,9 @@ void Grapher::createControls()
     NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
-    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
+    RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
+    RestartButton->hide();
+    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         b->setAutoDefault(true);
 }
 
@@ -129,6 +132,13 @@ void Grapher::createMenus()
         a->setCheckable(true);
     Cellitem->setChecked(true);
     Margscaleitem->setEnabled(false);
+    Confitem = createMenu(QStringLiteral("Confidence &Intervals"), {{&noneitem, "&None"},
+                                                                  {&Ninetyfiveitem, "9&5%"},
+                                                                  {&Ninetynineitem, "9&9%"}});
+    for (QAction* a : {noneitem, Ninetyfiveitem, Ninetynineitem})
+        a->setCheckable(true);
+    noneitem->setChecked(true);
+    Confitem->menuAction()->setVisible(false);
     Ordinateitem = createMenu(QStringLiteral("&Y-Axis Options"),
                               {{&logitem, "&Logarithmic Scale", "Ctrl+L"},
                                {&Griditem, "Show &Grid"},
@@ -155,6 +165,10 @@ void Grapher::connectEvents()
     connect(enteritem, &QAction::triggered, this, &Grapher::enteritem_Click);
     connect(Margscaleitem, &QAction::triggered, this, &Grapher::Margscaleitem_Click);
     connect(CopyItem, &QAction::triggered, this, &Grapher::CopyItem_Click);
+    connect(RestartButton, &QPushButton::clicked, this, &Grapher::RestartButton_Click);
+    connect(noneitem, &QAction::triggered, this, &Grapher::noneitem_Click);
+    connect(Ninetyfiveitem, &QAction::triggered, this, &Grapher::Ninetyfiveitem_Click);
+    connect(Ninetynineitem, &QAction::triggered, this, &Grapher::Ninetynineitem_Click);
     connectCommands();
 }
 
@@ -175,14 +189,22 @@ void Grapher::Form_Load()
     savedFontName_ = shell_.layout.UIFontName;
     shell_.layout.UIFontName = QStringLiteral("Arial");
     DisableFormWindow(this);
-    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false,
-                                     {QStringLiteral("Chart1"), QStringLiteral("Graph1")}),
-                 kPlaces);
+    const QStringList charts{QStringLiteral("Chart1"), QStringLiteral("Graph1")};
+    if (!loadVariantLayout(charts))
+        layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, charts), kPlaces);
     plots_.MarkerSize = 100;
     plots_.LineWidth = 30;
     windows_.CurrentPairIndex = 1;
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
+    if (betweenMeans()) {
+        loadMeansPlot();
+        return;
+    }
+    if (oneWayMeans()) {
+        loadOneWayPlot();
+        return;
+    }
     TransformedPlot = false;
     loadCaptions();
     if (!TransformedPlot)
@@ -265,6 +287,8 @@ void Grapher::recordChartDesign()
     designXLabelSize_ = Chart1->axisLabelFontSize(ChartControl::XAxis);
     designYLabelSize_ = Chart1->axisLabelFontSize(ChartControl::YAxis);
     designPlotRect_ = Chart1->plotRect();
+    designMarkerSize_ = plots_.MarkerSize;
+    designLineWidth_ = plots_.LineWidth;
     chartDesignRecorded_ = true;
 }
 
@@ -272,6 +296,14 @@ void Grapher::CancelButton_Click()
 {
     shell_.layout.UIFontName = savedFontName_;
     shell_.windows.unload(this);
+    if (betweenMeans()) {
+        windows_.navigator.showDataEntry();
+        return;
+    }
+    if (oneWayMeans()) {
+        plots_.navigator.showTableWindow();
+        return;
+    }
     if (plots_.OpenedFromGrid || !context_.transformed) {
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
@@ -294,42 +326,23 @@ QWidget* Grapher::chartSurface() const
 
 void Grapher::Chart1_MouseUp(int button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton && twoWay())
         ShowWhatsThisTopic(Chart1, shell_.system.HelpFilePath, kChartTopic);
 }
 
 void Grapher::Flip_MouseUp(int button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton && twoWay())
         ShowWhatsThisTopic(Flip, shell_.system.HelpFilePath,
                            Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
 }
 
-// Mode 1 copies the chart's window picture; the graph copies itself.
-void Grapher::CopyItem_Click()
-{
-    try {
-        CopyPlotPicture();
-    } catch (const BasicError& error) {
-        ReportEngineError(error, QStringLiteral("Clipboard Problem!"));
-    }
-}
-
-void Grapher::CopyPlotPicture()
-{
-    if (DrawsOnGraph(plots_.PlotMode)) {
-        Graph1->set(8, 1);
-        Graph1->set(7, 3);
-        Graph1->set(7, 4);
-        return;
-    }
-    CopyWindowPicture(PictureSourceOf(Chart1), shell_.dummy() ? shell_.dummy()->Picture1 : nullptr);
-}
-
 // The controls keep their places in proportion to the window; the chart's
 // tick length, title and label fonts, plot rectangle, line width and
-// markers follow the window's width. The chart's data are not entered
-// again: they do not change with the size.
+// markers follow the window's width: the plots of group and pair means
+// scale the line width and markers they loaded with, the two-way plot
+// those last chosen. The chart's data are not entered again: they do not
+// change with the size.
 void Grapher::Form_Resize()
 {
     if (layout_.resizeSuppressed())
@@ -349,10 +362,14 @@ void Grapher::Form_Resize()
     Chart1->setAxisLabelFontSize(ChartControl::YAxis, widthRatio * designYLabelSize_);
     Chart1->setPlotRect(QRectF(QPointF(widthRatio * designPlotRect_.left(), heightRatio * designPlotRect_.top()),
                                QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
-    for (int c = 1; c <= Chart1->columnCount(); ++c) {
+    const double lineWidth = twoWay() ? plots_.LineWidth : designLineWidth_;
+    const double markerSize = twoWay() ? plots_.MarkerSize : designMarkerSize_;
+    // The confidence limits of a one-way plot keep their lines as drawn.
+    const int scaled = oneWayMeans() ? 1 : Chart1->columnCount();
+    for (int c = 1; c <= scaled; ++c) {
         ChartControl::SeriesStyle style = Chart1->seriesStyle(c);
-        style.lineWidth = widthRatio * plots_.LineWidth;
-        style.markerSize = widthRatio * plots_.MarkerSize;
+        style.lineWidth = widthRatio * lineWidth;
+        style.markerSize = widthRatio * markerSize;
         Chart1->setSeriesStyle(c, style);
     }
 }

@@ -7,10 +7,16 @@
 // graph. Flip exchanges the two factors, Next Set goes on to the next pair
 // of the list and Next Subject steps through the subjects and the group.
 //
+// Two other forms of the window (TwoWayPlots::Variant) draw on the chart
+// only: the means of between-subject factors (a single factor's group means
+// as markers, or a pair's cell means as curves, with Flip and Next set),
+// and a one-way design's group means with their confidence limits.
+//
 // The window works in the design's factor numbers throughout and asks the
 // program's analysis for the means of every pair and step; it never
 // changes the shared design.
 
+#include "common/plot/chartcommands.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
 #include "common/stats/cellarray.h"
@@ -45,6 +51,7 @@ public:
     QPushButton* Flip;
     QPushButton* CancelButton;
     QPushButton* NextSubjectButton;
+    QPushButton* RestartButton;
 
     QMenu* FileItem;
     QAction* PrintItem;
@@ -67,6 +74,10 @@ public:
     QAction* Cellitem;
     QAction* enteritem;
     QAction* Margscaleitem;
+    QMenu* Confitem;
+    QAction* noneitem;
+    QAction* Ninetyfiveitem;
+    QAction* Ninetynineitem;
     QMenu* Ordinateitem;
     QAction* logitem;
     QAction* Griditem;
@@ -105,6 +116,11 @@ public:
     void Chart1_MouseUp(int button);
     void Nextpair_Click();
     void NextSubjectButton_Click();
+    void RestartButton_Click();
+    // Confidence Intervals of the one-way plot.
+    void noneitem_Click();
+    void Ninetyfiveitem_Click();
+    void Ninetynineitem_Click();
     // File: the plot into Word.
     void NewWinword_Click();
     void ExistingWinword_Click();
@@ -136,6 +152,14 @@ public:
     // when the clipboard does not take it.
     void CopyPlotPicture();
 
+    // The plot of the between factors' means: a single factor's group means,
+    // or the cell means of the pair on show.
+    void DrawGroupMeansChart();
+    void DrawPairChart();
+    // The group means on show (entries from 1); empty on a pair plot.
+    const std::vector<double>& groupMeans() const { return groupMeans_; }
+    QString PairTitle;
+
     // The drawings.
     void RedrawFlipped();
     void RedrawNextPair();
@@ -151,6 +175,27 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+
+    // The plot of the between factors' means.
+    bool twoWay() const { return plots_.Variant == PlotWindowVariant::TwoWay; }
+    bool betweenMeans() const;
+    void captionVariant();
+    bool loadVariantLayout(const QStringList& charts);
+    bool groupMeansChart() const { return !groupMeans_.empty(); }
+    void loadMeansPlot();
+    void drawMeansPairContent();
+    void flipMeansPlot();
+    void nextMeansPair();
+    int seriesOnShow() const;
+
+    // The plot of a one-way design's group means.
+    bool oneWayMeans() const { return plots_.Variant == PlotWindowVariant::OneWayMeans; }
+    void loadOneWayPlot();
+    enum class Intervals { None, Percent95, Percent99 };
+    void showIntervals(Intervals intervals);
+    void drawOneWay(Intervals intervals);
+    PlottedRange rangeOnShow() const;
+    Intervals intervals_ = Intervals::None;
 
     // Load steps.
     void loadCaptions();
@@ -202,8 +247,6 @@ private:
     void editGraphTitle(int property, QAction* item);
     void openMarkerDialog(const QString& mode);
     void colourYGridFromCheck();
-    void designateRange();
-    void cancelDesignation();
     void hideForPrinting();
     void showAfterPrinting();
 
@@ -224,6 +267,7 @@ private:
     AnalysisStep step_;
     CellArray means_;
     std::vector<double> levelMeans_;
+    std::vector<double> groupMeans_;
     // Whether CheckAbscissaOrder may re-order the means drawn; the chart
     // always draws the levels in their own order.
     bool reorderDrawnMeans_ = true;
@@ -236,6 +280,8 @@ private:
     double designYTitleSize_ = 0;
     double designXLabelSize_ = 0;
     double designYLabelSize_ = 0;
+    double designMarkerSize_ = 0;
+    double designLineWidth_ = 0;
     QRectF designPlotRect_;
     bool chartDesignRecorded_ = false;
 };

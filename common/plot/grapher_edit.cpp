@@ -3,6 +3,7 @@
 
 #include "common/plot/grapher.h"
 
+#include "common/plot/chartcommands.h"
 #include "common/plot/marker.h"
 #include "common/plot/seriesstyles.h"
 #include "common/plot/texteditor.h"
@@ -64,21 +65,8 @@ void Grapher::Titleitem_Click()
         editGraphTitle(kGraphTitle, Titleitem);
         return;
     }
-    if (plots_.PlotMode != PlotMode::CellIndices)
-        return;
-    TitleHandOver title;
-    title.TitleEditorTarget = QStringLiteral("Graph Title");
-    title.TitleText = Chart1->title();
-    ReadTitleFont(Chart1->titleFont(), title);
-    EditTitle(shell_, title, TitleEditing::TextAndFont);
-    const bool shown = !title.TitleText.isEmpty();
-    ChartControl::Updates updates(*Chart1);
-    Chart1->setTitleVisible(shown);
-    if (shown) {
-        Chart1->setTitle(title.TitleText);
-        Chart1->setTitleFont(title.TitleFontName, title.TitleFontSize, title.TitleFontBold, title.TitleFontItalic);
-    }
-    CaptionTitleItem(Titleitem, shown);
+    if (plots_.PlotMode == PlotMode::CellIndices)
+        EditChartTitle(shell_, *Chart1, *Titleitem);
 }
 
 void Grapher::Bottomtitleitem_Click()
@@ -94,28 +82,10 @@ void Grapher::Ytitleitem_Click()
     editChartAxisTitle(ChartControl::YAxis, Ytitleitem, 9);
 }
 
-// An axis title that has no text yet starts in the interface font, bold.
 void Grapher::editChartAxisTitle(int axisNumber, QAction* item, double defaultSize)
 {
     const auto axis = ChartControl::Axis(axisNumber);
-    TitleHandOver title;
-    title.TitleEditorTarget = axis == ChartControl::XAxis ? QStringLiteral("Bottom Title") : QStringLiteral("Y-Axis Title");
-    title.TitleText = Chart1->axisTitle(axis);
-    if (title.TitleText.isEmpty()) {
-        StartNewTitle(title, shell_.layout.UIFontName, defaultSize);
-    } else {
-        ReadTitleFont(Chart1->axisTitleFont(axis), title);
-    }
-    EditTitle(shell_, title, TitleEditing::TextAndFont);
-    const bool shown = !title.TitleText.isEmpty();
-    ChartControl::Updates updates(*Chart1);
-    Chart1->setAxisTitleVisible(axis, shown);
-    if (shown) {
-        Chart1->setAxisTitle(axis, title.TitleText);
-        Chart1->setAxisTitleFont(axis, title.TitleFontName, title.TitleFontSize, title.TitleFontBold,
-                                 title.TitleFontItalic);
-    }
-    CaptionTitleItem(item, shown);
+    const bool shown = EditChartAxisTitle(shell_, *Chart1, axis, *item, defaultSize);
     if (axis == ChartControl::YAxis) {
         sidewaysitem->setEnabled(shown);
         Verticalitem->setEnabled(shown);
@@ -162,7 +132,7 @@ void Grapher::AdjustLineItem_Click()
 // those the later drawings use.
 void Grapher::openMarkerDialog(const QString& mode)
 {
-    MarkerHandOver handOver{Chart1, levels(windows_.CurveFactor), mode, plots_.MarkerSize, plots_.LineWidth};
+    MarkerHandOver handOver{Chart1, seriesOnShow(), mode, plots_.MarkerSize, plots_.LineWidth};
     AdjustChartSeries(shell_, handOver);
     plots_.MarkerSize = handOver.MarkerSize;
     plots_.LineWidth = handOver.LineWidth;
@@ -177,11 +147,15 @@ void Grapher::DecolorizeItem_Click()
     if (!black && DecolorizeItem->text() != QStringLiteral("Recolorize"))
         return;
     ChartControl::Updates updates(*Chart1);
-    const int curves = std::min(levels(windows_.CurveFactor), Chart1->columnCount());
+    const int curves = std::min(seriesOnShow(), Chart1->columnCount());
     for (int j = 1; j <= curves; ++j) {
         const ChartControl::SeriesStyle current = Chart1->seriesStyle(j);
-        Chart1->setSeriesStyle(j, black ? BlackCurveStyle(current, j, plots_.MarkerSize)
-                                        : RecolouredCurveStyle(current, j, plots_.MarkerSize));
+        ChartControl::SeriesStyle style = black ? BlackCurveStyle(current, j, plots_.MarkerSize)
+                                                : RecolouredCurveStyle(current, j, plots_.MarkerSize);
+        // The group means' markers stay unjoined: their line keeps its colour.
+        if (groupMeansChart())
+            style.line = current.line;
+        Chart1->setSeriesStyle(j, style);
     }
     DecolorizeItem->setText(black ? QStringLiteral("Recolorize") : QStringLiteral("Decolorize"));
 }
@@ -191,13 +165,15 @@ void Grapher::DecolorizeItem_Click()
 // drawings give it.
 void Grapher::Legenditem_Click()
 {
+    if (plots_.PlotMode == PlotMode::CellIndices) {
+        ToggleChartLegend(*Chart1, *Legenditem);
+        return;
+    }
     const bool hide = Legenditem->text() == QStringLiteral("Hide &Legend");
     if (!hide && Legenditem->text() != QStringLiteral("Show &Legend"))
         return;
     const int curves = levels(windows_.CurveFactor);
-    if (plots_.PlotMode == PlotMode::CellIndices) {
-        Chart1->setLegendVisible(!hide);
-    } else if (DrawsOnGraph(plots_.PlotMode)) {
+    if (DrawsOnGraph(plots_.PlotMode)) {
         if (hide)
             SavedLegendTexts = QStringList{QString()};
         for (int i = 1; i <= curves; ++i) {

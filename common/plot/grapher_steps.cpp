@@ -27,6 +27,10 @@ const QString kGroup = QStringLiteral("&Group");
 
 void Grapher::Flip_Click()
 {
+    if (betweenMeans()) {
+        flipMeansPlot();
+        return;
+    }
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;
     AbscissaReordered = false;
@@ -54,6 +58,10 @@ void Grapher::Flip_Click()
 
 void Grapher::Nextpair_Click()
 {
+    if (betweenMeans()) {
+        nextMeansPair();
+        return;
+    }
     adjustitem->setEnabled(false);
     Presetitem->setText(QStringLiteral("&Designate Min and Max"));
     AbscissaReordered = false;

@@ -5,6 +5,8 @@
 
 #include "common/output/textgridoutput.h"
 #include "common/output/windowpicture.h"
+#include "common/plot/chartcommands.h"
+#include "common/plot/pairssel.h"
 #include "common/plot/boundsinput.h"
 #include "common/shell/dummy.h"
 #include "common/shell/shell.h"
@@ -22,19 +24,14 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-
 const QString kLogarithmic = QStringLiteral("&Logarithmic Scale");
 const QString kLinear = QStringLiteral("&Linear Scale");
-const QString kDesignate = QStringLiteral("&Designate Min and Max");
-const QString kCancelDesignation = QStringLiteral("&Cancel Designation");
 const QString kOnRight = QStringLiteral("Axis Position on &Right");
 const QString kOnLeft = QStringLiteral("Axis Position on &Left");
 
-// Tick marks drawn on an axis, or none; their length in twips.
+// Tick marks drawn on the value axis, and the length the axis moved to the
+// right gives them, in twips.
 constexpr int kTicksDrawn = 2;
-constexpr int kNoTicks = 0;
 constexpr double kTickLength = 80;
 
 // The graph control's property numbers used here.
@@ -65,50 +62,12 @@ void Grapher::logitem_Click()
     colourYGridFromCheck();
 }
 
-void Grapher::Presetitem_Click()
-{
-    if (Presetitem->text() == kDesignate)
-        designateRange();
-    else if (Presetitem->text() == kCancelDesignation)
-        cancelDesignation();
-}
-
 // The ends are stored as they are entered; the chart changes only once
 // both are accepted.
-void Grapher::designateRange()
+void Grapher::Presetitem_Click()
 {
-    if (!AskBounds(QStringLiteral("Please enter the bounds to be used for the plot.  "),
-                   QStringLiteral("Please enter the bounds to be used for the plot:  "), plots_.YAxisLowerBound,
-                   plots_.YAxisUpperBound))
-        return;
-    const double lower = plots_.YAxisLowerBound;
-    const double upper = plots_.YAxisUpperBound;
-    if (plots_.SmallestScore < lower || plots_.LargestScore > upper) {
-        const int answer = prompter().MsgBox(
-            QStringLiteral("   At least one of the scores is outside of the bounds specified.  This can produce a "
-                           "peculiar graph, although it need not do so if the means are within bounds.\r"
-                           "   The program's default method avoids that problem.  Do you want to use the default "
-                           "method?"),
-            YesNo | Exclamation, QStringLiteral("Possible Problem!"));
-        if (answer == MsgBoxAnswer::Yes)
-            return;
-    }
-    Presetitem->setText(kCancelDesignation);
-    Tickitem->setEnabled(true);
-    ChartControl::ValueScale scale = Chart1->valueScale();
-    scale.automatic = false;
-    scale.minimum = lower;
-    scale.maximum = upper;
-    Chart1->setValueScale(scale);
-}
-
-void Grapher::cancelDesignation()
-{
-    Presetitem->setText(kDesignate);
-    ChartControl::ValueScale scale = Chart1->valueScale();
-    scale.automatic = true;
-    Chart1->setValueScale(scale);
-    Tickitem->setEnabled(false);
+    ToggleChartDesignation(*Chart1, *Presetitem, *Tickitem, plots_.YAxisLowerBound, plots_.YAxisUpperBound,
+                           oneWayMeans() ? rangeOnShow() : PlottedRange{plots_.SmallestScore, plots_.LargestScore});
 }
 
 // The count includes both end ticks and is rounded to a whole number, a
@@ -152,20 +111,8 @@ void Grapher::Rightitem_Click()
         Graph1->set(kDrawMode, kDrawAgain);
         return;
     }
-    if (!toRight && Rightitem->text() != kOnLeft)
-        return;
-    const ChartControl::Axis shown = toRight ? ChartControl::SecondYAxis : ChartControl::YAxis;
-    const ChartControl::Axis hidden = toRight ? ChartControl::YAxis : ChartControl::SecondYAxis;
-    ChartControl::Updates updates(*Chart1);
-    Chart1->setAxisColor(shown, kBlack);
-    Chart1->setTickStyle(shown, kTicksDrawn);
-    Chart1->setTickLength(shown, kTickLength);
-    Chart1->setAxisHidden(shown, false);
-    Chart1->setAxisColor(hidden, kWhite);
-    Chart1->setAxisHidden(hidden, true);
-    Chart1->setTickStyle(hidden, kNoTicks);
-    Chart1->setLegendLocation(toRight ? ChartControl::LegendLeft : ChartControl::LegendRight);
-    Rightitem->setText(toRight ? kOnLeft : kOnRight);
+    MoveChartValueAxis(*Chart1, *Rightitem,
+                       twoWay() ? std::optional<double>(kTickLength) : std::nullopt);
 }
 
 // The window's inner area as it shows, without the menus and buttons; they
@@ -182,7 +129,10 @@ void Grapher::PrintItem_Click()
         PrintWindowPicture(centralWidget());
     };
     job.abandon = [] {};
-    RunPrintCommand(dummy->CMDialog1, QStringLiteral("Print Two-Way Plot"), shell_.profile.programName, job);
+    const bool groupMeans = (betweenMeans() && groupMeansChart()) || oneWayMeans();
+    RunPrintCommand(dummy->CMDialog1,
+                    groupMeans ? QStringLiteral("Print Graph") : QStringLiteral("Print Two-Way Plot"),
+                    shell_.profile.programName, job);
     showAfterPrinting();
 }
 
@@ -190,14 +140,31 @@ void Grapher::hideForPrinting()
 {
     for (QMenu* menu : {FileItem, EditItem, adjustitem, HelpItem})
         menu->menuAction()->setVisible(false);
-    for (QPushButton* button : {Nextpair, Flip, CancelButton, NextSubjectButton})
+    for (QPushButton* button : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         button->hide();
 }
 
+// The plot of the between factors' means gives Flip back to a pair plot
+// and Next set where the design has more than one pair, whatever they
+// showed before.
 void Grapher::showAfterPrinting()
 {
     FileItem->menuAction()->setVisible(true);
     EditItem->menuAction()->setVisible(true);
+    if (oneWayMeans()) {
+        HelpItem->menuAction()->setVisible(true);
+        CancelButton->show();
+        RestartButton->show();
+        return;
+    }
+    if (betweenMeans()) {
+        HelpItem->menuAction()->setVisible(true);
+        CancelButton->show();
+        const size_t pairs = ListedPairs(plots_).size();
+        Flip->setVisible(pairs > 0);
+        Nextpair->setVisible(pairs > 1);
+        return;
+    }
     if (!TransformedPlot) {
         adjustitem->menuAction()->setVisible(true);
         NextSubjectButton->show();

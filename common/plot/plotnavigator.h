@@ -1,13 +1,15 @@
 #pragma once
-// The ways back from a two-way plot opened for a transformation toward
-// additivity: the plot's Return shows the window that opened it. The program
-// implements both; one it does not have does nothing there, explicitly.
+// The ways back from a plot opened from a results window (a two-way plot of
+// a transformation toward additivity, a one-way plot of group means): the
+// plot's Return shows the window that opened it. The program implements
+// both; one it does not have does nothing there, explicitly.
 
 class PlotNavigator {
 public:
     virtual ~PlotNavigator() = default;
 
-    // After a plot of a polynomial transformation: the table window.
+    // After a plot of a polynomial transformation or of a one-way design's
+    // group means: the table window.
     virtual void showTableWindow() = 0;
     // After a plot of a monotone transformation: that transformation's window.
     virtual void showMonotoneWindow() = 0;

@@ -54,8 +54,15 @@ void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestS
     plots.YAxisRangeMethod = YAxisRange::OwnRange;
     plots.SmallestScore = smallestScore;
     plots.LargestScore = largestScore;
-    if (!choosePairs(plots, true))
+    if (plots.Variant == PlotWindowVariant::BetweenMeans && ListedPairs(plots).empty()) {
+        // A single between factor: its group means, with no pair to choose.
+        plots.ShowingPlots = true;
+        plots.windows.PairFirstFactors = {0};
+        plots.windows.PairSecondFactors = {0};
+        plots.windows.shell.results.NumSelectedItems = 0;
+    } else if (!choosePairs(plots, true)) {
         return;
+    }
     plots.OpenedFromGrid = true;
     if (grid)
         grid->hide();

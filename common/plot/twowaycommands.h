@@ -3,7 +3,9 @@
 // the pairs of substantive factors, or those of the program's own rules
 // (TwoWayPlots::pairRules), are chosen (a single pair is taken without
 // asking), the pair list is filled by factor number, and the grid gives way
-// to the plot window or the cell means window on the first pair.
+// to the plot window or the cell means window on the first pair. The plot
+// of between factors' means of a design with a single between factor
+// shows its group means without a pair list.
 
 class QWidget;
 struct TwoWayPlots;

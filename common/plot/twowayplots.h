@@ -7,6 +7,7 @@
 // The program owns one beside its analysis windows; the problem reset puts
 // the per-problem parts back.
 
+#include "common/plot/onewaymeans.h"
 #include "common/plot/plotnavigator.h"
 #include "common/problem/problem.h"
 
@@ -42,6 +43,15 @@ inline bool DrawsOnGraph(PlotMode mode)
     return mode == PlotMode::ScaleValues || mode == PlotMode::EnteredValues;
 }
 
+// Which form of the plot window a program shows. TwoWay: the cell means of
+// pairs of substantive factors with the abscissa modes and the subject
+// steps. BetweenMeans: the means of the between-subject factors only: a
+// single factor's group means as unconnected markers, or a pair's cell
+// means as curves, with no abscissa modes and no subject steps. OneWayMeans:
+// a one-way design's group means joined by a line, with their confidence
+// limits on request, opened from the table window and returning there.
+enum class PlotWindowVariant { TwoWay, BetweenMeans, OneWayMeans };
+
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
 
@@ -69,8 +79,9 @@ const PairRules& StandardPairRules();
 
 struct TwoWayPlots {
     TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
-                const PairRules& pairRules = StandardPairRules())
-        : windows(windows), navigator(navigator), pairRules(pairRules)
+                const PairRules& pairRules = StandardPairRules(),
+                PlotWindowVariant variant = PlotWindowVariant::TwoWay)
+        : windows(windows), navigator(navigator), pairRules(pairRules), Variant(variant)
     {
     }
 
@@ -92,6 +103,7 @@ struct TwoWayPlots {
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
     const PairRules& pairRules;
+    const PlotWindowVariant Variant;
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;
@@ -105,6 +117,9 @@ struct TwoWayPlots {
     // from 1), and the factors for which cell indices were chosen.
     std::array<std::vector<double>, kFactorSlots> AbscissaValues;
     std::array<bool, kFactorSlots> AbscissaUseIndices{};
+
+    // The group means and confidence limits of a one-way plot.
+    OneWayMeansContent OneWayMeans;
 
     // The chart's marker size and line width, in the chart's units.
     int MarkerSize = 100;

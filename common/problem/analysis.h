@@ -112,9 +112,10 @@ public:
     // in a design with equal cell sizes.
     virtual std::vector<double> pairLevelMeans(int first, int second, const AnalysisStep& step) const;
 
-    // The group means the cell means window shows in place of a two-way
-    // table when the design has a single factor to compare (one line per
-    // level of factor 1); empty when the design has pairs to tabulate.
+    // The group means the cell means window shows and the plot draws in
+    // place of a two-way table when the design has a single factor to
+    // compare (one line per level of factor 1); empty when the design has
+    // pairs to tabulate.
     virtual std::vector<GroupMeansLine> groupMeans() const { return {}; }
 
     // What the two-way plots need of the analysis; a program without

@@ -50,8 +50,12 @@ using FileChooser = std::function<std::optional<QString>(const FileDialogRequest
 // that leaves Word running after "File in Use Elsewhere?" is
 // AnovaTableKeepingWord; otherwise it is the AnovaTable window. Quendle's
 // cell means window reads and gives back Word 2's save interval as the grid
-// does (QuendleCellMeans); otherwise it is the CellMeans window.
-enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord, QuendleCellMeans };
+// does (QuendleCellMeans); otherwise it is the CellMeans window. A plot
+// window whose new document is written as the data grid writes its own
+// (Word 2's save interval through Val and Str$, Word left running after
+// "File in Use Elsewhere?") is MeansPlot.
+enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord, QuendleCellMeans,
+                        MeansPlot };
 
 // Either variant of the table window.
 constexpr bool IsAnovaTableWindow(WordWindow window)

@@ -71,6 +71,13 @@ void DarrowinWiring::showAnalysisDesign()
     RunAnalysisFromGrid(program_);
 }
 
+// The results window stays loaded, hidden, while its graph is on show.
+void DarrowinWiring::showTableWindow()
+{
+    if (Form3* table = program_.shell.windows.find<Form3>())
+        table->show();
+}
+
 RecentFile DarrowinWiring::currentDesignRecord() const
 {
     return DesignRecord(program_.problem.design);

@@ -6,7 +6,9 @@
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/scoresonly.h"
+#include "common/plot/twowayplots.h"
 #include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
 #include "programs/darrowin/darrowinnavigator.h"
 #include "programs/darrowin/engine/onewaytable.h"
@@ -47,7 +49,9 @@ struct OneWayResults {
 };
 
 // Darrowin's ways between its windows. The grid's Calculate runs the
-// analysis and shows its results.
+// analysis and shows its results; the results window's graph returns
+// there. Darrowin has no design window, no two-way plots or tables and no
+// transformation toward additivity: the ways to them do nothing.
 class DarrowinWiring final : public DarrowinNavigator {
 public:
     explicit DarrowinWiring(DarrowinProgram& program) : program_(program) {}
@@ -60,6 +64,12 @@ public:
     void showTables() override {}
     void scoresAccepted() override {}
     RecentFile currentDesignRecord() const override;
+    void showDesignWindow() override {}
+    void enableGridResults() override {}
+    void rewriteGridScores(const QStringList&) override {}
+    void showTwoWayPlot() override {}
+    void showTableWindow() override;
+    void showMonotoneWindow() override {}
 
 private:
     DarrowinProgram& program_;
@@ -81,6 +91,9 @@ struct DarrowinProgram : ShellProgram {
     // The shared data entry grid in Darrowin's variant: the groups one
     // after the other.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Darrowin};
+    // The plot of the group means, opened from the results window.
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    TwoWayPlots plots{analysisWindows, navigator, StandardPairRules(), PlotWindowVariant::OneWayMeans};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

@@ -72,7 +72,8 @@ void QuendleWiring::resetAnalysisDesign() {}
 
 void QuendleWiring::showPlots()
 {
-    notYetAvailable();
+    const DataEntryState& state = program_.dataEntry.state;
+    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore);
 }
 
 // With a single between factor there is no pair to choose: the window
@@ -93,12 +94,6 @@ void QuendleWiring::scoresAccepted() {}
 RecentFile QuendleWiring::currentDesignRecord() const
 {
     return DesignRecord(program_.problem.design);
-}
-
-void QuendleWiring::notYetAvailable()
-{
-    ShowNotAvailable(program_.dataEntry,
-                     QStringLiteral("The graphs are not available in this version of Quendle."));
 }
 
 void Main(QuendleProgram& program, const QString& programFolder)

@@ -27,10 +27,10 @@ constexpr int kMaxScores = 16352;
 // Quendle's ways between its windows. The grid's Anova Table command runs
 // the analysis and shows its table, its two-way tables command the cell
 // means of the pairs of between factors, or the group means of a single
-// between factor; the two-way plots are not part of the program yet: their
-// command says so and leaves the user in the grid. Quendle has no design
-// window, no transformation toward additivity and no plot window: the ways
-// to them do nothing.
+// between factor, its graphs command the plot of the group means of a
+// single between factor or of the cell means of the pairs. Quendle has no
+// design window and no transformation toward additivity: the ways to them
+// do nothing.
 class QuendleWiring final : public QuendleNavigator {
 public:
     explicit QuendleWiring(QuendleProgram& program) : program_(program) {}
@@ -51,8 +51,6 @@ public:
     void showMonotoneWindow() override {}
 
 private:
-    void notYetAvailable();
-
     QuendleProgram& program_;
 };
 
@@ -74,7 +72,7 @@ struct QuendleProgram : ShellProgram {
     // The pair list of the cell means window, and the pairs it offers.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator, CellMeansVariant::Quendle};
     QuendlePairRules pairRules{problem.design};
-    TwoWayPlots plots{analysisWindows, navigator, pairRules};
+    TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::BetweenMeans};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

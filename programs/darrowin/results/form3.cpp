@@ -8,6 +8,7 @@
 #include "platform/formatnumber.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
+#include "programs/darrowin/groupmeansplot.h"
 #include "programs/darrowin/darrowinprogram.h"
 
 #include <QAction>
@@ -202,6 +203,7 @@ void Form3::setHelpTopics()
 
 void Form3::connectEvents()
 {
+    connect(GraphButton, &QPushButton::clicked, this, [this] { ShowGroupMeansPlot(program_, this); });
     connect(InfoButton, &QPushButton::clicked, this, &Form3::InfoButton_Click);
     connect(ReturnButton, &QPushButton::clicked, this, &Form3::ReturnButton_Click);
     connect(RestartButton, &QPushButton::clicked, this, &Form3::RestartButton_Click);

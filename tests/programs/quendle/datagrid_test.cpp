@@ -130,39 +130,6 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
 
-// The two-way graphs, and the tables of a single between factor, are not
-// part of the program: each says so and keeps the grid.
-TEST_F(QuendleTest, TheTwoWayGraphsSayTheyAreNotAvailableAndKeepTheGrid)
-{
-    const struct {
-        QList<int> levels;
-        bool tables;
-    } cases[] = {{{2, 2}, false}, {{3}, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.levels.size() << " factors, tables " << c.tables);
-        form = nullptr;
-        Form2* grid = openGrid({c.levels, 2, {2, 1}});
-        ASSERT_NE(grid, nullptr);
-        skipOutlierCheck();
-        const int rows = 3 * c.levels[0] * (c.levels.size() > 1 ? c.levels[1] : 1);
-        for (int r = 0; r < rows; ++r)
-            typeKeys(grid, QString::number(r) + QLatin1Char('\r'));
-        grid->DataOK->click();
-        ASSERT_TRUE(grid->AnovaButton->isEnabled());
-        QPushButton* command = c.tables ? grid->Tables : grid->Graphs;
-        prompts.clear();
-        ASSERT_TRUE(command->isEnabled());
-        prompts.answer(MsgBoxAnswer::OK);
-        QTest::mouseClick(command, Qt::LeftButton);
-        Settle();
-        ASSERT_EQ(messageBoxes().size(), 1);
-        EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
-        EXPECT_TRUE(grid->isVisible());
-        program.reset();
-        Settle();
-    }
-}
-
 TEST_F(QuendleTest, DataOkRefusesAScoreBeyondTheRangeOfScoresWithTheCursorOnIt)
 {
     Form2* grid = openGrid({{2}, 2, {2, 1}});  // 6 rows

@@ -1,0 +1,171 @@
+// The plot window's form for a one-way design: the group means joined by a
+// red line, one point per group, with the 95% or 99% confidence limits of
+// each mean as two green lines on request; Return to Table and New
+// Problem.
+
+#include "common/plot/grapher.h"
+
+#include "common/results/analysiswindows.h"
+#include "common/shell/exitroutine.h"
+#include "common/shell/shell.h"
+#include "platform/busypointer.h"
+#include "platform/chartcontrol.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+
+constexpr int kFilledCircle = 9;
+constexpr int kTicksInside = 2;
+constexpr int kNoTicks = 0;
+
+// The series of the chart: the means, then the upper and the lower limits.
+constexpr int kMeansSeries = 1;
+constexpr int kUpperSeries = 2;
+constexpr int kLowerSeries = 3;
+
+float single(double value)
+{
+    return float(value);
+}
+
+}  // namespace
+
+void Grapher::loadOneWayPlot()
+{
+    plots_.PlotMode = PlotMode::CellIndices;
+    intervals_ = Intervals::None;
+    const OneWayMeansContent& content = plots_.OneWayMeans;
+    ChartControl::Updates updates(*Chart1);
+    Chart1->setLegendVisible(false);
+    Chart1->setRowCount(content.groups());
+    Chart1->setColumnCount(1);
+    const QString label = problem_.design.ProblemLabel;
+    Chart1->setTitle(label.isEmpty() ? QStringLiteral("Group Means") : label);
+    Chart1->setTitleFont(QStringLiteral("Arial"), 10, true, false);
+    Chart1->setGridColor(ChartControl::YAxis, kWhite);
+    Chart1->setGridColor(ChartControl::XAxis, kWhite);
+    Chart1->setTickStyle(ChartControl::YAxis, kTicksInside);
+    Chart1->setTickLength(ChartControl::YAxis, 60);
+    Chart1->setTickStyle(ChartControl::XAxis, kNoTicks);
+    Chart1->setAxisColor(ChartControl::SecondYAxis, kWhite);
+    Chart1->setAxisHidden(ChartControl::SecondYAxis, true);
+    Chart1->setWallColor(kWhite);
+    ChartControl::SeriesStyle means;
+    means.lineWidth = plots_.LineWidth;
+    means.fill = kRed;
+    Chart1->setSeriesStyle(kMeansSeries, means);
+    drawOneWay(Intervals::None);
+    setWindowTitle(QStringLiteral("Group Means"));
+    Presetitem->setVisible(true);
+    Tickitem->setVisible(true);
+    Bottomtitleitem->setText(QStringLiteral("Add &Bottom Title"));
+    Ytitleitem->setText(QStringLiteral("Add &Y-Axis Title"));
+    recordChartDesign();
+    setWordCaptions(QStringLiteral("Graph"));
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+// The menu's views: the means alone or with the limits of either level,
+// under the view's title lettered large.
+void Grapher::showIntervals(Intervals intervals)
+{
+    noneitem->setChecked(intervals == Intervals::None);
+    Ninetyfiveitem->setChecked(intervals == Intervals::Percent95);
+    Ninetynineitem->setChecked(intervals == Intervals::Percent99);
+    busyPointer().showBusy();
+    DisableFormWindow(this);
+    {
+        ChartControl::Updates updates(*Chart1);
+        drawOneWay(intervals);
+        Chart1->setTitleFont(QStringLiteral("Arial"), 14, true, false);
+    }
+    busyPointer().showDefault();
+    EnableFormWindow(this);
+}
+
+// Every point written afresh, in the colours of the view whatever
+// Decolorize left, and the view's title; the value axis keeps its scale,
+// automatic or designated, and the lines their widths.
+void Grapher::drawOneWay(Intervals intervals)
+{
+    intervals_ = intervals;
+    const OneWayMeansContent& content = plots_.OneWayMeans;
+    const ConfidenceBand& band = intervals == Intervals::Percent99 ? content.limits99 : content.limits95;
+    const bool limits = intervals != Intervals::None;
+    ChartControl::Updates updates(*Chart1);
+    Chart1->setColumnCount(limits ? kLowerSeries : kMeansSeries);
+    const QString label = problem_.design.ProblemLabel;
+    const QString level = intervals == Intervals::Percent99 ? QStringLiteral("99") : QStringLiteral("95");
+    if (!limits)
+        Chart1->setTitle(label.isEmpty() ? QStringLiteral("Group Means") : label);
+    else
+        Chart1->setTitle(label.isEmpty() ? level + QStringLiteral("% Confidence Intervals")
+                                         : label + QStringLiteral(" (") + level + QStringLiteral("% C.I.)"));
+    ChartControl::SeriesStyle means = Chart1->seriesStyle(kMeansSeries);
+    means.line = kRed;
+    means.outline = kRed;
+    means.markerVisible = true;
+    means.markerStyle = kFilledCircle;
+    means.markerSize = plots_.MarkerSize;
+    ChartControl::SeriesStyle limit;
+    limit.line = kGreen;
+    limit.lineWidth = Chart1->seriesStyle(kMeansSeries).lineWidth;
+    limit.markerVisible = false;
+    for (int i = 1; i <= content.groups(); ++i) {
+        Chart1->setData(i, kMeansSeries, content.means[size_t(i)]);
+        if (limits) {
+            Chart1->setData(i, kUpperSeries, band.upper[size_t(i)]);
+            Chart1->setData(i, kLowerSeries, band.lower[size_t(i)]);
+        }
+        Chart1->setRowLabel(i, content.labels.value(i));
+    }
+    Chart1->setSeriesStyle(kMeansSeries, means);
+    if (limits) {
+        Chart1->setSeriesStyle(kUpperSeries, limit);
+        Chart1->setSeriesStyle(kLowerSeries, limit);
+    }
+}
+
+void Grapher::noneitem_Click()
+{
+    showIntervals(Intervals::None);
+}
+
+void Grapher::Ninetyfiveitem_Click()
+{
+    showIntervals(Intervals::Percent95);
+}
+
+void Grapher::Ninetynineitem_Click()
+{
+    showIntervals(Intervals::Percent99);
+}
+
+// Designated ends are checked against what the view shows: the scores, or
+// the limits (rounded to single precision) of the level on show.
+PlottedRange Grapher::rangeOnShow() const
+{
+    if (intervals_ == Intervals::None)
+        return {plots_.SmallestScore, plots_.LargestScore};
+    const OneWayMeansContent& content = plots_.OneWayMeans;
+    const ConfidenceBand& band = intervals_ == Intervals::Percent99 ? content.limits99 : content.limits95;
+    return {single(band.lowest), single(band.highest),
+            QStringLiteral("   At least one of the confidence bounds is outside of the bounds specified.  This will "
+                           "produce a peculiar graph.")};
+}
+
+// The save question first; Cancel there keeps the plot as it is.
+void Grapher::RestartButton_Click()
+{
+    shell_.flags.ExitRequested = false;
+    if (!StartNewProblem(shell_))
+        return;
+    windows_.navigator.showStartWindow();
+}

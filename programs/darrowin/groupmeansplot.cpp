@@ -1,0 +1,54 @@
+#include "programs/darrowin/groupmeansplot.h"
+
+#include "common/plot/grapher.h"
+#include "programs/darrowin/darrowinprogram.h"
+
+#include <QWidget>
+
+namespace darrowin {
+
+namespace {
+
+ConfidenceBand BandOf(const std::vector<Interval>& limits, const Interval& range)
+{
+    ConfidenceBand band;
+    band.lower.push_back(0.0);
+    band.upper.push_back(0.0);
+    for (const Interval& limit : limits) {
+        band.lower.push_back(limit.lower);
+        band.upper.push_back(limit.upper);
+    }
+    band.lowest = range.lower;
+    band.highest = range.upper;
+    return band;
+}
+
+// The x axis names each group by the first letter of its label, or by its
+// number.
+QStringList GroupLabels(const GroupDesign& groups)
+{
+    QStringList labels{QString()};
+    for (int j = 1; j <= groups.count(); ++j)
+        labels << (groups.useLabels ? groups.names.value(j - 1).trimmed().left(1) : QString::number(j));
+    return labels;
+}
+
+}  // namespace
+
+void ShowGroupMeansPlot(DarrowinProgram& program, QWidget* table)
+{
+    const GroupStatistics& stats = program.results.stats;
+    OneWayMeansContent& content = program.plots.OneWayMeans;
+    content.means = {0.0};
+    content.means.insert(content.means.end(), stats.means.begin(), stats.means.end());
+    content.limits95 = BandOf(stats.limits95, stats.range95);
+    content.limits99 = BandOf(stats.limits99, stats.range99);
+    content.labels = GroupLabels(program.groups);
+    program.plots.SmallestScore = program.dataEntry.state.SmallestScore;
+    program.plots.LargestScore = program.dataEntry.state.LargestScore;
+    if (table)
+        table->hide();
+    ShowTwoWayPlot(program.plots);
+}
+
+}  // namespace darrowin

@@ -1,0 +1,259 @@
+// Darrowin's group-means plot from the results window: the means joined in
+// red, their confidence limits as green lines, designated ends checked
+// against the view on show, and the ways back to the table and to a new
+// problem.
+
+#include "darrowintest.h"
+
+#include "common/plot/grapher.h"
+#include "platform/chartcontrol.h"
+#include "programs/darrowin/results/form3.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
+#include "tests/support/imagecolours.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using startwindowdriver::Settle;
+
+namespace {
+
+const QColor kPlotRed(255, 0, 0);
+const QColor kPlotGreen(0, 255, 0);
+const QColor kPlotBlack(0, 0, 0);
+
+// Four groups whose means are 4.5, 7, 2 and 9.5, with standard errors
+// sd / sqrt(n) of sqrt(5/3)/2, sqrt(2.5/5), 1/sqrt(3) and sqrt(5/3)/2.
+const QList<int> kPlotSizes{4, 5, 3, 4};
+const QList<double> kPlotScores{3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11};
+const double kPlotMeans[] = {4.5, 7, 2, 9.5};
+const double kPlotErrors[] = {std::sqrt(5.0 / 3) / 2, std::sqrt(0.5), 1 / std::sqrt(3.0), std::sqrt(5.0 / 3) / 2};
+// Two-tailed critical values of t on n - 1 df (R: qt(.975, df), qt(.995, df)).
+const double kPlotT95[] = {3.182446305284263, 2.776445105197799, 4.302652729911275, 3.182446305284263};
+const double kPlotT99[] = {5.840909309733355, 4.604094871415897, 9.924843200918278, 5.840909309733355};
+
+class DarrowinPlotTest : public DarrowinTest {
+protected:
+    // The scores typed and accepted, Calculate, then Show Graph.
+    Grapher* plot(const QList<int>& sizes = kPlotSizes, const QList<double>& scores = kPlotScores,
+                  const QStringList& names = {})
+    {
+        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
+        Form2* grid = openGrid(sizes, equal, names);
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        for (double x : scores)
+            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        Settle();
+        table = program->shell.windows.find<darrowin::Form3>();
+        if (!table)
+            return nullptr;
+        QTest::mouseClick(table->GraphButton, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<Grapher>();
+    }
+    // The limits on show against mean -+ t sd / sqrt(n); the program's t
+    // comes from a table of three decimals.
+    static void expectLimits(Grapher* window, const double (&t)[4])
+    {
+        ASSERT_EQ(window->Chart1->columnCount(), 3);
+        for (int j = 1; j <= 4; ++j) {
+            const double half = t[j - 1] * kPlotErrors[j - 1];
+            const double tolerance = 0.0006 * kPlotErrors[j - 1];
+            EXPECT_NEAR(window->Chart1->data(j, 2), kPlotMeans[j - 1] + half, tolerance) << "group " << j;
+            EXPECT_NEAR(window->Chart1->data(j, 3), kPlotMeans[j - 1] - half, tolerance) << "group " << j;
+        }
+    }
+
+    darrowin::Form3* table = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DarrowinPlotTest, ShowGraphDrawsTheGroupMeansJoinedInRedAndReturnsToTheTable)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Group Means");
+    EXPECT_EQ(window->Chart1->title(), "Group Means");
+    EXPECT_EQ(window->CancelButton->text(), "Return to &Table");
+    EXPECT_TRUE(window->RestartButton->isVisible());
+    EXPECT_FALSE(window->Flip->isVisible());
+    EXPECT_FALSE(window->Legenditem->isVisible());
+    EXPECT_TRUE(window->Confitem->menuAction()->isVisible());
+    EXPECT_TRUE(window->noneitem->isChecked());
+    EXPECT_FALSE(window->Tickitem->isEnabled());
+    EXPECT_FALSE(window->Chart1->legendVisible());
+    ASSERT_EQ(window->Chart1->rowCount(), 4);
+    ASSERT_EQ(window->Chart1->columnCount(), 1);
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_NEAR(window->Chart1->data(j, 1), kPlotMeans[j - 1], 1e-12);
+        EXPECT_EQ(window->Chart1->rowLabel(j), QString::number(j));
+    }
+    const ChartControl::SeriesStyle means = window->Chart1->seriesStyle(1);
+    EXPECT_EQ(means.line, kPlotRed);
+    EXPECT_EQ(means.markerStyle, 9);
+    const QImage picture = window->Chart1->picture();
+    EXPECT_GT(pixelsOfColourIn(picture, kPlotRed, picture.rect()), 40);
+
+    window->CancelButton->click();
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_TRUE(table->isVisible());
+}
+
+TEST_F(DarrowinPlotTest, ConfidenceIntervalsDrawTheLimitsAsGreenLinesAroundTheMeans)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    EXPECT_TRUE(window->Ninetyfiveitem->isChecked());
+    EXPECT_FALSE(window->noneitem->isChecked());
+    EXPECT_EQ(window->Chart1->title(), "95% Confidence Intervals");
+    EXPECT_EQ(window->Chart1->titleFont().pointSizeF(), 14);
+    expectLimits(window, kPlotT95);
+    EXPECT_EQ(window->Chart1->seriesStyle(2).line, kPlotGreen);
+    EXPECT_FALSE(window->Chart1->seriesStyle(3).markerVisible);
+    const QImage picture = window->Chart1->picture();
+    EXPECT_GT(pixelsOfColourIn(picture, kPlotGreen, picture.rect()), 40);
+
+    window->DecolorizeItem->trigger();
+    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotBlack);
+    EXPECT_EQ(window->Chart1->seriesStyle(2).line, kPlotGreen);
+
+    window->Ninetynineitem->trigger();
+    EXPECT_EQ(window->Chart1->title(), "99% Confidence Intervals");
+    expectLimits(window, kPlotT99);
+    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
+    window->noneitem->trigger();
+    EXPECT_EQ(window->Chart1->columnCount(), 1);
+    EXPECT_EQ(window->Chart1->title(), "Group Means");
+}
+
+// Ends at the smallest and the largest score hold every score, but not the
+// 95% limits of group 3 (2 -+ 4.303 / sqrt(3), below 1).
+TEST_F(DarrowinPlotTest, DesignatedEndsAreCheckedAgainstWhatTheViewShows)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("11"));
+    window->Presetitem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(window->Presetitem->text(), "&Cancel Designation");
+    window->Presetitem->trigger();
+
+    window->Ninetyfiveitem->trigger();
+    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("11"));
+    prompts.answer(MsgBoxAnswer::Yes);
+    window->Presetitem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Possible Problem!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.startsWith(
+        "   At least one of the confidence bounds is outside of the bounds specified."));
+    EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
+    EXPECT_TRUE(window->Chart1->valueScale().automatic);
+}
+
+TEST_F(DarrowinPlotTest, GroupLabelsNameThePlacesByTheirFirstLetter)
+{
+    Grapher* window = plot({2, 2}, {1, 2, 4, 6}, {"Control", "Drug"});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Chart1->rowLabel(1), "C");
+    EXPECT_EQ(window->Chart1->rowLabel(2), "D");
+}
+
+TEST_F(DarrowinPlotTest, NewProblemAsksToSaveAndCancelKeepsThePlot)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->RestartButton->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), window);
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.answer(MsgBoxAnswer::No);
+    window->RestartButton->click();
+    Settle();
+    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<darrowin::Form3>(), nullptr);
+    ASSERT_NE(program->form1, nullptr);
+    EXPECT_TRUE(program->form1->isVisible());
+}
+
+TEST_F(DarrowinPlotTest, PrintGraphPrintsTheChartAndGivesTheButtonsBack)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    window->PrintItem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Graph"});
+    const QStringList printed = outputtest::printedLines(pdf);
+    EXPECT_TRUE(printed.contains("Group Means")) << printed.join('\n').toStdString();
+    EXPECT_FALSE(printed.join(' ').contains("Return")) << printed.join('\n').toStdString();
+    EXPECT_TRUE(window->CancelButton->isVisible());
+    EXPECT_TRUE(window->RestartButton->isVisible());
+    EXPECT_TRUE(window->Confitem->menuAction()->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+// The chart's picture in a new document, then once more at its end.
+TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
+{
+    for (int version : {6, 16}) {
+        SCOPED_TRACE(version);
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Grapher* window = plot();
+        ASSERT_NE(window, nullptr);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graph.docx"));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        window->NewWinword->trigger();
+        prompts.answerFile(path);
+        window->ExistingWinword->trigger();
+        const auto written = docxtest::reopen(path);
+        ASSERT_TRUE(written);
+        const QList<word::InlinePicture> pasted = docxtest::pictures(*written);
+        ASSERT_EQ(pasted.size(), 2);
+        const QImage image = QImage::fromData(pasted[0].png, "PNG");
+        EXPECT_GT(pixelsOfColourIn(image, kPlotRed, image.rect()), 40);
+        EXPECT_TRUE(prompts.allAnswersUsed());
+    }
+}
+
+// A wider window scales the means' markers from their size at load; the
+// limit lines keep their width and every point its value.
+TEST_F(DarrowinPlotTest, ResizingScalesTheMeansOnlyAndKeepsTheLimits)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    const double limitWidth = window->Chart1->seriesStyle(2).lineWidth;
+    window->resize(window->width() * 2, window->height());
+    Settle();
+    EXPECT_NEAR(window->Chart1->seriesStyle(1).markerSize, 200, 10);
+    EXPECT_EQ(window->Chart1->seriesStyle(2).lineWidth, limitWidth);
+    EXPECT_NEAR(window->Chart1->data(3, 1), 2, 1e-12);
+    expectLimits(window, kPlotT95);
+}

@@ -1,0 +1,199 @@
+// Quendle's plot printed and written to Word: the window's picture on the
+// page without its buttons, and the chart's picture in a new document and
+// at the end of an existing one for each road of Word.
+
+#include "tests/programs/quendle/plottest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+using startwindowdriver::Settle;
+
+// The images pdfimages lists in a PDF (its two heading lines left out).
+int ImagesIn(const QString& pdf)
+{
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!images.waitForFinished(30000))
+        return -1;
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return int(listed.size()) - 2;
+}
+
+QString PrintedText(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+}
+
+class QuendlePlotOutputTest : public QuendlePlotTest {};
+
+}  // namespace
+
+// The printer dialog's title follows the number of between factors; after
+// printing (or a cancelled dialog) Flip comes back on a pair plot and Next
+// set where the design has more than one pair.
+TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGivesThemBack)
+{
+    struct Case {
+        QuendleDesign design;
+        QList<int> rows;
+        QString dialogTitle, title;
+        bool flip, nextSet;
+    } cases[] = {
+        {{{3}, 2, {2, 1}}, {}, "Print Graph", "Group Means", false, false},
+        {{{3, 2}, 2, {2, 1}}, {}, "Print Two-Way Plot", "Cell Means for A x B", true, false},
+        {{{2, 2, 2}, 2, {2, 1}}, {3}, "Print Two-Way Plot", "Cell Means for B x C", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogTitle.toStdString() + " " + c.title.toStdString());
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        ASSERT_NE(enter(c.design), nullptr);
+        Grapher* plot = showPlot(c.rows);
+        ASSERT_NE(plot, nullptr);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
+        outputtest::printToPdf(pdf);
+        prompts.answerPrinter(false);
+        plot->PrintItem->trigger();
+        EXPECT_FALSE(QFile::exists(pdf));
+        prompts.answerPrinter(true);
+        plot->PrintItem->trigger();
+        EXPECT_EQ(prompts.titles(), (QStringList{c.dialogTitle, c.dialogTitle}));
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString printed = PrintedText(pdf);
+        EXPECT_TRUE(printed.contains(c.title)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
+        EXPECT_GT(ImagesIn(pdf), 0);
+        EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
+        EXPECT_TRUE(plot->Ordinateitem->menuAction()->isVisible());
+        EXPECT_TRUE(plot->CancelButton->isVisible());
+        EXPECT_EQ(plot->Flip->isVisible(), c.flip);
+        EXPECT_EQ(plot->Nextpair->isVisible(), c.nextSet);
+        EXPECT_FALSE(plot->adjustitem->menuAction()->isVisible());
+        qunsetenv("PRINTER_PDF");
+    }
+}
+
+TEST_F(QuendlePlotOutputTest, WordItemsNameTheVersionOrKeepTheirDesignedCaptions)
+{
+    struct Case {
+        int version;
+        bool visible;
+        QString newCaption, existingCaption;
+    } cases[] = {
+        {-1, true, "Print Graph to &New Winword Document", "Print Graph to &Existing Winword Documen"},
+        {0, false, "", ""},
+        {7, true, "Print Graph to &New Winword 7.0 Document", "Append Graph to &Existing Winword 7.0 Document"},
+    };
+    ASSERT_NE(enter({{2, 2}, 2, {1, 1}}), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        program->shell.system.WordVersion = c.version;
+        Grapher* plot = showPlot();
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->NewWinword->isVisible(), c.visible);
+        EXPECT_EQ(plot->ExistingWinword->isVisible(), c.visible);
+        if (c.visible) {
+            EXPECT_EQ(plot->NewWinword->text(), c.newCaption);
+            EXPECT_EQ(plot->ExistingWinword->text(), c.existingCaption);
+        }
+        plot->CancelButton->click();
+        Settle();
+    }
+}
+
+class QuendlePlotWordTest : public QuendlePlotTest, public ::testing::WithParamInterface<int> {};
+
+// The chart's picture, about its size on the screen and in its colours,
+// in a new document and once more at the end of a copy of a report.
+TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    ASSERT_NE(enter({{3, 2}, 2, {2, 1}}), nullptr);
+    Grapher* plot = showPlot();
+    ASSERT_NE(plot, nullptr);
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("plot.docx"));
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    plot->NewWinword->trigger();
+    ASSERT_TRUE(QFile::exists(fresh));
+    const auto created = docxtest::reopen(fresh);
+    ASSERT_TRUE(created);
+    const QList<word::InlinePicture> inNew = docxtest::pictures(*created);
+    ASSERT_EQ(inNew.size(), 1);
+    const QImage image = QImage::fromData(inNew[0].png, "PNG");
+    EXPECT_GE(image.width(), plot->Chart1->width());
+    EXPECT_LE(image.width(), plot->Chart1->width() + 8);
+    EXPECT_GT(pixelsOfColourIn(image, kRed, image.rect()), 40);
+
+    const QString report = dir.filePath(QStringLiteral("report.docx"));
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    plot->ExistingWinword->trigger();
+    const auto appended = docxtest::reopen(report);
+    ASSERT_TRUE(appended);
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QStringList outline = docxtest::outline(*appended);
+    EXPECT_EQ(outline.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    const qsizetype before = docxtest::pictures(*docxtest::reopen(docxtest::fixturePath())).size();
+    EXPECT_EQ(docxtest::pictures(*appended).size(), before + 1);
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Word" + std::to_string(info.param);
+                         });
+
+// The office suite converts every new document of a plot.
+TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    QStringList documents;
+    for (int version : {6, 8, 16}) {
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        ASSERT_NE(enter({{3, 2}, 2, {2, 1}}), nullptr);
+        Grapher* plot = showPlot();
+        ASSERT_NE(plot, nullptr);
+        const QString path = dir.filePath(QStringLiteral("plot%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        plot->NewWinword->trigger();
+        ASSERT_TRUE(QFile::exists(path));
+        documents << path;
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+    }
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(texts.contains(path)) << "not converted";
+        EXPECT_GT(ImagesIn(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
+    }
+}
