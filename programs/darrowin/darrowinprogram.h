@@ -60,6 +60,8 @@ public:
     void showTables() override {}
     void scoresAccepted() override {}
     RecentFile currentDesignRecord() const override;
+    void showTukey() override;
+    void showResults() override;
 
 private:
     DarrowinProgram& program_;
