@@ -28,7 +28,7 @@ QString rowText(const TextGrid& grid, int r, const GridTextForm& form)
             line += kTab;
         } else if (c > 0) {
             const int blanks = form.columnStarts[c] - int(line.size());
-            line += QString(blanks < 0 ? 1 : blanks, QLatin1Char(' '));
+            line += QString(std::max(form.leastGap, blanks < 0 ? 1 : blanks), QLatin1Char(' '));
         }
         line += text;
     }

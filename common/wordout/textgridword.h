@@ -35,6 +35,10 @@ struct GridTextForm {
     // A row end after the last row as well and, with tab-separated cells, a
     // tab after the last cell of each row.
     bool closed = false;
+    // With columnStarts: at least this many blanks before every cell after
+    // the first, so that a cell that fills its column exactly does not run
+    // into the next.
+    int leastGap = 0;
 };
 
 // The text without its trailing blanks.

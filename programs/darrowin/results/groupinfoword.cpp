@@ -143,6 +143,7 @@ QString GroupInfoAlignedText(const TextGrid& grid)
     GridTextForm form;
     form.cell = alignedCell;
     form.columnStarts = {0, 7, 14, 25, 35};
+    form.leastGap = 1;
     form.rowEnd = QString(kCr);
     form.closed = true;
     return GridText(body, form) + kCr + last.value(0) + QStringLiteral("    ") + last.value(1);

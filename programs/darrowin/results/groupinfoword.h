@@ -10,9 +10,10 @@
 namespace darrowin {
 
 // Word 6 and 7: every row but the last with its cells starting at
-// characters 0, 7, 14, 25 and 35 (a cell that would start earlier than the
-// line reaches starts one blank after it), each row ended by CR; then an
-// empty line and the last row's two cells four blanks apart.
+// characters 0, 7, 14, 25 and 35 (a cell that would start where the line
+// reaches or earlier starts one blank after it: long labels and numbers
+// never run into the next cell), each row ended by CR; then an empty line
+// and the last row's two cells four blanks apart.
 QString GroupInfoAlignedText(const TextGrid& grid);
 
 // Word 2: the cells without trailing blanks, tabs between cells and CR

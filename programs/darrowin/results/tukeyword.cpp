@@ -3,6 +3,8 @@
 #include "common/wordout/anovatoword.h"
 #include "common/wordout/textgridword.h"
 
+#include <algorithm>
+
 namespace darrowin {
 
 namespace {
@@ -54,7 +56,7 @@ QString TukeyTableText(const TukeyWordView& view)
         const QString label = grid.Text(r, 0);
         const int used = r < view.TukeyRowCount ? int(label.size()) : 0;
         const int blanks = view.PairLabelWidth - used;
-        text += label + QString(blanks < 0 ? 1 : blanks, QLatin1Char(' ')) + trimmedBothEnds(grid.Text(r, 1));
+        text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + trimmedBothEnds(grid.Text(r, 1));
         if (r + 1 < grid.Rows())
             text += kCr;
     }

@@ -20,7 +20,8 @@ struct TukeyWordView {
 // The table as one text: each row's label, blanks up to PairLabelWidth and
 // its value and marks without their blanks; each note followed by
 // PairLabelWidth blanks; rows separated by CR. A label as long as the width
-// or longer is followed by one blank, so that it never runs into its value.
+// or longer ("Comparison" at the least width, numbered pairs from group 100
+// on) is followed by one blank, so that it never runs into its value.
 QString TukeyTableText(const TukeyWordView& view);
 
 // The Word 2 blocks of five rows (index 0 empty): label, tab, value cell,

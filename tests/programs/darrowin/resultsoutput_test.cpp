@@ -95,14 +95,14 @@ class DarrowinGroupInfoWordTest : public DarrowinResultsOutputTest, public ::tes
 
 // The group information appended to a copy of an existing report: a table
 // of its cells after the report, under Word 6 after the user confirms it.
-// Long group labels and a long interval give no negative padding: every
-// cell keeps its own place.
+// Long group labels give no negative padding: every cell keeps one blank
+// at least before it.
 TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
 {
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    darrowin::Form3* window = shown({"Experimental", "Control group", "Placebo", "Waiting list"});
+    darrowin::Form3* window = shown({"Experimental", "Control group", "Pills", "Waiting list"});
     ASSERT_NE(window, nullptr);
     const QString v = QString::number(version);
     EXPECT_EQ(window->AddGtoWinword->text(), "Print Group &Information to Existing Winword " + v + ".0 Document");
@@ -128,16 +128,16 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     ASSERT_GT(appended.size(), original.size());
     EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
     const QString added = appended.mid(original.size() - 1).join('\n');
-    // Word 6 converts lines of blank-aligned cells (each label longer than
-    // its column keeps one blank before the next cell); later versions
-    // type the cells into a table.
+    // Word 6 converts lines of blank-aligned cells (a label that fills its
+    // column or runs past it keeps one blank before the next cell); later
+    // versions type the cells into a table.
     const QStringList rows = version <= 7
         ? QStringList{"  Experimental 4 4.50" + sp(4) + "1.29" + sp(6) + "2.45 to 6.55",
                       "  Control group 5 7.00" + sp(3) + "1.58" + sp(6) + "5.04 to 8.96",
-                      "  Placebo 3" + sp(3) + "2.00" + sp(7) + "1.00" + sp(6) + "-.48 to 4.48",
+                      "  Pills 3" + sp(5) + "2.00" + sp(7) + "1.00" + sp(6) + "-.48 to 4.48",
                       "Harmonic mean n" + sp(4) + "3.87"}
         : QStringList{"  Experimental|4|4.50|1.29|2.45 to 6.55", "  Control group|5|7.00|1.58|5.04 to 8.96",
-                      "  Placebo|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
+                      "  Pills|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
     for (const QString& row : rows)
         EXPECT_TRUE(added.contains(row)) << row.toStdString() << '\n' << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());

@@ -8,12 +8,14 @@
 // worked in fractions, and its value sqrt(2F):
 //   1-2  2160/198 -> 4.6710    1-3  450/77  -> 3.4188
 //   1-4  2400/88  -> 7.3855    2-3  2722.5/88 -> 7.8661
-//   2-4  480/99   -> 3.1139    3-4  4050/77 -> 10.2565
+//   2-4  480/99   -> 3.1140    3-4  4050/77 -> 10.2565
 // The critical values of the studentized range for 4 means and 12 df are
-// 4.199 (.95) and 5.502 (.99): Harter's table (Tables of Range and
-// Studentized Range, 1960) and mpmath's integral of the range of four
-// normals over the chi distribution on 12 df (30 digits) agree to the three
-// decimals. So 1-2 differs at .05 only; 1-4, 2-3 and 3-4 at .01.
+// 4.19866 (.95) and 5.50163 (.99) by mpmath (the range of four normals
+// integrated over the chi distribution on 12 df, nested Gauss-Legendre
+// quadrature, 15 digits); published tables give 4.20 and 5.50. The
+// program's quantile approximation may differ from them by up to 1.5% at
+// .99; no value here lies that close to either point.
+// So 1-2 differs at .05 only; 1-4, 2-3 and 3-4 at .01.
 
 #include "tests/programs/darrowin/resultstest.h"
 
@@ -44,7 +46,7 @@ struct Pair {
 
 const Pair kPairs[] = {
     {" 1 vs 2", 4.6710, " * "}, {" 1 vs 3", 3.4188, "   "}, {" 1 vs 4", 7.3855, " **"},
-    {" 2 vs 3", 7.8661, " **"}, {" 2 vs 4", 3.1139, "   "}, {" 3 vs 4", 10.2565, " **"},
+    {" 2 vs 3", 7.8661, " **"}, {" 2 vs 4", 3.1140, "   "}, {" 3 vs 4", 10.2565, " **"},
 };
 
 // The grid's texts as worked above: values at two decimals, each followed
