@@ -147,3 +147,37 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Val
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Word" + std::to_string(info.param);
                          });
+
+// Cancel at the confirmation writes nothing and forgets the document, so
+// that the next use asks for one again; the document chosen then is kept
+// for the uses after it, which ask no more.
+TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 6);
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.docx");
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = docxtest::fileBytes(report);
+    prompts.answerFile(report);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->AddGtoWinword->trigger();
+    EXPECT_EQ(docxtest::fileBytes(report), before);
+    EXPECT_TRUE(program->shell.system.WordDocument.isEmpty());
+
+    prompts.answerFile(report);
+    prompts.answer(MsgBoxAnswer::OK);
+    window->AddGtoWinword->trigger();
+    EXPECT_NE(docxtest::fileBytes(report), before);
+    EXPECT_EQ(program->shell.system.WordDocument, report);
+    prompts.answer(MsgBoxAnswer::OK);
+    window->AddGtoWinword->trigger();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    int dialogs = 0;
+    for (const RecordedBox& box : prompts.boxes())
+        dialogs += box.kind == RecordedBox::OpenFile ? 1 : 0;
+    EXPECT_EQ(dialogs, 2);
+}

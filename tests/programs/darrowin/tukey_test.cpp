@@ -288,3 +288,22 @@ TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
         }
     }
 }
+
+// The grid follows the window: inside it, above the Return button, its
+// columns within its width, in Arial after the first resize.
+TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
+{
+    Tukey* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->Grid1;
+    const QSize loaded = window->size();
+    for (const QSize size : {loaded * 3 / 2, loaded * 2 / 3, loaded}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        Settle();
+        EXPECT_TRUE(window->centralWidget()->rect().contains(g->geometry()));
+        EXPECT_LE(g->geometry().bottom(), window->Returnbutton->y());
+        EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->width());
+        EXPECT_EQ(g->font().family(), QFont(QStringLiteral("Arial")).family());
+    }
+}
