@@ -53,6 +53,14 @@ QString RTrim(const QString& text)
     return text.left(end);
 }
 
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return RTrim(text.mid(start));
+}
+
 QString GridText(const TextGrid& grid, const GridTextForm& form)
 {
     QString text;

@@ -43,6 +43,9 @@ struct GridTextForm {
 
 // The text without its trailing blanks.
 QString RTrim(const QString& text);
+// The text without its leading and trailing blanks (tabs and other white
+// space stay).
+QString TrimBlanks(const QString& text);
 
 // The grid as one text.
 QString GridText(const TextGrid& grid, const GridTextForm& form);

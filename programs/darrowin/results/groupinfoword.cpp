@@ -15,20 +15,12 @@ using Args = QList<QVariant>;
 const QVariant missing;
 const QChar kCr(13);
 
-QString trimmedBothEnds(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == QLatin1Char(' '))
-        ++start;
-    return RTrim(text.mid(start));
-}
-
 QString alignedCell(int row, int column, const QString& text)
 {
     switch (column) {
     case 0: return text;
-    case 1: return trimmedBothEnds(text);
-    case 4: return row == 0 ? trimmedBothEnds(text) : RTrim(text);
+    case 1: return TrimBlanks(text);
+    case 4: return row == 0 ? TrimBlanks(text) : RTrim(text);
     default: return RTrim(text);
     }
 }

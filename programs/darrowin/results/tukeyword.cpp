@@ -16,14 +16,6 @@ const QChar kCr(13);
 // that no group name holds.
 constexpr QChar kTabPlaceholder(char16_t(0x2063));
 
-QString trimmedBothEnds(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == QLatin1Char(' '))
-        ++start;
-    return RTrim(text.mid(start));
-}
-
 // The text typed as it stands, after the paragraph the session began; two
 // paragraphs follow it and the selection moves past them.
 void typeTableText(word::om::Application& app, WordOutput& output, const QString& text)
@@ -56,7 +48,7 @@ QString TukeyTableText(const TukeyWordView& view)
         const QString label = grid.Text(r, 0);
         const int used = r < view.TukeyRowCount ? int(label.size()) : 0;
         const int blanks = view.PairLabelWidth - used;
-        text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + trimmedBothEnds(grid.Text(r, 1));
+        text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + TrimBlanks(grid.Text(r, 1));
         if (r + 1 < grid.Rows())
             text += kCr;
     }

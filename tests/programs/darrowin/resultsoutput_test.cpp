@@ -181,3 +181,91 @@ TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
         dialogs += box.kind == RecordedBox::OpenFile ? 1 : 0;
     EXPECT_EQ(dialogs, 2);
 }
+
+class DarrowinTableWordTest : public DarrowinResultsOutputTest, public ::testing::WithParamInterface<int> {};
+
+// The table into a new document and appended to a report, through the
+// shared table commands: every row's cells as the window shows them.
+TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("table.docx");
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    window->NewWinword->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(QFile::exists(fresh));
+    const QString created = docxtest::outline(*docxtest::reopen(fresh)).join('\n');
+    for (const char* row : {"Between Groups|3|110.94|36.98|20.17|<.001", "Within Groups|12|22.00|1.83||",
+                            "Total|15|132.94|||"})
+        EXPECT_TRUE(created.contains(QLatin1String(row))) << row << '\n' << created.toStdString();
+
+    const QString report = dir.filePath("report.docx");
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    window->ExistingWinword->trigger();
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+    ASSERT_GT(appended.size(), original.size());
+    const QString added = appended.mid(original.size() - 1).join('\n');
+    EXPECT_TRUE(added.contains("Total")) << added.toStdString();
+    EXPECT_TRUE(added.contains("132.94")) << added.toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTableWordTest, ::testing::Values(6, 8, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Word" + std::to_string(info.param);
+                         });
+
+// The office suite reads each new table document, to which the group
+// information then went as the run's Word document: every row on one line.
+TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    QStringList documents;
+    for (int version : {6, 8, 16}) {
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        darrowin::Form3* window = shown();
+        ASSERT_NE(window, nullptr);
+        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        window->NewWinword->trigger();
+        if (version <= 7)
+            prompts.answer(MsgBoxAnswer::OK);
+        window->AddGtoWinword->trigger();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        documents << path;
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Settle();
+    }
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path)) << "not converted";
+        QStringList lines;
+        for (const QString& line : texts[path].split(QLatin1Char('\n')))
+            lines << line.simplified();
+        for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
+                                "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
+            EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << texts[path].toStdString();
+    }
+}
