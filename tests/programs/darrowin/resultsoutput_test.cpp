@@ -118,7 +118,7 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     window->AddGtoWinword->trigger();
     if (version <= 7) {
         ASSERT_EQ(messageBoxes().size(), 1);
-        EXPECT_EQ(messageBoxes()[0].title, "Printing to Winword 6.0");
+        EXPECT_EQ(messageBoxes()[0].title, version == 2 ? "Printing to WinWord 2.0" : "Printing to Winword 6.0");
         EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report);
     } else {
         EXPECT_TRUE(messageBoxes().isEmpty());
@@ -129,9 +129,10 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
     const QString added = appended.mid(original.size() - 1).join('\n');
     // Word 6 converts lines of blank-aligned cells (a label that fills its
-    // column or runs past it keeps one blank before the next cell); later
-    // versions type the cells into a table.
-    const QStringList rows = version <= 7
+    // column or runs past it keeps one blank before the next cell); Word 2
+    // converts tab-separated cells; later versions type the cells into a
+    // table.
+    const QStringList rows = version == 6
         ? QStringList{"  Experimental 4 4.50" + sp(4) + "1.29" + sp(6) + "2.45 to 6.55",
                       "  Control group 5 7.00" + sp(3) + "1.58" + sp(6) + "5.04 to 8.96",
                       "  Pills 3" + sp(5) + "2.00" + sp(7) + "1.00" + sp(6) + "-.48 to 4.48",
@@ -143,7 +144,7 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Values(6, 8, 16),
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Values(2, 6, 8, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Word" + std::to_string(info.param);
                          });

@@ -199,7 +199,8 @@ TEST_F(DarrowinTukeyTest, PrintsEachRowOnTwoLines)
 class DarrowinTukeyWordTest : public DarrowinTukeyTest, public ::testing::WithParamInterface<int> {};
 
 // A new document and one appended to: the table as lines of text in
-// "Courier New", each label padded to the labels' width before its value.
+// "Courier New", each label padded to the labels' width before its value
+// (a table of labels and values under Word 2).
 TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
 {
     const int version = GetParam();
@@ -224,7 +225,8 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     const QStringList texts = expectedValueTexts();
     for (int i = 0; i < 6; ++i) {
         const QString label = QString::fromLatin1(kPairs[i].label);
-        const QString line = label + sp(10 - int(label.size())) + texts[i].trimmed();
+        // Word 2 converts tab-separated cells into a table.
+        const QString line = version == 2 ? label + '|' + texts[i] : label + sp(10 - int(label.size())) + texts[i].trimmed();
         EXPECT_TRUE(joined.contains(line)) << line.toStdString() << '\n' << joined.toStdString();
     }
     EXPECT_TRUE(joined.contains("** Significant at .01 level")) << joined.toStdString();
@@ -241,11 +243,11 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     ASSERT_GT(appended.size(), original.size());
     EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
     const QString added = appended.mid(original.size() - 1).join('\n');
-    EXPECT_TRUE(added.contains(" 3 vs 4   10.26 **")) << added.toStdString();
+    EXPECT_TRUE(added.contains(version == 2 ? " 3 vs 4|10.26 **" : " 3 vs 4   10.26 **")) << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTukeyWordTest, ::testing::Values(6, 8, 16),
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTukeyWordTest, ::testing::Values(2, 6, 8, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Word" + std::to_string(info.param);
                          });
