@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -151,9 +152,9 @@ void Tukey::placeGrid()
     for (int c = 0; c < 2; ++c)
         columns += int(std::lround(Grid1->ColWidth(c) / twips));
     const int width = std::min(centralWidget()->width(), columns + kGridMargin);
-    int rows = 2 * Grid1->frameWidth();
-    for (int r = 0; r < Grid1->Rows(); ++r)
-        rows += Grid1->rowHeight(r);
+    int rows = 2 * Grid1->frameWidth() + Grid1->verticalHeader()->length();
+    if (!Grid1->horizontalHeader()->isHidden())
+        rows += Grid1->horizontalHeader()->sizeHint().height();
     const int room = std::max(1, Returnbutton->y() - Grid1->y() - 4);
     Grid1->setGeometry((centralWidget()->width() - width) / 2, Grid1->y(), width, std::min(rows, room));
 }

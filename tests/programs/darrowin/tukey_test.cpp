@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -308,4 +309,15 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
         EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->width());
         EXPECT_EQ(g->font().family(), QFont(QStringLiteral("Arial")).family());
     }
+}
+
+// A table that fits shows every row without scrolling.
+TEST_F(DarrowinTukeyTest, TheGridShowsEveryRow)
+{
+    Tukey* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->Grid1;
+    const QModelIndex last = g->model()->index(g->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(last))) << g->visualRect(last).bottom();
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
 }
