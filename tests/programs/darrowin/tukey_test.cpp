@@ -321,3 +321,14 @@ TEST_F(DarrowinTukeyTest, TheGridShowsEveryRow)
     EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(last))) << g->visualRect(last).bottom();
     EXPECT_FALSE(g->verticalScrollBar()->isVisible());
 }
+
+// Without a word processor the Word items are hidden.
+TEST_F(DarrowinTukeyTest, WordItemsAreHiddenWithoutAWordProcessor)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, -1);
+    Tukey* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->NewWinword->isVisible());
+    EXPECT_FALSE(window->existingwinword->isVisible());
+}
