@@ -23,6 +23,12 @@ bool printListing(CommonDialog& dialog, const QString& dialogTitle, const QStrin
 
 }  // namespace
 
+bool PrintListing(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
+                  const std::function<void(ListingWriter&)>& write)
+{
+    return printListing(CMDialog1, dialogTitle, programTitle, write);
+}
+
 bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
                       const QString& programTitle)
 {

@@ -8,6 +8,14 @@
 #include "common/output/printlistings.h"
 #include "common/output/textgridoutput.h"
 
+#include <functional>
+
+// Any listing through RunPrintCommand: the printer dialog titled
+// `dialogTitle`, then `write` on the program's printer page, and the
+// document ended. True when the whole listing went to the printer.
+bool PrintListing(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
+                  const std::function<void(ListingWriter&)>& write);
+
 // "&Print Data". `programTitle` heads the messages that have no title of
 // their own. True when the whole listing went to the printer; the grid
 // window then leaves its last score current, as if each cell had been read

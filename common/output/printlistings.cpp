@@ -81,9 +81,9 @@ void writeLegend(ListingWriter& page, const TableLegend& legend)
     page.endLine();
 }
 
-void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w)
+void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w, bool ruled)
 {
-    page.underline(true);
+    page.underline(ruled);
     page.spaces(1);
     page.write(table.text(AnovaGrid::Source, 1));
     page.spaces(w - 6);
@@ -117,10 +117,11 @@ void writeFAndP(ListingWriter& page, const ListedRow& r, int probabilityWidth)
 void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
     ListingRules rules{t.AnovaDecimals};
+    rules.zeroBelow = t.ZeroBelow;
     rules.effectSizeColumns = t.EffectSizeColumns;
     rules.fractions = t.Fractions;
     const ListedRow r = ListedAnovaRow(t.AnovaTable, row, rules);
-    const bool underlined = row == t.AnovaRowCount - 1;
+    const bool underlined = row == t.AnovaRowCount - 1 && t.look == AnovaListing::Look::LegendAndRules;
     page.spaces(1);
     if (underlined)
         page.underline(true);
@@ -267,12 +268,14 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
     const AnovaGrid& table = listing.AnovaTable;
     writeProblemLabel(page, listing.ProblemLabel, 5);
     SourceColumnWidth = int(table.text(AnovaGrid::Source, 1).size());
-    writeLegend(page, listing.legend);
+    const bool plain = listing.look == AnovaListing::Look::Plain;
+    if (!plain)
+        writeLegend(page, listing.legend);
     for (int r = 1; r <= listing.AnovaRowCount; ++r)
         SourceColumnWidth = std::max(SourceColumnWidth, int(table.text(AnovaGrid::Source, r).size()));
     SourceColumnWidth += 2;
     const int w = SourceColumnWidth;
-    writeHeadings(page, table, w);
+    writeHeadings(page, table, w, !plain);
     for (int r = 2; r <= listing.AnovaRowCount; ++r)
         writeRow(page, listing, r, w);
 }

@@ -32,6 +32,10 @@ struct DataListing {
     QList<QStringList> Grid1;
 };
 
+// Sums of squares below this are listed as "0" unless a listing says
+// otherwise.
+constexpr double kListedZeroSS = 1e-7;
+
 // What the table listing prints.
 struct AnovaListing {
     QString ProblemLabel;
@@ -50,6 +54,10 @@ struct AnovaListing {
     // The p field's width: p values end this many characters after F.
     int ProbabilityWidth = 7;
     FractionForm Fractions = FractionForm::LeadingZero;
+    // A one-way table is listed plainly: no legend and nothing underlined.
+    enum class Look { LegendAndRules, Plain } look = Look::LegendAndRules;
+    // Sums of squares below this are listed as "0".
+    double ZeroBelow = kListedZeroSS;
 };
 
 // The data listing: the problem label with three leading blanks and an
@@ -84,7 +92,6 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
 // The SS of a row: the proportion of variance as it stands, "0" below
 // `zeroBelow` (1e-7 in print), else the table's decimals, with two, three
 // ... more while the text would read as zero.
-constexpr double kListedZeroSS = 1e-7;
 QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals,
                            double zeroBelow = kListedZeroSS);
 // The MS of a row: with the same decimals rule when its SS is listed as a

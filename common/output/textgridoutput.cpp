@@ -2,6 +2,8 @@
 
 #include "platform/flexgrid.h"
 
+#include <algorithm>
+
 TextGrid GridTextsOf(const FlexGrid& grid)
 {
     TextGrid texts;
@@ -12,4 +14,15 @@ TextGrid GridTextsOf(const FlexGrid& grid)
         texts.cells << row;
     }
     return texts;
+}
+
+QString TabbedRowsText(const TextGrid& grid, int first, int last)
+{
+    QString text;
+    for (int r = std::max(0, first); r <= last && r < grid.Rows(); ++r) {
+        for (const QString& cell : grid.cells[r])
+            text += cell + QLatin1Char('\t');
+        text += QLatin1Char('\n');
+    }
+    return text;
 }

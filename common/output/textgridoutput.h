@@ -14,3 +14,8 @@ class FlexGrid;
 // The texts of every cell of a grid as its window shows them, row by row,
 // fixed rows and columns included.
 TextGrid GridTextsOf(const FlexGrid& grid);
+
+// Rows `first` to `last` of a grid as the copy commands put them on the
+// clipboard: every cell followed by a tab, every row by a line feed, with
+// no carriage returns and no padding.
+QString TabbedRowsText(const TextGrid& grid, int first, int last);

@@ -124,14 +124,18 @@ QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength)
 
 QString AnovaTableCommands(const AnovaTableView& view, bool appending)
 {
-    const TextGrid& grid = view.Grid2;
     int ssLength = 0, msLength = 0;
-    const QStringList chunks = TableChunks(grid, ssLength, msLength);
+    const QStringList chunks = TableChunks(view.Grid2, ssLength, msLength);
+    return ChunksToTableCommands(chunks, view.Grid2.Cols(), appending && view.NumScores - 1 > 99);
+}
+
+QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn)
+{
     QString c = WordOutput::InsertWordTextCommand(QString(kTableMarker)) + GridChunkCommands(chunks);
     const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kTableMarker))
                                + QStringLiteral(", .Direction = 0]");
     c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarker + QStringLiteral("[CharRight]");
-    c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(grid.Cols()))
+    c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(columns))
          + QStringLiteral("]");
     c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectRow][FormatCharacter .Underline =  2 ]");
     c += QStringLiteral("[StartofRow][NextCell][FormatCharacter .Italic = 1]");
@@ -152,7 +156,7 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending)
     const QString setWidth = QStringLiteral("[TableColumnWidth .ColumnWidth =    CW$   ]");
     c += columnWidthCommands(".29") + QStringLiteral("[Seltype 1][TableSelectColumn]") + setWidth
          + QStringLiteral("[StartOfColumn][NextCell]");
-    if (appending && view.NumScores - 1 > 99)
+    if (narrowSecondColumn)
         c += QStringLiteral("[TableSelectColumn]") + columnWidthCommands(".15") + setWidth
              + QStringLiteral("[StartOfColumn]");
     const char* shares[] = {".19", ".19", ".15", ".15"};

@@ -50,6 +50,22 @@ QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength);
 // The payload's part of the Word 2 command text.
 QString AnovaTableCommands(const AnovaTableView& view, bool appending);
 
+// Any table's Word 2 text from its chunks of `columns` columns: the chunks
+// inserted after the table marker and made a Word table, its header
+// underlined, the next cell in italics, the columns aligned, thin spacer
+// rows after the header and before the last row, the columns sized in
+// shares of the page's width (the second narrower when
+// `narrowSecondColumn`), the marker removed and Word's font put back.
+QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn);
+
+// Any table's Word 6 and 7 form: `text` inserted after the table marker
+// and made a Word table of `columns` columns, formatted as the Word 2 form
+// formats it. The numbers' decimal tab is set from `placeholder`, typed in
+// the second row and found again and removed afterwards: a table whose
+// texts may hold "*" needs a character none of them holds.
+void WordBasicTextToTable(word::WordBasic& wordBasic, const QString& text, int columns,
+                          QChar placeholder = QLatin1Char('*'));
+
 void AnovaTableToNewWordDocument(WordOutputState& state, const AnovaTableView& view,
                                  const FileChooser& saveDialog);
 void AnovaTableToExistingWordDocument(WordOutputState& state, const AnovaTableView& view,

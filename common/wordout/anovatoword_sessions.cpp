@@ -10,18 +10,20 @@ namespace {
 using Args = QList<QVariant>;
 const QVariant missing;
 
+}  // namespace
+
 // A new Word 6 or 7 document: the tab-separated text becomes a Word table,
 // formatted, with spacer rows after the header and before the last row.
-void wordBasicNewTable(word::WordBasic& wb, const TextGrid& grid)
+void WordBasicTextToTable(word::WordBasic& wb, const QString& text, int columns, QChar placeholder)
 {
     auto call = [&](const char* name, const Args& args = {}) { wb.call(QLatin1String(name), args); };
     wb.Insert(QString(kTableMarker));
-    wb.Insert(FlatTableText(grid));
+    wb.Insert(text);
     call("Seltype", {1});
     call("ExtendSelection");
     call("EditFind", {QString(kTableMarker), missing, 1});
     call("CharRight");
-    call("TableInsertTable", {1, grid.Cols()});
+    call("TableInsertTable", {1, columns});
     for (const char* name : {"Cancel", "StartofRow", "StartofColumn", "TableSelectRow"})
         call(name);
     call("FormatFont", {missing, 2});
@@ -35,7 +37,7 @@ void wordBasicNewTable(word::WordBasic& wb, const TextGrid& grid)
             call(name);
     for (const char* name : {"CenterPara", "LineDown", "WordRight"})
         call(name);
-    wb.Insert(QStringLiteral("*"));
+    wb.Insert(QString(placeholder));
     call("EndofColumn", {1});
     call("FormatTabs", {QStringLiteral("0.3"), missing, 3, 0, 1});
     for (const char* name : {"StartofColumn", "PrevCell", "CenterPara", "StartofColumn", "PrevCell",
@@ -51,13 +53,15 @@ void wordBasicNewTable(word::WordBasic& wb, const TextGrid& grid)
     call("TableColumnWidth", {missing, missing, missing, missing, 1});
     for (const char* name : {"StartofColumn", "EndOfRow", "CenterPara", "PrevCell", "LineDown"})
         call(name);
-    call("EditFind", {QStringLiteral("*"), missing, 0});
+    call("EditFind", {QString(placeholder), missing, 0});
     call("EditClear");
     call("EndofDocument");
     call("InsertPara");
     call("EditFind", {QString(kTableMarker), missing, 1});
     call("EditClear");
 }
+
+namespace {
 
 // The alignment of a cell before its text is typed.
 void alignCell(word::om::Selection& s, int row, int column)
@@ -105,7 +109,7 @@ void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const F
             wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.Grid2));
             wb.InsertPara();
         } else {
-            wordBasicNewTable(wb, view.Grid2);
+            WordBasicTextToTable(wb, FlatTableText(view.Grid2), view.Grid2.Cols());
         }
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) { applicationTable(app, output, view); };

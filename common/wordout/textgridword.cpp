@@ -28,7 +28,7 @@ QString rowText(const TextGrid& grid, int r, const GridTextForm& form)
             line += kTab;
         } else if (c > 0) {
             const int blanks = form.columnStarts[c] - int(line.size());
-            line += QString(blanks < 0 ? 1 : blanks, QLatin1Char(' '));
+            line += QString(std::max(form.leastGap, blanks < 0 ? 1 : blanks), QLatin1Char(' '));
         }
         line += text;
     }
@@ -51,6 +51,14 @@ QString RTrim(const QString& text)
     while (end > 0 && text[end - 1] == QLatin1Char(' '))
         --end;
     return text.left(end);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return RTrim(text.mid(start));
 }
 
 QString GridText(const TextGrid& grid, const GridTextForm& form)

@@ -35,10 +35,17 @@ struct GridTextForm {
     // A row end after the last row as well and, with tab-separated cells, a
     // tab after the last cell of each row.
     bool closed = false;
+    // With columnStarts: at least this many blanks before every cell after
+    // the first, so that a cell that fills its column exactly does not run
+    // into the next.
+    int leastGap = 0;
 };
 
 // The text without its trailing blanks.
 QString RTrim(const QString& text);
+// The text without its leading and trailing blanks (tabs and other white
+// space stay).
+QString TrimBlanks(const QString& text);
 
 // The grid as one text.
 QString GridText(const TextGrid& grid, const GridTextForm& form);

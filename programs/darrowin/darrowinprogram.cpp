@@ -3,6 +3,7 @@
 #include "common/shell/startup.h"
 #include "common/shell/recentfiles.h"
 #include "programs/darrowin/results/form3.h"
+#include "programs/darrowin/results/tukey.h"
 #include "programs/darrowin/shell/form1.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,16 @@ void DarrowinWiring::showTableWindow()
 {
     if (Form3* table = program_.shell.windows.find<Form3>())
         table->show();
+}
+
+void DarrowinWiring::showTukey()
+{
+    ShowTukeyWindow(program_);
+}
+
+void DarrowinWiring::showResults()
+{
+    ShowNewTableWindow<Form3>(program_.shell, program_);
 }
 
 RecentFile DarrowinWiring::currentDesignRecord() const

@@ -70,6 +70,8 @@ public:
     void showTwoWayPlot() override {}
     void showTableWindow() override;
     void showMonotoneWindow() override {}
+    void showTukey() override;
+    void showResults() override;
 
 private:
     DarrowinProgram& program_;

@@ -207,6 +207,14 @@ void Form3::connectEvents()
     connect(InfoButton, &QPushButton::clicked, this, &Form3::InfoButton_Click);
     connect(ReturnButton, &QPushButton::clicked, this, &Form3::ReturnButton_Click);
     connect(RestartButton, &QPushButton::clicked, this, &Form3::RestartButton_Click);
+    connect(TukeyButton, &QPushButton::clicked, this, &Form3::TukeyButton_Click);
+    connect(Printitem, &QAction::triggered, this, &Form3::Printitem_Click);
+    connect(PrintgItem, &QAction::triggered, this, &Form3::PrintgItem_Click);
+    connect(NewWinword, &QAction::triggered, this, &Form3::NewWinword_Click);
+    connect(ExistingWinword, &QAction::triggered, this, &Form3::ExistingWinword_Click);
+    connect(AddGtoWinword, &QAction::triggered, this, &Form3::AddGtoWinword_Click);
+    connect(Copyitem, &QAction::triggered, this, &Form3::Copyitem_Click);
+    connect(CopyGItem, &QAction::triggered, this, &Form3::CopyGItem_Click);
 }
 
 void Form3::Form_Load()
@@ -224,6 +232,7 @@ void Form3::Form_Load()
     placeLegendAndGrid();
     TukeyButton->setEnabled(program_.groups.count() > 2);
     setWordCaptions(QStringLiteral("Table"));
+    setGroupInfoCaptions();
 }
 
 void Form3::fillTable()
@@ -240,6 +249,8 @@ void Form3::InfoButton_Click()
     fillGroupInfo();
     placeGroupInfo();
     PrintgItem->setEnabled(true);
+    if (!shell_.system.WordDocument.isEmpty())
+        AddGtoWinword->setText(QStringLiteral("Append Group Info to ") + shell_.system.WordDocument);
     AddGtoWinword->setEnabled(true);
     CopyGItem->setEnabled(true);
     groupInfoShown_ = true;
@@ -329,6 +340,13 @@ void Form3::ReturnButton_Click()
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     program_.navigator.showDataEntry();
+}
+
+void Form3::TukeyButton_Click()
+{
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    program_.navigator.showTukey();
 }
 
 void Form3::RestartButton_Click()

@@ -3,8 +3,9 @@
 // of the last analysis under the problem label, the group information
 // (size, mean, standard deviation and 95% confidence interval of each
 // group, and the harmonic mean of the sizes), the omega squared and
-// post-hoc power panels, and the ways back to the grid and to a new
-// problem.
+// post-hoc power panels, the Tukey window, the table and the group
+// information on the printer, the clipboard and in Word, and the ways back
+// to the grid and to a new problem.
 
 #include "common/results/anovatablewindow.h"
 
@@ -60,6 +61,12 @@ public:
     void Picture2_Click();
     void ReturnButton_Click();
     void RestartButton_Click();
+    void TukeyButton_Click();
+    void Printitem_Click();
+    void PrintgItem_Click();
+    void Copyitem_Click();
+    void CopyGItem_Click();
+    void AddGtoWinword_Click();
 
 protected:
     const QWidget* buttonRow() const override;
@@ -76,6 +83,7 @@ private:
     void fillTable();
     void fillGroupInfo();
     void placeGroupInfo();
+    void setGroupInfoCaptions();
 
     DarrowinProgram& program_;
     bool groupInfoShown_ = false;

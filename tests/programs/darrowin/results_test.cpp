@@ -1,7 +1,7 @@
 // The results window reached from the grid's Calculate: the one-way table,
 // the group information and the ways back.
 
-#include "darrowintest.h"
+#include "tests/programs/darrowin/resultstest.h"
 
 #include "programs/darrowin/results/form3.h"
 
@@ -43,29 +43,6 @@ double shown(const QString& text)
 }
 
 }  // namespace
-
-class DarrowinResultsTest : public DarrowinTest {
-protected:
-    // Types `scores` into a grid for groups of `sizes`, checks them and
-    // clicks Calculate.
-    Form2* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
-    {
-        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
-        Form2* grid = openGrid(sizes, equal, names);
-        EXPECT_NE(grid, nullptr);
-        if (!grid)
-            return nullptr;
-        skipOutlierCheck();
-        for (double x : scores)
-            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
-        grid->DataOK->click();
-        EXPECT_TRUE(grid->AnovaButton->isEnabled());
-        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        Settle();
-        return grid;
-    }
-    darrowin::Form3* results() { return program->shell.windows.find<darrowin::Form3>(); }
-};
 
 TEST_F(DarrowinResultsTest, CalculateShowsTheOneWayTable)
 {

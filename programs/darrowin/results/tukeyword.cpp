@@ -1,0 +1,85 @@
+#include "programs/darrowin/results/tukeyword.h"
+
+#include "common/wordout/anovatoword.h"
+#include "common/wordout/textgridword.h"
+
+#include <algorithm>
+
+namespace darrowin {
+
+namespace {
+
+const QChar kCr(13);
+
+// The place the decimal tab is set from, found again and removed; the
+// marks of the table are asterisks, so it must be another character, one
+// that no group name holds.
+constexpr QChar kTabPlaceholder(char16_t(0x2063));
+
+// The text typed as it stands, after the paragraph the session began; two
+// paragraphs follow it and the selection moves past them.
+void typeTableText(word::om::Application& app, WordOutput& output, const QString& text)
+{
+    word::om::Selection s = app.Selection();
+    if (output.existingDocument())
+        output.PriorWordFont = s.Font().Name();
+    UseTableFont(s);
+    if (output.existingDocument())
+        s.InsertParagraphAfter();
+    s.TypeText(text);
+    s.InsertParagraphAfter();
+    s.InsertParagraphAfter();
+    s.Collapse(0);
+    s.MoveRight();
+    s.MoveDown();
+    s.MoveRight();
+    s.Collapse(0);
+    s.MoveRight();
+    s.Font().setName(output.PriorWordFont);
+}
+
+}  // namespace
+
+QString TukeyTableText(const TukeyWordView& view)
+{
+    const TextGrid& grid = view.Grid1;
+    QString text;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        const QString label = grid.Text(r, 0);
+        const int used = r < view.TukeyRowCount ? int(label.size()) : 0;
+        const int blanks = view.PairLabelWidth - used;
+        text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + TrimBlanks(grid.Text(r, 1));
+        if (r + 1 < grid.Rows())
+            text += kCr;
+    }
+    return text;
+}
+
+QStringList TukeyLineBlocks(const TextGrid& grid)
+{
+    GridTextForm form;
+    form.rowEnd = QString(kCr);
+    return GridTextChunks(grid, form);
+}
+
+QString TukeyTableCommands(const TukeyWordView& view)
+{
+    return ChunksToTableCommands(TukeyLineBlocks(view.Grid1), view.Grid1.Cols(), view.ScoreCount - 1 > 99);
+}
+
+void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view, const FileChooser& dialog,
+                              bool existingDocument)
+{
+    WordTablePayload payload;
+    payload.window = WordWindow::AnovaTableKeepingWord;
+    payload.word2 = [&](bool) { return TukeyTableCommands(view); };
+    payload.word6 = [&](word::WordBasic& wb, bool) {
+        WordBasicTextToTable(wb, TukeyTableText(view), view.Grid1.Cols(), kTabPlaceholder);
+    };
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) {
+        typeTableText(app, output, TukeyTableText(view));
+    };
+    TableToWordDocument(state, payload, dialog, existingDocument);
+}
+
+}  // namespace darrowin

@@ -1,0 +1,272 @@
+// The results window's table and group information on the clipboard, the
+// printer and in Word, for the groups 3 5 4 6 | 7 8 6 9 5 | 2 3 1 |
+// 10 8 9 11: means 4.5, 7, 2 and 9.5 about the grand mean 97/16, SS between
+// 1775/16 = 110.9375 on 3 df (MS 36.979), SS within 22 on 12 df (MS 1.8333),
+// F 20.17, p 5.6e-5 (pf(20.17, 3, 12, lower.tail = FALSE) by the closed
+// form for even df2); the intervals are M -+ t(.975, n - 1) SD / sqrt(n)
+// with t 3.182446, 2.776445, 4.302653 and 3.182446 (qt in R, checked with
+// mpmath), and the harmonic mean of the sizes 4 / (1/4 + 1/5 + 1/3 + 1/4) =
+// 240/62 = 3.870968.
+
+#include "tests/programs/darrowin/resultstest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
+#include "tests/support/blanks.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+using startwindowdriver::Settle;
+
+namespace {
+
+const QList<int> kOutputSizes{4, 5, 3, 4};
+const QList<double> kOutputScores{3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11};
+
+// The group information's rows as the window shows them.
+const QStringList kGroupRows[] = {
+    {" 1", "4", "4.50", "1.29", "2.45 to 6.55"},
+    {" 2", "5", "7.00", "1.58", "5.04 to 8.96"},
+    {" 3", "3", "2.00", "1.00", "-.48 to 4.48"},
+    {" 4", "4", "9.50", "1.29", "7.45 to 11.55"},
+};
+
+class DarrowinResultsOutputTest : public DarrowinResultsTest {
+protected:
+    darrowin::Form3* shown(const QStringList& names = {})
+    {
+        calculate(kOutputSizes, kOutputScores, names);
+        darrowin::Form3* window = results();
+        if (window)
+            window->InfoButton->click();
+        return window;
+    }
+};
+
+}  // namespace
+
+// Every cell followed by a tab and every row by LF, no CR and no padding.
+TEST_F(DarrowinResultsOutputTest, CopiesTheTableAndTheGroupInformationAsShown)
+{
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    window->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              " Source\tdf\tSS   \tMS   \tF  \tp    \t\n"
+              " Between Groups\t3\t110.94\t36.98\t20.17\t<.001  \t\n"
+              " Within Groups\t12\t22.00\t1.83\t\t\t\n"
+              " Total\t15\t132.94\t\t\t\t\n");
+    window->CopyGItem->trigger();
+    QString info = "Group\tn\tMean \tSt. Dev.\t95% Conf. Int.\t\n";
+    for (const QStringList& row : kGroupRows)
+        info += row.join('\t') + "\t\n";
+    info += "Harmonic mean n\t3.87\t\t\t\t\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), info);
+}
+
+// The table without a legend; the group information with each interval on
+// the line below its group and the harmonic mean at three decimals.
+TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("table.pdf");
+    outputtest::printToPdf(pdf);
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Source df SS MS F p", "Between Groups 3 110.94 36.98 20.17 <.001", "Within Groups 12 22.00 1.83",
+                           "Total 15 132.94"}));
+    prompts.answerPrinter(true);
+    window->PrintgItem->trigger();
+    QStringList info{"Group n Mean St. Dev.", "95% Conf. Int."};
+    for (const QStringList& row : kGroupRows)
+        info << QStringList{row[0].trimmed(), row[1], row[2], row[3]}.join(' ') << row[4];
+    info << "Harmonic mean n 3.871";
+    EXPECT_EQ(outputtest::printedLines(pdf), info);
+    EXPECT_EQ(prompts.titles(), (QStringList{"Print Anova Table", "Print Group Info"}));
+}
+
+class DarrowinGroupInfoWordTest : public DarrowinResultsOutputTest, public ::testing::WithParamInterface<int> {};
+
+// The group information appended to a copy of an existing report: a table
+// of its cells after the report, under Word 6 after the user confirms it.
+// Long group labels give no negative padding: every cell keeps one blank
+// at least before it.
+TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    darrowin::Form3* window = shown({"Experimental", "Control group", "Pills", "Waiting list"});
+    ASSERT_NE(window, nullptr);
+    const QString v = QString::number(version);
+    EXPECT_EQ(window->AddGtoWinword->text(), "Print Group &Information to Existing Winword " + v + ".0 Document");
+    EXPECT_EQ(window->PrintgItem->text(), "Print &Group Information");
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.docx");
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    if (version <= 7)
+        prompts.answer(MsgBoxAnswer::OK);
+    window->AddGtoWinword->trigger();
+    if (version <= 7) {
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, version == 2 ? "Printing to WinWord 2.0" : "Printing to Winword 6.0");
+        EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report);
+    } else {
+        EXPECT_TRUE(messageBoxes().isEmpty());
+    }
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+    ASSERT_GT(appended.size(), original.size());
+    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    const QString added = appended.mid(original.size() - 1).join('\n');
+    // Word 6 converts lines of blank-aligned cells (a label that fills its
+    // column or runs past it keeps one blank before the next cell); Word 2
+    // converts tab-separated cells; later versions type the cells into a
+    // table.
+    const QStringList rows = version == 6
+        ? QStringList{"  Experimental 4 4.50" + sp(4) + "1.29" + sp(6) + "2.45 to 6.55",
+                      "  Control group 5 7.00" + sp(3) + "1.58" + sp(6) + "5.04 to 8.96",
+                      "  Pills 3" + sp(5) + "2.00" + sp(7) + "1.00" + sp(6) + "-.48 to 4.48",
+                      "Harmonic mean n" + sp(4) + "3.87"}
+        : QStringList{"  Experimental|4|4.50|1.29|2.45 to 6.55", "  Control group|5|7.00|1.58|5.04 to 8.96",
+                      "  Pills|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
+    for (const QString& row : rows)
+        EXPECT_TRUE(added.contains(row)) << row.toStdString() << '\n' << added.toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Values(2, 6, 8, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Word" + std::to_string(info.param);
+                         });
+
+// Cancel at the confirmation writes nothing and forgets the document, so
+// that the next use asks for one again; the document chosen then is kept
+// for the uses after it, which ask no more.
+TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 6);
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.docx");
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = docxtest::fileBytes(report);
+    prompts.answerFile(report);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->AddGtoWinword->trigger();
+    EXPECT_EQ(docxtest::fileBytes(report), before);
+    EXPECT_TRUE(program->shell.system.WordDocument.isEmpty());
+
+    prompts.answerFile(report);
+    prompts.answer(MsgBoxAnswer::OK);
+    window->AddGtoWinword->trigger();
+    EXPECT_NE(docxtest::fileBytes(report), before);
+    EXPECT_EQ(program->shell.system.WordDocument, report);
+    prompts.answer(MsgBoxAnswer::OK);
+    window->AddGtoWinword->trigger();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    int dialogs = 0;
+    for (const RecordedBox& box : prompts.boxes())
+        dialogs += box.kind == RecordedBox::OpenFile ? 1 : 0;
+    EXPECT_EQ(dialogs, 2);
+}
+
+class DarrowinTableWordTest : public DarrowinResultsOutputTest, public ::testing::WithParamInterface<int> {};
+
+// The table into a new document and appended to a report, through the
+// shared table commands: every row's cells as the window shows them.
+TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    darrowin::Form3* window = shown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("table.docx");
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    window->NewWinword->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(QFile::exists(fresh));
+    const QString created = docxtest::outline(*docxtest::reopen(fresh)).join('\n');
+    for (const char* row : {"Between Groups|3|110.94|36.98|20.17|<.001", "Within Groups|12|22.00|1.83||",
+                            "Total|15|132.94|||"})
+        EXPECT_TRUE(created.contains(QLatin1String(row))) << row << '\n' << created.toStdString();
+
+    const QString report = dir.filePath("report.docx");
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    window->ExistingWinword->trigger();
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+    ASSERT_GT(appended.size(), original.size());
+    const QString added = appended.mid(original.size() - 1).join('\n');
+    EXPECT_TRUE(added.contains("Total")) << added.toStdString();
+    EXPECT_TRUE(added.contains("132.94")) << added.toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTableWordTest, ::testing::Values(6, 8, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Word" + std::to_string(info.param);
+                         });
+
+// The office suite reads each new table document, to which the group
+// information then went as the run's Word document: every row on one line.
+TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    QStringList documents;
+    for (int version : {6, 8, 16}) {
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        darrowin::Form3* window = shown();
+        ASSERT_NE(window, nullptr);
+        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        window->NewWinword->trigger();
+        if (version <= 7)
+            prompts.answer(MsgBoxAnswer::OK);
+        window->AddGtoWinword->trigger();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        documents << path;
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        Settle();
+    }
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path)) << "not converted";
+        QStringList lines;
+        for (const QString& line : texts[path].split(QLatin1Char('\n')))
+            lines << line.simplified();
+        for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
+                                "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
+            EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << texts[path].toStdString();
+    }
+}

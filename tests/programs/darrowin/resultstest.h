@@ -1,0 +1,33 @@
+#pragma once
+// A Darrowin run carried to its results window: the design answered, the
+// scores typed into the grid, checked and calculated.
+
+#include "tests/programs/darrowin/darrowintest.h"
+
+#include "programs/darrowin/results/form3.h"
+
+#include <algorithm>
+
+class DarrowinResultsTest : public DarrowinTest {
+protected:
+    // Types `scores` into a grid for groups of `sizes`, checks them and
+    // clicks Calculate.
+    Form2* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
+    {
+        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
+        Form2* grid = openGrid(sizes, equal, names);
+        EXPECT_NE(grid, nullptr);
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        for (double x : scores)
+            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        EXPECT_TRUE(grid->AnovaButton->isEnabled());
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return grid;
+    }
+    darrowin::Form3* results() { return program->shell.windows.find<darrowin::Form3>(); }
+};
+
