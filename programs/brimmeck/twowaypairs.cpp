@@ -37,7 +37,7 @@ FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices)
 {
     const int designated = choices.DesignatedFactor;
     return pairsWhere(design, [&](int i, int k) {
-        if (choices.SimpleEffectsMode && holds(designated, i, k))
+        if ((choices.SimpleEffectsMode || choices.unequalCellSizes()) && holds(designated, i, k))
             return false;
         if (!choices.NestingSpecified)
             return true;
@@ -55,18 +55,26 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
         });
     }
     return pairsWhere(design, [&](int i, int k) {
-        return !(choices.SimpleEffectsMode && holds(designated, i, k));
+        return !((choices.SimpleEffectsMode || choices.unequalCellSizes()) && holds(designated, i, k));
     });
 }
 
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices)
 {
-    const int unnested = design.NumFactors - choices.NumNestedFactors;
+    // The unequal cell size modes show the cells without their designated
+    // factor.
+    const bool designatedOut = choices.unequalCellSizes() && choices.DesignatedFactor != kNoFactor;
+    const auto shown = [&](int f) {
+        return !choices.IsNestedFactor[size_t(f)] && !(designatedOut && f == choices.DesignatedFactor);
+    };
+    int unnested = 0;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        unnested += shown(f) ? 1 : 0;
     if (unnested >= 3)
         return std::nullopt;
     std::vector<int> factors;
     for (int f = 1; f <= design.NumFactors && factors.size() < 2; ++f)
-        if (!choices.IsNestedFactor[size_t(f)])
+        if (shown(f))
             factors.push_back(f);
     if (unnested < 2 || factors.size() < 2)
         return FactorPairs{};

@@ -14,12 +14,13 @@ namespace brimmeck {
 // The pairs the selection lists, (i, k) with i < k in that order: every
 // pair, except that a nested design leaves out the pairs joined by a
 // nesting relation and those with the designated factor, and that
-// simple-effects mode leaves out the pairs with the designated factor.
+// simple-effects mode and the unequal cell size modes leave out the pairs
+// with the designated factor.
 FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
 
 // What "All pairs" stands for: for plots the pairs listed; for tables every
 // pair, nesting relations not consulted, those with the designated factor
-// left out only in simple-effects mode.
+// left out only in simple-effects mode and the unequal cell size modes.
 FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
 
 // With two factors not nested under another, their pair, shown without
