@@ -42,9 +42,10 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     setFont(font);
     createControls();
     createMenus();
+    setHelpTopic(PanelsButton, variant_.panelsHelpTopic());
     // The close box returns to the grid.
     finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, CloseBox::RunsCancel,
-                  [this] { CancelButton_Click(); });
+                  [this] { CancelButton_Click(); }, {PanelsButton});
 }
 
 void CellMeans::createControls()
@@ -221,6 +222,8 @@ bool CellMeans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

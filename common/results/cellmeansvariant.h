@@ -43,6 +43,8 @@ public:
     // The pair's means at one level of the panel factor:
     // .at({column level, row level}).
     virtual CellArray panelMeans(int, int, int, int) const { return {}; }
+    // The help topic a right click on the panels button shows (0: none).
+    virtual int panelsHelpTopic() const { return 0; }
 
     // The end of the list of pairs: the message's title and text.
     virtual QString endOfSetTitle() const { return QStringLiteral("Cell Means"); }

@@ -24,6 +24,7 @@ public:
     bool offersPanels() const override;
     std::optional<int> choosePanelFactor(int columns, int rows) override;
     CellArray panelMeans(int columns, int rows, int panelFactor, int level) const override;
+    int panelsHelpTopic() const override { return 280; }
     void returnToGrid(ResultsNavigator& navigator) override;
 
 private:
