@@ -6,6 +6,7 @@
 
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
+#include "common/results/cellmeanstext.h"
 #include "common/shell/layout.h"
 
 #include <QString>
@@ -26,6 +27,12 @@ public:
     {
         return analysis.pairMeans(columns, rows, step);
     }
+    // The marginal means of the pair, where they are not the plain averages
+    // of its cell means.
+    virtual std::optional<CellMarginals> marginals(int, int) const { return std::nullopt; }
+    // Whether the window keeps the pair as given: otherwise the factor with
+    // more levels runs down the rows.
+    virtual bool keepsPairOrder() const { return false; }
     // The heading of a level when level labels are not in use.
     virtual QString levelNumber(int level) const { return QString::number(level); }
     // The name the label of `factor` shows; a program may let the name of

@@ -23,12 +23,18 @@ FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
 // left out only in simple-effects mode and the unequal cell size modes.
 FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
 
-// With two factors not nested under another, their pair, shown without
-// asking; with fewer, no pair at all (nothing is shown); with three or
+// Unequal group sizes: the crossed factor and the grouping factor, shown
+// without asking. Otherwise, with two factors not nested under another,
+// their pair, shown without asking; with fewer, no pair at all (nothing is shown); with three or
 // more, nullopt: the selection settles the pairs.
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
 
-// The three rules above on the program's design and choices.
+// Whether the selection lists "All pairs": with more than two factors
+// outside the nesting (more than three in simple-effects mode), the
+// designated factor not counted in the unequal cell size modes.
+bool OffersAllPairs(const Design& design, const DesignChoices& choices);
+
+// The rules above on the program's design and choices.
 class BrimmeckPairRules final : public PairRules {
 public:
     BrimmeckPairRules(const Design& design, const DesignChoices& choices)
@@ -39,6 +45,7 @@ public:
     FactorPairs listed(const TwoWayPlots& plots) const override;
     FactorPairs all(const TwoWayPlots& plots, bool forPlots) const override;
     std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const override;
+    bool offersAllPairs(const TwoWayPlots& plots) const override;
 
 private:
     const Design& design_;

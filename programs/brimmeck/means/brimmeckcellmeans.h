@@ -17,6 +17,8 @@ public:
 
     QString caption(const Analysis& analysis) const override;
     CellArray pairMeans(const Analysis& analysis, int columns, int rows, const AnalysisStep& step) const override;
+    std::optional<CellMarginals> marginals(int columns, int rows) const override;
+    bool keepsPairOrder() const override;
     QString levelNumber(int level) const override;
     QString labelName(const Design& d, int factor, int decidingFactor) const override;
     std::span<const ControlPlace> places() const override;
@@ -38,5 +40,16 @@ private:
 // accepted them, the scores grouped by cell.
 CellArray UnequalMeansCells(const Design& design, int designated, bool cellSizes, const std::vector<int>& sizes,
                             const std::vector<double>& scores);
+
+// The unequal group sizes design's means: subjects nested in the groups,
+// crossed with `crossedLevels` levels, `scores` by group, then crossed
+// level, then subject. .at({crossed level, group}) is the mean of the
+// group's subjects there.
+CellArray GroupSizeMeans(const std::vector<int>& groupSizes, int crossedLevels, const std::vector<double>& scores);
+
+// Their marginals: each group's mean over all its scores, and each crossed
+// level's mean over all subjects, so that a larger group weighs more.
+CellMarginals GroupSizeMarginals(const std::vector<int>& groupSizes, int crossedLevels,
+                                 const std::vector<double>& scores);
 
 }  // namespace brimmeck

@@ -109,3 +109,33 @@ TEST_F(CellMeansModesTest, TheAttritionTestShowsTheCellSizes)
                                                             {"Marginal", "(2.0)", "(1.5)", ""}}));
     expectReturn(table, w, before);
 }
+
+// Groups of 2 and 3 subjects at two trials, by group, trial, subject:
+// G1 T1 3 5, T2 4 8; G2 T1 6 7 8, T2 9 9 12. The trials run across as given
+// (no exchange), the groups down: cells 4, 6 | 7, 10; group marginals 5 and
+// 8.5; trial marginals over all five subjects 29/5 = 5.8 and 42/5 = 8.4
+// (the plain averages of the cells would be 5.5 and 8.0).
+TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    const QString before = designState();
+    CellMeans* table = showMeans(w);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Cell Means");
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "4.0", "6.0", "(5.0)"},
+                                                            {" 2", "7.0", "10.0", "(8.5)"},
+                                                            {"Marginal", "(5.8)", "(8.4)", ""}}));
+    EXPECT_EQ(table->Label1->text(), "T");
+    EXPECT_EQ(table->Label2->text(), "G");
+    EXPECT_FALSE(table->PanelsButton->isVisible());
+    expectReturn(table, w, before);
+}
