@@ -158,13 +158,25 @@ bool BrimmeckCellMeans::offersPanels() const
     return factors > 2;
 }
 
+// The unequal cell size modes set the designated factor aside: with three
+// factors left the third is taken without asking, as in a three-factor
+// design.
 std::optional<int> BrimmeckCellMeans::choosePanelFactor(int columns, int rows)
 {
     const DesignChoices& choices = program_.choices;
+    const Design& design = program_.problem.design;
+    const int d = choices.DesignatedFactor;
     std::array<bool, kFactorSlots> excluded = choices.IsNestedFactor;
-    if (choices.unequalCellSizes() && choices.DesignatedFactor != kNoFactor)
-        excluded[size_t(choices.DesignatedFactor)] = true;
-    return ChoosePanelFactor(program_.shell, program_.problem.design, excluded, columns, rows);
+    if (choices.unequalCellSizes() && d != kNoFactor) {
+        excluded[size_t(d)] = true;
+        if (design.NumFactors - 1 <= 3) {
+            for (int f = 1; f <= design.NumFactors; ++f)
+                if (f != columns && f != rows && f != d)
+                    return f;
+            return std::nullopt;
+        }
+    }
+    return ChoosePanelFactor(program_.shell, design, excluded, columns, rows);
 }
 
 CellArray BrimmeckCellMeans::panelMeans(int columns, int rows, int panelFactor, int level) const
