@@ -49,6 +49,7 @@ public:
     void showTableWindow() override;
     void showMonotoneWindow() override;
     void showCellSizeEntry() override;
+    void showCellMeans() override;
     void showAnovaTable() override;
     void closeAnovaTable() override;
 

@@ -6,6 +6,7 @@
 
 #include "common/dataentry/form2.h"
 #include "common/plot/twowaycommands.h"
+#include "common/results/cellmeans.h"
 #include "common/shell/recentfiles.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form3.h"
@@ -82,6 +83,11 @@ void BrimmeckWiring::showMonotoneWindow() {}
 void BrimmeckWiring::showCellSizeEntry()
 {
     program_.showCellSizeEntry();
+}
+
+void BrimmeckWiring::showCellMeans()
+{
+    ShowCellMeansWindow(program_.analysisWindows);
 }
 
 void BrimmeckWiring::showAnovaTable()

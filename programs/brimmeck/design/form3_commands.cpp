@@ -152,22 +152,6 @@ void Form3::Calculate_Click()
 // refuses is reported and the window stays; a run the user ended (a zero
 // error term, too many imputed scores, No to the zero-F warning) goes
 // back to the data grid.
-BrimmeckRequest Form3::analysisRequest() const
-{
-    const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
-    BrimmeckRequest request;
-    for (int f = 1; f <= design_.NumFactors; ++f) {
-        request.levels.push_back(design_.FactorLevels[size_t(f)]);
-        request.names << names[size_t(f)];
-    }
-    request.anovaType = choices_.AnovaType;
-    request.designatedFactor = choices_.AnovaType == AnovaKind::NoFRatios ? 0 : choices_.DesignatedFactor;
-    if (choices_.NestingSpecified)
-        request.nesting = choices_.Nestings;
-    request.imputedScoreCount = program_.problem.scores.ImputedScoreCount;
-    return request;
-}
-
 void Form3::prepareTable()
 {
     const BrimmeckRequest request = analysisRequest();

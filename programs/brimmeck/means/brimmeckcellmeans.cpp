@@ -2,6 +2,7 @@
 
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/engine/pairmeans.h"
+#include "programs/brimmeck/means/simpletable.h"
 #include "programs/brimmeck/means/slicer.h"
 
 namespace brimmeck {
@@ -16,6 +17,7 @@ constexpr ControlPlace kPlaces[] = {
     {"Label2",             0, 1800,  1215,   375},
     {"Label3",           120,  225,  2295,   255},
     {"Nextpair",        7320, 1920,  1212,   465},
+    {"SimpleButton",     240, 4920,  2415,   465},
     {"PanelsButton",    3000, 4920,  3375,   465},
     {"CancelButton",    6720, 4920,  1815,   465},
 };
@@ -88,6 +90,8 @@ CellMarginals GroupSizeMarginals(const std::vector<int>& groupSizes, int crossed
 QString BrimmeckCellMeans::caption(const Analysis&) const
 {
     const DesignChoices& choices = program_.choices;
+    if (choices.SimpleEffectsMode)
+        return QStringLiteral("Simple Effects");
     QString title = choices.AttritionTestMode ? QStringLiteral("Cell Sizes") : QStringLiteral("Cell Means");
     if (choices.UnweightedMeansMode)
         title.prepend(QStringLiteral("Unweighted ** "));
@@ -190,6 +194,30 @@ CellArray BrimmeckCellMeans::panelMeans(int columns, int rows, int panelFactor, 
                                               data.CellSizes, UnequalScoresInForce(data));
     return PanelPairMeans(cells, withoutDesignated(columns, d), withoutDesignated(rows, d),
                           withoutDesignated(panelFactor, d), level);
+}
+
+bool BrimmeckCellMeans::offersSimpleTable() const
+{
+    return program_.choices.SimpleEffectsMode;
+}
+
+CellMeansVariant::SimpleTable BrimmeckCellMeans::showSimpleTable(int columns, int rows, QWidget* window)
+{
+    bool notAppropriate = false;
+    if (ShowSimpleTable(program_, {columns, rows}, window, &notAppropriate))
+        return SimpleTable::Shown;
+    return notAppropriate ? SimpleTable::NotAppropriate : SimpleTable::Kept;
+}
+
+QString BrimmeckCellMeans::endOfSetTitle() const
+{
+    return program_.choices.SimpleEffectsMode ? QStringLiteral("Simple Effects") : QStringLiteral("Cell Means");
+}
+
+QString BrimmeckCellMeans::endOfSetText() const
+{
+    return program_.choices.SimpleEffectsMode ? QStringLiteral("The requested set of simple effects has been shown.")
+                                              : QStringLiteral("The requested set of cell means has been shown.");
 }
 
 void BrimmeckCellMeans::returnToGrid(ResultsNavigator&)
