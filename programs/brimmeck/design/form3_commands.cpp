@@ -13,6 +13,7 @@
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form4.h"
 #include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/means/simpletable.h"
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
@@ -152,6 +153,11 @@ void Form3::Calculate_Click()
 // refuses is reported and the window stays; a run the user ended (a zero
 // error term, too many imputed scores, No to the zero-F warning) goes
 // back to the data grid.
+BrimmeckRequest Form3::analysisRequest() const
+{
+    return AnalysisRequestOf(program_);
+}
+
 void Form3::prepareTable()
 {
     const BrimmeckRequest request = analysisRequest();

@@ -24,11 +24,6 @@ const char kNoSimpleEffectsPairs[] =
 
 }  // namespace
 
-BrimmeckRequest Form3::analysisRequest() const
-{
-    return AnalysisRequestOf(program_);
-}
-
 std::vector<std::pair<int, int>> Form3::simpleEffectsPairs()
 {
     if (choices_.groupSizeMode())
