@@ -72,6 +72,8 @@ public:
     // settle them; an empty list ends the command with nothing shown.
     // Common: asked, unless a single pair is listed.
     virtual std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const;
+    // Whether the selection lists "All pairs" first. Common: always.
+    virtual bool offersAllPairs(const TwoWayPlots&) const { return true; }
 };
 
 // The common rules, for programs without rules of their own.

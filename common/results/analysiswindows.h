@@ -6,6 +6,7 @@
 //
 // The program owns one for its whole run.
 
+#include "common/results/cellmeansvariant.h"
 #include "common/results/resultsnavigator.h"
 
 #include <QString>
@@ -18,20 +19,9 @@ class BasicError;
 class Shell;
 struct Problem;
 
-// The variants of the shared cell means window (cellmeansvariant.h).
-enum class CellMeansVariant {
-    // The window as designed for the suite.
-    Standard,
-    // Quendle's window: its design has the between factors followed by Time
-    // and Subj, a single between factor shows its group means, the level
-    // numbers stand after a blank, the close box ends the program and the
-    // Word heading names no problem label.
-    Quendle,
-};
-
 struct AnalysisWindows {
     AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis, ResultsNavigator& navigator,
-                    CellMeansVariant meansVariant = CellMeansVariant::Standard)
+                    CellMeansVariant& meansVariant = CommonCellMeans())
         : shell(shell), problem(problem), analysis(analysis), navigator(navigator), meansVariant(meansVariant)
     {
     }
@@ -41,7 +31,8 @@ struct AnalysisWindows {
     Problem& problem;
     Analysis& analysis;
     ResultsNavigator& navigator;
-    const CellMeansVariant meansVariant;
+    // How the program's cell means window differs from the common one.
+    CellMeansVariant& meansVariant;
 
     // The texts chosen in the last selection dialog (nesting statements,
     // sources to reduce, factor pairs), entries from 1; their count is the

@@ -1,6 +1,7 @@
 #include "common/results/cellmeans.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
+#include "common/results/cellmeansvariant.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
@@ -20,46 +21,19 @@
 
 namespace {
 
-// Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
-    // name                  left   top  width  height
-    {"Means",                 240, 1056,  6612,  3996},
-    {"Label1",               1320,  120,  5415,   375},
-    {"Label2",                360,  600,  1815,   375},
-    {"Label3",               1920, 5160,  3012,   372},
-    {"NextSubjectButton",    6960, 1500,  1692,   615},
-    {"Nextpair",             6960, 2775,  1692,   615},
-    {"CancelButton",         6240, 5160,  2295,   540},
-};
-
 constexpr double kDesignWidth = 8760;
 
 const QString kNextSubject = QStringLiteral("&Next Subject");
-
-QStringList levelLabels(const Design& d, int factor, const QString& numberPrefix)
-{
-    QStringList labels;
-    for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
-        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level)
-                                    : numberPrefix + QString::number(level));
-    return labels;
-}
-
-QString fullName(const Design& d, int factor)
-{
-    const QString& full = d.FullFactorNames[size_t(factor)];
-    return full.isEmpty() ? d.FactorNames[size_t(factor)] : full;
-}
 
 }  // namespace
 
 CellMeans::CellMeans(AnalysisWindows& windows)
     : ProgramWindow(windows.shell),
       windows_(windows),
-      options_(CellMeansVariantOptions(windows.meansVariant)),
       shell_(windows.shell),
       problem_(windows.problem),
       analysis_(windows.analysis),
+      variant_(windows.meansVariant),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("CellMeans"));
@@ -68,8 +42,9 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, options_.closeBox,
-                  [this] { CancelButton_Click(); });
+    setHelpTopic(PanelsButton, variant_.panelsHelpTopic());
+    finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, variant_.closeBox(),
+                  [this] { CancelButton_Click(); }, {PanelsButton});
 }
 
 void CellMeans::createControls()
@@ -87,8 +62,12 @@ void CellMeans::createControls()
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
     Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");
+    SimpleButton = Named(new QPushButton(QStringLiteral("Show Simple &Table"), area), "SimpleButton");
+    SimpleButton->hide();
+    PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
+    PanelsButton->hide();
     CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
-    for (QPushButton* b : {NextSubjectButton, Nextpair, CancelButton})
+    for (QPushButton* b : {NextSubjectButton, Nextpair, SimpleButton, PanelsButton, CancelButton})
         b->setAutoDefault(true);
 }
 
@@ -111,6 +90,8 @@ void CellMeans::connectEvents()
 {
     connect(NextSubjectButton, &QPushButton::clicked, this, &CellMeans::NextSubjectButton_Click);
     connect(Nextpair, &QPushButton::clicked, this, &CellMeans::Nextpair_Click);
+    connect(SimpleButton, &QPushButton::clicked, this, &CellMeans::SimpleButton_Click);
+    connect(PanelsButton, &QPushButton::clicked, this, &CellMeans::PanelsButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
     connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
     connect(Printitem, &QAction::triggered, this, &CellMeans::Printitem_Click);
@@ -127,8 +108,8 @@ void CellMeans::Form_Load()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, options_.loadHeight, true);
-    layout_.load(layoutDesign, kPlaces);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, variant_.loadHeight(), true);
+    layout_.load(layoutDesign, variant_.places());
     groups_ = analysis_.groupMeans();
     if (showsGroupMeans())
         loadGroupMeans();
@@ -145,7 +126,9 @@ void CellMeans::loadTwoWayTable()
 {
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
-    setWindowTitle(analysis_.meansCaption());
+    setWindowTitle(variant_.caption(analysis_));
+    PanelsButton->setVisible(variant_.offersPanels());
+    SimpleButton->setVisible(variant_.offersSimpleTable());
 
     const bool group = analysis_.analysisChoice() == AnalysisChoice::Group;
     step_ = group ? AnalysisStep::group() : AnalysisStep::whole();
@@ -159,8 +142,7 @@ void CellMeans::loadTwoWayTable()
     buildTable(Table::Load);
     copyLabel_ = analysis_.stepHeading(group ? AnalysisStep::group() : AnalysisStep::whole());
     showFactorNames();
-    const int pairedFactors = problem_.design.NumFactors - options_.factorsOutsidePairs;
-    if (options_.hidesNextSetForTheOnlyPair && pairedFactors == 2)
+    if (variant_.hidesNextSetForTheOnlyPair(problem_.design))
         Nextpair->hide();
 }
 
@@ -169,11 +151,15 @@ void CellMeans::buildTable(Table kind)
     const Design& d = problem_.design;
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;
-    if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
+    const bool exchange = kind == Table::Load && !variant_.keepsPairOrder()
+        && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)];
+    if (exchange)
         std::swap(a, c);  // the factor with more levels runs down the rows
-    const CellArray means = analysis_.pairMeans(a, c, step_);
-    const QString& prefix = options_.levelNumberPrefix;
-    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(d, a, prefix), levelLabels(d, c, prefix));
+    const CellArray means = kind == Table::Panel ? variant_.panelMeans(a, c, panelFactor_, panelLevel_)
+                                                 : variant_.pairMeans(analysis_, a, c, step_);
+    const std::optional<CellMarginals> marginals =
+        kind == Table::Panel ? std::nullopt : variant_.marginals(a, c);
+    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(a), levelLabels(c), marginals);
     Means->setCols(int(texts.first().size()));
     Means->setRows(int(texts.size()));
     for (qsizetype r = 0; r < texts.size(); ++r)
@@ -183,11 +169,24 @@ void CellMeans::buildTable(Table kind)
         setColumnWidths(0.14, marginalText());
     else
         setColumnWidths(0.16, QStringLiteral("Marginal "));
-    Label1->setText(fullName(d, a));
-    Label2->setText(fullName(d, c));
-    const QString heading = analysis_.stepHeading(step_);
+    // In a panel the column factor's name decides for every name shown.
+    const auto name = [&](int f) { return variant_.labelName(d, f, kind == Table::Panel ? a : f); };
+    Label1->setText(name(a));
+    Label2->setText(name(c));
+    const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     Label3->setText(heading);
     Label3->setVisible(!heading.isEmpty());
+}
+
+// A level's heading: its label when labels are in use, else its number as
+// the program writes it.
+QStringList CellMeans::levelLabels(int factor) const
+{
+    const Design& d = problem_.design;
+    QStringList labels;
+    for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
+        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : variant_.levelNumber(level));
+    return labels;
 }
 
 // Column 0 and the marginal column as wide as `marginal`, the data columns
@@ -211,8 +210,8 @@ QString CellMeans::marginalText() const
 void CellMeans::showFactorNames()
 {
     const Design& d = problem_.design;
-    Label1->setText(fullName(d, windows_.AbscissaFactor));
-    Label2->setText(fullName(d, windows_.CurveFactor));
+    Label1->setText(variant_.labelName(d, windows_.AbscissaFactor, windows_.AbscissaFactor));
+    Label2->setText(variant_.labelName(d, windows_.CurveFactor, windows_.CurveFactor));
 }
 
 void CellMeans::FillMeansForSubject()
@@ -225,10 +224,19 @@ void CellMeans::FillMeansForPair()
     buildTable(Table::Pair);
 }
 
+// The simple effects of the pair on show, in the table window; a pair the
+// design has none of keeps the window, the button disabled.
+void CellMeans::SimpleButton_Click()
+{
+    const auto end = variant_.showSimpleTable(windows_.AbscissaFactor, windows_.CurveFactor, this);
+    if (end == CellMeansVariant::SimpleTable::NotAppropriate)
+        SimpleButton->setEnabled(false);
+}
+
 void CellMeans::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    windows_.navigator.showDataEntry();
+    variant_.returnToGrid(windows_.navigator);
 }
 
 void CellMeans::Form_Resize()
@@ -246,6 +254,8 @@ bool CellMeans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,10 +2,11 @@
 // The cell means window: the two-way table of cell means of one pair of
 // factors at a time, with the marginal means of its rows and columns. It
 // steps through the chosen pairs and, when individual subjects are
-// analysed, through the subjects one by one and on to the group. Where the
-// analysis has a single factor to compare it shows that factor's group
-// means instead. The table goes to the clipboard, to the printer and to
-// Word.
+// analysed, through the subjects one by one and on to the group; where the
+// program's variant offers them, through the panels of the pair at each
+// level of a third factor. Where the analysis has a single factor to
+// compare it shows that factor's group means instead. The table goes to the
+// clipboard, to the printer and to Word.
 
 #include "common/problem/analysis.h"
 #include "common/results/cellmeansvariant.h"
@@ -18,6 +19,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class Analysis;
+class CellMeansVariant;
 class Shell;
 struct AnalysisWindows;
 struct Problem;
@@ -34,6 +36,8 @@ public:
     QLabel* Label3;  // the problem label with the subject or group
     QPushButton* NextSubjectButton;
     QPushButton* Nextpair;
+    QPushButton* SimpleButton;
+    QPushButton* PanelsButton;
     QPushButton* CancelButton;
 
     QMenu* FileItem;
@@ -55,6 +59,8 @@ public:
     void Form_Resize();
     void NextSubjectButton_Click();
     void Nextpair_Click();
+    void SimpleButton_Click();
+    void PanelsButton_Click();
     void CancelButton_Click();
     void Copyitem_Click();
     void Printitem_Click();
@@ -70,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Table { Load, Subject, Pair };
+    enum class Table { Load, Subject, Pair, Panel };
 
     void createControls();
     void createMenus();
@@ -85,15 +91,22 @@ private:
     QStringList groupLabels() const;
     QString marginalText() const;
     void showFactorNames();
+    QStringList levelLabels(int factor) const;
+    // The panels of a third factor: the first press chooses the factor,
+    // each press shows the next level's panel.
+    bool startPanels();
+    void showPanel();
+    void endPanels();
+    QString panelHeading() const;
     void printPage();
     void printTwoWayTable();
     void writeMeansToWord(bool existingDocument);
 
     AnalysisWindows& windows_;
-    const CellMeansOptions options_;
     Shell& shell_;
     Problem& problem_;
     Analysis& analysis_;
+    CellMeansVariant& variant_;
     ProportionalLayout layout_;
     // The step the table shows, and the subject stepped to last.
     AnalysisStep step_;
@@ -103,6 +116,11 @@ private:
     double dataColumnFraction_ = 0.14;
     // The group means on show; empty while a two-way table is shown.
     std::vector<GroupMeansLine> groups_;
+    // The panels of the pair on show: the third factor, the level shown,
+    // and whether a factor was chosen for this pair.
+    int panelFactor_ = 0;
+    int panelLevel_ = 0;
+    bool panelsShown_ = false;
 };
 
 // Shows the cell means window for the pair list, loading it anew.

@@ -53,12 +53,12 @@ void CellMeans::writeMeansToWord(bool existingDocument)
     CellMeansView view;
     view.Means = GridTextsOf(*Means);
     view.groupMeans = showsGroupMeans();
-    view.window = options_.wordWindow;
+    view.window = variant_.wordWindow();
     view.abscissaFullName = Label1->text();
     view.curveFullName = Label2->text();
     view.abscissaName = d.FactorNames[size_t(windows_.AbscissaFactor)];
     view.curveName = d.FactorNames[size_t(windows_.CurveFactor)];
-    if (options_.wordHeadingWithLabel)
+    if (variant_.wordHeadingWithLabel())
         view.ProblemLabel = Label3->text();
     view.DataTransformed = problem_.scores.DataTransformed ? -1 : 0;
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,

@@ -6,7 +6,9 @@
 
 #include "common/dataentry/form2.h"
 #include "common/plot/twowaycommands.h"
+#include "common/results/cellmeans.h"
 #include "common/shell/recentfiles.h"
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/table/form6.h"
 
@@ -46,9 +48,14 @@ void BrimmeckWiring::showPlots()
                             state.LargestScore);
 }
 
+// From the data grid, or in the unequal cell size modes from the unequal
+// cell sizes window.
 void BrimmeckWiring::showTables()
 {
-    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
+    QWidget* from = program_.choices.unequalCellSizes()
+        ? static_cast<QWidget*>(program_.shell.windows.find<CellSizeEntry>())
+        : static_cast<QWidget*>(program_.dataEntry.form2());
+    ShowTwoWayTablesFromGrid(program_.plots, from);
 }
 
 // Accepted scores have no table yet.
@@ -76,6 +83,11 @@ void BrimmeckWiring::showMonotoneWindow() {}
 void BrimmeckWiring::showCellSizeEntry()
 {
     program_.showCellSizeEntry();
+}
+
+void BrimmeckWiring::showCellMeans()
+{
+    ShowCellMeansWindow(program_.analysisWindows);
 }
 
 void BrimmeckWiring::showAnovaTable()

@@ -14,20 +14,27 @@ namespace brimmeck {
 // The pairs the selection lists, (i, k) with i < k in that order: every
 // pair, except that a nested design leaves out the pairs joined by a
 // nesting relation and those with the designated factor, and that
-// simple-effects mode leaves out the pairs with the designated factor.
+// simple-effects mode and the unequal cell size modes leave out the pairs
+// with the designated factor.
 FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
 
 // What "All pairs" stands for: for plots the pairs listed; for tables every
 // pair, nesting relations not consulted, those with the designated factor
-// left out only in simple-effects mode.
+// left out only in simple-effects mode and the unequal cell size modes.
 FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
 
-// With two factors not nested under another, their pair, shown without
-// asking; with fewer, no pair at all (nothing is shown); with three or
+// Unequal group sizes: the crossed factor and the grouping factor, shown
+// without asking. Otherwise, with two factors not nested under another,
+// their pair, shown without asking; with fewer, no pair at all (nothing is shown); with three or
 // more, nullopt: the selection settles the pairs.
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
 
-// The three rules above on the program's design and choices.
+// Whether the selection lists "All pairs": with more than two factors
+// outside the nesting (more than three in simple-effects mode), the
+// designated factor not counted in the unequal cell size modes.
+bool OffersAllPairs(const Design& design, const DesignChoices& choices);
+
+// The rules above on the program's design and choices.
 class BrimmeckPairRules final : public PairRules {
 public:
     BrimmeckPairRules(const Design& design, const DesignChoices& choices)
@@ -38,6 +45,7 @@ public:
     FactorPairs listed(const TwoWayPlots& plots) const override;
     FactorPairs all(const TwoWayPlots& plots, bool forPlots) const override;
     std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const override;
+    bool offersAllPairs(const TwoWayPlots& plots) const override;
 
 private:
     const Design& design_;

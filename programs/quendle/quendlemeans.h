@@ -3,12 +3,14 @@
 // means of a pair of between factors over the other factor, the subjects
 // and the time periods, the group means of a single between factor, and
 // the pairs the two-way tables offer (the between factors only; Time and
-// Subj are not substantive).
+// Subj are not substantive); and how its cell means window differs from the
+// common one.
 
 #include "common/dataentry/scoresonly.h"
 #include "common/plot/twowayplots.h"
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
+#include "common/results/cellmeansvariant.h"
 #include "programs/quendle/engine/unequalscores.h"
 
 namespace quendle {
@@ -45,6 +47,22 @@ public:
 
 private:
     const Design& design_;
+};
+
+// Quendle's cell means window: level numbers after a blank, a load height
+// of 6600, Next Set hidden where the two between factors make the only
+// pair, Return to Grid focused once the set has been shown, the close box
+// ending the program, and a Word heading without the problem label.
+class QuendleCellMeans final : public CellMeansVariant {
+public:
+    QString levelNumber(int level) const override { return QLatin1Char(' ') + QString::number(level); }
+    double loadHeight() const override { return 6600; }
+    bool focusesReturnAfterTheSet() const override { return true; }
+    // Time and Subj, the design's last two factors, never form pairs.
+    bool hidesNextSetForTheOnlyPair(const Design& d) const override { return d.NumFactors - 2 == 2; }
+    CloseBox closeBox() const override { return CloseBox::EndsProgram; }
+    bool wordHeadingWithLabel() const override { return false; }
+    WordWindow wordWindow() const override { return WordWindow::QuendleCellMeans; }
 };
 
 }  // namespace quendle

@@ -70,7 +70,8 @@ struct QuendleProgram : ShellProgram {
     // file: one score per line in grid order.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Quendle};
     // The pair list of the cell means window, and the pairs it offers.
-    AnalysisWindows analysisWindows{shell, problem, analysis, navigator, CellMeansVariant::Quendle};
+    QuendleCellMeans meansVariant;
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator, meansVariant};
     QuendlePairRules pairRules{problem.design};
     TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::BetweenMeans};
 

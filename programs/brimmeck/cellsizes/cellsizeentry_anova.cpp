@@ -157,4 +157,13 @@ bool CellSizeEntry::runEngine(const std::function<void()>& analysis)
     return true;
 }
 
+// The two-way tables of the accepted scores: the cell sizes in the test
+// for random attrition, else the means of the cell means, over the factors
+// other than the designated one; for unequal group sizes the means of the
+// crossed factor by the groups.
+void CellSizeEntry::MeansButton_Click()
+{
+    program_.navigator.showTables();
+}
+
 }  // namespace brimmeck

@@ -41,4 +41,14 @@ CellArray ComputePanelMeans(const CellArray& cells, int panelFactor, int panelLe
     return panel;
 }
 
+CellArray PanelPairMeans(const CellArray& cells, int first, int second, int panelFactor, int panelLevel)
+{
+    Q_ASSERT(first != panelFactor && second != panelFactor);
+    const CellArray panel = ComputePanelMeans(cells, panelFactor, panelLevel);
+    // The panel's table has no dimension for the panel factor: the factors
+    // after it come one place earlier.
+    const auto inPanel = [panelFactor](int f) { return f > panelFactor ? f - 1 : f; };
+    return ComputePairMeans(panel, inPanel(first), inPanel(second));
+}
+
 }  // namespace brimmeck

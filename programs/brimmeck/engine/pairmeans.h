@@ -18,4 +18,12 @@ CellArray ComputePairMeans(const CellArray& cells, int first, int second);
 // beyond the factor's levels gives a table of zeros.
 CellArray ComputePanelMeans(const CellArray& cells, int panelFactor, int panelLevel);
 
+// The means of the pair (first, second) in the panel at level `panelLevel`
+// of `panelFactor`: .at({i, j}) is the mean of the cells with `first` at
+// level i, `second` at level j and the panel factor at its level, over
+// every other factor. The three factors are distinct, in the numbering of
+// `cells`; the panel is taken as a new table, so `cells` and the design
+// stay as they are.
+CellArray PanelPairMeans(const CellArray& cells, int first, int second, int panelFactor, int panelLevel);
+
 }  // namespace brimmeck

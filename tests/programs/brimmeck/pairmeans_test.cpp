@@ -52,3 +52,42 @@ TEST(PanelMeans, SliceTheCellsAtOneLevel)
     for (double x : beyond.values())
         EXPECT_EQ(x, 0.0);
 }
+
+// The panel means of a pair against the scores at the panel's level,
+// averaged in the test: 2 x 3 x 2 x 2 cells holding p^2 + 1 at grid
+// position p (irregular, so a wrong slice or a wrong factor order shows).
+// Every placement of the panel factor relative to the pair is tried: first,
+// between, last, and the pair given in either order.
+TEST(PanelMeans, PairMeansOfAPanelAreTheMeansOfItsScores)
+{
+    CellArray cells({2, 3, 2, 2});
+    for (size_t p = 0; p < cells.size(); ++p)
+        cells[p] = double(p * p) + 1.0;
+    const CellArray before = cells;
+    struct Case { int first, second, panel; };
+    const Case cases[] = {{2, 3, 1}, {1, 3, 2}, {1, 2, 4}, {4, 1, 3}, {3, 2, 4}, {2, 4, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " x " << c.second << " at " << c.panel);
+        for (int level = 1; level <= cells.levels(c.panel); ++level) {
+            const CellArray m = PanelPairMeans(cells, c.first, c.second, c.panel, level);
+            ASSERT_EQ(m.levels(), (std::vector<int>{cells.levels(c.first), cells.levels(c.second)}));
+            for (int i = 1; i <= cells.levels(c.first); ++i)
+                for (int j = 1; j <= cells.levels(c.second); ++j) {
+                    double sum = 0;
+                    int count = 0;
+                    for (int a = 1; a <= 2; ++a)
+                        for (int b = 1; b <= 3; ++b)
+                            for (int d = 1; d <= 2; ++d)
+                                for (int e = 1; e <= 2; ++e) {
+                                    const int at[] = {0, a, b, d, e};
+                                    if (at[c.first] != i || at[c.second] != j || at[c.panel] != level)
+                                        continue;
+                                    sum += cells.at({a, b, d, e});
+                                    ++count;
+                                }
+                    EXPECT_DOUBLE_EQ(m.at({i, j}), sum / count);
+                }
+        }
+    }
+    EXPECT_EQ(cells.values(), before.values());
+}

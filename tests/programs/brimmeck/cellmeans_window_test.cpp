@@ -1,0 +1,308 @@
+// Brimmeck's cell means window opened from the data grid's two-way tables:
+// the panels of a third factor, Next set, and the window's print, copy and
+// Word commands. Panel means are averaged here from the scores as typed, in
+// grid order (factor 1 cycling fastest), not through the program's cells.
+
+#include "tests/programs/brimmeck/twowaytest.h"
+
+#include "common/results/analysiswindows.h"
+#include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
+#include "programs/brimmeck/means/slicer.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/common/results/gridtexts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace outputtest;
+
+namespace {
+
+// The mean of the scores at level a of `columns`, b of `rows` and `level`
+// of `panel`.
+double panelMean(const std::vector<double>& scores, const std::vector<int>& levels, int columns, int a, int rows,
+                 int b, int panel, int level)
+{
+    double sum = 0;
+    int count = 0;
+    for (size_t r = 0; r < scores.size(); ++r) {
+        size_t rest = r;
+        std::vector<int> at(levels.size() + 1);
+        for (size_t f = 0; f < levels.size(); ++f) {
+            at[f + 1] = int(rest % size_t(levels[f])) + 1;
+            rest /= size_t(levels[f]);
+        }
+        if (at[size_t(columns)] == a && at[size_t(rows)] == b && at[size_t(panel)] == level) {
+            sum += scores[r];
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+}  // namespace
+
+class CellMeansWindowTest : public TwoWayTest {
+protected:
+    // Everything of the design and the pair that the panels could move, as
+    // one text, and the working cells.
+    QString designState()
+    {
+        const Design& d = design();
+        const AnalysisWindows& w = program->analysisWindows;
+        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
+                          QString::number(w.AbscissaFactor), QString::number(w.CurveFactor)};
+        for (int f = 1; f <= 8; ++f)
+            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
+                  << d.FullFactorNames[size_t(f)];
+        for (double x : program->analysis.cells().values())
+            parts << QString::number(x, 'g', 17);
+        return parts.join(QLatin1Char('|'));
+    }
+    // The panel on show against the means of the scores at its level.
+    void expectPanel(CellMeans* table, int columns, int rows, int panel, int level)
+    {
+        const int k = levels_[size_t(columns - 1)];
+        const int m = levels_[size_t(rows - 1)];
+        ASSERT_EQ(table->Means->Cols(), k + 2);
+        ASSERT_EQ(table->Means->Rows(), m + 2);
+        for (int a = 1; a <= k; ++a)
+            for (int b = 1; b <= m; ++b)
+                EXPECT_NEAR(table->Means->TextMatrix(b, a).toDouble(),
+                            panelMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
+                    << "panel " << level << " column " << a << " row " << b;
+    }
+    QStringList printPdf(CellMeans* table)
+    {
+        const QString pdf = sandbox.filePath(QStringLiteral("means.pdf"));
+        QFile::remove(pdf);
+        printToPdf(pdf);
+        prompts.answerPrinter(true);
+        table->Printitem->trigger();
+        return printedLines(pdf);
+    }
+};
+
+TEST_F(CellMeansWindowTest, ThreeFactorsShowAPanelAtEachLevelOfTheThirdAndLeaveTheDesignAsItWas)
+{
+    enterData({2, 3, 2}, {"Dose", "Time", "Light"});
+    choosePairs({1}, false);  // Dose x Time
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Cell Means");
+    EXPECT_EQ(table->Means->TextMatrix(0, 1), " 1");
+    EXPECT_EQ(table->Means->TextMatrix(2, 0), " 2");
+    ASSERT_TRUE(table->PanelsButton->isVisible());
+    EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    QTest::mouseClick(table->PanelsButton, Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 280);
+    const QString before = designState();
+
+    table->PanelsButton->click();
+    EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);
+    expectPanel(table, 1, 2, 3, 1);
+    EXPECT_EQ(table->Label3->text(), "For Light 1");
+    EXPECT_EQ(table->PanelsButton->text(), "Next &Level");
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    EXPECT_EQ(designState(), before);
+
+    table->PanelsButton->click();
+    expectPanel(table, 1, 2, 3, 2);
+    EXPECT_EQ(table->Label3->text(), "For Light 2");
+    EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
+    EXPECT_FALSE(table->PanelsButton->isEnabled());
+    EXPECT_TRUE(table->Nextpair->isEnabled());  // pair 1 of 1
+    EXPECT_EQ(designState(), before);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+
+    prompts.answer(MsgBoxAnswer::OK);
+    table->Nextpair->click();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Cell Means");
+    EXPECT_EQ(messageBoxes()[0].prompt, "The requested set of cell means has been shown.");
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+}
+
+// Age (3 levels) x Light (2): shown with Light across the columns; the
+// panels of Time keep that orientation. A cancelled chooser changes nothing.
+TEST_F(CellMeansWindowTest, FourFactorsChooseThePanelFactorAndKeepTheShownOrientation)
+{
+    enterData({3, 2, 2, 2}, {"Age", "Dose", "Time", "Light"});
+    design().ProblemLabel = QStringLiteral("Pilot");
+    choosePairs({3}, false);  // Age x Light
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), "Light");
+    EXPECT_EQ(table->Label2->text(), "Age");
+    const QList<QStringList> pairTable = GridTexts(*table->Means);
+    const QString before = designState();
+
+    QStringList offered;
+    whenShown<Slicer>([&offered](Slicer* s) {
+        for (QRadioButton* option : s->Thirdfac)
+            if (option->isVisible())
+                offered << option->text();
+        s->Thirdfac[0]->click();
+        s->CancelButton->click();
+    });
+    table->PanelsButton->click();
+    Settle();
+    EXPECT_EQ(offered, (QStringList{"Dose", "Time"}));
+    EXPECT_EQ(GridTexts(*table->Means), pairTable);
+    EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
+
+    whenShown<Slicer>([](Slicer* s) {
+        s->Thirdfac[1]->click();
+        s->OKButton->click();
+    });
+    table->PanelsButton->click();
+    Settle();
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 1)
+            table->PanelsButton->click();
+        expectPanel(table, 4, 1, 3, level);
+        EXPECT_EQ(table->Label3->text(), "Pilot, for Time " + QString::number(level));
+        EXPECT_EQ(designState(), before);
+    }
+    EXPECT_FALSE(table->PanelsButton->isEnabled());
+}
+
+// All pairs of 2 x 3 x 4: Next set goes from two level columns to three;
+// a resize then gives every column its share of the grid.
+TEST_F(CellMeansWindowTest, NextSetToAPairWithMoreColumnsLaysOutEveryColumnOnResize)
+{
+    enterData({2, 3, 4}, {"Dose", "Time", "Light"});
+    choosePairs({0}, false);
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    for (int level = 1; level <= 4; ++level)  // the panels of Light, then Next set
+        table->PanelsButton->click();
+    ASSERT_TRUE(table->Nextpair->isEnabled());
+    table->Nextpair->click();
+    table->Nextpair->click();
+    expectTableMeans(table, 2, 3);
+    EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
+    EXPECT_TRUE(table->PanelsButton->isEnabled());
+    EXPECT_EQ(table->Label3->isVisible(), !design().ProblemLabel.isEmpty());
+    ASSERT_EQ(table->Means->Cols(), 5);
+
+    table->resize(table->width() * 3 / 2, table->height());
+    Settle();
+    const double gridTwips = table->Means->width() * table->Means->twipsPerPixelX();
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(table->Means->ColWidth(c), int(std::lround(gridTwips * 0.16))) << c;
+    EXPECT_GT(table->Means->ColWidth(0), 0);
+    EXPECT_EQ(table->Means->ColWidth(4), table->Means->ColWidth(0));
+}
+
+// ------------------------------------------------------------------ output
+
+namespace {
+
+// 2 x 2 x 2 scores (Ax fastest); the panel of Cx 2 for Ax x Bx holds the
+// last four: 2, 4, 2469132.5, 8. By hand: row marginals (2 + 4)/2 = 3 and
+// (2469132.5 + 8)/2 = 1234570.25; column marginals (2 + 2469132.5)/2 =
+// 1234567.25 and (4 + 8)/2 = 6. The marginal "(1234567.25)" is twelve
+// characters, one more than a printed column.
+const std::vector<double> kLongScores{1, 3, 5, 7, 2, 4, 2469132.5, 8};
+const QStringList kPanelRows{" 1 2.0 4.0 (3.0) ", " 2 2469132.5 8.0 (1234570.25) ",
+                             "Marginal (1234567.25) (6.0)  "};
+
+}  // namespace
+
+class CellMeansOutputTest : public CellMeansWindowTest {
+protected:
+    // The panel of Cx 2 for Ax x Bx on show, the window loaded with Word
+    // `wordVersion` when one is given.
+    CellMeans* secondPanel(int wordVersion = 0)
+    {
+        enterData({2, 2, 2}, {"Ax", "Bx", "Cx"}, kLongScores);
+        if (wordVersion)
+            word_ = std::make_unique<WordVersionScope>(program->shell.system, wordVersion);
+        choosePairs({1}, false);
+        CellMeans* table = showTables();
+        if (!table)
+            return nullptr;
+        table->PanelsButton->click();
+        table->PanelsButton->click();
+        return table;
+    }
+
+    std::unique_ptr<WordVersionScope> word_;
+};
+
+TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankBetweenLongTexts)
+{
+    CellMeans* table = secondPanel(8);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->NewWinword->text(), "Print Cell Means to &New Winword 8.0 Document");
+    EXPECT_EQ(table->ExistingWinword->text(), "Append Cell Means to &Existing Winword 8.0 Document");
+    ASSERT_EQ(table->Label3->text(), "For Cx 2");
+    table->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "For Cx 2\n Ax   1  2 Marginal \nBx " + kPanelRows.join('\n')
+                                                        + '\n');
+
+    EXPECT_EQ(printPdf(table), (QStringList{"For Cx 2", "For Cx 2", "Cell means, using raw data", "Ax", "Bx",
+                                            "1 2 Marginal", "1 2.0 4.0 (3.0)", "2 2469132.5 8.0 (1234570.25)",
+                                            "Marginal (1234567.25) (6.0)"}));
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Cell Means"});
+}
+
+// For each Word version: the panel into a new document, then appended to a
+// copy of an existing report, both read back; LibreOffice reads the new
+// documents' texts too.
+TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExistingOne)
+{
+    CellMeans* table = secondPanel();
+    ASSERT_NE(table, nullptr);
+    QStringList fresh;
+    for (int version : {6, 8, 16}) {
+        SCOPED_TRACE(version);
+        WordVersionScope word(program->shell.system, version);
+        prompts.clear();
+        const QString path = sandbox.filePath(QStringLiteral("means%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        table->NewWinword->trigger();
+        ASSERT_TRUE(QFile::exists(path));
+        fresh << path;
+        const QString created = docxtest::outline(*docxtest::reopen(path)).join('\n');
+        for (const char* text : {"For Cx 2", "Cell means, using raw data", "2469132.5", "(1234570.25)",
+                                 "(1234567.25)"})
+            EXPECT_TRUE(created.contains(QLatin1String(text))) << text << "\n" << created.toStdString();
+
+        const QString report = sandbox.filePath(QStringLiteral("report%1.docx").arg(version));
+        ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+        const QStringList original = docxtest::outline(*docxtest::reopen(report));
+        prompts.answerFile(report);
+        table->ExistingWinword->trigger();
+        const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+        EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+        ASSERT_GT(appended.size(), original.size());
+        EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+        const QString added = appended.mid(original.size() - 1).join('\n');
+        for (const char* text : {"For Cx 2", "(1234567.25)"})
+            EXPECT_TRUE(added.contains(QLatin1String(text))) << text << "\n" << added.toStdString();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+    }
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite to read the documents";
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(fresh, sandbox.filePath(QStringLiteral("office")));
+    for (const QString& path : fresh) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path));
+        EXPECT_TRUE(texts[path].contains("For Cx 2"));
+        EXPECT_TRUE(texts[path].contains("(1234567.25)"));
+        EXPECT_TRUE(texts[path].contains("2469132.5"));
+    }
+}
