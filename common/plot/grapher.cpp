@@ -36,6 +36,7 @@ constexpr ControlPlace kPlaces[] = {
     {"Flip",                 2760, 5312,  2055,   330},
     {"Nextpair",              480, 5312,  2055,   330},
     {"Label1",               2280,   46,  3135,   495},
+    {"PanelsButton",         2160, 5880,  3255,   330},
 };
 
 constexpr double kDesignWidth = 7560;
@@ -88,7 +89,9 @@ void Grapher::createControls()
     NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
-    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
+    PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
+    PanelsButton->hide();
+    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, PanelsButton})
         b->setAutoDefault(true);
 }
 
@@ -218,6 +221,17 @@ void Grapher::loadCaptions()
             Nextpair->hide();
     }
     CancelButton->setText(plots_.OpenedFromGrid ? QStringLiteral("&Return") : QStringLiteral("&Return to Table"));
+    if (brimmeck())
+        brimmeckCaptions();
+}
+
+// Brimmeck's window as designed: "&Next set" and "&Return to Grid", no
+// X-Axis Options (its plots put the levels at their indices only).
+void Grapher::brimmeckCaptions()
+{
+    Nextpair->setText(QStringLiteral("&Next set"));
+    CancelButton->setText(QStringLiteral("&Return to Grid"));
+    adjustitem->menuAction()->setVisible(false);
 }
 
 // With individual analyses of a design with a Subjects factor the plot
@@ -276,8 +290,10 @@ void Grapher::CancelButton_Click()
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
         problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
+        const bool fromGrid = plots_.OpenedFromGrid;
         plots_.OpenedFromGrid = false;
-        windows_.navigator.showDataEntry();
+        if (fromGrid || !plots_.navigator.showPlotOpener())
+            windows_.navigator.showDataEntry();
     } else if (context_.returnsToTable) {
         plots_.navigator.showTableWindow();
     } else {

@@ -45,6 +45,9 @@ public:
     QPushButton* Flip;
     QPushButton* CancelButton;
     QPushButton* NextSubjectButton;
+    // Brimmeck's third-factor panels; hidden in the common variant. The
+    // program drives it (DrawPanel).
+    QPushButton* PanelsButton;
 
     QMenu* FileItem;
     QAction* PrintItem;
@@ -141,6 +144,9 @@ public:
     void RedrawNextPair();
     void RedrawForSubject();
     void RedrawWithScaleValues();
+    // One panel of the pair on show: `means` in the orientation drawn
+    // (means.at({abscissa level, curve level})) under `title`, on the chart.
+    void DrawPanel(const CellArray& means, const QString& title);
     void EnableMenusForPlotMode();
     void CheckAbscissaOrder();
 
@@ -206,6 +212,9 @@ private:
     void cancelDesignation();
     void hideForPrinting();
     void showAfterPrinting();
+    bool brimmeck() const { return context_.variant == PlotContext::Variant::Brimmeck; }
+    void brimmeckCaptions();
+    void brimmeckLastPair();
 
     // Shared steps of the commands.
     void twoLevelQuestions();
@@ -228,6 +237,9 @@ private:
     // always draws the levels in their own order.
     bool reorderDrawnMeans_ = true;
     QString savedFontName_;
+    // The buttons and menus Print hid, to be shown again (Brimmeck).
+    std::vector<QWidget*> hiddenForPrint_;
+    std::vector<QAction*> menusHiddenForPrint_;
     QString graphHeading_;
 
     // The chart's sizes as the load drew them, for the resize.

@@ -62,7 +62,10 @@ void Grapher::Nextpair_Click()
     if (windows_.CurrentPairIndex > shell_.results.NumSelectedItems) {
         prompter().MsgBox(QStringLiteral("The requested set of graphs has been shown."), OKOnly | Information,
                           QStringLiteral("Cell Means"));
-        disableAfterLastPair();
+        if (brimmeck())
+            brimmeckLastPair();
+        else
+            disableAfterLastPair();
         return;
     }
     windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
@@ -85,6 +88,8 @@ void Grapher::Nextpair_Click()
     }
     showStepLabel();
     RedrawNextPair();
+    if (brimmeck())
+        DecolorizeItem->setText(QStringLiteral("Decolorize"));
 }
 
 void Grapher::disableAfterLastPair()
@@ -96,6 +101,15 @@ void Grapher::disableAfterLastPair()
     Ordinateitem->setEnabled(false);
     if (CancelButton->isVisible())
         CancelButton->setFocus();
+}
+
+// Brimmeck leaves the last pair's plot open to every command but Next set.
+// The chart is not drawn again, so Decolorize keeps the caption that tells
+// how its curves are drawn.
+void Grapher::brimmeckLastPair()
+{
+    Nextpair->setEnabled(false);
+    CancelButton->setFocus();
 }
 
 // The subject sequence starts again at the first subject.

@@ -21,6 +21,8 @@ void Grapher::writePlotToWord(bool existingDocument)
     WordPicturePayload payload;
     payload.window = WordWindow::Plot;
     payload.copyPicture = [this] { CopyPlotPicture(); };
+    if (brimmeck())
+        payload.pasteCommand = QStringLiteral("EditPasteSpecial");
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {
                        PictureToWordDocument(state, payload, choose, existingDocument);

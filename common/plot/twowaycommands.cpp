@@ -49,18 +49,32 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
 
 }  // namespace
 
-void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
+namespace {
+
+void showPlots(TwoWayPlots& plots, QWidget* opener, double smallestScore, double largestScore, bool fromGrid)
 {
     plots.YAxisRangeMethod = YAxisRange::OwnRange;
     plots.SmallestScore = smallestScore;
     plots.LargestScore = largestScore;
     if (!choosePairs(plots, true))
         return;
-    plots.OpenedFromGrid = true;
-    if (grid)
-        grid->hide();
+    plots.OpenedFromGrid = fromGrid;
+    if (opener)
+        opener->hide();
     busyPointer().showDefault();
     ShowTwoWayPlot(plots);
+}
+
+}  // namespace
+
+void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
+{
+    showPlots(plots, grid, smallestScore, largestScore, true);
+}
+
+void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore)
+{
+    showPlots(plots, window, smallestScore, largestScore, false);
 }
 
 void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid)

@@ -47,6 +47,7 @@ public:
     void showTwoWayPlot() override;
     void showTableWindow() override;
     void showMonotoneWindow() override;
+    bool showPlotOpener() override;
     void showCellSizeEntry() override;
     void showAnovaTable() override;
     void closeAnovaTable() override;
@@ -69,7 +70,7 @@ struct BrimmeckProgram : ShellProgram {
     Problem problem;
     DesignChoices choices;
     // What the shared windows ask of Brimmeck's engine.
-    BrimmeckAnalysis analysis{problem};
+    BrimmeckAnalysis analysis{problem, choices, unequal};
     // The ways between the windows.
     BrimmeckWiring navigator{*this};
     // Brimmeck's data file, with its imputed-score marks.
@@ -80,7 +81,7 @@ struct BrimmeckProgram : ShellProgram {
     // The pair list of the cell means and plot windows.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
     // Brimmeck's rules for the pairs of the two-way views.
-    BrimmeckPairRules pairRules{problem.design, choices};
+    BrimmeckPairRules pairRules{problem.design, choices, unequal};
     // The two-way plots' state.
     TwoWayPlots plots{analysisWindows, navigator, pairRules};
     // The last analysis: the design it ran on and its results, which the

@@ -1,5 +1,7 @@
 #include "programs/brimmeck/twowaypairs.h"
 
+#include "programs/brimmeck/cellsizes/unequaldata.h"
+
 #include <algorithm>
 
 namespace brimmeck {
@@ -17,6 +19,13 @@ bool joinedByNesting(const DesignChoices& choices, int i, int k)
 bool holds(int factor, int i, int k)
 {
     return factor != kNoFactor && (i == factor || k == factor);
+}
+
+// The unequal cell size windows show one value per cell of the other
+// factors: the designated factor has no levels of its own there.
+bool designatedLeftOut(const DesignChoices& choices, int i, int k)
+{
+    return choices.unequalCellSizes() && holds(choices.DesignatedFactor, i, k);
 }
 
 // Every pair (i, k), i < k, that `keep` admits, in list order.
@@ -39,6 +48,8 @@ FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices)
     return pairsWhere(design, [&](int i, int k) {
         if (choices.SimpleEffectsMode && holds(designated, i, k))
             return false;
+        if (designatedLeftOut(choices, i, k))
+            return false;
         if (!choices.NestingSpecified)
             return true;
         return !holds(designated, i, k) && !joinedByNesting(choices, i, k);
@@ -50,23 +61,25 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
     const int designated = choices.DesignatedFactor;
     if (forPlots) {
         return pairsWhere(design, [&](int i, int k) {
-            return !choices.NestingSpecified
-                || (!holds(designated, i, k) && !joinedByNesting(choices, i, k));
+            return !designatedLeftOut(choices, i, k)
+                && (!choices.NestingSpecified || (!holds(designated, i, k) && !joinedByNesting(choices, i, k)));
         });
     }
     return pairsWhere(design, [&](int i, int k) {
-        return !(choices.SimpleEffectsMode && holds(designated, i, k));
+        return !(choices.SimpleEffectsMode && holds(designated, i, k)) && !designatedLeftOut(choices, i, k);
     });
 }
 
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices)
 {
-    const int unnested = design.NumFactors - choices.NumNestedFactors;
+    const bool withoutDesignated = choices.unequalCellSizes() && choices.DesignatedFactor >= 1
+        && !choices.IsNestedFactor[size_t(choices.DesignatedFactor)];
+    const int unnested = design.NumFactors - choices.NumNestedFactors - (withoutDesignated ? 1 : 0);
     if (unnested >= 3)
         return std::nullopt;
     std::vector<int> factors;
     for (int f = 1; f <= design.NumFactors && factors.size() < 2; ++f)
-        if (!choices.IsNestedFactor[size_t(f)])
+        if (!choices.IsNestedFactor[size_t(f)] && !(withoutDesignated && f == choices.DesignatedFactor))
             factors.push_back(f);
     if (unnested < 2 || factors.size() < 2)
         return FactorPairs{};
@@ -85,6 +98,8 @@ FactorPairs BrimmeckPairRules::all(const TwoWayPlots&, bool forPlots) const
 
 std::optional<FactorPairs> BrimmeckPairRules::withoutSelection(const TwoWayPlots&) const
 {
+    if (choices_.groupSizeMode())
+        return FactorPairs{{unequal_.CrossedFactor, unequal_.GroupingFactor}};
     return PairsWithoutSelection(design_, choices_);
 }
 

@@ -14,24 +14,30 @@ namespace brimmeck {
 // The pairs the selection lists, (i, k) with i < k in that order: every
 // pair, except that a nested design leaves out the pairs joined by a
 // nesting relation and those with the designated factor, and that
-// simple-effects mode leaves out the pairs with the designated factor.
+// simple-effects mode and the unequal cell size modes leave out the pairs
+// with the designated factor.
 FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
 
 // What "All pairs" stands for: for plots the pairs listed; for tables every
 // pair, nesting relations not consulted, those with the designated factor
-// left out only in simple-effects mode.
+// left out only in simple-effects mode and the unequal cell size modes.
 FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
 
-// With two factors not nested under another, their pair, shown without
+// With two factors not nested under another (the designated factor not
+// counted in the unequal cell size modes), their pair, shown without
 // asking; with fewer, no pair at all (nothing is shown); with three or
 // more, nullopt: the selection settles the pairs.
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
 
-// The three rules above on the program's design and choices.
+struct UnequalData;
+
+// The three rules above on the program's design and choices; in the unequal
+// group size design the one pair is the crossed factor along the abscissa
+// by the grouping factor.
 class BrimmeckPairRules final : public PairRules {
 public:
-    BrimmeckPairRules(const Design& design, const DesignChoices& choices)
-        : design_(design), choices_(choices)
+    BrimmeckPairRules(const Design& design, const DesignChoices& choices, const UnequalData& unequal)
+        : design_(design), choices_(choices), unequal_(unequal)
     {
     }
 
@@ -42,6 +48,7 @@ public:
 private:
     const Design& design_;
     const DesignChoices& choices_;
+    const UnequalData& unequal_;
 };
 
 }  // namespace brimmeck

@@ -117,6 +117,7 @@ public:
     // The analysis button and Data OK.
     void AnovaButton_Click();
     void DataOK_Click();
+    void GraphButton_Click();
     void ReturnButton_Click();
     void RestartButton_Click();
 
