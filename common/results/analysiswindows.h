@@ -6,6 +6,7 @@
 //
 // The program owns one for its whole run.
 
+#include "common/results/cellmeansvariant.h"
 #include "common/results/resultsnavigator.h"
 
 #include <QString>
@@ -19,8 +20,9 @@ class Shell;
 struct Problem;
 
 struct AnalysisWindows {
-    AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis, ResultsNavigator& navigator)
-        : shell(shell), problem(problem), analysis(analysis), navigator(navigator)
+    AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis, ResultsNavigator& navigator,
+                    CellMeansVariant& meansVariant = CommonCellMeans())
+        : shell(shell), problem(problem), analysis(analysis), navigator(navigator), meansVariant(meansVariant)
     {
     }
     virtual ~AnalysisWindows() = default;
@@ -29,6 +31,8 @@ struct AnalysisWindows {
     Problem& problem;
     Analysis& analysis;
     ResultsNavigator& navigator;
+    // How the program's cell means window differs from the common one.
+    CellMeansVariant& meansVariant;
 
     // The texts chosen in the last selection dialog (nesting statements,
     // sources to reduce, factor pairs), entries from 1; their count is the

@@ -1,6 +1,7 @@
 #include "common/results/cellmeans.h"
 #include "common/results/analysiswindows.h"
 #include "common/results/cellmeanstext.h"
+#include "common/results/cellmeansvariant.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
@@ -20,36 +21,9 @@
 
 namespace {
 
-// Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
-    // name                  left   top  width  height
-    {"Means",                 240, 1056,  6612,  3996},
-    {"Label1",               1320,  120,  5415,   375},
-    {"Label2",                360,  600,  1815,   375},
-    {"Label3",               1920, 5160,  3012,   372},
-    {"NextSubjectButton",    6960, 1500,  1692,   615},
-    {"Nextpair",             6960, 2775,  1692,   615},
-    {"CancelButton",         6240, 5160,  2295,   540},
-};
-
 constexpr double kDesignWidth = 8760;
-constexpr double kLoadHeight = 6800;
 
 const QString kNextSubject = QStringLiteral("&Next Subject");
-
-QStringList levelLabels(const Design& d, int factor)
-{
-    QStringList labels;
-    for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
-        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : QString::number(level));
-    return labels;
-}
-
-QString fullName(const Design& d, int factor)
-{
-    const QString& full = d.FullFactorNames[size_t(factor)];
-    return full.isEmpty() ? d.FactorNames[size_t(factor)] : full;
-}
 
 }  // namespace
 
@@ -59,6 +33,7 @@ CellMeans::CellMeans(AnalysisWindows& windows)
       shell_(windows.shell),
       problem_(windows.problem),
       analysis_(windows.analysis),
+      variant_(windows.meansVariant),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
     setObjectName(QStringLiteral("CellMeans"));
@@ -87,8 +62,10 @@ void CellMeans::createControls()
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
     Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");
+    PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
+    PanelsButton->hide();
     CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
-    for (QPushButton* b : {NextSubjectButton, Nextpair, CancelButton})
+    for (QPushButton* b : {NextSubjectButton, Nextpair, PanelsButton, CancelButton})
         b->setAutoDefault(true);
 }
 
@@ -111,6 +88,7 @@ void CellMeans::connectEvents()
 {
     connect(NextSubjectButton, &QPushButton::clicked, this, &CellMeans::NextSubjectButton_Click);
     connect(Nextpair, &QPushButton::clicked, this, &CellMeans::Nextpair_Click);
+    connect(PanelsButton, &QPushButton::clicked, this, &CellMeans::PanelsButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
     connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
     connect(Printitem, &QAction::triggered, this, &CellMeans::Printitem_Click);
@@ -127,12 +105,13 @@ void CellMeans::Form_Load()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, true);
-    layout_.load(layoutDesign, kPlaces);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, variant_.loadHeight(), true);
+    layout_.load(layoutDesign, variant_.places());
 
     if (shell_.results.NumSelectedItems == 1)
         Nextpair->setEnabled(false);
-    setWindowTitle(analysis_.meansCaption());
+    setWindowTitle(variant_.caption(analysis_));
+    PanelsButton->setVisible(variant_.offersPanels());
 
     const bool group = analysis_.analysisChoice() == AnalysisChoice::Group;
     step_ = group ? AnalysisStep::group() : AnalysisStep::whole();
@@ -158,8 +137,9 @@ void CellMeans::buildTable(Table kind)
     int& c = windows_.CurveFactor;
     if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
         std::swap(a, c);  // the factor with more levels runs down the rows
-    const CellArray means = analysis_.pairMeans(a, c, step_);
-    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(d, a), levelLabels(d, c));
+    const CellArray means = kind == Table::Panel ? variant_.panelMeans(a, c, panelFactor_, panelLevel_)
+                                                 : variant_.pairMeans(analysis_, a, c, step_);
+    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(a), levelLabels(c));
     Means->setCols(int(texts.first().size()));
     Means->setRows(int(texts.size()));
     for (qsizetype r = 0; r < texts.size(); ++r)
@@ -169,11 +149,23 @@ void CellMeans::buildTable(Table kind)
         setColumnWidths(0.14, marginalText());
     else
         setColumnWidths(0.16, QStringLiteral("Marginal "));
-    Label1->setText(fullName(d, a));
-    Label2->setText(fullName(d, c));
-    const QString heading = analysis_.stepHeading(step_);
+    const int deciding = kind == Table::Panel ? a : 0;
+    Label1->setText(variant_.labelName(d, a, deciding ? deciding : a));
+    Label2->setText(variant_.labelName(d, c, deciding ? deciding : c));
+    const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     Label3->setText(heading);
     Label3->setVisible(!heading.isEmpty());
+}
+
+// A level's heading: its label when labels are in use, else its number as
+// the program writes it.
+QStringList CellMeans::levelLabels(int factor) const
+{
+    const Design& d = problem_.design;
+    QStringList labels;
+    for (int level = 1; level <= d.FactorLevels[size_t(factor)]; ++level)
+        labels << (d.UseLevelLabels ? d.LevelLabels[size_t(factor)].value(level) : variant_.levelNumber(level));
+    return labels;
 }
 
 // Column 0 and the marginal column as wide as `marginal`, the data columns
@@ -197,8 +189,8 @@ QString CellMeans::marginalText() const
 void CellMeans::showFactorNames()
 {
     const Design& d = problem_.design;
-    Label1->setText(fullName(d, windows_.AbscissaFactor));
-    Label2->setText(fullName(d, windows_.CurveFactor));
+    Label1->setText(variant_.labelName(d, windows_.AbscissaFactor, windows_.AbscissaFactor));
+    Label2->setText(variant_.labelName(d, windows_.CurveFactor, windows_.CurveFactor));
 }
 
 void CellMeans::FillMeansForSubject()
@@ -214,7 +206,7 @@ void CellMeans::FillMeansForPair()
 void CellMeans::CancelButton_Click()
 {
     shell_.windows.unload(this);
-    windows_.navigator.showDataEntry();
+    variant_.returnToGrid(windows_.navigator);
 }
 
 void CellMeans::Form_Resize()

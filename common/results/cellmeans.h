@@ -2,8 +2,10 @@
 // The cell means window: the two-way table of cell means of one pair of
 // factors at a time, with the marginal means of its rows and columns. It
 // steps through the chosen pairs and, when individual subjects are
-// analysed, through the subjects one by one and on to the group. The
-// table goes to the clipboard, to the printer and to Word.
+// analysed, through the subjects one by one and on to the group; where the
+// program's variant offers them, through the panels of the pair at each
+// level of a third factor. The table goes to the clipboard, to the printer
+// and to Word.
 
 #include "common/problem/analysis.h"
 #include "common/shell/layout.h"
@@ -15,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class Analysis;
+class CellMeansVariant;
 class Shell;
 struct AnalysisWindows;
 struct Problem;
@@ -31,6 +34,7 @@ public:
     QLabel* Label3;  // the problem label with the subject or group
     QPushButton* NextSubjectButton;
     QPushButton* Nextpair;
+    QPushButton* PanelsButton;
     QPushButton* CancelButton;
 
     QMenu* FileItem;
@@ -52,6 +56,7 @@ public:
     void Form_Resize();
     void NextSubjectButton_Click();
     void Nextpair_Click();
+    void PanelsButton_Click();
     void CancelButton_Click();
     void Copyitem_Click();
     void Printitem_Click();
@@ -67,7 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Table { Load, Subject, Pair };
+    enum class Table { Load, Subject, Pair, Panel };
 
     void createControls();
     void createMenus();
@@ -77,6 +82,13 @@ private:
     void setColumnWidths(double dataFraction, const QString& marginal);
     QString marginalText() const;
     void showFactorNames();
+    QStringList levelLabels(int factor) const;
+    // The panels of a third factor: the first press chooses the factor,
+    // each press shows the next level's panel.
+    bool startPanels();
+    void showPanel();
+    void endPanels();
+    QString panelHeading() const;
     void printPage();
     void writeMeansToWord(bool existingDocument);
 
@@ -84,6 +96,7 @@ private:
     Shell& shell_;
     Problem& problem_;
     Analysis& analysis_;
+    CellMeansVariant& variant_;
     ProportionalLayout layout_;
     // The step the table shows, and the subject stepped to last.
     AnalysisStep step_;
@@ -91,6 +104,11 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    // The panels of the pair on show: the third factor, the level shown,
+    // and whether a factor was chosen for this pair.
+    int panelFactor_ = 0;
+    int panelLevel_ = 0;
+    bool panelsShown_ = false;
 };
 
 // Shows the cell means window for the pair list, loading it anew.

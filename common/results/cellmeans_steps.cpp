@@ -4,6 +4,7 @@
 #include "common/results/cellmeans.h"
 
 #include "common/results/analysiswindows.h"
+#include "common/results/cellmeansvariant.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
 #include "platform/prompter.h"
@@ -26,11 +27,14 @@ void CellMeans::Nextpair_Click()
     const int count = shell_.results.NumSelectedItems;
     ++windows_.CurrentPairIndex;
     if (windows_.CurrentPairIndex > count) {
-        prompter().MsgBox(QStringLiteral("The requested set of cell means has been shown."),
-                          MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Cell Means"));
+        prompter().MsgBox(variant_.endOfSetText(), MsgBoxStyle::OKOnly | MsgBoxStyle::Information,
+                          variant_.endOfSetTitle());
         Nextpair->setEnabled(false);
+        if (CancelButton->isVisible())
+            CancelButton->setFocus();
         return;
     }
+    endPanels();
     const Design& d = problem_.design;
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;

@@ -4,7 +4,7 @@
 #include "programs/brimmeck/designstate.h"
 #include "programs/brimmeck/engine/brimmeckstate.h"
 #include "programs/brimmeck/engine/pairmeans.h"
-#include "programs/brimmeck/engine/unequalanalyses.h"
+#include "programs/brimmeck/means/brimmeckcellmeans.h"
 
 namespace brimmeck {
 
@@ -87,9 +87,9 @@ std::vector<int> BrimmeckAnalysis::levelsWithoutDesignated() const
     return counts;
 }
 
-// The cells of the factors but the designated one run in the order of the
-// unequal data (the lowest-numbered factor fastest), which a designated
-// factor of one level leaves as it is.
+// The unequal data's cells run over the factors but the designated one, the
+// lowest-numbered fastest: a designated factor of one level leaves every
+// position as it is.
 CellArray BrimmeckAnalysis::viewCells() const
 {
     if (!choices_.unequalCellSizes())
@@ -97,17 +97,10 @@ CellArray BrimmeckAnalysis::viewCells() const
     if (choices_.groupSizeMode())
         return groupSizeCells();
     CellArray view(levelsWithoutDesignated());
-    if (choices_.AttritionTestMode) {
-        for (size_t c = 0; c < view.size() && c < unequal_.CellSizes.size(); ++c)
-            view[c] = unequal_.CellSizes[c];
-        return view;
-    }
-    const std::vector<double>& scores = UnequalScoresInForce(unequal_);
-    if (scores.empty())
-        return view;
-    const std::vector<double> means = PrepareUnweightedMeans(unequal_.CellSizes, scores).cellValues;
-    for (size_t c = 0; c < view.size() && c < means.size(); ++c)
-        view[c] = means[c];
+    const CellArray cells = UnequalMeansCells(problem_.design, choices_.DesignatedFactor, choices_.AttritionTestMode,
+                                              unequal_.CellSizes, UnequalScoresInForce(unequal_));
+    for (size_t c = 0; c < view.size() && c < cells.size(); ++c)
+        view[c] = cells[c];
     return view;
 }
 

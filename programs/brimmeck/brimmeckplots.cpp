@@ -8,7 +8,6 @@
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
-#include "programs/brimmeck/means/slicer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,32 +36,17 @@ void ShowBrimmeckPlots(BrimmeckProgram& program, QWidget* opener, double smalles
         new PlotPanels(program, *plot);
 }
 
-// The panels are offered with three factors or more besides those nested
-// under another (the designated factor not counted in the unequal cell
-// size windows); the unequal group size design has a single pair, never
-// flipped.
+// The panels are offered as in the cell means window; the unequal group
+// size design has a single pair, never flipped.
 PlotPanels::PlotPanels(BrimmeckProgram& program, Grapher& plot) : QObject(&plot), program_(program), plot_(plot)
 {
-    const DesignChoices& c = program_.choices;
     plot_.PanelsButton->setText(kShowPanels);
-    plot_.PanelsButton->setVisible(!c.groupSizeMode() && viewFactors() - c.NumNestedFactors > 2);
-    if (c.groupSizeMode())
+    plot_.PanelsButton->setVisible(program_.cellMeans.offersPanels());
+    if (program_.choices.groupSizeMode())
         plot_.Flip->hide();
     connect(plot_.PanelsButton, &QPushButton::clicked, this, &PlotPanels::PanelsButton_Click);
     connect(plot_.Flip, &QPushButton::clicked, this, &PlotPanels::Flip_Click);
     connect(plot_.Nextpair, &QPushButton::clicked, this, &PlotPanels::Nextpair_Click);
-}
-
-bool PlotPanels::unequalView() const
-{
-    const DesignChoices& c = program_.choices;
-    return c.unequalCellSizes() && c.DesignatedFactor >= 1 && c.DesignatedFactor <= program_.problem.design.NumFactors;
-}
-
-// The factors the plot's cells run over.
-int PlotPanels::viewFactors() const
-{
-    return program_.problem.design.NumFactors - (unequalView() ? 1 : 0);
 }
 
 // The whole pair is drawn again: no panel, the button ready.
@@ -111,27 +95,11 @@ void PlotPanels::PanelsButton_Click()
     }
 }
 
-// With three factors to choose from (the pair and one other) the other is
-// taken without asking; with more the chooser offers those outside the
-// pair that are not nested under another, nor designated in the unequal
-// cell size windows.
+// The same choice as the cell means window's panels.
 bool PlotPanels::chooseFactor()
 {
-    const Design& d = program_.problem.design;
     const AnalysisWindows& w = program_.analysisWindows;
-    std::array<bool, kFactorSlots> excluded{};
-    for (int f = 1; f <= d.NumFactors && f < int(program_.choices.IsNestedFactor.size()); ++f)
-        excluded[size_t(f)] = program_.choices.IsNestedFactor[size_t(f)];
-    if (unequalView())
-        excluded[size_t(program_.choices.DesignatedFactor)] = true;
-    std::optional<int> chosen;
-    if (unequalView() && viewFactors() <= 3) {
-        for (int f = 1; f <= d.NumFactors && !chosen; ++f)
-            if (f != w.AbscissaFactor && f != w.CurveFactor && f != program_.choices.DesignatedFactor)
-                chosen = f;
-    } else {
-        chosen = ChoosePanelFactor(program_.shell, d, excluded, w.AbscissaFactor, w.CurveFactor);
-    }
+    const std::optional<int> chosen = program_.cellMeans.choosePanelFactor(w.AbscissaFactor, w.CurveFactor);
     PanelsShown = chosen.has_value();
     if (chosen)
         PanelFactor = *chosen;

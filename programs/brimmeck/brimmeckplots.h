@@ -43,8 +43,6 @@ private:
     bool chooseFactor();
     bool drawPanel();
     QString panelTitle() const;
-    bool unequalView() const;
-    int viewFactors() const;
 
     BrimmeckProgram& program_;
     Grapher& plot_;

@@ -13,6 +13,7 @@
 #include "programs/brimmeck/brimmecknavigator.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
 #include "programs/brimmeck/designstate.h"
+#include "programs/brimmeck/means/brimmeckcellmeans.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "programs/brimmeck/twowaypairs.h"
 
@@ -78,8 +79,10 @@ struct BrimmeckProgram : ShellProgram {
     // The shared data entry grid in Brimmeck's variant, with its data files
     // and save question. It holds the equal cell size layout.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::Brimmeck, dataFiles};
+    // Brimmeck's cell means window.
+    BrimmeckCellMeans cellMeans{*this};
     // The pair list of the cell means and plot windows.
-    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator, cellMeans};
     // Brimmeck's rules for the pairs of the two-way views.
     BrimmeckPairRules pairRules{problem.design, choices, unequal};
     // The two-way plots' state.

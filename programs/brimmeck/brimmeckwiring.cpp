@@ -8,6 +8,7 @@
 #include "common/plot/twowaycommands.h"
 #include "common/shell/recentfiles.h"
 #include "programs/brimmeck/brimmeckplots.h"
+#include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/table/form6.h"
 
@@ -46,9 +47,14 @@ void BrimmeckWiring::showPlots()
     ShowBrimmeckPlots(program_, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore, true);
 }
 
+// From the data grid, or in the unequal cell size modes from the unequal
+// cell sizes window.
 void BrimmeckWiring::showTables()
 {
-    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
+    QWidget* from = program_.choices.unequalCellSizes()
+        ? static_cast<QWidget*>(program_.shell.windows.find<CellSizeEntry>())
+        : static_cast<QWidget*>(program_.dataEntry.form2());
+    ShowTwoWayTablesFromGrid(program_.plots, from);
 }
 
 // Accepted scores have no table yet.

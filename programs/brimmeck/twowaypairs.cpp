@@ -21,13 +21,6 @@ bool holds(int factor, int i, int k)
     return factor != kNoFactor && (i == factor || k == factor);
 }
 
-// The unequal cell size windows show one value per cell of the other
-// factors: the designated factor has no levels of its own there.
-bool designatedLeftOut(const DesignChoices& choices, int i, int k)
-{
-    return choices.unequalCellSizes() && holds(choices.DesignatedFactor, i, k);
-}
-
 // Every pair (i, k), i < k, that `keep` admits, in list order.
 template <class Keep>
 FactorPairs pairsWhere(const Design& design, Keep keep)
@@ -46,9 +39,7 @@ FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices)
 {
     const int designated = choices.DesignatedFactor;
     return pairsWhere(design, [&](int i, int k) {
-        if (choices.SimpleEffectsMode && holds(designated, i, k))
-            return false;
-        if (designatedLeftOut(choices, i, k))
+        if ((choices.SimpleEffectsMode || choices.unequalCellSizes()) && holds(designated, i, k))
             return false;
         if (!choices.NestingSpecified)
             return true;
@@ -61,25 +52,33 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
     const int designated = choices.DesignatedFactor;
     if (forPlots) {
         return pairsWhere(design, [&](int i, int k) {
-            return !designatedLeftOut(choices, i, k)
-                && (!choices.NestingSpecified || (!holds(designated, i, k) && !joinedByNesting(choices, i, k)));
+            if (choices.unequalCellSizes() && holds(designated, i, k))
+                return false;
+            return !choices.NestingSpecified
+                || (!holds(designated, i, k) && !joinedByNesting(choices, i, k));
         });
     }
     return pairsWhere(design, [&](int i, int k) {
-        return !(choices.SimpleEffectsMode && holds(designated, i, k)) && !designatedLeftOut(choices, i, k);
+        return !((choices.SimpleEffectsMode || choices.unequalCellSizes()) && holds(designated, i, k));
     });
 }
 
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices)
 {
-    const bool withoutDesignated = choices.unequalCellSizes() && choices.DesignatedFactor >= 1
-        && !choices.IsNestedFactor[size_t(choices.DesignatedFactor)];
-    const int unnested = design.NumFactors - choices.NumNestedFactors - (withoutDesignated ? 1 : 0);
+    // The unequal cell size modes show the cells without their designated
+    // factor.
+    const bool designatedOut = choices.unequalCellSizes() && choices.DesignatedFactor != kNoFactor;
+    const auto shown = [&](int f) {
+        return !choices.IsNestedFactor[size_t(f)] && !(designatedOut && f == choices.DesignatedFactor);
+    };
+    int unnested = 0;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        unnested += shown(f) ? 1 : 0;
     if (unnested >= 3)
         return std::nullopt;
     std::vector<int> factors;
     for (int f = 1; f <= design.NumFactors && factors.size() < 2; ++f)
-        if (!choices.IsNestedFactor[size_t(f)] && !(withoutDesignated && f == choices.DesignatedFactor))
+        if (shown(f))
             factors.push_back(f);
     if (unnested < 2 || factors.size() < 2)
         return FactorPairs{};

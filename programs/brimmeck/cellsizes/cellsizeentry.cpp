@@ -145,6 +145,7 @@ void CellSizeEntry::connectEvents()
 {
     connect(DataOK, &QPushButton::clicked, this, &CellSizeEntry::DataOK_Click);
     connect(AnovaButton, &QPushButton::clicked, this, &CellSizeEntry::AnovaButton_Click);
+    connect(MeansButton, &QPushButton::clicked, this, &CellSizeEntry::MeansButton_Click);
     connect(ReturnButton, &QPushButton::clicked, this, &CellSizeEntry::ReturnButton_Click);
     connect(RestartButton, &QPushButton::clicked, this, &CellSizeEntry::RestartButton_Click);
     connect(GraphButton, &QPushButton::clicked, this, &CellSizeEntry::GraphButton_Click);

@@ -116,6 +116,7 @@ public:
 
     // The analysis button and Data OK.
     void AnovaButton_Click();
+    void MeansButton_Click();
     void DataOK_Click();
     void GraphButton_Click();
     void ReturnButton_Click();

@@ -157,4 +157,14 @@ bool CellSizeEntry::runEngine(const std::function<void()>& analysis)
     return true;
 }
 
+// The two-way tables of the accepted scores: the cell sizes in the test
+// for random attrition, else the means of the cell means, over the factors
+// other than the designated one.
+void CellSizeEntry::MeansButton_Click()
+{
+    if (choices_.groupSizeMode())
+        return;
+    program_.navigator.showTables();
+}
+
 }  // namespace brimmeck

@@ -2,10 +2,6 @@
 // the user's way: labels typed into the labels dialog that the start window
 // or the design window opens, and the grid's "Show Two-Way &Graphs" and
 // "Show Two-&Way Tables" after Data OK.
-//
-// Expected means are summed here from the scores as typed, row by row in
-// grid order (factor 1 cycling fastest), not through the program's cell
-// array.
 
 #include "tests/programs/brimmeck/twowaytest.h"
 
@@ -30,11 +26,9 @@
 #include <utility>
 #include <vector>
 
-using namespace brimmeck;
-using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
 
-class LabelsTwoWayTest : public BrimmeckTwoWayTest {
+class LabelsTwoWayTest : public TwoWayTest {
 protected:
     // The labels dialog on the screen.
     Labeler* labeler() { return program->shell.windows.find<Labeler>(); }

@@ -22,7 +22,7 @@ const QColor kPrintedBlue(0, 0, 255);
 
 }  // namespace
 
-class TwoWayPlotOutputTest : public BrimmeckTwoWayTest {};
+class TwoWayPlotOutputTest : public TwoWayTest {};
 
 // The page holds the title and the curves in colour but none of the
 // buttons; the buttons and menus come back as they were (Next set of a

@@ -27,7 +27,7 @@ const QColor kPlotBrown(139, 105, 20);
 
 }  // namespace
 
-class TwoWayPlotTest : public BrimmeckTwoWayTest {
+class TwoWayPlotTest : public TwoWayTest {
 protected:
     // Everything of the design and the cells a plot command could move, as
     // one text.
@@ -295,7 +295,7 @@ TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBound
 // logarithm of zero.
 TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansOnALogScaleStillDraw)
 {
-    enterScores({2, 3, 2}, {"Dose", "Time", "Light"}, std::vector<double>(12, 0.0));
+    enterData({2, 3, 2}, {"Dose", "Time", "Light"}, std::vector<double>(12, 0.0));
     whenShown<PairsSel>([](PairsSel* dialog) {
         dialog->List1->item(0)->setSelected(true);
         dialog->OKButton->click();

@@ -1,11 +1,9 @@
 #pragma once
-// Brimmeck's two-way views driven from the data grid the user's way: the
-// design questions answered, scores typed into the grid and accepted, the
-// pair selection and y-axis mode answered, "Show Two-Way &Graphs" and
-// "Show Two-&Way Tables" clicked.
-//
-// Expected means are summed from the scores as typed, row by row in grid
-// order (factor 1 cycling fastest), not through the program's cell array.
+// Brimmeck's data grid with typed scores, and its two-way views driven the
+// user's way: the pair selection answered, the plot and the cell means
+// window opened from the grid. Expected means are summed from the scores as
+// typed, row by row in grid order (factor 1 cycling fastest), not through
+// the program's cell array.
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 #include "tests/support/gridmeans.h"
@@ -15,7 +13,6 @@
 #include "common/plot/grapher.h"
 #include "common/plot/pairssel.h"
 #include "common/results/cellmeans.h"
-#include "platform/chartcontrol.h"
 #include "programs/brimmeck/design/nestsel.h"
 
 #include <QListWidget>
@@ -26,6 +23,9 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+using namespace brimmeck;
+using startwindowdriver::Settle;
 
 using Pairs = std::vector<std::pair<int, int>>;
 
@@ -39,17 +39,11 @@ inline std::vector<double> scoresFor(int count)
     return scores;
 }
 
-class BrimmeckTwoWayTest : public BrimmeckTest {
+class TwoWayTest : public BrimmeckTest {
 protected:
     // The design questions answered, the scores typed into the grid and
-    // accepted by Data OK.
-    void enterData(const std::vector<int>& levels, const QStringList& names)
-    {
-        enterScores(levels, names, {});
-    }
-    // The same with the scores given (all cells, in grid order); none given:
-    // scoresFor.
-    void enterScores(const std::vector<int>& levels, const QStringList& names, std::vector<double> scores)
+    // accepted by Data OK; without scores given, those of scoresFor.
+    void enterData(const std::vector<int>& levels, const QStringList& names, std::vector<double> scores = {})
     {
         start();
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
@@ -61,7 +55,7 @@ protected:
             count *= l;
         scores_ = scores.empty() ? scoresFor(count) : std::move(scores);
         for (double score : scores_)
-            typeKeys(grid, QString::number(score) + QLatin1Char('\r'));
+            typeKeys(grid, QString::number(score, 'g', 15) + QLatin1Char('\r'));
         QTest::mouseClick(grid->DataOK, Qt::LeftButton);
         ASSERT_TRUE(prompts.boxes().isEmpty()) << "Data OK asked something";
         ASSERT_TRUE(grid->Graphs->isEnabled());
@@ -74,15 +68,15 @@ protected:
     void nest(int replicates, const QStringList& statements)
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        startwindowdriver::Settle();
-        brimmeck::Form3* design = program->shell.windows.find<brimmeck::Form3>();
+        Settle();
+        Form3* design = program->shell.windows.find<Form3>();
         ASSERT_NE(design, nullptr);
         design->AnovType[0]->click();
         design->Structype[1]->click();
         design->Designate[size_t(replicates - 1)]->click();
         QTest::mouseClick(design->NestButton, Qt::LeftButton);
-        startwindowdriver::Settle();
-        brimmeck::NestSel* dialog = program->shell.windows.find<brimmeck::NestSel>();
+        Settle();
+        NestSel* dialog = program->shell.windows.find<NestSel>();
         ASSERT_NE(dialog, nullptr);
         for (const QString& statement : statements) {
             const QList<QListWidgetItem*> found = dialog->List1->findItems(statement, Qt::MatchExactly);
@@ -90,10 +84,10 @@ protected:
             found[0]->setSelected(true);
         }
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
-        startwindowdriver::Settle();
+        Settle();
         ASSERT_TRUE(design->isVisible());
         QTest::mouseClick(design->CancelButton, Qt::LeftButton);
-        startwindowdriver::Settle();
+        Settle();
         ASSERT_TRUE(grid->isVisible());
         ASSERT_TRUE(grid->Graphs->isEnabled());
         prompts.clear();
@@ -128,13 +122,13 @@ protected:
     Grapher* showGraphs()
     {
         QTest::mouseClick(grid->Graphs, Qt::LeftButton);
-        startwindowdriver::Settle();
+        Settle();
         return program->shell.windows.find<Grapher>();
     }
     CellMeans* showTables()
     {
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
-        startwindowdriver::Settle();
+        Settle();
         return program->shell.windows.find<CellMeans>();
     }
 
@@ -158,7 +152,7 @@ protected:
         ExpectChartMeans(plot, scores_, levels_, pairs[0].first, pairs[0].second);
         EXPECT_EQ(plot->Nextpair->isEnabled(), pairs.size() > 1);
         QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
-        startwindowdriver::Settle();
+        Settle();
         EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
         ASSERT_TRUE(grid->isVisible());
         ASSERT_TRUE(grid->Graphs->isEnabled());
@@ -186,3 +180,4 @@ protected:
     // the test.
     QObject timers_;
 };
+

@@ -1,0 +1,121 @@
+#include "programs/brimmeck/means/brimmeckcellmeans.h"
+
+#include "programs/brimmeck/brimmeckprogram.h"
+#include "programs/brimmeck/engine/pairmeans.h"
+#include "programs/brimmeck/means/slicer.h"
+
+namespace brimmeck {
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kPlaces[] = {
+    // name             left   top  width  height
+    {"Means",           1320,  720,  5772,  4068},
+    {"Label1",          1320,  120,  5415,   375},
+    {"Label2",             0, 1800,  1215,   375},
+    {"Label3",           120,  225,  2295,   255},
+    {"Nextpair",        7320, 1920,  1212,   465},
+    {"PanelsButton",    3000, 4920,  3375,   465},
+    {"CancelButton",    6720, 4920,  1815,   465},
+};
+
+}  // namespace
+
+CellArray UnequalMeansCells(const Design& design, int designated, bool cellSizes, const std::vector<int>& sizes,
+                            const std::vector<double>& scores)
+{
+    std::vector<int> levels;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        if (f != designated)
+            levels.push_back(design.FactorLevels[size_t(f)]);
+    CellArray cells(levels);
+    size_t next = 0;
+    for (size_t c = 0; c < cells.size() && c < sizes.size(); ++c) {
+        const int n = sizes[c];
+        double sum = 0;
+        for (int s = 0; s < n && next < scores.size(); ++s)
+            sum += scores[next++];
+        cells[c] = cellSizes ? double(n) : (n > 0 ? sum / n : 0.0);
+    }
+    return cells;
+}
+
+QString BrimmeckCellMeans::caption(const Analysis&) const
+{
+    const DesignChoices& choices = program_.choices;
+    QString title = choices.AttritionTestMode ? QStringLiteral("Cell Sizes") : QStringLiteral("Cell Means");
+    if (choices.UnweightedMeansMode)
+        title.prepend(QStringLiteral("Unweighted ** "));
+    return title;
+}
+
+QString BrimmeckCellMeans::levelNumber(int level) const
+{
+    return QLatin1Char(' ') + QString::number(level);
+}
+
+// The full name of `factor` when the full name of `decidingFactor` has one
+// to six characters; otherwise the short name.
+QString BrimmeckCellMeans::labelName(const Design& d, int factor, int decidingFactor) const
+{
+    const qsizetype length = d.FullFactorNames[size_t(decidingFactor)].size();
+    const bool full = length >= 1 && length <= 6 && !d.FullFactorNames[size_t(factor)].isEmpty();
+    return full ? d.FullFactorNames[size_t(factor)] : d.FactorNames[size_t(factor)];
+}
+
+std::span<const ControlPlace> BrimmeckCellMeans::places() const
+{
+    return kPlaces;
+}
+
+// Panels need a third factor outside the nesting; the unequal modes show
+// the cells without their designated factor, which is not a panel factor.
+bool BrimmeckCellMeans::offersPanels() const
+{
+    const DesignChoices& choices = program_.choices;
+    if (choices.groupSizeMode() || choices.SimpleEffectsMode)
+        return false;
+    int factors = program_.problem.design.NumFactors - choices.NumNestedFactors;
+    if (choices.unequalCellSizes() && !choices.IsNestedFactor[size_t(choices.DesignatedFactor)])
+        --factors;
+    return factors > 2;
+}
+
+// The unequal modes show the cells without their designated factor: with
+// three factors besides it the third is taken without asking, as with three
+// factors in all.
+std::optional<int> BrimmeckCellMeans::choosePanelFactor(int columns, int rows)
+{
+    const DesignChoices& choices = program_.choices;
+    const Design& design = program_.problem.design;
+    std::array<bool, kFactorSlots> excluded = choices.IsNestedFactor;
+    const int d = choices.DesignatedFactor;
+    if (choices.unequalCellSizes() && d != kNoFactor) {
+        excluded[size_t(d)] = true;
+        if (design.NumFactors - 1 <= 3)
+            for (int f = 1; f <= design.NumFactors; ++f)
+                if (f != columns && f != rows && f != d)
+                    return f;
+    }
+    return ChoosePanelFactor(program_.shell, design, excluded, columns, rows);
+}
+
+// The means the plot's panels show too, from the program's analysis.
+CellArray BrimmeckCellMeans::panelMeans(int columns, int rows, int panelFactor, int level) const
+{
+    return program_.analysis.panelMeans(columns, rows, panelFactor, level);
+}
+
+void BrimmeckCellMeans::returnToGrid(ResultsNavigator&)
+{
+    DesignChoices& choices = program_.choices;
+    choices.MeansWindowVisited = true;
+    choices.SimpleEffectsMode = false;
+    if (choices.unequalCellSizes())
+        program_.navigator.showCellSizeEntry();
+    else
+        program_.navigator.showDataEntry();
+}
+
+}  // namespace brimmeck
