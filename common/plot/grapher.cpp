@@ -89,10 +89,11 @@ void Grapher::createControls()
     NextSubjectButton = Named(new QPushButton(QStringLiteral("&Next Subject"), area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
+    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton})
+        b->setAutoDefault(true);
     PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
     PanelsButton->hide();
-    for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, PanelsButton})
-        b->setAutoDefault(true);
+    PanelsButton->setAutoDefault(true);
 }
 
 void Grapher::createMenus()

@@ -49,32 +49,26 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
 
 }  // namespace
 
-namespace {
-
-void showPlots(TwoWayPlots& plots, QWidget* opener, double smallestScore, double largestScore, bool fromGrid)
+void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
 {
     plots.YAxisRangeMethod = YAxisRange::OwnRange;
     plots.SmallestScore = smallestScore;
     plots.LargestScore = largestScore;
     if (!choosePairs(plots, true))
         return;
-    plots.OpenedFromGrid = fromGrid;
-    if (opener)
-        opener->hide();
+    plots.OpenedFromGrid = true;
+    if (grid)
+        grid->hide();
     busyPointer().showDefault();
     ShowTwoWayPlot(plots);
 }
 
-}  // namespace
-
-void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
-{
-    showPlots(plots, grid, smallestScore, largestScore, true);
-}
-
+// The same steps; the plot's Return, which reads the flag, then goes back
+// to the window.
 void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore)
 {
-    showPlots(plots, window, smallestScore, largestScore, false);
+    ShowTwoWayPlotsFromGrid(plots, window, smallestScore, largestScore);
+    plots.OpenedFromGrid = false;
 }
 
 void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid)
