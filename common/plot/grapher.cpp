@@ -66,8 +66,9 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
+    setHelpTopic(PanelsButton, plots.PanelsHelpTopic);
     finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
-                  [this] { CancelButton_Click(); }, {Flip, chartSurface()});
+                  [this] { CancelButton_Click(); }, {Flip, chartSurface(), PanelsButton});
 }
 
 Grapher::~Grapher()
@@ -382,6 +383,8 @@ bool Grapher::eventFilter(QObject* watched, QEvent* event)
         Flip_MouseUp(static_cast<QMouseEvent*>(event)->button());
     else if (watched == chartSurface() && event->type() == QEvent::MouseButtonRelease)
         Chart1_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

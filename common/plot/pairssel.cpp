@@ -86,7 +86,9 @@ void PairsSel::Form_Load()
     plots_.SelectionAccepted = true;
     const Design& d = plots_.windows.problem.design;
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    List1->addItem(QStringLiteral("All pairs"));
+    allPairsListed_ = plots_.pairRules.offersAllPairs(plots_);
+    if (allPairsListed_)
+        List1->addItem(QStringLiteral("All pairs"));
     pairs_ = ListedPairs(plots_);
     for (auto [i, k] : pairs_)
         List1->addItem(ListedFactorName(d, i) + QStringLiteral(" x ") + ListedFactorName(d, k));
@@ -111,17 +113,18 @@ void PairsSel::OKButton_Click()
     const std::optional<QList<int>> rows = ChosenRows(
         List1, QStringLiteral("Select pairs of factors"),
         QStringLiteral("You have selected both 'All Pairs' and one or more specific pairs, which is a "
-                       "contradiction.  Please click the unwanted choice(s) to de-select."));
+                       "contradiction.  Please click the unwanted choice(s) to de-select."),
+        allPairsListed_);
     if (!rows)
         return;
     const QList<int>& chosen = *rows;
-    if (chosen.contains(0)) {
+    if (allPairsListed_ && chosen.contains(0)) {
         w.SelectedItems << QStringLiteral("All");
         plots_.ChosenPairs = plots_.pairRules.all(plots_, plots_.ShowingPlots);
     } else {
         for (int row : chosen) {
             w.SelectedItems << List1->item(row)->text();
-            plots_.ChosenPairs.push_back(pairs_[size_t(row - 1)]);
+            plots_.ChosenPairs.push_back(pairs_[size_t(row - (allPairsListed_ ? 1 : 0))]);
         }
         shell_.results.NumSelectedItems = int(chosen.size());
     }

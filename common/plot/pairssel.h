@@ -1,7 +1,8 @@
 #pragma once
 // The pair selection dialog: "All pairs" and every pair of substantive
 // factors (neither the Subjects nor the Replicates factor), or the pairs of
-// the program's own rule, one list entry each. OK stores the entries chosen
+// the program's own rule, one list entry each ("All pairs" only where the
+// rule offers it). OK stores the entries chosen
 // as the selected items and the pairs they stand for, by factor number; for
 // plots of more than one pair it first asks for the y-axis mode. Cancel
 // leaves the selection unaccepted. Shown modally and unloaded when it
@@ -28,7 +29,8 @@ public:
 
 private:
     TwoWayPlots& plots_;
-    std::vector<std::pair<int, int>> pairs_;  // the pairs of the entries after the first
+    std::vector<std::pair<int, int>> pairs_;  // the pairs of the entries after "All pairs"
+    bool allPairsListed_ = false;
 };
 
 // The pairs of substantive factors of the design in list order: i < k,

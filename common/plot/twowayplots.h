@@ -62,6 +62,8 @@ public:
     // settle them; an empty list ends the command with nothing shown.
     // Common: asked, unless a single pair is listed.
     virtual std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const;
+    // Whether the selection lists "All pairs" first. Common: always.
+    virtual bool offersAllPairs(const TwoWayPlots&) const { return true; }
 };
 
 // The common rules, for programs without rules of their own.
@@ -95,6 +97,8 @@ struct TwoWayPlots {
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;
+    // The What's This topic of the plot window's panels button (0: none).
+    int PanelsHelpTopic = 0;
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;

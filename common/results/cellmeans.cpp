@@ -42,9 +42,10 @@ CellMeans::CellMeans(AnalysisWindows& windows)
     setFont(font);
     createControls();
     createMenus();
+    setHelpTopic(PanelsButton, variant_.panelsHelpTopic());
     // The close box returns to the grid.
     finishLoading(&CellMeans::connectEvents, &CellMeans::Form_Load, CloseBox::RunsCancel,
-                  [this] { CancelButton_Click(); });
+                  [this] { CancelButton_Click(); }, {PanelsButton});
 }
 
 void CellMeans::createControls()
@@ -135,11 +136,15 @@ void CellMeans::buildTable(Table kind)
     const Design& d = problem_.design;
     int& a = windows_.AbscissaFactor;
     int& c = windows_.CurveFactor;
-    if (kind == Table::Load && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)])
+    const bool exchange = kind == Table::Load && !variant_.keepsPairOrder()
+        && d.FactorLevels[size_t(a)] > d.FactorLevels[size_t(c)];
+    if (exchange)
         std::swap(a, c);  // the factor with more levels runs down the rows
     const CellArray means = kind == Table::Panel ? variant_.panelMeans(a, c, panelFactor_, panelLevel_)
                                                  : variant_.pairMeans(analysis_, a, c, step_);
-    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(a), levelLabels(c));
+    const std::optional<CellMarginals> marginals =
+        kind == Table::Panel ? std::nullopt : variant_.marginals(a, c);
+    const QList<QStringList> texts = CellMeansTexts(means, levelLabels(a), levelLabels(c), marginals);
     Means->setCols(int(texts.first().size()));
     Means->setRows(int(texts.size()));
     for (qsizetype r = 0; r < texts.size(); ++r)
@@ -149,9 +154,10 @@ void CellMeans::buildTable(Table kind)
         setColumnWidths(0.14, marginalText());
     else
         setColumnWidths(0.16, QStringLiteral("Marginal "));
-    const int deciding = kind == Table::Panel ? a : 0;
-    Label1->setText(variant_.labelName(d, a, deciding ? deciding : a));
-    Label2->setText(variant_.labelName(d, c, deciding ? deciding : c));
+    // In a panel the column factor's name decides for every name shown.
+    const auto name = [&](int f) { return variant_.labelName(d, f, kind == Table::Panel ? a : f); };
+    Label1->setText(name(a));
+    Label2->setText(name(c));
     const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     Label3->setText(heading);
     Label3->setVisible(!heading.isEmpty());
@@ -221,6 +227,8 @@ bool CellMeans::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
         Form_Resize();
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

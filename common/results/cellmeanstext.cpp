@@ -37,7 +37,7 @@ QString CellMeanText(double value)
 }
 
 QList<QStringList> CellMeansTexts(const CellArray& means, const QStringList& columnLabels,
-                                  const QStringList& rowLabels)
+                                  const QStringList& rowLabels, const std::optional<CellMarginals>& marginals)
 {
     const int columns = means.levels(1);
     const int rows = means.levels(2);
@@ -58,12 +58,12 @@ QList<QStringList> CellMeansTexts(const CellArray& means, const QStringList& col
             total += mean;
             columnTotals[size_t(j)] += mean;
         }
-        row << marginal(total / columns);
+        row << marginal(marginals ? marginals->rows.at(size_t(i - 1)) : total / columns);
         texts << row;
     }
     QStringList last{QStringLiteral("Marginal")};
     for (int j = 1; j <= columns; ++j)
-        last << marginal(columnTotals[size_t(j)] / rows);
+        last << marginal(marginals ? marginals->columns.at(size_t(j - 1)) : columnTotals[size_t(j)] / rows);
     last << QString();
     texts << last;
     return texts;

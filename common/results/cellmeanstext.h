@@ -15,15 +15,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // A mean as the table writes it: one or two decimals from 1 up ("12.0",
 // "12.5", "3.14"), two or three below ("0.50", "0.125", "-0.25"), in the
 // current decimal separator.
 QString CellMeanText(double value);
 
+// Marginal means given with the cell means, where a design weighs its
+// cells unequally: one per row level and one per column level, from the
+// first.
+struct CellMarginals {
+    std::vector<double> rows;
+    std::vector<double> columns;
+};
+
 // The table's texts, rows by columns. `means.at({column level, row level})`;
 // `columnLabels` and `rowLabels` hold the level labels from the first level.
+// The marginals are those given, else the plain averages.
 QList<QStringList> CellMeansTexts(const CellArray& means, const QStringList& columnLabels,
-                                  const QStringList& rowLabels);
+                                  const QStringList& rowLabels,
+                                  const std::optional<CellMarginals>& marginals = std::nullopt);
 
 // The clipboard text: the problem label (when there is one), then every row
 // of the table with a blank after each cell; the first row starts with a

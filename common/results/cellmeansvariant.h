@@ -6,6 +6,7 @@
 
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
+#include "common/results/cellmeanstext.h"
 #include "common/shell/layout.h"
 
 #include <QString>
@@ -26,6 +27,12 @@ public:
     {
         return analysis.pairMeans(columns, rows, step);
     }
+    // The marginal means of the pair, where they are not the plain averages
+    // of its cell means.
+    virtual std::optional<CellMarginals> marginals(int, int) const { return std::nullopt; }
+    // Whether the window keeps the pair as given: otherwise the factor with
+    // more levels runs down the rows.
+    virtual bool keepsPairOrder() const { return false; }
     // The heading of a level when level labels are not in use.
     virtual QString levelNumber(int level) const { return QString::number(level); }
     // The name the label of `factor` shows; a program may let the name of
@@ -43,6 +50,8 @@ public:
     // The pair's means at one level of the panel factor:
     // .at({column level, row level}).
     virtual CellArray panelMeans(int, int, int, int) const { return {}; }
+    // The help topic a right click on the panels button shows (0: none).
+    virtual int panelsHelpTopic() const { return 0; }
 
     // The end of the list of pairs: the message's title and text.
     virtual QString endOfSetTitle() const { return QStringLiteral("Cell Means"); }

@@ -76,7 +76,7 @@ void SetSelectionDialogLook(QWidget* window)
 }
 
 std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emptyTitle,
-                                     const QString& contradiction)
+                                     const QString& contradiction, bool firstRowIsAll)
 {
     QList<int> chosen;
     for (int row = 0; row < list->count(); ++row)
@@ -87,7 +87,7 @@ std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emp
                           MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, emptyTitle);
         return std::nullopt;
     }
-    if (chosen.contains(0) && chosen.size() > 1) {
+    if (firstRowIsAll && chosen.contains(0) && chosen.size() > 1) {
         prompter().MsgBox(contradiction, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
                           QStringLiteral("Selection Error!"));
         return std::nullopt;

@@ -80,9 +80,10 @@ void SetUpSelectionList(QListWidget* list);
 // The rows chosen in a selection list whose first row stands for all the
 // others. An empty choice is refused with "Please indicate selection(s) by
 // clicking" under `emptyTitle`, the first row chosen with others with
-// `contradiction` under "Selection Error!"; either gives no value.
+// `contradiction` under "Selection Error!" (only while `firstRowIsAll`, the
+// first row standing for all the others); either gives no value.
 std::optional<QList<int>> ChosenRows(const QListWidget* list, const QString& emptyTitle,
-                                     const QString& contradiction);
+                                     const QString& contradiction, bool firstRowIsAll = true);
 // The look of the selection dialogs: no close, minimize or maximize box,
 // a light yellow background, bold captions.
 void SetSelectionDialogLook(QWidget* window);

@@ -104,30 +104,23 @@ CellArray BrimmeckAnalysis::viewCells() const
     return view;
 }
 
-// Scores of the unequal group sizes run by group, then by crossed level,
-// then by subject.
+// The means of each group's subjects at each level of the crossed factor,
+// at their places in the design.
 CellArray BrimmeckAnalysis::groupSizeCells() const
 {
     CellArray view(levelsWithoutDesignated());
     const int g = unequal_.GroupingFactor;
     const int c = unequal_.CrossedFactor;
-    const std::vector<double>& scores = UnequalScoresInForce(unequal_);
     if (g < 1 || c < 1 || g > view.dimensions() || c > view.dimensions())
         return view;
+    const CellArray means = GroupSizeMeans(unequal_.CellSizes, view.levels(c), UnequalScoresInForce(unequal_));
     std::vector<int> at(size_t(view.dimensions()), 1);
-    size_t next = 0;
-    for (int group = 1; group <= int(unequal_.CellSizes.size()) && group <= view.levels(g); ++group) {
-        const int subjects = unequal_.CellSizes[size_t(group - 1)];
-        for (int level = 1; level <= view.levels(c); ++level) {
-            double sum = 0;
-            for (int s = 0; s < subjects && next < scores.size(); ++s)
-                sum += scores[next++];
+    for (int group = 1; group <= means.levels(2) && group <= view.levels(g); ++group)
+        for (int level = 1; level <= means.levels(1); ++level) {
             at[size_t(g - 1)] = group;
             at[size_t(c - 1)] = level;
-            if (subjects > 0)
-                view.at(at.data()) = sum / subjects;
+            view.at(at.data()) = means.at({level, group});
         }
-    }
     return view;
 }
 

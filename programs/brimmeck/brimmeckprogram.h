@@ -84,7 +84,7 @@ struct BrimmeckProgram : ShellProgram {
     // The pair list of the cell means and plot windows.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator, cellMeans};
     // Brimmeck's rules for the pairs of the two-way views.
-    BrimmeckPairRules pairRules{problem.design, choices, unequal};
+    BrimmeckPairRules pairRules{problem.design, choices};
     // The two-way plots' state.
     TwoWayPlots plots{analysisWindows, navigator, pairRules};
     // The last analysis: the design it ran on and its results, which the

@@ -1,6 +1,6 @@
 #include "programs/brimmeck/twowaypairs.h"
 
-#include "programs/brimmeck/cellsizes/unequaldata.h"
+#include "platform/prompter.h"
 
 #include <algorithm>
 
@@ -31,6 +31,21 @@ FactorPairs pairsWhere(const Design& design, Keep keep)
             if (keep(i, k))
                 pairs.emplace_back(i, k);
     return pairs;
+}
+
+// Unequal group sizes: the crossed factor and the grouping factor, under
+// which the subjects are nested.
+std::optional<std::pair<int, int>> groupSizePair(const Design& design, const DesignChoices& choices)
+{
+    const int d = choices.DesignatedFactor;
+    int grouping = kNoFactor;
+    for (const NestingStatement& r : choices.Nestings)
+        if (r.nested == d)
+            grouping = r.nesting;
+    for (int f = 1; f <= design.NumFactors; ++f)
+        if (f != d && f != grouping && grouping != kNoFactor)
+            return std::pair{f, grouping};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,6 +80,10 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
 
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices)
 {
+    if (choices.groupSizeMode()) {
+        const std::optional<std::pair<int, int>> pair = groupSizePair(design, choices);
+        return pair ? FactorPairs{*pair} : FactorPairs{};
+    }
     // The unequal cell size modes show the cells without their designated
     // factor.
     const bool designatedOut = choices.unequalCellSizes() && choices.DesignatedFactor != kNoFactor;
@@ -85,6 +104,15 @@ std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const Des
     return FactorPairs{{factors[0], factors[1]}};
 }
 
+bool OffersAllPairs(const Design& design, const DesignChoices& choices)
+{
+    int factors = design.NumFactors - choices.NumNestedFactors;
+    const int d = choices.DesignatedFactor;
+    if (choices.unequalCellSizes() && d != kNoFactor && !choices.IsNestedFactor[size_t(d)])
+        --factors;
+    return factors > (choices.SimpleEffectsMode ? 3 : 2);
+}
+
 FactorPairs BrimmeckPairRules::listed(const TwoWayPlots&) const
 {
     return SelectablePairs(design_, choices_);
@@ -95,11 +123,26 @@ FactorPairs BrimmeckPairRules::all(const TwoWayPlots&, bool forPlots) const
     return AllPairs(design_, choices_, forPlots);
 }
 
-std::optional<FactorPairs> BrimmeckPairRules::withoutSelection(const TwoWayPlots&) const
+// Graphs of a nested design that leaves no pair say why nothing is shown.
+std::optional<FactorPairs> BrimmeckPairRules::withoutSelection(const TwoWayPlots& plots) const
 {
-    if (choices_.groupSizeMode())
-        return FactorPairs{{unequal_.CrossedFactor, unequal_.GroupingFactor}};
-    return PairsWithoutSelection(design_, choices_);
+    std::optional<FactorPairs> pairs = PairsWithoutSelection(design_, choices_);
+    if (plots.ShowingPlots && choices_.NestingSpecified && pairs && pairs->empty()) {
+        const bool one = choices_.Nestings.size() == 1;
+        prompter().MsgBox(QStringLiteral("    Because of the specified nesting relationship%1, there are no two-way "
+                                         "graphs to display.\n\r    The program will not show the interaction "
+                                         "between a nested source and a source under which it is nested, since "
+                                         "such interactions are undefined.  If you must see graphs, go back "
+                                         "through Anova Design to change the nesting specification and retry.")
+                              .arg(one ? QString() : QStringLiteral("s")),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Brimmeck"));
+    }
+    return pairs;
+}
+
+bool BrimmeckPairRules::offersAllPairs(const TwoWayPlots&) const
+{
+    return OffersAllPairs(design_, choices_);
 }
 
 }  // namespace brimmeck

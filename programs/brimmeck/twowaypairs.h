@@ -23,32 +23,33 @@ FactorPairs SelectablePairs(const Design& design, const DesignChoices& choices);
 // left out only in simple-effects mode and the unequal cell size modes.
 FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool forPlots);
 
-// With two factors not nested under another (the designated factor not
-// counted in the unequal cell size modes), their pair, shown without
-// asking; with fewer, no pair at all (nothing is shown); with three or
+// Unequal group sizes: the crossed factor and the grouping factor, shown
+// without asking. Otherwise, with two factors not nested under another,
+// their pair, shown without asking; with fewer, no pair at all (nothing is shown); with three or
 // more, nullopt: the selection settles the pairs.
 std::optional<FactorPairs> PairsWithoutSelection(const Design& design, const DesignChoices& choices);
 
-struct UnequalData;
+// Whether the selection lists "All pairs": with more than two factors
+// outside the nesting (more than three in simple-effects mode), the
+// designated factor not counted in the unequal cell size modes.
+bool OffersAllPairs(const Design& design, const DesignChoices& choices);
 
-// The three rules above on the program's design and choices; in the unequal
-// group size design the one pair is the crossed factor along the abscissa
-// by the grouping factor.
+// The rules above on the program's design and choices.
 class BrimmeckPairRules final : public PairRules {
 public:
-    BrimmeckPairRules(const Design& design, const DesignChoices& choices, const UnequalData& unequal)
-        : design_(design), choices_(choices), unequal_(unequal)
+    BrimmeckPairRules(const Design& design, const DesignChoices& choices)
+        : design_(design), choices_(choices)
     {
     }
 
     FactorPairs listed(const TwoWayPlots& plots) const override;
     FactorPairs all(const TwoWayPlots& plots, bool forPlots) const override;
     std::optional<FactorPairs> withoutSelection(const TwoWayPlots& plots) const override;
+    bool offersAllPairs(const TwoWayPlots& plots) const override;
 
 private:
     const Design& design_;
     const DesignChoices& choices_;
-    const UnequalData& unequal_;
 };
 
 }  // namespace brimmeck

@@ -159,11 +159,10 @@ bool CellSizeEntry::runEngine(const std::function<void()>& analysis)
 
 // The two-way tables of the accepted scores: the cell sizes in the test
 // for random attrition, else the means of the cell means, over the factors
-// other than the designated one.
+// other than the designated one; for unequal group sizes the means of the
+// crossed factor by the groups.
 void CellSizeEntry::MeansButton_Click()
 {
-    if (choices_.groupSizeMode())
-        return;
     program_.navigator.showTables();
 }
 

@@ -41,6 +41,44 @@ CellArray UnequalMeansCells(const Design& design, int designated, bool cellSizes
     return cells;
 }
 
+CellArray GroupSizeMeans(const std::vector<int>& groupSizes, int crossedLevels, const std::vector<double>& scores)
+{
+    CellArray means({crossedLevels, int(groupSizes.size())});
+    size_t next = 0;
+    for (int g = 1; g <= int(groupSizes.size()); ++g) {
+        const int n = groupSizes[size_t(g - 1)];
+        for (int c = 1; c <= crossedLevels; ++c) {
+            double sum = 0;
+            for (int s = 0; s < n && next < scores.size(); ++s)
+                sum += scores[next++];
+            means.at({c, g}) = n > 0 ? sum / n : 0.0;
+        }
+    }
+    return means;
+}
+
+CellMarginals GroupSizeMarginals(const std::vector<int>& groupSizes, int crossedLevels,
+                                 const std::vector<double>& scores)
+{
+    const CellArray means = GroupSizeMeans(groupSizes, crossedLevels, scores);
+    CellMarginals marginals;
+    double subjects = 0;
+    std::vector<double> crossedTotals(size_t(crossedLevels), 0.0);
+    for (int g = 1; g <= int(groupSizes.size()); ++g) {
+        const double n = groupSizes[size_t(g - 1)];
+        double groupTotal = 0;
+        for (int c = 1; c <= crossedLevels; ++c) {
+            groupTotal += means.at({c, g});
+            crossedTotals[size_t(c - 1)] += n * means.at({c, g});
+        }
+        marginals.rows.push_back(groupTotal / crossedLevels);
+        subjects += n;
+    }
+    for (double total : crossedTotals)
+        marginals.columns.push_back(subjects > 0 ? total / subjects : 0.0);
+    return marginals;
+}
+
 QString BrimmeckCellMeans::caption(const Analysis&) const
 {
     const DesignChoices& choices = program_.choices;
@@ -48,6 +86,22 @@ QString BrimmeckCellMeans::caption(const Analysis&) const
     if (choices.UnweightedMeansMode)
         title.prepend(QStringLiteral("Unweighted ** "));
     return title;
+}
+
+// Unequal group sizes: the crossed factor across, the groups down, as the
+// pair is given.
+std::optional<CellMarginals> BrimmeckCellMeans::marginals(int columns, int) const
+{
+    if (!program_.choices.groupSizeMode())
+        return std::nullopt;
+    const UnequalData& data = program_.unequal;
+    return GroupSizeMarginals(data.CellSizes, program_.problem.design.FactorLevels[size_t(columns)],
+                              UnequalScoresInForce(data));
+}
+
+bool BrimmeckCellMeans::keepsPairOrder() const
+{
+    return program_.choices.groupSizeMode();
 }
 
 QString BrimmeckCellMeans::levelNumber(int level) const

@@ -1,8 +1,8 @@
 #pragma once
 // Brimmeck's cell means window: titled by the unequal cell size mode,
 // means of the cell sizes or of the cell means where those modes ask for
-// them (the program's analysis works them out, as for the plot), level numbers headed with the blank of a non-negative number,
-// factors named by full names of up to six characters, panels of a third
+// them (the program's analysis works them out, as for the plot), level
+// numbers headed with the blank of a non-negative number, factors named by full names of up to six characters, panels of a third
 // factor, and Return to the window the data were entered in.
 
 #include "common/results/cellmeansvariant.h"
@@ -16,6 +16,8 @@ public:
     explicit BrimmeckCellMeans(BrimmeckProgram& program) : program_(program) {}
 
     QString caption(const Analysis& analysis) const override;
+    std::optional<CellMarginals> marginals(int columns, int rows) const override;
+    bool keepsPairOrder() const override;
     QString levelNumber(int level) const override;
     QString labelName(const Design& d, int factor, int decidingFactor) const override;
     std::span<const ControlPlace> places() const override;
@@ -23,6 +25,7 @@ public:
     bool offersPanels() const override;
     std::optional<int> choosePanelFactor(int columns, int rows) override;
     CellArray panelMeans(int columns, int rows, int panelFactor, int level) const override;
+    int panelsHelpTopic() const override { return 280; }
     void returnToGrid(ResultsNavigator& navigator) override;
 
 private:
@@ -36,5 +39,16 @@ private:
 // accepted them, the scores grouped by cell.
 CellArray UnequalMeansCells(const Design& design, int designated, bool cellSizes, const std::vector<int>& sizes,
                             const std::vector<double>& scores);
+
+// The unequal group sizes design's means: subjects nested in the groups,
+// crossed with `crossedLevels` levels, `scores` by group, then crossed
+// level, then subject. .at({crossed level, group}) is the mean of the
+// group's subjects there.
+CellArray GroupSizeMeans(const std::vector<int>& groupSizes, int crossedLevels, const std::vector<double>& scores);
+
+// Their marginals: each group's mean over all its scores, and each crossed
+// level's mean over all subjects, so that a larger group weighs more.
+CellMarginals GroupSizeMarginals(const std::vector<int>& groupSizes, int crossedLevels,
+                                 const std::vector<double>& scores);
 
 }  // namespace brimmeck

@@ -7,6 +7,7 @@
 
 #include "common/results/analysiswindows.h"
 #include "platform/flexgrid.h"
+#include "platform/helpwindow.h"
 #include "programs/brimmeck/means/slicer.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/common/results/gridtexts.h"
@@ -99,6 +100,8 @@ TEST_F(CellMeansWindowTest, ThreeFactorsShowAPanelAtEachLevelOfTheThirdAndLeaveT
     ASSERT_TRUE(table->PanelsButton->isVisible());
     EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
     EXPECT_FALSE(table->Nextpair->isEnabled());
+    QTest::mouseClick(table->PanelsButton, Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 280);
     const QString before = designState();
 
     table->PanelsButton->click();
@@ -197,4 +200,102 @@ TEST_F(CellMeansWindowTest, NextSetToAPairWithMoreColumnsLaysOutEveryColumnOnRes
         EXPECT_EQ(table->Means->ColWidth(c), int(std::lround(gridTwips * 0.16))) << c;
     EXPECT_GT(table->Means->ColWidth(0), 0);
     EXPECT_EQ(table->Means->ColWidth(4), table->Means->ColWidth(0));
+}
+
+// ------------------------------------------------------------------ output
+
+namespace {
+
+// 2 x 2 x 2 scores (Ax fastest); the panel of Cx 2 for Ax x Bx holds the
+// last four: 2, 4, 2469132.5, 8. By hand: row marginals (2 + 4)/2 = 3 and
+// (2469132.5 + 8)/2 = 1234570.25; column marginals (2 + 2469132.5)/2 =
+// 1234567.25 and (4 + 8)/2 = 6. The marginal "(1234567.25)" is twelve
+// characters, one more than a printed column.
+const std::vector<double> kLongScores{1, 3, 5, 7, 2, 4, 2469132.5, 8};
+const QStringList kPanelRows{" 1 2.0 4.0 (3.0) ", " 2 2469132.5 8.0 (1234570.25) ",
+                             "Marginal (1234567.25) (6.0)  "};
+
+}  // namespace
+
+class CellMeansOutputTest : public CellMeansWindowTest {
+protected:
+    // The panel of Cx 2 for Ax x Bx on show.
+    CellMeans* secondPanel()
+    {
+        enterData({2, 2, 2}, {"Ax", "Bx", "Cx"}, kLongScores);
+        choosePairs({1}, false);
+        CellMeans* table = showTables();
+        if (!table)
+            return nullptr;
+        table->PanelsButton->click();
+        table->PanelsButton->click();
+        return table;
+    }
+};
+
+TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankBetweenLongTexts)
+{
+    CellMeans* table = secondPanel();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Label3->text(), "For Cx 2");
+    table->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "For Cx 2\n Ax   1  2 Marginal \nBx " + kPanelRows.join('\n')
+                                                        + '\n');
+
+    EXPECT_EQ(printPdf(table), (QStringList{"For Cx 2", "For Cx 2", "Cell means, using raw data", "Ax", "Bx",
+                                            "1 2 Marginal", "1 2.0 4.0 (3.0)", "2 2469132.5 8.0 (1234570.25)",
+                                            "Marginal (1234567.25) (6.0)"}));
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Cell Means"});
+}
+
+// For each Word version: the panel into a new document, then appended to a
+// copy of an existing report, both read back; LibreOffice reads the new
+// documents' texts too.
+TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExistingOne)
+{
+    CellMeans* table = secondPanel();
+    ASSERT_NE(table, nullptr);
+    QStringList fresh;
+    for (int version : {6, 8, 16}) {
+        SCOPED_TRACE(version);
+        WordVersionScope word(program->shell.system, version);
+        prompts.clear();
+        const QString path = sandbox.filePath(QStringLiteral("means%1.docx").arg(version));
+        if (version <= 7)
+            prompts.answerInput(path);
+        else
+            prompts.answerFile(path);
+        table->NewWinword->trigger();
+        ASSERT_TRUE(QFile::exists(path));
+        fresh << path;
+        const QString created = docxtest::outline(*docxtest::reopen(path)).join('\n');
+        for (const char* text : {"For Cx 2", "Cell means, using raw data", "2469132.5", "(1234570.25)",
+                                 "(1234567.25)"})
+            EXPECT_TRUE(created.contains(QLatin1String(text))) << text << "\n" << created.toStdString();
+
+        const QString report = sandbox.filePath(QStringLiteral("report%1.docx").arg(version));
+        ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+        const QStringList original = docxtest::outline(*docxtest::reopen(report));
+        prompts.answerFile(report);
+        table->ExistingWinword->trigger();
+        const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+        EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+        ASSERT_GT(appended.size(), original.size());
+        EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+        const QString added = appended.mid(original.size() - 1).join('\n');
+        for (const char* text : {"For Cx 2", "(1234567.25)"})
+            EXPECT_TRUE(added.contains(QLatin1String(text))) << text << "\n" << added.toStdString();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+    }
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite to read the documents";
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(fresh, sandbox.filePath(QStringLiteral("office")));
+    for (const QString& path : fresh) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path));
+        EXPECT_TRUE(texts[path].contains("For Cx 2"));
+        EXPECT_TRUE(texts[path].contains("(1234567.25)"));
+        EXPECT_TRUE(texts[path].contains("2469132.5"));
+    }
 }

@@ -290,3 +290,76 @@ TEST(SimpleEffects, APairOutsideTheCellsIsRefused)
     EXPECT_THROW(RunSimpleEffects(design, {}, 1, 2, {}, results), BasicError);
     EXPECT_EQ(results.AnovaTableRows, 0);
 }
+
+// Two cases whose slices were analysed outside this program (R was not at
+// hand): exact fractions in Python for each slice's aov quantities with the
+// pooled error term, and p = I_x(df2/2, df1/2), x = df2/(df2 + df1 F), by
+// mpmath.betainc. Scores in grid order, factor 1 fastest.
+//   Independent groups A (2) x B (3), Replicates R (2),
+//   scores 3 5 4 8 6 9 | 4 7 5 6 8 12: within-cells SS 23/2 on 6 df, the
+//   error of every row; "A at B j" is the one-way SS of A on the scores at
+//   B j (sum T^2/n - G^2/N), "B at A i" that of B at A i.
+//   Repeated measures A (2) x B (3), Subjects S (3),
+//   scores 3 6 4 9 5 7 | 5 8 4 6 7 11 | 2 6 3 8 6 9: the error of each
+//   slice is its own effect x S term, SS(slice total) - SS(effect) -
+//   SS(subjects), df (levels - 1)(3 - 1).
+struct ReferenceSlice {
+    const char* source;
+    double df, ss, f, p;
+    const char* error;  // the slice's own error row, or nullptr for Within
+    double errorDf, errorSs;
+};
+
+struct ReferenceCase {
+    const char* name;
+    std::vector<int> levels;
+    AnovaKind kind;
+    std::vector<double> scores;
+    std::vector<ReferenceSlice> slices;
+};
+
+TEST(SimpleEffects, AgreeWithSliceAnalysesWorkedOutsideTheProgram)
+{
+    const ReferenceCase cases[] = {
+        {"independent groups",
+         {2, 3, 2},
+         AnovaKind::IndependentGroups,
+         {3, 5, 4, 8, 6, 9, 4, 7, 5, 6, 8, 12},
+         {{"A at B 1", 1, 25.0 / 4, 3.260869565217391, 0.1209787708, nullptr, 6, 23.0 / 2},
+          {"A at B 2", 1, 25.0 / 4, 3.260869565217391, 0.1209787708, nullptr, 6, 23.0 / 2},
+          {"A at B 3", 1, 49.0 / 4, 6.391304347826087, 0.04479425989, nullptr, 6, 23.0 / 2},
+          {"B at A 1", 2, 13, 3.391304347826087, 0.1034177936, nullptr, 6, 23.0 / 2},
+          {"B at A 2", 2, 67.0 / 3, 5.826086956521739, 0.03926984241, nullptr, 6, 23.0 / 2}}},
+        {"repeated measures",
+         {2, 3, 3},
+         AnovaKind::RepeatedMeasures,
+         {3, 6, 4, 9, 5, 7, 5, 8, 4, 6, 7, 11, 2, 6, 3, 8, 6, 9},
+         {{"A at B 1", 1, 50.0 / 3, 100, 0.009852457023, "  AxS at B 1", 2, 1.0 / 3},
+          {"A at B 2", 1, 24, 16, 0.05719095842, "  AxS at B 2", 2, 3},
+          {"A at B 3", 1, 27.0 / 2, 27, 0.03509871865, "  AxS at B 3", 2, 1},
+          {"B at A 1", 2, 38.0 / 3, 9.5, 0.03024574669, "  BxS at A 1", 4, 8.0 / 3},
+          {"B at A 2", 2, 74.0 / 9, 1.1935483870967742, 0.3922048771, "  BxS at A 2", 4, 124.0 / 9}}},
+    };
+    for (const ReferenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BrimmeckRequest request{c.levels, {"A", "B", c.kind == AnovaKind::RepeatedMeasures ? "S" : "R"},
+                                      c.kind, 3};
+        BrimmeckResults results;
+        ASSERT_EQ(RunSimpleEffects(designWith(request, c.scores), {}, 1, 2, {}, results), SimpleEffectsEnd::Shown);
+        for (const ReferenceSlice& s : c.slices) {
+            SCOPED_TRACE(s.source);
+            const int row = rowNamed(results, QString::fromLatin1(s.source));
+            EXPECT_EQ(cellNumber(results, AnovaGrid::Df, row), s.df);
+            EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, row), s.ss, 1e-9);
+            EXPECT_NEAR(cellNumber(results, AnovaGrid::F, row), s.f, 1e-9);
+            // The program's F tail is the approximation it specifies.
+            EXPECT_NEAR(cellNumber(results, AnovaGrid::P, row), s.p, 0.01);
+            const int error = s.error ? row + 1 : rowNamed(results, QStringLiteral("  Within"));
+            if (s.error) {
+                EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, error), QString::fromLatin1(s.error));
+            }
+            EXPECT_EQ(cellNumber(results, AnovaGrid::Df, error), s.errorDf);
+            EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, error), s.errorSs, 1e-9);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "tests/programs/brimmeck/twowaytest.h"
 #include "tests/support/imagecolours.h"
 
+#include "platform/helpwindow.h"
 #include "programs/brimmeck/brimmeckplots.h"
 #include "programs/brimmeck/means/slicer.h"
 
@@ -149,6 +150,8 @@ TEST_F(TwoWayPlotTest, PanelsShowEachLevelOfTheThirdFactorAndLeaveTheDesignAsItW
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->PanelsButton->isVisible());
     EXPECT_EQ(plot->PanelsButton->text(), "Show &Panels for third factor");
+    QTest::mouseClick(plot->PanelsButton, Qt::RightButton);
+    EXPECT_EQ(lastPopupTopic(), 280);
 
     plot->PanelsButton->click();
     EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);

@@ -8,7 +8,9 @@
 #include "tests/programs/brimmeck/cellsizestest.h"
 #include "tests/support/whenshown.h"
 
+#include "common/plot/grafstyl.h"
 #include "common/plot/grapher.h"
+#include "common/results/analysiswindows.h"
 #include "common/plot/pairssel.h"
 #include "platform/chartcontrol.h"
 #include "programs/brimmeck/table/form6.h"
@@ -161,8 +163,8 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     expectReturn(plot, w, before);
 }
 
-// Three factors besides Rep, all pairs: the pairs leave Rep out, and each
-// pair's panels split it by the remaining factor without asking.
+// Three factors besides Rep, all pairs: the pairs leave Rep out, and the
+// first pair's panels split it by the remaining factor without asking.
 TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0,
@@ -177,13 +179,18 @@ TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
                         [&offered](PairsSel* dialog) {
                             for (int row = 0; row < dialog->List1->count(); ++row)
                                 offered << dialog->List1->item(row)->text();
-                            dialog->List1->item(1)->setSelected(true);
+                            dialog->List1->item(0)->setSelected(true);
                             dialog->OKButton->click();
                         },
                         &timers_);
+    WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
+                        [](Grafstyl* dialog) { dialog->GraphButton->click(); }, &timers_);
     Grapher* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
+    const AnalysisWindows& windows = program->analysisWindows;
+    EXPECT_EQ(windows.PairFirstFactors, (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(windows.PairSecondFactors, (std::vector<int>{0, 2, 3, 3}));
     // A x B over C: (1 + 5) / 2, (2 + 6) / 2 ; (3 + 7) / 2, (4 + 9) / 2.
     expectChart(plot, {{3, 5}, {4, 6.5}});
     ASSERT_TRUE(plot->PanelsButton->isVisible());

@@ -1,0 +1,141 @@
+// The unequal cell sizes window's Show Means: the cell means window titled
+// for the mode, its cells the sizes or the means of the scores typed
+// (worked by hand in each row), Return back to the unequal cell sizes
+// window with the design as it was.
+
+#include "tests/programs/brimmeck/cellsizestest.h"
+
+#include "common/results/cellmeans.h"
+#include "platform/flexgrid.h"
+#include "programs/brimmeck/table/form6.h"
+#include "tests/common/results/gridtexts.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace brimmeck;
+using startwindowdriver::Settle;
+
+class CellMeansModesTest : public CellSizesTest {
+protected:
+    QString designState()
+    {
+        const Design& d = design();
+        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
+                          QString::number(choices().DesignatedFactor)};
+        for (int f = 1; f <= 8; ++f)
+            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)];
+        return parts.join(QLatin1Char('|'));
+    }
+    // The analysis button's table, and its Return to Grid: the means
+    // commands are open once an analysis has run.
+    void analyseAndReturn(CellSizeEntry* w)
+    {
+        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+        Settle();
+        Form6* t = program->shell.windows.find<Form6>();
+        ASSERT_NE(t, nullptr);
+        t->CancelButton->click();
+        Settle();
+        ASSERT_TRUE(w->isVisible());
+    }
+    CellMeans* showMeans(CellSizeEntry* w)
+    {
+        EXPECT_TRUE(w->MeansButton->isEnabled());
+        QTest::mouseClick(w->MeansButton, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<CellMeans>();
+    }
+    // Return to Grid: the unequal cell sizes window again, the design as
+    // it was.
+    void expectReturn(CellMeans* table, CellSizeEntry* w, const QString& before)
+    {
+        QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(designState(), before);
+        EXPECT_FALSE(choices().SimpleEffectsMode);
+    }
+};
+
+// Sizes 2, 3, 1, 2 (A fastest), scores 3 5 | 4 6 8 | 7 | 2 5: cell means
+// A1B1 4, A2B1 6, A1B2 7, A2B2 3.5; row marginals (4 + 6)/2 = 5 and
+// (7 + 3.5)/2 = 5.25, column marginals (4 + 7)/2 = 5.5 and (6 + 3.5)/2 =
+// 4.75: the plain average of the cell means, whatever the sizes.
+TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3", "1", "2"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    const QString before = designState();
+    CellMeans* table = showMeans(w);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(table->windowTitle(), "Unweighted ** Cell Means");
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "4.0", "6.0", "(5.0)"},
+                                                            {" 2", "7.0", "3.5", "(5.25)"},
+                                                            {"Marginal", "(5.5)", "(4.75)", ""}}));
+    EXPECT_EQ(table->Label1->text(), "A");
+    EXPECT_EQ(table->Label2->text(), "B");
+    EXPECT_FALSE(table->PanelsButton->isVisible());  // two substantive factors
+    EXPECT_FALSE(table->Nextpair->isEnabled());
+    expectReturn(table, w, before);
+}
+
+// The attrition test's sizes 2, 2, 2, 1: row marginals 2 and 1.5, column
+// marginals 2 and 1.5.
+TEST_F(CellMeansModesTest, TheAttritionTestShowsTheCellSizes)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "2", "2", "1"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    const QString before = designState();
+    CellMeans* table = showMeans(w);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Cell Sizes");
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "2.0", "2.0", "(2.0)"},
+                                                            {" 2", "2.0", "1.0", "(1.5)"},
+                                                            {"Marginal", "(2.0)", "(1.5)", ""}}));
+    expectReturn(table, w, before);
+}
+
+// Groups of 2 and 3 subjects at two trials, by group, trial, subject:
+// G1 T1 3 5, T2 4 8; G2 T1 6 7 8, T2 9 9 12. The trials run across as given
+// (no exchange), the groups down: cells 4, 6 | 7, 10; group marginals 5 and
+// 8.5; trial marginals over all five subjects 29/5 = 5.8 and 42/5 = 8.4
+// (the plain averages of the cells would be 5.5 and 8.0).
+TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    const QString before = designState();
+    CellMeans* table = showMeans(w);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Cell Means");
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "4.0", "6.0", "(5.0)"},
+                                                            {" 2", "7.0", "10.0", "(8.5)"},
+                                                            {"Marginal", "(5.8)", "(8.4)", ""}}));
+    EXPECT_EQ(table->Label1->text(), "T");
+    EXPECT_EQ(table->Label2->text(), "G");
+    EXPECT_FALSE(table->PanelsButton->isVisible());
+    expectReturn(table, w, before);
+}
