@@ -66,7 +66,6 @@ Grapher::Grapher(TwoWayPlots& plots)
     setFont(font);
     createControls();
     createMenus();
-    setHelpTopic(PanelsButton, plots.PanelsHelpTopic);
     finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
                   [this] { CancelButton_Click(); }, {Flip, chartSurface(), PanelsButton});
 }
@@ -95,6 +94,7 @@ void Grapher::createControls()
     PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
     PanelsButton->hide();
     PanelsButton->setAutoDefault(true);
+    setHelpTopic(PanelsButton, plots_.PanelsHelpTopic);
 }
 
 void Grapher::createMenus()

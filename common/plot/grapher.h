@@ -45,9 +45,6 @@ public:
     QPushButton* Flip;
     QPushButton* CancelButton;
     QPushButton* NextSubjectButton;
-    // Brimmeck's third-factor panels; hidden in the common variant. The
-    // program drives it (DrawPanel).
-    QPushButton* PanelsButton;
 
     QMenu* FileItem;
     QAction* PrintItem;
@@ -80,6 +77,10 @@ public:
     QAction* ContentsItem;
     QAction* SearchItem;
     QAction* Howtoitem;
+
+    // Brimmeck's third-factor panels; hidden in the common variant. The
+    // program drives it (DrawPanel).
+    QPushButton* PanelsButton;
 
     // The window's state.
     bool PerSubjectPlot = false;   // one subject's means on show
