@@ -227,15 +227,6 @@ void Grapher::loadCaptions()
         brimmeckCaptions();
 }
 
-// Brimmeck's window as designed: "&Next set" and "&Return to Grid", no
-// X-Axis Options (its plots put the levels at their indices only).
-void Grapher::brimmeckCaptions()
-{
-    Nextpair->setText(QStringLiteral("&Next set"));
-    CancelButton->setText(QStringLiteral("&Return to Grid"));
-    adjustitem->menuAction()->setVisible(false);
-}
-
 // With individual analyses of a design with a Subjects factor the plot
 // starts on the first subject.
 void Grapher::startSubjects()

@@ -381,14 +381,6 @@ void Grapher::RedrawFlipped()
         DecolorizeItem->setText(QStringLiteral("Decolorize"));
 }
 
-void Grapher::DrawPanel(const CellArray& means, const QString& title)
-{
-    means_ = means;
-    graphHeading_ = title;
-    drawChart(ChartDrawing::NextPair);
-    DecolorizeItem->setText(QStringLiteral("Decolorize"));
-}
-
 // The pair Next Set has just chosen.
 void Grapher::RedrawNextPair()
 {

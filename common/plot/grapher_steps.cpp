@@ -103,15 +103,6 @@ void Grapher::disableAfterLastPair()
         CancelButton->setFocus();
 }
 
-// Brimmeck leaves the last pair's plot open to every command but Next set.
-// The chart is not drawn again, so Decolorize keeps the caption that tells
-// how its curves are drawn.
-void Grapher::brimmeckLastPair()
-{
-    Nextpair->setEnabled(false);
-    CancelButton->setFocus();
-}
-
 // The subject sequence starts again at the first subject.
 void Grapher::restartSubjects()
 {
