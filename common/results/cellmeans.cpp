@@ -63,10 +63,12 @@ void CellMeans::createControls()
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
     Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");
+    SimpleButton = Named(new QPushButton(QStringLiteral("Show Simple &Table"), area), "SimpleButton");
+    SimpleButton->hide();
     PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
     PanelsButton->hide();
     CancelButton = Named(new QPushButton(QStringLiteral("&Return to Grid"), area), "CancelButton");
-    for (QPushButton* b : {NextSubjectButton, Nextpair, PanelsButton, CancelButton})
+    for (QPushButton* b : {NextSubjectButton, Nextpair, SimpleButton, PanelsButton, CancelButton})
         b->setAutoDefault(true);
 }
 
@@ -89,6 +91,7 @@ void CellMeans::connectEvents()
 {
     connect(NextSubjectButton, &QPushButton::clicked, this, &CellMeans::NextSubjectButton_Click);
     connect(Nextpair, &QPushButton::clicked, this, &CellMeans::Nextpair_Click);
+    connect(SimpleButton, &QPushButton::clicked, this, &CellMeans::SimpleButton_Click);
     connect(PanelsButton, &QPushButton::clicked, this, &CellMeans::PanelsButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &CellMeans::CancelButton_Click);
     connect(Copyitem, &QAction::triggered, this, &CellMeans::Copyitem_Click);
@@ -113,6 +116,7 @@ void CellMeans::Form_Load()
         Nextpair->setEnabled(false);
     setWindowTitle(variant_.caption(analysis_));
     PanelsButton->setVisible(variant_.offersPanels());
+    SimpleButton->setVisible(variant_.offersSimpleTable());
 
     const bool group = analysis_.analysisChoice() == AnalysisChoice::Group;
     step_ = group ? AnalysisStep::group() : AnalysisStep::whole();
@@ -207,6 +211,15 @@ void CellMeans::FillMeansForSubject()
 void CellMeans::FillMeansForPair()
 {
     buildTable(Table::Pair);
+}
+
+// The simple effects of the pair on show, in the table window; a pair the
+// design has none of keeps the window, the button disabled.
+void CellMeans::SimpleButton_Click()
+{
+    const auto end = variant_.showSimpleTable(windows_.AbscissaFactor, windows_.CurveFactor, this);
+    if (end == CellMeansVariant::SimpleTable::NotAppropriate)
+        SimpleButton->setEnabled(false);
 }
 
 void CellMeans::CancelButton_Click()

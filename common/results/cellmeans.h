@@ -34,6 +34,7 @@ public:
     QLabel* Label3;  // the problem label with the subject or group
     QPushButton* NextSubjectButton;
     QPushButton* Nextpair;
+    QPushButton* SimpleButton;
     QPushButton* PanelsButton;
     QPushButton* CancelButton;
 
@@ -56,6 +57,7 @@ public:
     void Form_Resize();
     void NextSubjectButton_Click();
     void Nextpair_Click();
+    void SimpleButton_Click();
     void PanelsButton_Click();
     void CancelButton_Click();
     void Copyitem_Click();

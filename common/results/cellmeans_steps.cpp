@@ -66,6 +66,8 @@ void CellMeans::Nextpair_Click()
     case AnalysisChoice::None:
         break;
     }
+    if (SimpleButton->isVisible() && SimpleButton->isEnabled())
+        SimpleButton->setFocus();
 }
 
 void CellMeans::NextSubjectButton_Click()

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 
+class QWidget;
 class ResultsNavigator;
 
 class CellMeansVariant {
@@ -52,6 +53,12 @@ public:
     virtual CellArray panelMeans(int, int, int, int) const { return {}; }
     // The help topic a right click on the panels button shows (0: none).
     virtual int panelsHelpTopic() const { return 0; }
+
+    // Whether the window offers the simple-effects table of the pair on
+    // show, and shows it, leaving `window` for the table.
+    enum class SimpleTable { Shown, Kept, NotAppropriate };
+    virtual bool offersSimpleTable() const { return false; }
+    virtual SimpleTable showSimpleTable(int, int, QWidget*) { return SimpleTable::Kept; }
 
     // The end of the list of pairs: the message's title and text.
     virtual QString endOfSetTitle() const { return QStringLiteral("Cell Means"); }

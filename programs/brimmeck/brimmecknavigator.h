@@ -23,6 +23,8 @@ public:
     // The unequal cell sizes window, as it was left when it is loaded, else
     // loaded afresh on the design.
     virtual void showCellSizeEntry() = 0;
+    // The cell means window, loaded afresh on the pair list.
+    virtual void showCellMeans() = 0;
     // The ANOVA table window on the table of the analysis just run.
     virtual void showAnovaTable() = 0;
     // Unloads the ANOVA table window, if one is loaded.

@@ -50,6 +50,7 @@ public:
     void showMonotoneWindow() override;
     bool showPlotOpener() override;
     void showCellSizeEntry() override;
+    void showCellMeans() override;
     void showAnovaTable() override;
     void closeAnovaTable() override;
 

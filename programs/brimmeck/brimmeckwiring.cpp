@@ -6,6 +6,7 @@
 
 #include "common/dataentry/form2.h"
 #include "common/plot/twowaycommands.h"
+#include "common/results/cellmeans.h"
 #include "common/shell/recentfiles.h"
 #include "programs/brimmeck/brimmeckplots.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
@@ -91,6 +92,11 @@ bool BrimmeckWiring::showPlotOpener()
 void BrimmeckWiring::showCellSizeEntry()
 {
     program_.showCellSizeEntry();
+}
+
+void BrimmeckWiring::showCellMeans()
+{
+    ShowCellMeansWindow(program_.analysisWindows);
 }
 
 void BrimmeckWiring::showAnovaTable()

@@ -81,13 +81,9 @@ private:
     // The accepted scores' design as the engine reads it, on the one-letter
     // names.
     BrimmeckRequest analysisRequest() const;
-    // The pair whose simple effects are shown, or none when there is none
-    // or the user cancelled the selection.
-    std::optional<std::pair<int, int>> simpleEffectsPair();
-    // The simple effects of `pair` by the analysis in force: on the
-    // accepted scores (their design left in `design`), or on the unequal
-    // cell size data.
-    SimpleEffectsEnd simpleEffectsOf(std::pair<int, int> pair, BrimmeckDesign& design, BrimmeckResults& results);
+    // The pairs whose simple effects are shown, in list order; none when
+    // there is none or the user cancelled the selection.
+    std::vector<std::pair<int, int>> simpleEffectsPairs();
     void nestingReturned(bool accepted);
 
     BrimmeckProgram& program_;

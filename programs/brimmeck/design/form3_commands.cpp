@@ -13,6 +13,7 @@
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form4.h"
 #include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/means/simpletable.h"
 #include "programs/brimmeck/engine/brimmeckrequest.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
@@ -154,18 +155,7 @@ void Form3::Calculate_Click()
 // back to the data grid.
 BrimmeckRequest Form3::analysisRequest() const
 {
-    const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
-    BrimmeckRequest request;
-    for (int f = 1; f <= design_.NumFactors; ++f) {
-        request.levels.push_back(design_.FactorLevels[size_t(f)]);
-        request.names << names[size_t(f)];
-    }
-    request.anovaType = choices_.AnovaType;
-    request.designatedFactor = choices_.AnovaType == AnovaKind::NoFRatios ? 0 : choices_.DesignatedFactor;
-    if (choices_.NestingSpecified)
-        request.nesting = choices_.Nestings;
-    request.imputedScoreCount = program_.problem.scores.ImputedScoreCount;
-    return request;
+    return AnalysisRequestOf(program_);
 }
 
 void Form3::prepareTable()

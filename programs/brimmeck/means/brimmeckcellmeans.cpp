@@ -2,6 +2,7 @@
 
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/engine/pairmeans.h"
+#include "programs/brimmeck/means/simpletable.h"
 #include "programs/brimmeck/means/slicer.h"
 
 namespace brimmeck {
@@ -16,6 +17,7 @@ constexpr ControlPlace kPlaces[] = {
     {"Label2",             0, 1800,  1215,   375},
     {"Label3",           120,  225,  2295,   255},
     {"Nextpair",        7320, 1920,  1212,   465},
+    {"SimpleButton",     240, 4920,  2415,   465},
     {"PanelsButton",    3000, 4920,  3375,   465},
     {"CancelButton",    6720, 4920,  1815,   465},
 };
@@ -82,6 +84,8 @@ CellMarginals GroupSizeMarginals(const std::vector<int>& groupSizes, int crossed
 QString BrimmeckCellMeans::caption(const Analysis&) const
 {
     const DesignChoices& choices = program_.choices;
+    if (choices.SimpleEffectsMode)
+        return QStringLiteral("Simple Effects");
     QString title = choices.AttritionTestMode ? QStringLiteral("Cell Sizes") : QStringLiteral("Cell Means");
     if (choices.UnweightedMeansMode)
         title.prepend(QStringLiteral("Unweighted ** "));
@@ -136,21 +140,23 @@ bool BrimmeckCellMeans::offersPanels() const
     return factors > 2;
 }
 
-// The unequal modes show the cells without their designated factor: with
-// three factors besides it the third is taken without asking, as with three
-// factors in all.
+// The unequal cell size modes set the designated factor aside: with three
+// factors left the third is taken without asking, as in a three-factor
+// design.
 std::optional<int> BrimmeckCellMeans::choosePanelFactor(int columns, int rows)
 {
     const DesignChoices& choices = program_.choices;
     const Design& design = program_.problem.design;
-    std::array<bool, kFactorSlots> excluded = choices.IsNestedFactor;
     const int d = choices.DesignatedFactor;
+    std::array<bool, kFactorSlots> excluded = choices.IsNestedFactor;
     if (choices.unequalCellSizes() && d != kNoFactor) {
         excluded[size_t(d)] = true;
-        if (design.NumFactors - 1 <= 3)
+        if (design.NumFactors - 1 <= 3) {
             for (int f = 1; f <= design.NumFactors; ++f)
                 if (f != columns && f != rows && f != d)
                     return f;
+            return std::nullopt;
+        }
     }
     return ChoosePanelFactor(program_.shell, design, excluded, columns, rows);
 }
@@ -159,6 +165,30 @@ std::optional<int> BrimmeckCellMeans::choosePanelFactor(int columns, int rows)
 CellArray BrimmeckCellMeans::panelMeans(int columns, int rows, int panelFactor, int level) const
 {
     return program_.analysis.panelMeans(columns, rows, panelFactor, level);
+}
+
+bool BrimmeckCellMeans::offersSimpleTable() const
+{
+    return program_.choices.SimpleEffectsMode;
+}
+
+CellMeansVariant::SimpleTable BrimmeckCellMeans::showSimpleTable(int columns, int rows, QWidget* window)
+{
+    bool notAppropriate = false;
+    if (ShowSimpleTable(program_, {columns, rows}, window, &notAppropriate))
+        return SimpleTable::Shown;
+    return notAppropriate ? SimpleTable::NotAppropriate : SimpleTable::Kept;
+}
+
+QString BrimmeckCellMeans::endOfSetTitle() const
+{
+    return program_.choices.SimpleEffectsMode ? QStringLiteral("Simple Effects") : QStringLiteral("Cell Means");
+}
+
+QString BrimmeckCellMeans::endOfSetText() const
+{
+    return program_.choices.SimpleEffectsMode ? QStringLiteral("The requested set of simple effects has been shown.")
+                                              : QStringLiteral("The requested set of cell means has been shown.");
 }
 
 void BrimmeckCellMeans::returnToGrid(ResultsNavigator&)

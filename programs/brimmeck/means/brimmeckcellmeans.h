@@ -1,5 +1,7 @@
 #pragma once
-// Brimmeck's cell means window: titled by the unequal cell size mode,
+// Brimmeck's cell means window: titled by the unequal cell size mode or as
+// the simple effects window, whose Show Simple Table shows the simple
+// effects of the pair on show,
 // means of the cell sizes or of the cell means where those modes ask for
 // them (the program's analysis works them out, as for the plot), level
 // numbers headed with the blank of a non-negative number, factors named by full names of up to six characters, panels of a third
@@ -26,6 +28,10 @@ public:
     std::optional<int> choosePanelFactor(int columns, int rows) override;
     CellArray panelMeans(int columns, int rows, int panelFactor, int level) const override;
     int panelsHelpTopic() const override { return 280; }
+    bool offersSimpleTable() const override;
+    SimpleTable showSimpleTable(int columns, int rows, QWidget* window) override;
+    QString endOfSetTitle() const override;
+    QString endOfSetText() const override;
     void returnToGrid(ResultsNavigator& navigator) override;
 
 private:

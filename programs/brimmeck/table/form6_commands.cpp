@@ -240,15 +240,18 @@ bool Form6::confirmDfAnswer(const DfAnswer& answer)
 }
 
 // Return: the table as loaded goes back to the analysis, and the window
-// the table came from is shown: the unequal cell sizes window after its
-// analyses ("Return to Grid"), else the design window.
+// the table came from is shown: the simple effects window after simple
+// effects, the unequal cell sizes window after its analyses ("Return to
+// Grid"), else the design window.
 void Form6::CancelButton_Click()
 {
     program_.results.AnovaTable = saved_.grid;
     shell_.layout.FormSwitching = true;
     choices_.TablePrepared = true;
     shell_.windows.unload(this);
-    if (choices_.AttritionTestMode || choices_.ProportionalOrGroupMode || choices_.UnweightedMeansMode)
+    if (choices_.SimpleEffectsMode)
+        program_.navigator.showCellMeans();
+    else if (choices_.AttritionTestMode || choices_.ProportionalOrGroupMode || choices_.UnweightedMeansMode)
         program_.navigator.showCellSizeEntry();
     else
         program_.navigator.showDesignWindow();

@@ -5,13 +5,17 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
+#include "common/plot/pairssel.h"
 #include "common/results/cellmeans.h"
+#include "programs/brimmeck/means/slicer.h"
+#include "tests/support/whenshown.h"
 #include "platform/flexgrid.h"
 #include "programs/brimmeck/table/form6.h"
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 
 using namespace brimmeck;
 using startwindowdriver::Settle;
@@ -57,6 +61,8 @@ protected:
         EXPECT_EQ(designState(), before);
         EXPECT_FALSE(choices().SimpleEffectsMode);
     }
+
+    QObject timers_;
 };
 
 // Sizes 2, 3, 1, 2 (A fastest), scores 3 5 | 4 6 8 | 7 | 2 5: cell means
@@ -137,5 +143,55 @@ TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
     EXPECT_EQ(table->Label1->text(), "T");
     EXPECT_EQ(table->Label2->text(), "G");
     EXPECT_FALSE(table->PanelsButton->isVisible());
+    expectReturn(table, w, before);
+}
+
+// Unweighted means of A x B x C with Rep set aside; sizes 1 2 1 2 2 1 2 1 (A
+// fastest), scores by cell 4 | 3 5 | 6 | 2 8 | 7 9 | 1 | 3 5 | 11: cell
+// means C1: 4 4 6 5, C2: 8 1 4 11. A x B averages the two C levels: 6, 2.5,
+// 5, 8. The panels of C (taken without asking: three factors besides Rep)
+// hold each level's cell means.
+TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellMeans)
+{
+    CellSizeEntry* w =
+        openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"1", "2", "1", "2", "2", "1", "2", "1"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    skipOutlierCheck();
+    typeEntries(w, {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    const QString before = designState();
+    QStringList offered;
+    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
+                        [&offered](PairsSel* dialog) {
+                            for (int row = 0; row < dialog->List1->count(); ++row)
+                                offered << dialog->List1->item(row)->text();
+                            dialog->List1->item(1)->setSelected(true);
+                            dialog->OKButton->click();
+                        },
+                        &timers_);
+    CellMeans* table = showMeans(w);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "6.0", "2.5", "(4.25)"},
+                                                            {" 2", "5.0", "8.0", "(6.5)"},
+                                                            {"Marginal", "(5.5)", "(5.25)", ""}}));
+    ASSERT_TRUE(table->PanelsButton->isVisible());
+    table->PanelsButton->click();
+    EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "4.0", "4.0", "(4.0)"},
+                                                            {" 2", "6.0", "5.0", "(5.5)"},
+                                                            {"Marginal", "(5.0)", "(4.5)", ""}}));
+    table->PanelsButton->click();
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "8.0", "1.0", "(4.5)"},
+                                                            {" 2", "4.0", "11.0", "(7.5)"},
+                                                            {"Marginal", "(6.0)", "(6.0)", ""}}));
+    EXPECT_TRUE(table->Label3->text().endsWith("C 2")) << table->Label3->text().toStdString();
     expectReturn(table, w, before);
 }

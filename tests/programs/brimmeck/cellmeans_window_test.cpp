@@ -219,10 +219,13 @@ const QStringList kPanelRows{" 1 2.0 4.0 (3.0) ", " 2 2469132.5 8.0 (1234570.25)
 
 class CellMeansOutputTest : public CellMeansWindowTest {
 protected:
-    // The panel of Cx 2 for Ax x Bx on show.
-    CellMeans* secondPanel()
+    // The panel of Cx 2 for Ax x Bx on show, the window loaded with Word
+    // `wordVersion` when one is given.
+    CellMeans* secondPanel(int wordVersion = 0)
     {
         enterData({2, 2, 2}, {"Ax", "Bx", "Cx"}, kLongScores);
+        if (wordVersion)
+            word_ = std::make_unique<WordVersionScope>(program->shell.system, wordVersion);
         choosePairs({1}, false);
         CellMeans* table = showTables();
         if (!table)
@@ -231,12 +234,16 @@ protected:
         table->PanelsButton->click();
         return table;
     }
+
+    std::unique_ptr<WordVersionScope> word_;
 };
 
 TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankBetweenLongTexts)
 {
-    CellMeans* table = secondPanel();
+    CellMeans* table = secondPanel(8);
     ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->NewWinword->text(), "Print Cell Means to &New Winword 8.0 Document");
+    EXPECT_EQ(table->ExistingWinword->text(), "Append Cell Means to &Existing Winword 8.0 Document");
     ASSERT_EQ(table->Label3->text(), "For Cx 2");
     table->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "For Cx 2\n Ax   1  2 Marginal \nBx " + kPanelRows.join('\n')

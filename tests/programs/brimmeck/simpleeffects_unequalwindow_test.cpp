@@ -1,9 +1,11 @@
 // The design window's Simple Effects in the unequal cell size analyses: the
 // table of the data in force, reached as the user goes from the cell sizes
-// window back to the design window.
+// window back to the design window and on through the simple effects
+// window's Show Simple Table.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
+#include "common/results/cellmeans.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/table/form6.h"
 #include "platform/flexgrid.h"
@@ -43,6 +45,11 @@ protected:
         if (!design || !design->SimpleButton->isVisible() || !design->SimpleButton->isEnabled())
             return nullptr;
         QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+        Settle();
+        CellMeans* window = program->shell.windows.find<CellMeans>();
+        if (!window || window->windowTitle() != QLatin1String("Simple Effects"))
+            return nullptr;
+        QTest::mouseClick(window->SimpleButton, Qt::LeftButton);
         Settle();
         return program->shell.windows.find<Form6>();
     }

@@ -1,8 +1,11 @@
-// The design window's Simple Effects on accepted scores: the pair settled
-// or chosen, the table window in its simple-effects form with the effects
-// of each factor at every level of the other, and Return back to the design.
+// The design window's Simple Effects on accepted scores: the pairs settled
+// or chosen, the simple effects window (the cell means window in its
+// simple-effects form) on each pair in turn, its Show Simple Table with the
+// effects of each factor at every level of the other, and Return back to
+// the simple effects window.
 
 #include "common/plot/pairssel.h"
+#include "common/results/cellmeans.h"
 #include "tests/programs/brimmeck/tablewindowtest.h"
 #include "tests/support/whenshown.h"
 
@@ -29,6 +32,19 @@ protected:
         return program->shell.windows.find<Form3>();
     }
 
+    // The simple effects window the design window's Simple Effects opened.
+    CellMeans* simpleEffectsWindow() { return program->shell.windows.find<CellMeans>(); }
+    // Its Show Simple Table: the table window.
+    Form6* showSimpleTable()
+    {
+        CellMeans* window = simpleEffectsWindow();
+        if (!window || !window->SimpleButton->isVisible())
+            return nullptr;
+        QTest::mouseClick(window->SimpleButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->shell.windows.find<Form6>();
+    }
+
     template <class T>
     void whenShown(std::function<void(T*)> act)
     {
@@ -52,7 +68,12 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
     ASSERT_TRUE(design->SimpleButton->isEnabled());
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    CellMeans* window = simpleEffectsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Simple Effects"));
+    EXPECT_FALSE(window->PanelsButton->isVisible());
+    EXPECT_FALSE(window->Nextpair->isEnabled());
+    Form6* table = showSimpleTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->CancelButton->text(), QStringLiteral("&Return to Simple Effects Window"));
     struct Expected { const char* source; double df, ss; };
@@ -78,10 +99,16 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
     table->CancelButton->click();
     startwindowdriver::Settle();
     EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
-    Form3* again = program->shell.windows.find<Form3>();
-    ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->isVisible());
+    window = simpleEffectsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Simple Effects"));
+    EXPECT_TRUE(choices().SimpleEffectsMode);
+    QTest::mouseClick(window->CancelButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_EQ(simpleEffectsWindow(), nullptr);
     EXPECT_FALSE(choices().SimpleEffectsMode);
+    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
 }
 
 // Three substantive factors and the Replicates factor: the selection offers
@@ -98,6 +125,7 @@ TEST_F(SimpleEffectsWindowTest, ThePairSelectionChoosesThePair)
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
     EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(simpleEffectsWindow(), nullptr);
     EXPECT_FALSE(choices().SimpleEffectsMode);
 
     QStringList offered;
@@ -110,11 +138,52 @@ TEST_F(SimpleEffectsWindowTest, ThePairSelectionChoosesThePair)
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
-    Form6* table = program->shell.windows.find<Form6>();
+    Form6* table = showSimpleTable();
     ASSERT_NE(table, nullptr);
     EXPECT_GT(rowOf(table, "A at C 1"), 0);
     EXPECT_GT(rowOf(table, "C at A 2"), 0);
     EXPECT_EQ(rowOf(table, "A at B 1"), -1);
+}
+
+// All pairs: Next set steps the simple effects window through the three
+// pairs, each pair's Show Simple Table showing its own effects, and says
+// when the set has been shown.
+TEST_F(SimpleEffectsWindowTest, NextSetStepsThroughThePairsChosen)
+{
+    std::vector<double> scores;
+    for (int i = 0; i < 16; ++i)
+        scores.push_back(double((i * 7) % 11));
+    Form3* design = afterTable({2, 2, 2, 2}, {"A", "B", "C", "R"}, scores);
+    ASSERT_NE(design, nullptr);
+    whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->List1->item(0)->setSelected(true);
+        dialog->OKButton->click();
+    });
+    QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    const char* effects[] = {"A at B 1", "A at C 1", "B at C 1"};
+    for (int pair = 0; pair < 3; ++pair) {
+        SCOPED_TRACE(pair);
+        CellMeans* window = simpleEffectsWindow();
+        ASSERT_NE(window, nullptr);
+        if (pair > 0) {
+            ASSERT_TRUE(window->Nextpair->isEnabled());
+            window->Nextpair->click();
+        }
+        Form6* table = showSimpleTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_GT(rowOf(table, effects[pair]), 0);
+        table->CancelButton->click();
+        startwindowdriver::Settle();
+    }
+    CellMeans* window = simpleEffectsWindow();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    window->Nextpair->click();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Simple Effects"));
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The requested set of simple effects has been shown."));
+    EXPECT_FALSE(window->Nextpair->isEnabled());
 }
 
 }  // namespace
