@@ -216,6 +216,8 @@ private:
     bool brimmeck() const { return context_.variant == PlotContext::Variant::Brimmeck; }
     void brimmeckCaptions();
     void brimmeckLastPair();
+    void brimmeckHideForPrinting();
+    void brimmeckShowAfterPrinting();
 
     // Shared steps of the commands.
     void twoLevelQuestions();

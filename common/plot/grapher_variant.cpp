@@ -1,5 +1,6 @@
 // The plot window in Brimmeck's variant: its captions, its end of the set
-// of pairs and the panels of a third factor that Brimmeck draws on it.
+// of pairs, its print and the panels of a third factor that Brimmeck draws
+// on it.
 
 #include "common/plot/grapher.h"
 
@@ -31,4 +32,33 @@ void Grapher::DrawPanel(const CellArray& means, const QString& title)
     graphHeading_ = title;
     drawChart(ChartDrawing::NextPair);
     DecolorizeItem->setText(QStringLiteral("Decolorize"));
+}
+
+// Each menu and button comes back after the print as it was before it:
+// Next set disabled at the end of the set stays so, and the buttons the
+// load hid stay hidden.
+void Grapher::brimmeckHideForPrinting()
+{
+    hiddenForPrint_.clear();
+    menusHiddenForPrint_.clear();
+    for (QMenu* menu : {FileItem, EditItem, HelpItem})
+        if (menu->menuAction()->isVisible())
+            menusHiddenForPrint_.push_back(menu->menuAction());
+    for (QPushButton* button : {Nextpair, Flip, CancelButton, PanelsButton})
+        if (button->isVisible())
+            hiddenForPrint_.push_back(button);
+    for (QAction* menu : menusHiddenForPrint_)
+        menu->setVisible(false);
+    for (QWidget* button : hiddenForPrint_)
+        button->hide();
+}
+
+void Grapher::brimmeckShowAfterPrinting()
+{
+    for (QAction* menu : menusHiddenForPrint_)
+        menu->setVisible(true);
+    for (QWidget* button : hiddenForPrint_)
+        button->show();
+    menusHiddenForPrint_.clear();
+    hiddenForPrint_.clear();
 }

@@ -189,19 +189,7 @@ void Grapher::PrintItem_Click()
 void Grapher::hideForPrinting()
 {
     if (brimmeck()) {
-        // Each menu and button comes back as it was before the print.
-        hiddenForPrint_.clear();
-        menusHiddenForPrint_.clear();
-        for (QMenu* menu : {FileItem, EditItem, HelpItem})
-            if (menu->menuAction()->isVisible())
-                menusHiddenForPrint_.push_back(menu->menuAction());
-        for (QPushButton* button : {Nextpair, Flip, CancelButton, PanelsButton})
-            if (button->isVisible())
-                hiddenForPrint_.push_back(button);
-        for (QAction* menu : menusHiddenForPrint_)
-            menu->setVisible(false);
-        for (QWidget* button : hiddenForPrint_)
-            button->hide();
+        brimmeckHideForPrinting();
         return;
     }
     for (QMenu* menu : {FileItem, EditItem, adjustitem, HelpItem})
@@ -213,12 +201,7 @@ void Grapher::hideForPrinting()
 void Grapher::showAfterPrinting()
 {
     if (brimmeck()) {
-        for (QAction* menu : menusHiddenForPrint_)
-            menu->setVisible(true);
-        for (QWidget* button : hiddenForPrint_)
-            button->show();
-        menusHiddenForPrint_.clear();
-        hiddenForPrint_.clear();
+        brimmeckShowAfterPrinting();
         return;
     }
     FileItem->menuAction()->setVisible(true);

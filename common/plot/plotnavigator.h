@@ -12,8 +12,8 @@ public:
     // After a plot of a monotone transformation: that transformation's window.
     virtual void showMonotoneWindow() = 0;
     // After a plot that a program's own window opened rather than the data
-    // grid (TwoWayPlots::OpenedFromGrid false, scores not transformed): that
-    // window. A program whose plots only the grid and the tables open keeps
-    // the grid.
+    // grid (TwoWayPlots::OpenedFromGrid false, scores not transformed): shows
+    // that window and returns true. False, the default for programs whose
+    // plots only the grid and the tables open: the plot returns to the grid.
     virtual bool showPlotOpener() { return false; }
 };
