@@ -36,6 +36,7 @@ constexpr ControlPlace kPlaces[] = {
     {"Flip",                 2760, 5312,  2055,   330},
     {"Nextpair",              480, 5312,  2055,   330},
     {"Label1",               2280,   46,  3135,   495},
+    {"PanelsButton",         2160, 5880,  3255,   330},
 };
 
 constexpr double kDesignWidth = 7560;
@@ -67,7 +68,7 @@ Grapher::Grapher(TwoWayPlots& plots)
     createMenus();
     captionVariant();
     finishLoading(&Grapher::connectEvents, &Grapher::Form_Load, CloseBox::RunsCancel,
-                  [this] { CancelButton_Click(); }, {Flip, chartSurface()});
+                  [this] { CancelButton_Click(); }, {Flip, chartSurface(), PanelsButton});
 }
 
 Grapher::~Grapher()
@@ -93,6 +94,10 @@ void Grapher::createControls()
     RestartButton->hide();
     for (QPushButton* b : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
         b->setAutoDefault(true);
+    PanelsButton = Named(new QPushButton(QStringLiteral("Show &Panels for third factor"), area), "PanelsButton");
+    PanelsButton->hide();
+    PanelsButton->setAutoDefault(true);
+    setHelpTopic(PanelsButton, plots_.PanelsHelpTopic);
 }
 
 void Grapher::createMenus()
@@ -240,6 +245,8 @@ void Grapher::loadCaptions()
             Nextpair->hide();
     }
     CancelButton->setText(plots_.OpenedFromGrid ? QStringLiteral("&Return") : QStringLiteral("&Return to Table"));
+    if (brimmeck())
+        brimmeckCaptions();
 }
 
 // With individual analyses of a design with a Subjects factor the plot
@@ -308,8 +315,10 @@ void Grapher::CancelButton_Click()
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
         problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
+        const bool fromGrid = plots_.OpenedFromGrid;
         plots_.OpenedFromGrid = false;
-        windows_.navigator.showDataEntry();
+        if (fromGrid || !plots_.navigator.showPlotOpener())
+            windows_.navigator.showDataEntry();
     } else if (context_.returnsToTable) {
         plots_.navigator.showTableWindow();
     } else {
@@ -382,6 +391,8 @@ bool Grapher::eventFilter(QObject* watched, QEvent* event)
         Flip_MouseUp(static_cast<QMouseEvent*>(event)->button());
     else if (watched == chartSurface() && event->type() == QEvent::MouseButtonRelease)
         Chart1_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

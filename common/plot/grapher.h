@@ -89,6 +89,10 @@ public:
     QAction* SearchItem;
     QAction* Howtoitem;
 
+    // Brimmeck's third-factor panels; hidden in the common variant. The
+    // program drives it (DrawPanel).
+    QPushButton* PanelsButton;
+
     // The window's state.
     bool PerSubjectPlot = false;   // one subject's means on show
     bool TransformedPlot = false;  // means of a transformation toward additivity
@@ -165,6 +169,9 @@ public:
     void RedrawNextPair();
     void RedrawForSubject();
     void RedrawWithScaleValues();
+    // One panel of the pair on show: `means` in the orientation drawn
+    // (means.at({abscissa level, curve level})) under `title`, on the chart.
+    void DrawPanel(const CellArray& means, const QString& title);
     void EnableMenusForPlotMode();
     void CheckAbscissaOrder();
 
@@ -249,6 +256,11 @@ private:
     void colourYGridFromCheck();
     void hideForPrinting();
     void showAfterPrinting();
+    bool brimmeck() const { return context_.variant == PlotContext::Variant::Brimmeck; }
+    void brimmeckCaptions();
+    void brimmeckLastPair();
+    void brimmeckHideForPrinting();
+    void brimmeckShowAfterPrinting();
 
     // Shared steps of the commands.
     void twoLevelQuestions();
@@ -272,6 +284,9 @@ private:
     // always draws the levels in their own order.
     bool reorderDrawnMeans_ = true;
     QString savedFontName_;
+    // The buttons and menus Print hid, to be shown again (Brimmeck).
+    std::vector<QWidget*> hiddenForPrint_;
+    std::vector<QAction*> menusHiddenForPrint_;
     QString graphHeading_;
 
     // The chart's sizes as the load drew them, for the resize.

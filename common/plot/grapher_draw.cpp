@@ -95,6 +95,8 @@ void Grapher::buildHeading()
     const QString cell = titleOfPair(QStringLiteral("Cell Means for "));
     const QString transformed = titleOfPair(QStringLiteral("(Transf.) Means for "));
     graphHeading_ = problem_.scores.DataTransformed ? transformed : cell;
+    if (brimmeck())
+        graphHeading_ = titleOfPair(context_.pairTitle);
     if (!context_.transformed)
         return;
     if (context_.transformedHeading == Heading::CellMeans)
@@ -354,6 +356,10 @@ void Grapher::RedrawFlipped()
     const bool graph = DrawsOnGraph(plots_.PlotMode);
     buildHeading();
     computeMeans();
+    // Brimmeck draws the exchanged pair from single-precision means.
+    if (brimmeck() && flipping)
+        for (double& m : means_.values())
+            m = double(float(m));
     if (context_.multiplicativeModel && context_.marginalScaleValues())
         checkOrder(graph);
     if (graph) {
@@ -371,6 +377,8 @@ void Grapher::RedrawFlipped()
         drawChart(ChartDrawing::Flipped);
     }
     Flip->setText(flipping ? QStringLiteral("Re&vert") : QStringLiteral("F&lip"));
+    if (brimmeck())
+        DecolorizeItem->setText(QStringLiteral("Decolorize"));
 }
 
 // The pair Next Set has just chosen.

@@ -70,7 +70,10 @@ void Grapher::Nextpair_Click()
     if (windows_.CurrentPairIndex > shell_.results.NumSelectedItems) {
         prompter().MsgBox(QStringLiteral("The requested set of graphs has been shown."), OKOnly | Information,
                           QStringLiteral("Cell Means"));
-        disableAfterLastPair();
+        if (brimmeck())
+            brimmeckLastPair();
+        else
+            disableAfterLastPair();
         return;
     }
     windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
@@ -93,6 +96,8 @@ void Grapher::Nextpair_Click()
     }
     showStepLabel();
     RedrawNextPair();
+    if (brimmeck())
+        DecolorizeItem->setText(QStringLiteral("Decolorize"));
 }
 
 void Grapher::disableAfterLastPair()

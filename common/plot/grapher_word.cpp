@@ -56,6 +56,8 @@ void Grapher::writePlotToWord(bool existingDocument)
     if (!twoWay())
         payload.pasteCommand = QStringLiteral("EditPasteSpecial");
     payload.copyPicture = [this] { CopyPlotPicture(); };
+    if (brimmeck())
+        payload.pasteCommand = QStringLiteral("EditPasteSpecial");
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {
                        PictureToWordDocument(state, payload, choose, existingDocument);

@@ -138,6 +138,10 @@ void Grapher::PrintItem_Click()
 
 void Grapher::hideForPrinting()
 {
+    if (brimmeck()) {
+        brimmeckHideForPrinting();
+        return;
+    }
     for (QMenu* menu : {FileItem, EditItem, adjustitem, HelpItem})
         menu->menuAction()->setVisible(false);
     for (QPushButton* button : {Nextpair, Flip, CancelButton, NextSubjectButton, RestartButton})
@@ -149,6 +153,10 @@ void Grapher::hideForPrinting()
 // showed before.
 void Grapher::showAfterPrinting()
 {
+    if (brimmeck()) {
+        brimmeckShowAfterPrinting();
+        return;
+    }
     FileItem->menuAction()->setVisible(true);
     EditItem->menuAction()->setVisible(true);
     if (oneWayMeans()) {

@@ -13,4 +13,9 @@ public:
     virtual void showTableWindow() = 0;
     // After a plot of a monotone transformation: that transformation's window.
     virtual void showMonotoneWindow() = 0;
+    // After a plot that a program's own window opened rather than the data
+    // grid (TwoWayPlots::OpenedFromGrid false, scores not transformed): shows
+    // that window and returns true. False, the default for programs whose
+    // plots only the grid and the tables open: the plot returns to the grid.
+    virtual bool showPlotOpener() { return false; }
 };

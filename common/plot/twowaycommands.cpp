@@ -70,6 +70,14 @@ void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestS
     ShowTwoWayPlot(plots);
 }
 
+// The same steps; the plot's Return, which reads the flag, then goes back
+// to the window.
+void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore)
+{
+    ShowTwoWayPlotsFromGrid(plots, window, smallestScore, largestScore);
+    plots.OpenedFromGrid = false;
+}
+
 void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid)
 {
     if (!choosePairs(plots, false))

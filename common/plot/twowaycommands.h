@@ -14,3 +14,6 @@ struct TwoWayPlots;
 // largest accepted score range the plots' y axes when the user asks for it.
 void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore);
 void ShowTwoWayTablesFromGrid(TwoWayPlots& plots, QWidget* grid);
+// The plots asked for in a program's own entry window, which the plot's
+// Return shows again (PlotNavigator::showPlotOpener).
+void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore);

@@ -109,6 +109,8 @@ struct TwoWayPlots {
     // The What's This topic of the plot window's Revert in the program's
     // help file.
     int RevertHelpTopic = 250;
+    // The What's This topic of the plot window's panels button (0: none).
+    int PanelsHelpTopic = 0;
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;

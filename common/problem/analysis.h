@@ -61,6 +61,16 @@ struct PlotContext {
     // Return shows the table of the transformed scores; otherwise the
     // transformation's own window.
     bool returnsToTable = false;
+
+    // A program whose plot window differs from the common one in more than
+    // texts names its variant. Brimmeck's: the title of each pair names the
+    // analysis mode (pairTitle before "A x B"), the flipped drawing carries
+    // single-precision means, Next set and Print leave the other commands
+    // as they were, Word pastes the picture specially, and Return goes back
+    // to the window that opened the plot.
+    enum class Variant { Common, Brimmeck };
+    Variant variant = Variant::Common;
+    QString pairTitle;
 };
 
 // One level of a single factor in a table of group means: the number of

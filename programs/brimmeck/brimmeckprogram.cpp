@@ -15,12 +15,15 @@ namespace {
 
 // Flip and Revert share one note in Brimmeck's help.
 constexpr int kPlotRevertTopic = 350;
+// The plot's panels button has the cell means window's note.
+constexpr int kPlotPanelsTopic = 280;
 
 }  // namespace
 
 BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 {
     plots.RevertHelpTopic = kPlotRevertTopic;
+    plots.PanelsHelpTopic = kPlotPanelsTopic;
 }
 
 void BrimmeckProgram::PromptSaveChanges()

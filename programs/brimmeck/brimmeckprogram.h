@@ -48,6 +48,7 @@ public:
     void showTwoWayPlot() override;
     void showTableWindow() override;
     void showMonotoneWindow() override;
+    bool showPlotOpener() override;
     void showCellSizeEntry() override;
     void showCellMeans() override;
     void showAnovaTable() override;
@@ -71,7 +72,7 @@ struct BrimmeckProgram : ShellProgram {
     Problem problem;
     DesignChoices choices;
     // What the shared windows ask of Brimmeck's engine.
-    BrimmeckAnalysis analysis{problem};
+    BrimmeckAnalysis analysis{problem, choices, unequal};
     // The ways between the windows.
     BrimmeckWiring navigator{*this};
     // Brimmeck's data file, with its imputed-score marks.

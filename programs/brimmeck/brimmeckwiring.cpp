@@ -8,6 +8,7 @@
 #include "common/plot/twowaycommands.h"
 #include "common/results/cellmeans.h"
 #include "common/shell/recentfiles.h"
+#include "programs/brimmeck/brimmeckplots.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/design/form3.h"
 #include "programs/brimmeck/table/form6.h"
@@ -44,8 +45,7 @@ void BrimmeckWiring::resetAnalysisDesign() {}
 void BrimmeckWiring::showPlots()
 {
     const DataEntryState& state = program_.dataEntry.state;
-    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore,
-                            state.LargestScore);
+    ShowBrimmeckPlots(program_, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore, true);
 }
 
 // From the data grid, or in the unequal cell size modes from the unequal
@@ -79,6 +79,15 @@ void BrimmeckWiring::showTwoWayPlot() {}
 void BrimmeckWiring::showTableWindow() {}
 
 void BrimmeckWiring::showMonotoneWindow() {}
+
+// Plots asked for in the unequal cell sizes window return to it.
+bool BrimmeckWiring::showPlotOpener()
+{
+    if (!program_.choices.unequalCellSizes())
+        return false;
+    program_.showCellSizeEntry();
+    return true;
+}
 
 void BrimmeckWiring::showCellSizeEntry()
 {

@@ -67,6 +67,8 @@ FactorPairs AllPairs(const Design& design, const DesignChoices& choices, bool fo
     const int designated = choices.DesignatedFactor;
     if (forPlots) {
         return pairsWhere(design, [&](int i, int k) {
+            if (choices.unequalCellSizes() && holds(designated, i, k))
+                return false;
             return !choices.NestingSpecified
                 || (!holds(designated, i, k) && !joinedByNesting(choices, i, k));
         });

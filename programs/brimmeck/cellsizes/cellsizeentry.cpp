@@ -148,6 +148,7 @@ void CellSizeEntry::connectEvents()
     connect(MeansButton, &QPushButton::clicked, this, &CellSizeEntry::MeansButton_Click);
     connect(ReturnButton, &QPushButton::clicked, this, &CellSizeEntry::ReturnButton_Click);
     connect(RestartButton, &QPushButton::clicked, this, &CellSizeEntry::RestartButton_Click);
+    connect(GraphButton, &QPushButton::clicked, this, &CellSizeEntry::GraphButton_Click);
     connect(Timer1, &QTimer::timeout, Label1, &QLabel::hide);
     connect(Grid1, &FlexGrid::Click, this, &CellSizeEntry::Grid1_Click);
     connect(Grid1, &FlexGrid::DblClick, this, &CellSizeEntry::Grid1_DblClick);

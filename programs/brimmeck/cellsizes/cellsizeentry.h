@@ -118,6 +118,7 @@ public:
     void AnovaButton_Click();
     void MeansButton_Click();
     void DataOK_Click();
+    void GraphButton_Click();
     void ReturnButton_Click();
     void RestartButton_Click();
 

@@ -22,12 +22,6 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",    6720, 4920,  1815,   465},
 };
 
-// A factor's place among the factors other than `designated`.
-int withoutDesignated(int factor, int designated)
-{
-    return designated != kNoFactor && factor > designated ? factor - 1 : factor;
-}
-
 }  // namespace
 
 CellArray UnequalMeansCells(const Design& design, int designated, bool cellSizes, const std::vector<int>& sizes,
@@ -96,22 +90,6 @@ QString BrimmeckCellMeans::caption(const Analysis&) const
     if (choices.UnweightedMeansMode)
         title.prepend(QStringLiteral("Unweighted ** "));
     return title;
-}
-
-CellArray BrimmeckCellMeans::pairMeans(const Analysis& analysis, int columns, int rows,
-                                       const AnalysisStep& step) const
-{
-    const DesignChoices& choices = program_.choices;
-    if (!choices.unequalCellSizes())
-        return analysis.pairMeans(columns, rows, step);
-    const UnequalData& data = program_.unequal;
-    if (choices.groupSizeMode())
-        return GroupSizeMeans(data.CellSizes, program_.problem.design.FactorLevels[size_t(columns)],
-                              UnequalScoresInForce(data));
-    const int d = choices.DesignatedFactor;
-    const CellArray cells = UnequalMeansCells(program_.problem.design, d, choices.AttritionTestMode,
-                                              data.CellSizes, UnequalScoresInForce(data));
-    return ComputePairMeans(cells, withoutDesignated(columns, d), withoutDesignated(rows, d));
 }
 
 // Unequal group sizes: the crossed factor across, the groups down, as the
@@ -183,17 +161,10 @@ std::optional<int> BrimmeckCellMeans::choosePanelFactor(int columns, int rows)
     return ChoosePanelFactor(program_.shell, design, excluded, columns, rows);
 }
 
+// The means the plot's panels show too, from the program's analysis.
 CellArray BrimmeckCellMeans::panelMeans(int columns, int rows, int panelFactor, int level) const
 {
-    const DesignChoices& choices = program_.choices;
-    if (!choices.unequalCellSizes())
-        return PanelPairMeans(program_.analysis.cells(), columns, rows, panelFactor, level);
-    const int d = choices.DesignatedFactor;
-    const UnequalData& data = program_.unequal;
-    const CellArray cells = UnequalMeansCells(program_.problem.design, d, choices.AttritionTestMode,
-                                              data.CellSizes, UnequalScoresInForce(data));
-    return PanelPairMeans(cells, withoutDesignated(columns, d), withoutDesignated(rows, d),
-                          withoutDesignated(panelFactor, d), level);
+    return program_.analysis.panelMeans(columns, rows, panelFactor, level);
 }
 
 bool BrimmeckCellMeans::offersSimpleTable() const

@@ -3,8 +3,8 @@
 // the simple effects window, whose Show Simple Table shows the simple
 // effects of the pair on show,
 // means of the cell sizes or of the cell means where those modes ask for
-// them, level numbers headed with the blank of a non-negative number,
-// factors named by full names of up to six characters, panels of a third
+// them (the program's analysis works them out, as for the plot), level
+// numbers headed with the blank of a non-negative number, factors named by full names of up to six characters, panels of a third
 // factor, and Return to the window the data were entered in.
 
 #include "common/results/cellmeansvariant.h"
@@ -18,7 +18,6 @@ public:
     explicit BrimmeckCellMeans(BrimmeckProgram& program) : program_(program) {}
 
     QString caption(const Analysis& analysis) const override;
-    CellArray pairMeans(const Analysis& analysis, int columns, int rows, const AnalysisStep& step) const override;
     std::optional<CellMarginals> marginals(int columns, int rows) const override;
     bool keepsPairOrder() const override;
     QString levelNumber(int level) const override;

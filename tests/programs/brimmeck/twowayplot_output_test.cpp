@@ -1,0 +1,144 @@
+// Brimmeck's two-way plot printed and written to Word, from the data grid:
+// the printed page read back with pdftotext and rasterised, the Word
+// documents read back with the layer's reader.
+
+#include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/support/imagecolours.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+
+#include <string>
+
+using namespace brimmeck;
+
+namespace {
+
+const QColor kPrintedRed(255, 0, 0);
+const QColor kPrintedBlue(0, 0, 255);
+
+}  // namespace
+
+class TwoWayPlotOutputTest : public TwoWayTest {};
+
+// The page holds the title and the curves in colour but none of the
+// buttons; the buttons and menus come back as they were (Next set of a
+// single pair visible and off, no panels with two factors).
+TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThemBackAsTheyWere)
+{
+    enterData({2, 3}, {"Dose", "Time"});
+    Grapher* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
+    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    prompts.answerPrinter(true);
+    plot->PrintItem->trigger();
+    qunsetenv("PRINTER_PDF");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Print Two-Way Plot")});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cell Means for Dose x Time"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Next set"))) << printed.toStdString();
+    QProcess raster;
+    const QString png = sandbox.filePath(QStringLiteral("page"));
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(raster.waitForFinished(30000));
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int reddish = 0;
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(rgb.pixel(x, y));
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++reddish;
+        }
+    EXPECT_GT(reddish, 20);
+
+    for (QMenu* menu : {plot->FileItem, plot->EditItem, plot->HelpItem})
+        EXPECT_TRUE(menu->menuAction()->isVisible());
+    EXPECT_FALSE(plot->adjustitem->menuAction()->isVisible());
+    EXPECT_TRUE(plot->Nextpair->isVisible());
+    EXPECT_FALSE(plot->Nextpair->isEnabled());
+    EXPECT_TRUE(plot->Flip->isVisible());
+    EXPECT_TRUE(plot->CancelButton->isVisible());
+    EXPECT_FALSE(plot->PanelsButton->isVisible());
+}
+
+struct PlotWordCase {
+    int version;
+};
+
+void PrintTo(const PlotWordCase& c, std::ostream* os)
+{
+    *os << "Word " << c.version;
+}
+
+class TwoWayPlotWordTest : public TwoWayPlotOutputTest, public ::testing::WithParamInterface<PlotWordCase> {
+protected:
+    // The last picture of the document at `path`, with the first two
+    // curves' colours in it.
+    static void expectPlotPicture(const QString& path, qsizetype pictures)
+    {
+        const auto document = docxtest::reopen(path);
+        ASSERT_NE(document, nullptr);
+        const QList<word::InlinePicture> all = docxtest::pictures(*document);
+        ASSERT_EQ(all.size(), pictures);
+        const QImage read = QImage::fromData(all.last().png, "PNG");
+        ASSERT_FALSE(read.isNull());
+        EXPECT_TRUE(holdsColour(read, kPrintedRed));
+        EXPECT_TRUE(holdsColour(read, kPrintedBlue));
+    }
+};
+
+// A new document holds the plot's picture; appending to a copy of an
+// existing report adds it after the report's own picture.
+TEST_P(TwoWayPlotWordTest, WritesThePlotIntoANewDocumentAndAppendsItToAnExistingOne)
+{
+    const int version = GetParam().version;
+    qputenv("WORD_VERSION", QByteArray::number(version));  // read as the program starts
+    enterData({2, 3}, {"Dose", "Time"});
+    WordVersionScope word(program->shell.system, version);
+    Grapher* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->NewWinword->text(), "Print Graph to &New Winword " + QString::number(version) + ".0 Document");
+    EXPECT_EQ(plot->ExistingWinword->text(),
+              "Append Graph to &Existing Winword " + QString::number(version) + ".0 Document");
+
+    const QString fresh = sandbox.filePath(QStringLiteral("plot.docx"));
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    plot->NewWinword->trigger();
+    ASSERT_TRUE(QFile::exists(fresh)) << prompts.titles().join(QLatin1Char(',')).toStdString();
+    expectPlotPicture(fresh, 1);
+
+    const QString report = sandbox.filePath(QStringLiteral("report.docx"));
+    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const qsizetype before = docxtest::pictures(*docxtest::reopen(report)).size();
+    const QStringList original = docxtest::outline(*docxtest::reopen(report));
+    prompts.answerFile(report);
+    plot->ExistingWinword->trigger();
+    expectPlotPicture(report, before + 1);
+    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
+    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, TwoWayPlotWordTest,
+                         ::testing::Values(PlotWordCase{6}, PlotWordCase{8}, PlotWordCase{16}),
+                         [](const ::testing::TestParamInfo<PlotWordCase>& info) {
+                             return "Word" + std::to_string(info.param.version);
+                         });

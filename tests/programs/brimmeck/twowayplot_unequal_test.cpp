@@ -1,0 +1,205 @@
+// Brimmeck's two-way plot opened by Show Graph in the unequal cell sizes
+// window: the cell sizes of the test for random attrition, the unweighted
+// cell means, the group means of unequal group sizes, each under its title;
+// Return shows the window again with the design as it was.
+//
+// The expected values are worked by hand from the sizes and scores typed.
+
+#include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/support/whenshown.h"
+
+#include "common/plot/grafstyl.h"
+#include "common/plot/grapher.h"
+#include "common/results/analysiswindows.h"
+#include "common/plot/pairssel.h"
+#include "platform/chartcontrol.h"
+#include "programs/brimmeck/table/form6.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include <vector>
+
+using namespace brimmeck;
+using startwindowdriver::Settle;
+
+class TwoWayPlotUnequalTest : public CellSizesTest {
+protected:
+    QString designState()
+    {
+        const Design& d = design();
+        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
+                          QString::number(choices().DesignatedFactor)};
+        for (int f = 1; f <= 8; ++f)
+            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
+                  << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
+        return parts.join(QLatin1Char('|'));
+    }
+    // Sizes typed and accepted, the score grid laid out, the scores typed
+    // and accepted, the analysis run and its table's Return clicked.
+    void analyse(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
+    {
+        typeEntries(w, sizes);
+        w->DataOK->click();
+        w->AnovaButton->click();
+        skipOutlierCheck();
+        typeEntries(w, scores);
+        w->DataOK->click();
+        showTableAndReturn(w);
+    }
+    void showTableAndReturn(CellSizeEntry* w)
+    {
+        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+        Settle();
+        Form6* table = program->shell.windows.find<Form6>();
+        ASSERT_NE(table, nullptr);
+        table->CancelButton->click();
+        Settle();
+        ASSERT_TRUE(w->isVisible());
+        prompts.clear();
+    }
+    Grapher* showGraph(CellSizeEntry* w)
+    {
+        QTest::mouseClick(w->GraphButton, Qt::LeftButton);
+        Settle();
+        return program->shell.windows.find<Grapher>();
+    }
+    // rows[i][j]: the value drawn at abscissa level i + 1 on curve j + 1.
+    static void expectChart(Grapher* plot, const std::vector<std::vector<double>>& rows)
+    {
+        ASSERT_EQ(plot->Chart1->rowCount(), int(rows.size()));
+        ASSERT_EQ(plot->Chart1->columnCount(), int(rows[0].size()));
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t j = 0; j < rows[i].size(); ++j)
+                EXPECT_DOUBLE_EQ(plot->Chart1->data(int(i + 1), int(j + 1)), rows[i][j])
+                    << "level " << i + 1 << " curve " << j + 1;
+    }
+    // Return shows the unequal cell sizes window, the design unchanged.
+    void expectReturn(Grapher* plot, CellSizeEntry* w, const QString& before)
+    {
+        EXPECT_FALSE(w->isVisible());
+        QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(program->dataEntry.form2() && program->dataEntry.form2()->isVisible());
+        EXPECT_EQ(designState(), before);
+    }
+
+    // The owner of the timers that wait for a dialog.
+    QObject timers_;
+};
+
+// Sizes 2, 3, 1, 2 with scores 3 5 | 4 6 8 | 7 | 2 5: cell means 4, 6, 7,
+// 3.5 (A changing fastest). Two factors besides Rep: no pair selection.
+TEST_F(TwoWayPlotUnequalTest, UnweightedMeansPlotTheCellMeansUnderTheirTitle)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    analyse(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    const QString before = designState();
+    ASSERT_TRUE(w->GraphButton->isEnabled());
+    Grapher* plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(plot->Chart1->title(), "Unweighted **Cell Means for A x B");
+    expectChart(plot, {{4, 7}, {6, 3.5}});
+    EXPECT_FALSE(plot->PanelsButton->isVisible());
+    plot->Flip->click();
+    EXPECT_EQ(plot->Chart1->title(), "Unweighted **Cell Means for B x A");
+    expectChart(plot, {{4, 6}, {7, 3.5}});
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    expectReturn(plot, w, before);
+}
+
+// The test for random attrition on sizes 2, 2, 1, 0 of a plan of 2: the
+// plot draws the cell sizes.
+TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
+{
+    CellSizeEntry* w = openSizes(&Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "2", "1", "0"});
+    w->DataOK->click();
+    showTableAndReturn(w);
+    const QString before = designState();
+    Grapher* plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Chart1->title(), "Cell Sizes for A x B");
+    expectChart(plot, {{2, 1}, {2, 0}});
+    expectReturn(plot, w, before);
+}
+
+// Groups of 2 and 3 subjects at two trials, by group, trial, subject:
+// 3 5 | 4 8 || 6 7 8 | 9 9 12. Trial means in group 1: 4, 6; in group 2:
+// 7, 10. The single pair is drawn trials along the abscissa by group,
+// neither flipped nor split into panels.
+TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    analyse(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    const QString before = designState();
+    Grapher* plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Chart1->title(), "Cell Means for T x G");
+    expectChart(plot, {{4, 7}, {6, 10}});
+    EXPECT_FALSE(plot->Flip->isVisible());
+    EXPECT_FALSE(plot->PanelsButton->isVisible());
+    EXPECT_FALSE(plot->Nextpair->isEnabled());
+    // Printing gives back only what it hid: Flip and the panels stay hidden.
+    const QString pdf = sandbox.filePath(QStringLiteral("groups.pdf"));
+    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    prompts.answerPrinter(true);
+    plot->PrintItem->trigger();
+    qunsetenv("PRINTER_PDF");
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(plot->Flip->isVisible());
+    EXPECT_FALSE(plot->PanelsButton->isVisible());
+    EXPECT_TRUE(plot->Nextpair->isVisible());
+    EXPECT_TRUE(plot->CancelButton->isVisible());
+    expectReturn(plot, w, before);
+}
+
+// Three factors besides Rep, all pairs: the pairs leave Rep out, and the
+// first pair's panels split it by the remaining factor without asking.
+TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
+{
+    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0,
+                                 MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    // One score per cell but cell 8 (A2 B2 C2) with two: the cell means
+    // are the scores 1 .. 7 and (8 + 10) / 2 = 9.
+    analyse(w, {"1", "1", "1", "1", "1", "1", "1", "2"}, {"1", "2", "3", "4", "5", "6", "7", "8", "10"});
+    const QString before = designState();
+    QStringList offered;
+    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
+                        [&offered](PairsSel* dialog) {
+                            for (int row = 0; row < dialog->List1->count(); ++row)
+                                offered << dialog->List1->item(row)->text();
+                            dialog->List1->item(0)->setSelected(true);
+                            dialog->OKButton->click();
+                        },
+                        &timers_);
+    WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
+                        [](Grafstyl* dialog) { dialog->GraphButton->click(); }, &timers_);
+    Grapher* plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
+    const AnalysisWindows& windows = program->analysisWindows;
+    EXPECT_EQ(windows.PairFirstFactors, (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(windows.PairSecondFactors, (std::vector<int>{0, 2, 3, 3}));
+    // A x B over C: (1 + 5) / 2, (2 + 6) / 2 ; (3 + 7) / 2, (4 + 9) / 2.
+    expectChart(plot, {{3, 5}, {4, 6.5}});
+    ASSERT_TRUE(plot->PanelsButton->isVisible());
+    plot->PanelsButton->click();
+    EXPECT_EQ(plot->Chart1->title(), "A x B, for C 1");
+    expectChart(plot, {{1, 3}, {2, 4}});
+    plot->PanelsButton->click();
+    EXPECT_EQ(plot->Chart1->title(), "A x B, for C 2");
+    expectChart(plot, {{5, 7}, {6, 9}});
+    EXPECT_FALSE(plot->PanelsButton->isEnabled());
+    expectReturn(plot, w, before);
+}
