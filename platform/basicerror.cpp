@@ -33,6 +33,7 @@ QString BasicError::standardText(int number)
     case DiskNotReady: return QStringLiteral("Disk not ready");
     case PathFileAccessError: return QStringLiteral("Path/File access error");
     case PathNotFound: return QStringLiteral("Path not found");
+    case ComponentMissing: return QStringLiteral("A component of the program or one of its dependencies is missing");
     case PrinterError: return QStringLiteral("Printer error");
     case CancelError: return QStringLiteral("Cancel was selected");
     default: return QStringLiteral("Application-defined or object-defined error");

@@ -28,6 +28,7 @@ public:
         DiskNotReady = 71,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        ComponentMissing = 339,
         PrinterError = 482,
         CancelError = 32755,
     };

@@ -12,7 +12,7 @@
 // width, tick length, the plot rectangle) are taken as twips here: 15 to
 // the pixel.
 
-#include "platform/stackedtitle.h"
+#include "platform/chartsurface.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,11 +22,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
-
-class QAbstractAxis;
-class QChart;
-class QChartView;
 
 class ChartControl : public QWidget {
     Q_OBJECT
@@ -182,14 +179,13 @@ private:
         int orientation = Up;
     };
 
+    // The chart library's drawing reads the properties below.
+    friend class ChartControlSurface;
+
     void changed();
     void redraw();
-    void addSeries();
-    void addAxes();
-    void addStackedTitle(QAbstractAxis* axis);
 
-    QChartView* view_;
-    QChart* chart_;
+    std::unique_ptr<ChartSurface> surface_;
     int held_ = 0;
     int rows_ = 0;
     int columns_ = 0;
@@ -199,7 +195,6 @@ private:
     std::vector<SeriesStyle> series_;        // from 1
     bool legendVisible_ = true;
     int legendLocation_ = LegendRight;
-    StackedAxisTitle stackedTitle_;
     Title title_;
     AxisState axes_[3];
     ValueScale valueScale_;

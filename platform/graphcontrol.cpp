@@ -1,28 +1,17 @@
 #include "platform/graphcontrol.h"
 
 #include "platform/chartcontrol.h"
-#include "platform/plotmarkers.h"
 
 #include <QApplication>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
-#include <QLegend>
-#include <QLineSeries>
-#include <QPainter>
-#include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr double kBaseTextSize = 9.0;  // points at 100 percent
 constexpr double kSymbolTwips = 120;  // 8 pixels
-constexpr int kLabelledPoints = 5;  // only the leftmost point labels are shown
 
 QFont sized(double percent)
 {
@@ -44,13 +33,7 @@ QFont defaultTitleFont(int title, double percent)
 
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent)
 {
-    chart_ = new QChart;
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->setBackgroundRoundness(0);
-    view_ = new QChartView(chart_, this);
-    view_->setFrameShape(QFrame::NoFrame);
-    stackedTitle_.attach(chart_);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { stackedTitle_.place(); });
+    surface_ = Charts().graphSurface(*this);
     resizeData();
 }
 
@@ -149,7 +132,7 @@ QString GraphControl::pointLabel(int point) const
 
 bool GraphControl::legendShown() const
 {
-    return chart_->legend()->isVisible();
+    return surface_->legendShown();
 }
 
 QString GraphControl::legendText(int set) const
@@ -196,103 +179,7 @@ void GraphControl::resetData(int code)
 
 void GraphControl::draw()
 {
-    ClearChart(chart_);
-    chart_->setTitle(graphTitle_.visible ? plain_.value(18).toString() : QString());
-    chart_->setTitleFont(drawnTitleFont(18));
-    // A legend stands only beside sets that have a legend text: a graph
-    // without texts (or with them emptied) shows none.
-    const bool legendShown = std::any_of(legend_.begin(), legend_.end(), [](const QString& t) { return !t.isEmpty(); });
-    chart_->legend()->setVisible(legendShown);
-    chart_->legend()->setAlignment(Qt::AlignRight);
-    chart_->legend()->setFont(sized(legendSize_));
-    for (int s = 1; s <= sets_; ++s) {
-        auto* series = new QLineSeries;
-        series->setName(legend_[size_t(s)]);
-        for (int p = 1; p <= points_; ++p)
-            series->append(x_[size_t(s)][size_t(p)].value_or(p), y_[size_t(s)][size_t(p)]);
-        const QColor color = drawnColor(s);
-        series->setPen(scatter() ? QPen(Qt::NoPen) : QPen(color, 2));
-        const int size = TwipsToPixels(symbolSizes_[size_t(s)], 3);
-        series->setMarkerSize(size);
-        series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(symbols_[size_t(s)]), size, color, color));
-        chart_->addSeries(series);
-    }
-    addAxes();
-}
-
-void GraphControl::addAxes()
-{
-    double xLow = std::numeric_limits<double>::max(), xHigh = std::numeric_limits<double>::lowest();
-    double yLow = xLow, yHigh = xHigh;
-    for (int s = 1; s <= sets_; ++s)
-        for (int p = 1; p <= points_; ++p) {
-            const double x = x_[size_t(s)][size_t(p)].value_or(p);
-            xLow = std::min(xLow, x);
-            xHigh = std::max(xHigh, x);
-            yLow = std::min(yLow, y_[size_t(s)][size_t(p)]);
-            yHigh = std::max(yHigh, y_[size_t(s)][size_t(p)]);
-        }
-    if (xLow > xHigh)
-        xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
-    const double xPad = xHigh > xLow ? (xHigh - xLow) * 0.05 : 0.5;
-
-    QAbstractAxis* x = nullptr;
-    const bool labelled = std::any_of(labels_.begin(), labels_.end(), [](const QString& l) { return !l.isEmpty(); });
-    if (labelled) {
-        auto* categories = new QCategoryAxis;
-        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        QStringList taken;
-        for (int p = 1; p <= std::min(points_, kLabelledPoints); ++p) {
-            QString label = labels_[size_t(p)].isEmpty() ? QStringLiteral(" ") : labels_[size_t(p)];
-            while (taken.contains(label))
-                label += QChar(0x200B);
-            taken << label;
-            categories->append(label, sets_ >= 1 ? x_[1][size_t(p)].value_or(p) : p);
-        }
-        categories->setRange(xLow - xPad, xHigh + xPad);
-        x = categories;
-    } else {
-        auto* values = new QValueAxis;
-        values->setRange(xLow - xPad, xHigh + xPad);
-        if (plain_.value(45).toInt() == 1) {
-            values->setTickType(QValueAxis::TicksDynamic);
-            values->setTickAnchor(1);
-            values->setTickInterval(std::max(1, plain_.value(44).toInt()));
-            values->setLabelFormat(QStringLiteral("%d"));
-        } else {
-            values->applyNiceNumbers();
-        }
-        x = values;
-    }
-    auto* y = new QValueAxis;
-    const double top = plain_.value(47).toDouble(), bottom = plain_.value(48).toDouble();
-    if (plain_.value(50).toInt() == 2 && top > bottom) {
-        y->setRange(bottom, top);
-        y->setTickCount(std::clamp(int(std::lround(plain_.value(51).toDouble())) + 1, 2, 50));
-    } else {
-        const double pad = yHigh > yLow ? 0.0 : std::max(1.0, std::fabs(yHigh) * 0.1);
-        y->setRange(yLow - pad, yHigh + pad);
-        y->applyNiceNumbers();
-    }
-    const std::pair<QAbstractAxis*, int> titled[] = {{x, 3}, {y, 20}};
-    for (auto [axis, title] : titled) {
-        axis->setTitleText(plain_.value(title).toString());
-        axis->setTitleVisible(titleVisible(title));
-        axis->setTitleFont(drawnTitleFont(title));
-        axis->setGridLineVisible(false);
-    }
-    const bool right = plain_.value(49).toInt() == 2;
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, right ? Qt::AlignRight : Qt::AlignLeft);
-    stackedTitle_.remove();
-    if (leftOrientation_ != Up && titleVisible(20)) {
-        y->setTitleVisible(false);
-        stackedTitle_.show(plain_.value(20).toString(), drawnTitleFont(20), right, leftOrientation_ == Stacked);
-    }
-    for (QAbstractSeries* series : chart_->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    surface_->draw();
 }
 
 GraphControl::TitleStyle* GraphControl::titleStyle(int title)
@@ -351,13 +238,18 @@ QFont GraphControl::drawnTitleFont(int title) const
     return font;
 }
 
+QFont GraphControl::legendFont() const
+{
+    return sized(legendSize_);
+}
+
 QImage GraphControl::picture()
 {
-    return PaintChartView(view_, size());
+    return surface_->picture(size());
 }
 
 void GraphControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    view_->setGeometry(rect());
+    surface_->setGeometry(rect());
 }

@@ -31,7 +31,7 @@
 // lettered turned or stacked. Like every property, these show at the
 // next drawing.
 
-#include "platform/stackedtitle.h"
+#include "platform/chartsurface.h"
 
 #include <QFont>
 #include <QImage>
@@ -40,11 +40,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QChart;
-class QChartView;
 
 class GraphControl : public QWidget {
     Q_OBJECT
@@ -92,10 +90,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The chart library's drawing reads the properties below.
+    friend class GraphControlSurface;
+
     void resizeData();
     void resetData(int code);
     void draw();
-    void addAxes();
     struct TitleStyle {
         std::optional<QFont> font;
         bool visible = true;
@@ -104,9 +104,9 @@ private:
     const TitleStyle* titleStyle(int title) const;
     // The font a title is drawn in, text size applied.
     QFont drawnTitleFont(int title) const;
+    QFont legendFont() const;
 
-    QChartView* view_;
-    QChart* chart_;
+    std::unique_ptr<ChartSurface> surface_;
     QMap<int, QVariant> plain_;
     int sets_ = 0;
     int points_ = 0;
@@ -123,5 +123,4 @@ private:
     double titleSize_ = 100, legendSize_ = 100, otherSize_ = 100;
     TitleStyle graphTitle_, bottomTitle_, leftTitle_;
     int leftOrientation_ = Up;
-    StackedAxisTitle stackedTitle_;
 };

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
-#include <QPrintDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -153,11 +152,8 @@ std::optional<QString> GuiPrompter::ShowSave(const FileDialogRequest& request)
 
 bool GuiPrompter::ShowPrinter(const PrinterDialogRequest& request)
 {
-    QPrintDialog dialog(&printer().device(), QApplication::activeWindow());
-    dialog.setWindowTitle(request.title);
-    if (request.flags & PrinterDialogFlags::PrintSetup)
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    return printer().showDialog(QApplication::activeWindow(), request.title,
+                                request.flags & PrinterDialogFlags::PrintSetup);
 }
 
 // The flags name the kinds of font offered; the dialog offers scalable

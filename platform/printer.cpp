@@ -1,14 +1,14 @@
 #include "platform/printer.h"
 
 #include "platform/basicerror.h"
+#include "platform/printerlibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -28,15 +28,10 @@ QString fallbackPdfFileName()
 
 }  // namespace
 
-PrinterDevice::PrinterDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterDevice::PrinterDevice()
+    : printer_(Printing().newPrinter(qEnvironmentVariable("PRINTER_PDF"), fallbackPdfFileName())),
+      page_(Printing().paintDevice(printer_))
 {
-    QString pdf = qEnvironmentVariable("PRINTER_PDF");
-    if (pdf.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
-        pdf = fallbackPdfFileName();
-    if (!pdf.isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdf);
-    }
 }
 
 PrinterDevice::~PrinterDevice()
@@ -47,22 +42,22 @@ PrinterDevice::~PrinterDevice()
 
 double PrinterDevice::Width() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return page_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PrinterDevice::Height() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return page_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 double PrinterDevice::ScaleWidth() const
 {
-    return printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return page_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PrinterDevice::ScaleHeight() const
 {
-    return printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return page_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 QFont PrinterDevice::font() const
@@ -73,30 +68,55 @@ QFont PrinterDevice::font() const
     return f;
 }
 
+int PrinterDevice::resolution() const
+{
+    return Printing().resolution(printer_);
+}
+
+bool PrinterDevice::isValid() const
+{
+    return Printing().isValid(printer_);
+}
+
+QPagedPaintDevice& PrinterDevice::paintDevice()
+{
+    return *page_;
+}
+
+bool PrinterDevice::showDialog(QWidget* parent, const QString& title, bool setupOnly)
+{
+    return Printing().runPrinterDialog(printer_, parent, title, setupOnly);
+}
+
+void PrinterDevice::abort()
+{
+    Printing().abort(printer_);
+}
+
 double PrinterDevice::toTwips(double devicePixels) const
 {
-    return devicePixels * kTwipsPerInch / printer_->resolution();
+    return devicePixels * kTwipsPerInch / resolution();
 }
 
 double PrinterDevice::toDevice(double twips) const
 {
-    return twips * printer_->resolution() / kTwipsPerInch;
+    return twips * resolution() / kTwipsPerInch;
 }
 
 double PrinterDevice::TextWidth(const QString& text) const
 {
-    return toTwips(QFontMetricsF(font(), printer_.get()).horizontalAdvance(text));
+    return toTwips(QFontMetricsF(font(), page_.get()).horizontalAdvance(text));
 }
 
 double PrinterDevice::TextHeight(const QString&) const
 {
-    return toTwips(QFontMetricsF(font(), printer_.get()).height());
+    return toTwips(QFontMetricsF(font(), page_.get()).height());
 }
 
 void PrinterDevice::beginDocument()
 {
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(page_.get())) {
         painter_.reset();
         throw BasicError(BasicError::PrinterError);
     }
@@ -110,7 +130,7 @@ void PrinterDevice::Print(const QString& text)
     if (CurrentY > 0 && CurrentY + lineHeight > ScaleHeight())
         NewPage();
     painter_->setFont(font());
-    const QFontMetricsF metrics(font(), printer_.get());
+    const QFontMetricsF metrics(font(), page_.get());
     painter_->drawText(QPointF(toDevice(CurrentX), toDevice(CurrentY) + metrics.ascent()), text);
     CurrentX = 0.0;
     CurrentY += lineHeight;
@@ -139,7 +159,7 @@ void PrinterDevice::NewPage()
 {
     if (!painter_)
         beginDocument();
-    printer_->newPage();
+    page_->newPage();
     CurrentX = 0.0;
     CurrentY = 0.0;
 }
@@ -148,7 +168,7 @@ void PrinterDevice::PrintForm(QWidget* window)
 {
     if (!painter_)
         beginDocument();
-    const double scale = double(printer_->resolution()) / window->logicalDpiX();
+    const double scale = double(resolution()) / window->logicalDpiX();
     painter_->save();
     painter_->translate(toDevice(CurrentX), toDevice(CurrentY));
     painter_->scale(scale, scale);
@@ -170,12 +190,12 @@ void PrinterDevice::EndDoc()
 
 bool PrinterDevice::printsToPdf() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat;
+    return Printing().printsToPdf(printer_);
 }
 
 QString PrinterDevice::pdfFileName() const
 {
-    return printer_->outputFileName();
+    return Printing().outputFileName(printer_);
 }
 
 PrinterDevice& printer()

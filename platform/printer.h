@@ -14,6 +14,7 @@
 #include <memory>
 
 class QImage;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -61,6 +62,16 @@ public:
     bool printsToPdf() const;
     QString pdfFileName() const;
     QPrinter& device() { return *printer_; }
+    // The printer as the device pages are painted on.
+    QPagedPaintDevice& paintDevice();
+    // Whether the printer can be printed on, and its device pixels per inch.
+    bool isValid() const;
+    int resolution() const;
+    // Drops the pages of the document being painted on the printer.
+    void abort();
+    // The printer dialog over `parent`; with `setupOnly` it offers no page
+    // range. True when the user accepted it.
+    bool showDialog(QWidget* parent, const QString& title, bool setupOnly);
 
 private:
     QFont font() const;
@@ -68,7 +79,8 @@ private:
     double toDevice(double twips) const;
     void beginDocument();
 
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter* printer_;                         // the printing library's
+    std::unique_ptr<QPagedPaintDevice> page_;  // the same printer, owned
     std::unique_ptr<QPainter> painter_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace {
 
@@ -37,41 +37,40 @@ QFont PrinterTextPage::font() const
 
 double PrinterTextPage::toTwips(double devicePixels) const
 {
-    return devicePixels * kTwipsPerInch / device_.device().resolution();
+    return devicePixels * kTwipsPerInch / device_.resolution();
 }
 
 double PrinterTextPage::toDevice(double twips) const
 {
-    return twips * device_.device().resolution() / kTwipsPerInch;
+    return twips * device_.resolution() / kTwipsPerInch;
 }
 
 double PrinterTextPage::pageWidth() const
 {
-    return device_.device().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return device_.paintDevice().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PrinterTextPage::pageHeight() const
 {
-    return device_.device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return device_.paintDevice().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 double PrinterTextPage::characterWidth() const
 {
-    return toTwips(QFontMetricsF(font(), &device_.device()).horizontalAdvance(QLatin1Char('0')));
+    return toTwips(QFontMetricsF(font(), &device_.paintDevice()).horizontalAdvance(QLatin1Char('0')));
 }
 
 double PrinterTextPage::lineHeight() const
 {
-    return toTwips(QFontMetricsF(font(), &device_.device()).height());
+    return toTwips(QFontMetricsF(font(), &device_.paintDevice()).height());
 }
 
 void PrinterTextPage::beginDocument()
 {
-    QPrinter& printer = device_.device();
-    if (!printer.isValid())
+    if (!device_.isValid())
         throw BasicError(BasicError::DeviceUnavailable);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer))
+    if (!painter->begin(&device_.paintDevice()))
         throw BasicError(BasicError::PrinterError);
     painter_ = std::move(painter);
 }
@@ -85,7 +84,7 @@ void PrinterTextPage::placeLine()
     if (linePlaced_)
         return;
     if (y_ > 0.0 && y_ + lineHeight() > pageHeight()) {
-        if (!device_.device().newPage())
+        if (!device_.paintDevice().newPage())
             throw BasicError(BasicError::PrinterError);
         y_ = 0.0;
     }
@@ -100,7 +99,7 @@ void PrinterTextPage::write(const QString& text)
         throw BasicError(BasicError::Overflow);
     placeLine();
     const QFont f = font();
-    const QFontMetricsF metrics(f, &device_.device());
+    const QFontMetricsF metrics(f, &device_.paintDevice());
     painter_->setFont(f);
     painter_->setPen(Qt::black);
     painter_->drawText(QPointF(toDevice(x_), toDevice(y_) + metrics.ascent()), text);
@@ -113,7 +112,7 @@ void PrinterTextPage::write(const QString& text)
 // Drawn as a line of its own so that underlined blanks show it as well.
 void PrinterTextPage::drawUnderline(double fromTwips, double toTwips)
 {
-    const QFontMetricsF metrics(font(), &device_.device());
+    const QFontMetricsF metrics(font(), &device_.paintDevice());
     const double y = toDevice(y_) + metrics.ascent() + metrics.underlinePos();
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, metrics.lineWidth()));
@@ -154,7 +153,7 @@ void PrinterTextPage::endDocument()
 void PrinterTextPage::abandon()
 {
     if (painter_)
-        device_.device().abort();
+        device_.abort();
     closeDocument();
 }
 

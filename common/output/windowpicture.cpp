@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QWidget>
 
 #include <cmath>
@@ -134,13 +134,13 @@ void PrintWindowPicture(QWidget* area)
 {
     constexpr double kTwipsPerPixel = 15.0;
     constexpr double kTwipsPerInch = 1440.0;
-    QPrinter& device = printer().device();
-    if (!device.isValid())
+    PrinterDevice& page = printer();
+    if (!page.isValid())
         throw BasicError(BasicError::DeviceUnavailable);
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!painter.begin(&page.paintDevice()))
         throw BasicError(BasicError::PrinterError);
-    const double scale = kTwipsPerPixel * device.resolution() / kTwipsPerInch;
+    const double scale = kTwipsPerPixel * page.resolution() / kTwipsPerInch;
     painter.scale(scale, scale);
     for (QWidget* child : area->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(area) || drawnWithAncestor(child, area))

@@ -69,7 +69,12 @@ StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(options.caption);
+    // The controls are made in the interface font the layout gives them, so
+    // that the text boxes, which measure their text when they are made, load
+    // no other font first.
     QFont font = this->font();
+    font.setFamily(shell.layout.UIFontName);
+    font.setPointSizeF(shell.layout.UIFontSize);
     font.setBold(true);
     setFont(font);
     createControls();

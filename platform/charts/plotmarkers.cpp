@@ -1,4 +1,4 @@
-#include "platform/plotmarkers.h"
+#include "platform/charts/plotmarkers.h"
 
 #include <QAbstractAxis>
 #include <QChart>

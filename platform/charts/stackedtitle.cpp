@@ -1,4 +1,4 @@
-#include "platform/stackedtitle.h"
+#include "platform/charts/stackedtitle.h"
 
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
