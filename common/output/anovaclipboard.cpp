@@ -74,9 +74,7 @@ QString AnovaClipboardListing(const QString& heading, const AnovaListing& listin
     text += QStringLiteral(" ") + t.text(AnovaGrid::Source, 1) + blanks(w - 6) + t.text(AnovaGrid::Df, 1) + blanks(9)
         + t.text(AnovaGrid::SS, 1) + blanks(hays ? 6 : 9) + t.text(AnovaGrid::MS, 1) + blanks(7)
         + t.text(AnovaGrid::F, 1) + blanks(7) + t.text(AnovaGrid::P, 1) + kLf;
-    ListingRules rules{listing.AnovaDecimals};
-    rules.effectSizeColumns = listing.EffectSizeColumns;
-    rules.fractions = listing.Fractions;
+    const ListingRules rules = ListingRulesOf(listing);
     for (int row = 2; row <= listing.AnovaRowCount; ++row)
         text += rowText(ListedAnovaRow(t, row, rules), w);
     return text;

@@ -116,11 +116,7 @@ void writeFAndP(ListingWriter& page, const ListedRow& r, int probabilityWidth)
 
 void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
 {
-    ListingRules rules{t.AnovaDecimals};
-    rules.zeroBelow = t.ZeroBelow;
-    rules.effectSizeColumns = t.EffectSizeColumns;
-    rules.fractions = t.Fractions;
-    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, rules);
+    const ListedRow r = ListedAnovaRow(t.AnovaTable, row, ListingRulesOf(t));
     const bool underlined = row == t.AnovaRowCount - 1 && t.look == AnovaListing::Look::LegendAndRules;
     page.spaces(1);
     if (underlined)
@@ -141,18 +137,31 @@ void writeRow(ListingWriter& page, const AnovaListing& t, int row, int w)
     page.endLine();
 }
 
+QString numberIn(NumberForm form, double value, int decimals, bool isP)
+{
+    return form == NumberForm::SevenDigits ? FormatShortNumber(value, decimals, isP)
+                                           : FormatNumber(value, decimals, isP);
+}
+
+QString notZeroIn(NumberForm form, double value, int decimals)
+{
+    return form == NumberForm::SevenDigits ? FormatShortNumberNotZero(value, decimals)
+                                           : FormatNumberNotZero(value, decimals);
+}
+
 }  // namespace
 
-QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals, double zeroBelow)
+QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals, double zeroBelow,
+                           NumberForm form)
 {
     if (source == kVarianceProportion || !showsNumber(ss))
         return ss.text;
     const double value = ShownNumber(ss);
-    return value < zeroBelow ? QStringLiteral("0") : FormatNumberNotZero(value, decimals);
+    return value < zeroBelow ? QStringLiteral("0") : notZeroIn(form, value, decimals);
 }
 
 QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridEntry& ms, int decimals,
-                         double zeroBelow)
+                         double zeroBelow, NumberForm form)
 {
     // The SS is listed as a number above 0 when it is at least zeroBelow
     // (FormatNumberNotZero never writes a positive value as zero), or, for
@@ -160,21 +169,21 @@ QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridE
     const bool ssAboveZero = showsNumber(ss)
         && (source == kVarianceProportion ? ShownNumber(ss) > 0.0 : ShownNumber(ss) >= zeroBelow);
     if (!ssAboveZero)
-        return ListedSumOfSquares(source, ss, decimals, zeroBelow);
-    return showsNumber(ms) ? FormatNumberNotZero(ShownNumber(ms), decimals) : ms.text;
+        return ListedSumOfSquares(source, ss, decimals, zeroBelow, form);
+    return showsNumber(ms) ? notZeroIn(form, ShownNumber(ms), decimals) : ms.text;
 }
 
-QString ListedFRatio(const GridEntry& f, bool showSmallFs)
+QString ListedFRatio(const GridEntry& f, bool showSmallFs, NumberForm form)
 {
     if (!showsNumber(f))
         return f.text;
     const double value = ShownNumber(f);
-    return value >= 1.0 || showSmallFs ? FormatNumber(value, 2, true) : QStringLiteral("<1");
+    return value >= 1.0 || showSmallFs ? numberIn(form, value, 2, true) : QStringLiteral("<1");
 }
 
-QString ListedProbability(const GridEntry& p)
+QString ListedProbability(const GridEntry& p, NumberForm form)
 {
-    return showsNumber(p) ? FormatNumber(ShownNumber(p), 3, true) : p.text;
+    return showsNumber(p) ? numberIn(form, ShownNumber(p), 3, true) : p.text;
 }
 
 namespace {
@@ -185,21 +194,22 @@ ListedRow formattedRow(const AnovaGrid& table, int row, const ListingRules& rule
     listed.source = table.text(AnovaGrid::Source, row);
     listed.df = table.text(AnovaGrid::Df, row);
     const GridEntry ss = table.entry(AnovaGrid::SS, row);
-    listed.ss = ListedSumOfSquares(listed.source, ss, rules.decimals, rules.zeroBelow);
+    listed.ss = ListedSumOfSquares(listed.source, ss, rules.decimals, rules.zeroBelow, rules.numbers);
     const GridEntry ms = table.entry(AnovaGrid::MS, row);
     if (ms.text.isEmpty())
         return listed;
     listed.hasMs = true;
     listed.ms = rules.effectSizeColumns ? ms.text
-                                        : ListedMeanSquare(listed.source, ss, ms, rules.decimals, rules.zeroBelow);
+                                        : ListedMeanSquare(listed.source, ss, ms, rules.decimals,
+                                                           rules.zeroBelow, rules.numbers);
     const GridEntry f = table.entry(AnovaGrid::F, row);
     if (f.text.isEmpty())
         return listed;
     listed.hasF = true;
     const bool fAsShown = rules.effectSizeColumns && table.text(AnovaGrid::F, 1).trimmed() != QLatin1String("F");
-    listed.f = fAsShown ? f.text : ListedFRatio(f, rules.showSmallFs);
+    listed.f = fAsShown ? f.text : ListedFRatio(f, rules.showSmallFs, rules.numbers);
     listed.fBelowOneAsShown = fAsShown && f.number && *f.number < 1.0;
-    listed.p = ListedProbability(table.entry(AnovaGrid::P, row));
+    listed.p = ListedProbability(table.entry(AnovaGrid::P, row), rules.numbers);
     return listed;
 }
 
@@ -213,6 +223,15 @@ QString InFractionForm(const QString& text, FractionForm form)
     if (text.size() > at + 1 && text[at] == QLatin1Char('0') && !text[at + 1].isDigit())
         return text.left(at) + text.mid(at + 1);
     return text;
+}
+
+ListingRules ListingRulesOf(const AnovaListing& listing)
+{
+    ListingRules rules{listing.AnovaDecimals, listing.ZeroBelow};
+    rules.effectSizeColumns = listing.EffectSizeColumns;
+    rules.fractions = listing.Fractions;
+    rules.numbers = listing.Numbers;
+    return rules;
 }
 
 ListedRow ListedAnovaRow(const AnovaGrid& table, int row, const ListingRules& rules)

@@ -20,6 +20,13 @@ enum class FractionForm { LeadingZero, NoLeadingZero };
 // NoLeadingZero form ("0.25" gives ".25", "-0.035" gives "-.035").
 QString InFractionForm(const QString& text, FractionForm form);
 
+// How a table writes SS, MS, F and p: at exactly the table's decimals
+// (FormatNumber: 75.5 at three decimals is "75.500"), or as the one-way and
+// repeated-measures programs do, the single-precision seven-digit text with
+// zeros added only by its shape (FormatShortNumber: 75.5 at three decimals
+// stays "75.5", 12.25 gives "12.250", 123 stays "123").
+enum class NumberForm { FixedDecimals, SevenDigits };
+
 // What the data listing prints.
 struct DataListing {
     QString ProblemLabel;
@@ -54,6 +61,7 @@ struct AnovaListing {
     // The p field's width: p values end this many characters after F.
     int ProbabilityWidth = 7;
     FractionForm Fractions = FractionForm::LeadingZero;
+    NumberForm Numbers = NumberForm::FixedDecimals;
     // A one-way table is listed plainly: no legend and nothing underlined.
     enum class Look { LegendAndRules, Plain } look = Look::LegendAndRules;
     // Sums of squares below this are listed as "0".
@@ -91,18 +99,19 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
 //
 // The SS of a row: the proportion of variance as it stands, "0" below
 // `zeroBelow` (1e-7 in print), else the table's decimals, with two, three
-// ... more while the text would read as zero.
+// ... more while the text would read as zero. Every number is written in
+// `form`.
 QString ListedSumOfSquares(const QString& source, const GridEntry& ss, int decimals,
-                           double zeroBelow = kListedZeroSS);
+                           double zeroBelow = kListedZeroSS, NumberForm form = NumberForm::FixedDecimals);
 // The MS of a row: with the same decimals rule when its SS is listed as a
 // number above 0 (ListedSumOfSquares with the same `zeroBelow`), otherwise
 // the SS as listed.
 QString ListedMeanSquare(const QString& source, const GridEntry& ss, const GridEntry& ms, int decimals,
-                         double zeroBelow = kListedZeroSS);
+                         double zeroBelow = kListedZeroSS, NumberForm form = NumberForm::FixedDecimals);
 // F at two decimals, or "<1" below 1 unless small F ratios are shown.
-QString ListedFRatio(const GridEntry& f, bool showSmallFs);
-// p at three decimals: "<.001" below .001 and " 1. " for 1 (FormatNumber).
-QString ListedProbability(const GridEntry& p);
+QString ListedFRatio(const GridEntry& f, bool showSmallFs, NumberForm form = NumberForm::FixedDecimals);
+// p at three decimals: "<.001" below .001 and " 1. " for 1.
+QString ListedProbability(const GridEntry& p, NumberForm form = NumberForm::FixedDecimals);
 
 // One row of a table as listed or shown. Every row has its source and df;
 // the SS field is empty where the table has none; MS, F and p are present
@@ -126,7 +135,12 @@ struct ListingRules {
     // effect size that rounds to .000 is listed as the window shows it.
     bool effectSizeColumns = false;
     FractionForm fractions = FractionForm::LeadingZero;
+    NumberForm numbers = NumberForm::FixedDecimals;
 };
+
+// The rules by which `listing` writes its rows on the printer and the
+// clipboard; every F below 1 is listed as "<1".
+ListingRules ListingRulesOf(const AnovaListing& listing);
 
 // Row `row` of `table` by the rules above: the SS always, the MS where the
 // row has one, F and p where it has an F.

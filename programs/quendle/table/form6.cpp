@@ -126,10 +126,9 @@ void Form6::setLegend()
     Label2->show();
 }
 
-// The headings (two blanks after SS, MS, F and p), then each row: SS "0"
-// below 1e-8, else at the table's decimals and more while it would read as
-// zero; MS the same, or the SS text where the SS is not above 0; F at two
-// decimals, or "<1" below 1 unless small F ratios are shown; p at three.
+// The headings (two blanks after SS, MS, F and p), then each row as the
+// listing writes it, except that F ratios below 1 are shown as numbers when
+// small F ratios are shown.
 void Form6::fillGrid()
 {
     const QuendleTable& r = program_.results;
@@ -139,8 +138,8 @@ void Form6::fillGrid()
     for (int c = AnovaGrid::Source; c <= AnovaGrid::P; ++c)
         header << t.text(c, 1) + (c >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
     texts << header;
-    ListingRules rules{r.TableDecimals, kShownZeroSS, shell_.preferences.ShowSmallFs};
-    rules.fractions = FractionForm::NoLeadingZero;
+    ListingRules rules = ListingRulesOf(listing());
+    rules.showSmallFs = shell_.preferences.ShowSmallFs;
     for (int row = 2; row <= r.AnovaTableRows; ++row) {
         const ListedRow l = ListedAnovaRow(t, row, rules);
         texts << QStringList{l.source, l.df, l.ss, l.hasMs ? l.ms : QString(), l.hasF ? l.f : QString(),
@@ -151,7 +150,10 @@ void Form6::fillGrid()
 }
 
 // The table as the clipboard and the printer take it, under the legend of
-// every factor of the design, Time and Subjects included.
+// every factor of the design, Time and Subjects included. SS "0" below
+// 1e-8, else at the table's decimals and more while it would read as zero;
+// MS the same, or the SS text where the SS is not above 0; F at two
+// decimals, or "<1" below 1; p at three; all in the seven-digit form.
 AnovaListing Form6::listing() const
 {
     const Design& d = program_.tableDesign;
@@ -170,6 +172,8 @@ AnovaListing Form6::listing() const
         t.legend.factors.append(factor);
     }
     t.Fractions = FractionForm::NoLeadingZero;
+    t.Numbers = NumberForm::SevenDigits;
+    t.ZeroBelow = kShownZeroSS;
     return t;
 }
 

@@ -33,6 +33,30 @@ protected:
         startwindowdriver::Settle();
         return program->shell.windows.find<Form6>();
     }
+    // The 2 x 3 design of the table window's test against the strata of the
+    // subject error model (subjects with 2, 1 and 3 scores), worked in exact
+    // arithmetic: A 36 on 1 df (F 50.82, p < .001), B 75.5 on 2 df (MS
+    // 37.75, F 53.29, p < .001), AxB 1.5 on 2 df (MS .75, F 1.06), residual
+    // 12.75 on 18 df, error 8.5 on 12 df (MS .708333), total 134.25. An MS
+    // below 1 gives three decimals: 36 takes .000, 37.75 and 12.75 a zero,
+    // .708333 rounds to .708, while 75.5, 1.5 and 8.5 (one decimal, three
+    // characters or more) and 134.25 padded to 134.250 show as such.
+    Form6* unbalancedExample()
+    {
+        Form2* grid = openGrid({{2, 3}, 3, {2, 1, 3}}, {"A", "B"});
+        if (!grid)
+            return nullptr;
+        skipOutlierCheck();
+        const QStringList scores{"10", "10.5", "11.5", "10", "10.5", "11", "14.5", "12", "13",
+                                 "14.5", "12", "12.5", "13.5", "14", "12", "13.5", "14", "11.5",
+                                 "15", "15.5", "13.5", "15", "15.5", "16", "14", "14.5", "15.5",
+                                 "14", "14.5", "15", "15.5", "16", "17", "15.5", "16", "16.5"};
+        typeKeys(grid, scores.join(QLatin1Char('\r')) + QLatin1Char('\r'));
+        grid->DataOK->click();
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        return program->shell.windows.find<Form6>();
+    }
 };
 
 }  // namespace
@@ -72,6 +96,42 @@ TEST_F(QuendleTableOutputTest, PrintsTheLegendAndTheTable)
     EXPECT_EQ(outputtest::printedLines(pdf),
               (QStringList{"Factors", "Drug 2", "Time 2", "Subj 2", "Source df SS MS F p", "D 1 13.50 13.50 2.25 " + p,
                            "(Residual) 2 4.00", "Error 2 12.00 6.00", "Total 5 29.50"}));
+}
+
+// The same layout (W = 12) with the seven-digit texts of the unbalanced
+// example; the AxB p is the window's own.
+TEST_F(QuendleTableOutputTest, CopyWritesOneDecimalAndWholeNumbersInTheTableForm)
+{
+    Form6* table = unbalancedExample();
+    ASSERT_NE(table, nullptr);
+    const QString p = table->Grid2->TextMatrix(3, 5);
+    table->Copyitem->trigger();
+    const QString lf(QChar(10));
+    const QString rows = " A" + sp(11) + " 1" + sp(7) + "36.000" + sp(5) + "36.000" + sp(3) + "50.82" + sp(2) + "<.001"
+        + lf + " B" + sp(11) + " 2" + sp(9) + "75.5" + sp(5) + "37.750" + sp(3) + "53.29" + sp(2) + "<.001" + lf
+        + " AxB" + sp(9) + " 2" + sp(10) + "1.5" + sp(7) + ".750" + sp(4) + "1.06" + sp(7 - p.size()) + p + lf
+        + " (Residual)" + sp(1) + " 18" + sp(7) + "12.750" + lf
+        + "   Error" + sp(4) + " 12" + sp(10) + "8.5" + sp(7) + ".708" + lf
+        + " Total" + sp(6) + " 35" + sp(6) + "134.250" + lf;
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.endsWith(rows)) << copied.toStdString();
+}
+
+TEST_F(QuendleTableOutputTest, PrintsOneDecimalAndWholeNumbersInTheTableForm)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    outputtest::printToPdf(pdf);
+    Form6* table = unbalancedExample();
+    ASSERT_NE(table, nullptr);
+    const QString p = table->Grid2->TextMatrix(3, 5);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    const QStringList lines = outputtest::printedLines(pdf);
+    const QStringList rows{"A 1 36.000 36.000 50.82 <.001", "B 2 75.5 37.750 53.29 <.001", "AxB 2 1.5 .750 1.06 " + p,
+                           "(Residual) 18 12.750", "Error 12 8.5 .708", "Total 35 134.250"};
+    ASSERT_GE(lines.size(), rows.size());
+    EXPECT_EQ(lines.mid(lines.size() - rows.size()), rows) << lines.join('\n').toStdString();
 }
 
 class QuendleTableWordTest : public QuendleTableOutputTest, public ::testing::WithParamInterface<int> {};
@@ -129,6 +189,31 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     else
         EXPECT_EQ(added.mid(0, 4), legend) << added.join('\n').toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// A new document takes the unbalanced example's texts as the window shows
+// them: one decimal and whole numbers in the table form.
+TEST_P(QuendleTableWordTest, ANewDocumentTakesOneDecimalAndWholeNumbersInTheTableForm)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    Form6* table = unbalancedExample();
+    ASSERT_NE(table, nullptr);
+    const QString p = table->Grid2->TextMatrix(3, 5);
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("table.docx"));
+    if (version <= 7)
+        prompts.answerInput(fresh);
+    else
+        prompts.answerFile(fresh);
+    table->NewWinword->trigger();
+    ASSERT_TRUE(QFile::exists(fresh));
+    const QString created = docxtest::outline(*docxtest::reopen(fresh)).join('\n');
+    const QString rows = "A| 1|36.000|36.000|50.82|<.001/B| 2|75.5|37.750|53.29|<.001/AxB| 2|1.5|.750|1.06|" + p
+        + "/(Residual)| 18|12.750|||/  Error| 12|8.5|.708||/";
+    EXPECT_TRUE(created.contains(rows)) << created.toStdString();
+    EXPECT_TRUE(created.contains("Total| 35|134.250|||")) << created.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16),

@@ -161,6 +161,10 @@ TEST_F(QuendleTableTest, ThreeFactorsListEverySourceInOrder)
 //   B 75.5 (MS 37.75, F 53.2941, p 1.1e-6), AxB 1.5 (MS .75, F 1.0588,
 //   p .37715), Within 12.75 on 18 df, subject Residuals 8.5 on 12 df (MS
 //   .708333), total 134.25.
+// SS and MS are rounded half up at three decimals and written in seven
+// digits, zeros added only to a text with two decimals (70.141, .750), a
+// whole number of one or two digits (36.000) or a single character, so that
+// one decimal on three characters or more stays as it is (75.5, 1.5, 8.5).
 // The p values come from the table's approximation: within .005 of the
 // exact ones, "<.001" below .001.
 TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectErrorModel)
@@ -168,8 +172,8 @@ TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectError
     struct Row {
         const char* source;
         const char* df;
-        double ss;
-        double ms;  // -1: none
+        const char* ss;
+        const char* ms;
         const char* f;
     };
     struct Shown {
@@ -181,26 +185,25 @@ TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectError
     const Shown cases[] = {
         {{{2, 2}, 3, {1, 3}},
          {"4.5", "6", "7.5", "5", "8", "9.5", "11", "10", "7", "5.5", "6", "8.5", "12.5", "9", "10.5", "13"},
-         {{"A", " 1", 4489.0 / 64, 4489.0 / 64, "36.10"},
-          {"B", " 1", 441.0 / 64, 441.0 / 64, "3.55"},
-          {"AxB", " 1", 25.0 / 64, 25.0 / 64, "<1"},
-          {"(Residual)", " 8", 53.0 / 3, -1, ""},
-          {"  Error", " 4", 373.0 / 48, 373.0 / 48 / 4, ""},
-          {"Total", " 15", 102.859375, -1, ""}},
+         {{"A", " 1", "70.141", "70.141", "36.10"},
+          {"B", " 1", "6.891", "6.891", "3.55"},
+          {"AxB", " 1", ".391", ".391", "<1"},
+          {"(Residual)", " 8", "17.667", "", ""},
+          {"  Error", " 4", "7.771", "1.943", ""},
+          {"Total", " 15", "102.859", "", ""}},
          {0.00386195426282, 0.132769991958, 0.677074180955}},
         {{{2, 3}, 3, {2, 1, 3}},
          {"10", "10.5", "11.5", "10", "10.5", "11", "14.5", "12", "13", "14.5", "12", "12.5",
           "13.5", "14", "12", "13.5", "14", "11.5", "15", "15.5", "13.5", "15", "15.5", "16",
           "14", "14.5", "15.5", "14", "14.5", "15", "15.5", "16", "17", "15.5", "16", "16.5"},
-         {{"A", " 1", 36, 36, "50.82"},
-          {"B", " 2", 75.5, 37.75, "53.29"},
-          {"AxB", " 2", 1.5, 0.75, "1.06"},
-          {"(Residual)", " 18", 12.75, -1, ""},
-          {"  Error", " 12", 8.5, 8.5 / 12, ""},
-          {"Total", " 35", 134.25, -1, ""}},
+         {{"A", " 1", "36.000", "36.000", "50.82"},
+          {"B", " 2", "75.5", "37.750", "53.29"},
+          {"AxB", " 2", "1.5", ".750", "1.06"},
+          {"(Residual)", " 18", "12.750", "", ""},
+          {"  Error", " 12", "8.5", ".708", ""},
+          {"Total", " 35", "134.250", "", ""}},
          {0, 0, 0.377149515625}},
     };
-    const double shownRounding = 0.0005 + 1e-9;
     for (const Shown& c : cases) {
         SCOPED_TRACE(c.scores.size());
         program.reset();
@@ -219,14 +222,7 @@ TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectError
             SCOPED_TRACE(r);
             const Row& e = c.rows[r - 1];
             const QStringList shown = row(table, r);
-            EXPECT_EQ(shown[0], e.source);
-            EXPECT_EQ(shown[1], e.df);
-            EXPECT_NEAR(shown[2].toDouble(), e.ss, shownRounding) << shown[2].toStdString();
-            if (e.ms < 0)
-                EXPECT_EQ(shown[3], "");
-            else
-                EXPECT_NEAR(shown[3].toDouble(), e.ms, shownRounding) << shown[3].toStdString();
-            EXPECT_EQ(shown[4], e.f);
+            EXPECT_EQ(shown.mid(0, 5), (QStringList{e.source, e.df, e.ss, e.ms, e.f}));
         }
         for (int r = 1; r <= 3; ++r) {
             const QString p = table->Grid2->TextMatrix(r, 5);
