@@ -7,6 +7,7 @@
 #include "platform/basic.h"
 #include "tests/common/output/listingfixtures.h"
 #include "tests/common/output/recordingpage.h"
+#include "tests/support/handtable.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,54 @@ TEST(AnovaListing, EffectSizeColumnsAreListedAsShown)
     const QStringList lines = withoutMarks(tableLines(listing));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), " A" + b(8) + "1" + b(9) + "5.00" + b(7) + ".000" + b(11) + ".62" + b(4) + "0.030");
+}
+
+// The seven-digit number form at three decimals: zeros are added only to a
+// text with two decimals, none (one or two characters) or a point at its
+// end, so one decimal on three characters or more (75.5, 1.5) and a whole
+// number of three digits (123) stay as they are; a mean square that rounds
+// to zero at three decimals is retried at five (.0004, unpadded); F and p as
+// the p forms give them.
+TEST(AnovaListing, TheSevenDigitFormPadsOnlyByTheShapeOfTheText)
+{
+    AnovaGrid t;
+    t.recreate(5);
+    setRow(t, 1, {"Source", "df", "SS", "MS", "F", "  p"});
+    setRow(t, 2, {"B", "2", "75.5", "37.75", "53.2941", "0.0000011"});
+    setRow(t, 3, {"AxB", "2", "1.5", "0.75", "0.6", "0.55"});
+    setRow(t, 4, {"C", "1", "123", "0.0004", "1", "1"});
+    setRow(t, 5, {"  Error", "12", "12.25", "6", "", ""});
+    ListingRules rules{3};
+    rules.numbers = NumberForm::SevenDigits;
+    struct Case {
+        int row;
+        QStringList listed;  // ss, ms, f, p
+    };
+    const Case cases[] = {
+        {2, {"75.5", "37.750", "53.29", "<.001"}},
+        {3, {"1.5", ".750", "<1", ".550"}},
+        {4, {"123", ".0004", "1.00", " 1. "}},
+        {5, {"12.250", "6.000", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const ListedRow r = ListedAnovaRow(t, c.row, rules);
+        EXPECT_EQ((QStringList{r.ss, r.ms, r.f, r.p}), c.listed);
+    }
+    rules.showSmallFs = true;
+    EXPECT_EQ(ListedAnovaRow(t, 3, rules).f, ".60");
+
+    // The printed listing takes the same form from its own field; W is
+    // "  Error" + 2 = 9.
+    AnovaListing listing;
+    listing.AnovaTable = t;
+    listing.AnovaRowCount = 5;
+    listing.AnovaDecimals = 3;
+    listing.Numbers = NumberForm::SevenDigits;
+    listing.look = AnovaListing::Look::Plain;
+    const QStringList lines = withoutMarks(tableLines(listing));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1], " B" + b(9) + "2" + b(9) + "75.5" + b(5) + "37.750" + b(3) + "53.29" + b(2) + "<.001");
 }
 
 TEST(AnovaListing, FractionFormDropsTheZeroBeforeTheSeparatorOnly)
