@@ -1,13 +1,15 @@
 #include "programs/darrowin/engine/onewaytable.h"
 
+#include "common/problem/listedrows.h"
 #include "common/problem/zerofquestion.h"
 
 #include "common/stats/zerotest.h"
 
 #include "platform/basic.h"
 #include "platform/busypointer.h"
-#include "platform/formatnumber.h"
 #include "platform/prompter.h"
+
+#include <limits>
 
 namespace darrowin {
 
@@ -118,19 +120,16 @@ std::vector<TableLine> OneWayTableTexts(const OneWayAnova& a, bool showSmallFs)
     for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
         header[size_t(column - 1)] = a.table.text(column, 1) + (column >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
     lines.push_back(header);
+    ListingRules rules{a.tableDecimals, std::numeric_limits<double>::denorm_min(), showSmallFs};
+    rules.numbers = NumberForm::SevenDigits;
     for (int row = 2; row <= a.tableRows; ++row) {
-        TableLine line;
-        line[0] = a.table.text(AnovaGrid::Source, row);
-        line[1] = a.table.text(AnovaGrid::Df, row);
-        const double ss = a.table.number(AnovaGrid::SS, row).value_or(0.0);
-        const bool ssIsZero = ss <= 0.0;
-        line[2] = ssIsZero ? QStringLiteral("0") : FormatShortNumberNotZero(ss, a.tableDecimals);
-        if (const std::optional<double> ms = a.table.number(AnovaGrid::MS, row)) {
-            line[3] = ssIsZero ? line[2] : FormatShortNumberNotZero(*ms, a.tableDecimals);
-            if (const std::optional<double> f = a.table.number(AnovaGrid::F, row)) {
-                line[4] = *f >= 1.0 || showSmallFs ? FormatShortNumber(*f, 2, true) : QStringLiteral("<1");
-                line[5] = FormatShortNumber(a.table.number(AnovaGrid::P, row).value_or(0.0), 3, true)
-                    + QStringLiteral("  ");
+        const ListedRow r = ListedAnovaRow(a.table, row, rules);
+        TableLine line{r.source, r.df, r.ss};
+        if (r.hasMs) {
+            line[3] = r.ms;
+            if (r.hasF) {
+                line[4] = r.f;
+                line[5] = r.p + QStringLiteral("  ");
             }
         }
         lines.push_back(line);

@@ -59,10 +59,11 @@ struct OneWayAnova {
 // are taken as 0.
 OneWayAnova ComputeOneWayAnova(const GroupStatistics& stats, const OneWayOptions& options);
 
-// The texts the table shows, header first: source, df, SS, MS, F, p.
-// SS and MS at tableDecimals (more where a non-zero value would read 0;
-// a zero SS shows "0" and its MS the same), F with 2 decimals or "<1"
-// below 1 unless showSmallFs, p with 3 decimals followed by two blanks.
+// The texts the table shows, header first: source, df, SS, MS, F, p, in
+// the seven-digit table form (ListedAnovaRow). SS and MS at tableDecimals
+// (more where a non-zero value would read 0; a zero SS shows "0" and its
+// MS the same), F with 2 decimals or "<1" below 1 unless showSmallFs, p
+// with 3 decimals followed by two blanks.
 using TableLine = std::array<QString, 6>;
 std::vector<TableLine> OneWayTableTexts(const OneWayAnova& anova, bool showSmallFs);
 
