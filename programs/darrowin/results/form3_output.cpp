@@ -85,8 +85,8 @@ void Form3::setGroupInfoCaptions()
     }
 }
 
-// The table as the analysis stored it, without a legend or rules; every F
-// below 1 is listed as "<1". A sum of squares is listed as "0" only where
+// The table as the analysis stored it, in the window's number form, without
+// a legend or rules; every F below 1 is listed as "<1". A sum of squares is listed as "0" only where
 // the analysis found it zero, whatever the scale of the scores.
 void Form3::Printitem_Click()
 {
@@ -97,6 +97,7 @@ void Form3::Printitem_Click()
     listing.AnovaRowCount = a.tableRows;
     listing.AnovaDecimals = a.tableDecimals;
     listing.Fractions = FractionForm::NoLeadingZero;
+    listing.Numbers = NumberForm::SevenDigits;
     listing.look = AnovaListing::Look::Plain;
     listing.ZeroBelow = std::numeric_limits<double>::min();
     printTable(listing);

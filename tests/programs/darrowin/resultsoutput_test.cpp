@@ -67,6 +67,29 @@ TEST_F(DarrowinResultsOutputTest, CopiesTheTableAndTheGroupInformationAsShown)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), info);
 }
 
+// The groups 1 2 | 11 12: means 1.5 and 11.5 about 6.5, SS between
+// 4 x 25 = 100 on 1 df (MS 100), SS within 4 x .25 = 1 on 2 df (MS .5, so
+// three decimals), F 200, total 101 on 3 df. In the seven-digit table form
+// a whole number of three digits stays as it is (100, 101), 1 takes .000 and
+// .5 takes two zeros, in the window and on the printer alike.
+TEST_F(DarrowinResultsOutputTest, PrintsAThreeDecimalTableAsTheWindowShowsIt)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("table.pdf");
+    outputtest::printToPdf(pdf);
+    calculate({2, 2}, {1, 2, 11, 12});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    const QString p = window->Grid2->TextMatrix(1, 5).trimmed();
+    EXPECT_EQ(window->Grid2->TextMatrix(1, 2), "100");
+    EXPECT_EQ(window->Grid2->TextMatrix(2, 3), ".500");
+    prompts.answerPrinter(true);
+    window->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Source df SS MS F p", "Between Groups 1 100 100 200.00 " + p,
+                           "Within Groups 2 1.000 .500", "Total 3 101"}));
+}
+
 // The table without a legend; the group information with each interval on
 // the line below its group and the harmonic mean at three decimals.
 TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
