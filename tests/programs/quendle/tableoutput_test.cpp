@@ -82,6 +82,30 @@ TEST_F(QuendleTableOutputTest, CopyPutsTheLegendAndTheTableOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
+// Group means 2e-4 apart (the worked example's first group shifted): SS
+// and MS of A are 1.5 x (2e-4)^2 / 1 = 6e-8, above the 1e-8 below which
+// the table shows "0"; zero at three, five and six decimals, at seven it
+// rounds half up to 1e-7 ("1E-07" in the seven-digit form), and the
+// clipboard copies what the window shows.
+TEST_F(QuendleTableOutputTest, CopyShowsATinySumOfSquaresAsTheWindowDoes)
+{
+    Form2* grid = openGrid({{2}, 2, {1, 2}}, {"Drug"});
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    typeKeys(grid, QStringLiteral("2\r4\r6\r2.0002\r4.0002\r6.0002\r"));
+    grid->DataOK->click();
+    QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Grid2->TextMatrix(1, 2), "1E-07");
+    EXPECT_EQ(table->Grid2->TextMatrix(1, 3), "1E-07");
+    const QString p = table->Grid2->TextMatrix(1, 5);
+    table->Copyitem->trigger();
+    const QString row = " D" + sp(11) + " 1" + sp(8) + "1E-07" + sp(6) + "1E-07" + sp(4) + "<1" + sp(9 - p.size()) + p;
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(row)) << QGuiApplication::clipboard()->text().toStdString();
+}
+
 TEST_F(QuendleTableOutputTest, PrintsTheLegendAndTheTable)
 {
     QTemporaryDir dir;
