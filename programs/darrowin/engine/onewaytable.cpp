@@ -120,6 +120,8 @@ std::vector<TableLine> OneWayTableTexts(const OneWayAnova& a, bool showSmallFs)
     for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
         header[size_t(column - 1)] = a.table.text(column, 1) + (column >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
     lines.push_back(header);
+    // A sum of squares shows "0" only where the analysis found it zero,
+    // whatever the scale of the scores.
     ListingRules rules{a.tableDecimals, std::numeric_limits<double>::denorm_min(), showSmallFs};
     rules.numbers = NumberForm::SevenDigits;
     for (int row = 2; row <= a.tableRows; ++row) {
