@@ -1,6 +1,5 @@
 #include "platform/chartsurface.h"
 
-#include "platform/basicerror.h"
 #include "platform/modulelibrary.h"
 
 QString ChartLibraryFileName()
@@ -10,17 +9,11 @@ QString ChartLibraryFileName()
 
 ChartLibrary* LoadChartLibrary(const QStringList& folders, QString& why)
 {
-    using EntryPoint = ChartLibrary* (*)();
-    const auto entry = reinterpret_cast<EntryPoint>(OpenModuleEntry(ChartLibraryFileName(), folders, "chartLibrary", why));
-    return entry ? entry() : nullptr;
+    return LoadModuleLibrary<ChartLibrary>(ChartLibraryFileName(), folders, "chartLibrary", why);
 }
 
 ChartLibrary& Charts()
 {
-    static QString why;
-    static ChartLibrary* const library = LoadChartLibrary(ModuleFolders(QStringLiteral(CHART_LIBRARY_BUILD_FOLDER)), why);
-    if (!library)
-        throw BasicError(BasicError::ComponentMissing,
-                         QStringLiteral("The chart library %1 cannot be loaded: %2").arg(ChartLibraryFileName(), why));
-    return *library;
+    return OpenedModuleLibrary<ChartLibrary>(QStringLiteral("chart"), ChartLibraryFileName(),
+                                             QStringLiteral(CHART_LIBRARY_BUILD_FOLDER), "chartLibrary");
 }

@@ -1,6 +1,5 @@
 #include "platform/printerlibrary.h"
 
-#include "platform/basicerror.h"
 #include "platform/modulelibrary.h"
 
 namespace {
@@ -11,17 +10,11 @@ const QString kFileName = QStringLiteral(PRINTER_LIBRARY_FILE_NAME);
 
 PrinterLibrary* LoadPrinterLibrary(const QStringList& folders, QString& why)
 {
-    using EntryPoint = PrinterLibrary* (*)();
-    const auto entry = reinterpret_cast<EntryPoint>(OpenModuleEntry(kFileName, folders, "printerLibrary", why));
-    return entry ? entry() : nullptr;
+    return LoadModuleLibrary<PrinterLibrary>(kFileName, folders, "printerLibrary", why);
 }
 
 PrinterLibrary& Printing()
 {
-    static QString why;
-    static PrinterLibrary* const library = LoadPrinterLibrary(ModuleFolders(QStringLiteral(PRINTER_LIBRARY_BUILD_FOLDER)), why);
-    if (!library)
-        throw BasicError(BasicError::ComponentMissing,
-                         QStringLiteral("The printing library %1 cannot be loaded: %2").arg(kFileName, why));
-    return *library;
+    return OpenedModuleLibrary<PrinterLibrary>(QStringLiteral("printing"), kFileName,
+                                               QStringLiteral(PRINTER_LIBRARY_BUILD_FOLDER), "printerLibrary");
 }

@@ -15,11 +15,18 @@ void Dummy::createControls()
 {
     setCentralWidget(new QWidget(this));
     Picture1 = new QLabel(centralWidget());
-    Text3 = new QLineEdit(centralWidget());
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Text3->setObjectName(QStringLiteral("Text3"));
     Picture1->hide();
-    Text3->hide();
+}
+
+QLineEdit* Dummy::Text3()
+{
+    if (!text3_) {
+        text3_ = new QLineEdit(centralWidget());
+        text3_->setObjectName(QStringLiteral("Text3"));
+        text3_->hide();
+    }
+    return text3_;
 }
 
 void Dummy::Form_Load()

@@ -25,7 +25,10 @@ public:
 
     CommonDialog CMDialog1;
     QLabel* Picture1;
-    QLineEdit* Text3;
+    // The hidden text box, made the first time it is asked for: a text box
+    // lays out its text in the program's font as it is made, which would
+    // load that font at start-up for a box that is never shown.
+    QLineEdit* Text3();
 
     // The file dialog of one kind of file. Each kind keeps its own last name
     // and folder, so that a dialog never proposes a file of another kind;
@@ -41,4 +44,5 @@ private:
     void Form_Load();
 
     std::array<CommonDialog, 3> fileDialogs_;
+    QLineEdit* text3_ = nullptr;
 };

@@ -8,10 +8,10 @@
 #include "platform/word/ziplibrary.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QXmlStreamWriter>
 
 #include <sys/statvfs.h>
 
@@ -160,6 +160,15 @@ void checkShape(const QString& path, const QString& name, const QByteArray& byte
 
 // The entries in the order they are read: the package's relationships
 // first, since they name the main text, which has limits of its own.
+// Starts a bookkeeping part: the declaration the parts' readers expect and
+// the root element `name` in the default namespace `ns`.
+void startPackagePart(QXmlStreamWriter& xml, const QString& ns, const QString& name)
+{
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeDefaultNamespace(ns);
+    xml.writeStartElement(ns, name);
+}
+
 QList<zip_uint64_t> readingOrder(zip_t* archive)
 {
     QList<zip_uint64_t> order;
@@ -290,23 +299,20 @@ QString relationshipsPartName(const QString& part)
 
 QByteArray writeRelationships(const QList<Relationship>& relationships)
 {
-    QDomDocument dom;
-    dom.appendChild(dom.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"")));
-    QDomElement root = dom.createElementNS(
-        QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"),
-        QStringLiteral("Relationships"));
-    dom.appendChild(root);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    startPackagePart(xml, QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"),
+                     QStringLiteral("Relationships"));
     for (const Relationship& r : relationships) {
-        QDomElement e = dom.createElement(QStringLiteral("Relationship"));
-        e.setAttribute(QStringLiteral("Id"), r.id);
-        e.setAttribute(QStringLiteral("Type"), r.type);
-        e.setAttribute(QStringLiteral("Target"), r.target);
+        xml.writeEmptyElement(QStringLiteral("Relationship"));
+        xml.writeAttribute(QStringLiteral("Id"), r.id);
+        xml.writeAttribute(QStringLiteral("Type"), r.type);
+        xml.writeAttribute(QStringLiteral("Target"), r.target);
         if (r.external)
-            e.setAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
-        root.appendChild(e);
+            xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
     }
-    return dom.toByteArray(-1);
+    xml.writeEndDocument();
+    return bytes;
 }
 
 QString resolveTarget(const QString& sourcePart, const QString& target)
@@ -319,26 +325,22 @@ QString resolveTarget(const QString& sourcePart, const QString& target)
 
 QByteArray ContentTypes::write() const
 {
-    QDomDocument dom;
-    dom.appendChild(dom.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"")));
-    QDomElement root = dom.createElementNS(
-        QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"),
-        QStringLiteral("Types"));
-    dom.appendChild(root);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    startPackagePart(xml, QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"),
+                     QStringLiteral("Types"));
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
-        QDomElement e = dom.createElement(QStringLiteral("Default"));
-        e.setAttribute(QStringLiteral("Extension"), it.key());
-        e.setAttribute(QStringLiteral("ContentType"), it.value());
-        root.appendChild(e);
+        xml.writeEmptyElement(QStringLiteral("Default"));
+        xml.writeAttribute(QStringLiteral("Extension"), it.key());
+        xml.writeAttribute(QStringLiteral("ContentType"), it.value());
     }
     for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
-        QDomElement e = dom.createElement(QStringLiteral("Override"));
-        e.setAttribute(QStringLiteral("PartName"), it.key());
-        e.setAttribute(QStringLiteral("ContentType"), it.value());
-        root.appendChild(e);
+        xml.writeEmptyElement(QStringLiteral("Override"));
+        xml.writeAttribute(QStringLiteral("PartName"), it.key());
+        xml.writeAttribute(QStringLiteral("ContentType"), it.value());
     }
-    return dom.toByteArray(-1);
+    xml.writeEndDocument();
+    return bytes;
 }
 
 QString ContentTypes::typeOf(const QString& part) const

@@ -3,7 +3,11 @@
 // linked: the programs start without mapping it and the libraries it brings
 // (libcrypto, libbz2), which a session that writes no document never needs.
 
+#include <QString>
+
 #include <zip.h>
+
+#include <optional>
 
 namespace word {
 
@@ -37,5 +41,10 @@ struct ZipLibrary {
 // (WordError::CannotCreateObject, with the loader's reason) when the library
 // or one of its functions cannot be found.
 const ZipLibrary& Zip();
+
+// The functions of the libzip `fileName` (a run-time name the system finds,
+// or a path); empty with the loader's reason in `why` when the library or
+// one of its functions cannot be found.
+std::optional<ZipLibrary> LoadZipLibrary(const QString& fileName, QString& why);
 
 }  // namespace word

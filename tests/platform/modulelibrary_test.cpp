@@ -2,6 +2,7 @@
 #include "platform/chartsurface.h"
 #include "platform/printer.h"
 #include "platform/printerlibrary.h"
+#include "platform/word/ziplibrary.h"
 
 #include "tests/support/sandbox.h"
 
@@ -31,6 +32,9 @@ TEST(RunTimeLibraries, AMissingLibraryIsReportedWithTheFoldersSearched)
     why.clear();
     EXPECT_EQ(LoadPrinterLibrary({dir.filePath(QStringLiteral("nowhere"))}, why), nullptr);
     EXPECT_TRUE(why.contains(QStringLiteral("nowhere"))) << why.toStdString();
+    why.clear();
+    EXPECT_FALSE(word::LoadZipLibrary(QStringLiteral("libnowhere-zip.so.4"), why));
+    EXPECT_TRUE(why.contains(QStringLiteral("libnowhere-zip.so.4"))) << why.toStdString();
 }
 
 TEST(RunTimeLibraries, AFileThatIsNoLibraryIsRefusedWithTheLoadersReason)
@@ -40,6 +44,28 @@ TEST(RunTimeLibraries, AFileThatIsNoLibraryIsRefusedWithTheLoadersReason)
     QString why;
     EXPECT_EQ(LoadChartLibrary({dir.filePath(QString())}, why), nullptr);
     EXPECT_TRUE(why.contains(ChartLibraryFileName())) << why.toStdString();
+    why.clear();
+    plantFile(dir, QStringLiteral("libzip.so.4"), "not a library");
+    EXPECT_FALSE(word::LoadZipLibrary(dir.filePath(QStringLiteral("libzip.so.4")), why));
+    EXPECT_TRUE(why.contains(QStringLiteral("libzip.so.4"))) << why.toStdString();
+}
+
+TEST(RunTimeLibraries, ALibraryWithoutTheDocumentFunctionsIsRefusedNamingTheFirstMissing)
+{
+    QString why;
+    EXPECT_FALSE(word::LoadZipLibrary(QStringLiteral("libc.so.6"), why));
+    EXPECT_TRUE(why.contains(QStringLiteral("zip_close"))) << why.toStdString();
+}
+
+TEST(RunTimeLibraries, TheDocumentsAreZippedByTheLibraryTheBuildFound)
+{
+    const word::ZipLibrary& zip = word::Zip();
+    zip_error_t error;
+    zip.error_init(&error);
+    zip_source_t* source = zip.source_buffer_create(nullptr, 0, 0, &error);
+    ASSERT_NE(source, nullptr);
+    zip.source_free(source);
+    zip.error_fini(&error);
 }
 
 TEST(RunTimeLibraries, TheChartControlsAreDrawnByTheLibraryTheBuildMade)
