@@ -1,10 +1,11 @@
 #pragma once
 // The files a window test gives the Word commands: a new document named as
-// the version asks for it, and a writable copy of the existing report with
-// what an append added to it, read back through the document layer's
-// reader.
+// the version asks for it, one such document under each of several
+// versions, and a writable copy of the existing report with what an append
+// added to it, read back through the document layer's reader.
 
 #include "platform/scriptedprompter.h"
+#include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <functional>
 
 // Answers the question for a new document's name: an input box up to
 // Word 7, the Save dialog from Word 8 on.
@@ -21,6 +24,23 @@ inline void AnswerNewDocumentName(ScriptedPrompter& prompts, int wordVersion, co
         prompts.answerInput(path);
     else
         prompts.answerFile(path);
+}
+
+// One new document under each Word version, "<stem><version>.docx" in
+// `folder`: `write` is given the version, in force through WORD_VERSION,
+// and the path to answer the program's question with. The paths, in order.
+inline QStringList NewDocumentPerVersion(const QList<int>& versions, const QString& folder, const QString& stem,
+                                         const std::function<void(int, const QString&)>& write)
+{
+    QStringList documents;
+    for (int version : versions) {
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        const QString path = QDir(folder).filePath(stem + QString::number(version) + QStringLiteral(".docx"));
+        write(version, path);
+        documents << path;
+    }
+    return documents;
 }
 
 // The fixture report copied into `folder`, writable, with its outline as

@@ -96,10 +96,7 @@ TEST_F(DarrowinPlotTest, BoundsThatCutOffWhatIsShownAreRefusedUnlessTheUserInsis
             if (insist && !c.cutsOff)
                 continue;
             SCOPED_TRACE(std::string(c.name) + (insist ? ", No" : ", Yes"));
-            program.reset();
-            form = nullptr;
-            prompts.clear();
-            Settle();
+            restart();
             Grapher* window = plot();
             ASSERT_NE(window, nullptr);
             if (c.view == View::Percent95)
@@ -141,10 +138,7 @@ TEST_F(DarrowinPlotTest, AnUpperBoundNotAboveTheLowerIsAskedAgain)
 {
     for (const char* upper : {"5", "3"}) {
         SCOPED_TRACE(upper);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
+        restart();
         Grapher* window = plot();
         ASSERT_NE(window, nullptr);
         prompts.answerInput(QStringLiteral("5"));

@@ -160,9 +160,7 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         SCOPED_TRACE(version);
         SystemState probe;
         outputtest::WordVersionScope word(probe, version);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
+        restart();
         Grapher* window = plot();
         ASSERT_NE(window, nullptr);
         const QString v = QString::number(version);
@@ -191,22 +189,15 @@ TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        Grapher* window = plot();
-        ASSERT_NE(window, nullptr);
-        const QString path = dir.filePath(QStringLiteral("graph%1.docx").arg(version));
-        AnswerNewDocumentName(prompts, version, path);
-        window->NewWinword->trigger();
-        EXPECT_TRUE(prompts.allAnswersUsed());
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
-    }
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("graph"), [&](int version, const QString& path) {
+            Grapher* window = plot();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            EXPECT_TRUE(prompts.allAnswersUsed());
+            restart();
+        });
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());

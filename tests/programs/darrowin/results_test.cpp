@@ -245,10 +245,7 @@ TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
     } cases[] = {{MsgBoxAnswer::Yes, true}, {MsgBoxAnswer::No, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
+        restart();
         prompts.answer(c.answer);
         Form2* grid = calculate({2, 2, 2}, {1, 3, 1, 3, 0, 4});
         ASSERT_NE(grid, nullptr);

@@ -110,26 +110,19 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     EXPECT_EQ(window->AddGtoWinword->text(), "Print Group &Information to Existing Winword " + v + ".0 Document");
     EXPECT_EQ(window->PrintgItem->text(), "Print &Group Information");
     QTemporaryDir dir;
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
     if (version <= 7)
         prompts.answer(MsgBoxAnswer::OK);
     window->AddGtoWinword->trigger();
     if (version <= 7) {
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, version == 2 ? "Printing to WinWord 2.0" : "Printing to Winword 6.0");
-        EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report);
+        EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report.path);
     } else {
         EXPECT_TRUE(messageBoxes().isEmpty());
     }
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    const QString added = appended.mid(original.size() - 1).join('\n');
+    const QString added = report.added().join('\n');
     // Word 6 converts lines of blank-aligned cells (a label that fills its
     // column or runs past it keeps one blank before the next cell); Word 2
     // converts tab-separated cells; later versions type the cells into a
@@ -186,9 +179,7 @@ TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
     darrowin::Form3* window = shown();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QString report = ReportCopy(dir.path()).path;
     const QByteArray before = docxtest::fileBytes(report);
     prompts.answerFile(report);
     prompts.answer(MsgBoxAnswer::Cancel);
@@ -224,10 +215,7 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath("table.docx");
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     window->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(QFile::exists(fresh));
@@ -236,16 +224,10 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
                             "Total|15|132.94|||"})
         EXPECT_TRUE(created.contains(QLatin1String(row))) << row << '\n' << created.toStdString();
 
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
     window->ExistingWinword->trigger();
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    ASSERT_GT(appended.size(), original.size());
-    const QString added = appended.mid(original.size() - 1).join('\n');
+    const QString added = report.added().join('\n');
     EXPECT_TRUE(added.contains("Total")) << added.toStdString();
     EXPECT_TRUE(added.contains("132.94")) << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
@@ -263,35 +245,23 @@ TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        darrowin::Form3* window = shown();
-        ASSERT_NE(window, nullptr);
-        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-        window->NewWinword->trigger();
-        if (version <= 7)
-            prompts.answer(MsgBoxAnswer::OK);
-        window->AddGtoWinword->trigger();
-        EXPECT_TRUE(prompts.allAnswersUsed());
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
-    }
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("table"), [&](int version, const QString& path) {
+            darrowin::Form3* window = shown();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            if (version <= 7)
+                prompts.answer(MsgBoxAnswer::OK);
+            window->AddGtoWinword->trigger();
+            EXPECT_TRUE(prompts.allAnswersUsed());
+            restart();
+        });
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = readback::officeLines(texts[path]);
         for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
                                 "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
             EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << texts[path].toStdString();
