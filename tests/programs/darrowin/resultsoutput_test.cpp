@@ -93,6 +93,24 @@ TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
     EXPECT_EQ(prompts.titles(), (QStringList{"Print Anova Table", "Print Group Info"}));
 }
 
+// A group label that runs past the size's column puts the size, mean and
+// standard deviation on the next line at their columns; a shorter one
+// keeps them on its own line.
+TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsAboveTheirNumbers)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("info.pdf");
+    outputtest::printToPdf(pdf);
+    darrowin::Form3* window = shown({"Patients on the waiting list", "Control", "Drug", "Talk"});
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->PrintgItem->trigger();
+    const QStringList lines = outputtest::printedLines(pdf);
+    const QStringList expected{"Group n Mean St. Dev.", "95% Conf. Int.", "Patients on the waiting list",
+                               "4 4.50 1.29", "2.45 to 6.55", "Control 5 7.00 1.58", "5.04 to 8.96"};
+    EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
+}
+
 class DarrowinGroupInfoWordTest : public DarrowinResultsOutputTest, public ::testing::WithParamInterface<int> {};
 
 // The group information appended to a copy of an existing report: a table
