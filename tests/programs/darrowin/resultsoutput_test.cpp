@@ -11,6 +11,7 @@
 #include "tests/programs/darrowin/resultstest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/common/wordout/wordouttest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 #include "tests/support/documentrows.h"
@@ -141,6 +142,12 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
         EXPECT_TRUE(messageBoxes().isEmpty());
     }
     const QString added = report.added().join('\n');
+    // From Word 8 on the table's cells are typed in 12-point "Courier New".
+    if (version >= 8) {
+        EXPECT_EQ(wordouttest::runsNotIn(*docxtest::reopen(report.path), int(report.original.size()),
+                                         QStringLiteral("Courier New"), 12),
+                  QStringList());
+    }
     // Word 6 converts lines of blank-aligned cells (a label that fills its
     // column or runs past it keeps one blank before the next cell); Word 2
     // converts tab-separated cells; later versions type the cells into a
@@ -180,6 +187,46 @@ TEST_P(DarrowinGroupInfoWordTest, KeepsEveryHeading)
     ASSERT_NE(heading, rows.end()) << rows.join('\n').toStdString();
     EXPECT_EQ(*heading, "Group n Mean St. Dev. 95% Conf. Int.");
     EXPECT_TRUE(rows.contains("1 4 4.50 1.29 2.45 to 6.55")) << rows.join('\n').toStdString();
+}
+
+// From Word 8 on the group information is a table without border lines:
+// the heading of the groups left, that of n right and the others centred;
+// below them the groups left and every number right.
+TEST_F(DarrowinResultsOutputTest, TheGroupTableFromWord8OnHasNoBordersAndAlignsItsColumns)
+{
+    using word::Alignment;
+    const QList<Alignment> heading{Alignment::Left, Alignment::Right, Alignment::Center, Alignment::Center,
+                                   Alignment::Center};
+    const QList<Alignment> body{Alignment::Left, Alignment::Right, Alignment::Right, Alignment::Right,
+                                Alignment::Right};
+    for (int version : {8, 16}) {
+        SCOPED_TRACE(version);
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        darrowin::Form3* window = shown();
+        ASSERT_NE(window, nullptr);
+        QTemporaryDir dir;
+        ReportCopy report(dir.path());
+        prompts.answerFile(report.path);
+        window->AddGtoWinword->trigger();
+        const auto document = docxtest::reopen(report.path);
+        ASSERT_TRUE(document);
+        const word::Table* table = nullptr;
+        for (qsizetype b = report.original.size(); b < document->blocks.size(); ++b)
+            if (document->blocks[b].kind == word::Block::Kind::Table)
+                table = &document->blocks[b].table;
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 6);
+        for (bool border : table->borders)
+            EXPECT_FALSE(border);
+        for (int r = 0; r < 5; ++r) {
+            QList<Alignment> shown;
+            for (int c = 0; c < 5; ++c)
+                shown << table->cell(r, c).paragraphs.first().alignment;
+            EXPECT_EQ(shown, r == 0 ? heading : body) << "row " << r;
+        }
+        restart();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Values(2, 6, 8, 16),

@@ -20,6 +20,7 @@
 #include "tests/programs/darrowin/resultstest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/common/wordout/wordouttest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 #include "tests/support/documentrows.h"
@@ -220,7 +221,13 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     window->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(QFile::exists(fresh));
-    const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
+    const auto document = docxtest::reopen(fresh);
+    ASSERT_TRUE(document);
+    // Every text in "Courier New": 12 points from Word 8 on, the document's
+    // own size before.
+    EXPECT_EQ(wordouttest::runsNotIn(*document, 0, QStringLiteral("Courier New"), version >= 8 ? 12 : 10),
+              QStringList());
+    const QStringList created = docxtest::outline(*document);
     const QString joined = created.join('\n');
     const QStringList texts = expectedValueTexts();
     for (int i = 0; i < 6; ++i) {
