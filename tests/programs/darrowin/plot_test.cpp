@@ -153,6 +153,29 @@ TEST_F(DarrowinPlotTest, PrintGraphPrintsTheChartAndGivesTheButtonsBack)
     qunsetenv("PRINTER_PDF");
 }
 
+// The graph's printout leaves the printer as it was: the table printed
+// after it has its every line in the printer's own font.
+TEST_F(DarrowinPlotTest, TheTablePrintedAfterTheGraphKeepsItsLines)
+{
+    QTemporaryDir dir;
+    outputtest::printToPdf(dir.filePath(QStringLiteral("graph.pdf")));
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->PrintItem->trigger();
+    window->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(table->isVisible());
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Source df SS MS F p", "Between Groups 3 110.94 36.98 20.17 <.001",
+                           "Within Groups 12 22.00 1.83", "Total 15 132.94"}));
+    qunsetenv("PRINTER_PDF");
+}
+
 // The chart's picture in a new document, then once more at its end.
 TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
 {
