@@ -157,6 +157,26 @@ TEST_F(DarrowinPlotTest, AnUpperBoundNotAboveTheLowerIsAskedAgain)
     }
 }
 
+// A bound that is not a number is refused with a message and asked again;
+// it never counts as 0.
+TEST_F(DarrowinPlotTest, ABoundThatIsNotANumberIsAskedAgain)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answerInput(QStringLiteral("none"));
+    prompts.answer(MsgBoxAnswer::OK);
+    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("11"));
+    window->Presetitem->trigger();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Input Error!");
+    EXPECT_EQ(messageBoxes()[0].prompt, "Please enter a number.");
+    EXPECT_FALSE(window->Chart1->valueScale().automatic);
+    EXPECT_EQ(window->Chart1->valueScale().minimum, 1);
+    EXPECT_EQ(window->Chart1->valueScale().maximum, 11);
+}
+
 // The plot's close box returns to the results window, as Return to Table
 // does: a window stays on the screen and nothing is asked.
 TEST_F(DarrowinPlotTest, TheCloseBoxReturnsToTheResults)
@@ -184,4 +204,71 @@ TEST_F(DarrowinPlotTest, ExitCancelledAtTheSaveQuestionKeepsThePlot)
     ASSERT_EQ(grapher(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(messageBoxes().size(), 1);
+}
+
+// Decolorize and Recolorize, and the axis moved to the right and back,
+// each undo the other; designated bounds stay on the value axis on either
+// side.
+TEST_F(DarrowinPlotTest, TheColourAndTheAxisSideSwitchBackAndForth)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->DecolorizeItem->trigger();
+    EXPECT_EQ(window->DecolorizeItem->text(), "Recolorize");
+    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotBlack);
+    window->DecolorizeItem->trigger();
+    EXPECT_EQ(window->DecolorizeItem->text(), "Decolorize");
+    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
+    EXPECT_EQ(window->Chart1->seriesStyle(1).outline, kPlotRed);
+
+    prompts.answerInput(QStringLiteral("0"));
+    prompts.answerInput(QStringLiteral("20"));
+    window->Presetitem->trigger();
+    window->Rightitem->trigger();
+    EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Left");
+    EXPECT_FALSE(window->Chart1->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(window->Chart1->axisColor(ChartControl::SecondYAxis), kPlotBlack);
+    EXPECT_TRUE(window->Chart1->axisHidden(ChartControl::YAxis));
+    EXPECT_FALSE(window->Chart1->valueScale().automatic);
+    EXPECT_EQ(window->Chart1->valueScale().maximum, 20);
+    window->Rightitem->trigger();
+    EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Right");
+    EXPECT_FALSE(window->Chart1->axisHidden(ChartControl::YAxis));
+    EXPECT_TRUE(window->Chart1->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(window->Chart1->valueScale().minimum, 0);
+}
+
+// Bounds designated with the means alone stay when the limits are shown,
+// unchecked; the plot shown again after Return to Table starts from its
+// load: the means alone, the axis scaling itself on the left, in red.
+TEST_F(DarrowinPlotTest, ThePlotShownAgainStartsFromItsLoadState)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("11"));
+    window->Presetitem->trigger();
+    window->Ninetyfiveitem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_FALSE(window->Chart1->valueScale().automatic);
+    EXPECT_EQ(window->Chart1->valueScale().minimum, 1);
+    window->DecolorizeItem->trigger();
+    window->Rightitem->trigger();
+
+    window->CancelButton->click();
+    Settle();
+    QTest::mouseClick(table->GraphButton, Qt::LeftButton);
+    Settle();
+    window = grapher();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->noneitem->isChecked());
+    EXPECT_FALSE(window->Ninetyfiveitem->isChecked());
+    EXPECT_EQ(window->Chart1->columnCount(), 1);
+    EXPECT_TRUE(window->Chart1->valueScale().automatic);
+    EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
+    EXPECT_FALSE(window->Tickitem->isEnabled());
+    EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Right");
+    EXPECT_EQ(window->DecolorizeItem->text(), "Decolorize");
+    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
+    EXPECT_EQ(window->Chart1->title(), "Group Means");
 }

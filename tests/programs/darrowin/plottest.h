@@ -22,7 +22,8 @@ inline const QColor kPlotBlack(0, 0, 0);
 inline const QList<int> kPlotSizes{4, 5, 3, 4};
 inline const QList<double> kPlotScores{3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11};
 inline const double kPlotMeans[] = {4.5, 7, 2, 9.5};
-inline const double kPlotErrors[] = {std::sqrt(5.0 / 3) / 2, std::sqrt(0.5), 1 / std::sqrt(3.0), std::sqrt(5.0 / 3) / 2};
+inline const double kPlotErrors[] = {std::sqrt(5.0 / 3) / 2, std::sqrt(0.5), 1 / std::sqrt(3.0),
+                                     std::sqrt(5.0 / 3) / 2};
 // Two-tailed critical values of t on n - 1 df = 3, 4, 2, 3 (R: qt(.975, df),
 // qt(.995, df)); mpmath at 30 digits agrees to 1e-9: the root t of
 // 1 - betainc(df/2, 1/2, 0, df/(df + t^2), regularized=True)/2 = .975
