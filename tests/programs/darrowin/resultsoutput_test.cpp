@@ -161,32 +161,15 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
                       "  Pills|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
     for (const QString& row : rows)
         EXPECT_TRUE(added.contains(row)) << row.toStdString() << '\n' << added.toStdString();
-    EXPECT_TRUE(prompts.allAnswersUsed());
-}
-
-// The heading row of the appended group information keeps every heading
-// under every version, whatever padding the version puts beside them: its
-// cells read in order, blanks folded.
-TEST_P(DarrowinGroupInfoWordTest, KeepsEveryHeading)
-{
-    const int version = GetParam();
-    SystemState probe;
-    outputtest::WordVersionScope word(probe, version);
-    darrowin::Form3* window = shown();
-    ASSERT_NE(window, nullptr);
-    QTemporaryDir dir;
-    ReportCopy report(dir.path());
-    prompts.answerFile(report.path);
-    if (version <= 7)
-        prompts.answer(MsgBoxAnswer::OK);
-    window->AddGtoWinword->trigger();
-    const QStringList rows = readback::rowTexts(report.added());
-    const auto heading = std::find_if(rows.begin(), rows.end(), [](const QString& row) {
+    // The heading row keeps every heading, whatever padding the version
+    // puts beside them: its cells in order, blanks folded.
+    const QStringList texts = readback::rowTexts(report.added());
+    const auto heading = std::find_if(texts.begin(), texts.end(), [](const QString& row) {
         return row.startsWith(QLatin1String("Group"));
     });
-    ASSERT_NE(heading, rows.end()) << rows.join('\n').toStdString();
+    ASSERT_NE(heading, texts.end()) << added.toStdString();
     EXPECT_EQ(*heading, "Group n Mean St. Dev. 95% Conf. Int.");
-    EXPECT_TRUE(rows.contains("1 4 4.50 1.29 2.45 to 6.55")) << rows.join('\n').toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
 // From Word 8 on the group information is a table without border lines:
