@@ -10,6 +10,9 @@
 #include "tests/programs/darrowin/plottest.h"
 
 #include "tests/support/imagecolours.h"
+#include "tests/support/whenshown.h"
+
+#include "common/plot/marker.h"
 
 #include <QAction>
 #include <QImage>
@@ -175,6 +178,34 @@ TEST_F(DarrowinPlotTest, ABoundThatIsNotANumberIsAskedAgain)
     EXPECT_FALSE(window->Chart1->valueScale().automatic);
     EXPECT_EQ(window->Chart1->valueScale().minimum, 1);
     EXPECT_EQ(window->Chart1->valueScale().maximum, 11);
+}
+
+// The marker dialog's slider sizes the means' markers at once, in any
+// view; the limit lines keep their width and show no markers, and the size
+// chosen holds for the next view.
+TEST_F(DarrowinPlotTest, TheMarkerSliderSizesTheMeansOnly)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    const ChartControl::SeriesStyle limitsBefore = window->Chart1->seriesStyle(2);
+    double whileOpen = 0;
+    WhenShown<Marker>([this] { return program->shell.windows.find<Marker>(); },
+                      [&](Marker* dialog) {
+                          dialog->Slider1->setValue(200);
+                          whileOpen = window->Chart1->seriesStyle(1).markerSize;
+                          dialog->ReturnButton->click();
+                      },
+                      window);
+    window->AdjustMarkerItem->trigger();
+    Settle();
+    EXPECT_EQ(whileOpen, 200);
+    for (int series : {2, 3}) {
+        EXPECT_EQ(window->Chart1->seriesStyle(series).lineWidth, limitsBefore.lineWidth);
+        EXPECT_FALSE(window->Chart1->seriesStyle(series).markerVisible);
+    }
+    window->Ninetynineitem->trigger();
+    EXPECT_EQ(window->Chart1->seriesStyle(1).markerSize, 200);
 }
 
 // The plot's close box returns to the results window, as Return to Table
