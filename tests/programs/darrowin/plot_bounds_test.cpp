@@ -1,6 +1,7 @@
 // Darrowin's group-means plot as the user sees it on the screen: the red
 // means between the green limits, designated ends of the y axis checked
-// against the scores or the limits on show, and the window's ways out.
+// against the scores or the limits on show, the colour, the axis side and
+// the markers' size, and the window's ways out.
 //
 // The limits are mean -+ t sd / sqrt(n) with the critical values of
 // plottest.h (mpmath, 30 digits): at 95% from -.4841377 (group 3) to

@@ -6,6 +6,7 @@
 #include "programs/darrowin/results/form3.h"
 
 #include <QAction>
+#include <QFontMetrics>
 
 #include <cmath>
 
@@ -171,6 +172,8 @@ TEST_F(DarrowinResultsTest, GroupInfoDecimalsFollowTheIntervalsWidth)
     EXPECT_EQ(g->TextMatrix(1, 4), "-5.85 to 6.85");
     EXPECT_EQ(g->TextMatrix(2, 4), "-234.1 to 274.1");
     EXPECT_EQ(g->TextMatrix(3, 4), "-585 to 685");
+    // The interval's column shows the longest interval whole.
+    EXPECT_GT(g->columnWidth(4), QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("-234.1 to 274.1")));
     int columns = 0;
     for (int c = 0; c < g->Cols(); ++c)
         columns += g->columnWidth(c);
