@@ -141,6 +141,10 @@ void PrintWindowPicture(QWidget* area)
     if (!painter.begin(&page.paintDevice()))
         throw BasicError(BasicError::PrinterError);
     const double scale = kTwipsPerPixel * page.resolution() / kTwipsPerInch;
+    // The scale is taken back before the painter ends: the printer's engine
+    // keeps the last transform it was given for the next document, whose
+    // text would otherwise come out at this scale.
+    painter.save();
     painter.scale(scale, scale);
     for (QWidget* child : area->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(area) || drawnWithAncestor(child, area))
@@ -152,5 +156,6 @@ void PrintWindowPicture(QWidget* area)
             continue;
         drawChild(painter, area, child);
     }
+    painter.restore();
     painter.end();
 }

@@ -157,10 +157,13 @@ QString GroupInfoCommands(const TextGrid& grid)
          + QStringLiteral(", .Direction = 0][CharRight]");
     c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(grid.Cols()))
          + QStringLiteral("]");
+    // NextCell selects the heading of the next column; the selection is
+    // collapsed to the cell's start so that the padding goes before the
+    // heading instead of replacing it.
     c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectColumn][LeftPara][StartofColumn][NextCell]");
-    c += insert(padTo10(longestText(grid, 1)));
+    c += QStringLiteral("[CharLeft]") + insert(padTo10(longestText(grid, 1)));
     c += QStringLiteral("[TableSelectColumn][RightPara][StartofColumn][NextCell]");
-    c += insert(padTo10(longestText(grid, 2)));
+    c += QStringLiteral("[CharLeft]") + insert(padTo10(longestText(grid, 2)));
     c += QStringLiteral("[TableSelectColumn][RightPara][StartofColumn][NextCell]"
                         "[TableSelectColumn][RightPara][StartofColumn]"
                         "[LineDown][TableSelectRow][TableInsertCells]"

@@ -44,6 +44,14 @@ protected:
         startwindowdriver::Settle();
         return form;
     }
+    // Ends the run, so that the next start() begins a fresh one.
+    void restart()
+    {
+        program.reset();
+        form = nullptr;
+        prompts.clear();
+        startwindowdriver::Settle();
+    }
     SettingsStore& store()
     {
         if (!store_)

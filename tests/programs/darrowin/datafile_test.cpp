@@ -52,13 +52,6 @@ protected:
         grid->PasteItem->trigger();
         Settle();
     }
-    void restart()
-    {
-        program.reset();
-        Settle();
-        form = nullptr;
-        prompts.clear();
-    }
     // Entry `e` of the list as a save writes it.
     void storeRecord(int e, const QString& path, const QString& count, const QString& names,
                      const QString& sizes)

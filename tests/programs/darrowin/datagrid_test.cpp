@@ -140,9 +140,7 @@ TEST_F(DarrowinTest, TheOutlierBandDividesByTheSquareOfTheScoresBetweenLessOne)
     };
     for (const Case& c : {Case{"15.1", true}, Case{"15", false}}) {
         SCOPED_TRACE(c.largest);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
+        restart();
         Form2* grid = openGrid({4, 4, 4}, true);
         ASSERT_NE(grid, nullptr);
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");

@@ -3,14 +3,13 @@
 // against the view on show, and the ways back to the table and to a new
 // problem.
 
-#include "darrowintest.h"
+#include "tests/programs/darrowin/plottest.h"
 
-#include "common/plot/grapher.h"
-#include "platform/chartcontrol.h"
-#include "programs/darrowin/results/form3.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/pdfimages.h"
+#include "tests/support/worddocumentfiles.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,63 +18,6 @@
 #include <cmath>
 
 using startwindowdriver::Settle;
-
-namespace {
-
-const QColor kPlotRed(255, 0, 0);
-const QColor kPlotGreen(0, 255, 0);
-const QColor kPlotBlack(0, 0, 0);
-
-// Four groups whose means are 4.5, 7, 2 and 9.5, with standard errors
-// sd / sqrt(n) of sqrt(5/3)/2, sqrt(2.5/5), 1/sqrt(3) and sqrt(5/3)/2.
-const QList<int> kPlotSizes{4, 5, 3, 4};
-const QList<double> kPlotScores{3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11};
-const double kPlotMeans[] = {4.5, 7, 2, 9.5};
-const double kPlotErrors[] = {std::sqrt(5.0 / 3) / 2, std::sqrt(0.5), 1 / std::sqrt(3.0), std::sqrt(5.0 / 3) / 2};
-// Two-tailed critical values of t on n - 1 df (R: qt(.975, df), qt(.995, df)).
-const double kPlotT95[] = {3.182446305284263, 2.776445105197799, 4.302652729911275, 3.182446305284263};
-const double kPlotT99[] = {5.840909309733355, 4.604094871415897, 9.924843200918278, 5.840909309733355};
-
-class DarrowinPlotTest : public DarrowinTest {
-protected:
-    // The scores typed and accepted, Calculate, then Show Graph.
-    Grapher* plot(const QList<int>& sizes = kPlotSizes, const QList<double>& scores = kPlotScores,
-                  const QStringList& names = {})
-    {
-        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
-        Form2* grid = openGrid(sizes, equal, names);
-        if (!grid)
-            return nullptr;
-        skipOutlierCheck();
-        for (double x : scores)
-            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
-        grid->DataOK->click();
-        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        Settle();
-        table = program->shell.windows.find<darrowin::Form3>();
-        if (!table)
-            return nullptr;
-        QTest::mouseClick(table->GraphButton, Qt::LeftButton);
-        Settle();
-        return program->shell.windows.find<Grapher>();
-    }
-    // The limits on show against mean -+ t sd / sqrt(n); the program's t
-    // comes from a table of three decimals.
-    static void expectLimits(Grapher* window, const double (&t)[4])
-    {
-        ASSERT_EQ(window->Chart1->columnCount(), 3);
-        for (int j = 1; j <= 4; ++j) {
-            const double half = t[j - 1] * kPlotErrors[j - 1];
-            const double tolerance = 0.0006 * kPlotErrors[j - 1];
-            EXPECT_NEAR(window->Chart1->data(j, 2), kPlotMeans[j - 1] + half, tolerance) << "group " << j;
-            EXPECT_NEAR(window->Chart1->data(j, 3), kPlotMeans[j - 1] - half, tolerance) << "group " << j;
-        }
-    }
-
-    darrowin::Form3* table = nullptr;
-};
-
-}  // namespace
 
 TEST_F(DarrowinPlotTest, ShowGraphDrawsTheGroupMeansJoinedInRedAndReturnsToTheTable)
 {
@@ -211,24 +153,45 @@ TEST_F(DarrowinPlotTest, PrintGraphPrintsTheChartAndGivesTheButtonsBack)
     qunsetenv("PRINTER_PDF");
 }
 
+// The graph's printout leaves the printer as it was: the table printed
+// after it has its every line in the printer's own font.
+TEST_F(DarrowinPlotTest, TheTablePrintedAfterTheGraphKeepsItsLines)
+{
+    QTemporaryDir dir;
+    outputtest::printToPdf(dir.filePath(QStringLiteral("graph.pdf")));
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->PrintItem->trigger();
+    window->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(table->isVisible());
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.answerPrinter(true);
+    table->Printitem->trigger();
+    EXPECT_EQ(outputtest::printedLines(pdf),
+              (QStringList{"Source df SS MS F p", "Between Groups 3 110.94 36.98 20.17 <.001",
+                           "Within Groups 12 22.00 1.83", "Total 15 132.94"}));
+    qunsetenv("PRINTER_PDF");
+}
+
 // The chart's picture in a new document, then once more at its end.
 TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
 {
-    for (int version : {6, 16}) {
+    for (int version : {6, 8, 16}) {
         SCOPED_TRACE(version);
         SystemState probe;
         outputtest::WordVersionScope word(probe, version);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
+        restart();
         Grapher* window = plot();
         ASSERT_NE(window, nullptr);
+        const QString v = QString::number(version);
+        EXPECT_EQ(window->NewWinword->text(), "Print Graph to &New Winword " + v + ".0 Document");
+        EXPECT_EQ(window->ExistingWinword->text(), "Append Graph to &Existing Winword " + v + ".0 Document");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("graph.docx"));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         window->NewWinword->trigger();
         prompts.answerFile(path);
         window->ExistingWinword->trigger();
@@ -239,6 +202,33 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         const QImage image = QImage::fromData(pasted[0].png, "PNG");
         EXPECT_GT(pixelsOfColourIn(image, kPlotRed, image.rect()), 40);
         EXPECT_TRUE(prompts.allAnswersUsed());
+    }
+}
+
+// The office suite converts each new document of the plot, its picture
+// with the red means in it.
+TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("graph"), [&](int version, const QString& path) {
+            Grapher* window = plot();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            EXPECT_TRUE(prompts.allAnswersUsed());
+            restart();
+        });
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path)) << "not converted";
+        const QString base = QFileInfo(path).completeBaseName();
+        const QList<QImage> images = PdfImages(dir.filePath("pdf/" + base + ".pdf"), dir.filePath("images/" + base));
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_GT(pixelsOfColourIn(images[0], kPlotRed, images[0].rect()), 40);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "programs/darrowin/results/form3.h"
 
 #include <QAction>
+#include <QFontMetrics>
 
 #include <cmath>
 
@@ -154,6 +155,31 @@ TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
     EXPECT_EQ(g->TextMatrix(5, 1), "3.87");
 }
 
+// An interval's limits take two decimals below a width of 100, one up to
+// 1000 and none above it. Groups of the two scores 0 and d have mean d/2
+// and standard error d/2; on 1 df t(.975) = tan(.475 pi) = 12.7062047 (the
+// Cauchy quantile), so the limits are d/2 -+ 6.3531024 d:
+//   d = 1:   -5.8531 to 6.8531,     width 12.7
+//   d = 40:  -234.1241 to 274.1241, width 508.2
+//   d = 100: -585.3102 to 685.3102, width 1270.6
+TEST_F(DarrowinResultsTest, GroupInfoDecimalsFollowTheIntervalsWidth)
+{
+    calculate({2, 2, 2}, {0, 1, 0, 40, 0, 100});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    window->InfoButton->click();
+    FlexGrid* g = window->Grid3;
+    EXPECT_EQ(g->TextMatrix(1, 4), "-5.85 to 6.85");
+    EXPECT_EQ(g->TextMatrix(2, 4), "-234.1 to 274.1");
+    EXPECT_EQ(g->TextMatrix(3, 4), "-585 to 685");
+    // The interval's column shows the longest interval whole.
+    EXPECT_GT(g->columnWidth(4), QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("-234.1 to 274.1")));
+    int columns = 0;
+    for (int c = 0; c < g->Cols(); ++c)
+        columns += g->columnWidth(c);
+    EXPECT_LE(columns, g->width());
+}
+
 TEST_F(DarrowinResultsTest, GroupLabelsStartWithTwoBlanks)
 {
     calculate({2, 2}, {1, 2, 4, 6}, {"Apples", "Pears"});
@@ -236,6 +262,30 @@ TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
     EXPECT_EQ(g->TextMatrix(3, 0), "  Gamma");
 }
 
+// A window made as small as the system allows, down to no inner area,
+// lays itself out again when it grows back: the group information fits
+// between the button rows once more.
+TEST_F(DarrowinResultsTest, AWindowShrunkToNothingLaysItselfOutAgain)
+{
+    calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    window->InfoButton->click();
+    Settle();
+    const QSize loaded = window->size();
+    for (const QSize tiny : {QSize(0, 0), QSize(1, 1), QSize(loaded.width(), 0), QSize(0, loaded.height())}) {
+        window->resize(tiny);
+        Settle();
+    }
+    window->resize(loaded);
+    Settle();
+    FlexGrid* g = window->Grid3;
+    EXPECT_TRUE(window->centralWidget()->rect().contains(g->geometry()));
+    EXPECT_GE(g->y(), window->InfoButton->geometry().bottom());
+    EXPECT_LE(g->geometry().bottom(), window->RestartButton->y());
+    EXPECT_GT(window->Grid2->columnWidth(0), 0);
+}
+
 TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
 {
     // Every group's mean is 2: F is exactly 0.
@@ -245,10 +295,7 @@ TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
     } cases[] = {{MsgBoxAnswer::Yes, true}, {MsgBoxAnswer::No, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
+        restart();
         prompts.answer(c.answer);
         Form2* grid = calculate({2, 2, 2}, {1, 3, 1, 3, 0, 4});
         ASSERT_NE(grid, nullptr);

@@ -11,8 +11,11 @@
 #include "tests/programs/darrowin/resultstest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/common/wordout/wordouttest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
+#include "tests/support/documentrows.h"
+#include "tests/support/worddocumentfiles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -114,6 +117,24 @@ TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
     EXPECT_EQ(prompts.titles(), (QStringList{"Print Anova Table", "Print Group Info"}));
 }
 
+// A group label that runs past the size's column puts the size, mean and
+// standard deviation on the next line at their columns; a shorter one
+// keeps them on its own line.
+TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsAboveTheirNumbers)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("info.pdf");
+    outputtest::printToPdf(pdf);
+    darrowin::Form3* window = shown({"Patients on the waiting list", "Control", "Drug", "Talk"});
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->PrintgItem->trigger();
+    const QStringList lines = outputtest::printedLines(pdf);
+    const QStringList expected{"Group n Mean St. Dev.", "95% Conf. Int.", "Patients on the waiting list",
+                               "4 4.50 1.29", "2.45 to 6.55", "Control 5 7.00 1.58", "5.04 to 8.96"};
+    EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
+}
+
 class DarrowinGroupInfoWordTest : public DarrowinResultsOutputTest, public ::testing::WithParamInterface<int> {};
 
 // The group information appended to a copy of an existing report: a table
@@ -131,26 +152,25 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     EXPECT_EQ(window->AddGtoWinword->text(), "Print Group &Information to Existing Winword " + v + ".0 Document");
     EXPECT_EQ(window->PrintgItem->text(), "Print &Group Information");
     QTemporaryDir dir;
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
     if (version <= 7)
         prompts.answer(MsgBoxAnswer::OK);
     window->AddGtoWinword->trigger();
     if (version <= 7) {
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, version == 2 ? "Printing to WinWord 2.0" : "Printing to Winword 6.0");
-        EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report);
+        EXPECT_EQ(messageBoxes()[0].prompt, "The group information will be added to the document: " + report.path);
     } else {
         EXPECT_TRUE(messageBoxes().isEmpty());
     }
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    const QString added = appended.mid(original.size() - 1).join('\n');
+    const QString added = report.added().join('\n');
+    // From Word 8 on the table's cells are typed in 12-point "Courier New".
+    if (version >= 8) {
+        EXPECT_EQ(wordouttest::runsNotIn(*docxtest::reopen(report.path), int(report.original.size()),
+                                         QStringLiteral("Courier New"), 12),
+                  QStringList());
+    }
     // Word 6 converts lines of blank-aligned cells (a label that fills its
     // column or runs past it keeps one blank before the next cell); Word 2
     // converts tab-separated cells; later versions type the cells into a
@@ -164,7 +184,55 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
                       "  Pills|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
     for (const QString& row : rows)
         EXPECT_TRUE(added.contains(row)) << row.toStdString() << '\n' << added.toStdString();
+    // The heading row keeps every heading, whatever padding the version
+    // puts beside them: its cells in order, blanks folded.
+    const QStringList texts = readback::rowTexts(report.added());
+    const auto heading = std::find_if(texts.begin(), texts.end(), [](const QString& row) {
+        return row.startsWith(QLatin1String("Group"));
+    });
+    ASSERT_NE(heading, texts.end()) << added.toStdString();
+    EXPECT_EQ(*heading, "Group n Mean St. Dev. 95% Conf. Int.");
     EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+// From Word 8 on the group information is a table without border lines:
+// the heading of the groups left, that of n right and the others centred;
+// below them the groups left and every number right.
+TEST_F(DarrowinResultsOutputTest, TheGroupTableFromWord8OnHasNoBordersAndAlignsItsColumns)
+{
+    using word::Alignment;
+    const QList<Alignment> heading{Alignment::Left, Alignment::Right, Alignment::Center, Alignment::Center,
+                                   Alignment::Center};
+    const QList<Alignment> body{Alignment::Left, Alignment::Right, Alignment::Right, Alignment::Right,
+                                Alignment::Right};
+    for (int version : {8, 16}) {
+        SCOPED_TRACE(version);
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, version);
+        darrowin::Form3* window = shown();
+        ASSERT_NE(window, nullptr);
+        QTemporaryDir dir;
+        ReportCopy report(dir.path());
+        prompts.answerFile(report.path);
+        window->AddGtoWinword->trigger();
+        const auto document = docxtest::reopen(report.path);
+        ASSERT_TRUE(document);
+        const word::Table* table = nullptr;
+        for (qsizetype b = report.original.size(); b < document->blocks.size(); ++b)
+            if (document->blocks[b].kind == word::Block::Kind::Table)
+                table = &document->blocks[b].table;
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 6);
+        for (bool border : table->borders)
+            EXPECT_FALSE(border);
+        for (int r = 0; r < 5; ++r) {
+            QList<Alignment> shown;
+            for (int c = 0; c < 5; ++c)
+                shown << table->cell(r, c).paragraphs.first().alignment;
+            EXPECT_EQ(shown, r == 0 ? heading : body) << "row " << r;
+        }
+        restart();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinGroupInfoWordTest, ::testing::Values(2, 6, 8, 16),
@@ -182,9 +250,7 @@ TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
     darrowin::Form3* window = shown();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+    const QString report = ReportCopy(dir.path()).path;
     const QByteArray before = docxtest::fileBytes(report);
     prompts.answerFile(report);
     prompts.answer(MsgBoxAnswer::Cancel);
@@ -220,10 +286,7 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath("table.docx");
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     window->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(QFile::exists(fresh));
@@ -232,16 +295,10 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
                             "Total|15|132.94|||"})
         EXPECT_TRUE(created.contains(QLatin1String(row))) << row << '\n' << created.toStdString();
 
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
     window->ExistingWinword->trigger();
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    ASSERT_GT(appended.size(), original.size());
-    const QString added = appended.mid(original.size() - 1).join('\n');
+    const QString added = report.added().join('\n');
     EXPECT_TRUE(added.contains("Total")) << added.toStdString();
     EXPECT_TRUE(added.contains("132.94")) << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
@@ -259,35 +316,23 @@ TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        darrowin::Form3* window = shown();
-        ASSERT_NE(window, nullptr);
-        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-        window->NewWinword->trigger();
-        if (version <= 7)
-            prompts.answer(MsgBoxAnswer::OK);
-        window->AddGtoWinword->trigger();
-        EXPECT_TRUE(prompts.allAnswersUsed());
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
-    }
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("table"), [&](int version, const QString& path) {
+            darrowin::Form3* window = shown();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            if (version <= 7)
+                prompts.answer(MsgBoxAnswer::OK);
+            window->AddGtoWinword->trigger();
+            EXPECT_TRUE(prompts.allAnswersUsed());
+            restart();
+        });
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = readback::officeLines(texts[path]);
         for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
                                 "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
             EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << texts[path].toStdString();

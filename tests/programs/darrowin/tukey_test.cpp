@@ -20,8 +20,11 @@
 #include "tests/programs/darrowin/resultstest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/common/wordout/wordouttest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
+#include "tests/support/documentrows.h"
+#include "tests/support/worddocumentfiles.h"
 
 #include "programs/darrowin/results/tukey.h"
 
@@ -214,14 +217,17 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     EXPECT_EQ(window->existingwinword->text(), "Append Table to &Existing Winword " + v + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath("tukey.docx");
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     window->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(QFile::exists(fresh));
-    const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
+    const auto document = docxtest::reopen(fresh);
+    ASSERT_TRUE(document);
+    // Every text in "Courier New": 12 points from Word 8 on, the document's
+    // own size before.
+    EXPECT_EQ(wordouttest::runsNotIn(*document, 0, QStringLiteral("Courier New"), version >= 8 ? 12 : 10),
+              QStringList());
+    const QStringList created = docxtest::outline(*document);
     const QString joined = created.join('\n');
     const QStringList texts = expectedValueTexts();
     for (int i = 0; i < 6; ++i) {
@@ -232,18 +238,11 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     }
     EXPECT_TRUE(joined.contains("** Significant at .01 level")) << joined.toStdString();
 
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
     window->existingwinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    const QString added = appended.mid(original.size() - 1).join('\n');
+    const QString added = report.added().join('\n');
     EXPECT_TRUE(added.contains(version == 2 ? " 3 vs 4|10.26 **" : " 3 vs 4   10.26 **")) << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
@@ -259,32 +258,20 @@ TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        Tukey* window = openTukey();
-        ASSERT_NE(window, nullptr);
-        const QString path = dir.filePath(QStringLiteral("tukey%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-        window->NewWinword->trigger();
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        Settle();
-    }
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("tukey"), [&](int version, const QString& path) {
+            Tukey* window = openTukey();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            restart();
+        });
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     const QStringList values = expectedValueTexts();
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = readback::officeLines(texts[path]);
         for (int i = 0; i < 6; ++i) {
             const QString row = QString::fromLatin1(kPairs[i].label).simplified() + ' ' + values[i].simplified();
             EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
