@@ -6,6 +6,7 @@
 #include "common/output/printcommands.h"
 
 #include "common/output/printertextpage.h"
+#include "common/output/windowpicture.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/commondialog.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -248,6 +250,26 @@ TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
               (QStringList{"   Raw Data", "A1 B1   100"}));
+}
+
+// A window's picture is printed at the scale of the screen's pixels on the
+// page; the listing printed after it stands at its own size, whole on the
+// page.
+TEST_F(PrintCommands, AListingAfterAWindowPictureIsPrintedAtItsOwnSize)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QLabel label(QStringLiteral("Group Means"), &window);
+    label.setGeometry(10, 10, 200, 20);
+    window.show();
+    PrintWindowPicture(&window);
+
+    prompter_.answerPrinter(true);
+    PrintDataListing(dialog_, abGrid(2), "Tesselin");
+    const QList<QList<Word>> printed = pages();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
+              (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
 }
 
 TEST(ReportPrintFailure, ShowsTheMessageForEachFailure)
