@@ -5,11 +5,11 @@
 #include "tests/programs/brimmeck/twowaytest.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/printedpdf.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 
 #include <string>
 
@@ -33,35 +33,19 @@ TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThem
     Grapher* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(true);
     plot->PrintItem->trigger();
     qunsetenv("PRINTER_PDF");
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Print Two-Way Plot")});
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintedText(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("Cell Means for Dose x Time"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Next set"))) << printed.toStdString();
-    QProcess raster;
-    const QString png = sandbox.filePath(QStringLiteral("page"));
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                              QStringLiteral("-singlefile"), pdf, png});
-    ASSERT_TRUE(raster.waitForFinished(30000));
-    const QImage page(png + QStringLiteral(".png"));
+    const QImage page = PrintedPage(pdf, sandbox.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
-    int reddish = 0;
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QColor c(rgb.pixel(x, y));
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                ++reddish;
-        }
-    EXPECT_GT(reddish, 20);
+    EXPECT_GT(ReddishPixels(page), 20);
 
     for (QMenu* menu : {plot->FileItem, plot->EditItem, plot->HelpItem})
         EXPECT_TRUE(menu->menuAction()->isVisible());

@@ -6,6 +6,7 @@
 // The expected values are worked by hand from the sizes and scores typed.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/support/printedpdf.h"
 #include "tests/support/whenshown.h"
 
 #include "common/plot/grafstyl.h"
@@ -151,7 +152,7 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     EXPECT_FALSE(plot->Nextpair->isEnabled());
     // Printing gives back only what it hid: Flip and the panels stay hidden.
     const QString pdf = sandbox.filePath(QStringLiteral("groups.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(true);
     plot->PrintItem->trigger();
     qunsetenv("PRINTER_PDF");

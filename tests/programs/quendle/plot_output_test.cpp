@@ -9,31 +9,11 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 using startwindowdriver::Settle;
-
-// The images pdfimages lists in a PDF (its two heading lines left out).
-int ImagesIn(const QString& pdf)
-{
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    if (!images.waitForFinished(30000))
-        return -1;
-    const QStringList listed =
-        QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return int(listed.size()) - 2;
-}
-
-QString PrintedText(const QString& pdf)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
-}
 
 class QuendlePlotOutputTest : public QuendlePlotTest {};
 
@@ -75,7 +55,7 @@ TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGives
         const QString printed = PrintedText(pdf);
         EXPECT_TRUE(printed.contains(c.title)) << printed.toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
-        EXPECT_GT(ImagesIn(pdf), 0);
+        EXPECT_GT(PrintedImages(pdf), 0);
         EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
         EXPECT_TRUE(plot->Ordinateitem->menuAction()->isVisible());
         EXPECT_TRUE(plot->CancelButton->isVisible());
@@ -194,6 +174,6 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(texts.contains(path)) << "not converted";
-        EXPECT_GT(ImagesIn(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
+        EXPECT_GT(PrintedImages(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
     }
 }
