@@ -22,27 +22,6 @@ using startwindowdriver::Settle;
 
 class CellMeansModesTest : public CellSizesTest {
 protected:
-    QString designState()
-    {
-        const Design& d = design();
-        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
-                          QString::number(choices().DesignatedFactor)};
-        for (int f = 1; f <= 8; ++f)
-            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)];
-        return parts.join(QLatin1Char('|'));
-    }
-    // The analysis button's table, and its Return to Grid: the means
-    // commands are open once an analysis has run.
-    void analyseAndReturn(CellSizeEntry* w)
-    {
-        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
-        Settle();
-        Form6* t = program->shell.windows.find<Form6>();
-        ASSERT_NE(t, nullptr);
-        t->CancelButton->click();
-        Settle();
-        ASSERT_TRUE(w->isVisible());
-    }
     CellMeans* showMeans(CellSizeEntry* w)
     {
         EXPECT_TRUE(w->MeansButton->isEnabled());
@@ -73,12 +52,7 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "3", "1", "2"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"3", "5", "4", "6", "8", "7", "2", "5"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     analyseAndReturn(w);
     const QString before = designState();
     CellMeans* table = showMeans(w);
@@ -125,12 +99,7 @@ TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
 {
     CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "3"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     analyseAndReturn(w);
     const QString before = designState();
     CellMeans* table = showMeans(w);
@@ -156,12 +125,7 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
     CellSizeEntry* w =
         openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"1", "2", "1", "2", "2", "1", "2", "1"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"1", "2", "1", "2", "2", "1", "2", "1"}, {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
     analyseAndReturn(w);
     const QString before = designState();
     QStringList offered;

@@ -4,6 +4,7 @@
 // grid order (factor 1 cycling fastest), not through the program's cells.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/samplereport.h"
 
 #include "common/results/analysiswindows.h"
 #include "platform/flexgrid.h"
@@ -268,10 +269,7 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
         WordVersionScope word(program->shell.system, version);
         prompts.clear();
         const QString path = sandbox.filePath(QStringLiteral("means%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         table->NewWinword->trigger();
         ASSERT_TRUE(QFile::exists(path));
         fresh << path;
@@ -280,17 +278,13 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
                                  "(1234567.25)"})
             EXPECT_TRUE(created.contains(QLatin1String(text))) << text << "\n" << created.toStdString();
 
-        const QString report = sandbox.filePath(QStringLiteral("report%1.docx").arg(version));
-        ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-        const QStringList original = docxtest::outline(*docxtest::reopen(report));
-        prompts.answerFile(report);
-        table->ExistingWinword->trigger();
-        const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-        EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-        ASSERT_GT(appended.size(), original.size());
-        EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-        const QString added = appended.mid(original.size() - 1).join('\n');
+        const AppendedReport report =
+            AppendToSampleReport(prompts, sandbox.filePath(QStringLiteral("report%1.docx").arg(version)),
+                                 [table] { table->ExistingWinword->trigger(); });
+        ASSERT_TRUE(report.copied);
+        EXPECT_EQ(report.problems, QStringList());
+        ASSERT_TRUE(KeepsTheReportAndAdds(report));
+        const QString added = report.appended.mid(report.original.size() - 1).join('\n');
         for (const char* text : {"For Cx 2", "(1234567.25)"})
             EXPECT_TRUE(added.contains(QLatin1String(text))) << text << "\n" << added.toStdString();
         EXPECT_TRUE(prompts.allAnswersUsed());

@@ -3,6 +3,7 @@
 // documents read back with the layer's reader.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
 #include "tests/support/printedpdf.h"
@@ -98,25 +99,20 @@ TEST_P(TwoWayPlotWordTest, WritesThePlotIntoANewDocumentAndAppendsItToAnExisting
               "Append Graph to &Existing Winword " + QString::number(version) + ".0 Document");
 
     const QString fresh = sandbox.filePath(QStringLiteral("plot.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     plot->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh)) << prompts.titles().join(QLatin1Char(',')).toStdString();
     expectPlotPicture(fresh, 1);
 
-    const QString report = sandbox.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const qsizetype before = docxtest::pictures(*docxtest::reopen(report)).size();
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    plot->ExistingWinword->trigger();
-    expectPlotPicture(report, before + 1);
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QString path = sandbox.filePath(QStringLiteral("report.docx"));
+    const AppendedReport report =
+        AppendToSampleReport(prompts, path, [plot] { plot->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    const qsizetype before = docxtest::pictures(*docxtest::reopen(docxtest::fixturePath())).size();
+    expectPlotPicture(path, before + 1);
+    const qsizetype kept = report.original.size() - 1;
+    EXPECT_EQ(report.appended.mid(0, kept), report.original.mid(0, kept));
+    EXPECT_EQ(report.problems, QStringList());
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(prompts.allAnswersUsed());
 }

@@ -29,37 +29,12 @@ using startwindowdriver::Settle;
 
 class TwoWayPlotUnequalTest : public CellSizesTest {
 protected:
-    QString designState()
-    {
-        const Design& d = design();
-        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
-                          QString::number(choices().DesignatedFactor)};
-        for (int f = 1; f <= 8; ++f)
-            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
-                  << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
-        return parts.join(QLatin1Char('|'));
-    }
-    // Sizes typed and accepted, the score grid laid out, the scores typed
-    // and accepted, the analysis run and its table's Return clicked.
+    // Sizes and scores typed and accepted, the analysis run and its table's
+    // Return clicked.
     void analyse(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
     {
-        typeEntries(w, sizes);
-        w->DataOK->click();
-        w->AnovaButton->click();
-        skipOutlierCheck();
-        typeEntries(w, scores);
-        w->DataOK->click();
-        showTableAndReturn(w);
-    }
-    void showTableAndReturn(CellSizeEntry* w)
-    {
-        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
-        Settle();
-        Form6* table = program->shell.windows.find<Form6>();
-        ASSERT_NE(table, nullptr);
-        table->CancelButton->click();
-        Settle();
-        ASSERT_TRUE(w->isVisible());
+        enterSizesAndScores(w, sizes, scores);
+        analyseAndReturn(w);
         prompts.clear();
     }
     Grapher* showGraph(CellSizeEntry* w)
@@ -124,7 +99,8 @@ TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "2", "1", "0"});
     w->DataOK->click();
-    showTableAndReturn(w);
+    analyseAndReturn(w);
+    prompts.clear();
     const QString before = designState();
     Grapher* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);

@@ -12,6 +12,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/samplereport.h"
 
 #include "common/results/cellmeans.h"
 
@@ -55,18 +56,11 @@ protected:
         return openMeans(QStringLiteral("A,B,Time,Subj"), QStringLiteral("2,2,2,2"), QStringLiteral("1,2"),
                          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13"});
     }
-    void nameNewDocument(int version, const QString& path)
-    {
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-    }
     // Writes a new document, then appends to it; what each step left.
     std::pair<QStringList, QStringList> writeAndAppend(CellMeans* table, int version)
     {
         const QString path = dir.filePath(QStringLiteral("means.docx"));
-        nameNewDocument(version, path);
+        AnswerNewDocumentName(prompts, version, path);
         table->NewWinword->trigger();
         const auto created = docxtest::reopen(path);
         if (!created)
@@ -156,7 +150,7 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
             ASSERT_NE(table, nullptr);
             const QString path =
                 dir.filePath(QStringLiteral("%1%2.docx").arg(groups ? "groups" : "cells").arg(version));
-            nameNewDocument(version, path);
+            AnswerNewDocumentName(prompts, version, path);
             table->NewWinword->trigger();
             documents << path;
             expected[path] = groups ? QStringList{"Group means, using raw data", "1 6 3.50 1.87", "2 6 10.00 0.00",

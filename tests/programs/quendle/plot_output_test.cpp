@@ -6,6 +6,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/samplereport.h"
 
 #include <QAction>
 #include <QMenu>
@@ -108,10 +109,7 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     ASSERT_NE(plot, nullptr);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("plot.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     plot->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const auto created = docxtest::reopen(fresh);
@@ -123,17 +121,15 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     EXPECT_LE(image.width(), plot->Chart1->width() + 8);
     EXPECT_GT(pixelsOfColourIn(image, kRed, image.rect()), 40);
 
-    const QString report = dir.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    plot->ExistingWinword->trigger();
-    const auto appended = docxtest::reopen(report);
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    const AppendedReport report =
+        AppendToSampleReport(prompts, path, [plot] { plot->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    const auto appended = docxtest::reopen(path);
     ASSERT_TRUE(appended);
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList outline = docxtest::outline(*appended);
-    EXPECT_EQ(outline.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    EXPECT_EQ(report.problems, QStringList());
+    const qsizetype kept = report.original.size() - 1;
+    EXPECT_EQ(report.appended.mid(0, kept), report.original.mid(0, kept));
     const qsizetype before = docxtest::pictures(*docxtest::reopen(docxtest::fixturePath())).size();
     EXPECT_EQ(docxtest::pictures(*appended).size(), before + 1);
     EXPECT_TRUE(prompts.allAnswersUsed());
@@ -159,10 +155,7 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
         Grapher* plot = showPlot();
         ASSERT_NE(plot, nullptr);
         const QString path = dir.filePath(QStringLiteral("plot%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         plot->NewWinword->trigger();
         ASSERT_TRUE(QFile::exists(path));
         documents << path;

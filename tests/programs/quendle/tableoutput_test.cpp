@@ -5,6 +5,7 @@
 #include "tests/programs/quendle/quendletest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/support/samplereport.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 
@@ -93,10 +94,7 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
               "Append Table to &Existing Winword " + QString::number(version) + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("table.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     table->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
@@ -112,17 +110,12 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
             << created.join('\n').toStdString();
     }
 
-    const QString report = dir.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    table->ExistingWinword->trigger();
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    const QStringList added = appended.mid(original.size());
+    const AppendedReport report = AppendToSampleReport(prompts, dir.filePath(QStringLiteral("report.docx")),
+                                                       [table] { table->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    EXPECT_EQ(report.problems, QStringList());
+    ASSERT_TRUE(KeepsTheReportAndAdds(report));
+    const QStringList added = AddedToReport(report);
     if (version <= 7)
         EXPECT_TRUE(added.contains("P:D" + sp(16) + "1" + sp(5) + "13.50" + sp(3) + "13.50" + sp(3) + "2.25" + sp(2) + p))
             << added.join('\n').toStdString();
@@ -152,10 +145,7 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
         ASSERT_NE(table, nullptr);
         p = table->Grid2->TextMatrix(1, 5);
         const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         table->NewWinword->trigger();
         documents << path;
         program.reset();
