@@ -49,6 +49,17 @@ inline int PrintedImages(const QString& pdf)
     return int(listed.size()) - 2;
 }
 
+// The lines of a text read back from a page, each with its runs of blanks
+// folded to one; empty lines are left out.
+inline QStringList FoldedLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
 // The first page of the PDF rendered at 72 dots per inch (a point to the
 // pixel), through the PNG file `pngBase`.png; null when it cannot be made.
 inline QImage PrintedPage(const QString& pdf, const QString& pngBase)

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // Answers the name the new document command asks for: Word 2 to 7 ask in
 // an input box, Word 8 on in a save dialog.
 inline void AnswerNewDocumentName(ScriptedPrompter& prompts, int version, const QString& path)
@@ -21,6 +23,12 @@ inline void AnswerNewDocumentName(ScriptedPrompter& prompts, int version, const 
         prompts.answerInput(path);
     else
         prompts.answerFile(path);
+}
+
+// The name of a test run under the Word version `info.param`: "Word8".
+inline std::string WordVersionTestName(const ::testing::TestParamInfo<int>& info)
+{
+    return "Word" + std::to_string(info.param);
 }
 
 // The sample report before and after a command appended to it.

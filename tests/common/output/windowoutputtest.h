@@ -26,11 +26,7 @@ inline void printToPdf(const QString& path)
 // are the listings' own tests' concern.
 inline QStringList printedLines(const QString& pdf)
 {
-    QStringList lines;
-    for (const QString& line : PrintedText(pdf).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
+    return FoldedLines(PrintedText(pdf));
 }
 
 // WORD_VERSION for the test's lifetime, read into the shell's state as the

@@ -129,10 +129,7 @@ TEST_P(QuendleMeansWordVersions, TwoWayMeansGoToANewDocumentThenAreAppended)
     EXPECT_EQ(appended, before + means + QStringList{kEmpty}.mid(version <= 7 ? 1 : 0) + means);
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleMeansWordVersions, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleMeansWordVersions, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite reads every new document and lays each row of the
 // means out on one line.
@@ -166,9 +163,7 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = FoldedLines(texts[path]);
         for (const QString& row : expected[path])
             EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
         EXPECT_FALSE(texts[path].contains(QStringLiteral("Pilot")));

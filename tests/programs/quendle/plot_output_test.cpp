@@ -136,10 +136,7 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     EXPECT_TRUE(messageBoxes().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite converts every new document of a plot.
 TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)

@@ -124,10 +124,7 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite reads each new document and lays every table row out on
 // one line.
@@ -156,9 +153,7 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = FoldedLines(texts[path]);
         for (const QString& row : {"D 1 13.50 13.50 2.25 " + p, QStringLiteral("(Residual) 2 4.00"),
                                    QStringLiteral("Error 2 12.00 6.00"), QStringLiteral("Total 5 29.50")})
             EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
