@@ -41,7 +41,6 @@ protected:
         EXPECT_FALSE(choices().SimpleEffectsMode);
     }
 
-    QObject timers_;
 };
 
 // Sizes 2, 3, 1, 2 (A fastest), scores 3 5 | 4 6 8 | 7 | 2 5: cell means
@@ -125,18 +124,12 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
     CellSizeEntry* w =
         openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    enterSizesAndScores(w, {"1", "2", "1", "2", "2", "1", "2", "1"}, {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
+    enterSizesAndScores(w, {"1", "2", "1", "2", "2", "1", "2", "1"},
+                        {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
     analyseAndReturn(w);
     const QString before = designState();
     QStringList offered;
-    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                        [&offered](PairsSel* dialog) {
-                            for (int row = 0; row < dialog->List1->count(); ++row)
-                                offered << dialog->List1->item(row)->text();
-                            dialog->List1->item(1)->setSelected(true);
-                            dialog->OKButton->click();
-                        },
-                        &timers_);
+    choosePairWhenShown(1, offered);
     CellMeans* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));

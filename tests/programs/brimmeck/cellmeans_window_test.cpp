@@ -22,32 +22,6 @@
 
 using namespace outputtest;
 
-namespace {
-
-// The mean of the scores at level a of `columns`, b of `rows` and `level`
-// of `panel`.
-double panelMean(const std::vector<double>& scores, const std::vector<int>& levels, int columns, int a, int rows,
-                 int b, int panel, int level)
-{
-    double sum = 0;
-    int count = 0;
-    for (size_t r = 0; r < scores.size(); ++r) {
-        size_t rest = r;
-        std::vector<int> at(levels.size() + 1);
-        for (size_t f = 0; f < levels.size(); ++f) {
-            at[f + 1] = int(rest % size_t(levels[f])) + 1;
-            rest /= size_t(levels[f]);
-        }
-        if (at[size_t(columns)] == a && at[size_t(rows)] == b && at[size_t(panel)] == level) {
-            sum += scores[r];
-            ++count;
-        }
-    }
-    return sum / count;
-}
-
-}  // namespace
-
 class CellMeansWindowTest : public TwoWayTest {
 protected:
     // Everything of the design and the pair that the panels could move, as
@@ -75,7 +49,7 @@ protected:
         for (int a = 1; a <= k; ++a)
             for (int b = 1; b <= m; ++b)
                 EXPECT_NEAR(table->Means->TextMatrix(b, a).toDouble(),
-                            panelMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
+                            cellMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
                     << "panel " << level << " column " << a << " row " << b;
     }
     QStringList printPdf(CellMeans* table)

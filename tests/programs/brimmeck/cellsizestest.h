@@ -10,6 +10,8 @@
 #include "programs/brimmeck/cellsizes/unequaldata.h"
 #include "programs/brimmeck/design/nestsel.h"
 #include "programs/brimmeck/table/form6.h"
+#include "common/plot/pairssel.h"
+#include "tests/support/whenshown.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -146,5 +148,21 @@ protected:
                   << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
         return parts.join(QLatin1Char('|'));
     }
+    // Answers the pair selection when it shows: the pairs it offers go to
+    // `offered`, and row `row` is chosen.
+    void choosePairWhenShown(int row, QStringList& offered)
+    {
+        WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
+                            [&offered, row](PairsSel* dialog) {
+                                for (int r = 0; r < dialog->List1->count(); ++r)
+                                    offered << dialog->List1->item(r)->text();
+                                dialog->List1->item(row)->setSelected(true);
+                                dialog->OKButton->click();
+                            },
+                            &timers_);
+    }
     brimmeck::UnequalData& data() { return program->unequal; }
+
+    // The owner of the timers that wait for a dialog.
+    QObject timers_;
 };

@@ -64,9 +64,6 @@ protected:
         EXPECT_FALSE(program->dataEntry.form2() && program->dataEntry.form2()->isVisible());
         EXPECT_EQ(designState(), before);
     }
-
-    // The owner of the timers that wait for a dialog.
-    QObject timers_;
 };
 
 // Sizes 2, 3, 1, 2 with scores 3 5 | 4 6 8 | 7 | 2 5: cell means 4, 6, 7,
@@ -152,14 +149,7 @@ TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
     analyse(w, {"1", "1", "1", "1", "1", "1", "1", "2"}, {"1", "2", "3", "4", "5", "6", "7", "8", "10"});
     const QString before = designState();
     QStringList offered;
-    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                        [&offered](PairsSel* dialog) {
-                            for (int row = 0; row < dialog->List1->count(); ++row)
-                                offered << dialog->List1->item(row)->text();
-                            dialog->List1->item(0)->setSelected(true);
-                            dialog->OKButton->click();
-                        },
-                        &timers_);
+    choosePairWhenShown(0, offered);
     WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
                         [](Grafstyl* dialog) { dialog->GraphButton->click(); }, &timers_);
     Grapher* plot = showGraph(w);

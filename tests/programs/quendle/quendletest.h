@@ -63,6 +63,26 @@ inline QList<GridRowLevels> GridOrderOf(const QuendleDesign& d)
     return rows;
 }
 
+// The mean of the scores typed in the grid rows whose between factors stand
+// at every given (factor, level); `scoreOfRow(r)` is the score of row r.
+template <typename ScoreOfRow>
+double MeanOfRows(const QList<GridRowLevels>& rows, ScoreOfRow scoreOfRow,
+                  std::initializer_list<std::pair<int, int>> where)
+{
+    double sum = 0;
+    int n = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        bool in = true;
+        for (auto [factor, level] : where)
+            in = in && rows[r].levels[factor - 1] == level;
+        if (in) {
+            sum += scoreOfRow(r);
+            ++n;
+        }
+    }
+    return sum / n;
+}
+
 using TestedQuendle = TestedProgram<quendle::QuendleProgram>;
 
 class QuendleTest : public ::testing::Test {
