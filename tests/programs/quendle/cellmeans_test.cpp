@@ -89,11 +89,6 @@ protected:
             EXPECT_NEAR(shown(table, i, k + 1), meanOf({{rows, i}}), tolerance) << "row " << i;
         EXPECT_EQ(table->Means->TextMatrix(m + 1, k + 1), "");
     }
-    std::pair<int, int> pairOnShow() const
-    {
-        const AnalysisWindows& w = program->analysisWindows;
-        return {w.AbscissaFactor, w.CurveFactor};
-    }
 
     Form2* grid = nullptr;
     QuendleDesign design_;

@@ -137,28 +137,22 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
-    QStringList documents;
     QMap<QString, QStringList> expected;
-    for (int version : {6, 8, 16}) {
-        for (bool groups : {true, false}) {
-            SystemState probe;
-            outputtest::WordVersionScope word(probe, version);
-            CellMeans* table = groups ? groupMeans() : twoWayMeans();
-            ASSERT_NE(table, nullptr);
-            const QString path =
-                dir.filePath(QStringLiteral("%1%2.docx").arg(groups ? "groups" : "cells").arg(version));
-            AnswerNewDocumentName(prompts, version, path);
-            table->NewWinword->trigger();
-            documents << path;
+    for (bool groups : {true, false}) {
+        const QStringList written =
+            newDocumentUnderEachVersion(dir.path(), groups ? QStringLiteral("groups") : QStringLiteral("cells"),
+                                        [&]() -> QAction* {
+                                            CellMeans* table = groups ? groupMeans() : twoWayMeans();
+                                            return table ? table->NewWinword : nullptr;
+                                        });
+        ASSERT_EQ(written.size(), 3);
+        for (const QString& path : written)
             expected[path] = groups ? QStringList{"Group means, using raw data", "1 6 3.50 1.87", "2 6 10.00 0.00",
                                                   "3 6 2.42 1.43"}
                                     : QStringList{"Cell means, using raw data", "1 2.0 5.0 (3.5)",
                                                   "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"};
-            program.reset();
-            form = nullptr;
-            prompts.clear();
-        }
     }
+    const QStringList documents = expected.keys();
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());

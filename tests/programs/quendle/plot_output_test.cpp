@@ -144,22 +144,13 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        ASSERT_NE(enter({{3, 2}, 2, {2, 1}}), nullptr);
+    const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("plot"), [this]() -> QAction* {
+        if (!enter({{3, 2}, 2, {2, 1}}))
+            return nullptr;
         Grapher* plot = showPlot();
-        ASSERT_NE(plot, nullptr);
-        const QString path = dir.filePath(QStringLiteral("plot%1.docx").arg(version));
-        AnswerNewDocumentName(prompts, version, path);
-        plot->NewWinword->trigger();
-        ASSERT_TRUE(QFile::exists(path));
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-    }
+        return plot ? plot->NewWinword : nullptr;
+    });
+    ASSERT_EQ(documents.size(), 3);
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());

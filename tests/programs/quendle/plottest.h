@@ -97,11 +97,6 @@ protected:
                 EXPECT_NEAR(plot->Chart1->data(i, j), meanOf({{abscissa, i}, {curve, j}}), 1e-12)
                     << "row " << i << " column " << j;
     }
-    std::pair<int, int> pairOnShow() const
-    {
-        const AnalysisWindows& w = program->analysisWindows;
-        return {w.AbscissaFactor, w.CurveFactor};
-    }
 
     Form2* grid = nullptr;
     QuendleDesign design_;

@@ -133,22 +133,15 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
     QString p;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
+    const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("table"), [&]() -> QAction* {
         Form6* table = workedExample();
-        ASSERT_NE(table, nullptr);
+        if (!table)
+            return nullptr;
         p = table->Grid2->TextMatrix(1, 5);
-        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
-        AnswerNewDocumentName(prompts, version, path);
-        table->NewWinword->trigger();
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-    }
+        return table->NewWinword;
+    });
+    ASSERT_EQ(documents.size(), 3);
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
