@@ -84,6 +84,7 @@ public:
     QColor gridColor(Axis axis) const { return axes_[axis].grid; }
     // Tick style: 0 none, 1 centred on the axis, 2 inside the plot, 3
     // outside; the length in twips.
+    enum TickStyle { NoTicks = 0, TicksCentred = 1, TicksInside = 2, TicksOutside = 3 };
     void setTickStyle(Axis axis, int style);
     int tickStyle(Axis axis) const { return axes_[axis].tickStyle; }
     void setTickLength(Axis axis, double twips);

@@ -88,6 +88,14 @@ bool PrinterDevice::showDialog(QWidget* parent, const QString& title, bool setup
     return Printing().runPrinterDialog(printer_, parent, title, setupOnly);
 }
 
+bool PrinterDevice::begin(QPainter& painter)
+{
+    if (!painter.begin(page_.get()))
+        return false;
+    painter.setTransform(QTransform());
+    return true;
+}
+
 void PrinterDevice::abort()
 {
     Printing().abort(printer_);
@@ -116,7 +124,7 @@ double PrinterDevice::TextHeight(const QString&) const
 void PrinterDevice::beginDocument()
 {
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(page_.get())) {
+    if (!begin(*painter_)) {
         painter_.reset();
         throw BasicError(BasicError::PrinterError);
     }

@@ -67,6 +67,11 @@ public:
     // Whether the printer can be printed on, and its device pixels per inch.
     bool isValid() const;
     int resolution() const;
+    // Begins `painter` on the printer's page, without any transform: the
+    // printer keeps the scale of the last document's text until a painter
+    // changes it, and a listing printed after a window's picture would come
+    // out at the picture's scale. False when the printer cannot be opened.
+    bool begin(QPainter& painter);
     // Drops the pages of the document being painted on the printer.
     void abort();
     // The printer dialog over `parent`; with `setupOnly` it offers no page

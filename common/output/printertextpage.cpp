@@ -70,7 +70,7 @@ void PrinterTextPage::beginDocument()
     if (!device_.isValid())
         throw BasicError(BasicError::DeviceUnavailable);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&device_.paintDevice()))
+    if (!device_.begin(*painter))
         throw BasicError(BasicError::PrinterError);
     painter_ = std::move(painter);
 }

@@ -138,7 +138,7 @@ void PrintWindowPicture(QWidget* area)
     if (!page.isValid())
         throw BasicError(BasicError::DeviceUnavailable);
     QPainter painter;
-    if (!painter.begin(&page.paintDevice()))
+    if (!page.begin(painter))
         throw BasicError(BasicError::PrinterError);
     const double scale = kTwipsPerPixel * page.resolution() / kTwipsPerInch;
     // The scale is taken back before the painter ends: the printer's engine

@@ -26,10 +26,6 @@ const QString kOnLeft = QStringLiteral("Axis Position on &Left");
 const QString kDesignate = QStringLiteral("&Designate Min and Max");
 const QString kCancelDesignation = QStringLiteral("&Cancel Designation");
 
-// Tick marks inside the plot, or none.
-constexpr int kTicksInside = 2;
-constexpr int kNoTicks = 0;
-
 // The errors of a clipboard that another program holds.
 constexpr int kClipboardErrors[] = {520, 521, 31003};
 
@@ -109,24 +105,44 @@ void ToggleChartLegend(ChartControl& chart, QAction& item)
     item.setText(hide ? kShowLegend : kHideLegend);
 }
 
-void MoveChartValueAxis(ChartControl& chart, QAction& item, std::optional<double> tickLength)
+void PlainChartAxes(ChartControl& chart, int yTickStyle)
+{
+    chart.setGridColor(ChartControl::YAxis, kWhite);
+    chart.setGridColor(ChartControl::XAxis, kWhite);
+    chart.setTickStyle(ChartControl::YAxis, yTickStyle);
+    chart.setTickStyle(ChartControl::XAxis, ChartControl::NoTicks);
+    chart.setAxisColor(ChartControl::SecondYAxis, kWhite);
+    chart.setAxisHidden(ChartControl::SecondYAxis, true);
+    chart.setWallColor(kWhite);
+}
+
+std::optional<bool> ToggleAxisPositionCaption(QAction& item)
 {
     const bool toRight = item.text() == kOnRight;
     if (!toRight && item.text() != kOnLeft)
+        return std::nullopt;
+    item.setText(toRight ? kOnLeft : kOnRight);
+    return toRight;
+}
+
+void MoveChartValueAxis(ChartControl& chart, QAction& item, std::optional<double> tickLength)
+{
+    const std::optional<bool> side = ToggleAxisPositionCaption(item);
+    if (!side)
         return;
+    const bool toRight = *side;
     const ChartControl::Axis shown = toRight ? ChartControl::SecondYAxis : ChartControl::YAxis;
     const ChartControl::Axis hidden = toRight ? ChartControl::YAxis : ChartControl::SecondYAxis;
     ChartControl::Updates updates(chart);
     chart.setAxisColor(shown, kBlack);
-    chart.setTickStyle(shown, kTicksInside);
+    chart.setTickStyle(shown, ChartControl::TicksInside);
     if (tickLength)
         chart.setTickLength(shown, *tickLength);
     chart.setAxisHidden(shown, false);
     chart.setAxisColor(hidden, kWhite);
     chart.setAxisHidden(hidden, true);
-    chart.setTickStyle(hidden, kNoTicks);
+    chart.setTickStyle(hidden, ChartControl::NoTicks);
     chart.setLegendLocation(toRight ? ChartControl::LegendLeft : ChartControl::LegendRight);
-    item.setText(toRight ? kOnLeft : kOnRight);
 }
 
 void ToggleChartDesignation(ChartControl& chart, QAction& presetItem, QAction& tickItem, double& lower,

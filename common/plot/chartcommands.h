@@ -28,6 +28,16 @@ bool EditChartAxisTitle(Shell& shell, ChartControl& chart, ChartControl::Axis ax
 // Hide Legend / Show Legend.
 void ToggleChartLegend(ChartControl& chart, QAction& item);
 
+// The plain chart every plot starts from: no grid lines (white on the white
+// wall), ticks of `yTickStyle` on the value axis and none along the x
+// axis, the second value axis white and hidden.
+void PlainChartAxes(ChartControl& chart, int yTickStyle);
+
+// Axis Position on Right / Left on `item`: whether the value axis goes to
+// the right, with the caption switched to the other side; nothing when the
+// caption is neither of the two.
+std::optional<bool> ToggleAxisPositionCaption(QAction& item);
+
 // Axis Position on Right / Left: the scale shown on one side with a black
 // line and ticks inside the plot, the other side's white and hidden, the
 // legend moved out of the way. `tickLength` (twips), when given, is set on

@@ -3,6 +3,7 @@
 // ranges, and the order of the abscissa levels by their marginal means.
 
 #include "common/plot/grapher.h"
+#include "common/plot/chartcommands.h"
 
 #include "common/plot/seriesstyles.h"
 #include "common/problem/problem.h"
@@ -31,7 +32,6 @@ constexpr int kCrossSymbol = 1;
 // Only this many point labels fit under the graph.
 constexpr int kShownLabels = 5;
 
-const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
 }  // namespace
@@ -145,13 +145,7 @@ void Grapher::applyYRange(bool toGraph, bool wholeTicks)
 
 void Grapher::chartAppearance()
 {
-    Chart1->setGridColor(ChartControl::YAxis, kWhite);
-    Chart1->setGridColor(ChartControl::XAxis, kWhite);
-    Chart1->setTickStyle(ChartControl::YAxis, 1);
-    Chart1->setTickStyle(ChartControl::XAxis, 0);
-    Chart1->setAxisColor(ChartControl::SecondYAxis, kWhite);
-    Chart1->setAxisHidden(ChartControl::SecondYAxis, true);
-    Chart1->setWallColor(kWhite);
+    PlainChartAxes(*Chart1, ChartControl::TicksCentred);
 }
 
 void Grapher::chartRowsAndColumns()
@@ -191,7 +185,7 @@ void Grapher::drawChart(ChartDrawing kind)
         const double s = shell_.layout.LayoutScale * 1.33;
         Chart1->setValueAxisOnRight(false);
         Chart1->setAxisColor(ChartControl::YAxis, kBlack);
-        Chart1->setTickStyle(ChartControl::YAxis, 2);
+        Chart1->setTickStyle(ChartControl::YAxis, ChartControl::TicksInside);
         Chart1->setTickLength(ChartControl::YAxis, 60);
         Chart1->setAxisHidden(ChartControl::YAxis, false);
         Chart1->setPlotRect(QRectF(QPointF(100 * s, 100 * s), QPointF(4500 * s, 2900 * s)));

@@ -4,6 +4,7 @@
 // curve factor, with Flip and Next set redrawing the pair in place.
 
 #include "common/plot/grapher.h"
+#include "common/plot/chartcommands.h"
 
 #include "common/plot/pairssel.h"
 #include "common/problem/problem.h"
@@ -54,10 +55,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 
 constexpr int kFilledCircle = 9;
-// Tick marks inside the plot, centred on the axis, or none.
-constexpr int kTicksInside = 2;
-constexpr int kTicksCentred = 1;
-constexpr int kNoTicks = 0;
 
 // The plot area and its axes as both charts start: no grid lines, no
 // ticks along the x axis, the second value axis out of sight, a white wall
@@ -65,16 +62,10 @@ constexpr int kNoTicks = 0;
 void chartStart(ChartControl& chart, double layoutScale, int yTickStyle, double yTickLength)
 {
     const double s = layoutScale * 1.33;
-    chart.setGridColor(ChartControl::YAxis, kWhite);
-    chart.setGridColor(ChartControl::XAxis, kWhite);
+    PlainChartAxes(chart, yTickStyle);
     chart.setAxisColor(ChartControl::YAxis, kBlack);
-    chart.setTickStyle(ChartControl::YAxis, yTickStyle);
     chart.setTickLength(ChartControl::YAxis, yTickLength);
     chart.setAxisHidden(ChartControl::YAxis, false);
-    chart.setTickStyle(ChartControl::XAxis, kNoTicks);
-    chart.setAxisColor(ChartControl::SecondYAxis, kWhite);
-    chart.setAxisHidden(ChartControl::SecondYAxis, true);
-    chart.setWallColor(kWhite);
     chart.setPlotRect(QRectF(QPointF(400 * s, 100 * s), QPointF(4000 * s, 2600 * s)));
 }
 
@@ -168,7 +159,7 @@ void Grapher::DrawGroupMeansChart()
     const QString label = problem_.design.ProblemLabel;
     Chart1->setTitle(label.isEmpty() ? QStringLiteral("Group Means") : label);
     Chart1->setTitleFont(QStringLiteral("Arial"), 10, true, false);
-    chartStart(*Chart1, shell_.layout.LayoutScale, kTicksInside, 60);
+    chartStart(*Chart1, shell_.layout.LayoutScale, ChartControl::TicksInside, 60);
     ChartControl::SeriesStyle style;
     style.line = kWhite;
     style.markerVisible = true;
@@ -195,7 +186,7 @@ void Grapher::DrawPairChart()
     ChartControl::Updates updates(*Chart1);
     Chart1->setLegendVisible(true);
     applyYRange(false, false);
-    chartStart(*Chart1, shell_.layout.LayoutScale, kTicksCentred, 80);
+    chartStart(*Chart1, shell_.layout.LayoutScale, ChartControl::TicksCentred, 80);
     Chart1->setAxisTitleVisible(ChartControl::XAxis, true);
     drawMeansPairContent();
     Chart1->setTitleFont(shell_.layout.UIFontName, 10, true, false);

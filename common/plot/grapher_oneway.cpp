@@ -4,6 +4,7 @@
 // Problem.
 
 #include "common/plot/grapher.h"
+#include "common/plot/chartcommands.h"
 
 #include "common/results/analysiswindows.h"
 #include "common/shell/exitroutine.h"
@@ -16,13 +17,10 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 
 constexpr int kFilledCircle = 9;
-constexpr int kTicksInside = 2;
-constexpr int kNoTicks = 0;
 
 // The series of the chart: the means, then the upper and the lower limits.
 constexpr int kMeansSeries = 1;
@@ -48,14 +46,8 @@ void Grapher::loadOneWayPlot()
     const QString label = problem_.design.ProblemLabel;
     Chart1->setTitle(label.isEmpty() ? QStringLiteral("Group Means") : label);
     Chart1->setTitleFont(QStringLiteral("Arial"), 10, true, false);
-    Chart1->setGridColor(ChartControl::YAxis, kWhite);
-    Chart1->setGridColor(ChartControl::XAxis, kWhite);
-    Chart1->setTickStyle(ChartControl::YAxis, kTicksInside);
+    PlainChartAxes(*Chart1, ChartControl::TicksInside);
     Chart1->setTickLength(ChartControl::YAxis, 60);
-    Chart1->setTickStyle(ChartControl::XAxis, kNoTicks);
-    Chart1->setAxisColor(ChartControl::SecondYAxis, kWhite);
-    Chart1->setAxisHidden(ChartControl::SecondYAxis, true);
-    Chart1->setWallColor(kWhite);
     ChartControl::SeriesStyle means;
     means.lineWidth = plots_.LineWidth;
     means.fill = kRed;

@@ -26,12 +26,8 @@ using namespace MsgBoxStyle;
 
 const QString kLogarithmic = QStringLiteral("&Logarithmic Scale");
 const QString kLinear = QStringLiteral("&Linear Scale");
-const QString kOnRight = QStringLiteral("Axis Position on &Right");
-const QString kOnLeft = QStringLiteral("Axis Position on &Left");
 
-// Tick marks drawn on the value axis, and the length the axis moved to the
-// right gives them, in twips.
-constexpr int kTicksDrawn = 2;
+// The length of the ticks of the value axis moved to the right, in twips.
 constexpr double kTickLength = 80;
 
 // The graph control's property numbers used here.
@@ -58,7 +54,7 @@ void Grapher::logitem_Click()
     logitem->setText(logarithmic ? kLinear : kLogarithmic);
     Presetitem->setEnabled(!logarithmic);
     Chart1->setLogarithmic(logarithmic);
-    Chart1->setTickStyle(ChartControl::YAxis, kTicksDrawn);
+    Chart1->setTickStyle(ChartControl::YAxis, ChartControl::TicksInside);
     colourYGridFromCheck();
 }
 
@@ -102,12 +98,9 @@ void Grapher::Tickitem_Click()
 // the legend moved to the left out of its way.
 void Grapher::Rightitem_Click()
 {
-    const bool toRight = Rightitem->text() == kOnRight;
     if (plots_.PlotMode == PlotMode::ScaleValues && context_.marginalScaleValues()) {
-        if (toRight || Rightitem->text() == kOnLeft) {
-            Rightitem->setText(toRight ? kOnLeft : kOnRight);
-            Graph1->set(kYAxisSide, toRight ? 2 : 1);
-        }
+        if (const std::optional<bool> toRight = ToggleAxisPositionCaption(*Rightitem))
+            Graph1->set(kYAxisSide, *toRight ? 2 : 1);
         Graph1->set(kDrawMode, kDrawAgain);
         return;
     }

@@ -13,7 +13,8 @@
 
 // The mean of the scores at level a of factor `first` and level b of
 // factor `second` (levels from 1), over every other factor; with
-// `subjectFactor` set, only the scores of subject `subject`.
+// `subjectFactor` set, only the scores at its level `subject` (one
+// subject's, or one panel's of a third factor).
 inline double cellMean(const std::vector<double>& scores, const std::vector<int>& levels, int first, int a,
                        int second, int b, int subjectFactor = 0, int subject = 0)
 {

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "platform/programapplication.h"
 #include "tests/support/temporaryhome.h"
 
 int main(int argc, char** argv)
 {
-    // Listing the tests at build time runs this too: never reach for a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Listing the tests at build time runs this too: never reach for a
+    // display. The tests lay windows out for the 800 x 600 test screen, so
+    // a bare "offscreen" (whose own screen is 800 x 800) gets it as well.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREEN_CONFIG);
     const TemporaryHome home;
     ProgramApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include "platform/scriptedprompter.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/samplereport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@
 #include <QStringList>
 
 #include <functional>
-
-// Answers the question for a new document's name: an input box up to
-// Word 7, the Save dialog from Word 8 on.
-inline void AnswerNewDocumentName(ScriptedPrompter& prompts, int wordVersion, const QString& path)
-{
-    if (wordVersion <= 7)
-        prompts.answerInput(path);
-    else
-        prompts.answerFile(path);
-}
 
 // One new document under each Word version, "<stem><version>.docx" in
 // `folder`: `write` is given the version, in force through WORD_VERSION,

@@ -6,6 +6,7 @@
 #include "common/output/printcommands.h"
 
 #include "common/output/printertextpage.h"
+#include "common/output/windowpicture.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/commondialog.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -114,6 +116,18 @@ protected:
             }
         }
         return result;
+    }
+
+    // A data listing of `rows` rows printed: the lines of its one page, each
+    // word at its character column ("   Raw Data" puts "Raw" at column 3).
+    QStringList printedDataListing(int rows)
+    {
+        prompter_.answerPrinter(true);
+        PrintDataListing(dialog_, abGrid(rows), "Tesselin");
+        const QList<QList<Word>> printed = pages();
+        if (printed.size() != 1)
+            return {QStringLiteral("%1 pages").arg(printed.size())};
+        return linesOf(printed[0], gridFrom(printed[0], "Raw", 3));
     }
 
     SettingsSandbox dir_;
@@ -225,12 +239,7 @@ TEST_F(PrintCommands, APrinterThatCannotBeOpenedIsReported)
 
     // The next listing prints normally: nothing of the failed one is left.
     printer().device().setOutputFileName(pdf_);
-    prompter_.answerPrinter(true);
-    PrintDataListing(dialog_, abGrid(2), "Tesselin");
-    const QList<QList<Word>> printed = pages();
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
-              (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
+    EXPECT_EQ(printedDataListing(2), (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
 }
 
 TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
@@ -242,12 +251,22 @@ TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
         writer.endLine();
         page.abandon();
     }
-    prompter_.answerPrinter(true);
-    PrintDataListing(dialog_, abGrid(1), "Tesselin");
-    const QList<QList<Word>> printed = pages();
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Raw", 3)),
-              (QStringList{"   Raw Data", "A1 B1   100"}));
+    EXPECT_EQ(printedDataListing(1), (QStringList{"   Raw Data", "A1 B1   100"}));
+}
+
+// A window's picture is printed at the scale of the screen's pixels on the
+// page; the listing printed after it stands at its own size, whole on the
+// page.
+TEST_F(PrintCommands, AListingAfterAWindowPictureIsPrintedAtItsOwnSize)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QLabel label(QStringLiteral("Group Means"), &window);
+    label.setGeometry(10, 10, 200, 20);
+    window.show();
+    PrintWindowPicture(&window);
+
+    EXPECT_EQ(printedDataListing(2), (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
 }
 
 TEST(ReportPrintFailure, ShowsTheMessageForEachFailure)

@@ -6,14 +6,11 @@
 
 #include "common/shell/shellstate.h"
 #include "common/shell/systemservices.h"
-#include "platform/printer.h"
 #include "platform/wordstandin.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/printedpdf.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
 #include <QStringList>
 
 namespace outputtest {
@@ -21,10 +18,7 @@ namespace outputtest {
 // Sends the program's printout to the PDF file `path`.
 inline void printToPdf(const QString& path)
 {
-    qputenv("PRINTER_PDF", QFile::encodeName(path));
-    QPrinter& device = printer().device();
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(path);
+    PrintToPdf(path);
 }
 
 // The printed lines as pdftotext lays them out, each with its runs of
@@ -32,15 +26,7 @@ inline void printToPdf(const QString& path)
 // are the listings' own tests' concern.
 inline QStringList printedLines(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
+    return FoldedLines(PrintedText(pdf));
 }
 
 // WORD_VERSION for the test's lifetime, read into the shell's state as the

@@ -16,28 +16,6 @@ using startwindowdriver::Settle;
 
 class CellAnalysesTest : public CellSizesTest {
 protected:
-    // Everything of the design an analysis could move, as one text.
-    QString designState()
-    {
-        const Design& d = design();
-        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
-                          QString::number(choices().DesignatedFactor)};
-        for (int f = 1; f <= 8; ++f)
-            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
-                  << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
-        return parts.join(QLatin1Char('|'));
-    }
-    // Sizes typed and accepted, the score grid laid out, the scores typed
-    // and accepted.
-    void enterData(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
-    {
-        typeEntries(w, sizes);
-        w->DataOK->click();
-        w->AnovaButton->click();
-        skipOutlierCheck();
-        typeEntries(w, scores);
-        w->DataOK->click();
-    }
     Form6* table() { return program->shell.windows.find<Form6>(); }
     // The number the table window shows in `column` (1 df ... 5 p) of the
     // row whose source reads `source`.
@@ -59,7 +37,7 @@ TEST_F(CellAnalysesTest, UnweightedMeansTableIsShownAndTheDesignStays)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    enterData(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     ASSERT_EQ(w->AnovaButton->text(), "Anova &Table");
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
@@ -86,7 +64,7 @@ TEST_F(CellAnalysesTest, ReturnToGridShowsTheCellSizesWindowAsItWasLeft)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    enterData(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
     Form6* t = table();
@@ -110,7 +88,7 @@ TEST_F(CellAnalysesTest, NoToTheZeroFWarningReturnsToTheWindowUnchanged)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    enterData(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "4"});
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "4"});
     const QString before = designState();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::No);
@@ -167,7 +145,7 @@ TEST_F(CellAnalysesTest, ProportionalTableFromTheWindow)
 {
     CellSizeEntry* w = openSizes(&Form1::proportionitem, {2, 2, 4}, {"A", "B", "Rep"}, 3);
     ASSERT_NE(w, nullptr);
-    enterData(w, {"2", "4", "1", "2"}, {"3", "5", "4", "6", "8", "6", "7", "1", "3"});
+    enterSizesAndScores(w, {"2", "4", "1", "2"}, {"3", "5", "4", "6", "8", "6", "7", "1", "3"});
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
@@ -187,7 +165,7 @@ TEST_F(CellAnalysesTest, UnequalGroupSizeTableFromTheWindow)
 {
     CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
-    enterData(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    enterSizesAndScores(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     ASSERT_EQ(w->AnovaButton->text(), "Anova &Table");
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);

@@ -22,27 +22,6 @@ using startwindowdriver::Settle;
 
 class CellMeansModesTest : public CellSizesTest {
 protected:
-    QString designState()
-    {
-        const Design& d = design();
-        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
-                          QString::number(choices().DesignatedFactor)};
-        for (int f = 1; f <= 8; ++f)
-            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)];
-        return parts.join(QLatin1Char('|'));
-    }
-    // The analysis button's table, and its Return to Grid: the means
-    // commands are open once an analysis has run.
-    void analyseAndReturn(CellSizeEntry* w)
-    {
-        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
-        Settle();
-        Form6* t = program->shell.windows.find<Form6>();
-        ASSERT_NE(t, nullptr);
-        t->CancelButton->click();
-        Settle();
-        ASSERT_TRUE(w->isVisible());
-    }
     CellMeans* showMeans(CellSizeEntry* w)
     {
         EXPECT_TRUE(w->MeansButton->isEnabled());
@@ -62,7 +41,6 @@ protected:
         EXPECT_FALSE(choices().SimpleEffectsMode);
     }
 
-    QObject timers_;
 };
 
 // Sizes 2, 3, 1, 2 (A fastest), scores 3 5 | 4 6 8 | 7 | 2 5: cell means
@@ -73,12 +51,7 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
 {
     CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "3", "1", "2"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"3", "5", "4", "6", "8", "7", "2", "5"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     analyseAndReturn(w);
     const QString before = designState();
     CellMeans* table = showMeans(w);
@@ -125,12 +98,7 @@ TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
 {
     CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "3"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     analyseAndReturn(w);
     const QString before = designState();
     CellMeans* table = showMeans(w);
@@ -156,23 +124,12 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
     CellSizeEntry* w =
         openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"1", "2", "1", "2", "2", "1", "2", "1"});
-    w->DataOK->click();
-    w->AnovaButton->click();
-    skipOutlierCheck();
-    typeEntries(w, {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
-    w->DataOK->click();
+    enterSizesAndScores(w, {"1", "2", "1", "2", "2", "1", "2", "1"},
+                        {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
     analyseAndReturn(w);
     const QString before = designState();
     QStringList offered;
-    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                        [&offered](PairsSel* dialog) {
-                            for (int row = 0; row < dialog->List1->count(); ++row)
-                                offered << dialog->List1->item(row)->text();
-                            dialog->List1->item(1)->setSelected(true);
-                            dialog->OKButton->click();
-                        },
-                        &timers_);
+    choosePairWhenShown(1, offered);
     CellMeans* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));

@@ -4,6 +4,7 @@
 // grid order (factor 1 cycling fastest), not through the program's cells.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/samplereport.h"
 
 #include "common/results/analysiswindows.h"
 #include "platform/flexgrid.h"
@@ -20,32 +21,6 @@
 #include <cmath>
 
 using namespace outputtest;
-
-namespace {
-
-// The mean of the scores at level a of `columns`, b of `rows` and `level`
-// of `panel`.
-double panelMean(const std::vector<double>& scores, const std::vector<int>& levels, int columns, int a, int rows,
-                 int b, int panel, int level)
-{
-    double sum = 0;
-    int count = 0;
-    for (size_t r = 0; r < scores.size(); ++r) {
-        size_t rest = r;
-        std::vector<int> at(levels.size() + 1);
-        for (size_t f = 0; f < levels.size(); ++f) {
-            at[f + 1] = int(rest % size_t(levels[f])) + 1;
-            rest /= size_t(levels[f]);
-        }
-        if (at[size_t(columns)] == a && at[size_t(rows)] == b && at[size_t(panel)] == level) {
-            sum += scores[r];
-            ++count;
-        }
-    }
-    return sum / count;
-}
-
-}  // namespace
 
 class CellMeansWindowTest : public TwoWayTest {
 protected:
@@ -74,7 +49,7 @@ protected:
         for (int a = 1; a <= k; ++a)
             for (int b = 1; b <= m; ++b)
                 EXPECT_NEAR(table->Means->TextMatrix(b, a).toDouble(),
-                            panelMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
+                            cellMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
                     << "panel " << level << " column " << a << " row " << b;
     }
     QStringList printPdf(CellMeans* table)
@@ -268,10 +243,7 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
         WordVersionScope word(program->shell.system, version);
         prompts.clear();
         const QString path = sandbox.filePath(QStringLiteral("means%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         table->NewWinword->trigger();
         ASSERT_TRUE(QFile::exists(path));
         fresh << path;
@@ -280,17 +252,13 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
                                  "(1234567.25)"})
             EXPECT_TRUE(created.contains(QLatin1String(text))) << text << "\n" << created.toStdString();
 
-        const QString report = sandbox.filePath(QStringLiteral("report%1.docx").arg(version));
-        ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-        const QStringList original = docxtest::outline(*docxtest::reopen(report));
-        prompts.answerFile(report);
-        table->ExistingWinword->trigger();
-        const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-        EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-        ASSERT_GT(appended.size(), original.size());
-        EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-        const QString added = appended.mid(original.size() - 1).join('\n');
+        const AppendedReport report =
+            AppendToSampleReport(prompts, sandbox.filePath(QStringLiteral("report%1.docx").arg(version)),
+                                 [table] { table->ExistingWinword->trigger(); });
+        ASSERT_TRUE(report.copied);
+        EXPECT_EQ(report.problems, QStringList());
+        ASSERT_TRUE(KeepsTheReportAndAdds(report));
+        const QString added = report.appended.mid(report.original.size() - 1).join('\n');
         for (const char* text : {"For Cx 2", "(1234567.25)"})
             EXPECT_TRUE(added.contains(QLatin1String(text))) << text << "\n" << added.toStdString();
         EXPECT_TRUE(prompts.allAnswersUsed());

@@ -9,6 +9,9 @@
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
 #include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/table/form6.h"
+#include "common/plot/pairssel.h"
+#include "tests/support/whenshown.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -110,5 +113,56 @@ protected:
         else
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
+    // Sizes typed and accepted, the score grid laid out by the analysis
+    // button, the scores typed and accepted.
+    void enterSizesAndScores(brimmeck::CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
+    {
+        typeEntries(w, sizes);
+        w->DataOK->click();
+        w->AnovaButton->click();
+        skipOutlierCheck();
+        typeEntries(w, scores);
+        w->DataOK->click();
+    }
+    // The analysis button's table, and its Return to Grid: the means and
+    // graph commands are open once an analysis has run.
+    void analyseAndReturn(brimmeck::CellSizeEntry* w)
+    {
+        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        auto* table = program->shell.windows.find<brimmeck::Form6>();
+        ASSERT_NE(table, nullptr);
+        table->CancelButton->click();
+        startwindowdriver::Settle();
+        ASSERT_TRUE(w->isVisible());
+    }
+    // Everything of the design an analysis or a means window could move,
+    // as one text.
+    QString designState()
+    {
+        const Design& d = design();
+        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
+                          QString::number(choices().DesignatedFactor)};
+        for (int f = 1; f <= 8; ++f)
+            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
+                  << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
+        return parts.join(QLatin1Char('|'));
+    }
+    // Answers the pair selection when it shows: the pairs it offers go to
+    // `offered`, and row `row` is chosen.
+    void choosePairWhenShown(int row, QStringList& offered)
+    {
+        WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
+                            [&offered, row](PairsSel* dialog) {
+                                for (int r = 0; r < dialog->List1->count(); ++r)
+                                    offered << dialog->List1->item(r)->text();
+                                dialog->List1->item(row)->setSelected(true);
+                                dialog->OKButton->click();
+                            },
+                            &timers_);
+    }
     brimmeck::UnequalData& data() { return program->unequal; }
+
+    // The owner of the timers that wait for a dialog.
+    QObject timers_;
 };

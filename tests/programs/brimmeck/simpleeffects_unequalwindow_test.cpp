@@ -23,12 +23,7 @@ protected:
     // Simple Effects clicked in the design window reached by Return.
     Form6* simpleEffects(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
     {
-        typeEntries(w, sizes);
-        w->DataOK->click();
-        w->AnovaButton->click();
-        skipOutlierCheck();
-        typeEntries(w, scores);
-        w->DataOK->click();
+        enterSizesAndScores(w, sizes, scores);
         QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
         Settle();
         Form6* table = program->shell.windows.find<Form6>();

@@ -8,6 +8,7 @@
 // Replicates factor's parentheses.
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
+#include "tests/support/samplereport.h"
 
 #include "tests/support/blanks.h"
 
@@ -100,10 +101,7 @@ TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
               "Print Table to &New Winword " + QString::number(version) + ".0 Document");
 
     const QString fresh = sandbox.filePath(QStringLiteral("table.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     table->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
@@ -117,16 +115,13 @@ TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
         EXPECT_TRUE(created.contains(tableOutline(table))) << created.join('\n').toStdString();
     }
 
-    const QString report = sandbox.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    table->ExistingWinword->trigger();
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    const AppendedReport report = AppendToSampleReport(prompts, sandbox.filePath(QStringLiteral("report.docx")),
+                                                       [table] { table->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    EXPECT_EQ(report.problems, QStringList());
+    ASSERT_TRUE(KeepsTheReportAndAdds(report));
+    const QStringList& original = report.original;
+    const QStringList& appended = report.appended;
     const qsizetype legend = appended.indexOf(kLegend[0]);
     ASSERT_GT(legend, 0) << appended.join('\n').toStdString();
     EXPECT_EQ(appended.mid(legend, 4), kLegend);

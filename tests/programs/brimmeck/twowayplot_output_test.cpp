@@ -3,13 +3,14 @@
 // documents read back with the layer's reader.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/printedpdf.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 
 #include <string>
 
@@ -33,35 +34,19 @@ TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThem
     Grapher* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(true);
     plot->PrintItem->trigger();
     qunsetenv("PRINTER_PDF");
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Print Two-Way Plot")});
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintedText(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("Cell Means for Dose x Time"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Next set"))) << printed.toStdString();
-    QProcess raster;
-    const QString png = sandbox.filePath(QStringLiteral("page"));
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                              QStringLiteral("-singlefile"), pdf, png});
-    ASSERT_TRUE(raster.waitForFinished(30000));
-    const QImage page(png + QStringLiteral(".png"));
+    const QImage page = PrintedPage(pdf, sandbox.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
-    int reddish = 0;
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QColor c(rgb.pixel(x, y));
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                ++reddish;
-        }
-    EXPECT_GT(reddish, 20);
+    EXPECT_GT(ReddishPixels(page), 20);
 
     for (QMenu* menu : {plot->FileItem, plot->EditItem, plot->HelpItem})
         EXPECT_TRUE(menu->menuAction()->isVisible());
@@ -114,25 +99,20 @@ TEST_P(TwoWayPlotWordTest, WritesThePlotIntoANewDocumentAndAppendsItToAnExisting
               "Append Graph to &Existing Winword " + QString::number(version) + ".0 Document");
 
     const QString fresh = sandbox.filePath(QStringLiteral("plot.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     plot->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh)) << prompts.titles().join(QLatin1Char(',')).toStdString();
     expectPlotPicture(fresh, 1);
 
-    const QString report = sandbox.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const qsizetype before = docxtest::pictures(*docxtest::reopen(report)).size();
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    plot->ExistingWinword->trigger();
-    expectPlotPicture(report, before + 1);
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
+    const QString path = sandbox.filePath(QStringLiteral("report.docx"));
+    const AppendedReport report =
+        AppendToSampleReport(prompts, path, [plot] { plot->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    const qsizetype before = docxtest::pictures(*docxtest::reopen(docxtest::fixturePath())).size();
+    expectPlotPicture(path, before + 1);
+    const qsizetype kept = report.original.size() - 1;
+    EXPECT_EQ(report.appended.mid(0, kept), report.original.mid(0, kept));
+    EXPECT_EQ(report.problems, QStringList());
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(prompts.allAnswersUsed());
 }

@@ -6,6 +6,7 @@
 // The expected values are worked by hand from the sizes and scores typed.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/support/printedpdf.h"
 #include "tests/support/whenshown.h"
 
 #include "common/plot/grafstyl.h"
@@ -28,37 +29,12 @@ using startwindowdriver::Settle;
 
 class TwoWayPlotUnequalTest : public CellSizesTest {
 protected:
-    QString designState()
-    {
-        const Design& d = design();
-        QStringList parts{QString::number(d.NumFactors), QString::number(d.NumScores),
-                          QString::number(choices().DesignatedFactor)};
-        for (int f = 1; f <= 8; ++f)
-            parts << QString::number(d.FactorLevels[size_t(f)]) << d.FactorNames[size_t(f)]
-                  << d.FullFactorNames[size_t(f)] << d.LevelLabels[size_t(f)].join(QLatin1Char('/'));
-        return parts.join(QLatin1Char('|'));
-    }
-    // Sizes typed and accepted, the score grid laid out, the scores typed
-    // and accepted, the analysis run and its table's Return clicked.
+    // Sizes and scores typed and accepted, the analysis run and its table's
+    // Return clicked.
     void analyse(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
     {
-        typeEntries(w, sizes);
-        w->DataOK->click();
-        w->AnovaButton->click();
-        skipOutlierCheck();
-        typeEntries(w, scores);
-        w->DataOK->click();
-        showTableAndReturn(w);
-    }
-    void showTableAndReturn(CellSizeEntry* w)
-    {
-        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
-        Settle();
-        Form6* table = program->shell.windows.find<Form6>();
-        ASSERT_NE(table, nullptr);
-        table->CancelButton->click();
-        Settle();
-        ASSERT_TRUE(w->isVisible());
+        enterSizesAndScores(w, sizes, scores);
+        analyseAndReturn(w);
         prompts.clear();
     }
     Grapher* showGraph(CellSizeEntry* w)
@@ -88,9 +64,6 @@ protected:
         EXPECT_FALSE(program->dataEntry.form2() && program->dataEntry.form2()->isVisible());
         EXPECT_EQ(designState(), before);
     }
-
-    // The owner of the timers that wait for a dialog.
-    QObject timers_;
 };
 
 // Sizes 2, 3, 1, 2 with scores 3 5 | 4 6 8 | 7 | 2 5: cell means 4, 6, 7,
@@ -123,7 +96,8 @@ TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "2", "1", "0"});
     w->DataOK->click();
-    showTableAndReturn(w);
+    analyseAndReturn(w);
+    prompts.clear();
     const QString before = designState();
     Grapher* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
@@ -151,7 +125,7 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     EXPECT_FALSE(plot->Nextpair->isEnabled());
     // Printing gives back only what it hid: Flip and the panels stay hidden.
     const QString pdf = sandbox.filePath(QStringLiteral("groups.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(true);
     plot->PrintItem->trigger();
     qunsetenv("PRINTER_PDF");
@@ -175,14 +149,7 @@ TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
     analyse(w, {"1", "1", "1", "1", "1", "1", "1", "2"}, {"1", "2", "3", "4", "5", "6", "7", "8", "10"});
     const QString before = designState();
     QStringList offered;
-    WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                        [&offered](PairsSel* dialog) {
-                            for (int row = 0; row < dialog->List1->count(); ++row)
-                                offered << dialog->List1->item(row)->text();
-                            dialog->List1->item(0)->setSelected(true);
-                            dialog->OKButton->click();
-                        },
-                        &timers_);
+    choosePairWhenShown(0, offered);
     WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
                         [](Grafstyl* dialog) { dialog->GraphButton->click(); }, &timers_);
     Grapher* plot = showGraph(w);

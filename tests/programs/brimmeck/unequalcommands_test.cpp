@@ -3,6 +3,7 @@
 // Column, and the grid on the printer and in Word documents as it stands.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/support/samplereport.h"
 
 #include "tests/common/output/windowoutputtest.h"
 
@@ -265,10 +266,7 @@ TEST_P(UnequalWordTest, TheGridGoesToANewDocumentAndIsAppendedToAnExistingOne)
 
     const QString fresh = dir.filePath("scores.docx");
     prompts.clear();
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     w->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(QFile::exists(fresh));
@@ -282,17 +280,13 @@ TEST_P(UnequalWordTest, TheGridGoesToANewDocumentAndIsAppendedToAnExistingOne)
         EXPECT_TRUE(created.contains(kWordTable)) << created.join('\n').toStdString();
     }
 
-    const QString report = dir.filePath("report.docx");
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    w->ExistingWinword->trigger();
+    const AppendedReport report =
+        AppendToSampleReport(prompts, dir.filePath("report.docx"), [w] { w->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
     EXPECT_TRUE(messageBoxes().isEmpty());
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    EXPECT_EQ(report.problems, QStringList());
+    ASSERT_TRUE(KeepsTheReportAndAdds(report));
+    const QStringList& appended = report.appended;
     if (version <= 7) {
         const qsizetype first = appended.indexOf(word6Rows()[0]);
         ASSERT_GT(first, 0) << appended.join('\n').toStdString();

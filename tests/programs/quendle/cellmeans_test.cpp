@@ -56,18 +56,7 @@ protected:
     // level) conditions.
     double meanOf(std::initializer_list<std::pair<int, int>> where) const
     {
-        double sum = 0;
-        int n = 0;
-        for (int r = 0; r < rows_.size(); ++r) {
-            bool in = true;
-            for (auto [factor, level] : where)
-                in = in && rows_[r].levels[factor - 1] == level;
-            if (in) {
-                sum += ScoreOfRow(r);
-                ++n;
-            }
-        }
-        return sum / n;
+        return MeanOfRows(rows_, ScoreOfRow, where);
     }
     static double shown(CellMeans* table, int row, int column)
     {
@@ -99,11 +88,6 @@ protected:
         for (int i = 1; i <= m; ++i)
             EXPECT_NEAR(shown(table, i, k + 1), meanOf({{rows, i}}), tolerance) << "row " << i;
         EXPECT_EQ(table->Means->TextMatrix(m + 1, k + 1), "");
-    }
-    std::pair<int, int> pairOnShow() const
-    {
-        const AnalysisWindows& w = program->analysisWindows;
-        return {w.AbscissaFactor, w.CurveFactor};
     }
 
     Form2* grid = nullptr;

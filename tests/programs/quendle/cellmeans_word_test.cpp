@@ -12,6 +12,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/samplereport.h"
 
 #include "common/results/cellmeans.h"
 
@@ -55,18 +56,11 @@ protected:
         return openMeans(QStringLiteral("A,B,Time,Subj"), QStringLiteral("2,2,2,2"), QStringLiteral("1,2"),
                          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13"});
     }
-    void nameNewDocument(int version, const QString& path)
-    {
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-    }
     // Writes a new document, then appends to it; what each step left.
     std::pair<QStringList, QStringList> writeAndAppend(CellMeans* table, int version)
     {
         const QString path = dir.filePath(QStringLiteral("means.docx"));
-        nameNewDocument(version, path);
+        AnswerNewDocumentName(prompts, version, path);
         table->NewWinword->trigger();
         const auto created = docxtest::reopen(path);
         if (!created)
@@ -135,10 +129,7 @@ TEST_P(QuendleMeansWordVersions, TwoWayMeansGoToANewDocumentThenAreAppended)
     EXPECT_EQ(appended, before + means + QStringList{kEmpty}.mid(version <= 7 ? 1 : 0) + means);
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleMeansWordVersions, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleMeansWordVersions, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite reads every new document and lays each row of the
 // means out on one line.
@@ -146,35 +137,27 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
-    QStringList documents;
     QMap<QString, QStringList> expected;
-    for (int version : {6, 8, 16}) {
-        for (bool groups : {true, false}) {
-            SystemState probe;
-            outputtest::WordVersionScope word(probe, version);
-            CellMeans* table = groups ? groupMeans() : twoWayMeans();
-            ASSERT_NE(table, nullptr);
-            const QString path =
-                dir.filePath(QStringLiteral("%1%2.docx").arg(groups ? "groups" : "cells").arg(version));
-            nameNewDocument(version, path);
-            table->NewWinword->trigger();
-            documents << path;
+    for (bool groups : {true, false}) {
+        const QStringList written =
+            newDocumentUnderEachVersion(dir.path(), groups ? QStringLiteral("groups") : QStringLiteral("cells"),
+                                        [&]() -> QAction* {
+                                            CellMeans* table = groups ? groupMeans() : twoWayMeans();
+                                            return table ? table->NewWinword : nullptr;
+                                        });
+        ASSERT_EQ(written.size(), 3);
+        for (const QString& path : written)
             expected[path] = groups ? QStringList{"Group means, using raw data", "1 6 3.50 1.87", "2 6 10.00 0.00",
                                                   "3 6 2.42 1.43"}
                                     : QStringList{"Cell means, using raw data", "1 2.0 5.0 (3.5)",
                                                   "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"};
-            program.reset();
-            form = nullptr;
-            prompts.clear();
-        }
     }
+    const QStringList documents = expected.keys();
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = FoldedLines(texts[path]);
         for (const QString& row : expected[path])
             EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
         EXPECT_FALSE(texts[path].contains(QStringLiteral("Pilot")));

@@ -6,34 +6,15 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/samplereport.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 using startwindowdriver::Settle;
-
-// The images pdfimages lists in a PDF (its two heading lines left out).
-int ImagesIn(const QString& pdf)
-{
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    if (!images.waitForFinished(30000))
-        return -1;
-    const QStringList listed =
-        QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return int(listed.size()) - 2;
-}
-
-QString PrintedText(const QString& pdf)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    return text.waitForFinished(30000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
-}
 
 class QuendlePlotOutputTest : public QuendlePlotTest {};
 
@@ -75,7 +56,7 @@ TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGives
         const QString printed = PrintedText(pdf);
         EXPECT_TRUE(printed.contains(c.title)) << printed.toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
-        EXPECT_GT(ImagesIn(pdf), 0);
+        EXPECT_GT(PrintedImages(pdf), 0);
         EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
         EXPECT_TRUE(plot->Ordinateitem->menuAction()->isVisible());
         EXPECT_TRUE(plot->CancelButton->isVisible());
@@ -128,10 +109,7 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     ASSERT_NE(plot, nullptr);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("plot.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     plot->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const auto created = docxtest::reopen(fresh);
@@ -143,27 +121,22 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     EXPECT_LE(image.width(), plot->Chart1->width() + 8);
     EXPECT_GT(pixelsOfColourIn(image, kRed, image.rect()), 40);
 
-    const QString report = dir.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    plot->ExistingWinword->trigger();
-    const auto appended = docxtest::reopen(report);
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    const AppendedReport report =
+        AppendToSampleReport(prompts, path, [plot] { plot->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    const auto appended = docxtest::reopen(path);
     ASSERT_TRUE(appended);
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    const QStringList outline = docxtest::outline(*appended);
-    EXPECT_EQ(outline.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
+    EXPECT_EQ(report.problems, QStringList());
+    const qsizetype kept = report.original.size() - 1;
+    EXPECT_EQ(report.appended.mid(0, kept), report.original.mid(0, kept));
     const qsizetype before = docxtest::pictures(*docxtest::reopen(docxtest::fixturePath())).size();
     EXPECT_EQ(docxtest::pictures(*appended).size(), before + 1);
     EXPECT_TRUE(prompts.allAnswersUsed());
     EXPECT_TRUE(messageBoxes().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite converts every new document of a plot.
 TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
@@ -171,29 +144,17 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
-        ASSERT_NE(enter({{3, 2}, 2, {2, 1}}), nullptr);
+    const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("plot"), [this]() -> QAction* {
+        if (!enter({{3, 2}, 2, {2, 1}}))
+            return nullptr;
         Grapher* plot = showPlot();
-        ASSERT_NE(plot, nullptr);
-        const QString path = dir.filePath(QStringLiteral("plot%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-        plot->NewWinword->trigger();
-        ASSERT_TRUE(QFile::exists(path));
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-    }
+        return plot ? plot->NewWinword : nullptr;
+    });
+    ASSERT_EQ(documents.size(), 3);
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(texts.contains(path)) << "not converted";
-        EXPECT_GT(ImagesIn(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
+        EXPECT_GT(PrintedImages(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
     }
 }

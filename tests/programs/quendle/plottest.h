@@ -80,18 +80,7 @@ protected:
     // level) conditions.
     double meanOf(std::initializer_list<std::pair<int, int>> where) const
     {
-        double sum = 0;
-        int n = 0;
-        for (int r = 0; r < rows_.size(); ++r) {
-            bool in = true;
-            for (auto [factor, level] : where)
-                in = in && rows_[r].levels[factor - 1] == level;
-            if (in) {
-                sum += scores_[r];
-                ++n;
-            }
-        }
-        return sum / n;
+        return MeanOfRows(rows_, [this](int r) { return scores_[r]; }, where);
     }
 
     // The chart shows, at row i and column j, the mean of level i of
@@ -107,11 +96,6 @@ protected:
             for (int j = 1; j <= m; ++j)
                 EXPECT_NEAR(plot->Chart1->data(i, j), meanOf({{abscissa, i}, {curve, j}}), 1e-12)
                     << "row " << i << " column " << j;
-    }
-    std::pair<int, int> pairOnShow() const
-    {
-        const AnalysisWindows& w = program->analysisWindows;
-        return {w.AbscissaFactor, w.CurveFactor};
     }
 
     Form2* grid = nullptr;

@@ -10,14 +10,18 @@
 #include "platform/settingsstore.h"
 #include "programs/quendle/quendleprogram.h"
 #include "programs/quendle/shell/form1.h"
+#include "tests/common/output/windowoutputtest.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/samplereport.h"
 #include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +65,26 @@ inline QList<GridRowLevels> GridOrderOf(const QuendleDesign& d)
                 rows.push_back({s + 1, t, levels});
     }
     return rows;
+}
+
+// The mean of the scores typed in the grid rows whose between factors stand
+// at every given (factor, level); `scoreOfRow(r)` is the score of row r.
+template <typename ScoreOfRow>
+double MeanOfRows(const QList<GridRowLevels>& rows, ScoreOfRow scoreOfRow,
+                  std::initializer_list<std::pair<int, int>> where)
+{
+    double sum = 0;
+    int n = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        bool in = true;
+        for (auto [factor, level] : where)
+            in = in && rows[r].levels[factor - 1] == level;
+        if (in) {
+            sum += scoreOfRow(r);
+            ++n;
+        }
+    }
+    return sum / n;
 }
 
 using TestedQuendle = TestedProgram<quendle::QuendleProgram>;
@@ -171,6 +195,40 @@ protected:
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
     }
     Design& design() { return program->problem.design; }
+    // The pair of factors the means windows show: abscissa (columns), curve
+    // (rows).
+    std::pair<int, int> pairOnShow() const
+    {
+        const AnalysisWindows& w = program->analysisWindows;
+        return {w.AbscissaFactor, w.CurveFactor};
+    }
+    // A new document under each Word version in `versions`, each in a run
+    // of the program of its own: `open()` brings the window up under that
+    // version and gives its new document command. The documents are named
+    // `stem` and the version, in `folder`.
+    template <typename Open>
+    QStringList newDocumentUnderEachVersion(const QString& folder, const QString& stem, Open open,
+                                            std::initializer_list<int> versions = {6, 8, 16})
+    {
+        QStringList documents;
+        for (int version : versions) {
+            SystemState probe;
+            outputtest::WordVersionScope word(probe, version);
+            QAction* newDocument = open();
+            EXPECT_NE(newDocument, nullptr) << "Word " << version;
+            if (!newDocument)
+                return documents;
+            const QString path = QDir(folder).filePath(stem + QString::number(version) + QStringLiteral(".docx"));
+            AnswerNewDocumentName(prompts, version, path);
+            newDocument->trigger();
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+            documents << path;
+            program.reset();
+            form = nullptr;
+            prompts.clear();
+        }
+        return documents;
+    }
 
     SettingsSandbox sandbox;
     ScriptedPrompter prompts;

@@ -5,6 +5,7 @@
 #include "tests/programs/quendle/quendletest.h"
 
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/support/samplereport.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 
@@ -177,10 +178,7 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
               "Append Table to &Existing Winword " + QString::number(version) + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("table.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     table->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const QStringList created = docxtest::outline(*docxtest::reopen(fresh));
@@ -196,17 +194,12 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
             << created.join('\n').toStdString();
     }
 
-    const QString report = dir.filePath(QStringLiteral("report.docx"));
-    ASSERT_TRUE(QFile::copy(docxtest::fixturePath(), report));
-    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList original = docxtest::outline(*docxtest::reopen(report));
-    prompts.answerFile(report);
-    table->ExistingWinword->trigger();
-    const QStringList appended = docxtest::outline(*docxtest::reopen(report));
-    EXPECT_EQ(docxtest::packageProblems(report), QStringList());
-    ASSERT_GT(appended.size(), original.size());
-    EXPECT_EQ(appended.mid(0, original.size() - 1), original.mid(0, original.size() - 1));
-    const QStringList added = appended.mid(original.size());
+    const AppendedReport report = AppendToSampleReport(prompts, dir.filePath(QStringLiteral("report.docx")),
+                                                       [table] { table->ExistingWinword->trigger(); });
+    ASSERT_TRUE(report.copied);
+    EXPECT_EQ(report.problems, QStringList());
+    ASSERT_TRUE(KeepsTheReportAndAdds(report));
+    const QStringList added = AddedToReport(report);
     if (version <= 7)
         EXPECT_TRUE(added.contains("P:D" + sp(16) + "1" + sp(5) + "13.50" + sp(3) + "13.50" + sp(3) + "2.25" + sp(2) + p))
             << added.join('\n').toStdString();
@@ -227,10 +220,7 @@ TEST_P(QuendleTableWordTest, ANewDocumentTakesOneDecimalAndWholeNumbersInTheTabl
     const QString p = table->Grid2->TextMatrix(3, 5);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("table.docx"));
-    if (version <= 7)
-        prompts.answerInput(fresh);
-    else
-        prompts.answerFile(fresh);
+    AnswerNewDocumentName(prompts, version, fresh);
     table->NewWinword->trigger();
     ASSERT_TRUE(QFile::exists(fresh));
     const QString created = docxtest::outline(*docxtest::reopen(fresh)).join('\n');
@@ -240,10 +230,7 @@ TEST_P(QuendleTableWordTest, ANewDocumentTakesOneDecimalAndWholeNumbersInTheTabl
     EXPECT_TRUE(created.contains("Total| 35|134.250|||")) << created.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Word" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
 // The office suite reads each new document and lays every table row out on
 // one line.
@@ -252,32 +239,20 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
     QTemporaryDir dir;
-    QStringList documents;
     QString p;
-    for (int version : {6, 8, 16}) {
-        SystemState probe;
-        outputtest::WordVersionScope word(probe, version);
+    const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("table"), [&]() -> QAction* {
         Form6* table = workedExample();
-        ASSERT_NE(table, nullptr);
+        if (!table)
+            return nullptr;
         p = table->Grid2->TextMatrix(1, 5);
-        const QString path = dir.filePath(QStringLiteral("table%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
-        table->NewWinword->trigger();
-        documents << path;
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-    }
+        return table->NewWinword;
+    });
+    ASSERT_EQ(documents.size(), 3);
     const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
     for (const QString& path : documents) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(texts.contains(path)) << "not converted";
-        QStringList lines;
-        for (const QString& line : texts[path].split(QLatin1Char('\n')))
-            lines << line.simplified();
+        const QStringList lines = FoldedLines(texts[path]);
         for (const QString& row : {"D 1 13.50 13.50 2.25 " + p, QStringLiteral("(Residual) 2 4.00"),
                                    QStringLiteral("Error 2 12.00 6.00"), QStringLiteral("Total 5 29.50")})
             EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();

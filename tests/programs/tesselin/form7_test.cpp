@@ -2,13 +2,13 @@
 // subjects and group, linear rescaling, coefficients, copy and print.
 
 #include "tests/programs/tesselin/scalevaluestest.h"
+#include "tests/support/printedpdf.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 
 #include <cmath>
 
@@ -53,12 +53,8 @@ std::pair<std::vector<double>, std::vector<double>> gramSchmidt(const std::vecto
 // lines and trailing blanks.
 QStringList printedLayout(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000))
-        return {};
     QStringList lines;
-    for (QString line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (QString line : PrintedText(pdf).split(QLatin1Char('\n'))) {
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
         if (!line.trimmed().isEmpty())
@@ -356,7 +352,7 @@ TEST_F(ScaleValuesTest, PrintsTheHeadingsAndTheGridInColumns)
     Form7* w = openScaleValues();
     ASSERT_NE(w, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("values.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(true);
     w->printitem->trigger();
     ASSERT_EQ(prompts.boxes().size(), 1);

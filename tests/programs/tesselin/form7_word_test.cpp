@@ -6,6 +6,7 @@
 // takes the place of the empty paragraph it is made in.
 
 #include "tests/programs/tesselin/scalevaluestest.h"
+#include "tests/support/samplereport.h"
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/common/wordout/wordouttest.h"
@@ -58,10 +59,7 @@ TEST_F(ScaleValuesTest, ValuesShownGoToANewDocumentThenAreAppendedThere)
         Form7* w = scaleValues();
         ASSERT_NE(w, nullptr);
         const QString path = sandbox.filePath(QStringLiteral("values%1.docx").arg(c.version));
-        if (c.version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, c.version, path);
         w->Grid3->setRow(1);
         w->NewWinword->trigger();
         const auto written = docxtest::reopen(path);

@@ -4,6 +4,7 @@
 // coefficients applied to the scores and rescaled to their range.
 
 #include "tests/programs/tesselin/kelvorngraphtest.h"
+#include "tests/support/samplereport.h"
 
 #include "programs/tesselin/kelvorngraph.h"
 #include "tests/common/output/windowoutputtest.h"
@@ -348,10 +349,7 @@ TEST_F(KelvornGraphTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         SCOPED_TRACE(version);
         outputtest::WordVersionScope word(program->shell.system, version);
         const QString path = sandbox.filePath(QStringLiteral("graph%1.docx").arg(version));
-        if (version <= 7)
-            prompts.answerInput(path);
-        else
-            prompts.answerFile(path);
+        AnswerNewDocumentName(prompts, version, path);
         window->NewWinword->trigger();
         prompts.answerFile(path);
         window->ExistingWinword->trigger();

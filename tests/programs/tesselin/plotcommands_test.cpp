@@ -588,7 +588,7 @@ TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
     Grapher* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
-    qputenv("PRINTER_PDF", QFile::encodeName(pdf));
+    PrintToPdf(pdf);
     prompts.answerPrinter(false);
     plot->PrintItem->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
@@ -598,37 +598,16 @@ TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
     plot->PrintItem->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     ASSERT_EQ(prompts.boxes().size(), 2);  // no message
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintedText(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("Cell Means for Dose x Time"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Dose"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Return"))) << printed.toStdString();
     // The page is not blank: the curves are drawn in their colours.
-    QProcess raster;
-    const QString png = sandbox.filePath(QStringLiteral("page"));
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                              QStringLiteral("-singlefile"), pdf, png});
-    ASSERT_TRUE(raster.waitForFinished(30000));
-    const QImage page(png + QStringLiteral(".png"));
+    const QImage page = PrintedPage(pdf, sandbox.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
-    int reddish = 0;
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QColor c(rgb.pixel(x, y));
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                ++reddish;
-        }
-    EXPECT_GT(reddish, 20);
+    EXPECT_GT(ReddishPixels(page), 20);
     // The markers at the points are pictures on the page.
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    ASSERT_TRUE(images.waitForFinished(30000));
-    const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'),
-                                                                                       Qt::SkipEmptyParts);
-    EXPECT_GT(listed.size(), 2) << listed.join(QLatin1Char('\n')).toStdString();  // two heading lines
+    EXPECT_GT(PrintedImages(pdf), 0);
     // The menus and buttons are back; Next Set of a single pair stays hidden.
     EXPECT_TRUE(plot->FileItem->menuAction()->isVisible());
     EXPECT_TRUE(plot->EditItem->menuAction()->isVisible());
@@ -702,7 +681,7 @@ TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack
 {
     Grapher* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
-    qputenv("PRINTER_PDF", QFile::encodeName(sandbox.filePath(QStringLiteral("no such folder/plot.pdf"))));
+    PrintToPdf(sandbox.filePath(QStringLiteral("no such folder/plot.pdf")));
     prompts.answerPrinter(true);
     prompts.answer(MsgBoxAnswer::OK);
     plot->PrintItem->trigger();

@@ -1,0 +1,88 @@
+#pragma once
+// The program's printout as a PDF that a window test reads back: the
+// printer pointed at the file, the page's text as pdftotext lays it out,
+// and the page as a picture.
+
+#include "platform/printer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Sends the program's printout to the PDF file `path`. The program's printer
+// is made once, on first use, reading PRINTER_PDF then, and keeps that
+// output for the rest of the run, as a printer does: the printer already
+// made is pointed at `path` as well, so that each test of a run prints to
+// its own file.
+inline void PrintToPdf(const QString& path)
+{
+    qputenv("PRINTER_PDF", QFile::encodeName(path));
+    QPrinter& device = printer().device();
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(path);
+}
+
+// The text of the PDF as pdftotext -layout lays it out; empty when it
+// cannot be read.
+inline QString PrintedText(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// How many images pdfimages lists in the PDF (its two heading lines left
+// out); -1 when it cannot be read.
+inline int PrintedImages(const QString& pdf)
+{
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!images.waitForFinished(60000) || images.exitCode() != 0)
+        return -1;
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return int(listed.size()) - 2;
+}
+
+// The lines of a text read back from a page, each with its runs of blanks
+// folded to one; empty lines are left out.
+inline QStringList FoldedLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+// The first page of the PDF rendered at 72 dots per inch (a point to the
+// pixel), through the PNG file `pngBase`.png; null when it cannot be made.
+inline QImage PrintedPage(const QString& pdf, const QString& pngBase)
+{
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-singlefile"), pdf, pngBase});
+    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return {};
+    return QImage(pngBase + QStringLiteral(".png"));
+}
+
+// How many pixels of the picture are plainly red (a red curve's, whatever
+// the smoothing at its edges).
+inline int ReddishPixels(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int reddish = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(rgb.pixel(x, y));
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++reddish;
+        }
+    return reddish;
+}
