@@ -53,7 +53,7 @@ struct Reference {
 Reference referenceFor(const AnovaDesign& d, const std::vector<double>& x)
 {
     std::map<unsigned, std::map<int, std::pair<double, double>>> margins;  // mask -> key -> (total, count)
-    double Q = 0, S = 0, G = 0;
+    double Q = 0, S = 0;
     size_t pos = 0;
     for (int c = 0; c < d.levels[2]; ++c)
         for (int j = 0; j < d.levels[1]; ++j)
@@ -65,7 +65,6 @@ Reference referenceFor(const AnovaDesign& d, const std::vector<double>& x)
                         Q += x[pos] * x[pos];
                     }
                     S += P * P / s;
-                    G += P;
                     const int lv[3] = {i, j, c};
                     for (unsigned mask = 0; mask < 8; ++mask) {
                         int key = 0;
