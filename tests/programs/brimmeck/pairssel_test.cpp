@@ -90,6 +90,8 @@ TEST_F(PairsSelTest, GraphsOfANestedDesignWithoutPairsSayWhy)
         const QString expected = two ? "relationships, there" : "relationship, there";
         EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("    Because of the specified nesting " + expected))
             << messageBoxes()[0].prompt.toStdString();
+        EXPECT_TRUE(messageBoxes()[0].prompt.endsWith("go back through Anova Design to change the nesting "
+                                                      "relationships and retry."));
         EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
     }
     prompts.clear();
