@@ -109,10 +109,8 @@ TEST_F(CellAnalysesTest, NoToTheZeroFWarningReturnsToTheWindowUnchanged)
 // questioned; No leaves the window as it was.
 TEST_F(CellAnalysesTest, SignificantAttritionIsShownAndQuestioned)
 {
-    CellSizeEntry* w = openSizes(&Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+    CellSizeEntry* w = attritionSizes2210();
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "2", "1", "0"});
-    w->DataOK->click();
     ASSERT_EQ(w->AnovaButton->text(), "&Attrition Anova Table");
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
@@ -213,10 +211,8 @@ TEST_F(CellAnalysesTest, TooManyImputedScoresShowNoTableAndKeepTheDesign)
 // unweighted-means analysis of a new problem asks nothing.
 TEST_F(CellAnalysesTest, ANewProblemForgetsTheLastAttritionTest)
 {
-    CellSizeEntry* w = openSizes(&Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+    CellSizeEntry* w = attritionSizes2210();
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "2", "1", "0"});
-    w->DataOK->click();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
     ASSERT_NE(table(), nullptr);

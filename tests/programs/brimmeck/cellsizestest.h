@@ -113,6 +113,18 @@ protected:
         else
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
+    // The test for random attrition on A (2) x B (2) with two planned
+    // replicates (Rep designated), sizes 2, 2, 1, 0 typed and accepted;
+    // null when the window does not open.
+    brimmeck::CellSizeEntry* attritionSizes2210()
+    {
+        brimmeck::CellSizeEntry* w = openSizes(&brimmeck::Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+        if (w == nullptr)
+            return nullptr;
+        typeEntries(w, {"2", "2", "1", "0"});
+        w->DataOK->click();
+        return w;
+    }
     // Sizes typed and accepted, the score grid laid out by the analysis
     // button, the scores typed and accepted.
     void enterSizesAndScores(brimmeck::CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)

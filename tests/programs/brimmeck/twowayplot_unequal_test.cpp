@@ -92,10 +92,8 @@ TEST_F(TwoWayPlotUnequalTest, UnweightedMeansPlotTheCellMeansUnderTheirTitle)
 // plot draws the cell sizes.
 TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
 {
-    CellSizeEntry* w = openSizes(&Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+    CellSizeEntry* w = attritionSizes2210();
     ASSERT_NE(w, nullptr);
-    typeEntries(w, {"2", "2", "1", "0"});
-    w->DataOK->click();
     analyseAndReturn(w);
     prompts.clear();
     const QString before = designState();
