@@ -11,6 +11,7 @@
 #include "programs/darrowin/darrowinprogram.h"
 #include "programs/darrowin/shell/form1.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/programtest.h"
 #include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
@@ -27,37 +28,10 @@
 
 using TestedDarrowin = TestedProgram<darrowin::DarrowinProgram>;
 
-class DarrowinTest : public ::testing::Test {
+class DarrowinTest : public ProgramTest<darrowin::DarrowinProgram, darrowin::Form1, darrowin::Main> {
 protected:
-    ~DarrowinTest() override
-    {
-        program.reset();
-        startwindowdriver::Settle();
-    }
+    DarrowinTest() : ProgramTest(QStringLiteral("Darrowin_Setup")) {}
 
-    darrowin::Form1* start()
-    {
-        store_.reset();
-        program = std::make_unique<TestedDarrowin>(ended);
-        darrowin::Main(*program, QCoreApplication::applicationDirPath());
-        form = program->form1;
-        startwindowdriver::Settle();
-        return form;
-    }
-    // Ends the run, so that the next start() begins a fresh one.
-    void restart()
-    {
-        program.reset();
-        form = nullptr;
-        prompts.clear();
-        startwindowdriver::Settle();
-    }
-    SettingsStore& store()
-    {
-        if (!store_)
-            store_ = std::make_unique<SettingsStore>(QStringLiteral("Darrowin_Setup"));
-        return *store_;
-    }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Types `value` into the size box and clicks OK.
     void answer(int value)
@@ -96,33 +70,5 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
-    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
-    static void clickScore(Form2* grid, int row)
-    {
-        FlexGrid* g = grid->Grid1;
-        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
-        g->scrollTo(index);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-    }
-    void skipOutlierCheck()
-    {
-        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
-    }
-    QList<RecordedBox> messageBoxes() const
-    {
-        QList<RecordedBox> boxes;
-        for (const RecordedBox& box : prompts.boxes())
-            if (box.kind == RecordedBox::Message)
-                boxes << box;
-        return boxes;
-    }
     darrowin::GroupDesign& groups() { return program->groups; }
-    Design& design() { return program->problem.design; }
-
-    SettingsSandbox sandbox;
-    ScriptedPrompter prompts;
-    std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TestedDarrowin> program;
-    darrowin::Form1* form = nullptr;
-    bool ended = false;
 };

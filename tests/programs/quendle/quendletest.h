@@ -13,6 +13,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/gridkeys.h"
 #include "tests/support/samplereport.h"
+#include "tests/support/programtest.h"
 #include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
@@ -89,29 +90,10 @@ double MeanOfRows(const QList<GridRowLevels>& rows, ScoreOfRow scoreOfRow,
 
 using TestedQuendle = TestedProgram<quendle::QuendleProgram>;
 
-class QuendleTest : public ::testing::Test {
+class QuendleTest : public ProgramTest<quendle::QuendleProgram, quendle::Form1, quendle::Main> {
 protected:
-    ~QuendleTest() override
-    {
-        program.reset();
-        startwindowdriver::Settle();
-    }
+    QuendleTest() : ProgramTest(QStringLiteral("Quendle_Setup")) {}
 
-    quendle::Form1* start()
-    {
-        store_.reset();
-        program = std::make_unique<TestedQuendle>(ended);
-        quendle::Main(*program, QCoreApplication::applicationDirPath());
-        form = program->form1;
-        startwindowdriver::Settle();
-        return form;
-    }
-    SettingsStore& store()
-    {
-        if (!store_)
-            store_ = std::make_unique<SettingsStore>(QStringLiteral("Quendle_Setup"));
-        return *store_;
-    }
     // Types `value` into the answer box and clicks OK.
     void answer(int value)
     {
@@ -163,22 +145,6 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.form2();
     }
-    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
-    static void clickScore(Form2* grid, int row)
-    {
-        FlexGrid* g = grid->Grid1;
-        const QModelIndex index = g->model()->index(row, grid->scoreColumn());
-        g->scrollTo(index);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-    }
-    QList<RecordedBox> messageBoxes() const
-    {
-        QList<RecordedBox> boxes;
-        for (const RecordedBox& box : prompts.boxes())
-            if (box.kind == RecordedBox::Message)
-                boxes << box;
-        return boxes;
-    }
     static QByteArray readBytes(const QString& path)
     {
         QFile file(path);
@@ -190,11 +156,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    void skipOutlierCheck()
-    {
-        program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
-    }
-    Design& design() { return program->problem.design; }
     // The pair of factors the means windows show: abscissa (columns), curve
     // (rows).
     std::pair<int, int> pairOnShow() const
@@ -223,17 +184,8 @@ protected:
             newDocument->trigger();
             EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
             documents << path;
-            program.reset();
-            form = nullptr;
-            prompts.clear();
+            restart();
         }
         return documents;
     }
-
-    SettingsSandbox sandbox;
-    ScriptedPrompter prompts;
-    std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TestedQuendle> program;
-    quendle::Form1* form = nullptr;
-    bool ended = false;
 };
