@@ -1,13 +1,10 @@
 #pragma once
-// What a program whose analysis is not part of it yet gives the grid: the
+// The analysis interface of a program whose shared windows need only the
 // scores in force, as the data grid and its transformation and screening
-// windows leave them, and the message that stands for the commands that
-// would lead to the analysis.
+// windows leave them; a program with more to give builds on it.
 
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
-
-class DataEntry;
 
 class ScoresOnlyAnalysis final : public Analysis {
 public:
@@ -26,7 +23,3 @@ private:
     const Problem& problem_;
     std::vector<double> working_;
 };
-
-// Says, titled "Not Available!", that `what` is not available in this
-// version, and shows the grid again: it hid itself before it asked.
-void ShowNotAvailable(DataEntry& dataEntry, const QString& what);
