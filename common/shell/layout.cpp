@@ -17,6 +17,12 @@ QString InterfaceFontFor(int screenWidthPixels)
     return (s >= 0.95f && s <= 1.05f) ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial");
 }
 
+double ControlFontSize(const LayoutGlobals& globals)
+{
+    const double scale = globals.LayoutScale;
+    return scale * globals.UIFontSize;
+}
+
 ProportionalLayout::ProportionalLayout(LayoutGlobals& globals, QWidget* window, QWidget* inner,
                                        QWidget* menuBar)
     : globals_(globals), window_(window), inner_(inner), menuBar_(menuBar)
@@ -132,7 +138,7 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
         control.height = place.height * unitsY * scale;
         control.left = place.left * unitsX * scale;
         control.width = place.width * unitsX * scale;
-        control.fontSize = scale * globals_.UIFontSize;
+        control.fontSize = ControlFontSize(globals_);
         controls_.push_back(control);
     }
 

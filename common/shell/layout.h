@@ -34,6 +34,9 @@ struct ControlPlace {
 float LayoutScaleFor(int screenWidthPixels);
 // "MS Sans Serif" for screens 760 to 840 pixels wide, else "Arial".
 QString InterfaceFontFor(int screenWidthPixels);
+// The point size a loading window gives each of its controls before the
+// resize steps scale it: LayoutScale times the interface font's size.
+double ControlFontSize(const LayoutGlobals& globals);
 
 // The layout of one window for its lifetime.
 class ProportionalLayout {

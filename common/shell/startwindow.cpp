@@ -10,6 +10,7 @@
 #include "platform/updown.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,15 +70,7 @@ StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(options.caption);
-    // The controls are made in the interface font the layout gives them, so
-    // that the text boxes, which measure their text when they are made, load
-    // no other font first.
-    QFont font = this->font();
-    font.setFamily(shell.layout.UIFontName);
-    font.setPointSizeF(shell.layout.UIFontSize);
-    font.setBold(true);
-    setFont(font);
-    createControls();
+    makeControlsInTheirFonts();
     FileItem = createMenu(QStringLiteral("&File"),
                           {{&ExitItem, "", "", MenuCommand::Exit},
                            MenuItem::separator(&mnuSepbar)});
@@ -87,6 +80,45 @@ StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator
         mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
         mnuLastFile[i]->setVisible(false);
     }
+}
+
+std::span<const ControlPlace> StartWindow::places() const
+{
+    return options_.places.empty() ? std::span<const ControlPlace>(kPlaces) : options_.places;
+}
+
+void StartWindow::makeControlsInTheirFonts()
+{
+    // The window, its menu bar and its controls take the fonts the load
+    // gives them before any text is measured, so that no font is loaded that
+    // the window does not show. A text box lays out its text the moment it
+    // is made, in the application's font and then in its parent's: while the
+    // controls are made both are the controls' font, and the application's
+    // own font is given back unchanged.
+    QFont font = this->font();
+    font.setFamily(shell_.layout.UIFontName);
+    font.setPointSizeF(shell_.layout.UIFontSize);
+    font.setBold(true);
+    setFont(font);
+    setPlainMenuFont();
+    QFont controlFont = font;
+    controlFont.setPointSizeF(ControlFontSize(shell_.layout));
+    setFont(controlFont);
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(controlFont);
+    createControls();
+    QGuiApplication::setFont(applicationFont);
+    const QStringList noFont = controlsWithoutFont();
+    for (const ControlPlace& place : places()) {
+        if (!noFont.contains(QLatin1String(place.name)))
+            findChild<QWidget*>(QLatin1String(place.name))->setFont(controlFont);
+    }
+    setFont(font);
+}
+
+QStringList StartWindow::controlsWithoutFont()
+{
+    return {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")};
 }
 
 void StartWindow::createControls()
@@ -177,9 +209,8 @@ void StartWindow::loadQuestions()
 {
     const ProportionalLayout::Design layoutDesign =
         shell_.windowDesign(options_.designWidth, options_.loadHeight, true,
-                            {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")});
-    layout_.load(layoutDesign, options_.places.empty() ? std::span<const ControlPlace>(kPlaces)
-                                                       : options_.places);
+                            controlsWithoutFont());
+    layout_.load(layoutDesign, places());
     matchUpDownHeights();
     setPlainMenuFont();
 

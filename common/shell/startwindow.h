@@ -188,6 +188,9 @@ protected:
     ProportionalLayout layout_;
 
 private:
+    std::span<const ControlPlace> places() const;
+    static QStringList controlsWithoutFont();
+    void makeControlsInTheirFonts();
     void createControls();
     void connectEvents();
     void matchUpDownHeights();

@@ -66,6 +66,36 @@ TEST_F(TesselinTest, TheStartWindowIsLaidOutForTheScreen)
     EXPECT_EQ(form->UpDown1->height(), form->Text1->height());
 }
 
+// Every caption and box takes the interface font in bold at 0.75 of 9.75
+// points, the menu bar the plain interface font at 9.75; the spin buttons
+// keep the window's own font. Making the controls in those fonts leaves the
+// application's font as it was.
+TEST_F(TesselinTest, TheStartWindowShowsItsTextsInTheInterfaceFonts)
+{
+    const QFont applicationFont = QApplication::font();
+    start();
+    EXPECT_EQ(QApplication::font(), applicationFont);
+    const QWidget* controls[] = {form->Label7, form->Text4, form->Label1, form->Text1,
+                                 form->Label2, form->Label6, form->Label3, form->Text2,
+                                 form->Label5, form->Text3, form->Command1, form->Label4,
+                                 form->Command2, form->Command3, form->StartOverButton};
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 7.3125);
+        EXPECT_TRUE(control->font().bold());
+    }
+    EXPECT_EQ(form->UpDown1->font(), form->font());
+    EXPECT_EQ(form->UpDown2->font(), form->font());
+    EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(form->font().bold());
+    const QFont menuFont = form->menuBar()->font();
+    EXPECT_EQ(menuFont.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(menuFont.pointSizeF(), 9.75);
+    EXPECT_FALSE(menuFont.bold());
+}
+
 TEST_F(TesselinTest, DoublingTheWidthKeepsTheProportions)
 {
     start();
