@@ -219,13 +219,7 @@ void Grapher::Form_Load()
     showStepLabel();
     computeMeans();
     firstDrawing();
-    if (plots_.YAxisRangeMethod == YAxisRange::OwnRange) {
-        Presetitem->setVisible(true);
-        Tickitem->setVisible(true);
-    } else {
-        Tickitem->setVisible(true);
-        Tickitem->setEnabled(true);
-    }
+    showYAxisItems();
     EnableMenusForPlotMode();
     setWordCaptions(QStringLiteral("Graph"));
     busyPointer().showDefault();

@@ -227,6 +227,7 @@ private:
     void drawChart(ChartDrawing kind);
     void chartRowsAndColumns();
     void chartAppearance();
+    void showYAxisItems();
     void applyYRange(bool toGraph, bool wholeTicks);
 
     // The graph (modes 2 and 3).

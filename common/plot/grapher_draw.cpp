@@ -106,19 +106,35 @@ void Grapher::buildHeading()
     graphHeading_ += context_.headingSuffix;
 }
 
+// The y-axis items of the mode: with each plot on its own range the user
+// may designate bounds (ticks then follow); with a common range the ticks
+// may be set at once; before any plot command has chosen a mode, neither.
+void Grapher::showYAxisItems()
+{
+    switch (plots_.YAxisRangeMethod) {
+    case YAxisRange::NotChosen:
+        break;
+    case YAxisRange::OwnRange:
+        Presetitem->setVisible(true);
+        Tickitem->setVisible(true);
+        break;
+    case YAxisRange::AllScores:
+    case YAxisRange::Designated:
+        Tickitem->setVisible(true);
+        Tickitem->setEnabled(true);
+        break;
+    }
+}
+
 // The y range of methods 2 and 3: r is the upper end when the range spans
 // zero, else its width; the axis gets r / 10^n - 1 major divisions, n the
 // power of ten of r. A range of no width has no power of ten: the scale is
 // then left to the chart or the graph.
 void Grapher::applyYRange(bool toGraph, bool wholeTicks)
 {
-    if (plots_.YAxisRangeMethod == YAxisRange::OwnRange) {
-        Presetitem->setVisible(true);
-        Tickitem->setVisible(true);
+    showYAxisItems();
+    if (plots_.YAxisRangeMethod != YAxisRange::AllScores && plots_.YAxisRangeMethod != YAxisRange::Designated)
         return;
-    }
-    Tickitem->setVisible(true);
-    Tickitem->setEnabled(true);
     const bool all = plots_.YAxisRangeMethod == YAxisRange::AllScores;
     const double lo = all ? plots_.SmallestScore : plots_.YAxisLowerBound;
     const double hi = all ? plots_.LargestScore : plots_.YAxisUpperBound;

@@ -47,11 +47,12 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
     return true;
 }
 
-}  // namespace
-
-void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
+// The pairs chosen (or the single between factor's group means), the y
+// axis started as asked, then the opener gives way to the plot window.
+void showPlots(TwoWayPlots& plots, QWidget* opener, double smallestScore, double largestScore, YAxisStart start)
 {
-    plots.YAxisRangeMethod = YAxisRange::OwnRange;
+    if (start == YAxisStart::OwnRange)
+        plots.YAxisRangeMethod = YAxisRange::OwnRange;
     plots.SmallestScore = smallestScore;
     plots.LargestScore = largestScore;
     if (plots.Variant == PlotWindowVariant::BetweenMeans && ListedPairs(plots).empty()) {
@@ -64,17 +65,25 @@ void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestS
         return;
     }
     plots.OpenedFromGrid = true;
-    if (grid)
-        grid->hide();
+    if (opener)
+        opener->hide();
     busyPointer().showDefault();
     ShowTwoWayPlot(plots);
 }
 
+}  // namespace
+
+void ShowTwoWayPlotsFromGrid(TwoWayPlots& plots, QWidget* grid, double smallestScore, double largestScore)
+{
+    showPlots(plots, grid, smallestScore, largestScore, YAxisStart::OwnRange);
+}
+
 // The same steps; the plot's Return, which reads the flag, then goes back
 // to the window.
-void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore)
+void ShowTwoWayPlotsFromWindow(TwoWayPlots& plots, QWidget* window, double smallestScore, double largestScore,
+                               YAxisStart start)
 {
-    ShowTwoWayPlotsFromGrid(plots, window, smallestScore, largestScore);
+    showPlots(plots, window, smallestScore, largestScore, start);
     plots.OpenedFromGrid = false;
 }
 

@@ -23,6 +23,8 @@ struct AnalysisWindows;
 // How the y axes of a set of plots are ranged; the values are the codes the
 // y-axis mode dialog stores.
 enum class YAxisRange {
+    NotChosen = 0,    // no plot command of the run has chosen one: the axis
+                      // keeps its automatic scale and no bounds are offered
     OwnRange = 1,     // each plot its own range
     AllScores = 2,    // every plot from the smallest to the largest score
     Designated = 3,   // every plot between the bounds the user entered

@@ -30,7 +30,8 @@ void ShowBrimmeckPlots(BrimmeckProgram& program, QWidget* opener, double smalles
     if (fromGrid)
         ShowTwoWayPlotsFromGrid(program.plots, opener, smallestScore, largestScore);
     else
-        ShowTwoWayPlotsFromWindow(program.plots, opener, smallestScore, largestScore);
+        ShowTwoWayPlotsFromWindow(program.plots, opener, smallestScore, largestScore,
+                                  program.choices.groupSizeMode() ? YAxisStart::LastChosen : YAxisStart::OwnRange);
     Grapher* plot = program.shell.windows.find<Grapher>();
     if (plot && !plot->findChild<PlotPanels*>())
         new PlotPanels(program, *plot);

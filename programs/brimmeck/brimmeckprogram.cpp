@@ -24,6 +24,9 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 {
     plots.RevertHelpTopic = kPlotRevertTopic;
     plots.PanelsHelpTopic = kPlotPanelsTopic;
+    // The plot of unequal group sizes keeps the y-axis mode the run's last
+    // plot command chose; before any, it has none.
+    plots.YAxisRangeMethod = YAxisRange::NotChosen;
 }
 
 void BrimmeckProgram::PromptSaveChanges()

@@ -121,6 +121,11 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     EXPECT_FALSE(plot->Flip->isVisible());
     EXPECT_FALSE(plot->PanelsButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isEnabled());
+    // No plot command of this run has chosen a y-axis mode: the scale is
+    // the chart's own and no bounds are offered.
+    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_FALSE(plot->Presetitem->isVisible());
+    EXPECT_FALSE(plot->Tickitem->isVisible());
     // Printing gives back only what it hid: Flip and the panels stay hidden.
     const QString pdf = sandbox.filePath(QStringLiteral("groups.pdf"));
     PrintToPdf(pdf);
@@ -133,6 +138,41 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     EXPECT_TRUE(plot->Nextpair->isVisible());
     EXPECT_TRUE(plot->CancelButton->isVisible());
     expectReturn(plot, w, before);
+}
+
+// The plot of unequal group sizes keeps the y-axis mode the run's last
+// plot command chose. With the range of all scores, the scores typed run
+// from 3 to 12: a range of 9 is 9 x 10^0, so the axis runs from 3 to 12 in
+// 9 - 1 = 8 major divisions; the ticks can be set, bounds are not offered.
+// With each plot on its own range, bounds are offered and the scale is the
+// chart's own.
+TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesKeepTheYAxisModeOfTheLastPlots)
+{
+    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    analyse(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    program->plots.YAxisRangeMethod = YAxisRange::AllScores;  // as an earlier plot command left it
+    Grapher* plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::AllScores);
+    const ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    EXPECT_FALSE(scale.automatic);
+    EXPECT_EQ(scale.minimum, 3);
+    EXPECT_EQ(scale.maximum, 12);
+    EXPECT_EQ(scale.majorDivision, 8);
+    EXPECT_FALSE(plot->Presetitem->isVisible());
+    EXPECT_TRUE(plot->Tickitem->isVisible());
+    EXPECT_TRUE(plot->Tickitem->isEnabled());
+    QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
+    Settle();
+
+    program->plots.YAxisRangeMethod = YAxisRange::OwnRange;
+    plot = showGraph(w);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->Presetitem->isVisible());
+    EXPECT_TRUE(plot->Tickitem->isVisible());
+    EXPECT_FALSE(plot->Tickitem->isEnabled());
 }
 
 // Three factors besides Rep, all pairs: the pairs leave Rep out, and the
