@@ -115,6 +115,8 @@ void CellMeans::Form_Load()
         loadGroupMeans();
     else
         loadTwoWayTable();
+    if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
+        fitGridAtLoad();
     setWordCaptions(QStringLiteral("Cell Means"));
     EnableFormWindow(this);
     busyPointer().showDefault();
@@ -166,7 +168,7 @@ void CellMeans::buildTable(Table kind)
         for (qsizetype col = 0; col < texts[r].size(); ++col)
             Means->setTextMatrix(int(r), int(col), texts[r][col]);
     if (kind == Table::Load)
-        setColumnWidths(0.14, marginalText());
+        setColumnWidths(variant_.loadColumnShare(), marginalText());
     else
         setColumnWidths(0.16, QStringLiteral("Marginal "));
     // In a panel the column factor's name decides for every name shown.
@@ -190,16 +192,19 @@ QStringList CellMeans::levelLabels(int factor) const
 }
 
 // Column 0 and the marginal column as wide as `marginal`, the data columns
-// a fraction of the grid's width.
+// a fraction of the grid's width, or the share a fitted grid's column kept
+// from the table shown at load.
 void CellMeans::setColumnWidths(double dataFraction, const QString& marginal)
 {
     dataColumnFraction_ = dataFraction;
     const double twips = Means->twipsPerPixelX();
+    const double gridWidth = Means->width() * twips;
     const int labelWidth = int(std::lround(QFontMetrics(Means->font()).horizontalAdvance(marginal) * twips));
-    const int dataWidth = int(std::lround(Means->width() * twips * dataFraction));
     const int last = Means->Cols() - 1;
-    for (int col = 0; col <= last; ++col)
-        Means->setColWidth(col, col == 0 || col == last ? labelWidth : dataWidth);
+    for (int col = 0; col <= last; ++col) {
+        const double share = col < int(columnShares_.size()) ? columnShares_[size_t(col)] : dataFraction;
+        Means->setColWidth(col, col == 0 || col == last ? labelWidth : int(std::lround(gridWidth * share)));
+    }
 }
 
 QString CellMeans::marginalText() const
@@ -244,9 +249,9 @@ void CellMeans::Form_Resize()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    if (showsGroupMeans())
-        setGroupColumnWidths();
-    else
+    if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
+        refitGrid();
+    else if (!showsGroupMeans())
         setColumnWidths(dataColumnFraction_, marginalText());
 }
 

@@ -88,6 +88,10 @@ private:
     void buildTable(Table kind);
     void setColumnWidths(double dataFraction, const QString& marginal);
     void setGroupColumnWidths();
+    void fitGridAtLoad();
+    void refitGrid();
+    void fitGridWidth(double room);
+    void setGridHeight(double rowShare);
     QStringList groupLabels() const;
     QString marginalText() const;
     void showFactorNames();
@@ -114,6 +118,9 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    // A fitted grid's columns as shares of its width, as the table shown at
+    // load left them; empty for a grid that is not fitted.
+    std::vector<double> columnShares_;
     // The group means on show; empty while a two-way table is shown.
     std::vector<GroupMeansLine> groups_;
     // The panels of the pair on show: the third factor, the level shown,

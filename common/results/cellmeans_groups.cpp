@@ -18,8 +18,6 @@ namespace {
 
 // The columns' widths in quarters of the width of "W".
 constexpr double kGroupColumnQuarters[] = {30, 10, 24, 24};
-// Each column's room, as a share of its width, when the grid is fitted.
-constexpr double kFitShare = 1.46;
 
 }  // namespace
 
@@ -57,20 +55,12 @@ QStringList CellMeans::groupLabels() const
     return labels;
 }
 
-// The columns at their designed widths, or narrowed in proportion when the
-// grid has less room than they ask for.
+// The columns at their designed widths; the window's fit then sizes the
+// grid to them.
 void CellMeans::setGroupColumnWidths()
 {
     const double twips = Means->twipsPerPixelX();
     const double quarter = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) * twips / 4.0;
-    double widths[std::size(kGroupColumnQuarters)];
-    double room = 0;
-    for (size_t c = 0; c < std::size(widths); ++c) {
-        widths[c] = std::round(kGroupColumnQuarters[c] * quarter);
-        room += kFitShare * widths[c];
-    }
-    const double gridWidth = Means->width() * twips;
-    const double scale = gridWidth < room ? (gridWidth - widths[0]) / (room - widths[0]) : 1.0;
-    for (size_t c = 0; c < std::size(widths); ++c)
-        Means->setColWidth(int(c), int(std::lround(widths[c] * scale)));
+    for (size_t c = 0; c < std::size(kGroupColumnQuarters); ++c)
+        Means->setColWidth(int(c), int(std::lround(kGroupColumnQuarters[c] * quarter)));
 }

@@ -45,6 +45,16 @@ public:
     // The designed places of the controls, in twips, and the height at load.
     virtual std::span<const ControlPlace> places() const;
     virtual double loadHeight() const { return 6800; }
+    // How the grid is sized to its table. Columns: each data column takes a
+    // share of the grid's width, the grid keeps its designed place. Fitted:
+    // at load the grid shrinks to the room its columns ask for (or, smaller
+    // than that, narrows its columns) and its height to its rows; the
+    // columns keep the shares of the grid's width they then have, on Next
+    // Set and on resizing, and resizing fits the grid again.
+    enum class GridFit { Columns, Fitted };
+    virtual GridFit gridFit() const { return GridFit::Columns; }
+    // The share of the grid's width each data column takes at load.
+    virtual double loadColumnShare() const { return 0.14; }
 
     // Whether the window offers panels of a third factor.
     virtual bool offersPanels() const { return false; }

@@ -176,6 +176,21 @@ void ProportionalLayout::resize(const QString& fontName)
     window_->setUpdatesEnabled(true);
 }
 
+void ProportionalLayout::recordPlace(const QWidget* control)
+{
+    const double width = innerScaleWidth();
+    const double height = innerScaleHeight();
+    for (Control& c : controls_) {
+        if (c.widget != control)
+            continue;
+        const QRect place = control->geometry();
+        c.topFraction = place.y() * unitsPerPixelY_ / height;
+        c.leftFraction = place.x() * unitsPerPixelX_ / width;
+        c.heightFraction = place.height() * unitsPerPixelY_ / height;
+        c.widthFraction = place.width() * unitsPerPixelX_ / width;
+    }
+}
+
 void DisableFormWindow(QWidget* window)
 {
     window->setEnabled(false);

@@ -66,6 +66,9 @@ public:
     // The resize steps: ratios, fonts in `fontName`, controls placed at their
     // fractions of the inner area.
     void resize(const QString& fontName);
+    // Records `control`'s place as it now stands in place of its designed
+    // one, for a window that fits a control to its contents as it loads.
+    void recordPlace(const QWidget* control);
 
     // What the load recorded, for the window's particulars and for checks.
     struct Control {

@@ -50,13 +50,15 @@ private:
 };
 
 // Quendle's cell means window: level numbers after a blank, a load height
-// of 6600, Next Set hidden where the two between factors make the only
+// of 6600, a grid fitted to its table, Next Set hidden where the two between factors make the only
 // pair, Return to Grid focused once the set has been shown, the close box
 // ending the program, and a Word heading without the problem label.
 class QuendleCellMeans final : public CellMeansVariant {
 public:
     QString levelNumber(int level) const override { return QLatin1Char(' ') + QString::number(level); }
     double loadHeight() const override { return 6600; }
+    GridFit gridFit() const override { return GridFit::Fitted; }
+    double loadColumnShare() const override { return 0.15; }
     bool focusesReturnAfterTheSet() const override { return true; }
     // Time and Subj, the design's last two factors, never form pairs.
     bool hidesNextSetForTheOnlyPair(const Design& d) const override { return d.NumFactors - 2 == 2; }

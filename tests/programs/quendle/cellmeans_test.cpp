@@ -9,7 +9,9 @@
 
 #include "common/plot/pairssel.h"
 #include "common/results/cellmeans.h"
+#include "platform/flexgrid.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 
 #include <utility>
@@ -168,6 +170,47 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
     EXPECT_EQ(table->focusWidget(), table->CancelButton);
     EXPECT_EQ(pairOnShow(), std::make_pair(2, 3));
     expectTable(table, 2, 3);
+}
+
+// The first table (factor 2 across: two data columns, then the marginal
+// column) fits the grid; Next Set keeps the grid as it is and gives every
+// column the table at load had its share of the grid's width, so columns 1
+// to 3 keep their widths; column 4, new, is the marginal column, as wide as
+// "Marginal " with column 0.
+TEST_F(QuendleCellMeansTest, NextSetKeepsTheFittedGridAndTheColumnsShares)
+{
+    ASSERT_NE(enter({{3, 2, 2}, 2, {2, 1}}), nullptr);
+    whenShown<PairsSel>([](PairsSel* dialog) {
+        dialog->List1->item(0)->setSelected(true);
+        dialog->OKButton->click();
+    });
+    CellMeans* table = showTables();
+    ASSERT_NE(table, nullptr);
+    FlexGrid* grid = table->Means;
+    ASSERT_EQ(grid->Cols(), 4);
+    const double twips = grid->twipsPerPixelX();
+    double columns = 0;
+    std::vector<int> loaded;
+    for (int c = 0; c < grid->Cols(); ++c) {
+        loaded.push_back(grid->ColWidth(c));
+        columns += grid->ColWidth(c);
+    }
+    // Each data column 0.15 of the grid as designed: the grid, narrower
+    // once fitted, holds them at 1.46 times the columns' width.
+    EXPECT_NEAR(grid->width() * twips, 1.46 * columns, twips);
+    EXPECT_EQ(loaded[1], loaded[2]);
+    const QSize fitted = grid->size();
+
+    table->Nextpair->click();
+    Settle();
+    ASSERT_EQ(pairOnShow(), std::make_pair(1, 3));
+    ASSERT_EQ(grid->Cols(), 5);
+    EXPECT_EQ(grid->size(), fitted);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_NEAR(grid->ColWidth(c), loaded[size_t(c)], 1) << "column " << c;
+    const double marginal = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Marginal ")) * twips;
+    EXPECT_NEAR(grid->ColWidth(0), marginal, 1);
+    EXPECT_NEAR(grid->ColWidth(4), marginal, 1);
 }
 
 TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)

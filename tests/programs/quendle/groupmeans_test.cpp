@@ -16,12 +16,16 @@
 #include "tests/support/filebytes.h"
 
 #include "common/results/cellmeans.h"
+#include "platform/flexgrid.h"
 #include "common/shell/labeler.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -107,6 +111,55 @@ TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
     Settle();
     EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
+}
+
+// The columns are designed 30, 10, 24 and 24 quarters of the width of "W"
+// wide and ask for 1.46 times their widths; the designed grid is narrower,
+// so it keeps its width and every column narrows by (grid width - column
+// 0) / (room - column 0). The grid is 1.4 times its row heights high.
+// Made wider by half, the window gives the grid its share of the new width
+// and the columns their shares of the grid, and fits the grid again to
+// 1.05 times its columns: 1.05 x 1.5 times the columns' width at load.
+// It is then 1.5 times its row heights high.
+TEST_F(QuendleGroupMeansTest, TheGridFitsItsColumnsAndRowsAndKeepsTheirSharesOnResizing)
+{
+    CellMeans* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    FlexGrid* grid = table->Means;
+    const double twipsX = grid->twipsPerPixelX();
+    const double twipsY = grid->twipsPerPixelY();
+    const auto columnsWidth = [&] {
+        double sum = 0;
+        for (int c = 0; c < grid->Cols(); ++c)
+            sum += grid->ColWidth(c);
+        return sum;
+    };
+    const auto rowsHeight = [&] {
+        double sum = 0;
+        for (int r = 0; r < grid->Rows(); ++r)
+            sum += grid->RowHeight(r);
+        return sum;
+    };
+    const double quarter = QFontMetrics(table->font()).horizontalAdvance(QLatin1Char('W')) * twipsX / 4;
+    const double designed[] = {std::round(30 * quarter), std::round(10 * quarter), std::round(24 * quarter),
+                               std::round(24 * quarter)};
+    const double room = 1.46 * (designed[0] + designed[1] + designed[2] + designed[3]);
+    const double gridWidth = grid->width() * twipsX;
+    ASSERT_LT(gridWidth, room);
+    const double narrowing = (gridWidth - designed[0]) / (room - designed[0]);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(grid->ColWidth(c), designed[c] * narrowing, twipsX) << "column " << c;
+    EXPECT_NEAR(grid->height() * twipsY, 1.4 * rowsHeight(), twipsY);
+    const double loadedColumns = columnsWidth();
+
+    table->resize(table->width() * 3 / 2, table->height());
+    Settle();
+    const double widthRatio = program->shell.layout.WidthRatio;
+    EXPECT_NEAR(widthRatio, 1.5, 0.01);
+    EXPECT_NEAR(grid->width() * twipsX, 1.05 * columnsWidth(), twipsX);
+    EXPECT_NEAR(grid->width() * twipsX, 1.05 * loadedColumns * widthRatio, 4 * twipsX);
+    EXPECT_NEAR(double(grid->ColWidth(1)) / grid->ColWidth(0), designed[1] / designed[0], 0.02);
+    EXPECT_NEAR(grid->height() * twipsY, 1.5 * rowsHeight(), twipsY);
 }
 
 TEST_F(QuendleGroupMeansTest, LevelLabelsStandAfterTwoBlanks)
