@@ -204,7 +204,10 @@ void Grapher::drawChart(ChartDrawing kind)
         Chart1->setTickStyle(ChartControl::YAxis, ChartControl::TicksInside);
         Chart1->setTickLength(ChartControl::YAxis, 60);
         Chart1->setAxisHidden(ChartControl::YAxis, false);
-        Chart1->setPlotRect(QRectF(QPointF(100 * s, 100 * s), QPointF(4500 * s, 2900 * s)));
+        // Brimmeck's plot area starts a little lower and ends well below
+        // the others'.
+        Chart1->setPlotRect(brimmeck() ? QRectF(QPointF(100 * s, 70 * s), QPointF(4500 * s, 2700 * s))
+                                       : QRectF(QPointF(100 * s, 100 * s), QPointF(4500 * s, 2900 * s)));
         Chart1->setAxisTitleVisible(ChartControl::XAxis, true);
         Chart1->setAxisTitleFont(ChartControl::XAxis, font, 11, true, false);
     } else {

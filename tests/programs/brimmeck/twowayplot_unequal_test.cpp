@@ -126,6 +126,13 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
     EXPECT_TRUE(plot->Chart1->valueScale().automatic);
     EXPECT_FALSE(plot->Presetitem->isVisible());
     EXPECT_FALSE(plot->Tickitem->isVisible());
+    // The plot area at LayoutScale 0.75: 0.75 x 1.33 times 100 and 4500
+    // across, 70 and 2700 up.
+    const QRectF area = plot->Chart1->plotRect();
+    EXPECT_DOUBLE_EQ(area.left(), 99.75);
+    EXPECT_DOUBLE_EQ(area.right(), 4488.75);
+    EXPECT_NEAR(area.top(), 69.825, 1e-9);
+    EXPECT_NEAR(area.bottom(), 2693.25, 1e-9);
     // Printing gives back only what it hid: Flip and the panels stay hidden.
     const QString pdf = sandbox.filePath(QStringLiteral("groups.pdf"));
     PrintToPdf(pdf);
