@@ -39,8 +39,7 @@ TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        program.reset();
-        form = nullptr;
+        restart();
         Form2* grid = openGrid(c.sizes, c.equal, c.names);
         ASSERT_NE(grid, nullptr);
         skipOutlierCheck();

@@ -36,8 +36,7 @@ TEST_F(DarrowinTest, EqualAndUnequalGroupsAreTotalledForConfirmation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        program.reset();
-        form = nullptr;
+        restart();
         answerDesign(c.sizes, c.equal);
         EXPECT_TRUE(messageBoxes().isEmpty());
         EXPECT_TRUE(form->Label4->isVisible());

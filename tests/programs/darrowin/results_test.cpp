@@ -49,9 +49,7 @@ TEST_F(DarrowinResultsTest, CalculateShowsTheOneWayTable)
 {
     for (const TableCase& c : kTables) {
         SCOPED_TRACE(c.name);
-        program.reset();
-        form = nullptr;
-        Settle();
+        restart();
         calculate(c.sizes, c.scores);
         darrowin::Form3* window = results();
         ASSERT_NE(window, nullptr);
@@ -359,9 +357,7 @@ TEST_F(DarrowinResultsTest, ThePanelsShowOmegaSquaredAndThePowerOnAClick)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.omega);
-        program.reset();
-        form = nullptr;
-        Settle();
+        restart();
         calculate(c.sizes, c.scores);
         darrowin::Form3* window = results();
         ASSERT_NE(window, nullptr);

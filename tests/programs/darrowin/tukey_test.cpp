@@ -111,9 +111,7 @@ TEST_F(DarrowinTukeyTest, ReturnAndTheCloseBoxShowAFreshResultsWindow)
 {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox);
-        program.reset();
-        form = nullptr;
-        Settle();
+        restart();
         calculate(kTukeySizes, kTukeyScores);
         ASSERT_NE(results(), nullptr);
         results()->InfoButton->click();
