@@ -1,5 +1,6 @@
 #include "common/shell/programmain.h"
 
+#include "platform/fontconfiguration.h"
 #include "platform/guibusypointer.h"
 #include "platform/guiprompter.h"
 #include "platform/programapplication.h"
@@ -27,6 +28,10 @@ public:
 int RunProgram(int argc, char** argv, const QString& applicationName,
                const std::function<QWidget*(const QString& programFolder)>& start)
 {
+    // The font configuration is read beside the making of the application
+    // object and of the start window's first parts; the window's first text
+    // waits for it.
+    FontConfigurationLoader fontConfiguration;
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(applicationName);
     // The program ends through its exit routine, not when a window closes.

@@ -6,6 +6,7 @@
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
 #include "platform/browser.h"
+#include "platform/fontconfiguration.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
 
@@ -94,7 +95,9 @@ void StartWindow::makeControlsInTheirFonts()
     // the window does not show. A text box lays out its text the moment it
     // is made, in the application's font and then in its parent's: while the
     // controls are made both are the controls' font, and the application's
-    // own font is given back unchanged.
+    // own font is given back unchanged. The first of those texts needs the
+    // system's font configuration, which the program began reading on start.
+    WaitForFontConfiguration();
     QFont font = this->font();
     font.setFamily(shell_.layout.UIFontName);
     font.setPointSizeF(shell_.layout.UIFontSize);
