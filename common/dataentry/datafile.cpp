@@ -81,26 +81,39 @@ LineReading parseLine(const QString& line, int lineNumber, DataFileMarks marks,
                       QList<DataFileItem>& items)
 {
     const bool marked = marks == DataFileMarks::Imputed;
-    QList<DataFileItem> found;
     double value = 0;
     QString whole = line;
     const bool wholeImputed = marked && takeMark(whole);
     if (ReadNumber(whole, QLatin1Char('.'), value)
         || (decimalSeparator() == QLatin1Char(',') && ReadNumber(whole, QLatin1Char(','), value))) {
-        found.push_back({value, whole.trimmed(), lineNumber, wholeImputed});
-    } else {
-        for (QString part : line.split(QLatin1Char(','))) {
-            const bool imputed = marked && takeMark(part);
-            if (!ReadNumber(part, QLatin1Char('.'), value))
-                return LineReading::NotANumber;
-            found.push_back({value, part.trimmed(), lineNumber, imputed});
-        }
+        if (!IsScoreInRange(value))
+            return LineReading::OutOfRange;
+        items.push_back({value, whole.trimmed(), lineNumber, wholeImputed});
+        return LineReading::Read;
+    }
+    QList<DataFileItem> found;
+    for (QString part : line.split(QLatin1Char(','))) {
+        const bool imputed = marked && takeMark(part);
+        if (!ReadNumber(part, QLatin1Char('.'), value))
+            return LineReading::NotANumber;
+        found.push_back({value, part.trimmed(), lineNumber, imputed});
     }
     for (const DataFileItem& item : found)
         if (!IsScoreInRange(item.value))
             return LineReading::OutOfRange;
     items += found;
     return LineReading::Read;
+}
+
+// The text of a line as the local encoding reads it. A line of plain ASCII,
+// as score lines are, reads alike in every encoding the programs meet and is
+// taken over directly.
+QString lineText(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return QString::fromLocal8Bit(bytes);
+    return QString::fromLatin1(bytes);
 }
 
 }  // namespace
@@ -140,8 +153,9 @@ DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)
 {
     DataFileContents contents;
     const QList<QByteArray> lines = DataFileLines(bytes);
+    contents.items.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromLocal8Bit(lines[i]);
+        const QString line = lineText(lines[i]);
         if (line.trimmed().isEmpty())
             continue;
         const LineReading reading = parseLine(line, int(i + 1), marks, contents.items);

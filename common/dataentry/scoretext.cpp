@@ -48,13 +48,13 @@ namespace {
 // The text of a single-precision value with "." as its point: at most
 // seven significant digits, exponent form from 1e7 up and below 1e-4;
 // empty for a value that has none.
-QString singlePointText(double value)
+std::string singlePointString(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > kLargestScore)
         return {};
     const float single = float(value);
     if (single == 0.0f)
-        return QStringLiteral("0");
+        return "0";
     char buffer[48];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, single,
                                       std::chars_format::general, 7);
@@ -62,16 +62,27 @@ QString singlePointText(double value)
     const size_t e = text.find('e');
     if (e != std::string::npos)
         text[e] = 'E';
+    return text;
+}
+
+QString singlePointText(double value)
+{
+    const std::string text = singlePointString(value);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// `text` with the decimal separator in force for its point.
+QString withSeparator(QString text)
+{
+    text.replace(QLatin1Char('.'), decimalSeparator());
+    return text;
 }
 
 }  // namespace
 
 QString SingleText(double value)
 {
-    QString out = singlePointText(value);
-    out.replace(QLatin1Char('.'), decimalSeparator());
-    return out;
+    return withSeparator(singlePointText(value));
 }
 
 QString SingleStr(double value)
@@ -107,9 +118,13 @@ QString SignedScoreText(double value)
 
 QString FileScoreText(double value)
 {
-    const QString single = SingleText(value);
+    // The single-precision text is read back as CDbl reads a number, to the
+    // nearest double of its decimal digits.
+    const std::string point = singlePointString(value);
     double readBack = 0.0;
-    if (single.isEmpty() || (ReadNumber(single, decimalSeparator(), readBack) && readBack == value))
-        return single;
+    const char* end = point.data() + point.size();
+    if (point.empty()
+        || (std::from_chars(point.data(), end, readBack).ptr == end && readBack == value))
+        return withSeparator(QString::fromLatin1(point.data(), qsizetype(point.size())));
     return CStr(value);
 }

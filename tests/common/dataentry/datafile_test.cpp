@@ -104,12 +104,13 @@ TEST(DataFile, ALineThatIsNotANumberIsRefusedWithItsLineNumber)
         {"1\r\n2\r\n3\r\n-\r\n", 4, "-"},
         {"1,,2\r\n", 1, "1,,2"},
         {"4\n5\n6x\n", 3, "6x"},
+        {"1\r\n2\xc2\xb0\r\n", 2, "2\xc2\xb0"},  // "2°" in UTF-8, quoted as written
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const DataFileContents read = ParseDataFile(QByteArray(c.bytes));
         EXPECT_EQ(read.badLine, c.line);
-        EXPECT_EQ(read.badText, QLatin1String(c.text));
+        EXPECT_EQ(read.badText, QString::fromUtf8(c.text));
     }
     DataFileContents bad;
     bad.badLine = 2;

@@ -65,6 +65,41 @@ TEST(ScoreText, SingleTextKeepsSevenSignificantDigits)
     EXPECT_EQ(SingleText(3.5), QStringLiteral("3,5"));
 }
 
+// A score read from a data file shows its seven-digit text where that text
+// is the score itself, and its fifteen digits where it is not, so that a
+// file opened and saved again keeps what it held. Expected texts by hand:
+// 1/3 to seven digits is 0.3333333, which is not 1/3; 123456789 to seven
+// digits is 1.234568E+08, which is 123456800.
+TEST(ScoreText, AFileScoreShowsSevenDigitsOnlyWhereTheyAreTheScoreItself)
+{
+    SeparatorGuard guard;
+    struct Case {
+        double value;
+        QChar separator;
+        const char* text;
+    };
+    const QChar point = QLatin1Char('.');
+    const QChar comma = QLatin1Char(',');
+    const Case cases[] = {
+        {2.5, point, "2.5"},
+        {0.1, point, "0.1"},
+        {-12.0, point, "-12"},
+        {0.0, point, "0"},
+        {1234567.0, point, "1234567"},
+        {0.00001, point, "1E-05"},
+        {1.0 / 3, point, "0.333333333333333"},
+        {123456789.0, point, "123456789"},
+        {1234.5678, point, "1234.5678"},
+        {2.5, comma, "2,5"},
+        {1.0 / 3, comma, "0,333333333333333"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        setDecimalSeparator(c.separator);
+        EXPECT_EQ(FileScoreText(c.value), QLatin1String(c.text));
+    }
+}
+
 TEST(ScoreText, WorkingScoresBelowOneShowTwoOrThreeDecimals)
 {
     SeparatorGuard guard;
