@@ -1,12 +1,16 @@
 // The data grid at the limit of 16352 scores, the first time in a fresh
 // program: the file opened into a new grid and accepted with Data OK, timed
-// once, with the process's peak memory (VmHWM) before and after.
+// once, with the process's peak memory (VmHWM) before and after. As in the
+// programs, the system's font configuration is read on a thread from the
+// process's start; a program's start window has waited for it long before
+// any data file is opened, so the timing begins once it is in.
 //   dataentry_first recent   the window loads the file from the recent list
 //   dataentry_first open     an empty grid is shown, then File > Open
 // Prints one line: milliseconds, VmHWM before and after in kB. Run it several
 // times and take the median.
 
 #include "bench/limitproblem.h"
+#include "platform/fontconfiguration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +41,13 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    FontConfigurationLoader fontConfiguration;
     QApplication app(argc, argv);
     const bool fromRecent = argc < 2 || QByteArray(argv[1]) != "open";
     LimitProblem problem;
     Form2* form = fromRecent ? nullptr : problem.dataEntry->show();
     QApplication::processEvents();
+    fontConfiguration.wait();
     const long before = peakMemoryKb();
 
     QElapsedTimer timer;
