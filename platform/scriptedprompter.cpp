@@ -26,6 +26,15 @@ QStringList ScriptedPrompter::titles() const
     return out;
 }
 
+QList<RecordedBox> ScriptedPrompter::messageBoxes() const
+{
+    QList<RecordedBox> out;
+    for (const RecordedBox& box : boxes_)
+        if (box.kind == RecordedBox::Message)
+            out << box;
+    return out;
+}
+
 void ScriptedPrompter::clear()
 {
     answers_.clear();

@@ -47,6 +47,9 @@ public:
     const QList<FontDialogRequest>& fontRequests() const { return fontRequests_; }
 
     const QList<RecordedBox>& boxes() const { return boxes_; }
+    // The message boxes among them, without the file, input and printer
+    // dialogs.
+    QList<RecordedBox> messageBoxes() const;
     QStringList titles() const;
     bool allAnswersUsed() const
     {

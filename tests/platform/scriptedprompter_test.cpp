@@ -41,6 +41,8 @@ TEST(ScriptedPrompter, UnexpectedBoxThrowsAndIsStillRecorded)
     ASSERT_EQ(script.boxes().size(), 2);
     EXPECT_EQ(script.boxes().at(0).title, QStringLiteral("Oops!"));
     EXPECT_EQ(script.boxes().at(1).kind, RecordedBox::Input);
+    ASSERT_EQ(script.messageBoxes().size(), 1);
+    EXPECT_EQ(script.messageBoxes().at(0).title, QStringLiteral("Oops!"));
 }
 
 TEST(ScriptedPrompter, MessageAnswersAndInputAnswersAreSeparateQueues)

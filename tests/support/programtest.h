@@ -67,15 +67,7 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
     void skipOutlierCheck() { program->shell.preferences.OutlierCheckSetting = QStringLiteral("False"); }
-    // The message boxes shown, without the file and input dialogs.
-    QList<RecordedBox> messageBoxes() const
-    {
-        QList<RecordedBox> boxes;
-        for (const RecordedBox& box : prompts.boxes())
-            if (box.kind == RecordedBox::Message)
-                boxes << box;
-        return boxes;
-    }
+    QList<RecordedBox> messageBoxes() const { return prompts.messageBoxes(); }
     Design& design() { return program->problem.design; }
 
     SettingsSandbox sandbox;

@@ -104,16 +104,7 @@ protected:
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
     Design& design() { return program->problem.design; }
-    // The message boxes among the recorded boxes (file and printer dialogs
-    // left out).
-    QList<RecordedBox> messageBoxes() const
-    {
-        QList<RecordedBox> boxes;
-        for (const RecordedBox& box : prompts.boxes())
-            if (box.kind == RecordedBox::Message)
-                boxes << box;
-        return boxes;
-    }
+    QList<RecordedBox> messageBoxes() const { return prompts.messageBoxes(); }
     // The bytes of a file; empty when it cannot be read.
     static QByteArray readBytes(const QString& path)
     {
