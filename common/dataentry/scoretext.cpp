@@ -65,10 +65,14 @@ std::string singlePointString(double value)
     return text;
 }
 
+QString latin1Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 QString singlePointText(double value)
 {
-    const std::string text = singlePointString(value);
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return latin1Text(singlePointString(value));
 }
 
 // `text` with the decimal separator in force for its point.
@@ -125,6 +129,6 @@ QString FileScoreText(double value)
     const char* end = point.data() + point.size();
     if (point.empty()
         || (std::from_chars(point.data(), end, readBack).ptr == end && readBack == value))
-        return withSeparator(QString::fromLatin1(point.data(), qsizetype(point.size())));
+        return withSeparator(latin1Text(point));
     return CStr(value);
 }
