@@ -45,7 +45,7 @@ void LoadRecentFileAndAccept(benchmark::State& state)
     LimitProblem problem;
     for (auto _ : state) {
         problem.shell->flags.DataFilePath = problem.path;
-        problem.shell->recent.OpenedFromRecent = true;
+        problem.shell->flags.OpenedFromRecent = true;
         problem.shell->flags.GridNeedsReload = true;  // a new window every time
         Form2* form = problem.dataEntry->show();
         accept(problem, form, state);

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     timer.start();
     if (fromRecent) {
         problem.shell->flags.DataFilePath = problem.path;
-        problem.shell->recent.OpenedFromRecent = true;
+        problem.shell->flags.OpenedFromRecent = true;
         form = problem.dataEntry->show();
     } else {
         problem.prompts.answerFile(problem.path);

@@ -146,7 +146,7 @@ bool DataEntry::SaveTextsAs(const QStringList& texts, const DataFileFormat& form
         return false;
     flags.DataSaved = true;
     flags.DataChanged = false;
-    shell.recent.RecentFileIndex = 5;
+    shell.flags.RecentFileIndex = 5;
     recordSavedFile();
     return true;
 }

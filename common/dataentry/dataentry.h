@@ -60,6 +60,9 @@ public:
     // The grid's scores as the transformation and screening dialogs see them.
     GridScoreVector gridScores{*this};
 
+    // A new problem's grid state, in place of the last problem's.
+    void startProblem() { state = DataEntryState{}; }
+
     // Shows the data grid window, building it anew when none is loaded or
     // when a recent file could not be read into the last one. When the
     // design came from the recent-files list the new window reads its file.

@@ -204,7 +204,6 @@ void Form2::Form_Load()
                     + (design_.ProblemLabel.isEmpty()
                            ? QStringLiteral(":")
                            : QStringLiteral(" for ") + design_.ProblemLabel + QStringLiteral(":")));
-    design_.BaseProblemLabel = design_.ProblemLabel;
     analysis_.clearScores();
     recordColumnFractions();
     computeVisibleRows();
@@ -213,7 +212,7 @@ void Form2::Form_Load()
     DataOK->setEnabled(false);
     ConfirmedOutliers.assign(size_t(design_.NumScores) + 1, false);
 
-    if (shell_.recent.OpenedFromRecent && !fillFromRecentFile()) {
+    if (shell_.flags.OpenedFromRecent && !fillFromRecentFile()) {
         loadSucceeded_ = false;
         return;
     }

@@ -308,7 +308,6 @@ void Grapher::CancelButton_Click()
     if (plots_.OpenedFromGrid || !context_.transformed) {
         // A plot that no other window opened returns to the grid rather
         // than leave the program with no window on the screen.
-        problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
         const bool fromGrid = plots_.OpenedFromGrid;
         plots_.OpenedFromGrid = false;
         if (fromGrid || !plots_.navigator.showPlotOpener())

@@ -45,7 +45,6 @@ void Grapher::enteritem_Click()
     hide();
     Chart1->hide();
     Graph1->show();
-    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
     setAbscissaChecks(PlotMode::EnteredValues);
     Flip->setText(QStringLiteral("F&lip"));
     buildAbscissaLabels();
@@ -87,7 +86,6 @@ void Grapher::Margscaleitem_Click()
     windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
     windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
     Flip->setText(QStringLiteral("F&lip"));
-    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
     setAbscissaChecks(PlotMode::ScaleValues);
     plots_.PlotMode = PlotMode::ScaleValues;
     EnableMenusForPlotMode();

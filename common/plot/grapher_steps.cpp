@@ -65,7 +65,6 @@ void Grapher::Nextpair_Click()
     adjustitem->setEnabled(false);
     Presetitem->setText(QStringLiteral("&Designate Min and Max"));
     AbscissaReordered = false;
-    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
     ++windows_.CurrentPairIndex;
     if (windows_.CurrentPairIndex > shell_.results.NumSelectedItems) {
         prompter().MsgBox(QStringLiteral("The requested set of graphs has been shown."), OKOnly | Information,
@@ -126,7 +125,6 @@ void Grapher::NextSubjectButton_Click()
     Presetitem->setText(QStringLiteral("&Designate Min and Max"));
     windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
     windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
-    problem_.design.ProblemLabel = problem_.design.BaseProblemLabel;
     AbscissaReordered = false;
     Graph1->set(8, 1);
     const QString caption = NextSubjectButton->text();

@@ -1,11 +1,9 @@
 #pragma once
-// What the two-way plots keep for one program run beyond the analysis
-// windows' pair list: how the y axes are ranged, the chosen pairs, the
-// abscissa mode and the entered abscissa values, the marker size and line
-// width of the chart, and the program's navigator back to the windows that
-// open the plot.
-// The program owns one beside its analysis windows; the problem reset puts
-// the per-problem parts back.
+// What the two-way plots keep beyond the analysis windows' pair list: for
+// the problem, how the y axes are ranged, the chosen pairs, the abscissa
+// mode and the entered abscissa values; for the run, the marker size and
+// line width of the chart and the program's navigator back to the windows
+// that open the plot. The program owns one beside its analysis windows.
 
 #include "common/plot/onewaymeans.h"
 #include "common/plot/plotnavigator.h"
@@ -81,17 +79,10 @@ public:
 // The common rules, for programs without rules of their own.
 const PairRules& StandardPairRules();
 
-struct TwoWayPlots {
-    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
-                const PairRules& pairRules = StandardPairRules(),
-                PlotWindowVariant variant = PlotWindowVariant::TwoWay)
-        : windows(windows), navigator(navigator), pairRules(pairRules), Variant(variant)
-    {
-    }
-
-    AnalysisWindows& windows;
-    PlotNavigator& navigator;
-
+// What the plots keep for one problem: the y-axis mode and its bounds, the
+// pair selection, the abscissa mode and entered values. A new problem
+// starts from a new value (TwoWayPlots::startProblem).
+struct PlotChoices {
     // The y-axis mode and the bounds entered for it.
     YAxisRange YAxisRangeMethod = YAxisRange::OwnRange;
     double YAxisLowerBound = 0;
@@ -106,13 +97,6 @@ struct TwoWayPlots {
     bool ShowingPlots = false;
     bool SelectionAccepted = false;
     std::vector<std::pair<int, int>> ChosenPairs;
-    const PairRules& pairRules;
-    const PlotWindowVariant Variant;
-    // The What's This topic of the plot window's Revert in the program's
-    // help file.
-    int RevertHelpTopic = 250;
-    // The What's This topic of the plot window's panels button (0: none).
-    int PanelsHelpTopic = 0;
 
     // The plot window was opened from the data grid.
     bool OpenedFromGrid = false;
@@ -126,8 +110,47 @@ struct TwoWayPlots {
 
     // The group means and confidence limits of a one-way plot.
     OneWayMeansContent OneWayMeans;
+};
 
-    // The chart's marker size and line width, in the chart's units.
+// The plots of one program run: the problem's plot choices, and what stays
+// for the run (the pair rules, the window variant, the help topics, the
+// chart's marker size and line width).
+struct TwoWayPlots : PlotChoices {
+    TwoWayPlots(AnalysisWindows& windows, PlotNavigator& navigator,
+                const PairRules& pairRules = StandardPairRules(),
+                PlotWindowVariant variant = PlotWindowVariant::TwoWay,
+                YAxisRange startingYAxisRange = YAxisRange::OwnRange)
+        : windows(windows),
+          navigator(navigator),
+          pairRules(pairRules),
+          Variant(variant),
+          StartingYAxisRange(startingYAxisRange)
+    {
+        startProblem();
+    }
+
+    // A new problem's plot choices, in place of the last problem's.
+    void startProblem()
+    {
+        PlotChoices fresh;
+        fresh.YAxisRangeMethod = StartingYAxisRange;
+        static_cast<PlotChoices&>(*this) = std::move(fresh);
+    }
+
+    AnalysisWindows& windows;
+    PlotNavigator& navigator;
+    const PairRules& pairRules;
+    const PlotWindowVariant Variant;
+    // The y-axis mode of a problem before any plot command chose one.
+    const YAxisRange StartingYAxisRange;
+    // The What's This topic of the plot window's Revert in the program's
+    // help file.
+    int RevertHelpTopic = 250;
+    // The What's This topic of the plot window's panels button (0: none).
+    int PanelsHelpTopic = 0;
+
+    // The chart's marker size and line width, in the chart's units; the
+    // user's choice holds for every later plot of the run.
     int MarkerSize = 100;
     int LineWidth = 30;
 };

@@ -41,7 +41,6 @@ struct Design {
     std::array<QStringList, kFactorSlots> LevelLabels;
     int DesignMaxLevels = 0;
     QString ProblemLabel;
-    QString BaseProblemLabel;
     // Designs whose subjects give their scores over time periods: the
     // number of scores of subject 1, 2 ... (at 0, 1 ...) in every treatment
     // combination. Empty for other designs.

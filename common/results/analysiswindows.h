@@ -4,7 +4,8 @@
 // chosen in the last selection dialog, the pair list of the means and plot
 // windows, and the program's navigator to its other windows.
 //
-// The program owns one for its whole run.
+// The program owns one for its whole run; the pair list belongs to the
+// problem.
 
 #include "common/results/cellmeansvariant.h"
 #include "common/results/resultsnavigator.h"
@@ -19,21 +20,10 @@ class BasicError;
 class Shell;
 struct Problem;
 
-struct AnalysisWindows {
-    AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis, ResultsNavigator& navigator,
-                    CellMeansVariant& meansVariant = CommonCellMeans())
-        : shell(shell), problem(problem), analysis(analysis), navigator(navigator), meansVariant(meansVariant)
-    {
-    }
-    virtual ~AnalysisWindows() = default;
-
-    Shell& shell;
-    Problem& problem;
-    Analysis& analysis;
-    ResultsNavigator& navigator;
-    // How the program's cell means window differs from the common one.
-    CellMeansVariant& meansVariant;
-
+// What the analysis windows keep for one problem: the items chosen in the
+// last selection dialog and the pair list of the means and plot windows. A
+// new problem starts from a new value (AnalysisWindows::startProblem).
+struct PairList {
     // The texts chosen in the last selection dialog (nesting statements,
     // sources to reduce, factor pairs), entries from 1; their count is the
     // shell's NumSelectedItems.
@@ -46,6 +36,26 @@ struct AnalysisWindows {
     int CurrentPairIndex = 0;
     int AbscissaFactor = 0;
     int CurveFactor = 0;
+};
+
+struct AnalysisWindows : PairList {
+    AnalysisWindows(Shell& shell, Problem& problem, Analysis& analysis, ResultsNavigator& navigator,
+                    CellMeansVariant& meansVariant = CommonCellMeans())
+        : shell(shell), problem(problem), analysis(analysis), navigator(navigator), meansVariant(meansVariant)
+    {
+    }
+    virtual ~AnalysisWindows() = default;
+
+    // A new problem's pair list, in place of the last problem's; a program
+    // with more of its own per-problem window state replaces that too.
+    virtual void startProblem() { static_cast<PairList&>(*this) = PairList{}; }
+
+    Shell& shell;
+    Problem& problem;
+    Analysis& analysis;
+    ResultsNavigator& navigator;
+    // How the program's cell means window differs from the common one.
+    CellMeansVariant& meansVariant;
 };
 
 // Tells the user that the engine could not complete a command: the error's

@@ -60,34 +60,28 @@ void ExitProgram(Shell& shell)
 
 void ResetProblem(Shell& shell)
 {
-    ProblemFlags& flags = shell.flags;
-    if (!flags.ExitRequested && shell.dummy())
+    const bool exiting = shell.flags.ExitRequested;
+    if (!exiting && shell.dummy())
         shell.dummy()->clearFileNames();
-
-    flags.DataFromFile = false;
-    flags.DataFilePath.clear();
-    flags.SavedFilePath.clear();
-    flags.DataChanged = false;
-    flags.SavingShown = false;
-    flags.ExitCancelled = false;
-    flags.SavePromptAnswered = false;
 
     const QList<QWidget*> loaded = shell.windows.windows();
     for (auto it = loaded.crbegin(); it != loaded.crend(); ++it) {
-        if (*it == shell.dummy() && !flags.ExitRequested)
+        if (*it == shell.dummy() && !exiting)
             continue;
         shell.windows.unload(*it);
     }
 
+    // Everything of the problem is made anew, the shell's part and the
+    // program's; only the way the run goes on (a new problem or the end) is
+    // carried over.
+    shell.flags = ProblemFlags{};
+    shell.flags.ExitRequested = exiting;
     shell.results = ResultWindowsState{};
-    shell.recent.RecentFileIndex = 0;
-    shell.recent.OpenedFromRecent = false;
-    flags.GridNeedsReload = false;
     shell.preferences.OutlierCheckSetting = TruthText(shell.preferences.OutlierCheck);
     shell.program().resetProgramState();
 
     busyPointer().showDefault();
-    if (flags.ExitRequested && shell.windows.windows().isEmpty())
+    if (exiting && shell.windows.windows().isEmpty())
         shell.program().endProgram();
 }
 

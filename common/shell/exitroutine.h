@@ -15,12 +15,12 @@ class Shell;
 // save question.
 void ExitProgram(Shell& shell);
 
-// Clears the problem's file state, unloads every window from the last loaded
-// to the first (the hidden helper window stays unless the program is
-// ending), clears the analysis state, puts the options back to the
-// preferences and, when the program is ending, ends it. Clears the "save
-// question answered" mark, so that every problem with unsaved data is asked
-// about again.
+// Unloads every window from the last loaded to the first (the hidden helper
+// window stays unless the program is ending), makes the problem anew (the
+// shell's flags and result-window state, and through the program its whole
+// problem value), puts the options back to the preferences and, when the
+// program is ending, ends it. The "save question answered" mark goes with
+// the old problem, so that every problem with unsaved data is asked about.
 void ResetProblem(Shell& shell);
 
 // New Problem and Restart: the save question, then `beforeReset` (a

@@ -213,11 +213,11 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
 {
     list.RecentFileMaxLevels = std::max(list.RecentFileMaxLevels, current.maxLevels());
     RecentFile& top = list.entry(1);
-    if (top.Path == flags.DataFilePath && flags.SavedFilePath.isEmpty() && list.OpenedFromRecent)
+    if (top.Path == flags.DataFilePath && flags.SavedFilePath.isEmpty() && flags.OpenedFromRecent)
         return;
 
     bool refreshTop = false;
-    if (!list.OpenedFromRecent) {
+    if (!flags.OpenedFromRecent) {
         if (flags.SavedFilePath.isEmpty())
             flags.SavedFilePath = flags.DataFilePath;
         refreshTop = list.RecentFileCount == 1;
@@ -229,7 +229,7 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
         return;
     }
 
-    const int index = list.RecentFileIndex;
+    const int index = flags.RecentFileIndex;
     const bool moved = index >= 1 && index <= RecentFileList::kMaxEntries;
     const RecentFile aside = moved ? list.entry(index) : RecentFile{};
     list.RecentFileCount = std::min(list.RecentFileCount, RecentFileList::kMaxEntries);

@@ -48,12 +48,6 @@ struct RecentFileList {
     // Menu captions of entries 1..4 at 0..3: "&1 /home/ann/pilot.dat".
     std::array<QString, kMaxEntries> RecentFileCaptions;
 
-    // Markers set by the windows before an update: 0 the current data did not
-    // come from the list, 1..4 they came from that entry, 5 they were just
-    // saved to a file.
-    int RecentFileIndex = 0;
-    bool OpenedFromRecent = false;
-
     RecentFile& entry(int e) { return entries[size_t(e)]; }
     const RecentFile& entry(int e) const { return entries[size_t(e)]; }
 };

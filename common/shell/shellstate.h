@@ -75,6 +75,10 @@ struct ProblemFlags {
     bool GridNeedsReload = false;  // the data entry window must load again
     QString DataFilePath;   // the data file opened last
     QString SavedFilePath;  // the data file saved last in this problem
+    // Where the problem's data came from, for the recent-files update: 0 not
+    // from the list, 1..4 from that entry, 5 just saved to a file.
+    int RecentFileIndex = 0;
+    bool OpenedFromRecent = false;  // the design was chosen from the list
 };
 
 // What the analysis and result windows keep between their openings within

@@ -239,7 +239,7 @@ void StartWindow::showRecentFiles()
     }
     if (shell_.flags.GridNeedsReload)
         mnuLastFile[0]->setEnabled(false);
-    shell_.recent.OpenedFromRecent = false;
+    shell_.flags.OpenedFromRecent = false;
 }
 
 void StartWindow::Form_Resize()

@@ -24,9 +24,6 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 {
     plots.RevertHelpTopic = kPlotRevertTopic;
     plots.PanelsHelpTopic = kPlotPanelsTopic;
-    // The plot of unequal group sizes keeps the y-axis mode the run's last
-    // plot command chose; before any, it has none.
-    plots.YAxisRangeMethod = YAxisRange::NotChosen;
 }
 
 void BrimmeckProgram::PromptSaveChanges()
@@ -34,9 +31,19 @@ void BrimmeckProgram::PromptSaveChanges()
     dataEntry.PromptSaveChanges();
 }
 
+BrimmeckProblem NewBrimmeckProblem(const Preferences& preferences)
+{
+    BrimmeckProblem fresh;
+    fresh.problem.design.UseLevelLabels = preferences.LevelLabelsPreference;
+    return fresh;
+}
+
 void BrimmeckProgram::resetProgramState()
 {
-    ResetBrimmeckDesign(*this);
+    current = NewBrimmeckProblem(shell.preferences);
+    dataEntry.startProblem();
+    analysisWindows.startProblem();
+    plots.startProblem();
 }
 
 void BrimmeckProgram::endProgram()
@@ -79,23 +86,6 @@ CellSizeEntry* BrimmeckProgram::showCellSizeEntry()
 {
     QPointer<CellSizeEntry> window = shell.windows.find<CellSizeEntry>();
     return shell.showWindow(window, [this] { return new CellSizeEntry(*this); });
-}
-
-void ResetBrimmeckDesign(BrimmeckProgram& program)
-{
-    Design& design = program.problem.design;
-    design.ProblemLabel.clear();
-    design.NamesShortened = false;
-    program.dataEntry.state.CutFactorNames.reset();
-    program.unequal = UnequalData{};
-    // The attrition test speaks for its own problem's sizes only.
-    program.results.AttritionSignificant = false;
-    design.UseLevelLabels = program.shell.preferences.LevelLabelsPreference;
-    program.problem.scores.DataTransformed = false;
-    const DesignChoices before = program.choices;
-    program.choices = DesignChoices{};
-    program.choices.PlannedComparisonsMode = before.PlannedComparisonsMode;
-    program.choices.TrendTestsMode = before.TrendTestsMode;
 }
 
 std::array<QString, kFactorSlots> DesignationNames(const BrimmeckProgram& program)

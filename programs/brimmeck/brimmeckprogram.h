@@ -58,6 +58,26 @@ private:
     BrimmeckProgram& program_;
 };
 
+// Everything that belongs to one Brimmeck problem beyond what the shared
+// windows keep for it: the design and the scores of the equal cell size
+// grid, the design choices, the unequal-N data set, and the last analysis
+// with the design it ran on.
+struct BrimmeckProblem {
+    Problem problem;
+    DesignChoices choices;
+    // The sizes and scores the unequal cell sizes window accepted, which
+    // the unequal-N analyses read.
+    UnequalData unequal;
+    // The last analysis: the design it ran on and its results, which the
+    // table window shows.
+    BrimmeckDesign tableDesign;
+    BrimmeckResults results;
+};
+
+// A new problem: nothing entered or chosen yet, level labels as the
+// preference has them.
+BrimmeckProblem NewBrimmeckProblem(const Preferences& preferences);
+
 struct BrimmeckProgram : ShellProgram {
     BrimmeckProgram();
 
@@ -69,8 +89,16 @@ struct BrimmeckProgram : ShellProgram {
     void endProgram() override;
 
     Shell shell;
-    Problem problem;
-    DesignChoices choices;
+    // The problem in hand, replaced whole by the next one; the names below
+    // are its parts.
+    BrimmeckProblem current;
+    Problem& problem = current.problem;
+    DesignChoices& choices = current.choices;
+    BrimmeckDesign& tableDesign = current.tableDesign;
+    BrimmeckResults& results = current.results;
+    UnequalData& unequal = current.unequal;
+    // The comparisons chosen in the start window's menu, for the whole run.
+    ComparisonChoices comparisons;
     // What the shared windows ask of Brimmeck's engine.
     BrimmeckAnalysis analysis{problem, choices, unequal};
     // The ways between the windows.
@@ -86,15 +114,10 @@ struct BrimmeckProgram : ShellProgram {
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator, cellMeans};
     // Brimmeck's rules for the pairs of the two-way views.
     BrimmeckPairRules pairRules{problem.design, choices};
-    // The two-way plots' state.
-    TwoWayPlots plots{analysisWindows, navigator, pairRules};
-    // The last analysis: the design it ran on and its results, which the
-    // table window shows.
-    BrimmeckDesign tableDesign;
-    BrimmeckResults results;
-    // The sizes and scores the unequal cell sizes window accepted, which
-    // the unequal-N analyses read.
-    UnequalData unequal;
+    // The two-way plots' state. The plot of unequal group sizes keeps the
+    // y-axis mode the problem's last plot command chose; before any, it has
+    // none.
+    TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::TwoWay, YAxisRange::NotChosen};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
@@ -113,10 +136,6 @@ ProgramProfile BrimmeckProfile();
 // designated Replicates or Subjects factor.
 LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices);
 
-// Brimmeck's part of the problem reset: the problem label, the shortened
-// names, the modes and the analysis choices; the level labels choice taken
-// from the preference. The comparison choices outlive the problem.
-void ResetBrimmeckDesign(BrimmeckProgram& program);
 
 // The names the design window's options give the factors: the names as the
 // data grid showed them cut, when it had to cut them, else the design's.

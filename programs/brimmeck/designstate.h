@@ -13,6 +13,13 @@
 
 namespace brimmeck {
 
+// The specific comparisons chosen in the start window's menu: at most one
+// is set. They are a choice of the run and outlive every problem.
+struct ComparisonChoices {
+    bool PlannedComparisonsMode = false;
+    bool TrendTestsMode = false;
+};
+
 struct DesignChoices {
     // The unequal cell size modes; any of the first three makes the design
     // one of unequal cell sizes. With ProportionalOrGroupMode,
@@ -21,9 +28,6 @@ struct DesignChoices {
     bool UnweightedMeansMode = false;
     bool ProportionalOrGroupMode = false;
     bool NestingSpecified = false;
-    // Specific comparisons: at most one is set; they outlive a new problem.
-    bool PlannedComparisonsMode = false;
-    bool TrendTestsMode = false;
 
     AnovaKind AnovaType = AnovaKind::IndependentGroups;
     int DesignatedFactor = 0;  // 0: none

@@ -26,10 +26,10 @@ void DarrowinProgram::PromptSaveChanges()
 
 void DarrowinProgram::resetProgramState()
 {
-    problem.design.ProblemLabel.clear();
-    problem.design.UseLevelLabels = false;
-    groups.useLabels = false;
-    problem.scores.DataTransformed = false;
+    current = DarrowinProblem{};
+    dataEntry.startProblem();
+    analysisWindows.startProblem();
+    plots.startProblem();
 }
 
 void DarrowinProgram::endProgram()

@@ -77,6 +77,15 @@ private:
     DarrowinProgram& program_;
 };
 
+// Everything that belongs to one Darrowin problem beyond what the shared
+// windows keep for it: the design and scores, the groups' sizes and names,
+// and the last analysis.
+struct DarrowinProblem {
+    Problem problem;
+    GroupDesign groups;
+    OneWayResults results;
+};
+
 struct DarrowinProgram : ShellProgram {
     DarrowinProgram();
 
@@ -85,9 +94,12 @@ struct DarrowinProgram : ShellProgram {
     void endProgram() override;
 
     Shell shell;
-    Problem problem;
-    GroupDesign groups;
-    OneWayResults results;
+    // The problem in hand, replaced whole by the next one; the names below
+    // are its parts.
+    DarrowinProblem current;
+    Problem& problem = current.problem;
+    GroupDesign& groups = current.groups;
+    OneWayResults& results = current.results;
     ScoresOnlyAnalysis analysis{problem};
     DarrowinWiring navigator{*this};
     // The shared data entry grid in Darrowin's variant: the groups one

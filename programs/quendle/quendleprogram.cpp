@@ -19,15 +19,19 @@ void QuendleProgram::PromptSaveChanges()
     dataEntry.PromptSaveChanges();
 }
 
+QuendleProblem NewQuendleProblem(const Preferences& preferences)
+{
+    QuendleProblem fresh;
+    fresh.problem.design.UseLevelLabels = preferences.LevelLabelsPreference;
+    return fresh;
+}
+
 void QuendleProgram::resetProgramState()
 {
-    Design& design = problem.design;
-    design.ProblemLabel.clear();
-    design.NamesShortened = false;
-    dataEntry.state.CutFactorNames.reset();
-    design.UseLevelLabels = shell.preferences.LevelLabelsPreference;
-    problem.scores.DataTransformed = false;
-    results = {};
+    current = NewQuendleProblem(shell.preferences);
+    dataEntry.startProblem();
+    analysisWindows.startProblem();
+    plots.startProblem();
 }
 
 void QuendleProgram::endProgram()

@@ -54,6 +54,21 @@ private:
     QuendleProgram& program_;
 };
 
+// Everything that belongs to one Quendle problem beyond what the shared
+// windows keep for it.
+struct QuendleProblem {
+    // The design, with each subject's number of scores, and the scores.
+    Problem problem;
+    // The last analysis and the design it was run on (the between factors'
+    // names cut to their first letter, the full names kept).
+    QuendleTable results;
+    Design tableDesign;
+};
+
+// A new problem: nothing entered yet, level labels as the preference has
+// them.
+QuendleProblem NewQuendleProblem(const Preferences& preferences);
+
 struct QuendleProgram : ShellProgram {
     QuendleProgram();
 
@@ -62,7 +77,12 @@ struct QuendleProgram : ShellProgram {
     void endProgram() override;
 
     Shell shell;
-    Problem problem;
+    // The problem in hand, replaced whole by the next one; the names below
+    // are its parts.
+    QuendleProblem current = NewQuendleProblem(shell.preferences);
+    Problem& problem = current.problem;
+    QuendleTable& results = current.results;
+    Design& tableDesign = current.tableDesign;
     // What the shared windows ask of Quendle's engine.
     QuendleAnalysis analysis{problem};
     QuendleWiring navigator{*this};
@@ -78,11 +98,6 @@ struct QuendleProgram : ShellProgram {
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
     QPointer<Form1> form1;
-
-    // The last analysis and the design it was run on (the between factors'
-    // names cut to their first letter, the full names kept).
-    QuendleTable results;
-    Design tableDesign;
 };
 
 // The grid's Anova Table command: the analysis of the scores in force, its

@@ -97,11 +97,11 @@ void Form1::openRecentFile(int entry)
     program_.engine.analysis.NumSubstantiveFactors = chosen.FactorCount;
     program_.engine.analysis.MaxLevels = chosen.maxLevels();
     if (entry > 1) {
-        shell_.recent.RecentFileIndex = entry;
+        shell_.flags.RecentFileIndex = entry;
         UpdateRecentFiles(shell_.recent, CurrentDesignRecord(program_.engine), shell_.flags);
         StoreRecentFiles(shell_.settings(), shell_.recent);
     }
-    shell_.recent.OpenedFromRecent = true;
+    shell_.flags.OpenedFromRecent = true;
     // The data entry window reads the file as it loads; when the file cannot
     // be used it says so and brings a fresh start window back.
     shell_.layout.FormSwitching = true;

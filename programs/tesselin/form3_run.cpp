@@ -77,7 +77,7 @@ void resetChoices(TesselinProgram& program, bool fullReset)
     a.SubjectsFactor = 0;
     a.ReplicatesFactor = 0;
     r.EnablePlotsOnReturn = false;
-    e.analysis.StepLabel = e.design.BaseProblemLabel;
+    e.analysis.StepLabel = e.design.ProblemLabel;
     e.transform.KelvornActive = false;
     e.transform.PolynomialDegree = 0;
     e.transform.MonanovaActive = false;

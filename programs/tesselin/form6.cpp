@@ -151,9 +151,9 @@ void Form6::setHeadingSuffix()
     if (individual && a.AnalysisMode == ErrorTerm::Replicates) {
         const int s = a.SubjectsFactor;
         if (s >= 1 && s < kFactorSlots && d.FactorLevels[size_t(s)] > 1)
-            engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
+            engine_.analysis.StepLabel = d.ProblemLabel + QStringLiteral("  Subject") + Str(a.CurrentSubject);
     } else if ((individual && a.AnalysisMode == ErrorTerm::Subjects) || a.AnalysisChoice == ::AnalysisChoice::Group) {
-        engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+        engine_.analysis.StepLabel = d.ProblemLabel + QStringLiteral("  Group");
     }
 }
 
@@ -171,7 +171,7 @@ void Form6::setNextCaption()
             if (a.AnalysisMode != ErrorTerm::Subjects) {
                 if (a.CurrentSubject == 1) {
                     caption = QStringLiteral("&Next Subject");
-                    engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject 1");
+                    engine_.analysis.StepLabel = d.ProblemLabel + QStringLiteral("  Subject 1");
                     a.SubjectExtracted = true;
                 } else {
                     caption = shell_.results.NextButtonCaption;
@@ -190,7 +190,7 @@ void Form6::setHeading()
     Design& d = engine_.design;
     AnalysisSpec& a = engine_.analysis;
     if (a.GroupAnalysis && !a.IndividualAnalysis) {
-        engine_.analysis.StepLabel = d.BaseProblemLabel + QStringLiteral("  Group");
+        engine_.analysis.StepLabel = d.ProblemLabel + QStringLiteral("  Group");
         a.SubjectExtracted = false;
     }
     priorHeading_ = engine_.transform.KelvornActive && windows_.ShowEachStep;

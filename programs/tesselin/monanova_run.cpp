@@ -80,7 +80,7 @@ void Monanova::stepSubjects()
 {
     AnalysisSpec& a = engine_.analysis;
     TransformationState& t = engine_.transform;
-    const QString groupLabel = engine_.design.BaseProblemLabel + QStringLiteral("  Group");
+    const QString groupLabel = engine_.design.ProblemLabel + QStringLiteral("  Group");
     const QString caption = CalculateButton->text();
     if (caption == kCalculate && individual(a)) {
         a.AnalysisMode = ErrorTerm::Replicates;

@@ -97,7 +97,7 @@ void ReturnToDesignAfterKelvorn(TesselinWindows& windows)
     unloadTableWindow(windows);
     engine.transform.SourcesToReduceCount = 0;
     engine.transform.PolynomialDegree = 0;
-    engine.analysis.StepLabel = engine.design.BaseProblemLabel;
+    engine.analysis.StepLabel = engine.design.ProblemLabel;
     windows.navigator.showDesignWindow();
 }
 

@@ -42,7 +42,7 @@ int TesselinAnalysis::subjectCount() const
 
 QString TesselinAnalysis::stepHeading(const AnalysisStep& step) const
 {
-    const QString& base = state_.design.BaseProblemLabel;
+    const QString& base = state_.design.ProblemLabel;
     switch (step.kind) {
     case AnalysisStep::Kind::Subject: return base + QStringLiteral("  Subject") + Str(step.subject);
     case AnalysisStep::Kind::Group: return base + QStringLiteral("  Group");

@@ -19,8 +19,10 @@ void TesselinProgram::PromptSaveChanges()
 
 void TesselinProgram::resetProgramState()
 {
-    ResetTesselinAnalysis(engine, shell.preferences);
-    dataEntry.state.CutFactorNames.reset();
+    current = NewTesselinProblem(shell.preferences);
+    dataEntry.startProblem();
+    analysisWindows.startProblem();
+    plots.startProblem();
 }
 
 void TesselinProgram::endProgram()
@@ -51,18 +53,12 @@ RecentFile CurrentDesignRecord(const EngineState& engine)
     return DesignRecord(engine.design);
 }
 
-void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences)
+TesselinProblem NewTesselinProblem(const Preferences& preferences)
 {
-    engine.design.ProblemLabel.clear();
-    engine.design.NamesShortened = false;
-    engine.design.UseLevelLabels = preferences.LevelLabelsPreference;
-    engine.scores.DataTransformed = false;
-    engine.analysis = AnalysisSpec{};
-    engine.analysis.ErrorFactor = 0;
-    engine.analysis.ModelType = ModelKind::NotChosen;
-    engine.transform = TransformationState{};
-    engine.results.AnovaRowCount = 0;
-    engine.results.AnovaDecimals = 0;
+    TesselinProblem fresh;
+    fresh.engine.design.UseLevelLabels = preferences.LevelLabelsPreference;
+    fresh.engine.analysis.ModelType = ModelKind::NotChosen;
+    return fresh;
 }
 
 void Main(TesselinProgram& program, const QString& programFolder)

@@ -50,6 +50,22 @@ private:
     TesselinProgram& program_;
 };
 
+// Everything that belongs to one Tesselin problem beyond what the shared
+// windows keep for it.
+struct TesselinProblem {
+    // The whole problem: the design with its names as typed, the scores,
+    // the working cells of the grid, the analysis chosen, its nesting,
+    // transformation and results.
+    EngineState engine;
+    // The step the result windows show: a subject's slice, the group, the
+    // factors named by their first letters, the transformed cells.
+    EngineState step;
+};
+
+// A new problem: nothing entered or chosen yet (no model), level labels as
+// the preference has them.
+TesselinProblem NewTesselinProblem(const Preferences& preferences);
+
 struct TesselinProgram : ShellProgram {
     TesselinProgram();
 
@@ -61,12 +77,11 @@ struct TesselinProgram : ShellProgram {
     void endProgram() override;
 
     Shell shell;
-    // The whole problem: the design with its names as typed, the scores and
-    // the working cells of the grid.
-    EngineState engine;
-    // The step the result windows show: a subject's slice, the group, the
-    // factors named by their first letters, the transformed cells.
-    EngineState step;
+    // The problem in hand, replaced whole by the next one; the names below
+    // are its parts.
+    TesselinProblem current = NewTesselinProblem(shell.preferences);
+    EngineState& engine = current.engine;
+    EngineState& step = current.step;
     // What the data entry asks of the problem and the result windows of the
     // step.
     TesselinAnalysis analysis{engine};
@@ -91,10 +106,6 @@ ProgramProfile TesselinProfile();
 // factor names when they exist, the level labels when they are in use.
 RecentFile CurrentDesignRecord(const EngineState& engine);
 
-// Tesselin's part of the problem reset: the design's problem label and
-// name marks, the analysis, transformation and table state, and the level
-// labels choice taken from the preference.
-void ResetTesselinAnalysis(EngineState& engine, const Preferences& preferences);
 
 // The program's start-up: the shell's start-up steps, then the start window.
 void Main(TesselinProgram& program, const QString& programFolder);

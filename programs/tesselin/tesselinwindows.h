@@ -12,7 +12,20 @@
 
 namespace tesselin {
 
-struct TesselinWindows : AnalysisWindows {
+// What Tesselin's analysis windows keep for one problem beyond the pair
+// list.
+struct TesselinWindowChoices {
+    // The polynomial transformation steps one degree at a time from the
+    // table window.
+    bool ShowEachStep = false;
+    // The transformation graph loads the table window only to save the
+    // transformed values.
+    bool SaveFromTransformationGraph = false;
+    // False after the source selection was cancelled.
+    bool SourceSelectionAccepted = true;
+};
+
+struct TesselinWindows : AnalysisWindows, TesselinWindowChoices {
     TesselinWindows(Shell& shell, EngineState& engine, EngineState& step, TesselinAnalysis& stepAnalysis,
                     TesselinNavigator& navigator)
         : AnalysisWindows(shell, step, stepAnalysis, navigator), engine(engine), step(step), navigator(navigator)
@@ -27,14 +40,11 @@ struct TesselinWindows : AnalysisWindows {
     // The shared windows' navigator seen whole, with Tesselin's own ways.
     TesselinNavigator& navigator;
 
-    // The polynomial transformation steps one degree at a time from the
-    // table window.
-    bool ShowEachStep = false;
-    // The transformation graph loads the table window only to save the
-    // transformed values.
-    bool SaveFromTransformationGraph = false;
-    // False after the source selection was cancelled.
-    bool SourceSelectionAccepted = true;
+    void startProblem() override
+    {
+        AnalysisWindows::startProblem();
+        static_cast<TesselinWindowChoices&>(*this) = TesselinWindowChoices{};
+    }
 };
 
 // The state an analysis run works on, computed from `problem` and leaving

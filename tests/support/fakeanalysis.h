@@ -39,7 +39,7 @@ public:
     // "<label>  Subject n", "<label>  Group", or the label for the whole.
     QString stepHeading(const AnalysisStep& step) const override
     {
-        const QString& base = problem_.design.BaseProblemLabel;
+        const QString& base = problem_.design.ProblemLabel;
         switch (step.kind) {
         case AnalysisStep::Kind::Subject: return base + QStringLiteral("  Subject") + Str(step.subject);
         case AnalysisStep::Kind::Group: return base + QStringLiteral("  Group");

@@ -210,7 +210,7 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     enableAcceptedCommands();
     if (reacceptance) {
         AnovaButton->setEnabled(true);
-        if (shell_.recent.OpenedFromRecent && choices_.UnweightedMeansMode) {
+        if (shell_.flags.OpenedFromRecent && choices_.UnweightedMeansMode) {
             AnovaButton->setEnabled(false);
             ReturnButton->setEnabled(true);
         }

@@ -169,9 +169,9 @@ void Form3::Form_Load()
     if (choices_.unequalCellSizes())
         loadUnequalModes();
     loadSimpleEffects();
-    if (choices_.PlannedComparisonsMode)
+    if (program_.comparisons.PlannedComparisonsMode)
         Calculate->setText(QStringLiteral("Set up &Comparisons"));
-    if (choices_.TrendTestsMode)
+    if (program_.comparisons.TrendTestsMode)
         Calculate->setText(QStringLiteral("Set up &Trend Tests"));
     if (shell_.preferences.RunMaximizedSetting == QLatin1String("True")) {
         showMaximized();
@@ -236,7 +236,7 @@ void Form3::loadUnequalModes()
     }
     Explanation->hide();
     if (choices_.DesignatedFactor == 0 && design_.UseLevelLabels
-        && !shell_.recent.OpenedFromRecent) {
+        && !shell_.flags.OpenedFromRecent) {
         Calculate->setText(QStringLiteral("Enter &Labels for Levels..."));
         SimpleButton->hide();
         Calculate->resize(calculateWidth_ * 2, Calculate->height());

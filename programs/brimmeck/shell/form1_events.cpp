@@ -135,11 +135,11 @@ void Form1::openRecentFile(int entry)
     restoreDesign(chosen);
     choices_.IsNestedFactor = {};
     if (entry > 1) {
-        shell_.recent.RecentFileIndex = entry;
+        shell_.flags.RecentFileIndex = entry;
         UpdateRecentFiles(shell_.recent, DesignRecord(design_), shell_.flags);
         StoreRecentFiles(shell_.settings(), shell_.recent);
     }
-    shell_.recent.OpenedFromRecent = true;
+    shell_.flags.OpenedFromRecent = true;
     shell_.layout.FormSwitching = true;
     shell_.windows.unload(this);
     if (unequalWindow)

@@ -239,19 +239,19 @@ void Form1::groupitem_Click()
 
 void Form1::Planneditem_Click()
 {
-    choices_.PlannedComparisonsMode = Planneditem->isChecked();
-    if (choices_.PlannedComparisonsMode) {
+    program_.comparisons.PlannedComparisonsMode = Planneditem->isChecked();
+    if (program_.comparisons.PlannedComparisonsMode) {
         trenditem->setChecked(false);
-        choices_.TrendTestsMode = false;
+        program_.comparisons.TrendTestsMode = false;
     }
 }
 
 void Form1::trenditem_Click()
 {
-    choices_.TrendTestsMode = trenditem->isChecked();
-    if (choices_.TrendTestsMode) {
+    program_.comparisons.TrendTestsMode = trenditem->isChecked();
+    if (program_.comparisons.TrendTestsMode) {
         Planneditem->setChecked(false);
-        choices_.PlannedComparisonsMode = false;
+        program_.comparisons.PlannedComparisonsMode = false;
     }
 }
 

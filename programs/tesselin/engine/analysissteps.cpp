@@ -48,7 +48,7 @@ void RunAnalysisTable(EngineState& state)
 EngineState SubjectStep(const EngineState& current, int subject)
 {
     EngineState whole = WholeProblem(current);
-    whole.analysis.StepLabel = whole.design.BaseProblemLabel;
+    whole.analysis.StepLabel = whole.design.ProblemLabel;
     return SubjectSlice(whole, subject);
 }
 
@@ -56,7 +56,7 @@ EngineState GroupStep(const EngineState& current)
 {
     EngineState group = WholeProblem(current);
     AnalysisSpec& a = group.analysis;
-    a.StepLabel = group.design.BaseProblemLabel + QStringLiteral("  Group");
+    a.StepLabel = group.design.ProblemLabel + QStringLiteral("  Group");
     a.CurrentSubject = 1;
     a.AnalysisMode = ErrorTerm::Subjects;
     a.ErrorFactor = a.SubjectsFactor;
@@ -70,7 +70,7 @@ EngineState FirstSubjectStep(const EngineState& current)
     EngineState whole = WholeProblem(current);
     AnalysisSpec& a = whole.analysis;
     a.CurrentSubject = 1;
-    a.StepLabel = whole.design.BaseProblemLabel;
+    a.StepLabel = whole.design.ProblemLabel;
     a.AnalysisMode = ErrorTerm::Replicates;
     if (whole.transform.KelvornActive || whole.transform.MonanovaActive)
         RestoreWorkingScores(whole);  // the untransformed scores

@@ -194,7 +194,6 @@ void takeOutSubject(EngineState& state, int subject)
     if (hasSubjectsFactor(a))
         fullDesignCells(state);
 
-    d.BaseProblemLabel = d.ProblemLabel;
     a.AnalysisMode = ErrorTerm::Replicates;
     a.SavedSubjectsFactor = s;
     a.CurrentSubject = subject;
@@ -203,7 +202,7 @@ void takeOutSubject(EngineState& state, int subject)
 
     const int subjects = d.FactorLevels[size_t(s)];
     d.NumScores = std::int32_t(std::llround(double(d.NumScores) / double(subjects)));
-    a.StepLabel = d.BaseProblemLabel + QStringLiteral("  Subject") + Str(subject);
+    a.StepLabel = d.ProblemLabel + QStringLiteral("  Subject") + Str(subject);
     ExtractSubject(state);
     a.SubjectExtracted = true;
 

@@ -47,18 +47,18 @@ void RestoreWorkingScores(EngineState& state);
 // the Subjects factor's levels gives an all-zero slice.
 void ExtractSubject(EngineState& state);
 
-// The problem as the analysis of `subject` sees it, computed from `whole`
-// and leaving it as it is: a copy with BaseProblemLabel := ProblemLabel,
-// AnalysisMode := 1, CurrentSubject := subject, SavedSubjectsFactor :=
-// SubjectsFactor; then, when a Subjects factor is designated: NumScores
-// divided by its levels, the step label "  Subject n" after the problem
-// label, the slice extracted, the design-order levels, names and labels
-// saved, the later factors moved down one place (their levels, names, full
-// names, labels and, under the multiplicative model, the subject's
-// coefficient blocks other than the Replicates factor's), the Replicates
-// index lowered when it followed the Subjects factor, ErrorFactor :=
-// ReplicatesFactor, SubjectsFactor := none and NumFactors one fewer. A
-// subject's slice is cut from the whole problem (see WholeProblem).
+// The problem as the analysis of `subject` sees it, computed from `whole` and
+// leaving it as it is: a copy with AnalysisMode := 1, CurrentSubject :=
+// subject, SavedSubjectsFactor := SubjectsFactor; then, when a Subjects
+// factor is designated: NumScores divided by its levels, the step label
+// "  Subject n" after the problem label, the slice extracted, the design-order
+// levels, names and labels saved, the later factors moved down one place
+// (their levels, names, full names, labels and, under the multiplicative
+// model, the subject's coefficient blocks other than the Replicates
+// factor's), the Replicates index lowered when it followed the Subjects
+// factor, ErrorFactor := ReplicatesFactor, SubjectsFactor := none and
+// NumFactors one fewer. A subject's slice is cut from the whole problem (see
+// WholeProblem).
 EngineState SubjectSlice(const EngineState& whole, int subject);
 
 // The whole problem that `step` was cut from, computed from it and leaving

@@ -30,7 +30,6 @@ TEST_F(DataGridTest, ListsEveryCellWithFactorOneCyclingFastest)
     EXPECT_EQ(first.join(QLatin1Char(' ')), QStringLiteral("1 2 3 1 2 3 1 2 3 1 2 3"));
     EXPECT_EQ(second.join(QLatin1Char(' ')), QStringLiteral("1 1 1 2 2 2 3 3 3 4 4 4"));
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Enter Data for Pilot:"));
-    EXPECT_EQ(design().BaseProblemLabel, QStringLiteral("Pilot"));
     EXPECT_EQ(gridScores(), QStringList(12, QString()));
 }
 

@@ -43,7 +43,7 @@ protected:
     void groupOfThree()
     {
         setProblem(levels, {"Dose", "Time", "Light"}, scores);
-        problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
+        problem.design.ProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}, {2, 3}});
     }
 
@@ -89,7 +89,7 @@ TEST_F(GrapherTest, StepsThroughTheSubjectsThenTheGroupAndLeavesTheDesignAlone)
     levels = {2, 3, 3, 2};
     scores = unevenScores(36);
     setProblem(levels, {"Area", "Color", "Subjects", "Trials"}, scores);
-    problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
+    problem.design.ProblemLabel = QStringLiteral("Exp");
     analysis.choice = AnalysisChoice::IndividualAndGroup;
     analysis.subjectsFactor = 3;
     analysis.replicatesFactor = 4;

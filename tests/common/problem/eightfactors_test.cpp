@@ -51,7 +51,7 @@ protected:
         d.NumFactors = kFactors;
         d.NumScores = d.DesignScoreCount = kScores;
         d.DesignMaxLevels = 2;
-        d.ProblemLabel = d.BaseProblemLabel = QStringLiteral("Toy");
+        d.ProblemLabel = QStringLiteral("Toy");
         for (int f = 1; f <= kFactors; ++f) {
             d.FactorLevels[size_t(f)] = d.DesignLevels[size_t(f)] = 2;
             d.FactorNames[size_t(f)] = d.FullFactorNames[size_t(f)] = QString(QChar(char16_t('A' + f - 1)));

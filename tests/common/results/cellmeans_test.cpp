@@ -44,7 +44,7 @@ protected:
         analysis.subjectsFactor = 3;
         analysis.replicatesFactor = 4;
         analysis.choice = AnalysisChoice(choice);
-        problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
+        problem.design.ProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}, {2, 4}});
     }
 
@@ -150,7 +150,7 @@ TEST_F(CellMeansTest, StepsThroughTheSubjectsAndTheGroup)
     EXPECT_EQ(analysis.replicatesFactor, 4);
     EXPECT_EQ(d.LevelLabels[3], (QStringList{QString(), "ab", "cd", "ef"}));
     EXPECT_EQ(d.FactorNames[3], QStringLiteral("S"));
-    EXPECT_EQ(d.BaseProblemLabel, QStringLiteral("Exp"));
+    EXPECT_EQ(d.ProblemLabel, QStringLiteral("Exp"));
 }
 
 TEST_F(CellMeansTest, NextSetTakesTheNextPairInItsOwnOrientation)

@@ -61,7 +61,7 @@ protected:
         analysis.subjectsFactor = kNoFactor;
         analysis.replicatesFactor = 3;
         analysis.choice = AnalysisChoice::Group;
-        problem.design.ProblemLabel = problem.design.BaseProblemLabel = QStringLiteral("Exp");
+        problem.design.ProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}});
     }
 

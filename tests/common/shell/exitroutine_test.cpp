@@ -98,8 +98,8 @@ TEST_F(ExitTest, TheResetClearsTheProblemsState)
     shell.flags.DataChanged = true;
     shell.flags.SavePromptAnswered = true;
     shell.flags.GridNeedsReload = true;
-    shell.recent.RecentFileIndex = 3;
-    shell.recent.OpenedFromRecent = true;
+    shell.flags.RecentFileIndex = 3;
+    shell.flags.OpenedFromRecent = true;
     shell.results.NextButtonCaption = QStringLiteral("&Next Subject");
     shell.preferences.OutlierCheck = false;
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
@@ -112,8 +112,8 @@ TEST_F(ExitTest, TheResetClearsTheProblemsState)
     EXPECT_FALSE(shell.flags.DataChanged);
     EXPECT_FALSE(shell.flags.SavePromptAnswered);
     EXPECT_FALSE(shell.flags.GridNeedsReload);
-    EXPECT_EQ(shell.recent.RecentFileIndex, 0);
-    EXPECT_FALSE(shell.recent.OpenedFromRecent);
+    EXPECT_EQ(shell.flags.RecentFileIndex, 0);
+    EXPECT_FALSE(shell.flags.OpenedFromRecent);
     EXPECT_EQ(shell.results.NextButtonCaption, QStringLiteral("&New Problem"));
     EXPECT_EQ(shell.preferences.OutlierCheckSetting, QStringLiteral("False"));
     EXPECT_TRUE(programPart);

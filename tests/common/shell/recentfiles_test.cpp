@@ -169,8 +169,8 @@ TEST(UpdateRecentFiles, AChosenEntryMovesToTheTopWithItsOwnDesign)
     RecentFileList list = listOf(4);
     ProblemFlags flags;
     flags.DataFilePath = QStringLiteral("/d/3.dat");
-    list.RecentFileIndex = 3;
-    list.OpenedFromRecent = false;  // set only after the update
+    flags.RecentFileIndex = 3;
+    flags.OpenedFromRecent = false;  // set only after the update
     const RecentFile current = design({}, {QStringLiteral("X")}, {9});
     UpdateRecentFiles(list, current, flags);
     EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/3.dat"), QStringLiteral("/d/1.dat"),
@@ -188,7 +188,7 @@ TEST(UpdateRecentFiles, ANewFileOnAFullListPushesTheOldestOut)
     SaveRecentFiles(store, list);
     ProblemFlags flags;
     flags.SavedFilePath = QStringLiteral("/d/new.dat");
-    list.RecentFileIndex = 5;
+    flags.RecentFileIndex = 5;
     list.RecentFileCount += 1;  // the caller counts the new entry
     UpdateRecentFiles(list, design({}, {QStringLiteral("S"), QStringLiteral("T")}, {3, 3}), flags);
     SaveRecentFiles(store, list);
@@ -203,7 +203,7 @@ TEST(UpdateRecentFiles, SavingUnderTheTopEntrysPathRefreshesItsDesign)
     RecentFileList list = listOf(3);
     ProblemFlags flags;
     flags.SavedFilePath = QStringLiteral("/d/1.dat");
-    list.RecentFileIndex = 5;
+    flags.RecentFileIndex = 5;
     UpdateRecentFiles(list, design({}, {QStringLiteral("P"), QStringLiteral("Q")}, {5, 5}), flags);
     EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/1.dat"), QStringLiteral("/d/2.dat"),
                                         QStringLiteral("/d/3.dat")}));
@@ -215,7 +215,7 @@ TEST(UpdateRecentFiles, TheFirstSavedFileStartsTheList)
     RecentFileList list;
     ProblemFlags flags;
     flags.SavedFilePath = QStringLiteral("/d/first.dat");
-    list.RecentFileIndex = 5;
+    flags.RecentFileIndex = 5;
     list.RecentFileCount = 1;
     UpdateRecentFiles(list, design({}, {QStringLiteral("A"), QStringLiteral("B")}, {2, 2}), flags);
     EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/first.dat")});
@@ -227,7 +227,7 @@ TEST(UpdateRecentFiles, TheTopFileOpenedAgainChangesNothing)
     RecentFileList list = listOf(2);
     ProblemFlags flags;
     flags.DataFilePath = QStringLiteral("/d/1.dat");
-    list.OpenedFromRecent = true;
+    flags.OpenedFromRecent = true;
     UpdateRecentFiles(list, design({}, {QStringLiteral("Z"), QStringLiteral("Y")}, {7, 7}), flags);
     EXPECT_EQ(list.entry(1).Levels, (QList<int>{2, 2}));
 }

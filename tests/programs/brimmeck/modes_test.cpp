@@ -135,11 +135,11 @@ TEST_F(ModeTest, ComparisonChoicesExcludeEachOther)
     start();
     form->trenditem->trigger();
     form->Planneditem->trigger();
-    EXPECT_TRUE(choices().PlannedComparisonsMode);
-    EXPECT_FALSE(choices().TrendTestsMode);
+    EXPECT_TRUE(program->comparisons.PlannedComparisonsMode);
+    EXPECT_FALSE(program->comparisons.TrendTestsMode);
     EXPECT_FALSE(form->trenditem->isChecked());
     form->Planneditem->trigger();
-    EXPECT_FALSE(choices().PlannedComparisonsMode);
+    EXPECT_FALSE(program->comparisons.PlannedComparisonsMode);
     EXPECT_FALSE(form->Planneditem->isChecked());
 }
 

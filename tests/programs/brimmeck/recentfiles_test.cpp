@@ -168,7 +168,7 @@ TEST_F(BrimmeckTest, AnUnequalEntryThatDoesNotFitItsDesignIsRefusedAndChangesNot
     EXPECT_EQ(design().NumScores, before.NumScores);
     EXPECT_EQ(design().ProblemLabel, before.ProblemLabel);
     EXPECT_EQ(program->shell.flags.DataFilePath, pathBefore);
-    EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
+    EXPECT_FALSE(program->shell.flags.OpenedFromRecent);
     ASSERT_EQ(program->form1, form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->unweighteditem->isChecked());
@@ -217,5 +217,5 @@ TEST_F(BrimmeckTest, AMissingRecentFileOffersRetryAndCancelEndsTheCommand)
               "example, by inserting the correct diskette), then Retry after rectification.  "
               "Otherwise Cancel to start over.");
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
+    EXPECT_FALSE(program->shell.flags.OpenedFromRecent);
 }

@@ -270,7 +270,7 @@ TEST_F(UnequalFilesTest, ADamagedRecentUnequalFileIsRefusedAndTheStartWindowStay
     EXPECT_EQ(design().NumFactors, before.NumFactors);
     EXPECT_EQ(design().FactorLevels, before.FactorLevels);
     EXPECT_EQ(design().NumScores, before.NumScores);
-    EXPECT_FALSE(program->shell.recent.OpenedFromRecent);
+    EXPECT_FALSE(program->shell.flags.OpenedFromRecent);
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -40,7 +40,7 @@ protected:
             d.NumScores *= levels[size_t(f - 1)];
         }
         d.DesignScoreCount = d.NumScores;
-        d.ProblemLabel = d.BaseProblemLabel = label;
+        d.ProblemLabel = label;
         program->engine.scores.Scores = scores;
         program->engine.scores.DataTransformed = false;
         FillCellsFromScores(program->engine);

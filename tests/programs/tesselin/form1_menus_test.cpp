@@ -204,7 +204,7 @@ TEST_F(TesselinTest, ARecentFileMovesToTheTopWithItsDesign)
     EXPECT_EQ(design().NumScores, 16);
     EXPECT_EQ(design().ProblemLabel, QStringLiteral("Problem 2"));
     EXPECT_EQ(program->shell.flags.DataFilePath, two);
-    EXPECT_TRUE(program->shell.recent.OpenedFromRecent);
+    EXPECT_TRUE(program->shell.flags.OpenedFromRecent);
     EXPECT_FALSE(design().UseLevelLabels);  // labels are off in the preferences
     // The list was reordered and written back.
     EXPECT_EQ(store().value(QStringLiteral("Recent_File1")), two);

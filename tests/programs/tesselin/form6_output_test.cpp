@@ -91,7 +91,7 @@ protected:
     Form6* showTable(const QString& label, int analysisChoice)
     {
         replicatesDesign(kTwoByTwo, analysisChoice);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = label;
+        engine.design.ProblemLabel = label;
         ComputeAnova(engine);
         return ShowTableWindow(windows);
     }

@@ -53,7 +53,7 @@ protected:
     void groupWithoutSubjects()
     {
         replicatesDesign(kTwoByTwo, 3);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Drug study");
+        engine.design.ProblemLabel = QStringLiteral("Drug study");
         ComputeAnova(engine);
     }
 
@@ -69,7 +69,7 @@ protected:
         a.AnalysisChoice = AnalysisChoice::IndividualAndGroup;
         a.IndividualAnalysis = true;
         a.GroupAnalysis = true;
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        engine.design.ProblemLabel = QStringLiteral("Exp");
         problem = engine;
         problem.design = WithFullNames(engine.design);
         engine = SubjectSlice(engine, 1);

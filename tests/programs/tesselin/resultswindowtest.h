@@ -87,7 +87,7 @@ protected:
         engine.analysis.SubjectsFactor = kNoFactor;
         engine.analysis.ReplicatesFactor = 3;
         engine.analysis.AnalysisChoice = AnalysisChoice(3);
-        engine.design.ProblemLabel = engine.design.BaseProblemLabel = QStringLiteral("Exp");
+        engine.design.ProblemLabel = QStringLiteral("Exp");
         pairs({{1, 2}});
     }
 

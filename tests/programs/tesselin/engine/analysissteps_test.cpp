@@ -27,7 +27,7 @@ EngineState subjectsDesign(AnalysisChoice choice)
     a.NumSubjects = 3;
     a.AnalysisChoice = choice;
     a.AnalysisMode = ErrorTerm::Replicates;
-    state.design.ProblemLabel = state.design.BaseProblemLabel = QStringLiteral("Exp");
+    state.design.ProblemLabel = QStringLiteral("Exp");
     return state;
 }
 

@@ -62,7 +62,7 @@ EngineState subjectsProblem(AnalysisChoice choice, int flatSubject = 0)
     d.LevelLabels[1] = QStringList{QString(), "lo", "hi"};
     d.LevelLabels[2] = QStringList{QString(), "s1", "s2", "s3"};
     d.LevelLabels[3] = QStringList{QString(), "r1", "r2"};
-    d.ProblemLabel = d.BaseProblemLabel = QStringLiteral("Exp");
+    d.ProblemLabel = QStringLiteral("Exp");
     AnalysisSpec& a = state.analysis;
     a.SubjectsFactor = 2;
     a.ReplicatesFactor = 3;

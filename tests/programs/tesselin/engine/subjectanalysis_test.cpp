@@ -74,7 +74,6 @@ TEST(SubjectAnalysis, EachSubjectAloneThenTheGroupAsIfNeverStepped)
         EXPECT_EQ(texts(stepped), texts(alone)) << "subject " << subject;
 
         stepped = WholeProblem(stepped);
-        stepped.design.ProblemLabel = stepped.design.BaseProblemLabel;
     }
     EXPECT_EQ(stepped.design.NumFactors, 4);
     EXPECT_EQ(stepped.analysis.SubjectsFactor, 2);

@@ -170,7 +170,7 @@ TEST(WorkingCells, SubjectInTheMiddleGivesItsSliceAndShiftsReplicates)
     EXPECT_EQ(d.FactorLevels[kNoFactor], 1);
     EXPECT_EQ(d.FactorNames[2], QStringLiteral("C"));
     EXPECT_EQ(state.analysis.StepLabel, QStringLiteral("Problem  Subject 2"));
-    EXPECT_EQ(d.BaseProblemLabel, QStringLiteral("Problem"));
+    EXPECT_EQ(d.ProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(a.ReplicatesFactor, 4);
     EXPECT_EQ(a.ErrorFactor, 4);
     EXPECT_TRUE(a.ReplicatesShifted);
@@ -302,7 +302,7 @@ TEST(WorkingCells, NoSubjectsFactorOnlyRecordsTheStart)
     state.analysis.AnalysisMode = ErrorTerm::None;
     state = SubjectSlice(state, 1);
     EXPECT_EQ(state.analysis.AnalysisMode, ErrorTerm::Replicates);
-    EXPECT_EQ(state.design.BaseProblemLabel, QStringLiteral("Problem"));
+    EXPECT_EQ(state.design.ProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.ProblemLabel, QStringLiteral("Problem"));
     EXPECT_EQ(state.design.NumFactors, 3);
     EXPECT_FALSE(state.analysis.SubjectExtracted);
