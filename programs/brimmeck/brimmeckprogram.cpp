@@ -31,7 +31,10 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 
 void BrimmeckProgram::PromptSaveChanges()
 {
-    dataEntry.PromptSaveChanges();
+    if (choices.unequalCellSizes())
+        dataEntry.PromptSaveChanges(unequalDataSet);
+    else
+        dataEntry.PromptSaveChanges();
 }
 
 void BrimmeckProgram::resetProgramState()

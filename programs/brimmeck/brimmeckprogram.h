@@ -12,6 +12,7 @@
 #include "programs/brimmeck/brimmeckanalysis.h"
 #include "programs/brimmeck/brimmecknavigator.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
+#include "programs/brimmeck/cellsizes/unequaldataset.h"
 #include "programs/brimmeck/designstate.h"
 #include "programs/brimmeck/means/brimmeckcellmeans.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
@@ -61,9 +62,10 @@ private:
 struct BrimmeckProgram : ShellProgram {
     BrimmeckProgram();
 
-    // The shell's questions to the program: the data entry's save question,
-    // the program's part of the reset, and the end of the application's
-    // event loop.
+    // The shell's questions to the program: the data entry's save question
+    // about the data set in force (the unequal cell sizes window's in the
+    // unequal cell size modes, the grid's otherwise), the program's part of
+    // the reset, and the end of the application's event loop.
     void PromptSaveChanges() override;
     void resetProgramState() override;
     void endProgram() override;
@@ -95,6 +97,9 @@ struct BrimmeckProgram : ShellProgram {
     // The sizes and scores the unequal cell sizes window accepted, which
     // the unequal-N analyses read.
     UnequalData unequal;
+    // That data set as the unequal cell sizes window and the save question
+    // save it, in the unequal cell size layout.
+    UnequalDataSet unequalDataSet{choices, unequal};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();
