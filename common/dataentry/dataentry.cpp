@@ -61,8 +61,14 @@ DataEntry::DataEntry(Shell& shell, Problem& problem, Analysis& analysis, DataEnt
       analysis(analysis),
       navigator(navigator),
       options(GridVariantOptions(variant)),
-      files_(files)
+      files_(files),
+      gridData_(problem, state, files)
 {
+}
+
+QStringList GridDataSet::acceptedTexts() const
+{
+    return problem_.scores.ScoreTexts;
 }
 
 DataFileContents DataEntry::readDataFile(const QString& path) const
@@ -98,11 +104,11 @@ Form2* DataEntry::show()
     return form2_;
 }
 
-// A save is refused while the grid holds scores that Data OK has not
-// accepted: the file would not hold what the grid shows.
-bool DataEntry::refuseUncheckedScores()
+// A save is refused while the window holds scores that Data OK has not
+// accepted: the file would not hold what the window shows.
+bool DataEntry::refuseUncheckedScores(const SavableDataSet& data)
 {
-    if (!state.ScoresEditedSinceCheck)
+    if (!data.scoresEditedSinceCheck())
         return false;
     prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last "
                                      "accepted them.  Please click Data OK to check and accept "
@@ -113,9 +119,14 @@ bool DataEntry::refuseUncheckedScores()
 
 bool DataEntry::SaveDataFile()
 {
-    if (refuseUncheckedScores())
+    return SaveDataFile(gridData_);
+}
+
+bool DataEntry::SaveDataFile(const SavableDataSet& data)
+{
+    if (refuseUncheckedScores(data))
         return false;
-    return SaveTextsAs(problem.scores.ScoreTexts);
+    return SaveTextsAs(data.acceptedTexts(), data.fileFormat());
 }
 
 bool DataEntry::SaveTextsAs(const QStringList& texts)
@@ -185,27 +196,33 @@ void DataEntry::recordSavedFile()
     StoreRecentFiles(shell.settings(), recent, true);
 }
 
-// Rewrites the saved file in place with the accepted scores.
-bool DataEntry::rewriteSavedFile()
+// Rewrites the saved file in place with the accepted scores, in the data
+// set's layout (a header included).
+bool DataEntry::rewriteSavedFile(const SavableDataSet& data)
 {
-    if (refuseUncheckedScores())
+    if (refuseUncheckedScores(data))
         return false;
     ProblemFlags& flags = shell.flags;
     if (flags.SavedFilePath.isEmpty())
         flags.SavedFilePath = flags.DataFilePath;
-    return writeWithRetry(flags.SavedFilePath, problem.scores.ScoreTexts, false, files_);
+    return writeWithRetry(flags.SavedFilePath, data.acceptedTexts(), false, data.fileFormat());
 }
 
 void DataEntry::PromptSaveChanges()
 {
-    askToSave(shell.flags.ExitRequested ? QStringLiteral("Exit") : QStringLiteral("Restart"));
+    PromptSaveChanges(gridData_);
+}
+
+void DataEntry::PromptSaveChanges(const SavableDataSet& data)
+{
+    askToSave(shell.flags.ExitRequested ? QStringLiteral("Exit") : QStringLiteral("Restart"), data);
 }
 
 bool DataEntry::PromptSaveBeforeReplacing(const QString& title)
 {
     ProblemFlags& flags = shell.flags;
     flags.ExitCancelled = false;
-    askToSave(title);
+    askToSave(title, gridData_);
     // The grid is about to hold other scores, which are asked about again.
     flags.SavePromptAnswered = false;
     const bool stayed = flags.ExitCancelled;
@@ -213,15 +230,15 @@ bool DataEntry::PromptSaveBeforeReplacing(const QString& title)
     return !stayed;
 }
 
-void DataEntry::askToSave(const QString& title)
+void DataEntry::askToSave(const QString& title, const SavableDataSet& data)
 {
     ProblemFlags& flags = shell.flags;
     auto stay = [&flags] { flags.ExitCancelled = true; };
     // A save the user asked for: false when he stays.
     auto save = [&](bool update) {
-        if (state.ScoresEditedSinceCheck)
+        if (data.scoresEditedSinceCheck())
             return goOnWithoutSaving();
-        return update ? rewriteSavedFile() : SaveDataFile();
+        return update ? rewriteSavedFile(data) : SaveDataFile(data);
     };
 
     if (!flags.DataFromFile && flags.NoDataAccepted)

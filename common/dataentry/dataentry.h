@@ -2,11 +2,13 @@
 // The data entry subsystem of one program run: the data grid window and its
 // dialogs, the data file's save question and writer, and the state they
 // keep between the grid's openings. The program owns one and answers the
-// shell's save question (ShellProgram::PromptSaveChanges) with this one's.
+// shell's save question (ShellProgram::PromptSaveChanges) with this one's,
+// about the grid's data set or about another window's (SavableDataSet).
 
 #include "common/dataentry/dataentrynavigator.h"
 #include "common/dataentry/dataformat.h"
 #include "common/dataentry/gridvariant.h"
+#include "common/dataentry/savabledataset.h"
 #include "common/dataentry/scorevector.h"
 
 #include "common/problem/problem.h"
@@ -41,6 +43,24 @@ struct DataEntryState {
     std::optional<std::array<QString, kFactorSlots>> CutFactorNames;
 };
 
+// The grid's data set: the scores Data OK accepted into the problem, in the
+// program's file layout, edited while the grid's state says so.
+class GridDataSet final : public SavableDataSet {
+public:
+    GridDataSet(const Problem& problem, const DataEntryState& state, const DataFileFormat& files)
+        : problem_(problem), state_(state), files_(files)
+    {
+    }
+    QStringList acceptedTexts() const override;
+    const DataFileFormat& fileFormat() const override { return files_; }
+    bool scoresEditedSinceCheck() const override { return state_.ScoresEditedSinceCheck; }
+
+private:
+    const Problem& problem_;
+    const DataEntryState& state_;
+    const DataFileFormat& files_;
+};
+
 class DataEntry {
 public:
     // The grid of `variant`, reaching the program's other windows through
@@ -70,9 +90,14 @@ public:
     // The loaded grid window, or none.
     Form2* form2() const;
 
-    // The save dialog and the writer of the data file. True when the data
-    // were written; false when the user cancelled or the write failed.
+    // The data set the save question asks about unless told otherwise.
+    const SavableDataSet& gridData() const { return gridData_; }
+
+    // The save dialog and the writer of the data file, for the grid's data
+    // set or for `data`. True when the data were written; false when they
+    // wait for Data OK, the user cancelled or the write failed.
     bool SaveDataFile();
+    bool SaveDataFile(const SavableDataSet& data);
     // The same dialog and writer for texts other than the accepted ones
     // (a data file copied under a new name).
     bool SaveTextsAs(const QStringList& texts);
@@ -84,21 +109,25 @@ public:
     void writeDataFile(const QString& path, const QStringList& texts) const;
 
     // The save question asked before the data are given up (exit, restart,
-    // new problem). Sets ExitCancelled when the user chose to stay.
+    // new problem), about the grid's data set or about `data`, which a Yes
+    // saves (or rewrites in place) in its own layout. Sets ExitCancelled
+    // when the user chose to stay.
     void PromptSaveChanges();
+    void PromptSaveChanges(const SavableDataSet& data);
     // The same question before a data file replaces the grid's scores, with
     // `title` as its title. False when the user chose to stay.
     bool PromptSaveBeforeReplacing(const QString& title);
 
 private:
-    void askToSave(const QString& title);
+    void askToSave(const QString& title, const SavableDataSet& data);
     bool goOnWithoutSaving();
     bool writeWithRetry(const QString& path, const QStringList& texts, bool showIndicator,
                         const DataFileFormat& format);
-    bool refuseUncheckedScores();
-    bool rewriteSavedFile();
+    bool refuseUncheckedScores(const SavableDataSet& data);
+    bool rewriteSavedFile(const SavableDataSet& data);
     void recordSavedFile();
 
     const DataFileFormat& files_;
+    const GridDataSet gridData_;
     QPointer<Form2> form2_;
 };

@@ -28,7 +28,10 @@ BrimmeckProgram::BrimmeckProgram() : shell(BrimmeckProfile(), *this)
 
 void BrimmeckProgram::PromptSaveChanges()
 {
-    dataEntry.PromptSaveChanges();
+    if (choices.unequalCellSizes())
+        dataEntry.PromptSaveChanges(unequalDataSet);
+    else
+        dataEntry.PromptSaveChanges();
 }
 
 BrimmeckProblem NewBrimmeckProblem(const Preferences& preferences)

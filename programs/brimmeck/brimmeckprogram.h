@@ -12,6 +12,7 @@
 #include "programs/brimmeck/brimmeckanalysis.h"
 #include "programs/brimmeck/brimmecknavigator.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
+#include "programs/brimmeck/cellsizes/unequaldataset.h"
 #include "programs/brimmeck/designstate.h"
 #include "programs/brimmeck/means/brimmeckcellmeans.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
@@ -81,9 +82,10 @@ BrimmeckProblem NewBrimmeckProblem(const Preferences& preferences);
 struct BrimmeckProgram : ShellProgram {
     BrimmeckProgram();
 
-    // The shell's questions to the program: the data entry's save question,
-    // the program's part of the reset, and the end of the application's
-    // event loop.
+    // The shell's questions to the program: the data entry's save question
+    // about the data set in force (the unequal cell sizes window's in the
+    // unequal cell size modes, the grid's otherwise), the program's part of
+    // the reset, and the end of the application's event loop.
     void PromptSaveChanges() override;
     void resetProgramState() override;
     void endProgram() override;
@@ -118,6 +120,9 @@ struct BrimmeckProgram : ShellProgram {
     // y-axis mode the problem's last plot command chose; before any, it has
     // none.
     TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::TwoWay, YAxisRange::NotChosen};
+    // The unequal-N data set as the unequal cell sizes window and the save
+    // question save it, in the unequal cell size layout.
+    UnequalDataSet unequalDataSet{choices, unequal};
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

@@ -208,6 +208,8 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     if (!CheckOutlierEntry())
         return false;
     enableAcceptedCommands();
+    data_.ScoresEditedSinceCheck = false;
+    shell_.flags.NoDataAccepted = false;
     if (reacceptance) {
         AnovaButton->setEnabled(true);
         if (shell_.flags.OpenedFromRecent && choices_.UnweightedMeansMode) {
@@ -216,7 +218,6 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
         }
         return true;
     }
-    shell_.flags.NoDataAccepted = false;
     AnovaButton->setText(QStringLiteral("Anova &Table"));
     AnovaButton->setEnabled(true);
     if (choices_.groupSizeMode()) {

@@ -47,9 +47,11 @@ bool CellSizeEntry::imputedMark(int row) const
     return Grid1->ForeColorAt(row, entryColumn()) == kImputedRed;
 }
 
-// The commands that need accepted entries wait until Data OK again.
+// The commands that need accepted entries, and a save, wait until Data OK
+// again.
 void CellSizeEntry::editedState()
 {
+    data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
     for (QAction* a : {PrintItem, NewWinword, ExistingWinword, saveitem})
         a->setEnabled(false);
@@ -132,6 +134,7 @@ void CellSizeEntry::Grid1_DblClick()
     const int row = Grid1->Row();
     Grid1->setForeColorAt(row, entryColumn(), imputedMark(row) ? QColor() : kImputedRed);
     shell_.flags.DataChanged = true;
+    data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
     AnovaButton->setEnabled(false);
 }
@@ -159,6 +162,7 @@ void CellSizeEntry::Grid1_KeyDown(int& keyCode, int)
             break;
         case KeyCode::Delete:
             shell_.flags.DataChanged = true;
+            data_.ScoresEditedSinceCheck = true;
             Grid1->setText(QString());
             break;
         default: break;
@@ -253,6 +257,7 @@ void CellSizeEntry::Clearitem_Click()
         AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
     }
     std::fill(data_.FullCellArray.values().begin(), data_.FullCellArray.values().end(), 0.0);
+    data_.ScoresEditedSinceCheck = true;
     TransformButton->setEnabled(false);
     DataScreenButton->setEnabled(false);
     EntryRow = GridTopRow = 0;

@@ -110,6 +110,7 @@ void CellSizeEntry::takeDataFile(const DataFileReading& reading)
         a->setEnabled(true);
     shell_.flags.DataFromFile = true;
     shell_.flags.DataChanged = false;
+    data_.ScoresEditedSinceCheck = true;
     for (QPushButton* b : {AnovaButton, TransformButton, DataScreenButton, MeansButton, GraphButton})
         b->setEnabled(false);
     DataOK->setText(QStringLiteral("Data &OK"));
@@ -196,31 +197,14 @@ void CellSizeEntry::Openitem_Click()
 }
 
 // The accepted scores with the header of their sizes (transformed scores
-// are not saved: the file keeps the scores as typed). Scores edited since
-// Data OK last accepted them are not what the file would hold: they must be
-// accepted first.
+// are not saved: the file keeps the scores as typed), through the same
+// writer as the save question. Entries edited since Data OK last accepted
+// them wait for Data OK.
 void CellSizeEntry::saveitem_Click()
 {
     if (!scoreGrid() || data_.ScoreTexts.size() != Grid1->Rows())
         return;
-    const int col = entryColumn();
-    for (int r = 0; r < Grid1->Rows() && !data_.DataTransformed; ++r) {
-        const QString shown = Grid1->TextMatrix(r, col) + (imputedMark(r) ? QStringLiteral("I") : QString());
-        if (shown != data_.ScoreTexts[r]) {
-            prompter().MsgBox(QStringLiteral("The scores in the grid have changed since Data OK last accepted "
-                                             "them.  Please click Data OK to check and accept them before the "
-                                             "data are saved."),
-                              OKOnly | Exclamation, QStringLiteral("Data Not Accepted!"));
-            return;
-        }
-    }
-    UnequalHeader header;
-    header.DesignatedFactor = choices_.DesignatedFactor;
-    header.GroupSizes = choices_.groupSizeMode();
-    header.GroupingFactor = data_.GroupingFactor;
-    header.CrossedFactor = data_.CrossedFactor;
-    header.CellSizes = data_.CellSizes;
-    program_.dataEntry.SaveTextsAs(data_.ScoreTexts, UnequalDataFileFormat(header));
+    program_.dataEntry.SaveDataFile(program_.unequalDataSet);
 }
 
 }  // namespace brimmeck

@@ -5,6 +5,7 @@
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
+#include "programs/brimmeck/cellsizes/unequaldata.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,6 +85,7 @@ void CellSizeEntry::Pasteitem_Click()
             Grid1->setTextMatrix(r, col, QString());
     for (int i = 0; i < lines.size(); ++i)
         Grid1->setTextMatrix(start + i, col, lines[i]);
+    data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
 }
 

@@ -40,6 +40,10 @@ struct UnequalData {
     QStringList ScoreTexts;
     std::vector<double> ScoreValues;
     int ImputedScoreCount = 0;
+    // The window's grid holds entries Data OK has not accepted since they
+    // were typed, edited, pasted, cleared or read from a file: a save waits
+    // for Data OK, since the file would not hold what the grid shows.
+    bool ScoresEditedSinceCheck = false;
     // Transformed or screened scores, in the order of ScoreValues; they are
     // in force while DataTransformed is set.
     std::vector<double> AdjustedScores;

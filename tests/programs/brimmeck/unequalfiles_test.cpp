@@ -3,7 +3,7 @@
 // the start window's recent-files list, and every damaged file refused with
 // its message while the entries, the sizes and the design stay as they were.
 
-#include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/programs/brimmeck/sevenscorestest.h"
 
 #include "common/shell/recentfiles.h"
 
@@ -18,12 +18,6 @@ using startwindowdriver::Settle;
 
 namespace {
 
-// Sizes 2, 1, 1, 3 of A (2) x B (2) with Replicates (4) as factor 3, and
-// seven scores, the fifth imputed: written out by hand from the layout.
-const QByteArray kSevenScores =
-    "Unequal N\r\n 3 \r\n 4 \r\n 2 \r\n 1 \r\n 1 \r\n 3 \r\n4.5\r\n6\r\n-2\r\n8\r\n3.25I\r\n7\r\n5\r\n";
-const QStringList kTyped{"4.5", "6", "-2", "8", "3.25", "7", "5"};
-
 void storeUnequalEntry(SettingsStore& store, const QString& path)
 {
     store.setValue("Recent_File1", path);
@@ -37,24 +31,8 @@ void storeUnequalEntry(SettingsStore& store, const QString& path)
 
 }  // namespace
 
-class UnequalFilesTest : public CellSizesTest {
+class UnequalFilesTest : public SevenScoresTest {
 protected:
-    // Unweighted means on the design above, the sizes accepted, the score
-    // grid laid out and the scores typed and accepted.
-    CellSizeEntry* acceptedScores()
-    {
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
-        if (!w)
-            return nullptr;
-        skipOutlierCheck();
-        typeEntries(w, {"2", "1", "1", "3"});
-        w->DataOK->click();
-        w->AnovaButton->click();
-        typeEntries(w, kTyped);
-        clickEntry(w, 4, true);
-        w->DataOK->click();
-        return w;
-    }
     // What a refused file must leave alone.
     struct Kept {
         QStringList entries;

@@ -4,7 +4,7 @@
 // shows the scores in force in the window's score column, Revert the
 // scores as typed, and the imputed mark stays with its score throughout.
 
-#include "tests/programs/brimmeck/cellsizestest.h"
+#include "tests/programs/brimmeck/sevenscorestest.h"
 
 #include "common/dataentry/datascreen.h"
 #include "common/dataentry/transformer.h"
@@ -22,16 +22,14 @@ using startwindowdriver::Settle;
 
 namespace {
 
-const QStringList kTypedSevenScores{"4.5", "6", "-2", "8", "3.25", "7", "5"};
 // (A, B, replicate) of each score row: the cells in cell order, A fastest.
 const int kRowLevels[7][3] = {{1, 1, 1}, {1, 1, 2}, {2, 1, 1}, {1, 2, 1}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}};
 
 }  // namespace
 
-class UnequalTransformTest : public CellSizesTest {
+class UnequalTransformTest : public SevenScoresTest {
 protected:
-    // Unweighted means on A (2) x B (2) with Replicates (4) as factor 3,
-    // sizes 2, 1, 1, 3, the seven scores accepted with the fifth imputed.
+    // The seven scores accepted in a fresh run.
     CellSizeEntry* scoresAccepted()
     {
         if (program) {
@@ -40,18 +38,8 @@ protected:
             Settle();
             prompts.clear();
         }
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
-        if (!w)
-            return nullptr;
-        skipOutlierCheck();
-        typeEntries(w, {"2", "1", "1", "3"});
-        w->DataOK->click();
-        w->AnovaButton->click();
-        typeEntries(w, kTypedSevenScores);
-        clickEntry(w, 4, true);
-        w->DataOK->click();
-        window = w;
-        return w;
+        window = acceptedScores();
+        return window;
     }
     template <class Dialog>
     Dialog* open(QPushButton* button)
@@ -133,7 +121,7 @@ TEST_F(UnequalTransformTest, TransformationsWorkOnTheFlatListOfScores)
         EXPECT_TRUE(messageBoxes().isEmpty());
         expectScores(c.values);
         EXPECT_TRUE(data().DataTransformed);
-        EXPECT_EQ(entries(window), kTypedSevenScores);  // the grid waits for Finished
+        EXPECT_EQ(entries(window), kTyped);  // the grid waits for Finished
         click(t->FinishedButton);
         EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -194,7 +182,7 @@ TEST_F(UnequalTransformTest, RevertBringsBackTheScoresAsTyped)
     EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(data().DataTransformed);
-    EXPECT_EQ(entries(window), kTypedSevenScores);
+    EXPECT_EQ(entries(window), kTyped);
     EXPECT_TRUE(window->imputedMark(4));
     expectScores({4.5, 6, -2, 8, 3.25, 7, 5});
     expectDesignKept();
