@@ -1,6 +1,7 @@
-// The design window shows the choices the problem holds: the grid's Anova
-// Design loads it again on the kind and the factor chosen before, so that
-// the table prepared next is the one the window shows.
+// The design window shows the choices the problem holds: Prepare Table
+// hides it and the table's Return shows it again as it was, and the
+// grid's Anova Design loads it again on the kind and the factor chosen
+// before, so that the table prepared next is the one the window shows.
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 class DesignChoicesTest : public TableWindowTest {
 protected:
+    // Prepare Table on the choices the window holds: the table window.
     Form6* clickPrepareTable(Form3* design)
     {
         QTest::mouseClick(design->Calculate, Qt::LeftButton);
@@ -58,11 +60,7 @@ TEST_F(DesignChoicesTest, TheGridsAnovaDesignShowsTheChoicesMadeBefore)
             design->Designate[size_t(c.designated - 1)]->click();
         QTest::mouseClick(design->CancelButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        Form2* grid = program->dataEntry.form2();
-        ASSERT_TRUE(grid->isVisible());
-        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
-        startwindowdriver::Settle();
-        design = program->shell.windows.find<Form3>();
+        design = anovaDesignFromGrid();
         ASSERT_NE(design, nullptr);
 
         for (int k = 0; k < 3; ++k)
@@ -92,6 +90,33 @@ TEST_F(DesignChoicesTest, TheGridsAnovaDesignShowsTheChoicesMadeBefore)
         design = returnFromTable(table);
         ASSERT_NE(design, nullptr);
     }
+}
+
+// Simple effects are offered on a table with F ratios only: a table
+// without them leaves the button as it was, hidden before any table and
+// disabled once the kind was changed after one.
+TEST_F(DesignChoicesTest, ATableWithoutFRatiosLeavesSimpleEffectsAsTheyWere)
+{
+    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, kSubjectScores);
+    ASSERT_NE(design, nullptr);
+    design->AnovType[2]->click();
+    design = returnFromTable(clickPrepareTable(design));
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_TRUE(design->AnovType[2]->isChecked());
+    EXPECT_FALSE(design->SimpleButton->isVisible());
+
+    design = returnFromTable(prepareTable(design, 0, 3));
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->SimpleButton->isVisible());
+    EXPECT_TRUE(design->SimpleButton->isEnabled());
+
+    design->AnovType[2]->click();
+    design = returnFromTable(clickPrepareTable(design));
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->AnovType[2]->isChecked());
+    EXPECT_TRUE(design->SimpleButton->isVisible());
+    EXPECT_FALSE(design->SimpleButton->isEnabled());
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ protected:
         if (imputedRow >= 0)
             clickScore(grid, imputedRow, true);
         grid->DataOK->click();
+        return anovaDesignFromGrid();
+    }
+    // The grid's "Anova Design" clicked: the design window it loads; none
+    // while the grid is not on the screen.
+    brimmeck::Form3* anovaDesignFromGrid()
+    {
+        Form2* grid = program->dataEntry.form2();
+        if (!grid || !grid->isVisible())
+            return nullptr;
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
         return program->shell.windows.find<brimmeck::Form3>();
