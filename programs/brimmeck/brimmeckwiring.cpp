@@ -39,7 +39,8 @@ void BrimmeckWiring::showAnalysisDesign()
     program_.showDesignWindow();
 }
 
-// The design window is loaded afresh each time; nothing of it is kept.
+// The analysis chosen belongs to the problem until a new one: the design
+// window loaded afresh shows it again, and nothing is forgotten here.
 void BrimmeckWiring::resetAnalysisDesign() {}
 
 void BrimmeckWiring::showPlots()

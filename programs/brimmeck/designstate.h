@@ -3,6 +3,9 @@
 // size mode chosen in the start window, the comparisons choice, the kind of
 // analysis, the designated factor and the nesting relations chosen in the
 // design window, and the sizes of unequal cells read from a data file.
+// Their defaults are set once, when a problem is made (a new problem
+// replaces them whole); the windows show them and never write defaults
+// back.
 
 #include "programs/brimmeck/engine/brimmeckstate.h"
 

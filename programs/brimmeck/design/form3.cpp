@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace brimmeck {
 
@@ -141,6 +142,24 @@ void Form3::designationsOff()
         DeselectOption(option);
 }
 
+// Shows an option on or off without running its click command: the load
+// shows choices already made, it does not make them again.
+void Form3::showOption(QRadioButton* option, bool on)
+{
+    if (!on) {
+        DeselectOption(option);
+        return;
+    }
+    const QSignalBlocker blocker(option);
+    option->setChecked(true);
+}
+
+// The window shows the choices the problem holds and writes none of them
+// back: a window loaded again (by the grid's Anova Design, after the cell
+// sizes or after simple effects) shows the kind, structure and designated
+// factor the user chose, so that what it offers is what Prepare Table and
+// Simple Effects compute. A fresh problem holds no choice yet, so a fresh
+// window shows no kind and no factor on.
 void Form3::Form_Load()
 {
     const ProportionalLayout::Design layoutDesign =
@@ -148,24 +167,18 @@ void Form3::Form_Load()
     layout_.load(layoutDesign, kPlaces);
     choices_.MeansWindowVisited = false;
     calculateWidth_ = Calculate->width();
-    Frame2->setTitle(QStringLiteral("Designate the Replicates Factor:"));
     const std::array<QString, kFactorSlots> names = DesignationNames(program_);
     for (int i = 1; i <= design_.NumFactors && i <= int(Designate.size()); ++i) {
         QRadioButton* option = Designate[size_t(i - 1)];
         option->setText(DesignationCaption(names[size_t(i)]));
         option->setVisible(true);
-        DeselectOption(option);
     }
-    choices_.AnovaType = AnovaKind::IndependentGroups;
     if (design_.NumFactors == 2)
         Frame3->hide();
-    turnOn(Structype[choices_.TablePrepared && choices_.NestingSpecified ? 1 : 0]);
-    Calculate->setEnabled(false);
     choices_.AnovaCompleted = false;
-    if (!choices_.TablePrepared && !choices_.groupSizeMode()) {
-        choices_.NestingSpecified = false;
-        NestButton->hide();
-    }
+    if (choices_.unequalCellSizes())
+        takeModeChoices();
+    showChoices();
     if (choices_.unequalCellSizes())
         loadUnequalModes();
     loadSimpleEffects();
@@ -179,18 +192,59 @@ void Form3::Form_Load()
     }
 }
 
+// The kind and structure an unequal cell size mode fixes: independent
+// groups for the test for random attrition, unweighted means and
+// proportional cell sizes; repeated measures on a nested design for
+// unequal group sizes, whose nesting is confirmed again before the sizes.
+void Form3::takeModeChoices()
+{
+    if (choices_.groupSizeMode()) {
+        choices_.AnovaType = AnovaKind::RepeatedMeasures;
+        if (!choices_.CellSizesEntered)
+            choices_.NestedStructureChosen = false;
+        return;
+    }
+    choices_.AnovaType = AnovaKind::IndependentGroups;
+    if (choices_.ProportionalOrGroupMode && !choices_.CellSizesEntered)
+        choices_.NestingSpecified = false;
+}
+
+// The kind (once one is chosen: a designated factor or a kind other than
+// independent groups), the structure and the designated factor, and what
+// they allow next, as choosing them in that order leaves the window.
+void Form3::showChoices()
+{
+    const AnovaKind kind = choices_.AnovaType;
+    const bool noFRatios = kind == AnovaKind::NoFRatios;
+    const bool nested = choices_.NestingSpecified;
+    int designated = noFRatios ? 0 : choices_.DesignatedFactor;
+    if (designated > design_.NumFactors || designated > int(Designate.size()))
+        designated = 0;
+    const bool kindChosen = kind != AnovaKind::IndependentGroups || designated > 0;
+    for (int k = 0; k < int(AnovType.size()); ++k)
+        showOption(AnovType[size_t(k)], kindChosen && k == int(kind) - 1);
+    Frame2->setTitle(kind == AnovaKind::RepeatedMeasures ? QStringLiteral("Designate the Subjects Factor:")
+                                                         : QStringLiteral("Designate the Replicates Factor:"));
+    Frame2->setVisible(!noFRatios);
+    Structype[1]->setEnabled(!noFRatios);
+    showOption(Structype[nested ? 1 : 0], true);
+    showOption(Structype[nested ? 0 : 1], false);
+    NestButton->setVisible(nested);
+    for (int i = 1; i <= int(Designate.size()); ++i)
+        showOption(Designate[size_t(i - 1)], i == designated);
+    NestButton->setEnabled(nested && designated > 0);
+    Calculate->setEnabled(noFRatios || (designated > 0 && (!nested || choices_.NestedStructureChosen)));
+}
+
 // The load's steps in the unequal cell size modes: the kinds the mode
-// allows, the designated factor kept from before, the sizes to enter next.
+// allows, the sizes to enter next, and the design locked once they are
+// given.
 void Form3::loadUnequalModes()
 {
     if (choices_.AttritionTestMode || choices_.UnweightedMeansMode) {
         AnovType[1]->hide();
         AnovType[2]->hide();
     }
-    const int designated = choices_.DesignatedFactor;
-    const bool keepsDesignation = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
-    if (keepsDesignation && designated >= 1 && designated <= design_.NumFactors)
-        turnOn(Designate[size_t(designated - 1)]);
     if (!choices_.CellSizesEntered) {
         std::int32_t scores = 1;
         for (int f = 1; f <= design_.NumFactors; ++f)
@@ -198,41 +252,21 @@ void Form3::loadUnequalModes()
         design_.NumScores = scores;
         Calculate->setText(QStringLiteral("&Enter Cell n's"));
         if (choices_.ProportionalOrGroupMode) {
+            showOption(AnovType[int(choices_.AnovaType) - 1], true);
             if (choices_.NestingSpecified) {
                 Calculate->setText(QStringLiteral("&Enter Group Sizes"));
-                choices_.NestedStructureChosen = false;
-                turnOn(AnovType[1]);
-                choices_.AnovaType = AnovaKind::RepeatedMeasures;
-                NestButton->show();
-                turnOn(Structype[1]);
-                choices_.NestingSpecified = true;
-                SimpleButton->hide();
                 Calculate->resize(int(calculateWidth_ * 1.5), Calculate->height());
-            } else {
-                turnOn(Structype[0]);
-                choices_.NestingSpecified = false;
-                turnOn(AnovType[0]);
-                choices_.AnovaType = AnovaKind::IndependentGroups;
-                SimpleButton->hide();
             }
+            SimpleButton->hide();
             Frame1->setEnabled(false);
         }
         CancelButton->setText(QStringLiteral("&Restart"));
+    } else if (!choices_.UnweightedMeansMode) {
+        showOption(AnovType[int(choices_.AnovaType) - 1], true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Calculate, NestButton})
+            w->setEnabled(false);
     } else {
-        if (choices_.groupSizeMode()) {
-            turnOn(AnovType[1]);
-            Frame1->setEnabled(false);
-            if (designated >= 1 && designated <= design_.NumFactors)
-                turnOn(Designate[size_t(designated - 1)]);
-        }
-        if (!choices_.UnweightedMeansMode) {
-            turnOn(AnovType[int(choices_.AnovaType) - 1]);
-            for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Calculate,
-                                                              NestButton})
-                w->setEnabled(false);
-        } else {
-            Calculate->hide();
-        }
+        Calculate->hide();
     }
     Explanation->hide();
     if (choices_.DesignatedFactor == 0 && design_.UseLevelLabels

@@ -71,9 +71,12 @@ protected:
 private:
     void createControls();
     void connectEvents();
+    void takeModeChoices();
+    void showChoices();
     void loadUnequalModes();
     void loadSimpleEffects();
     void turnOn(QRadioButton* option);
+    void showOption(QRadioButton* option, bool on);
     void designationsOff();
     // Runs the analysis of the accepted scores and shows its table.
     void prepareTable();

@@ -149,15 +149,18 @@ void Form3::Calculate_Click()
     }
 }
 
-// The analysis runs on the one-letter names. A description the engine
-// refuses is reported and the window stays; a run the user ended (a zero
-// error term, too many imputed scores, No to the zero-F warning) goes
-// back to the data grid.
 BrimmeckRequest Form3::analysisRequest() const
 {
     return AnalysisRequestOf(program_);
 }
 
+// The analysis runs on the one-letter names. A description the engine
+// refuses is reported and the window stays; a run the user ended (a zero
+// error term, too many imputed scores, No to the zero-F warning) goes
+// back to the data grid. A table hides the window as it stands, so that
+// the table's Return finds the choices the table was made on. Simple
+// Effects is offered on a table with F ratios; a table without them
+// leaves the button as it was.
 void Form3::prepareTable()
 {
     const BrimmeckRequest request = analysisRequest();
@@ -168,13 +171,19 @@ void Form3::prepareTable()
                           QStringLiteral("Design Problem!"));
         return;
     }
-    shell_.layout.FormSwitching = true;
-    shell_.windows.unload(this);
     if (program_.results.End == RunEnd::ReturnToEntry || program_.results.ReturnToEntryRequested) {
+        shell_.layout.FormSwitching = true;
+        shell_.windows.unload(this);
         program_.navigator.showDataEntry();
         return;
     }
+    choices_.TablePrepared = true;
     choices_.AnovaCompleted = true;
+    if (choices_.AnovaType != AnovaKind::NoFRatios) {
+        SimpleButton->show();
+        SimpleButton->setEnabled(true);
+    }
+    hide();
     program_.navigator.showAnovaTable();
 }
 

@@ -242,7 +242,7 @@ bool Form6::confirmDfAnswer(const DfAnswer& answer)
 // Return: the table as loaded goes back to the analysis, and the window
 // the table came from is shown: the simple effects window after simple
 // effects, the unequal cell sizes window after its analyses ("Return to
-// Grid"), else the design window.
+// Grid"), else the design window as Prepare Table hid it.
 void Form6::CancelButton_Click()
 {
     program_.results.AnovaTable = saved_.grid;

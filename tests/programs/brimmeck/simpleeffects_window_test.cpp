@@ -111,6 +111,80 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
     EXPECT_TRUE(program->dataEntry.form2()->isVisible());
 }
 
+// The scores of tablereference::kSubjectScores. Each simple effect is the
+// one-way repeated-measures analysis of its slice; of two levels, with
+// each subject's difference d there, SS(effect) = (sum d)^2 / 6 and
+// SS(effect x S) = (sum d^2 - (sum d)^2 / 3) / 2 on 2 df:
+//   A at B 1: d 2, 2, 3: SS 49/6, error 1/3 (MS 1/6): F 49
+//   A at B 2: d 3, 4, 3: SS 100/6, error 1/3: F 100
+//   B at A 1: d 3, 4, 5: SS 24, error 1 (MS 1/2): F 48
+//   B at A 2: d 4, 6, 5: SS 37.5, error 1: F 75
+// Against the pooled within-cells term (MS 7/6 on 8 df) they would read
+// 7, 14.29, 20.57 and 32.14.
+//
+// The kind and the Subjects factor chosen for the table are the ones the
+// simple effects are worked out on: the table's Return shows the design
+// window as it was left, and the window the grid's Anova Design loads
+// again after the simple effects shows them still.
+TEST_F(SimpleEffectsWindowTest, RepeatedMeasuresTestEachSimpleEffectAgainstItsOwnSubjectsTerm)
+{
+    const auto expectEachAgainstItsSubjectsTerm = [](Form6* table) {
+        struct Expected { const char* effect; double f; const char* error; };
+        const Expected expected[] = {{"A at B 1", 49, "AxS at B 1"}, {"A at B 2", 100, "AxS at B 2"},
+                                     {"B at A 1", 48, "BxS at A 1"}, {"B at A 2", 75, "BxS at A 2"}};
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.effect);
+            const int row = rowOf(table, e.effect);
+            ASSERT_GT(row, 0);
+            EXPECT_EQ(value(table, row, 1), 1);
+            EXPECT_NEAR(value(table, row, 4), e.f, 0.005);
+            EXPECT_EQ(cell(table, row + 1, 0).trimmed(), e.error);
+            EXPECT_EQ(value(table, row + 1, 1), 2);
+        }
+        EXPECT_EQ(rowOf(table, "Within"), -1);
+    };
+    const auto expectChoicesShown = [](Form3* window) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->AnovType[0]->isChecked());
+        EXPECT_TRUE(window->AnovType[1]->isChecked());
+        EXPECT_EQ(window->Frame2->title(), QStringLiteral("Designate the Subjects Factor:"));
+        EXPECT_TRUE(window->Designate[2]->isChecked());
+        EXPECT_TRUE(window->SimpleButton->isVisible());
+        EXPECT_TRUE(window->SimpleButton->isEnabled());
+    };
+    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, tablereference::kSubjectScores);
+    ASSERT_NE(design, nullptr);
+    Form6* table = prepareTable(design, 1, 3);
+    ASSERT_NE(table, nullptr);
+    const int a = rowOf(table, "A");
+    ASSERT_GT(a, 0);
+    EXPECT_NEAR(value(table, a, 4), 289, 0.005);
+    EXPECT_EQ(cell(table, a + 1, 0).trimmed(), QStringLiteral("SxA"));
+    EXPECT_EQ(value(table, a + 1, 1), 2);
+
+    table->CancelButton->click();
+    startwindowdriver::Settle();
+    for (const char* way : {"shown again by the table's Return", "loaded again by the grid's Anova Design"}) {
+        SCOPED_TRACE(way);
+        design = program->shell.windows.find<Form3>();
+        ASSERT_NE(design, nullptr);
+        expectChoicesShown(design);
+        QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        table = showSimpleTable();
+        ASSERT_NE(table, nullptr);
+        expectEachAgainstItsSubjectsTerm(table);
+        // Back through the simple effects window to the grid, whose Anova
+        // Design loads the design window afresh.
+        table->CancelButton->click();
+        startwindowdriver::Settle();
+        ASSERT_NE(simpleEffectsWindow(), nullptr);
+        QTest::mouseClick(simpleEffectsWindow()->CancelButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        ASSERT_NE(anovaDesignFromGrid(), nullptr);
+    }
+}
+
 // Three substantive factors and the Replicates factor: the selection offers
 // "All pairs" and the three pairs without Replicates; the pair chosen is the
 // one whose effects the table shows. Cancel shows nothing.

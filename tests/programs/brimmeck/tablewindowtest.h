@@ -38,6 +38,15 @@ protected:
         if (imputedRow >= 0)
             clickScore(grid, imputedRow, true);
         grid->DataOK->click();
+        return anovaDesignFromGrid();
+    }
+    // The grid's "Anova Design" clicked: the design window it loads; none
+    // while the grid is not on the screen.
+    brimmeck::Form3* anovaDesignFromGrid()
+    {
+        Form2* grid = program->dataEntry.form2();
+        if (!grid || !grid->isVisible())
+            return nullptr;
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
         return program->shell.windows.find<brimmeck::Form3>();
@@ -178,5 +187,13 @@ struct Crossed {
 // interaction 2.167, within the cells of both 14 (df 6), total 69.667.
 inline const std::vector<double> kScores{3, 5, 4, 8, 6, 9, 5, 6, 7, 9, 8, 12};
 inline const Crossed kDesign{{2, 3, 2}, kScores};
+
+// Three subjects score every cell of A x B, factor 1 fastest (a1b1 a2b1
+// a1b2 a2b2): S1 3 5 6 9, S2 4 6 8 12, S3 2 5 7 10. Worked by hand: the
+// subjects' a2 - a1 totals are 5, 6, 6, so SS(A) = 17^2 / 12 = 24.083.
+// Subjects repeated: SS(SxA) = (25 + 36 + 36 - 17^2 / 3) / 4 = 1/6 on 2 df,
+// F 289. Subjects as replicates: the cells about their means give within
+// SS 2 + 2/3 + 2 + 14/3 = 28/3 on 8 df, F 20.64.
+inline const std::vector<double> kSubjectScores{3, 5, 6, 9, 4, 6, 8, 12, 2, 5, 7, 10};
 
 }  // namespace tablereference
