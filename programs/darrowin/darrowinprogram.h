@@ -41,6 +41,13 @@ struct GroupDesign {
     int scoreCount() const;
 };
 
+// The groups of `design`: each group's size, and its name as the design
+// holds it (the grid cuts long names) when the groups are labelled. The
+// windows after the grid read the groups from the problem's design, so that
+// a design reopened from the recent-files list serves them as one answered
+// in the start window does.
+GroupDesign DesignedGroups(const Design& design);
+
 // The last analysis the results window shows: the groups' statistics and
 // the one-way table.
 struct OneWayResults {
@@ -98,6 +105,7 @@ struct DarrowinProgram : ShellProgram {
     // are its parts.
     DarrowinProblem current;
     Problem& problem = current.problem;
+    // The start window's answers, until it hands them to the design.
     GroupDesign& groups = current.groups;
     OneWayResults& results = current.results;
     ScoresOnlyAnalysis analysis{problem};
@@ -108,6 +116,9 @@ struct DarrowinProgram : ShellProgram {
     // The plot of the group means, opened from the results window.
     AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
     TwoWayPlots plots{analysisWindows, navigator, StandardPairRules(), PlotWindowVariant::OneWayMeans};
+
+    // The groups of the problem's design.
+    GroupDesign designedGroups() const { return DesignedGroups(problem.design); }
 
     // Shows the start window, loading a fresh one when none is loaded.
     Form1* showStartWindow();

@@ -43,7 +43,7 @@ void ShowGroupMeansPlot(DarrowinProgram& program, QWidget* table)
     content.means.insert(content.means.end(), stats.means.begin(), stats.means.end());
     content.limits95 = BandOf(stats.limits95, stats.range95);
     content.limits99 = BandOf(stats.limits99, stats.range99);
-    content.labels = GroupLabels(program.groups);
+    content.labels = GroupLabels(program.designedGroups());
     program.plots.SmallestScore = program.dataEntry.state.SmallestScore;
     program.plots.LargestScore = program.dataEntry.state.LargestScore;
     if (table)

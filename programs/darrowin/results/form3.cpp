@@ -230,7 +230,7 @@ void Form3::Form_Load()
     Label2->hide();
     fillTable();
     placeLegendAndGrid();
-    TukeyButton->setEnabled(program_.groups.count() > 2);
+    TukeyButton->setEnabled(program_.designedGroups().count() > 2);
     setWordCaptions(QStringLiteral("Table"));
     setGroupInfoCaptions();
 }
@@ -264,7 +264,7 @@ void Form3::InfoButton_Click()
 void Form3::fillGroupInfo()
 {
     const GroupStatistics& s = program_.results.stats;
-    const GroupDesign& g = program_.groups;
+    const GroupDesign g = program_.designedGroups();
     const int k = int(s.means.size());
     Grid3->setCols(5);
     Grid3->setRows(k + 2);
@@ -368,7 +368,7 @@ AnovaTableView Form3::tableView() const
 
 void RunAnalysisFromGrid(DarrowinProgram& program)
 {
-    const GroupDesign& g = program.groups;
+    const GroupDesign g = program.designedGroups();
     const std::vector<double>& scores = CurrentScores(program.problem);
     GroupScores groups;
     size_t next = 0;

@@ -108,7 +108,7 @@ void Form3::PrintgItem_Click()
     const QString label = program_.problem.design.ProblemLabel;
     PrintListing(shell_.dummy()->CMDialog1, QStringLiteral("Print Group Info"), shell_.profile.programName,
                  [&](ListingWriter& page) {
-                     writeGroupInfo(page, label, program_.results.stats, program_.groups);
+                     writeGroupInfo(page, label, program_.results.stats, program_.designedGroups());
                  });
 }
 

@@ -93,9 +93,10 @@ void Tukey::Form_Load()
     layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, true), kPlaces);
     const OneWayResults& r = program_.results;
     TukeyInput input = TukeyInputOf(r.stats, r.anova);
-    input.useGroupLabels = program_.groups.useLabels && program_.groups.names.size() == qsizetype(input.means.size());
+    const GroupDesign groups = program_.designedGroups();
+    input.useGroupLabels = groups.useLabels && groups.names.size() == qsizetype(input.means.size());
     if (input.useGroupLabels)
-        input.names.assign(program_.groups.names.begin(), program_.groups.names.end());
+        input.names.assign(groups.names.begin(), groups.names.end());
     try {
         fillTable(ComputeTukeyTable(input));
     } catch (const BasicError&) {

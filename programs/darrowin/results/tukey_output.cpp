@@ -71,7 +71,7 @@ void Tukey::writeToWord(bool existingDocument)
     view.Grid1 = GridTextsOf(*Grid1);
     view.PairLabelWidth = PairLabelWidth;
     view.TukeyRowCount = TukeyRowCount;
-    view.ScoreCount = program_.groups.scoreCount();
+    view.ScoreCount = program_.designedGroups().scoreCount();
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {
                        TukeyTableToWordDocument(state, view, choose, existingDocument);

@@ -117,10 +117,10 @@ TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
     EXPECT_EQ(prompts.titles(), (QStringList{"Print Anova Table", "Print Group Info"}));
 }
 
-// A group label that runs past the size's column puts the size, mean and
-// standard deviation on the next line at their columns; a shorter one
-// keeps them on its own line.
-TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsAboveTheirNumbers)
+// The grid cuts group labels to twelve characters for every later output,
+// so even the longest label prints on one line with its size, mean and
+// standard deviation at their columns.
+TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsCutToTwelveCharacters)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("info.pdf");
@@ -130,8 +130,8 @@ TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsAboveTheirNumbers)
     prompts.answerPrinter(true);
     window->PrintgItem->trigger();
     const QStringList lines = outputtest::printedLines(pdf);
-    const QStringList expected{"Group n Mean St. Dev.", "95% Conf. Int.", "Patients on the waiting list",
-                               "4 4.50 1.29", "2.45 to 6.55", "Control 5 7.00 1.58", "5.04 to 8.96"};
+    const QStringList expected{"Group n Mean St. Dev.", "95% Conf. Int.", "Patients on 4 4.50 1.29",
+                               "2.45 to 6.55", "Control 5 7.00 1.58", "5.04 to 8.96"};
     EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
 }
 
@@ -172,15 +172,16 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
                   QStringList());
     }
     // Word 6 converts lines of blank-aligned cells (a label that fills its
-    // column or runs past it keeps one blank before the next cell); Word 2
-    // converts tab-separated cells; later versions type the cells into a
-    // table.
+    // column keeps one blank before the next cell); Word 2 converts
+    // tab-separated cells; later versions type the cells into a table.
+    // "Control group" comes out cut to twelve characters, as the grid cut
+    // it, and so aligns as "Experimental" does.
     const QStringList rows = version == 6
         ? QStringList{"  Experimental 4 4.50" + sp(4) + "1.29" + sp(6) + "2.45 to 6.55",
-                      "  Control group 5 7.00" + sp(3) + "1.58" + sp(6) + "5.04 to 8.96",
+                      "  Control grou 5 7.00" + sp(4) + "1.58" + sp(6) + "5.04 to 8.96",
                       "  Pills 3" + sp(5) + "2.00" + sp(7) + "1.00" + sp(6) + "-.48 to 4.48",
                       "Harmonic mean n" + sp(4) + "3.87"}
-        : QStringList{"  Experimental|4|4.50|1.29|2.45 to 6.55", "  Control group|5|7.00|1.58|5.04 to 8.96",
+        : QStringList{"  Experimental|4|4.50|1.29|2.45 to 6.55", "  Control grou|5|7.00|1.58|5.04 to 8.96",
                       "  Pills|3|2.00|1.00|-.48 to 4.48", "Harmonic mean n|3.87|||"};
     for (const QString& row : rows)
         EXPECT_TRUE(added.contains(row)) << row.toStdString() << '\n' << added.toStdString();
