@@ -292,6 +292,12 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     EXPECT_FALSE(form3->Designate[4]->isVisible());
     press(form3->Designate[2]);
     press(form3->Designate[3]);
+    // The user looks at the group's structure questions first, nested and
+    // crossed, then settles on each subject and the group; nothing is
+    // declared nested in Beta.
+    press(form3->AnovType[2]);
+    press(form3->Structype[0]);
+    press(form3->Structype[1]);
     press(form3->AnovType[1]);
     EXPECT_FALSE(form3->Frame3->isVisible());
     press(form3->Model[0]);
