@@ -171,6 +171,13 @@ void Form3::AnovType_Click(int index)
     }
     Frame5->hide();
     Frame6->hide();
+    // The structure is asked again for the group of these analyses, or not
+    // at all: a nested structure chosen for other analyses no longer holds,
+    // and would leave the group's table without error terms.
+    a.IsNested = false;
+    NestButton->setEnabled(false);
+    for (QRadioButton* b : Structype)
+        Deselect(b);
     for (QRadioButton* b : Coefftype)
         Deselect(b);
     for (QRadioButton* b : {Residual[0], Residual[1], Model[0], Model[1]})
