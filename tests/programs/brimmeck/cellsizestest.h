@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class CellSizesTest : public BrimmeckTest {
+// The run is shared (a virtual base), so that a journey can walk this way
+// and the data grid's in one run.
+class CellSizesTest : public virtual BrimmeckTest {
 protected:
     // Opens the window in `mode` on factors of `levels` and `names` with
     // factor `designated` as the Replicates or Subjects factor. In the

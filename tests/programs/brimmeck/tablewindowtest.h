@@ -18,7 +18,9 @@
 #include <cmath>
 #include <vector>
 
-class TableWindowTest : public BrimmeckTest {
+// The run is shared (a virtual base), so that a journey can walk this way
+// and the unequal cell sizes window's in one run.
+class TableWindowTest : public virtual BrimmeckTest {
 protected:
     // The scores, factor 1 fastest, accepted in a grid of `levels` (the
     // score of `imputedRow` marked as imputed by a double-click); the
