@@ -45,6 +45,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using quendle::Form6;
@@ -431,4 +433,77 @@ TEST_F(QuendleJourneyTest, TwoProblemsAndAReopenedFileEachShowOnlyTheirOwnDesign
     if (HasFatalFailure())
         return;
     startUnlabelled();
+}
+
+// The other way round: a problem of three between factors whose plots the
+// user chooses (two pairs, every plot on the range of all the scores),
+// Restart, then a problem of one factor, whose graph is its group means on
+// the chart's own scale and whose tables are its group means. The means
+// expected are summed from the typed scores (QuendlePlotTest::meanOf).
+TEST_F(QuendleJourneyTest, ChosenPairsAndYAxisModeGiveWayToTheNextProblemsGroupMeans)
+{
+    start();
+    startwindowdriver::TypeInto(form->Text4, QStringLiteral("Survey"));
+    ASSERT_NE(enter({{2, 2, 2}, 2, {2, 1}}), nullptr);
+    Grapher* plot = showPlot({1, 2}, 2);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
+    EXPECT_EQ(plot->Chart1->title(), "Cell Means for A x B");
+    expectPairMeans(plot, 1, 2);
+    // Every plot from the smallest to the largest score typed.
+    const double smallest = *std::min_element(scores_.cbegin(), scores_.cend());
+    const double largest = *std::max_element(scores_.cbegin(), scores_.cend());
+    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->Chart1->valueScale().minimum, smallest);
+    EXPECT_EQ(plot->Chart1->valueScale().maximum, largest);
+    EXPECT_TRUE(plot->Nextpair->isEnabled());
+    plot->Nextpair->click();
+    EXPECT_EQ(pairOnShow(), std::make_pair(1, 3));
+    expectPairMeans(plot, 1, 3);
+    EXPECT_EQ(plot->Chart1->valueScale().minimum, smallest);
+    EXPECT_EQ(plot->Chart1->valueScale().maximum, largest);
+    plot->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(grid->isVisible());
+
+    // Never saved: Restart offers a save, and No gives the scores up.
+    prompts.answer(MsgBoxAnswer::No);
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Restart");
+    EXPECT_EQ(messageBoxes()[0].prompt, "The data have not been saved in a file.  Do you wish to save the data?");
+    prompts.clear();
+
+    takeStartWindow();
+    ASSERT_NE(form, nullptr);
+    startwindowdriver::TypeInto(form->Text4, QStringLiteral("Follow-up"));
+    ASSERT_NE(enter({{3}, 2, {2, 1}}), nullptr);
+    EXPECT_EQ(grid->Label1->text().right(15), " for Follow-up:");
+    plot = showPlot();
+    ASSERT_NE(plot, nullptr);
+    // No pair to choose and no y-axis mode to ask: the group means on the
+    // chart's own scale, which the user may designate.
+    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
+    EXPECT_EQ(plot->windowTitle(), "Group Means");
+    EXPECT_EQ(plot->Chart1->title(), "Follow-up");
+    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->Presetitem->isVisible());
+    EXPECT_FALSE(plot->Nextpair->isVisible() && plot->Nextpair->isEnabled());
+    ASSERT_EQ(plot->Chart1->rowCount(), 3);
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_NEAR(plot->Chart1->data(level, 1), meanOf({{1, level}}), 1e-12) << "level " << level;
+    plot->CancelButton->click();
+    Settle();
+
+    CellMeans* means = showMeans();
+    ASSERT_NE(means, nullptr);
+    EXPECT_EQ(means->windowTitle(), "Group Means");
+    EXPECT_EQ(means->Label3->text(), "Follow-up");
+    ASSERT_EQ(means->Means->Rows(), 4);
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_NEAR(means->Means->TextMatrix(level, 2).toDouble(), meanOf({{1, level}}), 0.005 + 1e-9)
+            << "level " << level;
+    EXPECT_TRUE(messageBoxes().isEmpty()) << titles().join('\n').toStdString();
 }
