@@ -23,6 +23,14 @@
 //   21, 30 of 3) give 46.9, so GxT 0.6; within subjects 19.5 leaves
 //   TxS/G 2 on 3 df. F(G) = 29.4 / (16/3) = 5.5125, F(T) = 16.9 / (2/3) =
 //   25.35, F(GxT) = 0.9. Cell means 4, 6 (G1) and 7, 10 (G2).
+//
+// The unweighted means problem, "Cells": A (2) x B (2) with Rep (4) set
+// aside, sizes 2, 3, 1, 2 (A fastest), scores 3 5 | 4 6 8 | 7 | 2 5: cell
+// means 4, 6, 7, 3.5, harmonic mean n 4 / (1/2 + 1/3 + 1 + 1/2) = 12/7.
+// The sums of squares of the cell means about their marginals: A
+// 2 (.375^2 + .375^2) = .5625, AxB 4 x 1.375^2 = 7.5625, each mean square
+// that times 12/7; within the cells 2 + 8 + 0 + 4.5 = 14.5 on 4 df (MS
+// 3.625), so F(AxB) = 7.5625 x 12/7 / 3.625 = 3.576.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 #include "tests/programs/brimmeck/tablewindowtest.h"
@@ -66,6 +74,13 @@ const QByteArray kGroupsFile =
     "Unequal N\r\n 2 \r\n 1 \r\n 3 \r\n 2 \r\n 2 \r\n 3 \r\n"
     "3\r\n5\r\n4\r\n8\r\n6\r\n7\r\n8\r\n9\r\n9\r\n12\r\n";
 
+const QStringList kCellsScores{"3", "5", "4", "6", "8", "7", "2", "5"};
+// The unequal layout of the unweighted means problem: the designated
+// factor (Rep, 3), four cells of 2, 3, 1 and 2, then the scores as typed.
+const QByteArray kCellsFile =
+    "Unequal N\r\n 3 \r\n 4 \r\n 2 \r\n 3 \r\n 1 \r\n 2 \r\n"
+    "3\r\n5\r\n4\r\n6\r\n8\r\n7\r\n2\r\n5\r\n";
+
 class JourneyTest : public TableWindowTest, public CellSizesTest {
 protected:
     // A new problem's label typed in the start window on the screen.
@@ -99,6 +114,8 @@ protected:
                             },
                             &timers_);
     }
+    // The button clicked: the window of class T it leads to; none when it
+    // opens none.
     template <class T>
     T* clickFor(QAbstractButton* button)
     {
@@ -117,13 +134,14 @@ protected:
         }
         return rows;
     }
-    static void expectChart(Grapher* plot, const std::vector<std::vector<double>>& rows, double tolerance)
+    // rows[i][j]: the value drawn at abscissa level i + 1 on curve j + 1.
+    static void expectChart(Grapher* plot, const std::vector<std::vector<double>>& rows)
     {
         ASSERT_EQ(plot->Chart1->rowCount(), int(rows.size()));
         ASSERT_EQ(plot->Chart1->columnCount(), int(rows[0].size()));
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t j = 0; j < rows[i].size(); ++j)
-                EXPECT_NEAR(plot->Chart1->data(int(i + 1), int(j + 1)), rows[i][j], tolerance)
+                EXPECT_NEAR(plot->Chart1->data(int(i + 1), int(j + 1)), rows[i][j], 1e-9)
                     << "level " << i + 1 << " curve " << j + 1;
     }
     // The recent-list entry of the start window that names `path`; -1 when
@@ -136,6 +154,14 @@ protected:
         return -1;
     }
 
+    // The table window's Return.
+    void returnFromTable()
+    {
+        Form6* table = program->shell.windows.find<Form6>();
+        ASSERT_NE(table, nullptr);
+        table->CancelButton->click();
+        Settle();
+    }
     // An F ratio below 1 is shown as "<1".
     static void expectF(Form6* table, int row, double f)
     {
@@ -209,6 +235,24 @@ protected:
         EXPECT_NEAR(value(table, total, 2), 64.9, 0.0005);
     }
 
+    // The unweighted means problem's table, under its label.
+    void expectCellsTable(Form6* table)
+    {
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Label1->text(), "Cells");
+        const int a = rowOf(table, "A");
+        const int ab = rowOf(table, "AxB");
+        const int within = rowOf(table, "Within");
+        ASSERT_GT(a, 0);
+        ASSERT_GT(ab, 0);
+        ASSERT_GT(within, 0);
+        EXPECT_NEAR(value(table, a, 2), 0.5625, 0.0005);
+        EXPECT_NEAR(value(table, ab, 3), 7.5625 * 12 / 7, 0.0005);
+        expectF(table, ab, 7.5625 * 12 / 7 / 3.625);
+        EXPECT_EQ(value(table, within, 1), 4);
+        EXPECT_NEAR(value(table, within, 2), 14.5, 0.0005);
+    }
+
     // The first problem, from the start window to Restart: its data
     // accepted and analysed, every window left and come back to, its scores
     // saved in `path`.
@@ -258,13 +302,13 @@ void JourneyTest::walkPilot(const QString& path)
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, 0);
     EXPECT_EQ(scale.maximum, 20);
-    expectChart(plot, {{3, 7}, {16.0 / 3, 31.0 / 3}}, 1e-9);
+    expectChart(plot, {{3, 7}, {16.0 / 3, 31.0 / 3}});
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(grid->isVisible());
     EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
 
-    // Show Means of A x B under the label, and back.
+    // Show Means of A x B under the label, A across and B down, and back.
     choosePair(1, false);
     CellMeans* means = clickFor<CellMeans>(grid->Tables);
     ASSERT_NE(means, nullptr);
@@ -341,6 +385,7 @@ void JourneyTest::walkGroups(const QString& path)
     // The group-size score grid's heading names no problem.
     EXPECT_EQ(w->Label1->text(), "Enter Data:");
     EXPECT_EQ(entries(w), kGroupsScores);
+    const QString before = designState();
 
     Form6* table = clickFor<Form6>(w->AnovaButton);
     expectGroupsTable(table);
@@ -368,11 +413,13 @@ void JourneyTest::walkGroups(const QString& path)
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->Chart1->valueScale().automatic);
     EXPECT_FALSE(plot->Presetitem->isVisible());
-    expectChart(plot, {{4, 7}, {6, 10}}, 1e-9);
+    expectChart(plot, {{4, 7}, {6, 10}});
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(w->Label1->text(), "Enter Data:");
+    EXPECT_EQ(entries(w), kGroupsScores);
+    EXPECT_EQ(designState(), before);
 
     // After the plot, the table and the means still carry this problem's
     // label.
@@ -440,6 +487,99 @@ TEST_F(JourneyTest, TwoProblemsOfDifferentKindsEachShowOnlyTheirOwnDataAndLabel)
         EXPECT_FALSE(design->Designate[size_t(f - 1)]->isChecked()) << f;
     EXPECT_FALSE(choices().NestingSpecified);
     expectPilotTable(prepareTable(design, 0, 3));
+}
+
+// Cells (unweighted means) analysed, plotted and saved by File > Save,
+// Restart; Pilot (equal N) analysed and plotted, saved at Restart in the
+// grid's layout; Cells reopened from the recent list in its mode with its
+// own sizes and scores.
+TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
+{
+    QTemporaryDir dir;
+    const QString cells = dir.filePath("cells.dat");
+    const QString pilot = dir.filePath("pilot.dat");
+
+    start();
+    typeLabel(QStringLiteral("Cells"));
+    CellSizeEntry* w = openSizesFromStart(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
+                                          MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    enterSizesAndScores(w, {"2", "3", "1", "2"}, kCellsScores);
+    EXPECT_EQ(w->Label1->text(), "Enter Data for Cells:");
+    Form6* table = clickFor<Form6>(w->AnovaButton);
+    expectCellsTable(table);
+    ASSERT_NE(table, nullptr);
+    table->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(w->isVisible());
+    Grapher* plot = clickFor<Grapher>(w->GraphButton);
+    ASSERT_NE(plot, nullptr);
+    expectChart(plot, {{4, 7}, {6, 3.5}});
+    plot->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(w->isVisible());
+    expectCellsTable(clickFor<Form6>(w->AnovaButton));
+    returnFromTable();
+    prompts.clear();
+    prompts.answerFile(cells);
+    w->saveitem->trigger();
+    EXPECT_EQ(readBytes(cells), kCellsFile);
+    prompts.clear();
+    w->RestartButton->click();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(startWindowShown());
+
+    // Pilot: the grid's data set is the one in force, saved without a
+    // header.
+    typeLabel(QStringLiteral("Pilot"));
+    Form3* designWindow = acceptScores({2, 2, 3}, {"A", "B", "Rep"}, kSubjectScores);
+    ASSERT_NE(designWindow, nullptr);
+    Form2* grid = program->dataEntry.form2();
+    EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
+    expectPilotTable(prepareTable(designWindow, 0, 3));
+    returnFromTable();
+    ASSERT_TRUE(designWindow->isVisible());
+    designWindow->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(grid->isVisible());
+    choosePair(1, false);
+    plot = clickFor<Grapher>(grid->Graphs);
+    ASSERT_NE(plot, nullptr);
+    expectChart(plot, {{3, 7}, {16.0 / 3, 31.0 / 3}});
+    plot->CancelButton->click();
+    Settle();
+    ASSERT_TRUE(grid->isVisible());
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answerFile(pilot);
+    grid->CancelButton->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Restart");
+    EXPECT_EQ(messageBoxes()[0].prompt, kNotSaved);
+    EXPECT_EQ(readBytes(pilot), kPilotFile);
+    ASSERT_TRUE(startWindowShown());
+
+    // Cells again, from the recent list in the unweighted means mode.
+    form = program->form1;
+    prompts.answer(MsgBoxAnswer::Yes);
+    form->unweighteditem->trigger();
+    prompts.clear();
+    const int entry = recentEntryOf(cells);
+    ASSERT_GE(entry, 0);
+    form->mnuLastFile[size_t(entry)]->trigger();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    w = program->shell.windows.find<CellSizeEntry>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(entries(w), kCellsScores);
+    EXPECT_EQ(design().FactorNames[3], "Rep");
+    EXPECT_EQ(design().FactorLevels[3], 4);
+    EXPECT_EQ(choices().DesignatedFactor, 3);
+    skipOutlierCheck();
+    w->DataOK->click();
+    EXPECT_EQ(data().CellSizes, (std::vector<int>{2, 3, 1, 2}));
 }
 
 }  // namespace
