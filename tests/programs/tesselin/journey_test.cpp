@@ -82,6 +82,36 @@ const QList<QStringList> kAlphaTable{
     {"Total", "31", "322.000", "", ""},
 };
 
+const QList<QStringList> kBetaSubject1{
+    kHeaderWithoutP,
+    {"T", " 1", "8.00", "8.00", "3.20"},
+    {"P", " 1", "32.00", "32.00", "12.80"},
+    {"TxP", " 1", "2.00", "2.00", "<1"},
+    {"  Within", " 4", "10.00", "2.50", ""},
+    {"Total", "7", "52.00", "", ""},
+};
+
+const QList<QStringList> kBetaSubject2{
+    kHeaderWithoutP,
+    {"T", " 1", "2.000", "2.000", "1.60"},
+    {"P", " 1", "24.500", "24.500", "19.60"},
+    {"TxP", " 1", "0.500", "0.500", "<1"},
+    {"  Within", " 4", "5.000", "1.250", ""},
+    {"Total", "7", "32.000", "", ""},
+};
+
+const QList<QStringList> kBetaGroup{
+    kHeaderWithoutP,
+    {"S", " 1", "9.000", "", ""},
+    {"T", " 1", "9.000", "9.000", "9.00"},
+    {"  SxT", " 1", "1.000", "1.000", ""},
+    {"P", " 1", "56.250", "56.250", "225.00"},
+    {"  SxP", " 1", "0.250", "0.250", ""},
+    {"TxP", " 1", "2.250", "2.250", "9.00"},
+    {"  SxTxP", " 1", "0.250", "0.250", ""},
+    {"Total", "15", "93.000", "", ""},
+};
+
 // The state of a window's options and buttons as the user sees them.
 QStringList optionStates(QWidget* window)
 {
@@ -306,37 +336,13 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 1"));
     EXPECT_FALSE(table->Label2->text().contains(QStringLiteral("nested")));
-    EXPECT_EQ(withoutP(*table->Grid2), (QList<QStringList>{
-                                          kHeaderWithoutP,
-                                          {"T", " 1", "8.00", "8.00", "3.20"},
-                                          {"P", " 1", "32.00", "32.00", "12.80"},
-                                          {"TxP", " 1", "2.00", "2.00", "<1"},
-                                          {"  Within", " 4", "10.00", "2.50", ""},
-                                          {"Total", "7", "52.00", "", ""},
-                                      }));
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
     press(table->NextButton);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 2"));
-    EXPECT_EQ(withoutP(*table->Grid2), (QList<QStringList>{
-                                          kHeaderWithoutP,
-                                          {"T", " 1", "2.000", "2.000", "1.60"},
-                                          {"P", " 1", "24.500", "24.500", "19.60"},
-                                          {"TxP", " 1", "0.500", "0.500", "<1"},
-                                          {"  Within", " 4", "5.000", "1.250", ""},
-                                          {"Total", "7", "32.000", "", ""},
-                                      }));
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject2);
     press(table->NextButton);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Group"));
-    EXPECT_EQ(withoutP(*table->Grid2), (QList<QStringList>{
-                                          kHeaderWithoutP,
-                                          {"S", " 1", "9.000", "", ""},
-                                          {"T", " 1", "9.000", "9.000", "9.00"},
-                                          {"  SxT", " 1", "1.000", "1.000", ""},
-                                          {"P", " 1", "56.250", "56.250", "225.00"},
-                                          {"  SxP", " 1", "0.250", "0.250", ""},
-                                          {"TxP", " 1", "2.250", "2.250", "9.00"},
-                                          {"  SxTxP", " 1", "0.250", "0.250", ""},
-                                          {"Total", "15", "93.000", "", ""},
-                                      }));
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaGroup);
 
     // Return shows the design window as it was left, with Beta's names.
     const QStringList leftBeta = optionStates(form3);
@@ -383,4 +389,79 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     ASSERT_NE(table, nullptr);
     expectAlphaTable(table);
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&New Problem"));
+}
+
+// The other order: Beta's table left at its second subject, then Alpha
+// after Restart, left by the table's New Problem, and Beta reopened.
+TEST_F(Journey, RepeatedMeasuresLeftMidwayThenNestedGroupsThenTheFirstReopened)
+{
+    enterProblem(QStringLiteral("Beta"), {2, 2, 2, 2}, kBetaNames, kBetaScores);
+    ASSERT_FALSE(HasFatalFailure());
+    press(form3->Designate[2]);
+    press(form3->Designate[3]);
+    press(form3->AnovType[1]);
+    press(form3->Model[0]);
+    press(form3->Calculate);
+    Form6* table = shown<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
+    press(table->NextButton);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 2"));
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject2);
+    press(table->CancelButton);
+    ASSERT_TRUE(form3->isVisible());
+    press(form3->CancelButton);
+    ASSERT_TRUE(grid()->isVisible());
+
+    const QString betaPath = folder.filePath(QStringLiteral("beta.dat"));
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answerFile(betaPath);
+    press(grid()->CancelButton);
+    EXPECT_EQ(savedLines(betaPath), scoreTexts(kBetaScores));
+    ASSERT_TRUE(prompts.allAnswersUsed());
+
+    // Alpha shows none of Beta's steps: its group table and New Problem.
+    enterProblem(QStringLiteral("Alpha"), {2, 2, 2, 2, 2}, kAlphaNames, kAlphaScores);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Alpha:")));
+    EXPECT_EQ(gridScores(), scoreTexts(kAlphaScores));
+    table = analyseAlpha();
+    ASSERT_NE(table, nullptr);
+    expectAlphaTable(table);
+    EXPECT_EQ(table->NextButton->text(), QStringLiteral("&New Problem"));
+
+    // New Problem asks about Alpha's unsaved scores; No leaves them.
+    prompts.answer(MsgBoxAnswer::No);
+    press(table->NextButton);
+    ASSERT_EQ(prompts.messageBoxes().size(), 2);
+    EXPECT_EQ(prompts.messageBoxes().last().title, QStringLiteral("Restart"));
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 " + betaPath);
+    EXPECT_FALSE(form->mnuLastFile[1]->isVisible());
+
+    // Beta reopened: its design, scores and first subject's table.
+    form->mnuLastFile[0]->trigger();
+    settle();
+    ASSERT_NE(grid(), nullptr);
+    ASSERT_TRUE(grid()->isVisible());
+    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Beta:")));
+    EXPECT_EQ(design().NumFactors, 4);
+    EXPECT_EQ(gridScores(), scoreTexts(kBetaScores));
+    press(grid()->DataOK);
+    press(grid()->AnovaButton);
+    form3 = shown<Form3>();
+    ASSERT_NE(form3, nullptr);
+    EXPECT_FALSE(form3->Designate[4]->isVisible());
+    press(form3->Designate[2]);
+    press(form3->Designate[3]);
+    press(form3->AnovType[1]);
+    press(form3->Model[0]);
+    press(form3->Calculate);
+    table = shown<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 1"));
+    EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
+    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
 }
