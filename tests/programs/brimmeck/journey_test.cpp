@@ -93,6 +93,20 @@ protected:
     }
     bool startWindowShown() const { return program->form1 && program->form1->isVisible(); }
 
+    // Restart by `button` on data never saved: the one question is the
+    // not-saved one, answered Yes with `path` named in the save dialog.
+    void restartSavingTo(QAbstractButton* button, const QString& path)
+    {
+        prompts.clear();
+        prompts.answer(MsgBoxAnswer::Yes);
+        prompts.answerFile(path);
+        button->click();
+        Settle();
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "Restart");
+        EXPECT_EQ(messageBoxes()[0].prompt, kNotSaved);
+    }
+
     // The pair selection answered with `row`; for plots of all pairs
     // (row 0) the y-axis mode answered with bounds 0 and 20.
     void choosePair(int row, bool designatedBounds)
@@ -437,14 +451,7 @@ void JourneyTest::walkGroups(const QString& path)
 
     // Restart: the unequal data set was never saved; Yes writes it with
     // its header.
-    prompts.clear();
-    prompts.answer(MsgBoxAnswer::Yes);
-    prompts.answerFile(path);
-    w->RestartButton->click();
-    Settle();
-    ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_EQ(messageBoxes()[0].title, "Restart");
-    EXPECT_EQ(messageBoxes()[0].prompt, kNotSaved);
+    restartSavingTo(w->RestartButton, path);
     EXPECT_EQ(readBytes(path), kGroupsFile);
     ASSERT_TRUE(startWindowShown());
 }
@@ -550,14 +557,7 @@ TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(grid->isVisible());
-    prompts.clear();
-    prompts.answer(MsgBoxAnswer::Yes);
-    prompts.answerFile(pilot);
-    grid->CancelButton->click();
-    Settle();
-    ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_EQ(messageBoxes()[0].title, "Restart");
-    EXPECT_EQ(messageBoxes()[0].prompt, kNotSaved);
+    restartSavingTo(grid->CancelButton, pilot);
     EXPECT_EQ(readBytes(pilot), kPilotFile);
     ASSERT_TRUE(startWindowShown());
 
