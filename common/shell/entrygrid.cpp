@@ -18,9 +18,9 @@ void SetEntryGridColumns(FlexGrid& grid, double levelLetters, double valueLetter
 std::vector<double> FitEntryGrid(FlexGrid& grid)
 {
     const double width = grid.ColWidth(0) * 1.1 + grid.ColWidth(1);
-    const double height = (grid.Rows() + 1.3) * grid.RowHeight(1);
-    grid.resize(int(std::lround(width / grid.twipsPerPixelX())), int(std::lround(height / grid.twipsPerPixelY())));
-    return {grid.ColWidth(0) / width, grid.ColWidth(1) / width};
+    std::vector<double> shares{grid.ColWidth(0) / width, grid.ColWidth(1) / width};
+    SpreadEntryGridColumns(grid, shares);
+    return shares;
 }
 
 void SpreadEntryGridColumns(FlexGrid& grid, const std::vector<double>& shares)

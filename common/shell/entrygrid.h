@@ -1,7 +1,8 @@
 #pragma once
 // The small value-entry grids (a level column and one value column) of the
-// coefficient and abscissa windows: sized to their columns, and keeping
-// each column's share of the width when the window is resized.
+// coefficient and abscissa windows: columns in proportion to their
+// contents across the grid's width, each keeping its share of the width
+// when the window is resized.
 
 #include <vector>
 
@@ -11,9 +12,10 @@ class FlexGrid;
 // `valueLetters` times the width of "W" in the font the grid draws in.
 void SetEntryGridColumns(FlexGrid& grid, double levelLetters, double valueLetters);
 
-// Sizes the grid to its columns and a tenth of the level column more, and
-// to its rows and 1.3 rows more; gives back each column's share of that
-// width.
+// Gives each column its share of the columns' width and a tenth of the
+// level column more, spread over the grid's present width, and gives back
+// those shares. The grid keeps its place: sized to its content it would
+// run under the buttons beside it or below it and hide the values typed.
 std::vector<double> FitEntryGrid(FlexGrid& grid);
 
 // Sets the column widths to their `shares` of the grid's present width.

@@ -380,6 +380,51 @@ TEST_F(TwoWayPlotsTest, TheAbscissaGridShowsItsHeadingWholeAtEverySize)
     EXPECT_GT(room[1], 0);
 }
 
+// The grid stays in its place left of the buttons and above Use Cell
+// Indices when the window opens and when Next Factor brings the next
+// factor, and every level's value cell lies whole inside the grid's view:
+// Dose's three levels, then Time's four.
+TEST_F(TwoWayPlotsTest, TheAbscissaGridKeepsClearOfTheButtonsAndShowsEveryLevel)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    Grapher* plot = showPlots({1});  // Dose x Time
+    ASSERT_NE(plot, nullptr);
+    QStringList faults;  // what was wrong, and when
+    QList<int> rowsSeen;
+    whenShown<Abscissa>([&](Abscissa* entry) {
+        const auto check = [&](const QString& when) {
+            const QRect grid = entry->Grid1->geometry();
+            for (QPushButton* button : {entry->NextFactorButton, entry->CancelButton, entry->ReturnButton,
+                                        entry->IndexButton})
+                if (grid.intersects(button->geometry()))
+                    faults << when + QStringLiteral(": grid over ") + button->objectName();
+            const QRect view = entry->Grid1->viewport()->rect();
+            const int rows = entry->Grid1->model()->rowCount();
+            rowsSeen << rows;
+            for (int row = 0; row < rows; ++row) {
+                const QRect cell = entry->Grid1->visualRect(entry->Grid1->model()->index(row, 1));
+                if (!view.contains(cell))
+                    faults << when + QStringLiteral(": value of level ") + QString::number(row + 1) + " out of view";
+            }
+        };
+        check(QStringLiteral("open"));
+        for (const char* value : {"1", "2", "4"}) {
+            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
+            QTest::keyClick(entry->Grid1, Qt::Key_Return);
+        }
+        entry->NextFactorButton->click();
+        QCoreApplication::processEvents();
+        check(QStringLiteral("after Next Factor"));
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    EXPECT_TRUE(prompts.boxes().isEmpty()) << prompts.titles().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rowsSeen, (QList<int>{3, 4}));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
+
 // With the multiplicative model and scale values from the marginal means
 // the plot opens on the graph with the Dose levels at their marginal means
 // (here 4, 7 and 5 apart from a common part: not monotonic).
