@@ -134,6 +134,9 @@ private:
     void unloadSelf();
     void startOver();
     void nestingDialogClosed(bool accepted);
+    // False, after a message that asks for it, when the design is nested
+    // but no nesting relationship has been selected.
+    bool nestingDeclared();
 
     TesselinProgram& program_;
     Shell& shell_;

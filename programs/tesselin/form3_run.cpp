@@ -103,8 +103,28 @@ void ResetDesignSpecification(TesselinProgram& program)
     resetChoices(program, true);
 }
 
+// A nested analysis pools its error terms by the relationships selected
+// in the nesting dialog; with none it would show a table without error
+// terms or F ratios. Choosing "Nested" after "Fully crossed" leaves the
+// model question on the screen, so the way to the table does not always
+// pass through the dialog: the relationships are asked for here instead.
+bool Form3::nestingDeclared()
+{
+    if (!engine_.analysis.IsNested || engine_.nesting.NestingCount > 0)
+        return true;
+    prompter().MsgBox(QStringLiteral("The design is nested, but no nesting relationship has been selected.  "
+                                     "Please choose Nesting... and select the relationship(s), or choose "
+                                     "Fully crossed."),
+                      MsgBoxStyle::OKOnly | MsgBoxStyle::Critical,
+                      QStringLiteral("Select factors involved in nesting!"));
+    NestButton->setFocus();
+    return false;
+}
+
 void Form3::Calculate_Click()
 {
+    if (!nestingDeclared())
+        return;
     busyPointer().showBusy();
     engine_.results.AbortAnalysis = false;
     ClearSettings->show();
@@ -198,6 +218,8 @@ void Form3::Coeffbutton_Click()
 
 void Form3::TransformationButton_Click()
 {
+    if (!nestingDeclared())
+        return;
     TransformationState& t = engine_.transform;
     TransformationButton->hide();
     for (QGroupBox* box : {Frame6, Frame4, Frame1})

@@ -9,6 +9,11 @@
 // AxB 27/4, SxAxB 9/2, total 1499/12. Each effect is tested against its
 // interaction with the subjects: F = 243/4 / (1/4) = 243,
 // 529/12 / (1/12) = 529 and 27/4 / (9/4) = 3.
+//
+// The subjects nested under Arm pool S and SxA into the error of A,
+// 49/6 + 1/2 = 26/3 on 4 df (MS 13/6), and SxB and SxAxB into the error
+// of B and AxB, 1/6 + 9/2 = 14/3 on 4 df (MS 7/6): F = 243/4 / (13/6) =
+// 28.04, 529/12 / (7/6) = 529/14 = 37.79 and 27/4 / (7/6) = 81/14 = 5.79.
 
 #include "tests/programs/tesselin/designtest.h"
 
@@ -16,6 +21,7 @@
 #include "common/dataentry/form2.h"
 #include "platform/flexgrid.h"
 #include "programs/tesselin/form6.h"
+#include "programs/tesselin/monanova.h"
 #include "programs/tesselin/nestsel.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/support/optiongroups.h"
@@ -63,6 +69,56 @@ protected:
         choose(form3->Designate[2]);
         choose(form3->Designate[6]);
     }
+
+    // The message that asks for the nesting, alone, with the design window
+    // still open on its choices and no table or transformation window.
+    void expectAskedForTheNesting()
+    {
+        ASSERT_EQ(prompts.messageBoxes().size(), 1);
+        EXPECT_EQ(prompts.messageBoxes()[0].title, QStringLiteral("Select factors involved in nesting!"));
+        EXPECT_TRUE(form3->isVisible());
+        EXPECT_TRUE(form3->Structype[1]->isChecked());
+        EXPECT_TRUE(form3->NestButton->isEnabled());
+        for (QWidget* window : {static_cast<QWidget*>(program->shell.windows.find<Form6>()),
+                                static_cast<QWidget*>(program->shell.windows.find<Monanova>())})
+            EXPECT_TRUE(!window || !window->isVisible()) << window->objectName().toStdString();
+    }
+
+    // "&Nesting...", Subject nested under Arm, OK, and the table.
+    void declareTheNestingAndCalculate()
+    {
+        press(form3->NestButton);
+        NestSel* nesting = program->shell.windows.find<NestSel>();
+        ASSERT_NE(nesting, nullptr);
+        ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subject nested under Arm"));
+        nesting->List1->item(0)->setSelected(true);
+        press(nesting->OKButton);
+        ASSERT_TRUE(form3->isVisible());
+        press(form3->Calculate);
+    }
+
+    // The nested table's sources, df and F ratios (SS, MS and p follow the
+    // program's formats and approximation).
+    QList<QStringList> shownSourcesDfAndF()
+    {
+        Form6* table = program->shell.windows.find<Form6>();
+        if (!table || !table->isVisible())
+            return {};
+        QList<QStringList> shown;
+        for (const QStringList& row : GridTexts(*table->Grid2))
+            shown << QStringList{row[0], row[1], row[4]};
+        return shown;
+    }
+
+    const QList<QStringList> kNestedSourcesDfAndF{
+        {"Source", "df", "F  "},
+        {"A", " 1", "28.04"},
+        {"  Error +", " 4", ""},
+        {"B", " 1", "37.79"},
+        {"AxB", " 1", "5.79"},
+        {"  Error +", " 4", ""},
+        {"Total", "11", ""},
+    };
 };
 
 }  // namespace
@@ -124,4 +180,50 @@ TEST_F(RepeatedMeasures, NestedSubjectsGoOnThroughTheNestingDialog)
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(analysis().IsNested);
+}
+
+// "Nested" chosen after "Fully crossed" leaves the model question on the
+// screen; the nesting must still be declared before the table, which
+// without it would have no error terms and no F ratios. Both orders of the
+// structure and the model.
+TEST_F(RepeatedMeasures, NestedWithoutItsNestingAsksForItBeforeTheTable)
+{
+    designateSubjectsOnly();
+    choose(form3->Structype[0]);
+    choose(form3->Structype[1]);
+    choose(form3->Model[0]);
+    prompts.answer(MsgBoxAnswer::OK);
+    press(form3->Calculate);
+    expectAskedForTheNesting();
+    declareTheNestingAndCalculate();
+    EXPECT_EQ(shownSourcesDfAndF(), kNestedSourcesDfAndF);
+    EXPECT_EQ(prompts.messageBoxes().size(), 1);
+}
+
+TEST_F(RepeatedMeasures, NestedAfterTheModelAsksForTheNestingBeforeTheTable)
+{
+    designateSubjectsOnly();
+    choose(form3->Structype[0]);
+    choose(form3->Model[0]);
+    choose(form3->Structype[1]);
+    prompts.answer(MsgBoxAnswer::OK);
+    press(form3->Calculate);
+    expectAskedForTheNesting();
+    declareTheNestingAndCalculate();
+    EXPECT_EQ(shownSourcesDfAndF(), kNestedSourcesDfAndF);
+}
+
+// The monotone transformation runs the nested analysis too: it asks for
+// the nesting the same way.
+TEST_F(RepeatedMeasures, NestedWithoutItsNestingAsksForItBeforeATransformation)
+{
+    designateSubjectsOnly();
+    choose(form3->Structype[0]);
+    choose(form3->Structype[1]);
+    choose(form3->Model[0]);
+    choose(form3->Residual[1]);  // MONANOVA
+    prompts.answer(MsgBoxAnswer::OK);
+    press(form3->TransformationButton);
+    expectAskedForTheNesting();
+    EXPECT_TRUE(form3->TransformationButton->isVisible());
 }
