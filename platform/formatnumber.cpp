@@ -7,10 +7,14 @@
 namespace {
 
 // The value held in single precision, written as its seven-digit general
-// text: "12.5", ".25", "-.5", "1.234568E+07", "4E-05".
+// text: "12.5", ".25", "-.5", "1.234568E+07", "4E-05". A finite value
+// beyond the single range (above about 3.4E+38, a sum of squares of scores
+// near 1E+20) is written from its double in the same seven-digit form, so
+// that it never reads as an overflow.
 QString singleShortest(double value)
 {
-    const double single = double(float(value));
+    const float narrowed = float(value);
+    const double single = std::isinf(narrowed) ? value : double(narrowed);
     if (single == 0.0)
         return QStringLiteral("0");
     const double magnitude = std::fabs(single);

@@ -155,6 +155,7 @@ private:
 
     // Recent data file read at load.
     bool fillFromRecentFile();
+    void reportRecentFileCount();
     void giveUpRecentFile();
     void fileReadState();
 

@@ -102,6 +102,9 @@ DataEntryOptions DarrowinOptions()
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.outlierDivisor = OutlierDivisor::IncludedScoresSquareLessOne;
     options.outlierValueAsStr = true;
+    options.recentCountMessage =
+        QStringLiteral("The File specification does not match the file.  You will have to start over.");
+    options.recentCountTitle = QStringLiteral("File corrupted!");
     options.rows = GridRows::Groups;
     return options;
 }

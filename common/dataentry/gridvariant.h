@@ -65,6 +65,11 @@ struct DataEntryOptions {
     // commands that need accepted data (and left so by "&Anova Design...",
     // since they depend on the accepted data alone).
     QString missingScoreMessage;
+    // A recent file holding another number of scores than the design: the
+    // message and its title (empty: the common ones, which point to the
+    // unequal cell size option of the factorial design questions).
+    QString recentCountMessage;
+    QString recentCountTitle;
     bool strictOutlierCheck = false;
     OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
     bool twoWayAfterDataOk = false;

@@ -26,4 +26,16 @@ bool IsZeroShare(double value, double scale);
 // fault upstream is not hidden as an exact zero.
 double CleanSumOfSquares(double ss, double scale);
 
+// The sum of squares of a test of a mean against a constant, count (mean -
+// constant)^2, as the table shows it: 0 where the difference is zero within
+// its own rounding, else the sum of squares. The mean carries rounding of
+// the size of the scores themselves, so the difference is judged by
+// IsZeroShare against the larger of |constant| and the scores' root mean
+// square, sqrt(squareSum / count), with squareSum the sum of the squared
+// scores. This sum of squares moves with an offset of the scores while
+// every other term of the table does not; judging it by a total of squares
+// would lose a real difference of a few units between scores near a
+// million and a constant near them.
+double MeanTestSumOfSquares(double count, double mean, double constant, double squareSum);
+
 }  // namespace stats

@@ -153,6 +153,8 @@ TEST_F(FormatNumberTest, ShortFormWorkedExamples)
         {-2.345, 2, false, "-2.34", "an exact half goes toward +infinity"},
         {12345678, 2, false, "1.234568E+07", "exponent form from 1E+07; the point is not near the end"},
         {1e7, 2, false, "1E+07.00", "exponent form without a point takes .00 like any text without one"},
+        {1.35e41, 2, false, "1.35E+41", "beyond the single range: the double in seven digits"},
+        {-2.5e45, 3, false, "-2.5E+45", "beyond the single range, negative"},
         {0.00002, 5, false, "2E-05", "exponent form below 1E-04; five decimals take no zeros"},
         {0.0004, 4, false, ".0004", "other decimal counts: no zeros"},
     };

@@ -100,10 +100,9 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& op
     double fShownForMean = 0.0;
     if (options.testGrandMean) {
         const double n = double(s.scoreCount);
-        const double deviation = s.grandMean - options.testConstant;
-        const double rawSquares = a.ssTotal + n * s.grandMean * s.grandMean;
+        const double squareSum = a.ssTotal + n * s.grandMean * s.grandMean;
         GrandMeanTest test;
-        test.ss = stats::CleanSumOfSquares(n * deviation * deviation, rawSquares);
+        test.ss = stats::MeanTestSumOfSquares(n, s.grandMean, options.testConstant, squareSum);
         test.f = test.ss / a.msWithin;
         fShownForMean = test.f;
         test.p = FProbabilityAskingAtZero(1, a.dfWithin, test.f, a.abandoned);

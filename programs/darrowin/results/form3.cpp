@@ -231,8 +231,7 @@ void Form3::Form_Load()
     fillTable();
     placeLegendAndGrid();
     TukeyButton->setEnabled(program_.designedGroups().count() > 2);
-    setWordCaptions(QStringLiteral("Table"));
-    setGroupInfoCaptions();
+    setOutputCaptions();
 }
 
 void Form3::fillTable()

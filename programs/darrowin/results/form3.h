@@ -83,7 +83,7 @@ private:
     void fillTable();
     void fillGroupInfo();
     void placeGroupInfo();
-    void setGroupInfoCaptions();
+    void setOutputCaptions();
 
     DarrowinProgram& program_;
     bool groupInfoShown_ = false;

@@ -73,16 +73,23 @@ void writeGroupInfo(ListingWriter& page, const QString& label, const GroupStatis
 
 }  // namespace
 
-// The Word items for Word 2 and 6 on name the version; with no word
-// processor offered the table's items are hidden.
-void Form3::setGroupInfoCaptions()
+// The Word items for Word 2 and 6 on name the version. Both table items of
+// this window print the table, so the second reads "Print" where the shared
+// caption reads "Append"; the group information's item puts its access key
+// on "Information" for Word 2 and on "Document" from Word 6 on.
+void Form3::setOutputCaptions()
 {
+    setWordCaptions(QStringLiteral("Table"));
     const int version = shell_.system.WordVersion;
-    if (version == 2 || version > 5) {
-        PrintgItem->setText(QStringLiteral("Print &Group Information"));
-        AddGtoWinword->setText(QStringLiteral("Print Group &Information to Existing Winword ")
-                               + QString::number(version) + QStringLiteral(".0 Document"));
-    }
+    if (version != 2 && version <= 5)
+        return;
+    const QString v = QString::number(version);
+    ExistingWinword->setText(QStringLiteral("Print Table to &Existing Winword ") + v + QStringLiteral(".0 Document"));
+    PrintgItem->setText(QStringLiteral("Print &Group Information"));
+    AddGtoWinword->setText(version == 2 ? QStringLiteral("Print Group &Information to Existing Winword ") + v
+                                              + QStringLiteral(".0 Document")
+                                        : QStringLiteral("Print Group Information to Existing Winword ") + v
+                                              + QStringLiteral(".0 &Document"));
 }
 
 // The table as the analysis stored it, in the window's number form, without

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -134,13 +135,29 @@ void Tukey::fillTable(const TukeyTable& t)
         Grid1->setTextMatrix(row, 0, note);
         ++row;
     }
-    const double w = 0.2 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) * Grid1->twipsPerPixelX();
+    // The columns are measured in the grid's own font, which the layout
+    // scales with the screen while the window's font stays as designed.
+    const double w = 0.2 * QFontMetrics(Grid1->font()).horizontalAdvance(QLatin1Char('W')) * Grid1->twipsPerPixelX();
     const bool maximized = shell_.preferences.RunMaximizedSetting == QLatin1String("True");
-    const double widths[2] = {(maximized ? 60 : 50) * w, (maximized ? 50 : 40) * w};
+    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth()),
+                              (maximized ? 50 : 40) * w};
     for (int c = 0; c < 2; ++c) {
         Grid1->setColWidth(c, int(std::lround(widths[c])));
         columnShares_[c] = widths[c] / (widths[0] + widths[1]);
     }
+}
+
+// The width in twips of the widest pair label or note in the grid's font,
+// with the cell's margins on both sides, so that long group labels and the
+// notes on the marks are never cut.
+double Tukey::firstColumnTextWidth() const
+{
+    const QFontMetrics metrics(Grid1->font());
+    int widest = 0;
+    for (int row = 0; row < Grid1->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid1->TextMatrix(row, 0)));
+    const int margin = Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
+    return (widest + 2 * margin + 1) * Grid1->twipsPerPixelX();
 }
 
 // The grid takes its columns' width and its rows' height, within the room

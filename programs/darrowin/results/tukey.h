@@ -66,6 +66,7 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable(const TukeyTable& table);
+    double firstColumnTextWidth() const;
     void placeGrid();
     void writeToWord(bool existingDocument);
 

@@ -198,8 +198,9 @@ TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     form->mnuLastFile[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_TRUE(messageBoxes()[0].prompt.contains("The File specification does not match"))
-        << messageBoxes()[0].prompt.toStdString();
+    EXPECT_EQ(messageBoxes()[0].title, "File corrupted!");
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "The File specification does not match the file.  You will have to start over.");
     ASSERT_NE(program->form1, nullptr);
     EXPECT_TRUE(program->form1->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());

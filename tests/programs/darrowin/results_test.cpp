@@ -106,6 +106,61 @@ TEST_F(DarrowinResultsTest, TheGrandMeanIsTestedAgainstTheConstantEntered)
     EXPECT_LE(t->geometry().bottom(), window->GraphButton->y());
 }
 
+// The test of the grand mean is unmoved by adding the same offset to the
+// scores and to the constant. Groups 9 10 11 | 11 12 13 against 5, by hand:
+// N = 6, mean 11, SS = 6 (11 - 5)^2 = 216 on 1 df; within SS 2 + 2 = 4 on
+// 4 df, MSW = 1, so F = 216 and p far below .001. Reaction times near a
+// million differ from the constant by the same 6.
+TEST_F(DarrowinResultsTest, TheGrandMeanTestIsTheSameWhateverTheOffsetOfTheScores)
+{
+    const QList<int> offsets{0, 1000000, 10000000};
+    for (const int offset : offsets) {
+        SCOPED_TRACE(offset);
+        restart();
+        store().setValue(darrowin::kMeanResponseKey, QStringLiteral("True"));
+        prompts.answerInput(QString::number(offset + 5));
+        QStringList texts;
+        for (int x : {9, 10, 11, 11, 12, 13})
+            texts << QString::number(offset + x);
+        calculate({3, 3}, texts);
+        ASSERT_EQ(prompts.boxes().size(), 1) << "no question about a zero F";
+        darrowin::Form3* window = results();
+        ASSERT_NE(window, nullptr);
+        FlexGrid* t = window->Grid2;
+        ASSERT_EQ(t->Rows(), 5);
+        EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Mean");
+        EXPECT_EQ(t->TextMatrix(2, 2), "216.00");
+        EXPECT_EQ(t->TextMatrix(2, 3), "216.00");
+        EXPECT_EQ(t->TextMatrix(2, 4), "216.00");
+        EXPECT_EQ(t->TextMatrix(2, 5).trimmed(), "<.001");
+        EXPECT_EQ(t->TextMatrix(3, 2), "4.00");
+    }
+}
+
+// Scores near 1E+20 give sums of squares beyond the single-precision range;
+// the table writes them in seven digits, never as an overflow. Scores
+// 1 2 3 | 4 5 6 times 1E+20, by hand: means 2 and 5, grand mean 3.5 (all
+// times 1E+20); SS between 2 x 3 x 1.5^2 = 13.5, within 2 + 2 = 4, total
+// 17.5, each times 1E+40; MS between 1.35E+41, MS within 1E+40, F 13.5.
+TEST_F(DarrowinResultsTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
+{
+    QStringList texts;
+    for (int x : {1, 2, 3, 4, 5, 6})
+        texts << QString::number(x) + QString(20, QLatin1Char('0'));
+    calculate({3, 3}, texts);
+    darrowin::Form3* window = results();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* t = window->Grid2;
+    const QStringList between{t->TextMatrix(1, 2), t->TextMatrix(1, 3), t->TextMatrix(1, 4)};
+    EXPECT_EQ(between, (QStringList{"1.35E+41", "1.35E+41", "13.50"}));
+    EXPECT_EQ(t->TextMatrix(2, 2), "4E+40.00");
+    EXPECT_EQ(t->TextMatrix(2, 3), "1E+40.00");
+    EXPECT_EQ(t->TextMatrix(3, 2), "1.75E+41");
+    for (int r = 1; r < t->Rows(); ++r)
+        for (int c = 0; c < t->Cols(); ++c)
+            EXPECT_FALSE(t->TextMatrix(r, c).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << r << ',' << c;
+}
+
 TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
 {
     calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});

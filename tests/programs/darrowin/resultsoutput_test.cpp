@@ -149,7 +149,9 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     darrowin::Form3* window = shown({"Experimental", "Control group", "Pills", "Waiting list"});
     ASSERT_NE(window, nullptr);
     const QString v = QString::number(version);
-    EXPECT_EQ(window->AddGtoWinword->text(), "Print Group &Information to Existing Winword " + v + ".0 Document");
+    EXPECT_EQ(window->AddGtoWinword->text(), version == 2
+                                                 ? "Print Group &Information to Existing Winword " + v + ".0 Document"
+                                                 : "Print Group Information to Existing Winword " + v + ".0 &Document");
     EXPECT_EQ(window->PrintgItem->text(), "Print &Group Information");
     QTemporaryDir dir;
     ReportCopy report(dir.path());
@@ -285,6 +287,8 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     darrowin::Form3* window = shown();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
+    EXPECT_EQ(window->ExistingWinword->text(),
+              "Print Table to &Existing Winword " + QString::number(version) + ".0 Document");
     QTemporaryDir dir;
     const QString fresh = dir.filePath("table.docx");
     AnswerNewDocumentName(prompts, version, fresh);

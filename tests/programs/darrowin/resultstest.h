@@ -14,14 +14,22 @@ protected:
     // clicks Calculate.
     Form2* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
     {
+        QStringList texts;
+        for (double x : scores)
+            texts << QString::number(x);
+        return calculate(sizes, texts, names);
+    }
+    // The same with the scores typed as written in `texts`.
+    Form2* calculate(const QList<int>& sizes, const QStringList& texts, const QStringList& names = {})
+    {
         const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
         Form2* grid = openGrid(sizes, equal, names);
         EXPECT_NE(grid, nullptr);
         if (!grid)
             return nullptr;
         skipOutlierCheck();
-        for (double x : scores)
-            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+        for (const QString& text : texts)
+            typeKeys(grid, text + QLatin1Char('\r'));
         grid->DataOK->click();
         EXPECT_TRUE(grid->AnovaButton->isEnabled());
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);

@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -316,4 +317,24 @@ TEST_F(DarrowinTukeyTest, WordItemsAreHiddenWithoutAWordProcessor)
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->NewWinword->isVisible());
     EXPECT_FALSE(window->existingwinword->isVisible());
+}
+
+// The first column holds its longest text whole: labels of two 12-letter
+// group names and the notes on the marks, in the grid's own font with the
+// cell's margins, and it is never narrower than ten "W" of that font.
+TEST_F(DarrowinTukeyTest, TheFirstColumnHoldsEveryLabelAndNoteWhole)
+{
+    Tukey* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->Grid1;
+    ASSERT_EQ(g->TextMatrix(1, 0), " Experimental vs Waiting list");
+    const QFontMetrics metrics(g->font());
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int row = 0; row < g->Rows(); ++row) {
+        const QString text = g->TextMatrix(row, 0);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(g->columnWidth(0), metrics.horizontalAdvance(text) + margins);
+    }
+    EXPECT_GE(g->columnWidth(0), 10 * metrics.horizontalAdvance(QLatin1Char('W')) - 1);
+    EXPECT_LE(g->geometry().right(), window->centralWidget()->width());
 }

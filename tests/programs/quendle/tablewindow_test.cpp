@@ -104,6 +104,24 @@ TEST_F(QuendleTableTest, NoAtTheZeroFQuestionShowsTheTableAndTheGrid)
     EXPECT_EQ(table->Grid2->TextMatrix(1, 3), "0");
 }
 
+// The worked example times 1E+20: every sum of squares times 1E+40, beyond
+// the single-precision range, written in seven digits and never as an
+// overflow; F is unchanged at 2.25.
+TEST_F(QuendleTableTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
+{
+    const QString zeros(20, QLatin1Char('0'));
+    QString scores;
+    for (int x : {2, 4, 6, 5, 7, 9})
+        scores += QString::number(x) + zeros + QLatin1Char('\r');
+    Form6* table = analyse(scores);
+    ASSERT_NE(table, nullptr);
+    const QString p = table->Grid2->TextMatrix(1, 5);
+    EXPECT_EQ(row(table, 1), (QStringList{"D", " 1", "1.35E+41", "1.35E+41", "2.25", p}));
+    EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4E+40.00", "", "", ""}));
+    EXPECT_EQ(row(table, 3), (QStringList{"  Error", " 2", "1.2E+41", "6E+40.00", "", ""}));
+    EXPECT_EQ(row(table, 4), (QStringList{"Total", " 5", "2.95E+41", "", "", ""}));
+}
+
 // Group means .001 apart: SS and MS of A are 1.5e-6, which read as zero at
 // the table's three decimals and again at five; the texts grow decimals
 // until they show the value, and the window loads.
