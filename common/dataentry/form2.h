@@ -138,6 +138,7 @@ private:
     void connectMenus();
 
     // Load steps.
+    bool singleBetweenFactor() const;
     std::span<const ControlPlace> designedPlaces() const;
     double gridDesignWidth() const;
     double gridScale() const;

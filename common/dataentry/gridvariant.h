@@ -43,6 +43,10 @@ struct DataEntryOptions {
     // as for any design.
     QString singleFactorTablesCaption;
     QString singleFactorGraphsCaption;
+    // The same two captions once a recent data file has filled the grid.
+    // Empty: they stay as the load gave them.
+    QString singleFactorFileTablesCaption;
+    QString singleFactorFileGraphsCaption;
     QString anovaCaption;
     // The two-way tables and graphs commands are part of the window.
     bool twoWayCommands = true;
@@ -65,6 +69,11 @@ struct DataEntryOptions {
     // commands that need accepted data (and left so by "&Anova Design...",
     // since they depend on the accepted data alone).
     QString missingScoreMessage;
+    // The message and title refusing a recent data file whose number of
+    // scores differs from the design's. Empty: the common ones, which point
+    // to the unequal cell size options of the factorial programs.
+    QString recentCountMessage;
+    QString recentCountTitle;
     bool strictOutlierCheck = false;
     OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
     bool twoWayAfterDataOk = false;
