@@ -46,6 +46,20 @@ protected:
         s.setValue("Recent_File1_Numscores", scoresPerSubject);
         s.setValue("Recent_File1_LevLabels", "False");
     }
+    // Recent-files entry `entry` naming `path`, of one between factor
+    // "Group" with 3 levels, 2 periods and 2 subjects of 2 scores: 12 scores.
+    void storeGroupRecord(int entry, const QString& path)
+    {
+        SettingsStore& s = store();
+        const QString key = QStringLiteral("Recent_File%1").arg(entry);
+        s.setValue(key, path);
+        s.setValue(key + "_Probname", "");
+        s.setValue(key + "_NFactors", "3");
+        s.setValue(key + "_FactorNames", "Group,Time,Subj");
+        s.setValue(key + "_Nlevels", "3,2,2");
+        s.setValue(key + "_Numscores", "2,2");
+        s.setValue(key + "_LevLabels", "False");
+    }
     QTemporaryDir dir;
 };
 
@@ -228,14 +242,7 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
         twelve << QString::number(r);
     writeFile(second, dataFileBytes(twelve));
     storeRecord(first);
-    SettingsStore& s = store();
-    s.setValue("Recent_File2", second);
-    s.setValue("Recent_File2_Probname", "");
-    s.setValue("Recent_File2_NFactors", "3");
-    s.setValue("Recent_File2_FactorNames", "Group,Time,Subj");
-    s.setValue("Recent_File2_Nlevels", "3,2,2");
-    s.setValue("Recent_File2_Numscores", "2,2");
-    s.setValue("Recent_File2_LevLabels", "False");
+    storeGroupRecord(2, second);
     start();
     ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
     form->mnuLastFile[1]->trigger();
@@ -267,14 +274,7 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
     for (int r = 1; r <= 12; ++r)
         twelve << QString::number(r);
     writeFile(oneFactor, dataFileBytes(twelve));
-    SettingsStore& s = store();
-    s.setValue("Recent_File1", oneFactor);
-    s.setValue("Recent_File1_Probname", "");
-    s.setValue("Recent_File1_NFactors", "3");
-    s.setValue("Recent_File1_FactorNames", "Group,Time,Subj");
-    s.setValue("Recent_File1_Nlevels", "3,2,2");
-    s.setValue("Recent_File1_Numscores", "2,2");
-    s.setValue("Recent_File1_LevLabels", "False");
+    storeGroupRecord(1, oneFactor);
     start();
     form->mnuLastFile[0]->trigger();
     Settle();
