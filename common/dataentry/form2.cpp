@@ -91,9 +91,7 @@ void Form2::createControls()
                                                         : options.anovaCaption,
                          area, "AnovaButton");
     CancelButton = button(QStringLiteral("&Restart"), area, "CancelButton");
-    const bool singleFactor = options.rows == GridRows::SubjectsOverTime
-                              && design_.NumFactors == 3
-                              && !options.singleFactorTablesCaption.isEmpty();
+    const bool singleFactor = singleBetweenFactor() && !options.singleFactorTablesCaption.isEmpty();
     QString tables = singleFactor ? options.singleFactorTablesCaption : options.tablesCaption;
     QString graphs = singleFactor ? options.singleFactorGraphsCaption : options.graphsCaption;
     Tables = button(tables.isEmpty() ? QStringLiteral("Show Two-&Way Tables...") : tables, area,
@@ -108,6 +106,13 @@ void Form2::createControls()
     }
     Timer1 = new QTimer(this);
     Timer1->setInterval(4000);
+}
+
+// Rows of subjects over time with a single between factor beside Time and
+// Subj: the two-way commands then show that factor's group means.
+bool Form2::singleBetweenFactor() const
+{
+    return dataEntry_.options.rows == GridRows::SubjectsOverTime && design_.NumFactors == 3;
 }
 
 void Form2::createMenus()

@@ -138,6 +138,7 @@ private:
     void connectMenus();
 
     // Load steps.
+    bool singleBetweenFactor() const;
     std::span<const ControlPlace> designedPlaces() const;
     double gridDesignWidth() const;
     double gridScale() const;
@@ -155,7 +156,6 @@ private:
 
     // Recent data file read at load.
     bool fillFromRecentFile();
-    void reportRecentFileCount();
     void giveUpRecentFile();
     void fileReadState();
 

@@ -68,8 +68,13 @@ DataEntryOptions QuendleOptions()
     options.graphsCaption = QStringLiteral("Show Two-Way &Graphs...");
     options.singleFactorTablesCaption = QStringLiteral("Show Group &Means...");
     options.singleFactorGraphsCaption = QStringLiteral("Show &Graph...");
+    options.singleFactorFileTablesCaption = QStringLiteral("&Show Group Means");
+    options.singleFactorFileGraphsCaption = QStringLiteral("&Graph Group Means");
     options.anovaCaption = QStringLiteral("&Anova Table");
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
+    options.recentCountMessage =
+        QStringLiteral("The File specification does not match the file.  You will have to start over.");
+    options.recentCountTitle = QStringLiteral("Initialization file corrupted!");
     options.outlierDivisor = OutlierDivisor::IncludedScores;
     options.outlierValueAsStr = true;
     options.twoWayAfterDataOk = true;

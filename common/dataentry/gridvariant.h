@@ -43,6 +43,10 @@ struct DataEntryOptions {
     // as for any design.
     QString singleFactorTablesCaption;
     QString singleFactorGraphsCaption;
+    // The same two captions once a recent data file has filled the grid.
+    // Empty: they stay as the load gave them.
+    QString singleFactorFileTablesCaption;
+    QString singleFactorFileGraphsCaption;
     QString anovaCaption;
     // The two-way tables and graphs commands are part of the window.
     bool twoWayCommands = true;
@@ -65,9 +69,9 @@ struct DataEntryOptions {
     // commands that need accepted data (and left so by "&Anova Design...",
     // since they depend on the accepted data alone).
     QString missingScoreMessage;
-    // A recent file holding another number of scores than the design: the
-    // message and its title (empty: the common ones, which point to the
-    // unequal cell size option of the factorial design questions).
+    // The message and title refusing a recent data file whose number of
+    // scores differs from the design's. Empty: the common ones, which point
+    // to the unequal cell size options of the factorial programs.
     QString recentCountMessage;
     QString recentCountTitle;
     bool strictOutlierCheck = false;

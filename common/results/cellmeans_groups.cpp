@@ -55,12 +55,13 @@ QStringList CellMeans::groupLabels() const
     return labels;
 }
 
-// The columns at their designed widths; the window's fit then sizes the
-// grid to them.
+// The columns at their designed widths, measured in the font the grid
+// shows its texts in (the layout scales it with the screen); the window's
+// fit then sizes the grid to them.
 void CellMeans::setGroupColumnWidths()
 {
     const double twips = Means->twipsPerPixelX();
-    const double quarter = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) * twips / 4.0;
+    const double quarter = QFontMetrics(Means->font()).horizontalAdvance(QLatin1Char('W')) * twips / 4.0;
     for (size_t c = 0; c < std::size(kGroupColumnQuarters); ++c)
         Means->setColWidth(int(c), int(std::lround(kGroupColumnQuarters[c] * quarter)));
 }

@@ -32,7 +32,7 @@ constexpr ControlPlace kPlaces[] = {
     {"UpDown1",           7680,  600,   195,   495},
     {"Label2",             240, 1200,  6495,   495},
     {"Label6",             600, 1800,  6015,   375},
-    {"Label3",             360, 2325,  6375,   495},
+    {"Label3",             360, 2175,  6375,   600},
     {"Text2",             6960, 2208,   660,   492},
     {"UpDown2",           7680, 2205,   195,   495},
     {"Label5",             240, 3000,  6372,   372},
@@ -148,6 +148,9 @@ void StartWindow::createControls()
     SetTextColour(Label6, QColor(0, 0, 192));
     Label3 = Named(new QLabel(QStringLiteral("How many levels are there in Factor 1?"), area),
                    "Label3");
+    // A long question goes on to a second line rather than under the
+    // answer box.
+    Label3->setWordWrap(true);
     Text2 = Named(new QLineEdit(area), "Text2");
     Text2->setAlignment(Qt::AlignCenter);
     UpDown2 = Named(new UpDown(area), "UpDown2");

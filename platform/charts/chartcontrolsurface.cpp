@@ -102,7 +102,11 @@ QAbstractAxis* ChartControlSurface::valueAxis() const
         value->setTickCount(std::max(2, scale.majorDivision + 1));
         value->setMinorTickCount(std::max(0, scale.minorDivision - 1));
     } else if (high >= low) {
-        const double pad = high > low ? 0.0 : std::max(1.0, std::fabs(high) * 0.1);
+        // The automatic scale leaves a margin beyond the smallest and the
+        // largest value, so that no point lies on the frame with half its
+        // marker cut away: a twentieth of the span on either side, widened
+        // to round numbers.
+        const double pad = high > low ? (high - low) / 20 : std::max(1.0, std::fabs(high) * 0.1);
         value->setRange(low - pad, high + pad);
         value->applyNiceNumbers();
     }

@@ -14,6 +14,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 // A text as it stands in the drawing, with its centre (scene pixels) and
 // whether it is turned from the upright.
 struct DrawnText {
@@ -54,4 +59,25 @@ inline QStringList textsOf(const QList<DrawnText>& drawn)
     for (const DrawnText& d : drawn)
         out << d.text;
     return out;
+}
+
+// The ends of the value axis as the drawing labels them: the smallest and
+// the largest of the drawn numbers written with a decimal point (the value
+// axis labels every tick, its ends included, at a fixed number of decimals;
+// the means plots label their categories with whole level numbers). NaN
+// when no such number is drawn.
+template <class Chart>
+std::pair<double, double> drawnValueEnds(Chart* chart)
+{
+    double low = std::numeric_limits<double>::quiet_NaN();
+    double high = low;
+    for (const DrawnText& d : drawnTexts(chart)) {
+        bool number = false;
+        const double value = d.text.toDouble(&number);
+        if (!number || !d.text.contains(QLatin1Char('.')))
+            continue;
+        low = std::isnan(low) ? value : std::min(low, value);
+        high = std::isnan(high) ? value : std::max(high, value);
+    }
+    return {low, high};
 }

@@ -20,15 +20,16 @@ inline void UseScreen(LayoutGlobals& layout, int width, int height)
     layout.LayoutScale = LayoutScaleFor(width);
 }
 
-// The cells of the fixed columns whose text does not fit its column in the
-// grid's own font (the item view keeps a margin of the focus frame's width
-// plus one pixel on either side of a cell's text), as "row,column: text".
-inline QStringList CutOffFixedCells(const FlexGrid& grid)
+// The cells of the first `columns` columns whose text does not fit its
+// column in the grid's own font (the item view keeps a margin of the focus
+// frame's width plus one pixel on either side of a cell's text), as
+// "row,column: text".
+inline QStringList CutOffCells(const FlexGrid& grid, int columns)
 {
     const QFontMetrics metrics(grid.font());
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     QStringList cut;
-    for (int c = 0; c < grid.FixedCols(); ++c) {
+    for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < grid.Rows(); ++r) {
             const QString text = grid.TextMatrix(r, c);
             if (metrics.horizontalAdvance(text) + 2 * margin > grid.columnWidth(c))
@@ -36,4 +37,10 @@ inline QStringList CutOffFixedCells(const FlexGrid& grid)
         }
     }
     return cut;
+}
+
+// The cells of the fixed columns whose text does not fit, as CutOffCells.
+inline QStringList CutOffFixedCells(const FlexGrid& grid)
+{
+    return CutOffCells(grid, grid.FixedCols());
 }

@@ -7,6 +7,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/drawntexts.h"
 #include "tests/support/imagecolours.h"
 #include "tests/support/pdfimages.h"
 #include "tests/support/worddocumentfiles.h"
@@ -246,4 +247,18 @@ TEST_F(DarrowinPlotTest, ResizingScalesTheMeansOnlyAndKeepsTheLimits)
     EXPECT_EQ(window->Chart1->seriesStyle(2).lineWidth, limitWidth);
     EXPECT_NEAR(window->Chart1->data(3, 1), 2, 1e-12);
     expectLimits(window, kPlotT95);
+}
+
+// The automatic scale leaves room beyond the smallest and the largest
+// mean (2 and 9.5, worked by hand in plottest.h), so that neither marker
+// sits on the frame cut in half; the picture printed and sent to Word is
+// the same drawing.
+TEST_F(DarrowinPlotTest, TheAutomaticScaleKeepsTheSmallestAndLargestMeansInsideTheFrame)
+{
+    Grapher* window = plot();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Chart1->valueScale().automatic);
+    const auto [low, high] = drawnValueEnds(window->Chart1);
+    EXPECT_LT(low, 2);
+    EXPECT_GT(high, 9.5);
 }

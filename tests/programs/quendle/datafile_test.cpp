@@ -1,11 +1,16 @@
 // Quendle's data files and recent files, the user's way: a file saved with
 // its design, reopened from the recent list (also after a new start) and
-// through Open; files that do not fit, and a file that cannot be read,
-// refused with nothing of them taken.
+// through Open; recent files that do not fit, and a file that cannot be
+// read, refused with nothing of them taken; a file of the wrong count
+// opened into the grid taken on the user's word; the group-means commands
+// as a recent file leaves them.
 
 #include "tests/support/filebytes.h"
+#include "tests/support/helptopics.h"
 #include "tests/support/scorecolumn.h"
 #include "tests/programs/quendle/quendletest.h"
+
+#include "common/results/cellmeans.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,6 +45,20 @@ protected:
         s.setValue("Recent_File1_Nlevels", "2,2,3,2");
         s.setValue("Recent_File1_Numscores", scoresPerSubject);
         s.setValue("Recent_File1_LevLabels", "False");
+    }
+    // Recent-files entry `entry` naming `path`, of one between factor
+    // "Group" with 3 levels, 2 periods and 2 subjects of 2 scores: 12 scores.
+    void storeGroupRecord(int entry, const QString& path)
+    {
+        SettingsStore& s = store();
+        const QString key = QStringLiteral("Recent_File%1").arg(entry);
+        s.setValue(key, path);
+        s.setValue(key + "_Probname", "");
+        s.setValue(key + "_NFactors", "3");
+        s.setValue(key + "_FactorNames", "Group,Time,Subj");
+        s.setValue(key + "_Nlevels", "3,2,2");
+        s.setValue(key + "_Numscores", "2,2");
+        s.setValue(key + "_LevLabels", "False");
     }
     QTemporaryDir dir;
 };
@@ -97,18 +116,19 @@ TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
 
 TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
 {
+    // A count that differs from the design's is Quendle's own message, the
+    // whole text: it names no option that Quendle does not have.
     struct Case {
         QByteArray bytes;
         const char* title;
         const char* start;
         const char* source;
     };
+    const char* const wrongCount = "The File specification does not match the file.  You will have to start over.";
     const QStringList texts = scoreTexts();
     const Case cases[] = {
-        {dataFileBytes(texts) + "7\r\n", "File corrupted?!", "   The File specification does not match",
-         "one score too many"},
-        {dataFileBytes(texts.mid(1)), "File corrupted?!", "   The File specification does not match",
-         "one score too few"},
+        {dataFileBytes(texts) + "7\r\n", "Initialization file corrupted!", wrongCount, "one score too many"},
+        {dataFileBytes(texts.mid(1)), "Initialization file corrupted!", wrongCount, "one score too few"},
         {"Unequal N\r\n" + dataFileBytes(texts), "File Corrupted!", "Line 1 of ",
          "another program's layout with a header"},
         {dataFileBytes(texts.mid(0, 5)) + "3,5,x\r\n" + dataFileBytes(texts.mid(6)), "File Corrupted!",
@@ -128,8 +148,13 @@ TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
         Settle();
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, QString::fromLatin1(c.title));
-        EXPECT_TRUE(messageBoxes()[0].prompt.startsWith(QString::fromLatin1(c.start)))
-            << messageBoxes()[0].prompt.toStdString();
+        const QString prompt = messageBoxes()[0].prompt;
+        if (QLatin1String(c.start) == QLatin1String(wrongCount)) {
+            EXPECT_EQ(prompt, QString::fromLatin1(wrongCount));
+            EXPECT_EQ(messageBoxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
+        } else {
+            EXPECT_TRUE(prompt.startsWith(QString::fromLatin1(c.start))) << prompt.toStdString();
+        }
         ASSERT_NE(program->form1, nullptr);
         EXPECT_TRUE(program->form1->isVisible());
         Form2* grid = program->dataEntry.form2();
@@ -217,14 +242,7 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
         twelve << QString::number(r);
     writeFile(second, dataFileBytes(twelve));
     storeRecord(first);
-    SettingsStore& s = store();
-    s.setValue("Recent_File2", second);
-    s.setValue("Recent_File2_Probname", "");
-    s.setValue("Recent_File2_NFactors", "3");
-    s.setValue("Recent_File2_FactorNames", "Group,Time,Subj");
-    s.setValue("Recent_File2_Nlevels", "3,2,2");
-    s.setValue("Recent_File2_Numscores", "2,2");
-    s.setValue("Recent_File2_LevLabels", "False");
+    storeGroupRecord(2, second);
     start();
     ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
     form->mnuLastFile[1]->trigger();
@@ -242,4 +260,97 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
     EXPECT_EQ(reread.value("Recent_File2"), first);
     EXPECT_EQ(reread.value("Recent_File2_Numscores"), "3,1");
     EXPECT_EQ(reread.value("Recent_File2_Nlevels"), "2,2,3,2");
+}
+
+// A recent file of one between factor names the two group-means commands
+// as read from a file, disabled until Data OK; the tables command shows the
+// group means. A design of two between factors keeps the two-way captions,
+// and a problem of one factor answered after Restart has the captions of a
+// grid loaded empty.
+TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsAsRead)
+{
+    const QString oneFactor = dir.filePath("group.dat");
+    QStringList twelve;
+    for (int r = 1; r <= 12; ++r)
+        twelve << QString::number(r);
+    writeFile(oneFactor, dataFileBytes(twelve));
+    storeGroupRecord(1, oneFactor);
+    start();
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    Form2* grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->Tables->text(), "&Show Group Means");
+    EXPECT_EQ(grid->Graphs->text(), "&Graph Group Means");
+    EXPECT_FALSE(grid->Tables->isEnabled());
+    EXPECT_FALSE(grid->Graphs->isEnabled());
+    grid->DataOK->click();
+    EXPECT_TRUE(grid->Tables->isEnabled());
+    EXPECT_TRUE(grid->Graphs->isEnabled());
+    EXPECT_EQ(grid->Tables->text(), "&Show Group Means");
+    QTest::mouseClick(grid->Tables, Qt::LeftButton);
+    Settle();
+    CellMeans* means = program->shell.windows.find<CellMeans>();
+    ASSERT_NE(means, nullptr);
+    EXPECT_EQ(means->windowTitle(), "Group Means");
+    means->CancelButton->click();
+    Settle();
+    EXPECT_EQ(grid->Graphs->text(), "&Graph Group Means");
+
+    // The file is unchanged: Restart asks nothing.
+    QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    form = program->form1;
+    ASSERT_NE(form, nullptr);
+    grid = openGrid({{2}, 2, {1, 1}});
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Tables->text(), "Show Group &Means...");
+    EXPECT_EQ(grid->Graphs->text(), "Show &Graph...");
+
+    // Two between factors read from a file: the two-way captions.
+    program.reset();
+    Settle();
+    const QString twoFactors = dir.filePath("pilot.dat");
+    writeFile(twoFactors, dataFileBytes(scoreTexts()));
+    storeRecord(twoFactors);
+    start();
+    form->mnuLastFile[0]->trigger();
+    Settle();
+    grid = program->dataEntry.form2();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Tables->text(), "Show Two-&Way Tables...");
+    EXPECT_EQ(grid->Graphs->text(), "Show Two-Way &Graphs...");
+}
+
+// A file of the wrong count opened into the grid is not refused: the user
+// is asked, and Ignore fills the grid from the first row on. The help's
+// section on data files names both questions as the windows ask them.
+TEST_F(QuendleFileTest, TheHelpTellsWhatAFileOfTheWrongCountBrings)
+{
+    Form2* grid = openGrid(kDesign, {"Drug", "Age"});
+    ASSERT_NE(grid, nullptr);
+    const QStringList texts = scoreTexts();
+    const QString path = dir.filePath("short.dat");
+    writeFile(path, dataFileBytes(texts.mid(0, 15)));
+    prompts.answer(MsgBoxAnswer::Ignore);
+    prompts.answerFile(path);
+    grid->Openitem->trigger();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    const RecordedBox asked = messageBoxes()[0];
+    EXPECT_EQ(asked.buttonsAndIcon & 7, MsgBoxStyle::AbortRetryIgnore);
+    QStringList shown = ScoreColumnTexts(grid);
+    EXPECT_EQ(shown.mid(0, 15), texts.mid(0, 15));
+    EXPECT_EQ(shown[15], "");
+
+    const QString help = helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/quendle/Quendle.html"));
+    const qsizetype start = help.indexOf(QStringLiteral("name=\"data-files\""));
+    ASSERT_GE(start, 0);
+    const QString section = help.mid(start, help.indexOf(QStringLiteral("<h2"), start) - start);
+    for (const QString& told : {asked.title, QStringLiteral("Abort"), QStringLiteral("Ignore"),
+                                QStringLiteral("Retry"), QStringLiteral("Initialization file corrupted!")})
+        EXPECT_TRUE(section.contains(told)) << told.toStdString();
+    EXPECT_FALSE(section.contains(QStringLiteral("does not fit is refused")));
 }

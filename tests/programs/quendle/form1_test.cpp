@@ -5,8 +5,11 @@
 #include "tests/programs/quendle/quendletest.h"
 
 #include "common/shell/labeler.h"
+#include "platform/updown.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 
 using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
@@ -81,6 +84,36 @@ TEST_F(QuendleTest, SubjectTwoIsProposedSubjectOnesScoresAndUntouchedNamesBecome
     EXPECT_EQ(design().FactorNames[1], "A");
     EXPECT_EQ(design().FactorNames[2], "Dose");
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{3, 3, 1}));
+}
+
+// Each question is read whole beside its answer box: a long one goes on to
+// a second line inside its label, none runs under the box or its arrows.
+TEST_F(QuendleTest, EveryQuestionShowsWholeBesideItsAnswerBox)
+{
+    start();
+    TypeInto(form->Text1, "1");
+    const auto expectWhole = [this](const char* question) {
+        SCOPED_TRACE(question);
+        QLabel* label = form->Label3;
+        EXPECT_EQ(label->text(), QString::fromLatin1(question));
+        const QRect room = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags | int(label->alignment()), label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_FALSE(label->geometry().intersects(form->Text2->geometry()));
+        EXPECT_FALSE(label->geometry().intersects(form->UpDown2->geometry()));
+    };
+    expectWhole("How many levels are there in Factor 1?");
+    startwindowdriver::AnswerFactor(form, 2);
+    expectWhole("How many time periods are there?");
+    answer(12);
+    expectWhole("How many Subjects are there in each treatment combination?");
+    answer(12);
+    expectWhole("How many scores are there for Subject 1 in each treatment combination?");
+    for (int subject = 1; subject < 12; ++subject)
+        answer(2);
+    expectWhole("How many scores are there for Subject 12 in each treatment combination?");
 }
 
 TEST_F(QuendleTest, TheFactorCountIsRefusedOutsideOneToThree)

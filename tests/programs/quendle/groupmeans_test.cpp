@@ -14,6 +14,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/largescreen.h"
 
 #include "common/results/cellmeans.h"
 #include "platform/flexgrid.h"
@@ -114,7 +115,7 @@ TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
 }
 
 // The columns are designed 30, 10, 24 and 24 quarters of the width of "W"
-// wide and ask for 1.46 times their widths; the designed grid is narrower,
+// (in the grid's font) wide and ask for 1.46 times their widths; the designed grid is narrower,
 // so it keeps its width and every column narrows by (grid width - column
 // 0) / (room - column 0). The grid is 1.4 times its row heights high.
 // Made wider by half, the window gives the grid its share of the new width
@@ -140,7 +141,7 @@ TEST_F(QuendleGroupMeansTest, TheGridFitsItsColumnsAndRowsAndKeepsTheirSharesOnR
             sum += grid->RowHeight(r);
         return sum;
     };
-    const double quarter = QFontMetrics(table->font()).horizontalAdvance(QLatin1Char('W')) * twipsX / 4;
+    const double quarter = QFontMetrics(grid->font()).horizontalAdvance(QLatin1Char('W')) * twipsX / 4;
     const double designed[] = {std::round(30 * quarter), std::round(10 * quarter), std::round(24 * quarter),
                                std::round(24 * quarter)};
     const double room = 1.46 * (designed[0] + designed[1] + designed[2] + designed[3]);
@@ -160,6 +161,27 @@ TEST_F(QuendleGroupMeansTest, TheGridFitsItsColumnsAndRowsAndKeepsTheirSharesOnR
     EXPECT_NEAR(grid->width() * twipsX, 1.05 * loadedColumns * widthRatio, 4 * twipsX);
     EXPECT_NEAR(double(grid->ColWidth(1)) / grid->ColWidth(0), designed[1] / designed[0], 0.02);
     EXPECT_NEAR(grid->height() * twipsY, 1.5 * rowsHeight(), twipsY);
+}
+
+// The grid's font grows with the screen, and the columns with it: on every
+// screen each heading ("St. Dev." with its period) and number shows whole.
+TEST_F(QuendleGroupMeansTest, EveryTextShowsWholeOnEveryScreen)
+{
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        program.reset();
+        Settle();
+        form = nullptr;
+        start();
+        UseScreen(program->shell.layout, screen.width(), screen.height());
+        CellMeans* table = workedExample();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Means->TextMatrix(0, 3), "St. Dev.");
+        const QStringList cut = CutOffCells(*table->Means, table->Means->Cols());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+        table->CancelButton->click();
+        Settle();
+    }
 }
 
 TEST_F(QuendleGroupMeansTest, LevelLabelsStandAfterTwoBlanks)

@@ -5,6 +5,8 @@
 
 #include "tests/programs/quendle/plottest.h"
 
+#include "tests/support/drawntexts.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -232,5 +234,42 @@ TEST_F(QuendlePlotTest, TheRangeOfAllScoresFixesTheAxisForEveryPair)
         EXPECT_EQ(scale.maximum, largest);
         EXPECT_EQ(scale.majorDivision, 1);
         plot->Nextpair->click();
+    }
+}
+
+// The group means' automatic scale leaves room beyond the smallest and the
+// largest mean, so that no marker sits on the frame cut in half; the
+// picture printed and sent to Word is the same drawing. Means worked by
+// hand from the typed scores.
+TEST_F(QuendlePlotTest, TheAutomaticScaleKeepsTheSmallestAndLargestMeansInsideTheFrame)
+{
+    struct Case {
+        QuendleDesign design;
+        QString scores;
+        double smallest, largest;
+        const char* source;
+    };
+    const Case cases[] = {
+        {{{3}, 3, {1, 3, 2}}, QStringLiteral("1\r2\r3\r4\r5\r6\r10\r10\r10\r10\r10\r10\r.5\r1.5\r2\r2.5\r3.5\r4.5\r"),
+         14.5 / 6, 10, "means 21/6, 60/6, 14.5/6: the largest a round number"},
+        {{{2}, 2, {2, 2}}, QStringLiteral("20\r20\r20\r20\r40\r40\r40\r40\r"), 20, 40,
+         "means 80/4 and 160/4: both round numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        program.reset();
+        Settle();
+        form = nullptr;
+        grid = openGrid(c.design);
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        typeKeys(grid, c.scores);
+        grid->DataOK->click();
+        Grapher* plot = showPlot();
+        ASSERT_NE(plot, nullptr);
+        EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+        const auto [low, high] = drawnValueEnds(plot->Chart1);
+        EXPECT_LT(low, c.smallest);
+        EXPECT_GT(high, c.largest);
     }
 }
