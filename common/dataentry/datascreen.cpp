@@ -20,7 +20,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 // Designed positions in twips; the controls of the frame are placed within it.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kDatascreenPlaces[] = {
     // name              left   top  width  height
     {"Label2",            480,  120,  5052,   372},
     {"Label3",            480,  600,  5052,   372},
@@ -41,12 +41,12 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",     3480, 3360,  2412,   425},
 };
 
-constexpr double kDesignWidth = 6120;
-constexpr double kLoadHeight = 4656;
+constexpr double kDatascreenDesignWidth = 6120;
+constexpr double kDatascreenLoadHeight = 4656;
 
 const char* const kCaptions[] = {"   <", "   =", "   >", "   between"};
 
-constexpr int kEnter = 13;
+constexpr int kDatascreenEnter = 13;
 
 }  // namespace
 
@@ -120,12 +120,12 @@ void Datascreen::connectEvents()
 
 void Datascreen::Form_Load()
 {
-    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
+    const ProportionalLayout::Design design = shell_.windowDesign(kDatascreenDesignWidth, kDatascreenLoadHeight, false);
     // The screening dialog is drawn in Arial, bold, whatever the interface
     // font; the interface font comes back when it closes.
     SavedFontName = shell_.layout.UIFontName;
     shell_.layout.UIFontName = QStringLiteral("Arial");
-    layout_.load(design, kPlaces);
+    layout_.load(design, kDatascreenPlaces);
     for (QWidget* control : findChildren<QWidget*>()) {
         QFont f = control->font();
         f.setBold(true);
@@ -233,7 +233,7 @@ void Datascreen::Text2_Change()
 
 void Datascreen::Text1_KeyPress(int keyAscii)
 {
-    if (keyAscii != kEnter || Text1->text().isEmpty())
+    if (keyAscii != kDatascreenEnter || Text1->text().isEmpty())
         return;
     QLineEdit* next = ScreenRule == int(ScreenCondition::Between) ? Text3 : Text2;
     if (next->isVisible())
@@ -242,7 +242,7 @@ void Datascreen::Text1_KeyPress(int keyAscii)
 
 void Datascreen::Text3_KeyPress(int keyAscii)
 {
-    if (keyAscii == kEnter && !Text3->text().isEmpty() && Text2->isVisible())
+    if (keyAscii == kDatascreenEnter && !Text3->text().isEmpty() && Text2->isVisible())
         Text2->setFocus();
 }
 
@@ -255,7 +255,7 @@ void Datascreen::Text2_KeyPress(int keyAscii)
                           OKOnly | Critical, QStringLiteral("Limits Reversed!"));
         return;
     }
-    if (keyAscii == kEnter && !Text2->text().isEmpty() && ApplyButton->isVisible())
+    if (keyAscii == kDatascreenEnter && !Text2->text().isEmpty() && ApplyButton->isVisible())
         ApplyButton->setFocus();
 }
 
@@ -298,7 +298,7 @@ bool Datascreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const int ascii = enter ? kEnter : key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+        const int ascii = enter ? kDatascreenEnter : key->text().isEmpty() ? 0 : key->text().at(0).unicode();
         if (ascii != 0) {
             if (watched == Text1)
                 Text1_KeyPress(ascii);

@@ -21,7 +21,7 @@
 namespace {
 
 // Designed positions in twips; the layout converts them for the screen.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm2Places[] = {
     // name                 left   top  width  height
     {"Grid1",                480,  756,  6612,  3576},
     {"Label1",               840,  240,  6015,   375},
@@ -35,9 +35,9 @@ constexpr ControlPlace kPlaces[] = {
     {"Graphs",              3960, 5520,  3132,   456},
 };
 
-constexpr double kDesignWidth = 7560;
+constexpr double kForm2DesignWidth = 7560;
 // The window loads taller than designed.
-constexpr double kLoadHeight = 7100;
+constexpr double kForm2LoadHeight = 7100;
 
 QPushButton* button(const QString& caption, QWidget* parent, const char* name)
 {
@@ -180,7 +180,7 @@ void Form2::connectMenus()
 
 std::span<const ControlPlace> Form2::designedPlaces() const
 {
-    return dataEntry_.options.places.empty() ? std::span<const ControlPlace>(kPlaces)
+    return dataEntry_.options.places.empty() ? std::span<const ControlPlace>(kForm2Places)
                                              : dataEntry_.options.places;
 }
 
@@ -188,9 +188,9 @@ void Form2::Form_Load()
 {
     dataEntry_.state = DataEntryState{};
     const double loadHeight = dataEntry_.options.loadHeight > 0 ? dataEntry_.options.loadHeight
-                                                                 : kLoadHeight;
+                                                                 : kForm2LoadHeight;
     const ProportionalLayout::Design layoutDesign =
-        shell_.windowDesign(kDesignWidth, loadHeight, true, {QStringLiteral("Image1")});
+        shell_.windowDesign(kForm2DesignWidth, loadHeight, true, {QStringLiteral("Image1")});
     layout_.load(layoutDesign, designedPlaces());
     setPlainMenuFont();
     DisableFormWindow(this);

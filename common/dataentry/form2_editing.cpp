@@ -28,7 +28,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
+constexpr int kForm2EditingEnter = 13;
 
 // The text colour of a score marked as imputed.
 const QColor kImputedRed{255, 0, 0};
@@ -246,7 +246,7 @@ void Form2::Grid1_KeyPress(int& keyAscii)
         Grid1->setText(t.chopped(1));
         dataEntry_.state.ScoresEditedSinceCheck = true;
         editedState();
-    } else if (keyAscii == kEnter) {
+    } else if (keyAscii == kForm2EditingEnter) {
         enterKey();
     } else {
         editedState();

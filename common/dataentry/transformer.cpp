@@ -23,7 +23,7 @@ using namespace MsgBoxStyle;
 
 // Designed positions in twips; the options, Label1 and Text1 lie in the
 // frame and are placed within it.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kTransformerPlaces[] = {
     // name              left   top  width  height
     {"Label2",            600,  120,  6852,   372},
     {"Label3",            480,  600,  7092,   372},
@@ -41,8 +41,8 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",     5330, 2880,  2736,   495},
 };
 
-constexpr double kDesignWidth = 8100;
-constexpr double kLoadHeight = 4124;
+constexpr double kTransformerDesignWidth = 8100;
+constexpr double kTransformerLoadHeight = 4124;
 
 const char* const kCaptions[] = {"Logarithm", "Rank-Order", "Arcsin",
                                  "Add a constant (+ or -)", "Multiply by a constant",
@@ -123,8 +123,8 @@ void Transformer::connectEvents()
 
 void Transformer::Form_Load()
 {
-    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
-    layout_.load(design, kPlaces);
+    const ProportionalLayout::Design design = shell_.windowDesign(kTransformerDesignWidth, kTransformerLoadHeight, false);
+    layout_.load(design, kTransformerPlaces);
     Label2->setText(QStringLiteral("You may apply as many transformations as you like."));
     Label3->setText(QStringLiteral("Apply the transformations one at a time."));
 }

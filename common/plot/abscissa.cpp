@@ -20,7 +20,7 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kAbscissaPlaces[] = {
     // name                 left   top  width  height
     {"Instructions",         240,    0,  6132,  1068},
     {"Label2",               480, 1200,  4212,   312},
@@ -31,8 +31,8 @@ constexpr ControlPlace kPlaces[] = {
     {"IndexButton",         1200, 4920,  5295,   465},
 };
 
-constexpr double kDesignWidth = 6660;
-constexpr double kLoadHeight = 6768;
+constexpr double kAbscissaDesignWidth = 6660;
+constexpr double kAbscissaLoadHeight = 6768;
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
@@ -84,7 +84,7 @@ void Abscissa::connectEvents()
 
 void Abscissa::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, true), kPlaces);
+    layout_.load(shell_.windowDesign(kAbscissaDesignWidth, kAbscissaLoadHeight, true), kAbscissaPlaces);
     for (auto& values : plots_.AbscissaValues)
         values.assign(size_t(design_.DesignMaxLevels > 0 ? design_.DesignMaxLevels : 1) + 2, 0.0);
     for (int f = 0; f < kFactorSlots; ++f)

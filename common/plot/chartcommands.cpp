@@ -16,8 +16,8 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
+const QColor kChartcommandsWhite(255, 255, 255);
+const QColor kChartcommandsBlack(0, 0, 0);
 
 const QString kHideLegend = QStringLiteral("Hide &Legend");
 const QString kShowLegend = QStringLiteral("Show &Legend");
@@ -107,13 +107,13 @@ void ToggleChartLegend(ChartControl& chart, QAction& item)
 
 void PlainChartAxes(ChartControl& chart, int yTickStyle)
 {
-    chart.setGridColor(ChartControl::YAxis, kWhite);
-    chart.setGridColor(ChartControl::XAxis, kWhite);
+    chart.setGridColor(ChartControl::YAxis, kChartcommandsWhite);
+    chart.setGridColor(ChartControl::XAxis, kChartcommandsWhite);
     chart.setTickStyle(ChartControl::YAxis, yTickStyle);
     chart.setTickStyle(ChartControl::XAxis, ChartControl::NoTicks);
-    chart.setAxisColor(ChartControl::SecondYAxis, kWhite);
+    chart.setAxisColor(ChartControl::SecondYAxis, kChartcommandsWhite);
     chart.setAxisHidden(ChartControl::SecondYAxis, true);
-    chart.setWallColor(kWhite);
+    chart.setWallColor(kChartcommandsWhite);
 }
 
 std::optional<bool> ToggleAxisPositionCaption(QAction& item)
@@ -134,12 +134,12 @@ void MoveChartValueAxis(ChartControl& chart, QAction& item, std::optional<double
     const ChartControl::Axis shown = toRight ? ChartControl::SecondYAxis : ChartControl::YAxis;
     const ChartControl::Axis hidden = toRight ? ChartControl::YAxis : ChartControl::SecondYAxis;
     ChartControl::Updates updates(chart);
-    chart.setAxisColor(shown, kBlack);
+    chart.setAxisColor(shown, kChartcommandsBlack);
     chart.setTickStyle(shown, ChartControl::TicksInside);
     if (tickLength)
         chart.setTickLength(shown, *tickLength);
     chart.setAxisHidden(shown, false);
-    chart.setAxisColor(hidden, kWhite);
+    chart.setAxisColor(hidden, kChartcommandsWhite);
     chart.setAxisHidden(hidden, true);
     chart.setTickStyle(hidden, ChartControl::NoTicks);
     chart.setLegendLocation(toRight ? ChartControl::LegendLeft : ChartControl::LegendRight);

@@ -19,15 +19,15 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kGrafstylPlaces[] = {
     // name          left   top  width  height
     {"Label1",        240,   36,  6852,  3098},
     {"Frame1",        120, 3240,  7092,  1740},
     {"GraphButton",  4680, 5095,  2532,   415},
 };
 
-constexpr double kDesignWidth = 7365;
-constexpr double kLoadHeight = 6456;
+constexpr double kGrafstylDesignWidth = 7365;
+constexpr double kGrafstylLoadHeight = 6456;
 
 const QString kBoundsTitle = QStringLiteral("Please enter the bounds to be used for all of the plots.  ");
 
@@ -78,7 +78,7 @@ void Grafstyl::connectEvents()
 
 void Grafstyl::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    layout_.load(shell_.windowDesign(kGrafstylDesignWidth, kGrafstylLoadHeight, false), kGrafstylPlaces);
     const double scale = shell_.layout.LayoutScale;
     const int tops[] = {480, 900, 1350};
     for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,7 @@
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kGrapherPlaces[] = {
     // name                  left   top  width  height
     {"Chart1",                480,  550,  6612,  4671},
     {"Graph1",                480,  550,  6615,  4671},
@@ -39,7 +39,7 @@ constexpr ControlPlace kPlaces[] = {
     {"PanelsButton",         2160, 5880,  3255,   330},
 };
 
-constexpr double kDesignWidth = 7560;
+constexpr double kGrapherDesignWidth = 7560;
 constexpr double kDesignHeight = 6780;
 
 // The What's This topic of Flip; Revert's is the program's own.
@@ -196,7 +196,7 @@ void Grapher::Form_Load()
     DisableFormWindow(this);
     const QStringList charts{QStringLiteral("Chart1"), QStringLiteral("Graph1")};
     if (!loadVariantLayout(charts))
-        layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, charts), kPlaces);
+        layout_.load(shell_.windowDesign(kGrapherDesignWidth, kDesignHeight, false, charts), kGrapherPlaces);
     plots_.MarkerSize = 100;
     plots_.LineWidth = 30;
     windows_.CurrentPairIndex = 1;

@@ -32,7 +32,7 @@ constexpr int kCrossSymbol = 1;
 // Only this many point labels fit under the graph.
 constexpr int kShownLabels = 5;
 
-const QColor kBlack(0, 0, 0);
+const QColor kGrapherDrawBlack(0, 0, 0);
 
 }  // namespace
 
@@ -200,7 +200,7 @@ void Grapher::drawChart(ChartDrawing kind)
     if (kind == ChartDrawing::Load) {
         const double s = shell_.layout.LayoutScale * 1.33;
         Chart1->setValueAxisOnRight(false);
-        Chart1->setAxisColor(ChartControl::YAxis, kBlack);
+        Chart1->setAxisColor(ChartControl::YAxis, kGrapherDrawBlack);
         Chart1->setTickStyle(ChartControl::YAxis, ChartControl::TicksInside);
         Chart1->setTickLength(ChartControl::YAxis, 60);
         Chart1->setAxisHidden(ChartControl::YAxis, false);

@@ -18,14 +18,14 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
+const QColor kGrapherEditWhite(255, 255, 255);
+const QColor kGrapherEditBlack(0, 0, 0);
 
 // The graph control's property numbers used here.
 constexpr int kResetData = 6;
 constexpr int kLegendTextsEmptied = 5;
-constexpr int kDrawMode = 7;
-constexpr int kDrawAgain = 2;
+constexpr int kGrapherEditDrawMode = 7;
+constexpr int kGrapherEditDrawAgain = 2;
 constexpr int kBottomTitle = 3;
 constexpr int kGraphTitle = 18;
 constexpr int kLegendText = 28;
@@ -101,7 +101,7 @@ void Grapher::editGraphTitle(int property, QAction* item)
     EditTitle(shell_, title, TitleEditing::TextOnly);
     Graph1->set(property, title.TitleText);
     CaptionTitleItem(item, !title.TitleText.isEmpty());
-    Graph1->set(kDrawMode, kDrawAgain);
+    Graph1->set(kGrapherEditDrawMode, kGrapherEditDrawAgain);
 }
 
 void Grapher::sidewaysitem_Click()
@@ -185,7 +185,7 @@ void Grapher::Legenditem_Click()
         }
         if (hide)
             Graph1->set(kResetData, kLegendTextsEmptied);
-        Graph1->set(kDrawMode, kDrawAgain);
+        Graph1->set(kGrapherEditDrawMode, kGrapherEditDrawAgain);
     }
     Legenditem->setText(hide ? QStringLiteral("Show &Legend") : QStringLiteral("Hide &Legend"));
 }
@@ -200,5 +200,5 @@ void Grapher::Griditem_Click()
 // Black grid lines show on the white plot area, white ones do not.
 void Grapher::colourYGridFromCheck()
 {
-    Chart1->setGridColor(ChartControl::YAxis, Griditem->isChecked() ? kBlack : kWhite);
+    Chart1->setGridColor(ChartControl::YAxis, Griditem->isChecked() ? kGrapherEditBlack : kGrapherEditWhite);
 }

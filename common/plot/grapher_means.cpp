@@ -27,7 +27,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 // The window's designed width in every form.
-constexpr double kDesignWidth = 7560;
+constexpr double kGrapherMeansDesignWidth = 7560;
 
 // The plot of the between factors' means: its designed positions and
 // height; the other controls stay hidden.
@@ -50,11 +50,11 @@ constexpr ControlPlace kOneWayPlaces[] = {
 };
 constexpr double kOneWayDesignHeight = 6255;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
+const QColor kGrapherMeansWhite(255, 255, 255);
+const QColor kGrapherMeansBlack(0, 0, 0);
+const QColor kGrapherMeansRed(255, 0, 0);
 
-constexpr int kFilledCircle = 9;
+constexpr int kGrapherMeansFilledCircle = 9;
 
 // The plot area and its axes as both charts start: no grid lines, no
 // ticks along the x axis, the second value axis out of sight, a white wall
@@ -63,7 +63,7 @@ void chartStart(ChartControl& chart, double layoutScale, int yTickStyle, double 
 {
     const double s = layoutScale * 1.33;
     PlainChartAxes(chart, yTickStyle);
-    chart.setAxisColor(ChartControl::YAxis, kBlack);
+    chart.setAxisColor(ChartControl::YAxis, kGrapherMeansBlack);
     chart.setTickLength(ChartControl::YAxis, yTickLength);
     chart.setAxisHidden(ChartControl::YAxis, false);
     chart.setPlotRect(QRectF(QPointF(400 * s, 100 * s), QPointF(4000 * s, 2600 * s)));
@@ -107,9 +107,9 @@ void Grapher::captionVariant()
 bool Grapher::loadVariantLayout(const QStringList& charts)
 {
     if (betweenMeans())
-        layout_.load(shell_.windowDesign(kDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
+        layout_.load(shell_.windowDesign(kGrapherMeansDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
     else if (oneWayMeans())
-        layout_.load(shell_.windowDesign(kDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
+        layout_.load(shell_.windowDesign(kGrapherMeansDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
     return !twoWay();
 }
 
@@ -161,12 +161,12 @@ void Grapher::DrawGroupMeansChart()
     Chart1->setTitleFont(QStringLiteral("Arial"), 10, true, false);
     chartStart(*Chart1, shell_.layout.LayoutScale, ChartControl::TicksInside, 60);
     ChartControl::SeriesStyle style;
-    style.line = kWhite;
+    style.line = kGrapherMeansWhite;
     style.markerVisible = true;
     style.markerSize = plots_.MarkerSize;
-    style.markerStyle = kFilledCircle;
-    style.outline = kRed;
-    style.fill = kRed;
+    style.markerStyle = kGrapherMeansFilledCircle;
+    style.outline = kGrapherMeansRed;
+    style.fill = kGrapherMeansRed;
     for (int i = 1; i <= k; ++i) {
         Chart1->setData(i, 1, groupMeans_[size_t(i)]);
         Chart1->setRowLabel(i, levelLabel(1, i));

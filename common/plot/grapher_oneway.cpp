@@ -17,10 +17,10 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+const QColor kGrapherOnewayRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 
-constexpr int kFilledCircle = 9;
+constexpr int kGrapherOnewayFilledCircle = 9;
 
 // The series of the chart: the means, then the upper and the lower limits.
 constexpr int kMeansSeries = 1;
@@ -50,7 +50,7 @@ void Grapher::loadOneWayPlot()
     Chart1->setTickLength(ChartControl::YAxis, 60);
     ChartControl::SeriesStyle means;
     means.lineWidth = plots_.LineWidth;
-    means.fill = kRed;
+    means.fill = kGrapherOnewayRed;
     Chart1->setSeriesStyle(kMeansSeries, means);
     drawOneWay(Intervals::None);
     setWindowTitle(QStringLiteral("Group Means"));
@@ -101,10 +101,10 @@ void Grapher::drawOneWay(Intervals intervals)
         Chart1->setTitle(label.isEmpty() ? level + QStringLiteral("% Confidence Intervals")
                                          : label + QStringLiteral(" (") + level + QStringLiteral("% C.I.)"));
     ChartControl::SeriesStyle means = Chart1->seriesStyle(kMeansSeries);
-    means.line = kRed;
-    means.outline = kRed;
+    means.line = kGrapherOnewayRed;
+    means.outline = kGrapherOnewayRed;
     means.markerVisible = true;
-    means.markerStyle = kFilledCircle;
+    means.markerStyle = kGrapherOnewayFilledCircle;
     means.markerSize = plots_.MarkerSize;
     ChartControl::SeriesStyle limit;
     limit.line = kGreen;

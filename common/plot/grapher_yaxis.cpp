@@ -32,8 +32,8 @@ constexpr double kTickLength = 80;
 
 // The graph control's property numbers used here.
 constexpr int kYAxisSide = 49;
-constexpr int kDrawMode = 7;
-constexpr int kDrawAgain = 2;
+constexpr int kGrapherYaxisDrawMode = 7;
+constexpr int kGrapherYaxisDrawAgain = 2;
 constexpr int kDrawStyle = 8;
 
 void inputError(const QString& text)
@@ -101,7 +101,7 @@ void Grapher::Rightitem_Click()
     if (plots_.PlotMode == PlotMode::ScaleValues && context_.marginalScaleValues()) {
         if (const std::optional<bool> toRight = ToggleAxisPositionCaption(*Rightitem))
             Graph1->set(kYAxisSide, *toRight ? 2 : 1);
-        Graph1->set(kDrawMode, kDrawAgain);
+        Graph1->set(kGrapherYaxisDrawMode, kGrapherYaxisDrawAgain);
         return;
     }
     MoveChartValueAxis(*Chart1, *Rightitem,

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kMarkerPlaces[] = {
     // name             left   top  width  height
     {"Slider1",         1320,  360,  2535,   510},
     {"ReturnButton",    1920, 1200,  1212,   492},
 };
 
-constexpr double kDesignWidth = 5190;
-constexpr double kLoadHeight = 2328;
+constexpr double kMarkerDesignWidth = 5190;
+constexpr double kMarkerLoadHeight = 2328;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void Marker::connectEvents()
 // A size of 0 is replaced by the mode's default, in the hand-over too.
 void Marker::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false, {QStringLiteral("Slider1")}), kPlaces);
+    layout_.load(shell_.windowDesign(kMarkerDesignWidth, kMarkerLoadHeight, false, {QStringLiteral("Slider1")}), kMarkerPlaces);
     if (handOver_.MarkerDialogMode == kMarkerSizeMode) {
         setWindowTitle(QStringLiteral("Adjust Marker Size"));
         if (handOver_.MarkerSize == 0)

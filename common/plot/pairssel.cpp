@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kPairsselPlaces[] = {
     // name            left   top  width  height
     {"List1",           360,  120,  5175,  3390},
     {"OKButton",       5580, 1320,   972,   375},
@@ -20,7 +20,7 @@ constexpr ControlPlace kPlaces[] = {
 };
 
 constexpr double kLoadWidth = 6720;
-constexpr double kLoadHeight = 4464;
+constexpr double kPairsselLoadHeight = 4464;
 // A list of more pairs than this shows them in two columns.
 constexpr int kOneColumnPairs = 14;
 
@@ -69,9 +69,9 @@ PairsSel::PairsSel(TwoWayPlots& plots)
     : SelectionDialog(plots.windows.shell,
                       {.objectName = "PairsSel",
                        .caption = QStringLiteral("Select pairs of factors"),
-                       .places = kPlaces,
+                       .places = kPairsselPlaces,
                        .widthTwips = kLoadWidth,
-                       .loadHeightTwips = kLoadHeight,
+                       .loadHeightTwips = kPairsselLoadHeight,
                        .helpMenu = false,
                        .centred = true,
                        .modal = true}),

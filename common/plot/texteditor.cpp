@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kTexteditorPlaces[] = {
     // name             left   top  width  height
     {"Label1",             0,  600,  1332,   372},
     {"Text1",           1320,  240,  3732,   972},
@@ -24,8 +24,8 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",    3720, 1440,  1212,   492},
 };
 
-constexpr double kDesignWidth = 5280;
-constexpr double kLoadHeight = 2316;
+constexpr double kTexteditorDesignWidth = 5280;
+constexpr double kTexteditorLoadHeight = 2316;
 
 // Screen and printer fonts, what-you-see-is-what-you-get, scalable only.
 constexpr int kFontDialogFlags = 163843;
@@ -77,7 +77,7 @@ void TextEditor::Form_Load()
     QStringList noFont;
     if (editing_ == TitleEditing::TextAndFont)
         noFont << QStringLiteral("Text1");
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false, noFont), kPlaces);
+    layout_.load(shell_.windowDesign(kTexteditorDesignWidth, kTexteditorLoadHeight, false, noFont), kTexteditorPlaces);
     setWindowTitle(QStringLiteral("Edit ") + title_.TitleEditorTarget + QStringLiteral(":"));
     Text1->setText(title_.TitleText);
     if (editing_ == TitleEditing::TextOnly) {

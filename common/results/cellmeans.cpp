@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kDesignWidth = 8760;
 
-const QString kNextSubject = QStringLiteral("&Next Subject");
+const QString kCellmeansNextSubject = QStringLiteral("&Next Subject");
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void CellMeans::createControls()
     Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
     Label3 = Named(new QLabel(area), "Label3");
     Label3->setAlignment(Qt::AlignCenter);
-    NextSubjectButton = Named(new QPushButton(kNextSubject, area), "NextSubjectButton");
+    NextSubjectButton = Named(new QPushButton(kCellmeansNextSubject, area), "NextSubjectButton");
     NextSubjectButton->hide();
     NextSubjectButton->setEnabled(false);
     Nextpair = Named(new QPushButton(QStringLiteral("Next &Set"), area), "Nextpair");

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kNextSubject = QStringLiteral("&Next Subject");
+const QString kCellmeansStepsNextSubject = QStringLiteral("&Next Subject");
 const QString kFirstSubject = QStringLiteral("&First Subject");
 const QString kGroup = QStringLiteral("&Group");
 
@@ -53,7 +53,7 @@ void CellMeans::Nextpair_Click()
         }
         currentSubject_ = 1;
         NextSubjectButton->setEnabled(true);
-        NextSubjectButton->setText(kNextSubject);
+        NextSubjectButton->setText(kCellmeansStepsNextSubject);
         Nextpair->setEnabled(false);
         step_ = AnalysisStep::ofSubject(currentSubject_);
         FillMeansForPair();
@@ -89,7 +89,7 @@ void CellMeans::NextSubjectButton_Click()
     step_ = AnalysisStep::ofSubject(currentSubject_);
     FillMeansForSubject();
     if (caption == kFirstSubject) {
-        NextSubjectButton->setText(kNextSubject);
+        NextSubjectButton->setText(kCellmeansStepsNextSubject);
     } else if (currentSubject_ == analysis_.subjectCount()) {
         if (analysis_.analysisChoice() == AnalysisChoice::Individual) {
             NextSubjectButton->setText(kFirstSubject);

@@ -10,7 +10,7 @@
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm5Places[] = {
     // name        left   top  width  height
     {"Image1",      240,  375,   750,   690},
     {"Label1",     1320,  375,  4695,   300},
@@ -23,8 +23,8 @@ constexpr ControlPlace kPlaces[] = {
     {"Label6",     2220, 1875,  2775,   300},
 };
 
-constexpr double kDesignWidth = 6180;
-constexpr double kLoadHeight = 2844;
+constexpr double kForm5DesignWidth = 6180;
+constexpr double kForm5LoadHeight = 2844;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
@@ -66,8 +66,8 @@ void Form5::createControls()
 
 void Form5::Form_Load()
 {
-    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false, {QStringLiteral("Image1")});
-    layout_.load(design, kPlaces);
+    const ProportionalLayout::Design design = shell_.windowDesign(kForm5DesignWidth, kForm5LoadHeight, false, {QStringLiteral("Image1")});
+    layout_.load(design, kForm5Places);
 }
 
 void Form5::Form_Resize()

@@ -17,7 +17,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kLabelerPlaces[] = {
     // name              left   top  width  height
     {"Label2",            120,   75,  6735,   315},
     {"Label1",            600,  450,  6255,   495},
@@ -29,8 +29,8 @@ constexpr ControlPlace kPlaces[] = {
     {"RestartButton",    4680, 2025,  2055,   390},
 };
 
-constexpr double kDesignWidth = 7035;
-constexpr double kLoadHeight = 3084;
+constexpr double kLabelerDesignWidth = 7035;
+constexpr double kLabelerLoadHeight = 3084;
 
 }  // namespace
 
@@ -121,8 +121,8 @@ int Labeler::firstFactor() const
 
 void Labeler::Form_Load()
 {
-    const ProportionalLayout::Design design = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
-    layout_.load(design, kPlaces);
+    const ProportionalLayout::Design design = shell_.windowDesign(kLabelerDesignWidth, kLabelerLoadHeight, false);
+    layout_.load(design, kLabelerPlaces);
     CurrentFactor = firstFactor();
     CurrentLevel = 1;
     Label1->setText(questionPrompt(CurrentFactor, 1));

@@ -23,7 +23,7 @@
 namespace {
 
 // The start window as the suite designs it, in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kStartwindowPlaces[] = {
     // name                left   top  width  height
     {"Label7",             120,  120,  2892,   372},
     {"Text4",             3000,  120,  4890,   325},
@@ -85,7 +85,7 @@ StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator
 
 std::span<const ControlPlace> StartWindow::places() const
 {
-    return options_.places.empty() ? std::span<const ControlPlace>(kPlaces) : options_.places;
+    return options_.places.empty() ? std::span<const ControlPlace>(kStartwindowPlaces) : options_.places;
 }
 
 void StartWindow::makeControlsInTheirFonts()

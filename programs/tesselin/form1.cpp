@@ -14,7 +14,7 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips; the layout converts them for the screen.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm1Places[] = {
     // name                left   top  width  height
     {"Label7",              50,  120,  2895,   375},
     {"Text4",             3000,  120,  4695,   375},
@@ -39,7 +39,7 @@ StartWindowOptions tesselinStartWindow()
 {
     StartWindowOptions options;
     options.caption = QStringLiteral("Functional Measurement");
-    options.places = kPlaces;
+    options.places = kForm1Places;
     options.designWidth = 8040;
     options.loadHeight = 6528;  // the window loads taller than designed
     options.defaultFactors = 3;

@@ -20,7 +20,7 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips; the controls in a frame are placed in it.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm3Places[] = {
     // name                    left   top  width  height
     {"Frame2",                  120,  150,  7695,  1250},
     {"Designate(0)",            240,  300,  1695,   315},
@@ -59,8 +59,8 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",           4200, 5760,  3615,   390},
 };
 
-constexpr double kDesignWidth = 8205;
-constexpr double kLoadHeight = 7340;
+constexpr double kForm3DesignWidth = 8205;
+constexpr double kForm3LoadHeight = 7340;
 
 // Help topics of the right-click help.
 constexpr int kAnovTypeTopic = 610;
@@ -214,8 +214,8 @@ void Form3::setHelpTopic(QObject* control, int topic)
 
 void Form3::Form_Load()
 {
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kLoadHeight, false);
-    layout_.load(layoutDesign, kPlaces);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kForm3DesignWidth, kForm3LoadHeight, false);
+    layout_.load(layoutDesign, kForm3Places);
 
     // The options name the factors as the data grid showed them; a cut the
     // grid made lasts until this load.

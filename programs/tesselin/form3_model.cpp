@@ -45,7 +45,7 @@ const char kKelvornImpossible[] =
     "reduction.";
 
 // Help topics of the Residual options in their two layouts.
-constexpr int kKelvornTopic = 370;
+constexpr int kForm3ModelKelvornTopic = 370;
 constexpr int kMonanovaTopic = 440;
 constexpr int kResidualTopic = 490;
 constexpr int kComponentsTopic = 320;
@@ -121,7 +121,7 @@ void Form3::additiveModel()
     Frame6->setTitle(kIncreaseAdditivity);
     Residual[0]->setText(QStringLiteral("Kelvorn"));
     Residual[0]->move(Residual[0]->x(), ResidualOption0Top);
-    setHelpTopic(Residual[0], kKelvornTopic);
+    setHelpTopic(Residual[0], kForm3ModelKelvornTopic);
     Residual[1]->setText(QStringLiteral("MONANOVA"));
     Residual[1]->move(Residual[1]->x(), ResidualOption1Top);
     setHelpTopic(Residual[1], kMonanovaTopic);

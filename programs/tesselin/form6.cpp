@@ -24,7 +24,7 @@ namespace {
 // "W", shrunk together with 50 twips to spare when the grid is narrower.
 constexpr AnovaTableLook kLook{8990, 7300, 1.5, 1.0, {5, 17, 15, 14, 9}, AnovaTableLook::Shares::Exact, 50};
 
-constexpr int kPlotsTopic = 740;
+constexpr int kForm6PlotsTopic = 740;
 constexpr int kKelvornGraphTopic = 750;
 constexpr int kKelvornStepTopic = 370;
 
@@ -47,7 +47,7 @@ Form6::Form6(TesselinWindows& windows)
     setFont(font);
     createControls();
     createMenus();
-    setHelpTopic(PlotsButton, kPlotsTopic);
+    setHelpTopic(PlotsButton, kForm6PlotsTopic);
     setHelpTopic(KelvorngraphButton, kKelvornGraphTopic);
     setHelpTopic(KelvornButton, kKelvornStepTopic);
     finishLoading(&Form6::connectEvents, &Form6::Form_Load, CloseBox::EndsProgram, {},

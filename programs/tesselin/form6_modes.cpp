@@ -21,7 +21,7 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips, before the analysis mode moves the buttons.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm6ModesPlaces[] = {
     // name                   left   top  width  height
     {"Grid2",                  240, 1275,  8394,  4065},
     {"Label1",                2280,    0,  6372,   580},
@@ -43,13 +43,13 @@ ControlPlace& placeOf(std::vector<ControlPlace>& places, const char* name)
     return places.front();
 }
 
-const QString kNewProblem = QStringLiteral("&New Problem");
+const QString kForm6ModesNewProblem = QStringLiteral("&New Problem");
 
 }  // namespace
 
 std::vector<ControlPlace> Form6::placesForMode() const
 {
-    std::vector<ControlPlace> places(std::begin(kPlaces), std::end(kPlaces));
+    std::vector<ControlPlace> places(std::begin(kForm6ModesPlaces), std::end(kForm6ModesPlaces));
     ControlPlace& next = placeOf(places, "NextButton");
     ControlPlace& cancel = placeOf(places, "CancelButton");
     if (!engine_.transform.KelvornActive) {
@@ -93,7 +93,7 @@ void Form6::setButtonsForMode()
     const ResultWindowsState& r = shell_.results;
     const bool both = a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup;
     if (t.KelvornActive) {
-        if (r.NextButtonCaption != kNewProblem)
+        if (r.NextButtonCaption != kForm6ModesNewProblem)
             NextButton->setText(r.NextButtonCaption);
         KelvorngraphButton->show();
         if (r.NumSelectedItems > 0) {

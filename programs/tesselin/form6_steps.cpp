@@ -24,10 +24,10 @@ namespace tesselin {
 
 namespace {
 
-const QString kNextSubject = QStringLiteral("&Next Subject");
-const QString kFirstSubject = QStringLiteral("&First Subject");
-const QString kGroup = QStringLiteral("&Group");
-const QString kNewProblem = QStringLiteral("&New Problem");
+const QString kForm6StepsNextSubject = QStringLiteral("&Next Subject");
+const QString kForm6StepsFirstSubject = QStringLiteral("&First Subject");
+const QString kForm6StepsGroup = QStringLiteral("&Group");
+const QString kForm6StepsNewProblem = QStringLiteral("&New Problem");
 const QString kAppendCaption = QStringLiteral("&Append Transformed Values to File");
 
 }  // namespace
@@ -35,7 +35,7 @@ const QString kAppendCaption = QStringLiteral("&Append Transformed Values to Fil
 void Form6::NextButton_Click()
 {
     const QString caption = NextButton->text();
-    if (caption == kNewProblem) {
+    if (caption == kForm6StepsNewProblem) {
         newProblem();
         return;
     }
@@ -53,13 +53,13 @@ void Form6::NextButton_Click()
     priorHeading_ = false;
     bool shown = true;
     try {
-        if (caption == kNextSubject) {
+        if (caption == kForm6StepsNextSubject) {
             EngineState next = nextSubject();
             const bool analysed = next.analysis.CurrentSubject <= next.analysis.NumSubjects;
             shown = runStep(std::move(next), analysed);
-        } else if (caption == kGroup) {
+        } else if (caption == kForm6StepsGroup) {
             shown = runStep(groupStep(), true);
-        } else if (caption == kFirstSubject) {
+        } else if (caption == kForm6StepsFirstSubject) {
             shown = runStep(firstSubject(), true);
         }
     } catch (const BasicError& error) {
@@ -94,11 +94,11 @@ EngineState Form6::nextSubject()
     QString caption = NextButton->text();
     if (subject == a.NumSubjects) {
         if (a.AnalysisChoice == ::AnalysisChoice::Individual)
-            caption = kFirstSubject;
+            caption = kForm6StepsFirstSubject;
         else if (a.AnalysisChoice == ::AnalysisChoice::IndividualAndGroup)
-            caption = kGroup;
+            caption = kForm6StepsGroup;
     } else {
-        caption = kNextSubject;
+        caption = kForm6StepsNextSubject;
     }
     NextButton->setText(caption);
     r.NextButtonCaption = caption;
@@ -110,8 +110,8 @@ EngineState Form6::groupStep()
     EngineState next = GroupStep(engine_);
     resetAppendItem();
     if (engine_.analysis.IndividualAnalysis) {
-        NextButton->setText(kFirstSubject);
-        shell_.results.NextButtonCaption = kFirstSubject;
+        NextButton->setText(kForm6StepsFirstSubject);
+        shell_.results.NextButtonCaption = kForm6StepsFirstSubject;
     }
     return next;
 }
@@ -120,8 +120,8 @@ EngineState Form6::firstSubject()
 {
     EngineState next = FirstSubjectStep(engine_);
     resetAppendItem();
-    NextButton->setText(kNextSubject);
-    shell_.results.NextButtonCaption = kNextSubject;
+    NextButton->setText(kForm6StepsNextSubject);
+    shell_.results.NextButtonCaption = kForm6StepsNextSubject;
     return next;
 }
 

@@ -26,7 +26,7 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm7Places[] = {
     // name                  left   top  width  height
     {"Label1",                240,    0,  6495,   315},
     {"Label2",                120,  375,  6735,   765},
@@ -39,8 +39,8 @@ constexpr ControlPlace kPlaces[] = {
     {"ReturnButton",         4680, 5040,  3852,   588},
 };
 
-constexpr double kDesignWidth = 9315;
-constexpr double kDesignHeight = 6285;
+constexpr double kForm7DesignWidth = 9315;
+constexpr double kForm7DesignHeight = 6285;
 
 constexpr int kRescaleTopic = 420;
 
@@ -132,8 +132,8 @@ bool Form7::Form_Load()
         return false;
     }
 
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kDesignHeight, true);
-    layout_.load(layoutDesign, kPlaces);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kForm7DesignWidth, kForm7DesignHeight, true);
+    layout_.load(layoutDesign, kForm7Places);
 
     if (coefficientMode()) {
         Label1->setText(QStringLiteral("Linear Coefficients"));

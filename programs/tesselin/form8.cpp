@@ -24,7 +24,7 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm8Places[] = {
     // name                  left   top  width  height
     {"Label2",                240,  120,  4800,   375},
     {"Grid1",                 240,  600,  4800,  3375},
@@ -35,8 +35,8 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",         4200, 4200,  2175,   495},
 };
 
-constexpr double kDesignWidth = 7950;
-constexpr double kDesignHeight = 5500;
+constexpr double kForm8DesignWidth = 7950;
+constexpr double kForm8DesignHeight = 5500;
 
 constexpr int kNextDegreeTopic = 310;
 constexpr int kNextFactorTopic = 560;
@@ -124,8 +124,8 @@ void Form8::Form_Load()
             + (a.GroupAnalysis ? QStringLiteral(", and for the group as well.") : QStringLiteral("."));
     Instructions->setText(text);
 
-    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kDesignHeight, false);
-    layout_.load(layoutDesign, kPlaces);
+    const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kForm8DesignWidth, kForm8DesignHeight, false);
+    layout_.load(layoutDesign, kForm8Places);
     toFirstRow();
     sizeGrid();
     shell_.results.CoefficientEntryCancelled = false;

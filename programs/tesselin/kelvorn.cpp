@@ -30,7 +30,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 // Designed positions in twips; the options are placed in their frames.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kKelvornPlaces[] = {
     // name               left   top  width  height
     {"Instructions",       240,  120,  6735,  2895},
     {"SelectButton",       240, 3135,  3375,   420},
@@ -47,11 +47,11 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",      4080, 5850,  2415,   420},
 };
 
-constexpr double kDesignWidth = 7215;
-constexpr double kLoadHeight = 7164;
-constexpr int kHighestDegree = 25;
+constexpr double kKelvornDesignWidth = 7215;
+constexpr double kKelvornLoadHeight = 7164;
+constexpr int kKelvornHighestDegree = 25;
 // The help topic the options, frames and value box show on a right click.
-constexpr int kKelvornTopic = 370;
+constexpr int kKelvornKelvornTopic = 370;
 
 const QString kIncorrectInput = QStringLiteral("Incorrect input value!");
 
@@ -142,7 +142,7 @@ void Kelvorn::connectEvents()
 
 void Kelvorn::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    layout_.load(shell_.windowDesign(kKelvornDesignWidth, kKelvornLoadHeight, false), kKelvornPlaces);
     Instructions->setText(instructionText());
     engine_.transform.StoppingRule = StoppingRule::NotChosen;
     if (engine_.analysis.NumSubstantiveFactors == 2)
@@ -321,10 +321,10 @@ bool Kelvorn::criterionAccepted(double value)
                     OKOnly | Critical, Str(t.SourcesToReduceDf));
         return false;
     }
-    if (value > kHighestDegree) {
-        refuseValue(QStringLiteral("The maximum allowable degree for the polynomial is ") + Str(kHighestDegree)
+    if (value > kKelvornHighestDegree) {
+        refuseValue(QStringLiteral("The maximum allowable degree for the polynomial is ") + Str(kKelvornHighestDegree)
                         + QStringLiteral("."),
-                    OKOnly | Critical, Str(kHighestDegree));
+                    OKOnly | Critical, Str(kKelvornHighestDegree));
         return false;
     }
     return true;
@@ -349,7 +349,7 @@ bool Kelvorn::eventFilter(QObject* watched, QEvent* event)
         Form_Resize();
     } else if (event->type() == QEvent::MouseButtonRelease && watched != centralWidget()
                && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, kKelvornTopic);
+        ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, kKelvornKelvornTopic);
         return true;
     }
     return ProgramWindow::eventFilter(watched, event);

@@ -26,15 +26,15 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kKelvorngraphPlaces[] = {
     // name             left   top  width  height
     {"Label1",           600,  120,  6252,   492},
     {"Chart1",           480,  812,  6612,  4620},
     {"ReturnButton",    2520, 5760,  2535,   465},
 };
 
-constexpr double kDesignWidth = 7545;
-constexpr double kDesignHeight = 6915;
+constexpr double kKelvorngraphDesignWidth = 7545;
+constexpr double kKelvorngraphDesignHeight = 6915;
 
 // The What's This topic of the graph.
 constexpr int kGraphTopic = 760;
@@ -46,7 +46,7 @@ constexpr int kBlue = 255 * 65536;
 constexpr int kRed = 255;
 
 constexpr int kScatter = 9;
-constexpr int kDraw = 2;
+constexpr int kKelvorngraphDraw = 2;
 constexpr int kAllText = 4;
 // The markers' size at load, in twips.
 constexpr int kLoadMarkerSize = 100;
@@ -184,7 +184,7 @@ void KelvornGraph::Form_Load()
     // The window and the dialogs opened from it use Arial while it is loaded.
     savedFontName_ = shell_.layout.UIFontName;
     shell_.layout.UIFontName = QStringLiteral("Arial");
-    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false, {QStringLiteral("Chart1")}), kPlaces);
+    layout_.load(shell_.windowDesign(kKelvorngraphDesignWidth, kKelvorngraphDesignHeight, false, {QStringLiteral("Chart1")}), kKelvorngraphPlaces);
     setWindowTitle(content_.Caption);
     Optionsitem->menuAction()->setVisible(content_.AverageTies);
     Appenditem->setEnabled(content_.CurrentSubject > 1);
@@ -230,7 +230,7 @@ void KelvornGraph::drawChart()
         Chart1->set(XPosition, chartPoints_[i].original);
         Chart1->set(YValue, chartPoints_[i].transformed);
     }
-    Chart1->set(DrawMode, kDraw);
+    Chart1->set(DrawMode, kKelvorngraphDraw);
 }
 
 // The titles in the window's font; the y-axis title is psi, the
@@ -265,7 +265,7 @@ void KelvornGraph::Form_Resize()
         Chart1->set(CurrentSet, 1);
         Chart1->set(SymbolSize, kLoadMarkerSize * shell_.layout.WidthRatio);
     }
-    Chart1->set(DrawMode, kDraw);
+    Chart1->set(DrawMode, kKelvorngraphDraw);
 }
 
 // The check mark has already changed with the click. The graph is drawn

@@ -16,7 +16,7 @@ namespace tesselin {
 
 namespace {
 
-constexpr int kDraw = 2;
+constexpr int kKelvorngraphEditDraw = 2;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool KelvornGraph::applyTitle(GraphProperty property, const TitleHandOver& title
         Chart1->set(property, title.TitleText);
         Chart1->setTitleFont(property, TitleFont(title));
     }
-    Chart1->set(DrawMode, kDraw);
+    Chart1->set(DrawMode, kKelvorngraphEditDraw);
     return shown;
 }
 
@@ -79,7 +79,7 @@ void KelvornGraph::Sidewaysitem_Click()
     Sidewaysitem->setChecked(true);
     Verticalitem->setChecked(false);
     Chart1->setLeftTitleOrientation(GraphControl::Up);
-    Chart1->set(DrawMode, kDraw);
+    Chart1->set(DrawMode, kKelvorngraphEditDraw);
 }
 
 void KelvornGraph::Verticalitem_Click()
@@ -87,7 +87,7 @@ void KelvornGraph::Verticalitem_Click()
     Verticalitem->setChecked(true);
     Sidewaysitem->setChecked(false);
     Chart1->setLeftTitleOrientation(GraphControl::Stacked);
-    Chart1->set(DrawMode, kDraw);
+    Chart1->set(DrawMode, kKelvorngraphEditDraw);
 }
 
 // The dialog starts from the size the points are drawn at and changes them

@@ -31,7 +31,7 @@ namespace {
 using namespace MsgBoxStyle;
 
 // Designed positions in twips; the options are placed in their frame.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kMonanovaPlaces[] = {
     // name               left   top  width  height
     {"Instructions",       240,  120,  7335,  3135},
     {"Label1",             240, 3360,  3135,   300},
@@ -52,19 +52,19 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",       240, 5940,  7335,   420},
 };
 
-constexpr double kDesignWidth = 7875;
-constexpr double kLoadHeight = 7400;
+constexpr double kMonanovaDesignWidth = 7875;
+constexpr double kMonanovaLoadHeight = 7400;
 
 // The help topics a right click shows.
 constexpr int kMinimumStressTopic = 441;
 constexpr int kTiesTopic = 442;
-constexpr int kPlotsTopic = 443;
+constexpr int kMonanovaPlotsTopic = 443;
 constexpr int kViewTopic = 444;
 
 const QString kAdjust = QStringLiteral("&Adjust Parameters");
 const QString kApplyAdjustment = QStringLiteral("&Apply Adjustment");
 const QString kApplyDefaults = QStringLiteral("&Apply Defaults");
-const QString kCalculate = QStringLiteral("&Calculate");
+const QString kMonanovaCalculate = QStringLiteral("&Calculate");
 
 QString instructionText(int substantiveFactors)
 {
@@ -124,7 +124,7 @@ void Monanova::createControls()
     Frame1 = Named(new QGroupBox(QStringLiteral("Approach to Ties:"), area), "Frame1");
     Ties[0] = ArrayOption(Frame1, QStringLiteral("Primary"), "Ties", 0);
     Ties[1] = ArrayOption(Frame1, QStringLiteral("Secondary"), "Ties", 1);
-    CalculateButton = Named(new QPushButton(kCalculate, area), "CalculateButton");
+    CalculateButton = Named(new QPushButton(kMonanovaCalculate, area), "CalculateButton");
     ViewButton = Named(new QPushButton(QStringLiteral("&View Transformation"), area), "ViewButton");
     AnovaButton = Named(new QPushButton(QStringLiteral("Anova &Table"), area), "AnovaButton");
     PlotsButton = Named(new QPushButton(QStringLiteral("&Plots"), area), "PlotsButton");
@@ -156,7 +156,7 @@ void Monanova::connectEvents()
 
 void Monanova::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    layout_.load(shell_.windowDesign(kMonanovaDesignWidth, kMonanovaLoadHeight, false), kMonanovaPlaces);
     const int substantive = engine_.analysis.NumSubstantiveFactors;
     Instructions->setText(instructionText(substantive));
     applyDefaults();
@@ -249,14 +249,14 @@ void Monanova::Adjustbutton_Click()
         setParametersOpen(false);
         Adjustbutton->setText(kApplyDefaults);
         CalculateButton->setEnabled(true);
-        CalculateButton->setText(kCalculate);
+        CalculateButton->setText(kMonanovaCalculate);
         startFromTheProblem();
         resetRun();
     } else if (caption == kApplyDefaults) {
         applyDefaults();
         setParametersOpen(false);
         Adjustbutton->setText(kAdjust);
-        CalculateButton->setText(kCalculate);
+        CalculateButton->setText(kMonanovaCalculate);
         CalculateButton->setEnabled(true);
         startFromTheProblem();
         resetRun();
@@ -343,7 +343,7 @@ bool Monanova::eventFilter(QObject* watched, QEvent* event)
         static const std::map<QString, int> kTopics = {
             {QStringLiteral("Text1"), kMinimumStressTopic}, {QStringLiteral("Frame1"), kTiesTopic},
             {QStringLiteral("Ties(0)"), kTiesTopic},        {QStringLiteral("Ties(1)"), kTiesTopic},
-            {QStringLiteral("PlotsButton"), kPlotsTopic},   {QStringLiteral("ViewButton"), kViewTopic}};
+            {QStringLiteral("PlotsButton"), kMonanovaPlotsTopic},   {QStringLiteral("ViewButton"), kViewTopic}};
         const auto topic = kTopics.find(watched->objectName());
         if (topic != kTopics.end()) {
             ShowWhatsThisTopic(static_cast<QWidget*>(watched), shell_.system.HelpFilePath, topic->second);

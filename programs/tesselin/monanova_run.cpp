@@ -28,10 +28,10 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-const QString kCalculate = QStringLiteral("&Calculate");
-const QString kNextSubject = QStringLiteral("&Next Subject");
-const QString kGroup = QStringLiteral("&Group");
-const QString kFirstSubject = QStringLiteral("&First Subject");
+const QString kMonanovaRunCalculate = QStringLiteral("&Calculate");
+const QString kMonanovaRunNextSubject = QStringLiteral("&Next Subject");
+const QString kMonanovaRunGroup = QStringLiteral("&Group");
+const QString kMonanovaRunFirstSubject = QStringLiteral("&First Subject");
 
 int iconStyle(MonanovaIcon icon)
 {
@@ -82,7 +82,7 @@ void Monanova::stepSubjects()
     TransformationState& t = engine_.transform;
     const QString groupLabel = engine_.design.ProblemLabel + QStringLiteral("  Group");
     const QString caption = CalculateButton->text();
-    if (caption == kCalculate && individual(a)) {
+    if (caption == kMonanovaRunCalculate && individual(a)) {
         a.AnalysisMode = ErrorTerm::Replicates;
         a.SavedSubjectsFactor = a.SubjectsFactor;
         a.CurrentSubject = 1;
@@ -92,9 +92,9 @@ void Monanova::stepSubjects()
             engine_ = SubjectStep(engine_, 1);
             t.MonanovaLabel = a.StepLabel;
             CalculateButton->setEnabled(true);
-            CalculateButton->setText(kNextSubject);
+            CalculateButton->setText(kMonanovaRunNextSubject);
         }
-    } else if (caption == kCalculate && a.AnalysisChoice == AnalysisChoice::Group) {
+    } else if (caption == kMonanovaRunCalculate && a.AnalysisChoice == AnalysisChoice::Group) {
         CalculateButton->setEnabled(false);
         t.MonanovaLabel = groupLabel;
         if (!IsFactor(a.SubjectsFactor)) {
@@ -106,26 +106,26 @@ void Monanova::stepSubjects()
             if (a.IsNested)
                 BuildNestingStructure(engine_);
         }
-    } else if (caption == kNextSubject && individual(a)) {
+    } else if (caption == kMonanovaRunNextSubject && individual(a)) {
         engine_ = SubjectStep(engine_, a.CurrentSubject + 1);
         t.MonanovaLabel = a.StepLabel;
         if (a.CurrentSubject >= a.SavedFactorLevels[size_t(a.SavedSubjectsFactor)]) {
             if (a.AnalysisChoice == AnalysisChoice::Individual)
                 CalculateButton->setEnabled(false);
             else
-                CalculateButton->setText(kGroup);
+                CalculateButton->setText(kMonanovaRunGroup);
         }
         shell_.results.NextButtonCaption = CalculateButton->text();
-    } else if (caption == kGroup && individual(a)) {
+    } else if (caption == kMonanovaRunGroup && individual(a)) {
         t.MonanovaLabel = groupLabel;
         engine_ = GroupStep(engine_);
         if (a.IndividualAnalysis)
-            CalculateButton->setText(kFirstSubject);
+            CalculateButton->setText(kMonanovaRunFirstSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
-    } else if (caption == kFirstSubject && individual(a)) {
+    } else if (caption == kMonanovaRunFirstSubject && individual(a)) {
         engine_ = FirstSubjectStep(engine_);
         t.MonanovaLabel = a.StepLabel;
-        CalculateButton->setText(kNextSubject);
+        CalculateButton->setText(kMonanovaRunNextSubject);
         shell_.results.NextButtonCaption = CalculateButton->text();
     }
 }

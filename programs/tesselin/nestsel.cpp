@@ -15,15 +15,15 @@ namespace tesselin {
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kNestselPlaces[] = {
     // name            left   top  width  height
     {"List1",           360,  120,  5175,  3150},
     {"OKButton",       5640, 1320,   975,   375},
     {"CancelButton",   5640, 2040,   975,   375},
 };
 
-constexpr double kDesignWidth = 6780;
-constexpr double kLoadHeight = 4560;
+constexpr double kNestselDesignWidth = 6780;
+constexpr double kNestselLoadHeight = 4560;
 
 const QString kNestedUnder = QStringLiteral(" nested under ");
 
@@ -31,7 +31,7 @@ const QString kNestedUnder = QStringLiteral(" nested under ");
 
 NestSel::NestSel(TesselinProgram& program)
     : SelectionDialog(program.shell, {"NestSel", QStringLiteral("Select the Nesting Relationship(s)"),
-                                      kPlaces, kDesignWidth, kLoadHeight}),
+                                      kNestselPlaces, kNestselDesignWidth, kNestselLoadHeight}),
       program_(program)
 {
     Form_Load();

@@ -21,7 +21,7 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kSourcselPlaces[] = {
     // name            left   top  width  height
     {"List1",           240,  150,  5175,  3390},
     {"OKButton",       5760, 1320,   975,   375},
@@ -29,7 +29,7 @@ constexpr ControlPlace kPlaces[] = {
 };
 
 constexpr double kLoadWidth = 7400;
-constexpr double kLoadHeight = 4464;
+constexpr double kSourcselLoadHeight = 4464;
 
 unsigned bit(int factor)
 {
@@ -85,9 +85,9 @@ QList<ReducibleSource> ReducibleSources(const EngineState& engine, bool factorsO
 SourcSel::SourcSel(TesselinProgram& program, EngineState& engine)
     : SelectionDialog(program.shell, {.objectName = "SourcSel",
                                       .caption = QStringLiteral("Select Source(s) to be Reduced"),
-                                      .places = kPlaces,
+                                      .places = kSourcselPlaces,
                                       .widthTwips = kLoadWidth,
-                                      .loadHeightTwips = kLoadHeight,
+                                      .loadHeightTwips = kSourcselLoadHeight,
                                       .helpMenu = false,
                                       .modal = true}),
       program_(program),

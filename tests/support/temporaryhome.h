@@ -3,7 +3,10 @@
 // XDG folder point into a fresh temporary folder, which is removed at the
 // end. Settings, caches and the profiles of programs the tests start (the
 // office suite, its configuration service) land there, never in the user's
-// home. Standard library only, so that any test program can use it.
+// home. The fonts' configuration `fontsConfig` (tests/support/fonts.conf)
+// writes the font caches it makes into the home's cache folder as well,
+// rather than into the system's, which a run as root could write.
+// Standard library only, so that any test program can use it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +17,7 @@
 
 class TemporaryHome {
 public:
-    TemporaryHome()
+    explicit TemporaryHome(const char* fontsConfig)
     {
         std::string folder = (std::filesystem::temp_directory_path() / "test-home-XXXXXX").string();
         if (::mkdtemp(folder.data()) == nullptr) {
@@ -29,6 +32,7 @@ public:
         set("XDG_STATE_HOME", path_ / ".local/state");
         // Made with mode 0700, as the runtime folder must be.
         set("XDG_RUNTIME_DIR", path_);
+        set("FONTCONFIG_FILE", fontsConfig);
     }
     ~TemporaryHome()
     {

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    const TemporaryHome home;
+    const TemporaryHome home(TEST_FONTS_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

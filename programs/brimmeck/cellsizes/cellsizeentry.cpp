@@ -22,7 +22,7 @@ namespace brimmeck {
 namespace {
 
 // Designed positions in twips; the layout converts them for the screen.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kCellsizeentryPlaces[] = {
     // name                 left   top  width  height
     {"Grid1",                240,  744,  6852,  3000},
     {"Label1",               840,  120,  5655,   570},
@@ -37,8 +37,8 @@ constexpr ControlPlace kPlaces[] = {
     {"Image1",               120,  300,   615,   495},
 };
 
-constexpr double kDesignWidth = 7350;
-constexpr double kLoadHeight = 6384;
+constexpr double kCellsizeentryDesignWidth = 7350;
+constexpr double kCellsizeentryLoadHeight = 6384;
 
 // Help topics of the buttons and of the menu items.
 constexpr int kSizesOkTopic = 530;
@@ -46,7 +46,7 @@ constexpr int kTransformTopic = 50;
 constexpr int kGraphTopic = 230;
 constexpr int kScreenTopic = 900;
 constexpr int kAttritionTopic = 500;
-constexpr int kUnweightedTopic = 510;
+constexpr int kCellsizeentryUnweightedTopic = 510;
 constexpr int kProportionalTopic = 520;
 constexpr int kGroupSizeTopic = 525;
 
@@ -177,8 +177,8 @@ void CellSizeEntry::connectEvents()
 void CellSizeEntry::Form_Load()
 {
     shell_.layout.FormSwitching = false;
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, true, {QStringLiteral("Image1")}),
-                 kPlaces);
+    layout_.load(shell_.windowDesign(kCellsizeentryDesignWidth, kCellsizeentryLoadHeight, true, {QStringLiteral("Image1")}),
+                 kCellsizeentryPlaces);
     setPlainMenuFont();
     DisableFormWindow(this);
     Designitem->menuAction()->setVisible(!choices_.ProportionalOrGroupMode);
@@ -213,7 +213,7 @@ void CellSizeEntry::setModeCaptions()
         anovaTopic_ = kAttritionTopic;
     } else if (choices_.UnweightedMeansMode) {
         AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
-        anovaTopic_ = kUnweightedTopic;
+        anovaTopic_ = kCellsizeentryUnweightedTopic;
     } else if (choices_.groupSizeMode()) {
         AnovaButton->setText(QStringLiteral("Enter &Data for Unequal Group Size Anova"));
         DataOK->setText(QStringLiteral("Group Sizes &OK"));
@@ -236,7 +236,7 @@ void CellSizeEntry::setModeCaptions()
 void CellSizeEntry::finishLoad()
 {
     if (choices_.UnweightedMeansMode) {
-        anovaTopic_ = kUnweightedTopic;
+        anovaTopic_ = kCellsizeentryUnweightedTopic;
     } else if (choices_.ProportionalOrGroupMode) {
         setWindowTitle(choices_.NestingSpecified ? QStringLiteral("Unequal Group Sizes")
                                                  : QStringLiteral("Proportional Cell Sizes"));

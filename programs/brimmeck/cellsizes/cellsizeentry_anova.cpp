@@ -25,7 +25,7 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr int kUnweightedTopic = 520;
+constexpr int kCellsizeentryAnovaUnweightedTopic = 520;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void CellSizeEntry::runAttritionTest()
         return;
     Grid1->setEnabled(false);
     AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
-    setHelpTopic(AnovaButton, kUnweightedTopic);
+    setHelpTopic(AnovaButton, kCellsizeentryAnovaUnweightedTopic);
     Planneditem->setEnabled(false);
     MeansButton->setEnabled(true);
     GraphButton->setEnabled(true);

@@ -30,7 +30,7 @@ using namespace MsgBoxStyle;
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 const QColor kImputedRed{255, 0, 0};
-const QChar kLf(10);
+const QChar kCellsizeentryEditingLf(10);
 
 // The keys that type into an entry. A comma is not among them: it would
 // end the entry in the data file, which separates its items by commas.
@@ -277,7 +277,7 @@ void CellSizeEntry::copyitem_Click()
     QString text;
     const int col = entryColumn();
     for (int r = 0; r < Grid1->Rows(); ++r)
-        text += Grid1->TextMatrix(r, col) + kLf;
+        text += Grid1->TextMatrix(r, col) + kCellsizeentryEditingLf;
     QGuiApplication::clipboard()->setText(text);
 }
 

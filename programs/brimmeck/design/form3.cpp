@@ -20,7 +20,7 @@ namespace brimmeck {
 namespace {
 
 // Designed positions in twips; the controls in a frame are placed in it.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm3Places[] = {
     // name                left   top  width  height
     {"Frame1",             240,    0,  5655,  1755},
     {"Frame3",             120,  360,  2292,  1176},
@@ -45,8 +45,8 @@ constexpr ControlPlace kPlaces[] = {
     {"CancelButton",      6000, 3480,  1935,   495},
 };
 
-constexpr double kDesignWidth = 8040;
-constexpr double kLoadHeight = 5300;
+constexpr double kForm3DesignWidth = 8040;
+constexpr double kForm3LoadHeight = 5300;
 
 // Help topics of the right-click help.
 constexpr int kAnovTypeTopic = 40;
@@ -163,8 +163,8 @@ void Form3::showOption(QRadioButton* option, bool on)
 void Form3::Form_Load()
 {
     const ProportionalLayout::Design layoutDesign =
-        shell_.windowDesign(kDesignWidth, kLoadHeight, true);
-    layout_.load(layoutDesign, kPlaces);
+        shell_.windowDesign(kForm3DesignWidth, kForm3LoadHeight, true);
+    layout_.load(layoutDesign, kForm3Places);
     choices_.MeansWindowVisited = false;
     calculateWidth_ = Calculate->width();
     const std::array<QString, kFactorSlots> names = DesignationNames(program_);

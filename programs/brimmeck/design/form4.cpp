@@ -14,7 +14,7 @@ namespace brimmeck {
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm4Places[] = {
     // name               left   top  width  height
     {"NestingButton",      120, 6000,  3615,   390},
     {"ReturnButton",      3840, 6000,  3855,   390},
@@ -24,14 +24,14 @@ constexpr ControlPlace kPlaces[] = {
 
 constexpr int kNestingButtonTopic = 210;
 
-const QString kBreak = QStringLiteral("\r");
+const QString kForm4Break = QStringLiteral("\r");
 
 ExplanationDesign designOptions()
 {
     ExplanationDesign design;
     design.objectName = "Form4";
     design.caption = QStringLiteral("Design Options");
-    design.places = kPlaces;
+    design.places = kForm4Places;
     design.widthTwips = 8400;
     design.heightTwips = 6765;
     design.printCaption = QStringLiteral("&Print Explanation");
@@ -69,19 +69,19 @@ void Form4::Form_Load()
                               "scores per cell, with each score coming from a separate subject.")
                + QStringLiteral("  The number of scores per cell is referred to as the number of "
                                 "replicates.")
-               + kBreak
+               + kForm4Break
                + QStringLiteral("    If you specify an independent groups design, the program "
                                 "will test each source against a common error term, usually "
                                 "referred to as the within-cells term.")
                + QStringLiteral("  In that case you will designate one of the factors as the "
                                 "'replicates' factor.")
-               + QStringLiteral("  The designation does not change the factor's name.") + kBreak
+               + QStringLiteral("  The designation does not change the factor's name.") + kForm4Break
                + QStringLiteral("   The repeated-measures design is used when a subject serves in "
                                 "more than one condition.")
                + QStringLiteral("  In the ordinary case, the 'subjects' factor is crossed with all "
                                 "other factors, which means that each subject serves in every "
                                 "condition.")
-               + kBreak
+               + kForm4Break
                + QStringLiteral("    If you specify a repeated-measures design, the program will "
                                 "test each source against its interaction with subjects.")
                + QStringLiteral("  In that case, you will designate one of the factors as the "
@@ -91,7 +91,7 @@ void Form4::Form_Load()
                                "repeated-measures, the program will not compute F-ratios.")
                 + QStringLiteral("  This is an appropriate choice for a design in which you will "
                                  "manually pool certain sources.")
-                + kBreak
+                + kForm4Break
                 + QStringLiteral("   The design involves nesting if each level of a factor is "
                                  "paired with only one level of another factor.")
                 + QStringLiteral("  Additional information is available.");

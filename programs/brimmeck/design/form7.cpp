@@ -11,7 +11,7 @@ namespace brimmeck {
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm7Places[] = {
     // name               left   top  width  height
     {"Label1",             120,  120,  7728,  2760},
     {"Label2",             120, 3000,  7572,  2040},
@@ -42,7 +42,7 @@ ExplanationDesign nestingExplanation()
     ExplanationDesign design;
     design.objectName = "Form7";
     design.caption = QStringLiteral("Nesting Explanation");
-    design.places = kPlaces;
+    design.places = kForm7Places;
     design.widthTwips = 8100;
     design.heightTwips = 6225;
     design.printCaption = QStringLiteral("&Print Nesting Explanation");

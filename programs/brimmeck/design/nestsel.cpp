@@ -12,15 +12,15 @@ namespace brimmeck {
 
 namespace {
 
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kNestselPlaces[] = {
     // name            left   top  width  height
     {"List1",           240,  120,  5175,  3150},
     {"OKButton",       5640, 1320,  1092,   492},
     {"CancelButton",   5640, 2040,  1092,   492},
 };
 
-constexpr double kDesignWidth = 6900;
-constexpr double kLoadHeight = 4752;
+constexpr double kNestselDesignWidth = 6900;
+constexpr double kNestselLoadHeight = 4752;
 
 constexpr int kNestedRole = Qt::UserRole;
 constexpr int kNestingRole = Qt::UserRole + 1;
@@ -34,7 +34,7 @@ void stop(const QString& prompt, const QString& title)
 
 NestSel::NestSel(BrimmeckProgram& program)
     : SelectionDialog(program.shell, {"NestSel", QStringLiteral("Select the Nesting Relationship(s)"),
-                                      kPlaces, kDesignWidth, kLoadHeight}),
+                                      kNestselPlaces, kNestselDesignWidth, kNestselLoadHeight}),
       program_(program)
 {
     setWindowModality(Qt::ApplicationModal);

@@ -10,7 +10,7 @@ namespace brimmeck {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kBrimmeckcellmeansPlaces[] = {
     // name             left   top  width  height
     {"Means",           1320,  720,  5772,  4068},
     {"Label1",          1320,  120,  5415,   375},
@@ -124,7 +124,7 @@ QString BrimmeckCellMeans::labelName(const Design& d, int factor, int decidingFa
 
 std::span<const ControlPlace> BrimmeckCellMeans::places() const
 {
-    return kPlaces;
+    return kBrimmeckcellmeansPlaces;
 }
 
 // Panels need a third factor outside the nesting; the unequal modes show

@@ -14,7 +14,7 @@ namespace brimmeck {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kSlicerPlaces[] = {
     // name           left   top  width  height
     {"Frame1",         600,  360,  6135,  1692},
     {"OKButton",      1320, 2280,  1935,   390},
@@ -31,8 +31,8 @@ constexpr double kOptionHeight = 390;
 constexpr double kFrameWidth = 6135;
 constexpr double kFrameHeight = 1692;
 
-constexpr double kDesignWidth = 7365;
-constexpr double kLoadHeight = 3375;
+constexpr double kSlicerDesignWidth = 7365;
+constexpr double kSlicerLoadHeight = 3375;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void Slicer::connectEvents()
 // full names (the short name where a factor has none), in factor order.
 void Slicer::Form_Load()
 {
-    layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, false), kPlaces);
+    layout_.load(shell_.windowDesign(kSlicerDesignWidth, kSlicerLoadHeight, false), kSlicerPlaces);
     const auto name = [this](int f) { return design_.FactorNames[size_t(f)]; };
     Frame1->setTitle(Frame1->title() + QStringLiteral(" for Panels showing ") + name(pairFactor1_)
                      + QStringLiteral(" and ") + name(pairFactor2_) + QStringLiteral(":"));

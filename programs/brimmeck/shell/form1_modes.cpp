@@ -21,7 +21,7 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-const QString kBreak = QStringLiteral("\n\r");
+const QString kForm1ModesBreak = QStringLiteral("\n\r");
 const QString kReplicatesNote = QStringLiteral("(Include Replicates as a Factor)");
 
 const QString kAttritionText =
@@ -32,10 +32,10 @@ const QString kAttritionText =
     + QStringLiteral("  The test is applicable to independent groups designs, and should normally "
                      "precede an analytic procedure that presumes random attrition, such as the "
                      "method of unweighted means.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("      (The numbers of scores must be entered manually; the file menu is not "
                      "available for cell sizes.)")
-    + kBreak + kBreak
+    + kForm1ModesBreak + kForm1ModesBreak
     + QStringLiteral("      For the replicates factor, enter as the number of levels the intended "
                      "(equal) number of scores per cell.");
 
@@ -46,14 +46,14 @@ const QString kUnweightedText =
                      "a signal that a non-random process may have contributed to the lost scores.")
     + QStringLiteral("  The program's default is to precede the analysis with the Test for Random "
                      "Attrition.  This is strongly recommended.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("      For the replicates factor, enter as the number of levels the largest "
                      "cell size.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("      This analysis is not orthogonal.  The statistical tests are slightly "
                      "biased, so that you may wish to use a slightly more stringent level when "
                      "assessing significance.")
-    + kBreak + kBreak
+    + kForm1ModesBreak + kForm1ModesBreak
     + QStringLiteral("     Do you wish to skip the Test for Random Attrition?  You may also cancel "
                      "this analysis.");
 
@@ -64,7 +64,7 @@ const QString kProportionalText =
                      "factors (plus replicates).")
     + QStringLiteral("  Cell sizes are proportional when each cell size is the product of "
                      "proportionality constants for both factors.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("      For the replicates factor, enter as the number of levels the largest "
                      "cell size.");
 
@@ -74,7 +74,7 @@ const QString kGroupText =
                    "substantive factor and crossed with the other.")
     + QStringLiteral("  The procedure is used when the number of subjects in the groups resulting "
                      "from the nesting structure is unequal.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("      For the subjects factor, enter as the number of levels the largest "
                      "group size.");
 
@@ -84,7 +84,7 @@ const QString kPurposeText =
                    "measures designs, as well as allowing for nesting (so mixed designs are "
                    "accommodated).  Simple effects may be examined after the primary analysis has "
                    "been conducted.  Factorial plots are available.")
-    + kBreak
+    + kForm1ModesBreak
     + QStringLiteral("     The input grid accepts one score per factorial combination; replicates "
                      "and/or subjects are treated as ordinary factors.");
 

@@ -20,7 +20,7 @@ namespace brimmeck {
 namespace {
 
 // Designed positions in twips; the controls in the panel are placed in it.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm6Places[] = {
     // name                left   top  width  height
     {"Label1",             480,   75,  6495,   315},
     {"Label2",               0,  120,  7092,   768},
@@ -124,7 +124,7 @@ void Form6::Form_Load()
     shell_.layout.FormSwitching = false;
     if (choices_.SimpleEffectsMode)
         look_.halfLetters[4] = kSimpleEffectsPWidth;
-    loadLayout(kPlaces);
+    loadLayout(kForm6Places);
     OmegaChoice[0]->setText(QStringLiteral("Hays, P-h P"));
     loadTable();
     showEffectSizePanel();

@@ -22,7 +22,7 @@ namespace brimmeck {
 namespace {
 
 const QChar kCr(13);
-const QChar kLf(10);
+const QChar kForm6LayoutLf(10);
 
 QString blanks(qsizetype count)
 {
@@ -51,7 +51,7 @@ void Form6::setLegend()
         if (!designated)
             text += gap + levels + kCr;
         else if (choices_.AttritionTestMode)
-            text += gap + QStringLiteral("(") + levels.trimmed() + QStringLiteral(")") + kLf + kCr;
+            text += gap + QStringLiteral("(") + levels.trimmed() + QStringLiteral(")") + kForm6LayoutLf + kCr;
         else if (choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode)
             text += kCr;
         else
@@ -72,7 +72,7 @@ void Form6::setLegend()
             + QStringLiteral(".  (* = df subtracted).");
     legend_ = text;
     QString shown = text;
-    shown.replace(QString(kLf) + kCr, QString(kLf)).replace(kCr, kLf);
+    shown.replace(QString(kForm6LayoutLf) + kCr, QString(kForm6LayoutLf)).replace(kCr, kForm6LayoutLf);
     Label2->setText(shown);
     Label2->show();
 }

@@ -27,7 +27,7 @@ namespace darrowin {
 namespace {
 
 // Designed positions in twips; the problem label takes the heading's place.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm3Places[] = {
     // name              left   top  width  height
     {"Label1",            720,  120,  6255,   375},
     {"Label2",            240,  601,  7389,     0},
@@ -62,7 +62,7 @@ AnovaTableLook lookFor(bool meanRow)
 
 std::vector<ControlPlace> placesFor(bool meanRow)
 {
-    std::vector<ControlPlace> places(std::begin(kPlaces), std::end(kPlaces));
+    std::vector<ControlPlace> places(std::begin(kForm3Places), std::end(kForm3Places));
     if (meanRow)
         for (ControlPlace& p : places)
             if (p.top > 601)

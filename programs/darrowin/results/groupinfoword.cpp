@@ -13,7 +13,7 @@ namespace {
 
 using Args = QList<QVariant>;
 const QVariant missing;
-const QChar kCr(13);
+const QChar kGroupinfowordCr(13);
 
 QString alignedCell(int row, int column, const QString& text)
 {
@@ -136,16 +136,16 @@ QString GroupInfoAlignedText(const TextGrid& grid)
     form.cell = alignedCell;
     form.columnStarts = {0, 7, 14, 25, 35};
     form.leastGap = 1;
-    form.rowEnd = QString(kCr);
+    form.rowEnd = QString(kGroupinfowordCr);
     form.closed = true;
-    return GridText(body, form) + kCr + last.value(0) + QStringLiteral("    ") + last.value(1);
+    return GridText(body, form) + kGroupinfowordCr + last.value(0) + QStringLiteral("    ") + last.value(1);
 }
 
 QString GroupInfoTabText(const TextGrid& grid)
 {
     GridTextForm form;
     form.cell = [](int, int, const QString& text) { return RTrim(text); };
-    form.rowEnd = QString(kCr);
+    form.rowEnd = QString(kGroupinfowordCr);
     return GridText(grid, form);
 }
 

@@ -23,7 +23,7 @@ namespace darrowin {
 namespace {
 
 // Designed positions in twips.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kTukeyPlaces[] = {
     // name           left   top  width  height
     {"Grid1",          360,  240,  5175,  4680},
     {"Returnbutton",  1800, 5160,  2295,   495},
@@ -91,7 +91,7 @@ void Tukey::connectEvents()
 void Tukey::Form_Load()
 {
     shell_.layout.FormSwitching = false;
-    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, true), kPlaces);
+    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, true), kTukeyPlaces);
     const OneWayResults& r = program_.results;
     TukeyInput input = TukeyInputOf(r.stats, r.anova);
     const GroupDesign groups = program_.designedGroups();

@@ -9,7 +9,7 @@ namespace darrowin {
 
 namespace {
 
-const QChar kCr(13);
+const QChar kTukeywordCr(13);
 
 // The place the decimal tab is set from, found again and removed; the
 // marks of the table are asterisks, so it must be another character, one
@@ -50,7 +50,7 @@ QString TukeyTableText(const TukeyWordView& view)
         const int blanks = view.PairLabelWidth - used;
         text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + TrimBlanks(grid.Text(r, 1));
         if (r + 1 < grid.Rows())
-            text += kCr;
+            text += kTukeywordCr;
     }
     return text;
 }
@@ -58,7 +58,7 @@ QString TukeyTableText(const TukeyWordView& view)
 QStringList TukeyLineBlocks(const TextGrid& grid)
 {
     GridTextForm form;
-    form.rowEnd = QString(kCr);
+    form.rowEnd = QString(kTukeywordCr);
     return GridTextChunks(grid, form);
 }
 

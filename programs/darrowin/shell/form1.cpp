@@ -23,7 +23,7 @@ namespace {
 // The designed places of the controls (twips): the group count on the
 // first line, the equal-sizes question and the size below it, then the
 // labels question, the label and the confirmation.
-constexpr ControlPlace kPlaces[] = {
+constexpr ControlPlace kForm1Places[] = {
     // name                left   top  width  height
     {"Label7",               0,  120,  3015,   375},
     {"Text4",             3240,  120,  3975,   375},
@@ -47,7 +47,7 @@ constexpr ControlPlace kPlaces[] = {
 StartWindowOptions darrowinStartWindow()
 {
     StartWindowOptions options;
-    options.places = kPlaces;
+    options.places = kForm1Places;
     options.caption = QStringLiteral("One-Way Analysis of Variance");
     options.designWidth = 7575;
     options.loadHeight = 6528;

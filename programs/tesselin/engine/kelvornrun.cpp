@@ -17,7 +17,7 @@ namespace {
 
 // The polynomial degree the rules 1 and 2 try at most in a run.
 constexpr int kRunDegreeCap = 10;
-constexpr int kHighestDegree = 25;
+constexpr int kKelvornrunHighestDegree = 25;
 
 const QString kAchieved = QStringLiteral("Kelvorn achieved criterion!");
 const QString kRequested = QStringLiteral("Final requested degree!");
@@ -117,7 +117,7 @@ int MaximumPolynomialDegree(const TransformationState& t)
 {
     if (t.StoppingRule == StoppingRule::Degree)
         return int(std::nearbyint(t.CriterionValue));
-    return std::min(t.SourcesToReduceDf, kHighestDegree);
+    return std::min(t.SourcesToReduceDf, kKelvornrunHighestDegree);
 }
 
 KelvornOutcome StartPolynomialTransformation(EngineState& state, bool showEachStep)

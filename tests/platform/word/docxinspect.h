@@ -141,20 +141,26 @@ inline QString officeSuite()
     return office;
 }
 
-// Has the office suite convert every document to PDF in one run, with a
-// user profile of its own in `scratch` (so that runs in parallel do not
-// share one), and returns the text of each PDF as pdftotext lays it out,
+// Has the office suite convert every document to PDF (into `scratch`/pdf)
+// in one run and returns the text of each PDF as pdftotext lays it out,
 // keyed by the document's path. A document that was not converted has no
-// entry.
+// entry. The office suite's user profile is the test program's own, in its
+// temporary home: test programs running side by side never share one, and
+// the runs of one program after the first skip the profile's first set-up.
+// The cache of the extensions shared by all users goes there too (by
+// default a system folder, which a run as root would write).
 inline QMap<QString, QString> officePdfTexts(const QStringList& documents, const QString& scratch)
 {
+    const QString home = QDir::homePath();
     QMap<QString, QString> texts;
     const QString out = scratch + QStringLiteral("/pdf");
     QProcess convert;
     convert.setProcessChannelMode(QProcess::MergedChannels);
     convert.start(officeSuite(),
                   QStringList{QStringLiteral("-env:UserInstallation=")
-                                  + QUrl::fromLocalFile(scratch + QStringLiteral("/profile")).toString(),
+                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-profile")).toString(),
+                              QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=")
+                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-shared-extensions")).toString(),
                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                               QStringLiteral("--outdir"), out}
                       + documents);

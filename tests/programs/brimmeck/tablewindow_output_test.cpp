@@ -8,6 +8,7 @@
 // Replicates factor's parentheses.
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
+#include "tests/support/environmentscope.h"
 #include "tests/support/samplereport.h"
 
 #include "tests/support/blanks.h"
@@ -93,7 +94,8 @@ class TableWordTest : public TableOutputTest, public ::testing::WithParamInterfa
 TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
 {
     const int version = GetParam().version;
-    qputenv("WORD_VERSION", QByteArray::number(version));  // read as the program starts
+    // Read as the program starts.
+    const EnvironmentScope wordVersion("WORD_VERSION", QByteArray::number(version));
     Form6* table = independentGroups();
     ASSERT_NE(table, nullptr);
     WordVersionScope word(program->shell.system, version);

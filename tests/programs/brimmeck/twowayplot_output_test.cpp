@@ -3,6 +3,7 @@
 // documents read back with the layer's reader.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/environmentscope.h"
 #include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
@@ -89,7 +90,8 @@ protected:
 TEST_P(TwoWayPlotWordTest, WritesThePlotIntoANewDocumentAndAppendsItToAnExistingOne)
 {
     const int version = GetParam().version;
-    qputenv("WORD_VERSION", QByteArray::number(version));  // read as the program starts
+    // Read as the program starts.
+    const EnvironmentScope wordVersion("WORD_VERSION", QByteArray::number(version));
     enterData({2, 3}, {"Dose", "Time"});
     WordVersionScope word(program->shell.system, version);
     Grapher* plot = showGraphs();
