@@ -72,21 +72,41 @@ void writeLegend(ListingWriter& page, const TableLegend& legend)
     page.endLine();
 }
 
-void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w, bool ruled)
+// The headings follow one another by fixed gaps, which sets "MS", "F" and
+// "  p" near their columns. A wider heading in the MS column (partial
+// omega squared) with the F ratios after it would push "F" over the p
+// values; then the last three headings end where their columns end
+// (MS at W + 27, F at W + 35, p at W + 35 + the p field's width).
+void writeHeadings(ListingWriter& page, const AnovaGrid& table, int w, bool ruled, int probabilityWidth)
 {
+    const QString ms = table.text(AnovaGrid::MS, 1);
+    const QString f = table.text(AnovaGrid::F, 1);
+    const QString p = table.text(AnovaGrid::P, 1);
+    const bool wideBeforeF = ms.size() > 2 && f == QLatin1String("F");
     page.underline(ruled);
     page.spaces(1);
     page.write(table.text(AnovaGrid::Source, 1));
     page.spaces(w - 6);
     page.write(table.text(AnovaGrid::Df, 1));
     page.spaces(9);
-    page.write(table.text(AnovaGrid::SS, 1));
-    page.spaces(9);
-    page.write(table.text(AnovaGrid::MS, 1));
-    page.spaces(7);
-    page.write(table.text(AnovaGrid::F, 1));
-    page.spaces(7);
-    page.write(table.text(AnovaGrid::P, 1));
+    const QString ss = table.text(AnovaGrid::SS, 1);
+    page.write(ss);
+    if (wideBeforeF) {
+        // SS's heading ends in column W + 12 + its length.
+        page.spaces(std::max(1, 15 - int(ss.size()) - int(ms.size())));
+        page.write(ms);
+        page.spaces(std::max(1, 8 - int(f.size())));
+        page.write(f);
+        page.spaces(std::max(1, probabilityWidth - int(p.size())));
+        page.write(p);
+    } else {
+        page.spaces(9);
+        page.write(ms);
+        page.spaces(7);
+        page.write(f);
+        page.spaces(7);
+        page.write(p);
+    }
     page.endLine();
     page.underline(false);
 }
@@ -189,7 +209,7 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
         SourceColumnWidth = std::max(SourceColumnWidth, int(table.text(AnovaGrid::Source, r).size()));
     SourceColumnWidth += 2;
     const int w = SourceColumnWidth;
-    writeHeadings(page, table, w, !plain);
+    writeHeadings(page, table, w, !plain, listing.ProbabilityWidth);
     for (int r = 2; r <= listing.AnovaRowCount; ++r)
         writeRow(page, listing, r, w);
 }

@@ -71,7 +71,9 @@ void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QL
 // table row, with df ending in character column W + 3, SS at W + 16, MS at
 // W + 27, F at W + 35 ("<1" at W + 33) and p at W + 42, where W is the
 // widest source text plus 2. The row above the last one is underlined from
-// its source through its SS. SourceColumnWidth is left at W.
+// its source through its SS. SourceColumnWidth is left at W. A heading in
+// the MS column wider than "MS" with "F" after it (partial omega squared)
+// sets the MS, F and p headings to end where their columns end.
 void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& SourceColumnWidth);
 
 // The rules by which `listing` writes its rows on the printer and the

@@ -81,14 +81,15 @@ void CellMeans::Printitem_Click()
 }
 
 // The page: the problem label (once more after the change to the
-// fixed-pitch font), what the means are of, then the table: the group means
-// line by line, or the factors' names and the two-way table's rows with an
-// empty line after each.
+// fixed-pitch font, where the program's variant repeats it), what the
+// means are of, then the table: the group means line by line, or the
+// factors' names and the two-way table's rows with an empty line after
+// each.
 void CellMeans::printPage()
 {
     PrinterDevice& page = printer();
     const QString& label = copyLabel_;
-    if (!label.isEmpty()) {
+    if (!label.isEmpty() && variant_.repeatsPrintedHeading()) {
         page.Print(QStringLiteral("   ") + label);
         page.Print(QString());
     }

@@ -84,6 +84,10 @@ public:
 
     // The close box: back to the grid, or the exit routine.
     virtual CloseBox closeBox() const { return CloseBox::RunsCancel; }
+    // Whether the printout gives its heading (the problem label or the
+    // panel's heading) a second time after it changes to the fixed-pitch
+    // font, or once, in that font.
+    virtual bool repeatsPrintedHeading() const { return true; }
     // Whether the Word heading carries the problem label, and how the Word
     // commands differ in their small points.
     virtual bool wordHeadingWithLabel() const { return true; }

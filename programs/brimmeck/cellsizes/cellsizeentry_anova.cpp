@@ -105,6 +105,9 @@ void CellSizeEntry::runAnalysis()
         }
         request.unequal = prepared.inputs;
         RunBrimmeckAnova(request, prepared.cellValues, program_.tableDesign, program_.results);
+        // The run reads the centred means; the design kept with the table
+        // holds the means themselves.
+        program_.tableDesign.Cells.values() = PreparedCellMeans(prepared);
     });
     if (!finished)
         return;

@@ -210,12 +210,12 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     enableAcceptedCommands();
     data_.ScoresEditedSinceCheck = false;
     shell_.flags.NoDataAccepted = false;
+    // A data set reopened from the recent files in the unweighted-means
+    // mode is analysed here as the run that saved it would: the design
+    // window offers no Calculate in that mode, so this button is the only
+    // way on to its table.
     if (reacceptance) {
         AnovaButton->setEnabled(true);
-        if (shell_.flags.OpenedFromRecent && choices_.UnweightedMeansMode) {
-            AnovaButton->setEnabled(false);
-            ReturnButton->setEnabled(true);
-        }
         return true;
     }
     AnovaButton->setText(QStringLiteral("Anova &Table"));

@@ -73,6 +73,7 @@ private:
     void connectEvents();
     void takeModeChoices();
     void showChoices();
+    void sayNoSimpleEffectsPair();
     void loadUnequalModes();
     void loadSimpleEffects();
     void turnOn(QRadioButton* option);

@@ -21,6 +21,9 @@ namespace {
 const char kNoSimpleEffectsPairs[] =
     "There are no pairs of factors for which examination of simple effects is appropriate.  Recall that "
     "the interaction between a nested factor and the factor under which it is nested is not defined.";
+const char kNestedPairOnly[] =
+    "It is not appropriate to examine simple effects in this case.  Recall that the interaction between a "
+    "nested factor and the factor under which it is nested is not defined.";
 
 }  // namespace
 
@@ -40,6 +43,23 @@ std::vector<std::pair<int, int>> Form3::simpleEffectsPairs()
     return plots.ChosenPairs;
 }
 
+// No pair of factors is left for simple effects: in a nested design (and
+// in the unequal cell size modes) the user is told why, with three factors
+// of an equal-N design as the one pair that the nesting joins; the button
+// is disabled.
+void Form3::sayNoSimpleEffectsPair()
+{
+    const bool unequal = choices_.unequalCellSizes();
+    if (unequal || choices_.NestingSpecified) {
+        const bool onePairJoined = !unequal && program_.problem.design.NumFactors == 3;
+        prompter().MsgBox(QString::fromLatin1(onePairJoined ? kNestedPairOnly : kNoSimpleEffectsPairs),
+                          MsgBoxStyle::OKOnly,
+                          onePairJoined ? QStringLiteral("Not Available!") : QStringLiteral("None Available!"));
+        choices_.MeansWindowVisited = true;
+    }
+    SimpleButton->setEnabled(false);
+}
+
 // A request without a pair leaves the button disabled; one the engine
 // refuses is told when its table is asked for. The attrition test alone
 // has no simple effects.
@@ -51,12 +71,8 @@ void Form3::SimpleButton_Click()
     choices_.SimpleEffectsMode = true;
     const std::vector<std::pair<int, int>> pairs = simpleEffectsPairs();
     if (pairs.empty()) {
-        if (ListedPairs(program_.plots).empty()) {
-            if (unequal)
-                prompter().MsgBox(QString::fromLatin1(kNoSimpleEffectsPairs), MsgBoxStyle::OKOnly,
-                                  QStringLiteral("None Available!"));
-            SimpleButton->setEnabled(false);
-        }
+        if (ListedPairs(program_.plots).empty())
+            sayNoSimpleEffectsPair();
         choices_.SimpleEffectsMode = false;
         return;
     }

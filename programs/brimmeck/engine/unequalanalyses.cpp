@@ -69,6 +69,14 @@ CellSums cellSums(const std::vector<int>& sizes, const std::vector<double>& scor
 
 }  // namespace
 
+std::vector<double> PreparedCellMeans(const PreparedCells& prepared)
+{
+    std::vector<double> means = prepared.cellValues;
+    for (double& m : means)
+        m += prepared.grandMean;
+    return means;
+}
+
 std::vector<double> AttritionData(const std::vector<int>& levels, int designated, int planned,
                                   const std::vector<int>& sizes)
 {
@@ -114,8 +122,9 @@ PreparedCells PrepareUnweightedMeans(const std::vector<int>& sizes, const std::v
     prepared.cellValues.resize(sizes.size());
     for (size_t c = 0; c < sizes.size(); ++c) {
         reciprocals += 1.0 / sizes[c];
-        prepared.cellValues[c] = sums.mean + sums.totals[c] / sizes[c];
+        prepared.cellValues[c] = sums.totals[c] / sizes[c];
     }
+    prepared.grandMean = sums.mean;
     const double cells = double(sizes.size());
     u.HarmonicMeanN = cells / reciprocals;
     u.UnweightedWithinSS = stats::CleanSumOfSquares(sums.q - sums.s, sums.q);
@@ -150,8 +159,9 @@ PreparedCells PrepareProportionalN(int numFactors, int designated, int rows, int
             colTotals[size_t(j)] += sums.totals[cell];
             rowSizes[size_t(i)] += sizes[cell];
             colSizes[size_t(j)] += sizes[cell];
-            prepared.cellValues[cell] = sums.mean + sums.totals[cell] / sizes[cell];
+            prepared.cellValues[cell] = sums.totals[cell] / sizes[cell];
         }
+    prepared.grandMean = sums.mean;
     auto factorSS = [c](const std::vector<double>& totals, const std::vector<std::int64_t>& counts) {
         double ss = 0.0;
         for (size_t l = 0; l < totals.size(); ++l)

@@ -17,12 +17,20 @@
 namespace brimmeck {
 
 // What the factorial engine analyses in an unequal cell size mode: one value
-// per cell of the design without its designated factor (the cell means),
-// and the terms the closing rows take from the raw scores.
+// per cell of the design without its designated factor, and the terms the
+// closing rows take from the raw scores. The values are the cell means less
+// the grand mean of the scores: on scores near 1e6 that differ in their
+// second decimal, a mean written on the raw scale keeps only 7 to 9 digits
+// of its deviation, which every sum of squares is made of. A cell's mean is
+// grandMean + its value (PreparedCellMeans), for display only.
 struct PreparedCells {
     std::vector<double> cellValues;
+    double grandMean = 0.0;
     UnequalCellInputs inputs;
 };
+
+// The cell means of `prepared`, for display.
+std::vector<double> PreparedCellMeans(const PreparedCells& prepared);
 
 // The presence variable of the test for random attrition over the whole
 // planned design: for every cell and replicate r = 1 .. planned, 1 when the
@@ -34,7 +42,7 @@ struct PreparedCells {
 std::vector<double> AttritionData(const std::vector<int>& levels, int designated, int planned,
                                   const std::vector<int>& sizes);
 
-// Unweighted means: the cell means, the harmonic mean of the sizes
+// Unweighted means: the centred cell means, the harmonic mean of the sizes
 // (cells / sum of 1/n), and the within (Q - sum T^2/n, df N - cells) and
 // total (Q - G^2/N, df N - 1) terms of the raw scores. The sums of squares
 // are taken about the grand mean, which keeps their digits when the scores

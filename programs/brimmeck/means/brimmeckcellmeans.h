@@ -32,6 +32,7 @@ public:
     SimpleTable showSimpleTable(int columns, int rows, QWidget* window) override;
     QString endOfSetTitle() const override;
     QString endOfSetText() const override;
+    bool repeatsPrintedHeading() const override { return false; }
     bool focusesReturnAfterTheSet() const override { return true; }
     void returnToGrid(ResultsNavigator& navigator) override;
 

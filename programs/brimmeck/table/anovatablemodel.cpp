@@ -19,10 +19,11 @@ namespace {
 constexpr double kShownZeroSS = 1e-8;
 constexpr double kPowerAlpha = 0.05;
 
-// Brimmeck's number form: no zero before the decimal separator.
+// Brimmeck's number form: the table number form (seven digits, no zero
+// before the point, decimals filled in only by the text's shape).
 QString BrimmeckNumber(double value, int decimals)
 {
-    return InFractionForm(FormatNumber(value, decimals, false), FractionForm::NoLeadingZero);
+    return FormatShortNumber(value, decimals, false);
 }
 
 // A text written where the grid shows it as it stands.
@@ -98,6 +99,7 @@ QList<QStringList> ShownTableTexts(const WindowTable& table, bool showSmallFs, b
     ListingRules rules{table.decimals, kShownZeroSS, showSmallFs};
     rules.effectSizeColumns = effectSizeColumns;
     rules.fractions = FractionForm::NoLeadingZero;
+    rules.numbers = NumberForm::SevenDigits;
     for (int row = 2; row <= table.rows; ++row) {
         const ListedRow r = ListedAnovaRow(t, row, rules);
         texts << QStringList{r.source, r.df, r.ss, r.hasMs ? r.ms : QString(), r.hasF ? r.f : QString(),

@@ -27,7 +27,9 @@ struct WindowTable {
 // otherwise with the table's decimals and more while it would read as zero;
 // MS the same, or the SS text where the SS is not above 0; F with two
 // decimals, or "<1" below 1 unless `showSmallFs`; p with three, "<.001"
-// below .001. Effect-size and power columns are shown as they stand.
+// below .001. Effect-size and power columns are shown as they stand. Every
+// number is in the table number form (FormatShortNumber): 1.5 at three
+// decimals stays "1.5", 12.25 gives "12.250".
 QList<QStringList> ShownTableTexts(const WindowTable& table, bool showSmallFs, bool effectSizeColumns);
 
 // Marks the df of `row` as reduced for imputed scores: "*" before its text,

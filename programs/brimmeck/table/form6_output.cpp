@@ -55,6 +55,7 @@ AnovaListing Form6::listing() const
         t.legend.nestingStatements = choices_.SelectedPairs;
     t.EffectSizeColumns = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
     t.Fractions = FractionForm::NoLeadingZero;
+    t.Numbers = NumberForm::SevenDigits;
     return t;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 // One table of designs that every engine's tests run with the scores
-// multiplied by 1e-30, 1e-6, 1, 1e6 and 1e30. Multiplying every score by c
-// multiplies every sum of squares by c^2 and leaves every F and p alone, so
-// each engine must give the F and p below, and ask the same questions, at
-// every scale. Factor 1 cycles fastest in `scores`.
+// multiplied by 1e-30, 1e-6, 1, 1e6 and 1e30, and once divided by 64 and
+// moved up by 1e6 (reaction times near 1e6 that differ in their second
+// decimal). Multiplying every score by c multiplies every sum of squares by
+// c^2 and leaves every F and p alone, and adding a constant to every score
+// changes no effect's sum of squares, so each engine must give the F and p
+// below, and ask the same questions, in every unit. The offset unit is
+// exact in binary (1e6 + k / 64 needs 26 bits), so the scores the engine
+// reads are the scores of the case and F must still agree to 12 digits: an
+// engine that passes its cell means through the raw scale keeps only 7 to 9.
+// Factor 1 cycles fastest in `scores`.
 //
 // Tails are closed forms: F(1, 2) gives 1 - sqrt(f / (f + 2)); F(1, 4) = t^2
 // with 4 df gives 1 - s (1 + c / 2) with s = sqrt(f / (f + 4)), c = 4 / (f + 4).
@@ -20,7 +26,15 @@
 
 namespace scaletable {
 
-inline constexpr double kScales[] = {1e-30, 1e-6, 1.0, 1e6, 1e30};
+// Scores in a unit: x * scale + offset.
+struct Unit {
+    double scale;
+    double offset;
+};
+
+inline constexpr Unit kUnits[] = {
+    {1e-30, 0.0}, {1e-6, 0.0}, {1.0, 0.0}, {1e6, 0.0}, {1e30, 0.0}, {1.0 / 64.0, 1e6},
+};
 inline constexpr double kNoF = NAN;
 
 enum class ErrorKind { Replicates, Subjects };
@@ -67,10 +81,10 @@ inline const std::vector<ScaleCase>& ScaleCases()
     return cases;
 }
 
-inline std::vector<double> Scaled(std::vector<double> scores, double factor)
+inline std::vector<double> InUnit(std::vector<double> scores, Unit unit)
 {
     for (double& x : scores)
-        x *= factor;
+        x = x * unit.scale + unit.offset;
     return scores;
 }
 
@@ -82,7 +96,7 @@ inline const AnovaRow* RowOf(const std::vector<AnovaRow>& rows, const char* sour
     return nullptr;
 }
 
-// Runs every case at every scale through `run` (a case and its scaled
+// Runs every case in every unit through `run` (a case and its scaled
 // scores in, the table's rows out), every question answered Yes, and checks
 // the questions, F against the table and p against the closed form (within
 // the engine's approximation) and against p of the scores as given.
@@ -94,18 +108,18 @@ void CheckScaleTable(Run run)
         QStringList titles;
         for (const char* title : c.titles)
             titles << QString::fromLatin1(title);
-        auto tableAt = [&](double scale) {
+        auto tableAt = [&](Unit u) {
             ScriptedPrompter prompter;
             for (int i = 0; i < 4; ++i)
                 prompter.answer(MsgBoxAnswer::Yes);
-            const std::vector<AnovaRow> rows = run(c, Scaled(c.scores, scale));
+            const std::vector<AnovaRow> rows = run(c, InUnit(c.scores, u));
             EXPECT_EQ(prompter.titles(), titles);
             return rows;
         };
-        const std::vector<AnovaRow> unit = tableAt(1.0);
-        for (double scale : kScales) {
-            SCOPED_TRACE(scale);
-            const std::vector<AnovaRow> rows = tableAt(scale);
+        const std::vector<AnovaRow> unit = tableAt({1.0, 0.0});
+        for (Unit u : kUnits) {
+            SCOPED_TRACE(testing::Message() << "scale " << u.scale << ", offset " << u.offset);
+            const std::vector<AnovaRow> rows = tableAt(u);
             for (const ExpectedTest& want : c.tests) {
                 SCOPED_TRACE(want.source);
                 const AnovaRow* row = RowOf(rows, want.source);

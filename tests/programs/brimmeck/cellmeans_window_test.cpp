@@ -224,7 +224,7 @@ TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankB
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "For Cx 2\n Ax   1  2 Marginal \nBx " + kPanelRows.join('\n')
                                                         + '\n');
 
-    EXPECT_EQ(printPdf(table), (QStringList{"For Cx 2", "For Cx 2", "Cell means, using raw data", "Ax", "Bx",
+    EXPECT_EQ(printPdf(table), (QStringList{"For Cx 2", "Cell means, using raw data", "Ax", "Bx",
                                             "1 2 Marginal", "1 2.0 4.0 (3.0)", "2 2469132.5 8.0 (1234570.25)",
                                             "Marginal (1234567.25) (6.0)"}));
     EXPECT_EQ(prompts.titles(), QStringList{"Print Cell Means"});

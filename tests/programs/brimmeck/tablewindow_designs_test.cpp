@@ -144,3 +144,40 @@ TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
                                     ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
         expectRow(table, ref);
 }
+
+// Three factors, Reps designated and B nested under A: the only pair of the
+// other two is joined by the nesting, whose interaction is not defined.
+TEST_F(TableDesignsTest, SimpleEffectsOfANestedPairAreNotAvailable)
+{
+    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    ASSERT_NE(design, nullptr);
+    design->AnovType[0]->click();
+    design->Structype[1]->click();
+    design->Designate[2]->click();
+    QTest::mouseClick(design->NestButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    NestSel* dialog = program->shell.windows.find<NestSel>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->List1->item(1)->setSelected(true);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    startwindowdriver::Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    table->CancelButton->click();
+    startwindowdriver::Settle();
+    ASSERT_TRUE(design->isVisible());
+    ASSERT_TRUE(design->SimpleButton->isEnabled());
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Not Available!");
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "It is not appropriate to examine simple effects in this case.  Recall that the interaction "
+              "between a nested factor and the factor under which it is nested is not defined.");
+    EXPECT_FALSE(design->SimpleButton->isEnabled());
+    EXPECT_FALSE(program->choices.SimpleEffectsMode);
+}

@@ -149,3 +149,42 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, TableWordTest,
                          [](const ::testing::TestParamInfo<TableWordCase>& info) {
                              return "Word" + std::to_string(info.param.version);
                          });
+
+// With partial omega squared the F column holds the F ratios again: the
+// F heading stands over the F ratios, between the effect sizes and the p
+// values, and the p heading over the p values, however wide the effect
+// size's heading before them. The printer's font is proportional, so the
+// columns are read from the printout's layout as pdftotext places them.
+TEST_F(TableOutputTest, PrintedPartialOmegaSquaredHeadingsStandOverTheirColumns)
+{
+    const QString pdf = sandbox.filePath(QStringLiteral("partial.pdf"));
+    printToPdf(pdf);
+    Form6* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    table->OmegaChoice[1]->click();
+    const QString omegaA = cell(table, 1, 3), fA = cell(table, 1, 4), pA = cell(table, 1, 5);
+    ASSERT_EQ(fA, QStringLiteral("9.14"));
+    prompts.answerPrinter(true);
+    table->PrintItem->trigger();
+    const QStringList lines = PrintedText(pdf).split(QLatin1Char('\n'));
+    auto lineWith = [&](const QString& start) {
+        for (const QString& line : lines)
+            if (line.trimmed().startsWith(start))
+                return line;
+        return QString();
+    };
+    const QString heading = lineWith(QStringLiteral("Source"));
+    const QString rowA = lineWith(QStringLiteral("A "));
+    ASSERT_TRUE(heading.contains(QStringLiteral("Partial O") + QChar(178))) << heading.toStdString();
+    const qsizetype omegaEnd = rowA.indexOf(omegaA) + omegaA.size();
+    const qsizetype fStart = rowA.indexOf(fA), fEnd = fStart + fA.size();
+    const qsizetype pStart = rowA.indexOf(pA);
+    ASSERT_TRUE(omegaEnd > 0 && fStart > 0 && pStart > 0) << rowA.toStdString();
+    const qsizetype fHeading = heading.indexOf(QStringLiteral(" F ")) + 1;
+    const qsizetype pHeading = heading.lastIndexOf(QLatin1Char('p'));
+    const std::string shown = heading.toStdString() + "\n" + rowA.toStdString();
+    EXPECT_GT(fHeading, omegaEnd) << shown;
+    EXPECT_LT(fHeading, pStart) << shown;
+    EXPECT_GE(pHeading, fEnd) << shown;
+    EXPECT_LE(pHeading, pStart + pA.size()) << shown;
+}

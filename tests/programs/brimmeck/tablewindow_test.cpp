@@ -346,3 +346,28 @@ TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
     ASSERT_NE(program->form1, nullptr);
     EXPECT_TRUE(program->form1->isVisible());
 }
+
+// The table's numbers in the table number form, worked by hand from its
+// rule: at two decimals every text gets them (6.00); at three, a text with
+// two decimals gets a zero (.07 gives .070), one of one or two characters
+// gets ".000", and a text with one decimal stays as it is (1.5, 2.5).
+// A x Reps, a1 = 1.5 2 2.5 and a2 = 2.5 3 3.5: means 2 and 3, SS A =
+// 3 (.5^2 + .5^2) 2 = 1.5, within .5 + .5 = 1 on 4 df (MS .25, below 1, so
+// SS and MS take three decimals), F = 6, p = 1 - s (1 + c / 2) with
+// s = sqrt(6 / 10), c = .4: .0705.
+TEST_F(TableCommandsTest, NumbersAreWrittenInTheTableNumberForm)
+{
+    Form3* design = acceptScores({2, 3}, {"A", "Reps"}, {1.5, 2.5, 2, 3, 2.5, 3.5});
+    ASSERT_NE(design, nullptr);
+    Form6* table = prepareTable(design, 0, 2);
+    ASSERT_NE(table, nullptr);
+    const QList<QStringList> texts = GridTexts(*table->Grid2);
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts[1], (QStringList{"A", " 1", "1.5", "1.5", "6.00", ".070"}));
+    EXPECT_EQ(texts[2].mid(2, 2), (QStringList{"1.000", ".250"}));
+    EXPECT_EQ(texts[3].mid(1, 2), (QStringList{" 5", "2.5"}));
+    table->copyitem->trigger();
+    EXPECT_TRUE(clipboardText().contains(" A" + sp(9) + " 1" + sp(10) + "1.5" + sp(8) + "1.5" + sp(4) + "6.00"
+                                         + sp(3) + ".070\n"))
+        << clipboardText().toStdString();
+}

@@ -66,7 +66,7 @@ BrimmeckRequest unequalRequest(int designated = 3)
 TEST(UnequalAnalyses, UnweightedMeansPrepareTheWorkedExample)
 {
     const PreparedCells p = PrepareUnweightedMeans({2, 3, 1, 2}, {3, 5, 4, 6, 8, 7, 2, 4});
-    EXPECT_EQ(p.cellValues, (std::vector<double>{4, 6, 7, 3}));
+    EXPECT_EQ(PreparedCellMeans(p), (std::vector<double>{4, 6, 7, 3}));
     EXPECT_NEAR(p.inputs.HarmonicMeanN, 12.0 / 7.0, 1e-15);
     EXPECT_NEAR(p.inputs.UnweightedWithinSS, 12.0, 1e-13);
     EXPECT_EQ(p.inputs.UnweightedWithinDf, 4.0);
@@ -145,7 +145,7 @@ TEST(UnequalAnalyses, ProportionalPrepareTheWorkedExampleForEachDesignatedFactor
         EXPECT_EQ(p.inputs.UnequalWithinDf, 5);
         EXPECT_NEAR(p.inputs.ProportionalTotalSS, 356.0 / 9.0, 1e-13);
         EXPECT_EQ(p.inputs.ProportionalTotalDf, 8);
-        EXPECT_EQ(p.cellValues, (std::vector<double>{4, 6, 7, 2}));
+        EXPECT_EQ(PreparedCellMeans(p), (std::vector<double>{4, 6, 7, 2}));
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "tests/programs/brimmeck/sevenscorestest.h"
 
+#include "programs/brimmeck/table/form6.h"
+#include "tests/common/results/gridtexts.h"
+
 #include <QAction>
 #include <QTemporaryDir>
 
@@ -120,4 +123,49 @@ TEST_F(UnequalSaveTest, AnUnacceptedGridFileDoesNotHoldBackTheNextProblemsSave)
     EXPECT_EQ(messageBoxes()[0].prompt, kNotSaved);
     EXPECT_EQ(readBytes(path), kSevenScores);
     EXPECT_TRUE(startWindowShown());
+}
+
+// The journey of an unweighted-means problem: saved, begun again, reopened
+// from the recent files and analysed as the run that saved it would.
+// Cells (A, B) of the seven scores: a1b1 4.5 6 (mean 5.25), a2b1 -2,
+// a1b2 8, a2b2 3.25 7 5 (mean 61/12); by hand from the means,
+// SS A = (5.25 + 8 + 2 - 61/12)^2 / 4 = 25.840, SS B = (8 + 61/12 - 5.25
+// + 2)^2 / 4 = 24.174, SS AxB = (5.25 + 2 - 8 + 61/12)^2 / 4 = 4.694; each
+// MS is SS / df times the harmonic mean of the sizes,
+// 4 / (1/2 + 1 + 1 + 1/3) = 24/17: A 36.480, B 34.127, AxB 6.627.
+TEST_F(UnequalSaveTest, AReopenedUnweightedMeansFileIsAnalysedByUnweightedMeans)
+{
+    CellSizeEntry* w = acceptedScores();
+    ASSERT_NE(w, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journey.dat");
+    prompts.clear();
+    prompts.answerFile(path);
+    w->saveitem->trigger();
+    ASSERT_EQ(readBytes(path), kSevenScores);
+    restart(w, MsgBoxAnswer::No);
+    ASSERT_TRUE(startWindowShown());
+
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::Yes);
+    program->form1->unweighteditem->trigger();
+    program->form1->mnuLastFile[0]->trigger();
+    Settle();
+    CellSizeEntry* reopened = program->shell.windows.find<CellSizeEntry>();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(entries(reopened), kTyped);
+    skipOutlierCheck();
+    reopened->DataOK->click();
+    ASSERT_TRUE(reopened->AnovaButton->isEnabled());
+    ASSERT_EQ(reopened->AnovaButton->text(), "Anova &Table");
+    QTest::mouseClick(reopened->AnovaButton, Qt::LeftButton);
+    Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Unweighted Means Analysis of Variance Table");
+    const QList<QStringList> texts = GridTexts(*table->Grid2);
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts[1].mid(0, 4), (QStringList{"A", " 1", "25.84", "36.48"}));
+    EXPECT_EQ(texts[2].mid(0, 4), (QStringList{"B", " 1", "24.17", "34.13"}));
+    EXPECT_EQ(texts[3].mid(0, 4), (QStringList{"AxB", " 1", "4.69", "6.63"}));
 }
