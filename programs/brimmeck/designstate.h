@@ -49,6 +49,9 @@ struct DesignChoices {
     bool SimpleEffectsMode = false;
     bool MeansWindowVisited = false;
     bool CellSizesEntered = false;
+    // The unequal cell sizes window has gone on from the sizes to the
+    // scores in this problem.
+    bool UnequalScorePhase = false;
     bool ReturnToEntryRequested = false;
 
     bool unequalCellSizes() const

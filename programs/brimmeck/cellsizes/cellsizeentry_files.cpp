@@ -95,6 +95,7 @@ void CellSizeEntry::takeDataFile(const DataFileReading& reading)
     }
     OutlierAccepted.assign(size_t(data_.UnequalNumScores), false);
     choices_.CellSizesEntered = true;
+    choices_.UnequalScorePhase = true;
     ScorePhase = true;
     if (header.GroupSizes)
         LayoutGroupScoreGrid();

@@ -92,6 +92,7 @@ void CellSizeEntry::AnovaButton_Click()
         return;
     }
     choices_.CellSizesEntered = true;
+    choices_.UnequalScorePhase = true;
     Openitem->setEnabled(true);
     DataOK->setText(QStringLiteral("Data &OK"));
     setHelpTopic(DataOK, kDataOkTopic);

@@ -4,6 +4,7 @@
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
+#include "platform/prompter.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 
 #include <QAction>
@@ -117,6 +118,16 @@ void Form6::connectEvents()
     connect(RenameItem, &QAction::triggered, this, &Form6::RenameItem_Click);
     connect(finishedrenamingitem, &QAction::triggered, this, &Form6::finishedrenamingitem_Click);
     connect(Adjustitem, &QAction::triggered, this, &Form6::Adjustitem_Click);
+}
+
+void Form6::Form_Activate()
+{
+    AnovaTableWindow::Form_Activate();
+    if (choices_.UnweightedMeansMode && choices_.UnequalScorePhase && !choices_.TablePrepared)
+        prompter().MsgBox(QStringLiteral("     The method of unweighted means yields statistical tests that "
+                                         "are slighly biased. \n\r      You may wish to use a more "
+                                         "stringent significance level, such as .025 for a nominal .05 test."),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Nonorthogonal Analysis"));
 }
 
 void Form6::Form_Load()

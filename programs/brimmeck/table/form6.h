@@ -62,6 +62,9 @@ public:
     const QString& legendText() const { return legend_; }
 
     void Form_Load();
+    // Activation, after the loading: the note on unweighted means when the
+    // table stands over unequal scores not yet analysed.
+    void Form_Activate() override;
 
     void OmegaChoice_Click(int index);
     void Grid2_Click();

@@ -169,3 +169,41 @@ TEST_F(UnequalSaveTest, AReopenedUnweightedMeansFileIsAnalysedByUnweightedMeans)
     EXPECT_EQ(texts[2].mid(0, 4), (QStringList{"B", " 1", "24.17", "34.13"}));
     EXPECT_EQ(texts[3].mid(0, 4), (QStringList{"AxB", " 1", "4.69", "6.63"}));
 }
+
+// The unweighted-means table says once it stands over scores accepted again
+// since it was made: the note on its bias comes when the table window is
+// activated after the scores were edited and accepted again in the Unequal
+// Cell Sizes window, which stays open beside the table, and not when the
+// table first shows.
+TEST_F(UnequalSaveTest, TheTableOverScoresAcceptedAgainNotesTheBiasOfUnweightedMeans)
+{
+    CellSizeEntry* w = acceptedScores();
+    ASSERT_NE(w, nullptr);
+    prompts.clear();
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->windowTitle(), "Unweighted Means Analysis of Variance Table");
+    for (const RecordedBox& box : messageBoxes())
+        EXPECT_NE(box.title, "Nonorthogonal Analysis");
+
+    typeEntries(w, kTyped);
+    ASSERT_TRUE(w->DataOK->isEnabled());
+    skipOutlierCheck();
+    w->DataOK->click();
+    Settle();
+    ASSERT_TRUE(table->isVisible());
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(table, &activation);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1u);
+    const RecordedBox note = messageBoxes()[0];
+    EXPECT_EQ(note.title, "Nonorthogonal Analysis");
+    EXPECT_EQ(note.prompt, "     The method of unweighted means yields statistical tests that are slighly biased. "
+                           "\n\r      You may wish to use a more stringent significance level, such as .025 "
+                           "for a nominal .05 test.");
+    EXPECT_EQ(note.buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Information);
+}
