@@ -7,7 +7,7 @@
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/engine/brimmeckrequest.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ struct LimitTable {
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         program = std::make_unique<BrimmeckProgram>();
-        program->shell.loadDummy();
+        program->shell.loadHelperWindow();
         Design& d = program->problem.design;
         d.NumFactors = int(kLevels.size());
         BrimmeckRequest request{{}, {}, AnovaKind::IndependentGroups, 8};
@@ -61,7 +61,7 @@ void BM_TableWindowFilledFromEightFactors(benchmark::State& state)
 {
     LimitTable limit;
     for (auto _ : state) {
-        Form6* table = ShowAnovaTableWindow(*limit.program);
+        BrimmeckTableWindow* table = ShowAnovaTableWindow(*limit.program);
         benchmark::DoNotOptimize(table);
         state.PauseTiming();
         settle();
@@ -73,10 +73,10 @@ BENCHMARK(BM_TableWindowFilledFromEightFactors)->Unit(benchmark::kMillisecond);
 void BM_HaysEffectSizesAndRevert(benchmark::State& state)
 {
     LimitTable limit;
-    Form6* table = ShowAnovaTableWindow(*limit.program);
+    BrimmeckTableWindow* table = ShowAnovaTableWindow(*limit.program);
     for (auto _ : state) {
-        table->OmegaChoice_Click(0);
-        table->OmegaChoice_Click(2);
+        table->onEffectSizeClicked(0);
+        table->onEffectSizeClicked(2);
     }
 }
 BENCHMARK(BM_HaysEffectSizesAndRevert)->Unit(benchmark::kMillisecond);

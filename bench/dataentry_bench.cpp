@@ -16,7 +16,7 @@ using namespace gridbench;
 
 namespace {
 
-void accept(LimitProblem& problem, Form2* form, benchmark::State& state)
+void accept(LimitProblem& problem, DataGridWindow* form, benchmark::State& state)
 {
     form->DataOK->click();
     if (problem.shell->flags.NoDataAccepted || problem.engine.scores.Scores.size() != 16352)
@@ -26,7 +26,7 @@ void accept(LimitProblem& problem, Form2* form, benchmark::State& state)
 void OpenFileAndAccept(benchmark::State& state)
 {
     LimitProblem problem;
-    Form2* form = problem.dataEntry->show();
+    DataGridWindow* form = problem.dataEntry->show();
     for (auto _ : state) {
         problem.prompts.answerFile(problem.path);
         form->Openitem->trigger();
@@ -47,7 +47,7 @@ void LoadRecentFileAndAccept(benchmark::State& state)
         problem.shell->flags.DataFilePath = problem.path;
         problem.shell->flags.OpenedFromRecent = true;
         problem.shell->flags.GridNeedsReload = true;  // a new window every time
-        Form2* form = problem.dataEntry->show();
+        DataGridWindow* form = problem.dataEntry->show();
         accept(problem, form, state);
         state.PauseTiming();
         problem.shell->flags.NoDataAccepted = true;

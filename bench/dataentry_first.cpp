@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool fromRecent = argc < 2 || QByteArray(argv[1]) != "open";
     LimitProblem problem;
-    Form2* form = fromRecent ? nullptr : problem.dataEntry->show();
+    DataGridWindow* form = fromRecent ? nullptr : problem.dataEntry->show();
     QApplication::processEvents();
     fontConfiguration.wait();
     const long before = peakMemoryKb();

@@ -5,7 +5,7 @@
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/datafile.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/shell/shell.h"
 #include "platform/scriptedprompter.h"
 #include "programs/tesselin/engine/state.h"
@@ -43,7 +43,7 @@ struct LimitProblem {
         ProgramProfile profile;
         profile.settingsApplication = QStringLiteral("Bench_Setup");
         shell = std::make_unique<Shell>(profile, program);
-        shell->loadDummy();
+        shell->loadHelperWindow();
         dataEntry = std::make_unique<DataEntry>(*shell, engine, analysis, navigator);
         Design& d = engine.design;
         d.NumFactors = int(kLevels.size());

@@ -1,8 +1,8 @@
 #include "common/dataentry/dataentry.h"
 
 #include "common/dataentry/datafile.h"
-#include "common/dataentry/form2.h"
-#include "common/shell/dummy.h"
+#include "common/dataentry/datagridwindow.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "common/problem/problem.h"
@@ -81,27 +81,27 @@ void DataEntry::writeDataFile(const QString& path, const QStringList& texts) con
     files_.write(path, texts);
 }
 
-Form2* DataEntry::form2() const
+DataGridWindow* DataEntry::dataGridWindow() const
 {
-    return form2_ && shell.windows.isLoaded(form2_) ? form2_.data() : nullptr;
+    return dataGridWindow_ && shell.windows.isLoaded(dataGridWindow_) ? dataGridWindow_.data() : nullptr;
 }
 
-Form2* DataEntry::show()
+DataGridWindow* DataEntry::show()
 {
     ProblemFlags& flags = shell.flags;
-    if (Form2* loaded = form2(); loaded && flags.GridNeedsReload) {
+    if (DataGridWindow* loaded = dataGridWindow(); loaded && flags.GridNeedsReload) {
         shell.windows.unload(loaded);
-        form2_ = nullptr;
+        dataGridWindow_ = nullptr;
         flags.GridNeedsReload = false;
     }
-    if (Form2* loaded = form2()) {
+    if (DataGridWindow* loaded = dataGridWindow()) {
         loaded->show();
         loaded->raise();
         loaded->activateWindow();
         return loaded;
     }
-    form2_ = new Form2(*this);
-    return form2_;
+    dataGridWindow_ = new DataGridWindow(*this);
+    return dataGridWindow_;
 }
 
 // A save is refused while the window holds scores that Data OK has not
@@ -137,7 +137,7 @@ bool DataEntry::SaveTextsAs(const QStringList& texts)
 bool DataEntry::SaveTextsAs(const QStringList& texts, const DataFileFormat& format)
 {
     ProblemFlags& flags = shell.flags;
-    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Data);
+    CommonDialog& dialog = shell.helperWindow()->fileDialog(FileKind::Data);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Save File (As)");
     dialog.Filter = QStringLiteral("Data Files (*.dat)| *.dat");
@@ -168,7 +168,7 @@ bool DataEntry::writeWithRetry(const QString& path, const QStringList& texts, bo
                                const DataFileFormat& format)
 {
     for (;;) {
-        Form2* window = showIndicator ? form2() : nullptr;
+        DataGridWindow* window = showIndicator ? dataGridWindow() : nullptr;
         if (window)
             window->showSavingIndicator(path);
         try {

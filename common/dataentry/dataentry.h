@@ -21,7 +21,7 @@
 #include <optional>
 
 class Analysis;
-class Form2;
+class DataGridWindow;
 class Shell;
 struct Problem;
 struct RecentFile;
@@ -86,9 +86,9 @@ public:
     // Shows the data grid window, building it anew when none is loaded or
     // when a recent file could not be read into the last one. When the
     // design came from the recent-files list the new window reads its file.
-    Form2* show();
+    DataGridWindow* show();
     // The loaded grid window, or none.
-    Form2* form2() const;
+    DataGridWindow* dataGridWindow() const;
 
     // The data set the save question asks about unless told otherwise.
     const SavableDataSet& gridData() const { return gridData_; }
@@ -129,5 +129,5 @@ private:
 
     const DataFileFormat& files_;
     const GridDataSet gridData_;
-    QPointer<Form2> form2_;
+    QPointer<DataGridWindow> dataGridWindow_;
 };

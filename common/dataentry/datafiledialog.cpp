@@ -1,13 +1,13 @@
 #include "common/dataentry/datafiledialog.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/commondialog.h"
 
 std::optional<QString> ChooseDataFileToOpen(Shell& shell)
 {
-    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Data);
+    CommonDialog& dialog = shell.helperWindow()->fileDialog(FileKind::Data);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Open File");
     dialog.Filter = QStringLiteral("Data Files | *.dat|All Files | *.*");

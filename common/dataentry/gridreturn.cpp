@@ -1,7 +1,7 @@
 #include "common/dataentry/gridreturn.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/dataentry/scoretext.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
@@ -24,7 +24,7 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool s
     const bool signedTexts = dataEntry.options.signedScoreTexts;
     for (double v : values)
         texts << (signedTexts ? SignedScoreText(v) : WorkingScoreText(v));
-    Form2* grid = dataEntry.form2();
+    DataGridWindow* grid = dataEntry.dataGridWindow();
     // The grid shows the transformed or screened scores while the data
     // file would still receive the texts Data OK accepted: a save waits for
     // Data OK to accept what the grid shows. Revert shows those again.
@@ -34,8 +34,8 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool s
         // The rewrite walks the score column row by row, so the grid's
         // current cell ends on the last score.
         if (!texts.isEmpty()) {
-            grid->Grid1->setCol(grid->scoreColumn());
-            grid->Grid1->setRow(std::min(int(texts.size()), grid->Grid1->Rows()) - 1);
+            grid->scoresGrid->setCol(grid->scoreColumn());
+            grid->scoresGrid->setRow(std::min(int(texts.size()), grid->scoresGrid->Rows()) - 1);
         }
     }
     if (switching)

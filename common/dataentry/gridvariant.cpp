@@ -5,12 +5,12 @@ namespace {
 // Brimmeck's data grid window as designed, in twips.
 constexpr ControlPlace kBrimmeckPlaces[] = {
     // name                 left   top  width  height
-    {"Grid1",                480,  681,  6615,  3332},
-    {"Label1",               840,  188,  6255,   300},
-    {"Image1",               120,  120,   615,   495},
+    {"scoresGrid",                480,  681,  6615,  3332},
+    {"headingLabel",               840,  188,  6255,   300},
+    {"savingIcon",               120,  120,   615,   495},
     {"Transform",            480, 4080,  2295,   492},
     {"DataOK",              3000, 4080,  1695,   492},
-    {"DatascreenButton",    4920, 4080,  2172,   501},
+    {"screenDataButton",    4920, 4080,  2172,   501},
     {"AnovaButton",         1200, 4680,  2655,   492},
     {"CancelButton",        4800, 4680,  1695,   492},
     {"Tables",               480, 5280,  3015,   450},
@@ -47,12 +47,12 @@ DataEntryOptions BrimmeckOptions()
 // Quendle's data grid window as designed, in twips.
 constexpr ControlPlace kQuendlePlaces[] = {
     // name                 left   top  width  height
-    {"Grid1",                480,  886,  6612,  3456},
-    {"Label1",               840,  240,  6012,   492},
-    {"Image1",               120,  120,   615,   495},
+    {"scoresGrid",                480,  886,  6612,  3456},
+    {"headingLabel",               840,  240,  6012,   492},
+    {"savingIcon",               120,  120,   615,   495},
     {"Transform",            480, 4440,  2412,   375},
     {"DataOK",              3120, 4440,  1695,   375},
-    {"DatascreenButton",    5040, 4440,  2052,   372},
+    {"screenDataButton",    5040, 4440,  2052,   372},
     {"AnovaButton",         1080, 4920,  2772,   375},
     {"CancelButton",        4560, 4920,  1932,   375},
     {"Tables",               480, 5400,  3132,   390},
@@ -85,12 +85,12 @@ DataEntryOptions QuendleOptions()
 // Darrowin's data grid window as designed, in twips.
 constexpr ControlPlace kDarrowinPlaces[] = {
     // name                 left   top  width  height
-    {"Grid1",                480,  720,  6615,  3569},
-    {"Label1",               960,  240,  5895,   375},
-    {"Image1",               120,    0,   735,   615},
+    {"scoresGrid",                480,  720,  6615,  3569},
+    {"headingLabel",               960,  240,  5895,   375},
+    {"savingIcon",               120,    0,   735,   615},
     {"Transform",            480, 4440,  2292,   375},
     {"DataOK",              3120, 4440,  1575,   375},
-    {"DatascreenButton",    5040, 4440,  2052,   375},
+    {"screenDataButton",    5040, 4440,  2052,   375},
     {"AnovaButton",         1440, 4950,  2172,   375},
     {"CancelButton",        4680, 4920,  1695,   375},
 };

@@ -23,29 +23,29 @@ bool printListing(CommonDialog& dialog, const QString& dialogTitle, const QStrin
 
 }  // namespace
 
-bool PrintListing(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
+bool PrintListing(CommonDialog& printerDialog, const QString& dialogTitle, const QString& programTitle,
                   const std::function<void(ListingWriter&)>& write)
 {
-    return printListing(CMDialog1, dialogTitle, programTitle, write);
+    return printListing(printerDialog, dialogTitle, programTitle, write);
 }
 
-bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
+bool PrintDataListing(CommonDialog& printerDialog, const DataListing& listing,
                       const QString& programTitle)
 {
-    return printListing(CMDialog1, QStringLiteral("Print Data"), programTitle,
+    return printListing(printerDialog, QStringLiteral("Print Data"), programTitle,
                         [&](ListingWriter& page) { WriteDataListing(page, listing); });
 }
 
-bool PrintGridListing(CommonDialog& CMDialog1, const QString& ProblemLabel, const QList<QStringList>& Grid1,
+bool PrintGridListing(CommonDialog& printerDialog, const QString& ProblemLabel, const QList<QStringList>& gridTexts,
                       const QString& programTitle)
 {
-    return printListing(CMDialog1, QStringLiteral("Print Data"), programTitle,
-                        [&](ListingWriter& page) { WriteGridListing(page, ProblemLabel, Grid1); });
+    return printListing(printerDialog, QStringLiteral("Print Data"), programTitle,
+                        [&](ListingWriter& page) { WriteGridListing(page, ProblemLabel, gridTexts); });
 }
 
-void PrintAnovaTableListing(CommonDialog& CMDialog1, const AnovaListing& listing,
+void PrintAnovaTableListing(CommonDialog& printerDialog, const AnovaListing& listing,
                             const QString& programTitle, int& SourceColumnWidth)
 {
-    printListing(CMDialog1, QStringLiteral("Print Anova Table"), programTitle,
+    printListing(printerDialog, QStringLiteral("Print Anova Table"), programTitle,
                  [&](ListingWriter& page) { WriteAnovaListing(page, listing, SourceColumnWidth); });
 }

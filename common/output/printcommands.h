@@ -13,21 +13,21 @@
 // Any listing through RunPrintCommand: the printer dialog titled
 // `dialogTitle`, then `write` on the program's printer page, and the
 // document ended. True when the whole listing went to the printer.
-bool PrintListing(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
+bool PrintListing(CommonDialog& printerDialog, const QString& dialogTitle, const QString& programTitle,
                   const std::function<void(ListingWriter&)>& write);
 
 // "&Print Data". `programTitle` heads the messages that have no title of
 // their own. True when the whole listing went to the printer; the grid
 // window then leaves its last score current, as if each cell had been read
 // from the grid in turn.
-bool PrintDataListing(CommonDialog& CMDialog1, const DataListing& listing,
+bool PrintDataListing(CommonDialog& printerDialog, const DataListing& listing,
                       const QString& programTitle);
 
 // "&Print Data" of a grid printed as it stands (WriteGridListing).
-bool PrintGridListing(CommonDialog& CMDialog1, const QString& ProblemLabel, const QList<QStringList>& Grid1,
+bool PrintGridListing(CommonDialog& printerDialog, const QString& ProblemLabel, const QList<QStringList>& gridTexts,
                       const QString& programTitle);
 
 // "&Print Anova Table". SourceColumnWidth is left at the width the listing
 // worked out (the widest source text plus 2).
-void PrintAnovaTableListing(CommonDialog& CMDialog1, const AnovaListing& listing,
+void PrintAnovaTableListing(CommonDialog& printerDialog, const AnovaListing& listing,
                             const QString& programTitle, int& SourceColumnWidth);

@@ -168,7 +168,7 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing)
     page.endLine();
     const int scoreColumn = 2 * listing.NumFactors;
     for (int r = 0; r < listing.NumScores; ++r) {
-        const QStringList row = listing.Grid1.value(r);
+        const QStringList row = listing.gridTexts.value(r);
         for (int c = 0; c < scoreColumn; ++c) {
             const bool level = c % 2 == 1;
             page.italic(level);
@@ -183,11 +183,11 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing)
     }
 }
 
-void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& Grid1)
+void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& gridTexts)
 {
     writeProblemLabel(page, ProblemLabel, 3);
     page.endLine();
-    for (const QStringList& row : Grid1) {
+    for (const QStringList& row : gridTexts) {
         for (int c = 0; c < row.size(); ++c) {
             page.italic(c % 2 == 1);
             page.write(row[c] + QLatin1Char(' '));

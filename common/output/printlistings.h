@@ -19,10 +19,10 @@ struct DataListing {
     bool DataTransformed = false;
     int NumFactors = 0;
     int NumScores = 0;
-    // The data grid's texts, Grid1[row][column], rows from 0 (no heading
+    // The data grid's texts, gridTexts[row][column], rows from 0 (no heading
     // row): for factor i, column 2(i - 1) the factor's name and column
     // 2i - 1 its level; column 2 NumFactors the score as shown.
-    QList<QStringList> Grid1;
+    QList<QStringList> gridTexts;
 };
 
 // What the table listing prints.
@@ -61,7 +61,7 @@ void WriteDataListing(ListingWriter& page, const DataListing& listing);
 // empty line (both only with a label), an empty line, then one line per
 // grid row, each cell's text followed by a blank, the odd-numbered columns
 // in italics.
-void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& Grid1);
+void WriteGridListing(ListingWriter& page, const QString& ProblemLabel, const QList<QStringList>& gridTexts);
 
 // The table listing: the problem label with five leading blanks and an
 // empty line (both only with a label), the "Factors" legend (the error

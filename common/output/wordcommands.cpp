@@ -1,6 +1,6 @@
 #include "common/output/wordcommands.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/commondialog.h"
@@ -15,7 +15,7 @@ bool RunWordCommand(Shell& shell, WordDialog kind, const WordCommand& command)
 
     // The file name is left as the last use of the Word documents' dialog
     // set it, so that the dialog proposes the document chosen last.
-    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::Word);
+    CommonDialog& dialog = shell.helperWindow()->fileDialog(FileKind::Word);
     bool chosen = false;
     const FileChooser chooser = [&](const FileDialogRequest& request) -> std::optional<QString> {
         dialog.CancelError = true;

@@ -2,7 +2,7 @@
 
 #include "common/output/windowpicture.h"
 #include "common/plot/boundsinput.h"
-#include "common/plot/texteditor.h"
+#include "common/plot/titleeditordialog.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"

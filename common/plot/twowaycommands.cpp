@@ -1,10 +1,10 @@
 #include "common/plot/twowaycommands.h"
 
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
 #include "common/plot/twowayplots.h"
 #include "common/results/analysiswindows.h"
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "common/shell/shell.h"
 #include "platform/busypointer.h"
 
@@ -28,7 +28,7 @@ bool choosePairs(TwoWayPlots& plots, bool forPlots)
         w.SelectedItems = QStringList{QString(), QStringLiteral("All")};
         plots.ChosenPairs = *settled;
     } else {
-        (new PairsSel(plots))->exec();  // unloads itself when it closes
+        (new PairSelectionDialog(plots))->exec();  // unloads itself when it closes
         if (!plots.SelectionAccepted)
             return false;
     }

@@ -2,7 +2,7 @@
 
 #include "common/output/printcommands.h"
 #include "common/output/wordcommands.h"
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/exitroutine.h"
 #include "common/shell/formevents.h"
 #include "common/wordout/anovatoword.h"
@@ -33,61 +33,61 @@ AnovaTableWindow::AnovaTableWindow(Shell& shell, const AnovaTableLook& look)
       look_(look),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("AnovaTableWindow"));
     setWindowTitle(QStringLiteral("Analysis of Variance Table"));
     QWidget* area = centralWidget();
-    Label1 = Named(new QLabel(area), "Label1");
-    Label1->hide();
-    Label2 = Named(new QLabel(QStringLiteral("Label2"), area), "Label2");
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->hide();
-    Grid2 = Named(new FlexGrid(area), "Grid2");
-    Grid2->setCols(6);
-    Grid2->setFixedRows(1);
+    headingLabel = Named(new QLabel(area), "headingLabel");
+    headingLabel->hide();
+    legendLabel = Named(new QLabel(QStringLiteral("Label2"), area), "legendLabel");
+    legendLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legendLabel->hide();
+    tableGrid = Named(new FlexGrid(area), "tableGrid");
+    tableGrid->setCols(6);
+    tableGrid->setFixedRows(1);
 }
 
 void AnovaTableWindow::loadLayout(std::span<const ControlPlace> places, const QStringList& noFont)
 {
     layout_.load(shell_.windowDesign(look_.loadWidth, look_.loadHeight, true, noFont), places);
-    setLegendFont(Label2);
+    setLegendFont(legendLabel);
 }
 
-void AnovaTableWindow::Form_Resize()
+void AnovaTableWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    setLegendFont(Label2);
+    setLegendFont(legendLabel);
     placeLegendAndGrid();
     placeOwnControls();
 }
 
 void AnovaTableWindow::placeLegendAndGrid()
 {
-    const int top = Label1->isHidden() ? Label1->y() : Label1->y() + Label1->height();
+    const int top = headingLabel->isHidden() ? headingLabel->y() : headingLabel->y() + headingLabel->height();
     // The legend's height follows the font the layout gives it now, so
     // that its lines never run under the table when the window grows.
-    LegendLineHeight = QFontMetrics(Label2->font()).height();
-    const int lines = int(Label2->text().count(QLatin1Char('\n'))) + 1;
+    LegendLineHeight = QFontMetrics(legendLabel->font()).height();
+    const int lines = int(legendLabel->text().count(QLatin1Char('\n'))) + 1;
     LegendHeight = int(std::lround((lines + look_.legendSpareLines) * LegendLineHeight));
-    Label2->setGeometry(Label2->x(), top, Label2->width(), LegendHeight);
-    const int gridTop = Label2->isHidden() ? top : top + LegendHeight;
+    legendLabel->setGeometry(legendLabel->x(), top, legendLabel->width(), LegendHeight);
+    const int gridTop = legendLabel->isHidden() ? top : top + LegendHeight;
     // The table's own rows and heading decide its height; when they do not
     // fit above the buttons the table takes the room there is and scrolls,
     // so that the Total row can always be reached.
-    int needed = 2 * Grid2->frameWidth() + Grid2->verticalHeader()->length();
-    if (!Grid2->horizontalHeader()->isHidden())
-        needed += Grid2->horizontalHeader()->sizeHint().height();
+    int needed = 2 * tableGrid->frameWidth() + tableGrid->verticalHeader()->length();
+    if (!tableGrid->horizontalHeader()->isHidden())
+        needed += tableGrid->horizontalHeader()->sizeHint().height();
     const int room = std::max(1, buttonRow()->y() - gridTop);
     const bool scrolls = needed > room;
-    Grid2->setGeometry(Grid2->x(), gridTop, Grid2->width(), scrolls ? int(look_.scrollingShare * room) : needed);
+    tableGrid->setGeometry(tableGrid->x(), gridTop, tableGrid->width(), scrolls ? int(look_.scrollingShare * room) : needed);
 
-    const double twips = Grid2->twipsPerPixelX();
-    const QFontMetrics metrics(Grid2->font());
+    const double twips = tableGrid->twipsPerPixelX();
+    const QFontMetrics metrics(tableGrid->font());
     const double w = metrics.horizontalAdvance(QLatin1Char('W')) * twips;
     double widest = 0;
-    for (int row = 0; row < Grid2->Rows(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(Grid2->TextMatrix(row, 0)) * twips);
+    for (int row = 0; row < tableGrid->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(tableGrid->TextMatrix(row, 0)) * twips);
     SourceColumnWidth = int(std::lround(widest));
     const double first = SourceColumnWidth + w;
     std::array<double, 5> widths{};
@@ -98,21 +98,21 @@ void AnovaTableWindow::placeLegendAndGrid()
             widths[c] = std::round(widths[c]);
         total += widths[c];
     }
-    const double available = Grid2->width() * twips;
+    const double available = tableGrid->width() * twips;
     const double factor = available < total ? (available - first - look_.shrinkMargin) / (total - first) : 1.0;
-    Grid2->setColWidth(0, CLng(first));
+    tableGrid->setColWidth(0, CLng(first));
     for (int c = 1; c <= 5; ++c)
-        Grid2->setColWidth(c, CLng(widths[size_t(c - 1)] * factor));
+        tableGrid->setColWidth(c, CLng(widths[size_t(c - 1)] * factor));
 }
 
 void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int firstColumn)
 {
-    for (int row = 0; row < texts.size() && row < Grid2->Rows(); ++row)
+    for (int row = 0; row < texts.size() && row < tableGrid->Rows(); ++row)
         for (int c = firstColumn; c < 6; ++c)
-            Grid2->setTextMatrix(row, c, texts[row][c]);
+            tableGrid->setTextMatrix(row, c, texts[row][c]);
     for (int c = 1; c <= 4; ++c)
-        Grid2->setColAlignment(c, FlexAlign::RightCenter);
-    Grid2->setColAlignment(5, FlexAlign::CenterCenter);
+        tableGrid->setColAlignment(c, FlexAlign::RightCenter);
+    tableGrid->setColAlignment(5, FlexAlign::CenterCenter);
 }
 
 // The listing works out its own source column in characters; the window's
@@ -120,14 +120,14 @@ void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int first
 AnovaTableView AnovaTableWindow::gridTableView(const QString& heading, const QString& legend, int numScores) const
 {
     AnovaTableView view;
-    for (int row = 0; row < Grid2->Rows(); ++row) {
+    for (int row = 0; row < tableGrid->Rows(); ++row) {
         QStringList cells;
-        for (int c = 0; c < Grid2->Cols(); ++c)
-            cells << Grid2->TextMatrix(row, c);
-        view.Grid2.cells << cells;
+        for (int c = 0; c < tableGrid->Cols(); ++c)
+            cells << tableGrid->TextMatrix(row, c);
+        view.tableTexts.cells << cells;
     }
-    view.Label1Caption = heading;
-    view.Label2Caption = legend;
+    view.headingCaption = heading;
+    view.legendCaption = legend;
     view.NumScores = numScores;
     return view;
 }
@@ -145,10 +145,10 @@ bool AnovaTableWindow::leaveForNewProblem()
 void AnovaTableWindow::printTable(const AnovaListing& listing)
 {
     int listedSourceWidth = 0;
-    PrintAnovaTableListing(shell_.dummy()->CMDialog1, listing, shell_.profile.programName, listedSourceWidth);
+    PrintAnovaTableListing(shell_.helperWindow()->printerDialog, listing, shell_.profile.programName, listedSourceWidth);
 }
 
-void AnovaTableWindow::NewWinword_Click()
+void AnovaTableWindow::onNewWordDocumentTriggered()
 {
     const AnovaTableView view = tableView();
     RunWordCommand(shell_, WordDialog::Save, [&](WordOutputState& state, const FileChooser& dialog) {
@@ -156,7 +156,7 @@ void AnovaTableWindow::NewWinword_Click()
     });
 }
 
-void AnovaTableWindow::ExistingWinword_Click()
+void AnovaTableWindow::onExistingWordDocumentTriggered()
 {
     const AnovaTableView view = tableView();
     RunWordCommand(shell_, WordDialog::Open, [&](WordOutputState& state, const FileChooser& dialog) {
@@ -167,7 +167,7 @@ void AnovaTableWindow::ExistingWinword_Click()
 bool AnovaTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
-        Form_Resize();
+        onResized();
     else if (showHelpTopicOnRightClick(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -44,9 +44,9 @@ class AnovaTableWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // The controls every table window has.
-    QLabel* Label1;  // the heading
-    QLabel* Label2;  // the "Factors" legend
-    FlexGrid* Grid2;
+    QLabel* headingLabel;  // the heading
+    QLabel* legendLabel;  // the "Factors" legend
+    FlexGrid* tableGrid;
     QAction* NewWinword = nullptr;
     QAction* ExistingWinword = nullptr;
     QAction* printsetup = nullptr;
@@ -58,9 +58,9 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
 
-    void Form_Resize();
-    void NewWinword_Click();
-    void ExistingWinword_Click();
+    void onResized();
+    void onNewWordDocumentTriggered();
+    void onExistingWordDocumentTriggered();
 
 protected:
     AnovaTableWindow(Shell& shell, const AnovaTableLook& look);

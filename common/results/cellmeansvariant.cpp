@@ -8,9 +8,9 @@ namespace {
 constexpr ControlPlace kPlaces[] = {
     // name                  left   top  width  height
     {"Means",                 240, 1056,  6612,  3996},
-    {"Label1",               1320,  120,  5415,   375},
-    {"Label2",                360,  600,  1815,   375},
-    {"Label3",               1920, 5160,  3012,   372},
+    {"columnFactorLabel",               1320,  120,  5415,   375},
+    {"rowFactorLabel",                360,  600,  1815,   375},
+    {"headingLabel",               1920, 5160,  3012,   372},
     {"NextSubjectButton",    6960, 1500,  1692,   615},
     {"Nextpair",             6960, 2775,  1692,   615},
     {"CancelButton",         6240, 5160,  2295,   540},

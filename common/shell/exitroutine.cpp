@@ -1,6 +1,6 @@
 #include "common/shell/exitroutine.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
@@ -61,12 +61,12 @@ void ExitProgram(Shell& shell)
 void ResetProblem(Shell& shell)
 {
     const bool exiting = shell.flags.ExitRequested;
-    if (!exiting && shell.dummy())
-        shell.dummy()->clearFileNames();
+    if (!exiting && shell.helperWindow())
+        shell.helperWindow()->clearFileNames();
 
     const QList<QWidget*> loaded = shell.windows.windows();
     for (auto it = loaded.crbegin(); it != loaded.crend(); ++it) {
-        if (*it == shell.dummy() && !exiting)
+        if (*it == shell.helperWindow() && !exiting)
             continue;
         shell.windows.unload(*it);
     }

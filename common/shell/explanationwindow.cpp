@@ -1,6 +1,6 @@
 #include "common/shell/explanationwindow.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "common/shell/windowcommands.h"
@@ -48,9 +48,9 @@ ExplanationWindow::ExplanationWindow(Shell& shell, const ExplanationDesign& desi
     CopyItem->setShortcut(design.copyShortcut);
     createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
     setPlainMenuFont();
-    connect(PrintItem, &QAction::triggered, this, &ExplanationWindow::PrintItem_Click);
-    connect(CopyItem, &QAction::triggered, this, &ExplanationWindow::CopyItem_Click);
-    connect(ReturnButton, &QPushButton::clicked, this, [this] { ReturnButton_Click(); });
+    connect(PrintItem, &QAction::triggered, this, &ExplanationWindow::onPrintTriggered);
+    connect(CopyItem, &QAction::triggered, this, &ExplanationWindow::onCopyTriggered);
+    connect(ReturnButton, &QPushButton::clicked, this, [this] { onReturnClicked(); });
 }
 
 QLabel* ExplanationWindow::makeParagraph(const char* name)
@@ -64,7 +64,7 @@ QLabel* ExplanationWindow::makeParagraph(const char* name)
 
 void ExplanationWindow::startWatching()
 {
-    watchWindow(CloseBox::RunsCancel, [this] { ReturnButton_Click(); });
+    watchWindow(CloseBox::RunsCancel, [this] { onReturnClicked(); });
     markLoaded();
 }
 
@@ -87,7 +87,7 @@ void ExplanationWindow::fitLabels()
         label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
-void ExplanationWindow::Form_Resize()
+void ExplanationWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
@@ -101,18 +101,18 @@ void ExplanationWindow::Form_Resize()
 bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
-        Form_Resize();
+        onResized();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ExplanationWindow::PrintItem_Click()
+void ExplanationWindow::onPrintTriggered()
 {
     const auto showAgain = [this] {
         menuBar()->show();
         for (QPushButton* button : buttons_)
             button->show();
     };
-    RunPrintCommand(shell_.dummy()->CMDialog1, design_.printDialogTitle,
+    RunPrintCommand(shell_.helperWindow()->printerDialog, design_.printDialogTitle,
                     shell_.profile.programName,
                     {[this, showAgain] {
                          menuBar()->hide();
@@ -126,7 +126,7 @@ void ExplanationWindow::PrintItem_Click()
                      showAgain});
 }
 
-void ExplanationWindow::CopyItem_Click()
+void ExplanationWindow::onCopyTriggered()
 {
     CopyTextToClipboard(this, [this] { return clipText(); });
 }

@@ -51,11 +51,11 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
 
-    void Form_Resize();
+    void onResized();
     // Prints the window's picture without its buttons.
-    void PrintItem_Click();
-    void CopyItem_Click();
-    virtual void ReturnButton_Click() = 0;
+    void onPrintTriggered();
+    void onCopyTriggered();
+    virtual void onReturnClicked() = 0;
 
 protected:
     ExplanationWindow(Shell& shell, const ExplanationDesign& design);

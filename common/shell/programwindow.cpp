@@ -19,7 +19,7 @@ ProgramWindow::ProgramWindow(Shell& shell)
 
 void ProgramWindow::watchFormEvents(CloseBox closeBox, std::function<void()> cancel)
 {
-    new FormEvents(this, shell_, closeBox, std::move(cancel), [this] { Form_Activate(); });
+    new FormEvents(this, shell_, closeBox, std::move(cancel), [this] { onActivated(); });
 }
 
 void ProgramWindow::watchWindow(CloseBox closeBox, std::function<void()> cancel,
@@ -50,12 +50,12 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void ProgramWindow::Form_Activate()
+void ProgramWindow::onActivated()
 {
     shell_.layout.LoadingForm = false;
 }
 
-void ProgramWindow::Form_KeyDown()
+void ProgramWindow::onAltF4Pressed()
 {
     RunExitRoutine(shell_);
 }
@@ -102,19 +102,19 @@ QMenu* ProgramWindow::addMenu(const QString& title, std::span<const MenuItem> it
             existingWord_ = action;
             break;
         case MenuCommand::PrinterSetup:
-            connect(action, &QAction::triggered, this, &ProgramWindow::printsetup_Click);
+            connect(action, &QAction::triggered, this, &ProgramWindow::onPrinterSetupTriggered);
             break;
         case MenuCommand::Exit:
-            connect(action, &QAction::triggered, this, &ProgramWindow::Exit_Click);
+            connect(action, &QAction::triggered, this, &ProgramWindow::onExitTriggered);
             break;
         case MenuCommand::HelpContents:
-            connect(action, &QAction::triggered, this, &ProgramWindow::HelpContents_Click);
+            connect(action, &QAction::triggered, this, &ProgramWindow::onHelpContentsTriggered);
             break;
         case MenuCommand::HelpSearch:
-            connect(action, &QAction::triggered, this, &ProgramWindow::HelpSearch_Click);
+            connect(action, &QAction::triggered, this, &ProgramWindow::onHelpSearchTriggered);
             break;
         case MenuCommand::HowToUseHelp:
-            connect(action, &QAction::triggered, this, &ProgramWindow::HowToUseHelp_Click);
+            connect(action, &QAction::triggered, this, &ProgramWindow::onHowToUseHelpTriggered);
             break;
         }
     }
@@ -136,27 +136,27 @@ void ProgramWindow::setPlainMenuFont()
     menuBar()->setFont(menuFont);
 }
 
-void ProgramWindow::printsetup_Click()
+void ProgramWindow::onPrinterSetupTriggered()
 {
     ShowPrinterSetup(shell_);
 }
 
-void ProgramWindow::Exit_Click()
+void ProgramWindow::onExitTriggered()
 {
     RunExitRoutine(shell_);
 }
 
-void ProgramWindow::HelpContents_Click()
+void ProgramWindow::onHelpContentsTriggered()
 {
     WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_CONTENTS);
 }
 
-void ProgramWindow::HelpSearch_Click()
+void ProgramWindow::onHelpSearchTriggered()
 {
     WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_PARTIALKEY, QString());
 }
 
-void ProgramWindow::HowToUseHelp_Click()
+void ProgramWindow::onHowToUseHelpTriggered()
 {
     WinHelp(this, shell_.system.HelpFilePath, HelpCommand::HELP_HELPONHELP);
 }

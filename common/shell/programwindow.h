@@ -78,16 +78,16 @@ class ProgramWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Activation ends the window's loading for the layout.
-    virtual void Form_Activate();
+    virtual void onActivated();
     // Alt+F4 anywhere in the window: the exit routine.
-    void Form_KeyDown();
+    void onAltF4Pressed();
 
     // The standard commands of the menus.
-    void printsetup_Click();
-    void Exit_Click();
-    void HelpContents_Click();
-    void HelpSearch_Click();
-    void HowToUseHelp_Click();
+    void onPrinterSetupTriggered();
+    void onExitTriggered();
+    void onHelpContentsTriggered();
+    void onHelpSearchTriggered();
+    void onHowToUseHelpTriggered();
 
     // Captions the Word items for the Word version on hand, naming what
     // goes to Word ("Data", "Table", "Cell Means", "Graph"): for Word 2 and
@@ -121,7 +121,7 @@ protected:
     // The end of a window's construction, once its controls and menus
     // exist: the window watched (watchWindow), its controls' events
     // connected by its `connectEvents`, the window registered as loaded,
-    // and its `Form_Load` run.
+    // and its `onLoad` run.
     template <class Window>
     void finishLoading(void (Window::*connectEvents)(), void (Window::*formLoad)(), CloseBox closeBox,
                        std::function<void()> cancel = {}, std::initializer_list<QWidget*> watched = {})

@@ -107,17 +107,17 @@ SelectionDialog::SelectionDialog(Shell& shell, const SelectionDialogDesign& desi
     if (design.modal)
         setWindowModality(Qt::ApplicationModal);
     QWidget* area = centralWidget();
-    List1 = Named(new QListWidget(area), "List1");
+    choiceList = Named(new QListWidget(area), "choiceList");
     OKButton = Named(new QPushButton(QStringLiteral("&OK"), area), "OKButton");
     CancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), area), "CancelButton");
     if (design.helpMenu)
         createHelpMenu({&Helpitem, &Contentsitem, &searchitem, &Howtoitem});
-    watchWindow(CloseBox::RunsCancel, [this] { CancelButton_Click(); });
+    watchWindow(CloseBox::RunsCancel, [this] { onCancelClicked(); });
     if (design.modal)
-        cancelOnEscape([this] { CancelButton_Click(); });
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, &SelectionDialog::List1_DblClick);
+        cancelOnEscape([this] { onCancelClicked(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(choiceList, &QListWidget::itemDoubleClicked, this, &SelectionDialog::onChoiceDoubleClicked);
     markLoaded();
 }
 
@@ -128,7 +128,7 @@ void SelectionDialog::loadLayout()
     layout_.load(layoutDesign, design_.places);
 }
 
-void SelectionDialog::Form_Resize()
+void SelectionDialog::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
@@ -138,13 +138,13 @@ void SelectionDialog::Form_Resize()
 bool SelectionDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
-        Form_Resize();
+        onResized();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void SelectionDialog::List1_DblClick()
+void SelectionDialog::onChoiceDoubleClicked()
 {
-    OKButton_Click();
+    onOkClicked();
 }
 
 void SelectionDialog::leave(bool accepted)

@@ -24,7 +24,7 @@ class Shell;
 struct SelectionDialogDesign {
     const char* objectName;
     QString caption;
-    std::span<const ControlPlace> places;  // List1, OKButton, CancelButton
+    std::span<const ControlPlace> places;  // choiceList, OKButton, CancelButton
     double widthTwips = 0;
     double loadHeightTwips = 0;
     bool helpMenu = true;  // the Help menu above the list
@@ -35,7 +35,7 @@ struct SelectionDialogDesign {
 class SelectionDialog : public ProgramWindow {
     Q_OBJECT
 public:
-    QListWidget* List1;
+    QListWidget* choiceList;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -46,10 +46,10 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
 
-    void Form_Resize();
-    virtual void OKButton_Click() = 0;
-    virtual void CancelButton_Click() = 0;
-    void List1_DblClick();
+    void onResized();
+    virtual void onOkClicked() = 0;
+    virtual void onCancelClicked() = 0;
+    void onChoiceDoubleClicked();
 
 signals:
     // The dialog has closed; `accepted` after OK stored a choice, false

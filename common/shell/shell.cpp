@@ -1,6 +1,6 @@
 #include "common/shell/shell.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "platform/settingsstore.h"
 
 Shell::Shell(ProgramProfile p, ShellProgram& program) : profile(std::move(p)), program_(program) {}
@@ -21,16 +21,16 @@ SettingsStore& Shell::settings()
     return *settings_;
 }
 
-void Shell::loadDummy()
+void Shell::loadHelperWindow()
 {
-    if (dummy_)
+    if (helperWindow_)
         return;
-    dummy_ = new Dummy(*this);
+    helperWindow_ = new HiddenHelperWindow(*this);
 }
 
 QIcon Shell::icon() const
 {
-    return dummy_ ? dummy_->windowIcon() : QIcon();
+    return helperWindow_ ? helperWindow_->windowIcon() : QIcon();
 }
 
 ProportionalLayout::Design Shell::windowDesign(double widthTwips, double heightTwips, bool centred,

@@ -5,7 +5,7 @@
 // beside it in the program; the shell reaches it only through the
 // ShellProgram the program implements.
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/layout.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shellprogram.h"
@@ -39,8 +39,8 @@ public:
     SettingsStore& settings();
 
     // The hidden helper window; loaded by the start-up.
-    void loadDummy();
-    Dummy* dummy() const { return dummy_; }
+    void loadHelperWindow();
+    HiddenHelperWindow* helperWindow() const { return helperWindow_; }
     // The icon every window takes: the helper window's.
     QIcon icon() const;
 
@@ -69,5 +69,5 @@ public:
 private:
     ShellProgram& program_;
     std::unique_ptr<SettingsStore> settings_;
-    QPointer<Dummy> dummy_;
+    QPointer<HiddenHelperWindow> helperWindow_;
 };

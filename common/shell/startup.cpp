@@ -22,7 +22,7 @@ void StartShell(Shell& shell, const QString& programFolder)
     system.HelpFilePath = system.AppFolder + shell.profile.helpFileName;
     GetWindowsPlatform(system);
     DetectWordVersion(system);
-    shell.loadDummy();
+    shell.loadHelperWindow();
     ForceNumLockOn(system);
 
     InstallFontSubstitutes();

@@ -1,7 +1,7 @@
 #include "common/shell/startwindow.h"
 
-#include "common/shell/dummy.h"
-#include "common/shell/form5.h"
+#include "common/shell/hiddenhelperwindow.h"
+#include "common/shell/aboutbox.h"
 #include "common/shell/formevents.h"
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
@@ -25,22 +25,22 @@ namespace {
 // The start window as the suite designs it, in twips.
 constexpr ControlPlace kStartwindowPlaces[] = {
     // name                left   top  width  height
-    {"Label7",             120,  120,  2892,   372},
-    {"Text4",             3000,  120,  4890,   325},
-    {"Label1",             240,  600,  6495,   375},
-    {"Text1",             7080,  600,   543,   492},
-    {"UpDown1",           7680,  600,   195,   495},
-    {"Label2",             240, 1200,  6495,   495},
-    {"Label6",             600, 1800,  6015,   375},
-    {"Label3",             360, 2175,  6375,   600},
-    {"Text2",             6960, 2208,   660,   492},
-    {"UpDown2",           7680, 2205,   195,   495},
-    {"Label5",             240, 3000,  6372,   372},
-    {"Text3",              240, 3525,  6015,   325},
-    {"Command1",          6600, 3345,  1061,   597},
-    {"Label4",             240, 4200,  6495,   465},
-    {"Command2",            50, 4734,  3855,   674},
-    {"Command3",          3960, 4734,  4092,   674},
+    {"problemLabelPrompt",             120,  120,  2892,   372},
+    {"problemLabelBox",             3000,  120,  4890,   325},
+    {"countQuestionLabel",             240,  600,  6495,   375},
+    {"countBox",             7080,  600,   543,   492},
+    {"countUpDown",           7680,  600,   195,   495},
+    {"hintLabel",             240, 1200,  6495,   495},
+    {"cyclingNoteLabel",             600, 1800,  6015,   375},
+    {"answerQuestionLabel",             360, 2175,  6375,   600},
+    {"answerBox",             6960, 2208,   660,   492},
+    {"answerUpDown",           7680, 2205,   195,   495},
+    {"nameQuestionLabel",             240, 3000,  6372,   372},
+    {"nameBox",              240, 3525,  6015,   325},
+    {"okButton",          6600, 3345,  1061,   597},
+    {"confirmationLabel",             240, 4200,  6495,   465},
+    {"proceedButton",            50, 4734,  3855,   674},
+    {"adjustButton",          3960, 4734,  4092,   674},
     {"StartOverButton",   5880, 4743,  1815,   674},
 };
 
@@ -69,17 +69,17 @@ StartWindow::StartWindow(Shell& shell, Design& design, StartNavigator& navigator
       options_(options),
       layout_(shell.layout, this, MakeInnerArea(this), menuBar())
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("StartWindow"));
     setWindowTitle(options.caption);
     makeControlsInTheirFonts();
     FileItem = createMenu(QStringLiteral("&File"),
                           {{&ExitItem, "", "", MenuCommand::Exit},
-                           MenuItem::separator(&mnuSepbar)});
+                           MenuItem::separator(&recentFilesSeparator)});
     ExitItem->setText(options.exitCaption);
-    mnuSepbar->setVisible(false);
-    for (size_t i = 0; i < mnuLastFile.size(); ++i) {
-        mnuLastFile[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
-        mnuLastFile[i]->setVisible(false);
+    recentFilesSeparator->setVisible(false);
+    for (size_t i = 0; i < recentFileActions.size(); ++i) {
+        recentFileActions[i] = FileItem->addAction(QStringLiteral("&%1").arg(i + 1));
+        recentFileActions[i]->setVisible(false);
     }
 }
 
@@ -121,71 +121,71 @@ void StartWindow::makeControlsInTheirFonts()
 
 QStringList StartWindow::controlsWithoutFont()
 {
-    return {QStringLiteral("UpDown1"), QStringLiteral("UpDown2")};
+    return {QStringLiteral("countUpDown"), QStringLiteral("answerUpDown")};
 }
 
 void StartWindow::createControls()
 {
     QWidget* area = centralWidget();
 
-    Label7 = Named(new QLabel(QStringLiteral("Problem Label (Optional): "), area), "Label7");
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTextColour(Label7, QColor(128, 64, 64));
-    Text4 = Named(new QLineEdit(area), "Text4");
-    Label1 = Named(new QLabel(QStringLiteral("How many factors are there in the design?"), area),
-                   "Label1");
-    Text1 = Named(new QLineEdit(area), "Text1");
-    Text1->setAlignment(Qt::AlignCenter);
-    UpDown1 = Named(new UpDown(area), "UpDown1");
-    UpDown1->setBuddy(Text1);
-    UpDown1->setRange(options_.upDownMinimum, shell_.profile.maxFactors);
-    Label2 = Named(new QLabel(QStringLiteral("(Include Subjects and Replicates as applicable)"),
+    problemLabelPrompt = Named(new QLabel(QStringLiteral("Problem Label (Optional): "), area), "problemLabelPrompt");
+    problemLabelPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColour(problemLabelPrompt, QColor(128, 64, 64));
+    problemLabelBox = Named(new QLineEdit(area), "problemLabelBox");
+    countQuestionLabel = Named(new QLabel(QStringLiteral("How many factors are there in the design?"), area),
+                   "countQuestionLabel");
+    countBox = Named(new QLineEdit(area), "countBox");
+    countBox->setAlignment(Qt::AlignCenter);
+    countUpDown = Named(new UpDown(area), "countUpDown");
+    countUpDown->setBuddy(countBox);
+    countUpDown->setRange(options_.upDownMinimum, shell_.profile.maxFactors);
+    hintLabel = Named(new QLabel(QStringLiteral("(Include Subjects and Replicates as applicable)"),
                               area),
-                   "Label2");
-    Label6 = Named(new QLabel(QStringLiteral("(Note:  the factor cycling fastest is Factor 1)"),
+                   "hintLabel");
+    cyclingNoteLabel = Named(new QLabel(QStringLiteral("(Note:  the factor cycling fastest is Factor 1)"),
                               area),
-                   "Label6");
-    SetTextColour(Label6, QColor(0, 0, 192));
-    Label3 = Named(new QLabel(QStringLiteral("How many levels are there in Factor 1?"), area),
-                   "Label3");
+                   "cyclingNoteLabel");
+    SetTextColour(cyclingNoteLabel, QColor(0, 0, 192));
+    answerQuestionLabel = Named(new QLabel(QStringLiteral("How many levels are there in Factor 1?"), area),
+                   "answerQuestionLabel");
     // A long question goes on to a second line rather than under the
     // answer box.
-    Label3->setWordWrap(true);
-    Text2 = Named(new QLineEdit(area), "Text2");
-    Text2->setAlignment(Qt::AlignCenter);
-    UpDown2 = Named(new UpDown(area), "UpDown2");
-    UpDown2->setBuddy(Text2);
-    UpDown2->setRange(options_.answerUpDownMinimum, 300);
-    Label5 = Named(new QLabel(QStringLiteral("What name do you want to assign to Factor 1?"), area),
-                   "Label5");
-    Text3 = Named(new QLineEdit(area), "Text3");
-    Command1 = Named(new QPushButton(QStringLiteral("&OK"), area), "Command1");
-    Label4 = Named(new QLabel(area), "Label4");
-    Label4->setAlignment(Qt::AlignCenter);
-    Command2 = Named(new QPushButton(QStringLiteral("&Yes, proceed to data entry"), area),
-                     "Command2");
-    Command3 = Named(new QPushButton(QStringLiteral("&No, adjust factor-level information"), area),
-                     "Command3");
+    answerQuestionLabel->setWordWrap(true);
+    answerBox = Named(new QLineEdit(area), "answerBox");
+    answerBox->setAlignment(Qt::AlignCenter);
+    answerUpDown = Named(new UpDown(area), "answerUpDown");
+    answerUpDown->setBuddy(answerBox);
+    answerUpDown->setRange(options_.answerUpDownMinimum, 300);
+    nameQuestionLabel = Named(new QLabel(QStringLiteral("What name do you want to assign to Factor 1?"), area),
+                   "nameQuestionLabel");
+    nameBox = Named(new QLineEdit(area), "nameBox");
+    okButton = Named(new QPushButton(QStringLiteral("&OK"), area), "okButton");
+    confirmationLabel = Named(new QLabel(area), "confirmationLabel");
+    confirmationLabel->setAlignment(Qt::AlignCenter);
+    proceedButton = Named(new QPushButton(QStringLiteral("&Yes, proceed to data entry"), area),
+                     "proceedButton");
+    adjustButton = Named(new QPushButton(QStringLiteral("&No, adjust factor-level information"), area),
+                     "adjustButton");
     StartOverButton = Named(new QPushButton(QStringLiteral("&Start Over"), area),
                             "StartOverButton");
-    for (QPushButton* button : {Command1, Command2, Command3, StartOverButton})
+    for (QPushButton* button : {okButton, proceedButton, adjustButton, StartOverButton})
         button->setAutoDefault(true);
-    for (QLineEdit* box : {Text1, Text2, Text3})
+    for (QLineEdit* box : {countBox, answerBox, nameBox})
         box->setContextMenuPolicy(Qt::NoContextMenu);  // the right button shows help
 
     // The tab order: the problem label first, so it has the focus at start.
-    setTabOrder(Text4, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, StartOverButton);
+    setTabOrder(problemLabelBox, countBox);
+    setTabOrder(countBox, answerBox);
+    setTabOrder(answerBox, nameBox);
+    setTabOrder(nameBox, okButton);
+    setTabOrder(okButton, proceedButton);
+    setTabOrder(proceedButton, adjustButton);
+    setTabOrder(adjustButton, StartOverButton);
 }
 
 void StartWindow::startWatching()
 {
-    for (QWidget* watched : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4,
+    for (QWidget* watched : std::initializer_list<QWidget*>{countBox, answerBox, nameBox, problemLabelBox,
                                                             centralWidget()})
         watched->installEventFilter(this);
     watchFormEvents(CloseBox::EndsProgram);
@@ -195,20 +195,20 @@ void StartWindow::startWatching()
 
 void StartWindow::connectEvents()
 {
-    connect(Text1, &QLineEdit::textChanged, this, &StartWindow::Text1_Change);
-    connect(Text2, &QLineEdit::textChanged, this, &StartWindow::Text2_Change);
-    connect(Text3, &QLineEdit::textChanged, this, &StartWindow::Text3_Change);
-    connect(Text4, &QLineEdit::textChanged, this, &StartWindow::Text4_Change);
-    connect(Command1, &QPushButton::clicked, this, &StartWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &StartWindow::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &StartWindow::Command3_Click);
-    connect(StartOverButton, &QPushButton::clicked, this, &StartWindow::StartOverButton_Click);
+    connect(countBox, &QLineEdit::textChanged, this, &StartWindow::onCountEdited);
+    connect(answerBox, &QLineEdit::textChanged, this, &StartWindow::onAnswerEdited);
+    connect(nameBox, &QLineEdit::textChanged, this, &StartWindow::onNameEdited);
+    connect(problemLabelBox, &QLineEdit::textChanged, this, &StartWindow::onProblemLabelEdited);
+    connect(okButton, &QPushButton::clicked, this, &StartWindow::onOkClicked);
+    connect(proceedButton, &QPushButton::clicked, this, &StartWindow::onProceedClicked);
+    connect(adjustButton, &QPushButton::clicked, this, &StartWindow::onAdjustClicked);
+    connect(StartOverButton, &QPushButton::clicked, this, &StartWindow::onStartOverClicked);
 }
 
 void StartWindow::matchUpDownHeights()
 {
-    UpDown1->setGeometry(UpDown1->x(), UpDown1->y(), UpDown1->width(), Text1->height());
-    UpDown2->setGeometry(UpDown2->x(), UpDown2->y(), UpDown2->width(), Text2->height());
+    countUpDown->setGeometry(countUpDown->x(), countUpDown->y(), countUpDown->width(), countBox->height());
+    answerUpDown->setGeometry(answerUpDown->x(), answerUpDown->y(), answerUpDown->width(), answerBox->height());
 }
 
 void StartWindow::loadQuestions()
@@ -225,27 +225,27 @@ void StartWindow::loadQuestions()
     shell_.flags.DataSaved = false;
 
     setDefaultDesign(options_.defaultFactors);
-    Text4->clear();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label4, Command2, Command3})
+    problemLabelBox->clear();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{confirmationLabel, proceedButton, adjustButton})
         hidden->hide();
 }
 
 void StartWindow::showRecentFiles()
 {
     const RecentFileList& recent = shell_.recent;
-    mnuSepbar->setVisible(recent.RecentFileCount > 0);
+    recentFilesSeparator->setVisible(recent.RecentFileCount > 0);
     for (int i = 0; i < recent.RecentFileCount; ++i) {
         if (recent.entry(i + 1).Path.isEmpty())
             continue;
-        mnuLastFile[size_t(i)]->setText(recent.RecentFileCaptions[size_t(i)]);
-        mnuLastFile[size_t(i)]->setVisible(true);
+        recentFileActions[size_t(i)]->setText(recent.RecentFileCaptions[size_t(i)]);
+        recentFileActions[size_t(i)]->setVisible(true);
     }
     if (shell_.flags.GridNeedsReload)
-        mnuLastFile[0]->setEnabled(false);
+        recentFileActions[0]->setEnabled(false);
     shell_.flags.OpenedFromRecent = false;
 }
 
-void StartWindow::Form_Resize()
+void StartWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
@@ -258,12 +258,12 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Text1 || watched == Text2)
-            return CountBox_KeyPress(static_cast<QLineEdit*>(watched), key);
+        if (watched == countBox || watched == answerBox)
+            return onCountBoxKeyPressed(static_cast<QLineEdit*>(watched), key);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (watched == Text3 || watched == Text4) && Command2->isVisible()
-            && Command2->isEnabled()) {
-            Command2->click();  // the default button
+        if (enter && (watched == nameBox || watched == problemLabelBox) && proceedButton->isVisible()
+            && proceedButton->isEnabled()) {
+            proceedButton->click();  // the default button
             return true;
         }
         break;
@@ -271,32 +271,32 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
-            if (watched == Text1)
-                CountBox_MouseUp(Text1, 10);
-            else if (watched == Text2)
-                CountBox_MouseUp(Text2, 20);
-            else if (watched == Text3)
-                CountBox_MouseUp(Text3, 30);
+            if (watched == countBox)
+                onBoxRightClicked(countBox, 10);
+            else if (watched == answerBox)
+                onBoxRightClicked(answerBox, 20);
+            else if (watched == nameBox)
+                onBoxRightClicked(nameBox, 30);
         } else if (mouse->button() == Qt::LeftButton) {
-            if (watched == Text1 || watched == Text2)
-                CountBox_Click(static_cast<QLineEdit*>(watched));
-            else if (watched == Text3)
-                Text3_Click();
+            if (watched == countBox || watched == answerBox)
+                onCountBoxClicked(static_cast<QLineEdit*>(watched));
+            else if (watched == nameBox)
+                onNameBoxClicked();
         }
         break;
     }
     case QEvent::FocusIn: {
-        // Text1 empties when the user moves to it, not when the window
+        // countBox empties when the user moves to it, not when the window
         // gets the focus back from a message box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == Text1 && reason != Qt::ActiveWindowFocusReason
+        if (watched == countBox && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason)
-            Text1->clear();
+            countBox->clear();
         break;
     }
     case QEvent::Resize:
         if (watched == centralWidget())
-            Form_Resize();
+            onResized();
         break;
     default:
         break;
@@ -304,7 +304,7 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void StartWindow::CountBox_MouseUp(QLineEdit* box, int topic)
+void StartWindow::onBoxRightClicked(QLineEdit* box, int topic)
 {
     ShowWhatsThisTopic(box, shell_.system.HelpFilePath, topic);
 }
@@ -338,7 +338,7 @@ void StartWindow::storeShowFs(bool on)
 void StartWindow::chooseLevelLabels(bool on)
 {
     design_.UseLevelLabels = on;
-    Command2->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
+    proceedButton->setText(on ? QStringLiteral("Yes, Enter &Labels for Levels...")
                          : QStringLiteral("&Yes, Proceed to Data Entry"));
     Preferences& p = shell_.preferences;
     p.LevelLabelsSetting = TruthText(on);
@@ -356,17 +356,17 @@ void StartWindow::createHelpItems(const char* onlineCaption)
                            {&PurposeItem, "&Purpose..."},
                            MenuItem::separator(&Sep),
                            {&AboutItem, "&About..."}});
-    connect(OnlineItem, &QAction::triggered, this, &StartWindow::OnlineItem_Click);
-    connect(PurposeItem, &QAction::triggered, this, &StartWindow::PurposeItem_Click);
-    connect(AboutItem, &QAction::triggered, this, &StartWindow::AboutItem_Click);
+    connect(OnlineItem, &QAction::triggered, this, &StartWindow::onOnlineInformationTriggered);
+    connect(PurposeItem, &QAction::triggered, this, &StartWindow::onPurposeTriggered);
+    connect(AboutItem, &QAction::triggered, this, &StartWindow::onAboutTriggered);
 }
 
-void StartWindow::AboutItem_Click()
+void StartWindow::onAboutTriggered()
 {
     ShowAboutBox(shell_);
 }
 
-void StartWindow::OnlineItem_Click()
+void StartWindow::onOnlineInformationTriggered()
 {
     QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
     url.setFragment(QStringLiteral("questions"));

@@ -6,7 +6,7 @@
 // program; each program adds its own menus and decides where the confirmed
 // design goes, through the hooks below.
 
-#include "common/shell/labeler.h"
+#include "common/shell/levellabelsdialog.h"
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 #include "common/shell/startnavigator.h"
@@ -43,36 +43,36 @@ struct StartWindowOptions {
     // keeps its text and every level and name stays.
     bool noRewritesCountWithBlank = false;
     // The program's level labels dialog.
-    LabelerOptions labelerOptions;
+    LevelLabelsOptions levelLabelsOptions;
 };
 
 class StartWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // Controls, in the order of the designed positions.
-    QLabel* Label7;
-    QLineEdit* Text4;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    UpDown* UpDown1;
-    QLabel* Label2;
-    QLabel* Label6;
-    QLabel* Label3;
-    QLineEdit* Text2;
-    UpDown* UpDown2;
-    QLabel* Label5;
-    QLineEdit* Text3;
-    QPushButton* Command1;
-    QLabel* Label4;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    QLabel* problemLabelPrompt;
+    QLineEdit* problemLabelBox;
+    QLabel* countQuestionLabel;
+    QLineEdit* countBox;
+    UpDown* countUpDown;
+    QLabel* hintLabel;
+    QLabel* cyclingNoteLabel;
+    QLabel* answerQuestionLabel;
+    QLineEdit* answerBox;
+    UpDown* answerUpDown;
+    QLabel* nameQuestionLabel;
+    QLineEdit* nameBox;
+    QPushButton* okButton;
+    QLabel* confirmationLabel;
+    QPushButton* proceedButton;
+    QPushButton* adjustButton;
     QPushButton* StartOverButton;
 
     // The File menu: Exit, then the recent files behind a separator.
     QMenu* FileItem;
     QAction* ExitItem;
-    QAction* mnuSepbar;
-    std::array<QAction*, 4> mnuLastFile;
+    QAction* recentFilesSeparator;
+    std::array<QAction*, 4> recentFileActions;
     // The Help menu, last on the menu bar.
     QMenu* HelpItem;
     QAction* ContentsItem;
@@ -91,27 +91,27 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
 
-    void Form_Resize();
+    void onResized();
 
     // The design questions.
-    virtual void Text1_Change();
-    virtual void Text2_Change();
-    void Text3_Change();
-    void Text3_Click();
-    void Text4_Change();
-    void CountBox_Click(QLineEdit* box);
-    bool CountBox_KeyPress(QLineEdit* box, QKeyEvent* event);
-    void CountBox_MouseUp(QLineEdit* box, int topic);
-    virtual void Command1_Click();
-    virtual void Command2_Click() = 0;
-    virtual void Command3_Click();
-    virtual void StartOverButton_Click() = 0;
+    virtual void onCountEdited();
+    virtual void onAnswerEdited();
+    void onNameEdited();
+    void onNameBoxClicked();
+    void onProblemLabelEdited();
+    void onCountBoxClicked(QLineEdit* box);
+    bool onCountBoxKeyPressed(QLineEdit* box, QKeyEvent* event);
+    void onBoxRightClicked(QLineEdit* box, int topic);
+    virtual void onOkClicked();
+    virtual void onProceedClicked() = 0;
+    virtual void onAdjustClicked();
+    virtual void onStartOverClicked() = 0;
 
     // Help > Online Information: the help file's questions and answers in
     // the user's web browser.
-    void OnlineItem_Click();
-    virtual void PurposeItem_Click() = 0;
-    void AboutItem_Click();
+    void onOnlineInformationTriggered();
+    virtual void onPurposeTriggered() = 0;
+    void onAboutTriggered();
 
 protected:
     StartWindow(Shell& shell, Design& design, StartNavigator& navigator, const StartWindowOptions& options);
@@ -177,7 +177,7 @@ protected:
     void storeOutlierCheck(bool on);
     void storeShowFs(bool on);
     // Level labels for this problem and the next ones: the design's switch,
-    // the stored preference, and Command2's caption ("Yes, Enter &Labels for
+    // the stored preference, and proceedButton's caption ("Yes, Enter &Labels for
     // Levels..." or "&Yes, Proceed to Data Entry").
     void chooseLevelLabels(bool on);
 

@@ -4,7 +4,7 @@
 #include "common/shell/startwindow.h"
 
 #include "common/problem/problem.h"
-#include "common/shell/labeler.h"
+#include "common/shell/levellabelsdialog.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -73,30 +73,30 @@ std::optional<int> CountInBox(const QString& text)
     return int(std::min<double>(value, kMaxCount));
 }
 
-void StartWindow::Text1_Change()
+void StartWindow::onCountEdited()
 {
     if (IgnoreNextCountChange) {
         IgnoreNextCountChange = false;
         return;
     }
-    if (Text1->text().isEmpty())
+    if (countBox->text().isEmpty())
         return;
-    int count = CountInBox(Text1->text()).value_or(0);
+    int count = CountInBox(countBox->text()).value_or(0);
     design_.NumFactors = count;
     if (count <= 1) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Command1, UpDown2, Text2})
+        for (QWidget* w : std::initializer_list<QWidget*>{okButton, answerUpDown, answerBox})
             w->setEnabled(false);
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, UpDown2, Text2})
+    for (QWidget* w : std::initializer_list<QWidget*>{okButton, answerUpDown, answerBox})
         w->setEnabled(true);
     checkFactorCount(count);
     design_.NumFactors = count;
-    Text1->setText(QString::number(count));
+    countBox->setText(QString::number(count));
     if (count > shell_.profile.maxFactors) {
         prompter().MsgBox(options_.tooManyFactorsMessage, OKOnly | Exclamation,
                           QStringLiteral("Program Limitation"));
-        Text1->setText(QStringLiteral("2"));
+        countBox->setText(QStringLiteral("2"));
         return;
     }
     design_.FactorLevels = {};
@@ -104,61 +104,61 @@ void StartWindow::Text1_Change()
     for (int f = 1; f <= count; ++f)
         design_.FactorLevels[size_t(f)] = 2;
     setGenericNames(count);
-    Text2->setText(QString::number(design_.FactorLevels[1]));
-    Text3->setText(design_.FactorNames[1]);
+    answerBox->setText(QString::number(design_.FactorLevels[1]));
+    nameBox->setText(design_.FactorNames[1]);
 }
 
-void StartWindow::Text2_Change()
+void StartWindow::onAnswerEdited()
 {
-    if (Text2->text().isEmpty())
+    if (answerBox->text().isEmpty())
         return;
-    const int levels = CountInBox(Text2->text()).value_or(0);
+    const int levels = CountInBox(answerBox->text()).value_or(0);
     design_.FactorLevels[size_t(AskedFactor)] = levels;
     if (levels >= 2) {
-        Command1->setEnabled(true);
-        Text2->setText(QString::number(levels));
+        okButton->setEnabled(true);
+        answerBox->setText(QString::number(levels));
     } else {
-        Command1->setEnabled(false);
+        okButton->setEnabled(false);
     }
 }
 
-void StartWindow::Text3_Change()
+void StartWindow::onNameEdited()
 {
-    const QString text = Text3->text();
+    const QString text = nameBox->text();
     if (!text.isEmpty() && !isAsciiLetter(text[0]) && text[0] != u'"') {
         prompter().MsgBox(QStringLiteral("The factor name must begin with an alphabetic character!"),
                           OKOnly | Critical, QStringLiteral("Error"));
-        Text3->clear();
+        nameBox->clear();
         return;
     }
     if (text.contains(u',')) {
         // The recent-files list keeps the names separated by commas.
         prompter().MsgBox(QStringLiteral("A factor name cannot contain a comma."),
                           OKOnly | Critical, QStringLiteral("Error!"));
-        Text3->setText(QString(text).remove(u','));
+        nameBox->setText(QString(text).remove(u','));
         return;
     }
     design_.FactorNames[size_t(AskedFactor)] =
         text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
 }
 
-void StartWindow::Text3_Click()
+void StartWindow::onNameBoxClicked()
 {
-    SetTextColour(Text3, kNameColour);
-    Text3->clear();
+    SetTextColour(nameBox, kNameColour);
+    nameBox->clear();
 }
 
-void StartWindow::Text4_Change()
+void StartWindow::onProblemLabelEdited()
 {
-    design_.ProblemLabel = Text4->text();
+    design_.ProblemLabel = problemLabelBox->text();
 }
 
-void StartWindow::CountBox_Click(QLineEdit* box)
+void StartWindow::onCountBoxClicked(QLineEdit* box)
 {
     box->clear();
 }
 
-bool StartWindow::CountBox_KeyPress(QLineEdit* box, QKeyEvent* event)
+bool StartWindow::onCountBoxKeyPressed(QLineEdit* box, QKeyEvent* event)
 {
     const int key = event->key();
     const QString text = event->text();
@@ -173,11 +173,11 @@ bool StartWindow::CountBox_KeyPress(QLineEdit* box, QKeyEvent* event)
         || (control && key != Qt::Key_Return && key != Qt::Key_Enter))
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (Val(Text2->text()) != 0) {
-            if (box == Text1)
-                Text2->setFocus(Qt::TabFocusReason);
+        if (Val(answerBox->text()) != 0) {
+            if (box == countBox)
+                answerBox->setFocus(Qt::TabFocusReason);
             else
-                Command1->setFocus(Qt::TabFocusReason);
+                okButton->setFocus(Qt::TabFocusReason);
         } else {
             prompter().MsgBox(QStringLiteral("Please enter a number"), OKOnly | Critical,
                               QStringLiteral("Error!"));
@@ -192,18 +192,18 @@ bool StartWindow::CountBox_KeyPress(QLineEdit* box, QKeyEvent* event)
     return true;
 }
 
-void StartWindow::Command1_Click()
+void StartWindow::onOkClicked()
 {
     factorAnswered();
-    const QString name = Text3->text();
+    const QString name = nameBox->text();
     if (!name.isEmpty() && !isAsciiLetter(name[0])) {
         prompter().MsgBox(QStringLiteral("The first character of the factor name must be a letter"),
                           OKCancel | Critical, QStringLiteral("Change required!"));
         return;
     }
-    Text1->setEnabled(false);
-    UpDown1->setEnabled(false);
-    Label6->hide();
+    countBox->setEnabled(false);
+    countUpDown->setEnabled(false);
+    cyclingNoteLabel->hide();
     if (AskedFactor < design_.NumFactors) {
         askFactor(AskedFactor + 1);
         return;
@@ -218,7 +218,7 @@ void StartWindow::Command1_Click()
                                   .arg(i)
                                   .arg(levels),
                               OKOnly | Exclamation, QStringLiteral("Error"));
-            Command3_Click();
+            onAdjustClicked();
             return;
         }
     }
@@ -229,40 +229,40 @@ void StartWindow::Command1_Click()
                               .arg(decimalText(scores))
                               .arg(shell_.profile.maxScores),
                           OKOnly | Critical, QStringLiteral("Program Limitation!"));
-        StartOverButton_Click();
+        onStartOverClicked();
         return;
     }
     design_.NumScores = std::int32_t(scores);
     design_.DesignScoreCount = design_.NumScores;
-    Label4->setText(QStringLiteral("The program is expecting%1 scores.  Is that correct?")
+    confirmationLabel->setText(QStringLiteral("The program is expecting%1 scores.  Is that correct?")
                         .arg(Str(design_.NumScores)));
-    Label4->show();
-    Text2->setEnabled(false);
-    UpDown2->setEnabled(false);
-    Command1->hide();
+    confirmationLabel->show();
+    answerBox->setEnabled(false);
+    answerUpDown->setEnabled(false);
+    okButton->hide();
     StartOverButton->hide();
-    Command2->show();
-    Command3->show();
-    Command2->setFocus();
+    proceedButton->show();
+    adjustButton->show();
+    proceedButton->setFocus();
     confirmationShown();
 }
 
-void StartWindow::Command3_Click()
+void StartWindow::onAdjustClicked()
 {
     // Factor 1 is asked again before the count is rewritten, so that the
     // rewrite's generic name goes to factor 1 and not to the factor asked
     // last.
     AskedFactor = 1;
-    Text1->setText((options_.noRewritesCountWithBlank ? QStringLiteral(" ") : QString())
+    countBox->setText((options_.noRewritesCountWithBlank ? QStringLiteral(" ") : QString())
                    + QString::number(design_.NumFactors));
     askFactor(1);
-    SetTextColour(Text3, kGenericNameColour);
-    Label4->hide();
-    Label6->show();
-    Command1->show();
-    Command2->hide();
-    Command3->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Text2, UpDown2, Text1, UpDown1})
+    SetTextColour(nameBox, kGenericNameColour);
+    confirmationLabel->hide();
+    cyclingNoteLabel->show();
+    okButton->show();
+    proceedButton->hide();
+    adjustButton->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{answerBox, answerUpDown, countBox, countUpDown})
         w->setEnabled(true);
     StartOverButton->show();
     questionsReopened();
@@ -282,9 +282,9 @@ bool StartWindow::checkFactorNames()
             busyPointer().showDefault();
             prompter().MsgBox(QStringLiteral("Please enter a name for Factor %1").arg(i),
                               OKOnly | Exclamation, QStringLiteral("Error"));
-            Text2->setText(QString::number(design_.FactorLevels[size_t(i)]));
-            SetTextColour(Text3, kNameColour);
-            Text3->clear();
+            answerBox->setText(QString::number(design_.FactorLevels[size_t(i)]));
+            SetTextColour(nameBox, kNameColour);
+            nameBox->clear();
             backToQuestionsFor(i);
             return false;
         }
@@ -302,8 +302,8 @@ bool StartWindow::checkFactorNames()
                                   .arg(first, second),
                               OKOnly | Critical, QStringLiteral("Change required!"));
             AskedFactor = j;
-            Text2->setText(QString::number(design_.FactorLevels[size_t(j)]));
-            Text3->setText(design_.FactorNames[size_t(j)]);
+            answerBox->setText(QString::number(design_.FactorLevels[size_t(j)]));
+            nameBox->setText(design_.FactorNames[size_t(j)]);
             backToQuestionsFor(j);
             return false;
         }
@@ -323,12 +323,12 @@ void StartWindow::setDefaultDesign(int count)
         design_.FactorLevels[size_t(f)] = 2;
     AskedFactor = 1;
     IgnoreNextCountChange = true;
-    Text1->setText(QString::number(count));
+    countBox->setText(QString::number(count));
     IgnoreNextCountChange = false;  // also when the box already showed the count
-    Text1->setEnabled(true);
+    countBox->setEnabled(true);
     setGenericNames(count);
     askFactor(1);
-    SetTextColour(Text3, kGenericNameColour);
+    SetTextColour(nameBox, kGenericNameColour);
 }
 
 void StartWindow::setGenericNames(int count)
@@ -342,17 +342,17 @@ void StartWindow::setGenericNames(int count)
 void StartWindow::askFactor(int factor)
 {
     AskedFactor = factor;
-    Text2->setText(QString::number(design_.FactorLevels[size_t(factor)]));
+    answerBox->setText(QString::number(design_.FactorLevels[size_t(factor)]));
     showNameInBox(factor);
-    Label3->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
-    Label5->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
+    answerQuestionLabel->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
+    nameQuestionLabel->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
 }
 
 void StartWindow::showNameInBox(int factor)
 {
     const QString& name = design_.FactorNames[size_t(factor)];
-    Text3->setText(name);
-    SetTextColour(Text3, name.contains(QLatin1String("factor name)")) ? kGenericNameColour
+    nameBox->setText(name);
+    SetTextColour(nameBox, name.contains(QLatin1String("factor name)")) ? kGenericNameColour
                                                                       : kNameColour);
 }
 
@@ -360,13 +360,13 @@ void StartWindow::showNameInBox(int factor)
 // walks on from this factor.
 void StartWindow::backToQuestionsFor(int factor)
 {
-    Label3->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
-    Label5->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
-    Label4->hide();
-    Command2->hide();
-    Command3->hide();
-    Command1->show();
-    Text3->setFocus();
+    answerQuestionLabel->setText(QStringLiteral("How many levels are there in Factor %1?").arg(factor));
+    nameQuestionLabel->setText(QStringLiteral("What name do you want to assign to Factor %1?").arg(factor));
+    confirmationLabel->hide();
+    proceedButton->hide();
+    adjustButton->hide();
+    okButton->show();
+    nameBox->setFocus();
 }
 
 void StartWindow::openLevelLabels()
@@ -374,12 +374,12 @@ void StartWindow::openLevelLabels()
     busyPointer().showDefault();
     hide();
     PrepareLevelLabels(design_);
-    Label4->hide();
-    Command2->setText(QStringLiteral("&Proceed to Data Entry"));
-    Command3->hide();
+    confirmationLabel->hide();
+    proceedButton->setText(QStringLiteral("&Proceed to Data Entry"));
+    adjustButton->hide();
     StartOverButton->show();
-    auto* labeler = new Labeler(shell_, design_, options_.labelerOptions);
-    connect(labeler, &Labeler::returned, this, [this] { show(); });
+    auto* labeler = new LevelLabelsDialog(shell_, design_, options_.levelLabelsOptions);
+    connect(labeler, &LevelLabelsDialog::returned, this, [this] { show(); });
     labeler->show();
 }
 

@@ -1,6 +1,6 @@
 #include "common/shell/systemservices.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
@@ -39,7 +39,7 @@ void DetectWordVersion(SystemState& system)
 
 void ShowPrinterSetup(Shell& shell)
 {
-    CommonDialog& dialog = shell.dummy()->CMDialog1;
+    CommonDialog& dialog = shell.helperWindow()->printerDialog;
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Printer Setup");
     dialog.Flags = PrinterDialogFlags::PrintSetup;

@@ -26,7 +26,7 @@ struct PrintJob {
 // without a word; any other failure abandons the job and is reported by
 // ReportPrintFailure under `programTitle`. True when the whole document went
 // to the printer.
-bool RunPrintCommand(CommonDialog& CMDialog1, const QString& dialogTitle, const QString& programTitle,
+bool RunPrintCommand(CommonDialog& printerDialog, const QString& dialogTitle, const QString& programTitle,
                      const PrintJob& job);
 
 // The message for a failure of a print command: "Printer problem!" for a

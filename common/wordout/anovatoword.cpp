@@ -88,9 +88,9 @@ QString quoted(const QString& text)
 QString TableHeadingText(const AnovaTableView& view)
 {
     QString text;
-    if (view.Label1Caption != QLatin1String("Label1"))
-        text += QStringLiteral("     ") + view.Label1Caption + kCr;
-    return text + view.Label2Caption + kCr;
+    if (view.headingCaption != QLatin1String("Label1"))
+        text += QStringLiteral("     ") + view.headingCaption + kCr;
+    return text + view.legendCaption + kCr;
 }
 
 QString FlatTableText(const TextGrid& grid)
@@ -125,8 +125,8 @@ QStringList TableChunks(const TextGrid& grid, int& ssLength, int& msLength)
 QString AnovaTableCommands(const AnovaTableView& view, bool appending)
 {
     int ssLength = 0, msLength = 0;
-    const QStringList chunks = TableChunks(view.Grid2, ssLength, msLength);
-    return ChunksToTableCommands(chunks, view.Grid2.Cols(), appending && view.NumScores - 1 > 99);
+    const QStringList chunks = TableChunks(view.tableTexts, ssLength, msLength);
+    return ChunksToTableCommands(chunks, view.tableTexts.Cols(), appending && view.NumScores - 1 > 99);
 }
 
 QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn)

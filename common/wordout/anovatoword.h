@@ -28,9 +28,9 @@ enum class AnovaWordVariant {
 };
 
 struct AnovaTableView {
-    TextGrid Grid2;                               // row 0 the header
-    QString Label1Caption = QStringLiteral("Label1");  // the heading; "Label1" when none
-    QString Label2Caption;                        // the factor legend
+    TextGrid tableTexts;                               // row 0 the header
+    QString headingCaption = QStringLiteral("Label1");  // the heading; "Label1" when none
+    QString legendCaption;                        // the factor legend
     int NumScores = 0;                            // N of the analysis shown
     AnovaWordVariant variant = AnovaWordVariant::TableOnly;
 };

@@ -92,7 +92,7 @@ void applicationTable(word::om::Application& app, WordOutput& output, const Anov
     s.Collapse(0);
     s.MoveRight();
     s.MoveDown();
-    TypeWordTable(s, view.Grid2, alignCell);
+    TypeWordTable(s, view.tableTexts, alignCell);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
@@ -106,10 +106,10 @@ void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const F
     payload.word2 = [&](bool appending) { return AnovaTableCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
-            wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.Grid2));
+            wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.tableTexts));
             wb.InsertPara();
         } else {
-            WordBasicTextToTable(wb, FlatTableText(view.Grid2), view.Grid2.Cols());
+            WordBasicTextToTable(wb, FlatTableText(view.tableTexts), view.tableTexts.Cols());
         }
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) { applicationTable(app, output, view); };

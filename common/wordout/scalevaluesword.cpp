@@ -25,7 +25,7 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
         word::om::Selection s = app.Selection();
-        TypeHeadedWordTable(s, output, ScaleValueText(view, false), view.Grid3, rightAligned,
+        TypeHeadedWordTable(s, output, ScaleValueText(view, false), view.valueTexts, rightAligned,
                             !output.existingDocument());
     };
     TableToWordDocument(state, payload, dialog, existing);
@@ -35,12 +35,12 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
 
 QString ScaleValueText(const ScaleValuesView& view, bool withGrid)
 {
-    QString text = view.Label1Caption + kWordLf + view.Label2Caption + kWordLf;
+    QString text = view.headingCaption + kWordLf + view.stepCaption + kWordLf;
     if (withGrid) {
         GridTextForm form;
         form.rowEnd = kWordLfCr;
         form.closed = true;
-        text += GridText(view.Grid3, form);
+        text += GridText(view.valueTexts, form);
     }
     return text;
 }
@@ -57,11 +57,11 @@ QString ScaleValueCommands(const ScaleValuesView& view, bool appending)
 {
     if (!appending)
         return HeadedChunkCommands(DataHeading(view.DataTransformed),
-                                   ScaleValueChunks(view.Grid3, kNewDocumentChunkRows), false);
+                                   ScaleValueChunks(view.valueTexts, kNewDocumentChunkRows), false);
     // Appending leaves Word's summary prompt switched off after the font is
     // put back.
     return WordOutput::InsertWordTextCommand(ScaleValueText(view, false))
-           + GridChunkCommands(ScaleValueChunks(view.Grid3, kAppendedChunkRows))
+           + GridChunkCommands(ScaleValueChunks(view.valueTexts, kAppendedChunkRows))
            + WordOutput::InsertWordParagraphCommand() + WordOutput::RestoreWordFontCommand()
            + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
 }

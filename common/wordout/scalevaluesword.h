@@ -11,9 +11,9 @@
 
 // What the scale values window shows.
 struct ScaleValuesView {
-    TextGrid Grid3;
-    QString Label1Caption;  // what the grid shows
-    QString Label2Caption;  // whose values they are
+    TextGrid valueTexts;
+    QString headingCaption;  // what the grid shows
+    QString stepCaption;  // whose values they are
     int DataTransformed = 0;  // -1 transformed scores, 0 raw scores
 };
 

@@ -1,6 +1,6 @@
 #include "programs/brimmeck/brimmeckplots.h"
 
-#include "common/plot/grapher.h"
+#include "common/plot/plotwindow.h"
 #include "common/plot/twowaycommands.h"
 #include "common/results/analysiswindows.h"
 #include "common/shell/shell.h"
@@ -32,33 +32,33 @@ void ShowBrimmeckPlots(BrimmeckProgram& program, QWidget* opener, double smalles
     else
         ShowTwoWayPlotsFromWindow(program.plots, opener, smallestScore, largestScore,
                                   program.choices.groupSizeMode() ? YAxisStart::LastChosen : YAxisStart::OwnRange);
-    Grapher* plot = program.shell.windows.find<Grapher>();
+    PlotWindow* plot = program.shell.windows.find<PlotWindow>();
     if (plot && !plot->findChild<PlotPanels*>())
         new PlotPanels(program, *plot);
 }
 
 // The panels are offered as in the cell means window; the unequal group
 // size design has a single pair, never flipped.
-PlotPanels::PlotPanels(BrimmeckProgram& program, Grapher& plot) : QObject(&plot), program_(program), plot_(plot)
+PlotPanels::PlotPanels(BrimmeckProgram& program, PlotWindow& plot) : QObject(&plot), program_(program), plot_(plot)
 {
     plot_.PanelsButton->setText(kShowPanels);
     plot_.PanelsButton->setVisible(program_.cellMeans.offersPanels());
     if (program_.choices.groupSizeMode())
         plot_.Flip->hide();
-    connect(plot_.PanelsButton, &QPushButton::clicked, this, &PlotPanels::PanelsButton_Click);
-    connect(plot_.Flip, &QPushButton::clicked, this, &PlotPanels::Flip_Click);
-    connect(plot_.Nextpair, &QPushButton::clicked, this, &PlotPanels::Nextpair_Click);
+    connect(plot_.PanelsButton, &QPushButton::clicked, this, &PlotPanels::onPanelsClicked);
+    connect(plot_.Flip, &QPushButton::clicked, this, &PlotPanels::onFlipClicked);
+    connect(plot_.Nextpair, &QPushButton::clicked, this, &PlotPanels::onNextPairClicked);
 }
 
 // The whole pair is drawn again: no panel, the button ready.
-void PlotPanels::Flip_Click()
+void PlotPanels::onFlipClicked()
 {
     plot_.PanelsButton->setEnabled(true);
     PanelsShown = false;
     PanelLevel = 1;
 }
 
-void PlotPanels::Nextpair_Click()
+void PlotPanels::onNextPairClicked()
 {
     const AnalysisWindows& w = program_.analysisWindows;
     if (w.CurrentPairIndex > program_.shell.results.NumSelectedItems)
@@ -67,7 +67,7 @@ void PlotPanels::Nextpair_Click()
     plot_.PanelsButton->setEnabled(true);
 }
 
-void PlotPanels::PanelsButton_Click()
+void PlotPanels::onPanelsClicked()
 {
     plot_.Presetitem->setText(QStringLiteral("&Designate Min and Max"));
     plot_.Flip->setEnabled(false);

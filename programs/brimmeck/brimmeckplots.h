@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-class Grapher;
+class PlotWindow;
 class QWidget;
 
 namespace brimmeck {
@@ -27,7 +27,7 @@ void ShowBrimmeckPlots(BrimmeckProgram& program, QWidget* opener, double smalles
 class PlotPanels : public QObject {
     Q_OBJECT
 public:
-    PlotPanels(BrimmeckProgram& program, Grapher& plot);
+    PlotPanels(BrimmeckProgram& program, PlotWindow& plot);
 
     // The panel state: the factor whose levels give the panels, whether
     // one was chosen for the pair on show, and the level shown (from 1).
@@ -35,17 +35,17 @@ public:
     bool PanelsShown = false;
     int PanelLevel = 1;
 
-    void PanelsButton_Click();
+    void onPanelsClicked();
 
 private:
-    void Flip_Click();
-    void Nextpair_Click();
+    void onFlipClicked();
+    void onNextPairClicked();
     bool chooseFactor();
     bool drawPanel();
     QString panelTitle() const;
 
     BrimmeckProgram& program_;
-    Grapher& plot_;
+    PlotWindow& plot_;
 };
 
 }  // namespace brimmeck

@@ -3,8 +3,8 @@
 #include "common/problem/factornames.h"
 #include "common/shell/startup.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/shell/form1.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/shell/brimmeckstartwindow.h"
 #include "programs/brimmeck/twowaypairs.h"
 
 #include <QCoreApplication>
@@ -54,9 +54,9 @@ void BrimmeckProgram::endProgram()
     QCoreApplication::quit();
 }
 
-LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices)
+LevelLabelsOptions BrimmeckLevelLabelsOptions(const DesignChoices& choices)
 {
-    LabelerOptions options;
+    LevelLabelsOptions options;
     options.blankBeforeRepeatedFactor = true;
     if (choices.unequalCellSizes())
         options.skippedFactor = choices.DesignatedFactor;
@@ -74,15 +74,15 @@ ProgramProfile BrimmeckProfile()
             .maxFactors = kMaxFactors};
 }
 
-Form1* BrimmeckProgram::showStartWindow()
+BrimmeckStartWindow* BrimmeckProgram::showStartWindow()
 {
-    return shell.showWindow(form1, [this] { return new Form1(*this); });
+    return shell.showWindow(startWindow, [this] { return new BrimmeckStartWindow(*this); });
 }
 
-Form3* BrimmeckProgram::showDesignWindow()
+DesignWindow* BrimmeckProgram::showDesignWindow()
 {
-    QPointer<Form3> form = shell.windows.find<Form3>();
-    return shell.showWindow(form, [this] { return new Form3(*this); });
+    QPointer<DesignWindow> form = shell.windows.find<DesignWindow>();
+    return shell.showWindow(form, [this] { return new DesignWindow(*this); });
 }
 
 CellSizeEntry* BrimmeckProgram::showCellSizeEntry()

@@ -6,7 +6,7 @@
 #include "common/dataentry/dataentry.h"
 #include "common/plot/twowayplots.h"
 #include "common/results/analysiswindows.h"
-#include "common/shell/labeler.h"
+#include "common/shell/levellabelsdialog.h"
 #include "common/problem/problem.h"
 #include "common/shell/shell.h"
 #include "programs/brimmeck/brimmeckanalysis.h"
@@ -23,8 +23,8 @@
 namespace brimmeck {
 
 class CellSizeEntry;
-class Form1;
-class Form3;
+class BrimmeckStartWindow;
+class DesignWindow;
 struct BrimmeckProgram;
 
 // Brimmeck's ways between its windows, each to the window Brimmeck has; a
@@ -125,11 +125,11 @@ struct BrimmeckProgram : ShellProgram {
     UnequalDataSet unequalDataSet{choices, unequal};
 
     // Shows the start window, loading a fresh one when none is loaded.
-    Form1* showStartWindow();
-    QPointer<Form1> form1;
+    BrimmeckStartWindow* showStartWindow();
+    QPointer<BrimmeckStartWindow> startWindow;
     // Shows the design window, loading it when it is not
     // loaded (a hidden one is shown as it was left).
-    Form3* showDesignWindow();
+    DesignWindow* showDesignWindow();
     // Shows the unequal cell sizes window, loading it when it is not loaded.
     CellSizeEntry* showCellSizeEntry();
 };
@@ -139,7 +139,7 @@ ProgramProfile BrimmeckProfile();
 // Brimmeck's level labels dialog: the equal-labels message with a blank
 // after "Factor", and in the unequal cell size modes no labels for the
 // designated Replicates or Subjects factor.
-LabelerOptions BrimmeckLabelerOptions(const DesignChoices& choices);
+LevelLabelsOptions BrimmeckLevelLabelsOptions(const DesignChoices& choices);
 
 
 // The names the design window's options give the factors: the names as the

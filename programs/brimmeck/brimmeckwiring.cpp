@@ -4,14 +4,14 @@
 
 #include "programs/brimmeck/brimmeckprogram.h"
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/plot/twowaycommands.h"
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "common/shell/recentfiles.h"
 #include "programs/brimmeck/brimmeckplots.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 
 namespace brimmeck {
 
@@ -33,7 +33,7 @@ void BrimmeckWiring::showDesignWindow()
 // "Anova Design..." always loads the design window afresh.
 void BrimmeckWiring::showAnalysisDesign()
 {
-    if (Form3* loaded = program_.shell.windows.find<Form3>())
+    if (DesignWindow* loaded = program_.shell.windows.find<DesignWindow>())
         program_.shell.windows.unload(loaded);
     program_.choices.NestedStructureChosen = false;
     program_.showDesignWindow();
@@ -46,7 +46,7 @@ void BrimmeckWiring::resetAnalysisDesign() {}
 void BrimmeckWiring::showPlots()
 {
     const DataEntryState& state = program_.dataEntry.state;
-    ShowBrimmeckPlots(program_, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore, true);
+    ShowBrimmeckPlots(program_, program_.dataEntry.dataGridWindow(), state.SmallestScore, state.LargestScore, true);
 }
 
 // From the data grid, or in the unequal cell size modes from the unequal
@@ -55,7 +55,7 @@ void BrimmeckWiring::showTables()
 {
     QWidget* from = program_.choices.unequalCellSizes()
         ? static_cast<QWidget*>(program_.shell.windows.find<CellSizeEntry>())
-        : static_cast<QWidget*>(program_.dataEntry.form2());
+        : static_cast<QWidget*>(program_.dataEntry.dataGridWindow());
     ShowTwoWayTablesFromGrid(program_.plots, from);
 }
 
@@ -107,7 +107,7 @@ void BrimmeckWiring::showAnovaTable()
 
 void BrimmeckWiring::closeAnovaTable()
 {
-    if (Form6* loaded = program_.shell.windows.find<Form6>())
+    if (BrimmeckTableWindow* loaded = program_.shell.windows.find<BrimmeckTableWindow>())
         program_.shell.windows.unload(loaded);
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/shell/startup.h"
 #include "common/shell/recentfiles.h"
-#include "programs/darrowin/results/form3.h"
-#include "programs/darrowin/results/tukey.h"
-#include "programs/darrowin/shell/form1.h"
+#include "programs/darrowin/results/darrowinresultswindow.h"
+#include "programs/darrowin/results/tukeywindow.h"
+#include "programs/darrowin/shell/darrowinstartwindow.h"
 
 #include <QCoreApplication>
 
@@ -60,9 +60,9 @@ ProgramProfile DarrowinProfile()
             .recordLayout = RecordLayout::Groups};
 }
 
-Form1* DarrowinProgram::showStartWindow()
+DarrowinStartWindow* DarrowinProgram::showStartWindow()
 {
-    return shell.showWindow(form1, [this] { return new Form1(*this); });
+    return shell.showWindow(startWindow, [this] { return new DarrowinStartWindow(*this); });
 }
 
 void DarrowinWiring::showStartWindow()
@@ -85,7 +85,7 @@ void DarrowinWiring::showAnalysisDesign()
 // The results window stays loaded, hidden, while its graph is on show.
 void DarrowinWiring::showTableWindow()
 {
-    if (Form3* table = program_.shell.windows.find<Form3>())
+    if (DarrowinResultsWindow* table = program_.shell.windows.find<DarrowinResultsWindow>())
         table->show();
 }
 
@@ -96,7 +96,7 @@ void DarrowinWiring::showTukey()
 
 void DarrowinWiring::showResults()
 {
-    ShowNewTableWindow<Form3>(program_.shell, program_);
+    ShowNewTableWindow<DarrowinResultsWindow>(program_.shell, program_);
 }
 
 RecentFile DarrowinWiring::currentDesignRecord() const

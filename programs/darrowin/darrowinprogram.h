@@ -20,7 +20,7 @@
 
 namespace darrowin {
 
-class Form1;
+class DarrowinStartWindow;
 struct DarrowinProgram;
 
 // The preference that includes the test of the grand mean ("True" or
@@ -121,8 +121,8 @@ struct DarrowinProgram : ShellProgram {
     GroupDesign designedGroups() const { return DesignedGroups(problem.design); }
 
     // Shows the start window, loading a fresh one when none is loaded.
-    Form1* showStartWindow();
-    QPointer<Form1> form1;
+    DarrowinStartWindow* showStartWindow();
+    QPointer<DarrowinStartWindow> startWindow;
 };
 
 ProgramProfile DarrowinProfile();

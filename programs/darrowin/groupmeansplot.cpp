@@ -1,6 +1,6 @@
 #include "programs/darrowin/groupmeansplot.h"
 
-#include "common/plot/grapher.h"
+#include "common/plot/plotwindow.h"
 #include "programs/darrowin/darrowinprogram.h"
 
 #include <QWidget>

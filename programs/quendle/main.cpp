@@ -3,13 +3,13 @@
 
 #include "common/shell/programmain.h"
 #include "programs/quendle/quendleprogram.h"
-#include "programs/quendle/shell/form1.h"
+#include "programs/quendle/shell/quendlestartwindow.h"
 
 int main(int argc, char** argv)
 {
     quendle::QuendleProgram program;
     return RunProgram(argc, argv, QStringLiteral("Quendle"), [&](const QString& folder) {
         quendle::Main(program, folder);
-        return static_cast<QWidget*>(program.form1.data());
+        return static_cast<QWidget*>(program.startWindow.data());
     });
 }

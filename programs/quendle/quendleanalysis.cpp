@@ -4,8 +4,8 @@
 
 #include "programs/quendle/quendleprogram.h"
 
-#include "common/dataentry/form2.h"
-#include "programs/quendle/table/form6.h"
+#include "common/dataentry/datagridwindow.h"
+#include "programs/quendle/table/quendletablewindow.h"
 
 namespace quendle {
 
@@ -42,7 +42,7 @@ void RunAnovaFromGrid(QuendleProgram& program)
         ShowAnovaTableWindow(program);
     }
     if (!written || aborted) {
-        Form2* grid = program.dataEntry.form2();
+        DataGridWindow* grid = program.dataEntry.dataGridWindow();
         if (grid) {
             grid->show();
             grid->raise();

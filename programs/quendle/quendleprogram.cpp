@@ -1,12 +1,12 @@
 #include "programs/quendle/quendleprogram.h"
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/plot/twowaycommands.h"
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
 #include "platform/prompter.h"
-#include "programs/quendle/shell/form1.h"
+#include "programs/quendle/shell/quendlestartwindow.h"
 
 #include <QCoreApplication>
 
@@ -51,9 +51,9 @@ ProgramProfile QuendleProfile()
             .recordLayout = RecordLayout::SubjectsOverTime};
 }
 
-Form1* QuendleProgram::showStartWindow()
+QuendleStartWindow* QuendleProgram::showStartWindow()
 {
-    return shell.showWindow(form1, [this] { return new Form1(*this); });
+    return shell.showWindow(startWindow, [this] { return new QuendleStartWindow(*this); });
 }
 
 void QuendleWiring::showStartWindow()
@@ -77,7 +77,7 @@ void QuendleWiring::resetAnalysisDesign() {}
 void QuendleWiring::showPlots()
 {
     const DataEntryState& state = program_.dataEntry.state;
-    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore, state.LargestScore);
+    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.dataGridWindow(), state.SmallestScore, state.LargestScore);
 }
 
 // With a single between factor there is no pair to choose: the window
@@ -85,12 +85,12 @@ void QuendleWiring::showPlots()
 void QuendleWiring::showTables()
 {
     if (program_.problem.design.NumFactors - 2 < 2) {
-        if (Form2* grid = program_.dataEntry.form2())
+        if (DataGridWindow* grid = program_.dataEntry.dataGridWindow())
             grid->hide();
         ShowCellMeansWindow(program_.analysisWindows);
         return;
     }
-    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
+    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.dataGridWindow());
 }
 
 void QuendleWiring::scoresAccepted() {}

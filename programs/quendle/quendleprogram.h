@@ -17,7 +17,7 @@
 
 namespace quendle {
 
-class Form1;
+class QuendleStartWindow;
 struct QuendleProgram;
 
 // The most between factors and scores a Quendle design may have.
@@ -96,8 +96,8 @@ struct QuendleProgram : ShellProgram {
     TwoWayPlots plots{analysisWindows, navigator, pairRules, PlotWindowVariant::BetweenMeans};
 
     // Shows the start window, loading a fresh one when none is loaded.
-    Form1* showStartWindow();
-    QPointer<Form1> form1;
+    QuendleStartWindow* showStartWindow();
+    QPointer<QuendleStartWindow> startWindow;
 };
 
 // The grid's Anova Table command: the analysis of the scores in force, its

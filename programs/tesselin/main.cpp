@@ -1,7 +1,7 @@
 // Tesselin: functional measurement.
 
 #include "common/shell/programmain.h"
-#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinstartwindow.h"
 #include "programs/tesselin/tesselinprogram.h"
 
 int main(int argc, char** argv)
@@ -9,6 +9,6 @@ int main(int argc, char** argv)
     tesselin::TesselinProgram program;
     return RunProgram(argc, argv, QStringLiteral("Tesselin"), [&](const QString& folder) {
         tesselin::Main(program, folder);
-        return static_cast<QWidget*>(program.form1.data());
+        return static_cast<QWidget*>(program.startWindow.data());
     });
 }

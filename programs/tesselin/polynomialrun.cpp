@@ -8,7 +8,7 @@
 #include "platform/prompter.h"
 #include "programs/tesselin/engine/kelvornrun.h"
 #include "programs/tesselin/engine/state.h"
-#include "programs/tesselin/form6.h"
+#include "programs/tesselin/tesselintablewindow.h"
 #include "programs/tesselin/tesselinwindows.h"
 #include "programs/tesselin/transformedvalues.h"
 
@@ -22,7 +22,7 @@ using namespace MsgBoxStyle;
 
 void unloadTableWindow(TesselinWindows& windows)
 {
-    if (Form6* table = windows.shell.windows.find<Form6>())
+    if (TesselinTableWindow* table = windows.shell.windows.find<TesselinTableWindow>())
         windows.shell.windows.unload(table);
 }
 

@@ -4,7 +4,7 @@
 // with the message that reports the outcome, or, in the step-by-step mode,
 // the untransformed table with the step command.
 
-#include "programs/tesselin/kelvorngraph.h"
+#include "programs/tesselin/transformationgraphwindow.h"
 
 namespace tesselin {
 

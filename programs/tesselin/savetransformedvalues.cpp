@@ -1,6 +1,6 @@
 #include "programs/tesselin/savetransformedvalues.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/prompter.h"
@@ -11,7 +11,7 @@ namespace tesselin {
 bool SaveTransformedValuesAs(Shell& shell, const QString& extension, const std::vector<double>& values,
                              int count)
 {
-    CommonDialog& dialog = shell.dummy()->fileDialog(FileKind::TransformedValues);
+    CommonDialog& dialog = shell.helperWindow()->fileDialog(FileKind::TransformedValues);
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Save File As");
     dialog.Filter = extension == QStringLiteral("Mon") ? QStringLiteral("*.Mon|*.Mon") : QStringLiteral("*.F??|*.F??");

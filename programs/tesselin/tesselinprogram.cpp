@@ -2,7 +2,7 @@
 
 #include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
-#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinstartwindow.h"
 
 #include <QCoreApplication>
 
@@ -43,9 +43,9 @@ ProgramProfile TesselinProfile()
     return profile;
 }
 
-Form1* TesselinProgram::showStartWindow()
+TesselinStartWindow* TesselinProgram::showStartWindow()
 {
-    return shell.showWindow(form1, [this] { return new Form1(*this); });
+    return shell.showWindow(startWindow, [this] { return new TesselinStartWindow(*this); });
 }
 
 RecentFile CurrentDesignRecord(const EngineState& engine)

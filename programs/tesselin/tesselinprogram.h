@@ -14,7 +14,7 @@
 
 namespace tesselin {
 
-class Form1;
+class TesselinStartWindow;
 struct TesselinProgram;
 
 // Tesselin's ways between its windows, each to the window Tesselin has.
@@ -96,8 +96,8 @@ struct TesselinProgram : ShellProgram {
     TwoWayPlots plots{analysisWindows, navigator};
 
     // Shows the start window, loading a fresh one when none is loaded.
-    Form1* showStartWindow();
-    QPointer<Form1> form1;
+    TesselinStartWindow* showStartWindow();
+    QPointer<TesselinStartWindow> startWindow;
 };
 
 ProgramProfile TesselinProfile();

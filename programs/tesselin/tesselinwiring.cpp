@@ -3,18 +3,18 @@
 
 #include "programs/tesselin/tesselinprogram.h"
 
-#include "common/dataentry/form2.h"
-#include "common/plot/grapher.h"
+#include "common/dataentry/datagridwindow.h"
+#include "common/plot/plotwindow.h"
 #include "common/plot/twowaycommands.h"
 #include "common/shell/recentfiles.h"
-#include "programs/tesselin/form1.h"
-#include "programs/tesselin/form3.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/form7.h"
-#include "programs/tesselin/form8.h"
-#include "programs/tesselin/kelvorn.h"
-#include "programs/tesselin/kelvorngraph.h"
-#include "programs/tesselin/monanova.h"
+#include "programs/tesselin/tesselinstartwindow.h"
+#include "programs/tesselin/designwindow.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/scalevalueswindow.h"
+#include "programs/tesselin/coefficiententrywindow.h"
+#include "programs/tesselin/kelvornwindow.h"
+#include "programs/tesselin/transformationgraphwindow.h"
+#include "programs/tesselin/monanovawindow.h"
 #include "programs/tesselin/polynomialrun.h"
 
 #include <QPushButton>
@@ -50,14 +50,14 @@ void TesselinWiring::showPlots()
 {
     const DataEntryState& state = program_.dataEntry.state;
     program_.step = program_.engine;
-    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.form2(), state.SmallestScore,
+    ShowTwoWayPlotsFromGrid(program_.plots, program_.dataEntry.dataGridWindow(), state.SmallestScore,
                             state.LargestScore);
 }
 
 void TesselinWiring::showTables()
 {
     program_.step = program_.engine;
-    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.form2());
+    ShowTwoWayTablesFromGrid(program_.plots, program_.dataEntry.dataGridWindow());
 }
 
 // The pairs or sources chosen before belong to the scores replaced.
@@ -73,7 +73,7 @@ RecentFile TesselinWiring::currentDesignRecord() const
 
 void TesselinWiring::enableGridResults()
 {
-    if (Form2* grid = program_.dataEntry.form2()) {
+    if (DataGridWindow* grid = program_.dataEntry.dataGridWindow()) {
         grid->Graphs->setEnabled(true);
         grid->Tables->setEnabled(true);
     }
@@ -81,7 +81,7 @@ void TesselinWiring::enableGridResults()
 
 void TesselinWiring::rewriteGridScores(const QStringList& texts)
 {
-    if (Form2* grid = program_.dataEntry.form2())
+    if (DataGridWindow* grid = program_.dataEntry.dataGridWindow())
         grid->setScoreTexts(texts);
 }
 
@@ -93,7 +93,7 @@ void TesselinWiring::showTwoWayPlot()
 
 void TesselinWiring::showTableWindow()
 {
-    if (Form6* table = program_.shell.windows.find<Form6>())
+    if (TesselinTableWindow* table = program_.shell.windows.find<TesselinTableWindow>())
         table->show();
 }
 
@@ -127,9 +127,9 @@ void TesselinWiring::showKelvornGraph()
 {
     const EngineState& engine = program_.step;
     if (engine.transform.KelvornActive)
-        ShowKelvornGraph(program_.shell, *this, PolynomialGraphContent(engine));
+        ShowTransformationGraphWindow(program_.shell, *this, PolynomialGraphContent(engine));
     else
-        ShowKelvornGraph(program_.shell, *this, MonotoneGraphContent(engine));
+        ShowTransformationGraphWindow(program_.shell, *this, MonotoneGraphContent(engine));
 }
 
 void TesselinWiring::runPolynomialTransformation()

@@ -3,7 +3,7 @@
 // summing the grid rows of each cell (factor 1 cycling fastest), not through
 // a program's cell arrays, and the plot window's chart checked against them.
 
-#include "common/plot/grapher.h"
+#include "common/plot/plotwindow.h"
 #include "platform/chartcontrol.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +39,16 @@ inline double cellMean(const std::vector<double>& scores, const std::vector<int>
 
 // The means the chart of `plot` draws, [abscissa level][curve], against
 // cellMean of the factors `abscissa` and `curve`.
-inline void ExpectChartMeans(Grapher* plot, const std::vector<double>& scores, const std::vector<int>& levels,
+inline void ExpectChartMeans(PlotWindow* plot, const std::vector<double>& scores, const std::vector<int>& levels,
                              int abscissa, int curve, int subjectFactor = 0, int subject = 0)
 {
     const int k = levels[size_t(abscissa - 1)];
     const int m = levels[size_t(curve - 1)];
-    ASSERT_EQ(plot->Chart1->rowCount(), k);
-    ASSERT_EQ(plot->Chart1->columnCount(), m);
+    ASSERT_EQ(plot->plotChart->rowCount(), k);
+    ASSERT_EQ(plot->plotChart->columnCount(), m);
     for (int a = 1; a <= k; ++a)
         for (int c = 1; c <= m; ++c)
-            EXPECT_NEAR(plot->Chart1->data(a, c),
+            EXPECT_NEAR(plot->plotChart->data(a, c),
                         cellMean(scores, levels, abscissa, a, curve, c, subjectFactor, subject), 1e-12)
                 << "level " << a << " curve " << c;
 }

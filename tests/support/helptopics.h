@@ -8,7 +8,7 @@
 //     or a list, constexpr int kOptionTopics[] = {150, 160};
 //   - a number passed where a function takes its topic, found from the
 //     function's declaration (a parameter named topic or ...Topic):
-//     ShowWhatsThisTopic(Grid1, helpFile, 80); CountBox_MouseUp(Text1, 10);
+//     ShowWhatsThisTopic(scoresGrid, helpFile, 80); onBoxRightClicked(countBox, 10);
 
 #include "common/dataentry/dataentry.h"
 

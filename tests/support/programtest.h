@@ -5,7 +5,7 @@
 // program's tests take. `Program` is the program's state, `StartForm` its
 // start window and `ProgramMain` its Main.
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
@@ -38,7 +38,7 @@ protected:
         store_.reset();
         program = std::make_unique<TestedProgram<Program>>(ended);
         ProgramMain(*program, QCoreApplication::applicationDirPath());
-        form = program->form1;
+        form = program->startWindow;
         startwindowdriver::Settle();
         return form;
     }
@@ -57,11 +57,11 @@ protected:
         return *store_;
     }
 
-    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
+    static void typeKeys(DataGridWindow* grid, const QString& keys) { TypeGridKeys(grid->scoresGrid, keys); }
     // The user clicks the score cell of `row`.
-    static void clickScore(Form2* grid, int row)
+    static void clickScore(DataGridWindow* grid, int row)
     {
-        FlexGrid* g = grid->Grid1;
+        FlexGrid* g = grid->scoresGrid;
         const QModelIndex index = g->model()->index(row, grid->scoreColumn());
         g->scrollTo(index);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());

@@ -1,15 +1,15 @@
 #pragma once
 // The texts the data grid shows in its score column, top row first.
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
 
 #include <QStringList>
 
-inline QStringList ScoreColumnTexts(Form2* grid)
+inline QStringList ScoreColumnTexts(DataGridWindow* grid)
 {
     QStringList texts;
-    for (int r = 0; r < grid->Grid1->Rows(); ++r)
-        texts << grid->Grid1->TextMatrix(r, grid->scoreColumn());
+    for (int r = 0; r < grid->scoresGrid->Rows(); ++r)
+        texts << grid->scoresGrid->TextMatrix(r, grid->scoreColumn());
     return texts;
 }

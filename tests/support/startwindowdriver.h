@@ -29,16 +29,16 @@ inline void TypeInto(QLineEdit* box, const QString& text)
 // keeps the one shown), then OK.
 inline void AnswerFactor(StartWindow* form, int levels, const QString& name = {})
 {
-    TypeInto(form->Text2, QString::number(levels));
+    TypeInto(form->answerBox, QString::number(levels));
     if (!name.isEmpty())
-        TypeInto(form->Text3, name);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+        TypeInto(form->nameBox, name);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
 }
 
 // Answers all questions: the factor count, then each factor.
 inline void AnswerDesign(StartWindow* form, const QList<int>& levels, const QStringList& names = {})
 {
-    TypeInto(form->Text1, QString::number(levels.size()));
+    TypeInto(form->countBox, QString::number(levels.size()));
     for (int f = 0; f < levels.size(); ++f)
         AnswerFactor(form, levels[f], names.value(f));
 }

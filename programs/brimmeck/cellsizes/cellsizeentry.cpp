@@ -24,8 +24,8 @@ namespace {
 // Designed positions in twips; the layout converts them for the screen.
 constexpr ControlPlace kCellsizeentryPlaces[] = {
     // name                 left   top  width  height
-    {"Grid1",                240,  744,  6852,  3000},
-    {"Label1",               840,  120,  5655,   570},
+    {"entryGrid",                240,  744,  6852,  3000},
+    {"instructionLabel",               840,  120,  5655,   570},
     {"DataOK",              2760, 3840,  2292,   390},
     {"ReturnButton",        4080, 4800,  3012,   390},
     {"AnovaButton",          240, 4320,  5160,   390},
@@ -34,7 +34,7 @@ constexpr ControlPlace kCellsizeentryPlaces[] = {
     {"GraphButton",         2160, 4800,  1830,   390},
     {"MeansButton",          250, 4800,  1812,   390},
     {"DataScreenButton",    5160, 3840,  1932,   372},
-    {"Image1",               120,  300,   615,   495},
+    {"savingImage",               120,  300,   615,   495},
 };
 
 constexpr double kCellsizeentryDesignWidth = 7350;
@@ -79,18 +79,18 @@ CellSizeEntry::CellSizeEntry(BrimmeckProgram& program)
     setHelpTopic(TransformButton, kTransformTopic);
     setHelpTopic(GraphButton, kGraphTopic);
     setHelpTopic(DataScreenButton, kScreenTopic);
-    finishLoading(&CellSizeEntry::connectEvents, &CellSizeEntry::Form_Load, CloseBox::EndsProgram, {},
+    finishLoading(&CellSizeEntry::connectEvents, &CellSizeEntry::loadWindow, CloseBox::EndsProgram, {},
                   {DataOK, AnovaButton, DataScreenButton, GraphButton, TransformButton});
 }
 
 void CellSizeEntry::createControls()
 {
     QWidget* area = centralWidget();
-    Grid1 = Named(new FlexGrid(area), "Grid1");
-    Grid1->setContextMenuPolicy(Qt::NoContextMenu);
-    Label1 = Named(new QLabel(QStringLiteral("Label1"), area), "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    entryGrid = Named(new FlexGrid(area), "entryGrid");
+    entryGrid->setContextMenuPolicy(Qt::NoContextMenu);
+    instructionLabel = Named(new QLabel(QStringLiteral("Label1"), area), "instructionLabel");
+    instructionLabel->setAlignment(Qt::AlignCenter);
+    instructionLabel->setWordWrap(true);
     DataOK = button(QStringLiteral("Cell Sizes &OK"), area, "DataOK");
     ReturnButton = button(QStringLiteral("Return to Anova &Design"), area, "ReturnButton");
     AnovaButton = button(QStringLiteral("&Attrition Anova Table"), area, "AnovaButton");
@@ -103,12 +103,12 @@ void CellSizeEntry::createControls()
     MeansButton = button(QStringLiteral("Show &Means"), area, "MeansButton");
     MeansButton->setEnabled(false);
     DataScreenButton = button(QStringLiteral("&Screen Data..."), area, "DataScreenButton");
-    Image1 = Named(new QLabel(area), "Image1");
-    Image1->setScaledContents(true);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
-    Image1->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(4000);
+    savingImage = Named(new QLabel(area), "savingImage");
+    savingImage->setScaledContents(true);
+    savingImage->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+    savingImage->hide();
+    instructionTimer = new QTimer(this);
+    instructionTimer->setInterval(4000);
 }
 
 void CellSizeEntry::createMenus()
@@ -143,41 +143,41 @@ void CellSizeEntry::createMenus()
 
 void CellSizeEntry::connectEvents()
 {
-    connect(DataOK, &QPushButton::clicked, this, &CellSizeEntry::DataOK_Click);
-    connect(AnovaButton, &QPushButton::clicked, this, &CellSizeEntry::AnovaButton_Click);
-    connect(MeansButton, &QPushButton::clicked, this, &CellSizeEntry::MeansButton_Click);
-    connect(ReturnButton, &QPushButton::clicked, this, &CellSizeEntry::ReturnButton_Click);
-    connect(RestartButton, &QPushButton::clicked, this, &CellSizeEntry::RestartButton_Click);
-    connect(GraphButton, &QPushButton::clicked, this, &CellSizeEntry::GraphButton_Click);
-    connect(Timer1, &QTimer::timeout, Label1, &QLabel::hide);
-    connect(Grid1, &FlexGrid::Click, this, &CellSizeEntry::Grid1_Click);
-    connect(Grid1, &FlexGrid::DblClick, this, &CellSizeEntry::Grid1_DblClick);
-    connect(Grid1, &FlexGrid::GotFocus, this, &CellSizeEntry::Grid1_GotFocus);
-    connect(Grid1, &FlexGrid::KeyDown, this, &CellSizeEntry::Grid1_KeyDown);
-    connect(Grid1, &FlexGrid::KeyPress, this, &CellSizeEntry::Grid1_KeyPress);
-    connect(Clearitem, &QAction::triggered, this, &CellSizeEntry::Clearitem_Click);
-    connect(copyitem, &QAction::triggered, this, &CellSizeEntry::copyitem_Click);
-    connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::Pasteitem_Click);
-    connect(Openitem, &QAction::triggered, this, &CellSizeEntry::Openitem_Click);
-    connect(saveitem, &QAction::triggered, this, &CellSizeEntry::saveitem_Click);
-    connect(TransformButton, &QPushButton::clicked, this, &CellSizeEntry::TransformButton_Click);
-    connect(DataScreenButton, &QPushButton::clicked, this, &CellSizeEntry::DataScreenButton_Click);
-    connect(insertitem, &QAction::triggered, this, &CellSizeEntry::insertitem_Click);
-    connect(Removalitem, &QAction::triggered, this, &CellSizeEntry::Removalitem_Click);
-    connect(Planneditem, &QAction::triggered, this, &CellSizeEntry::Planneditem_Click);
-    connect(Widenitem, &QAction::triggered, this, &CellSizeEntry::Widenitem_Click);
-    connect(PrintItem, &QAction::triggered, this, &CellSizeEntry::PrintItem_Click);
-    connect(NewWinword, &QAction::triggered, this, &CellSizeEntry::NewWinword_Click);
-    connect(ExistingWinword, &QAction::triggered, this, &CellSizeEntry::ExistingWinword_Click);
+    connect(DataOK, &QPushButton::clicked, this, &CellSizeEntry::onDataOkClicked);
+    connect(AnovaButton, &QPushButton::clicked, this, &CellSizeEntry::onAnovaClicked);
+    connect(MeansButton, &QPushButton::clicked, this, &CellSizeEntry::onMeansClicked);
+    connect(ReturnButton, &QPushButton::clicked, this, &CellSizeEntry::onReturnClicked);
+    connect(RestartButton, &QPushButton::clicked, this, &CellSizeEntry::onRestartClicked);
+    connect(GraphButton, &QPushButton::clicked, this, &CellSizeEntry::onGraphClicked);
+    connect(instructionTimer, &QTimer::timeout, instructionLabel, &QLabel::hide);
+    connect(entryGrid, &FlexGrid::Click, this, &CellSizeEntry::onEntryGridClicked);
+    connect(entryGrid, &FlexGrid::DblClick, this, &CellSizeEntry::onEntryGridDoubleClicked);
+    connect(entryGrid, &FlexGrid::GotFocus, this, &CellSizeEntry::onEntryGridFocused);
+    connect(entryGrid, &FlexGrid::KeyDown, this, &CellSizeEntry::onEntryGridKeyDown);
+    connect(entryGrid, &FlexGrid::KeyPress, this, &CellSizeEntry::onEntryGridKeyPressed);
+    connect(Clearitem, &QAction::triggered, this, &CellSizeEntry::onClearItemTriggered);
+    connect(copyitem, &QAction::triggered, this, &CellSizeEntry::onCopyItemTriggered);
+    connect(Pasteitem, &QAction::triggered, this, &CellSizeEntry::onPasteItemTriggered);
+    connect(Openitem, &QAction::triggered, this, &CellSizeEntry::onOpenItemTriggered);
+    connect(saveitem, &QAction::triggered, this, &CellSizeEntry::onSaveItemTriggered);
+    connect(TransformButton, &QPushButton::clicked, this, &CellSizeEntry::onTransformClicked);
+    connect(DataScreenButton, &QPushButton::clicked, this, &CellSizeEntry::onDataScreenClicked);
+    connect(insertitem, &QAction::triggered, this, &CellSizeEntry::onInsertItemTriggered);
+    connect(Removalitem, &QAction::triggered, this, &CellSizeEntry::onRemovalItemTriggered);
+    connect(Planneditem, &QAction::triggered, this, &CellSizeEntry::onPlannedItemTriggered);
+    connect(Widenitem, &QAction::triggered, this, &CellSizeEntry::onWidenItemTriggered);
+    connect(PrintItem, &QAction::triggered, this, &CellSizeEntry::onPrintItemTriggered);
+    connect(NewWinword, &QAction::triggered, this, &CellSizeEntry::onNewWinwordTriggered);
+    connect(ExistingWinword, &QAction::triggered, this, &CellSizeEntry::onExistingWinwordTriggered);
 }
 
 // The load of the size phase: the size grid for the mode, the captions
 // that set the window's procedure going, the designed places, and the
 // window shown.
-void CellSizeEntry::Form_Load()
+void CellSizeEntry::loadWindow()
 {
     shell_.layout.FormSwitching = false;
-    layout_.load(shell_.windowDesign(kCellsizeentryDesignWidth, kCellsizeentryLoadHeight, true, {QStringLiteral("Image1")}),
+    layout_.load(shell_.windowDesign(kCellsizeentryDesignWidth, kCellsizeentryLoadHeight, true, {QStringLiteral("savingImage")}),
                  kCellsizeentryPlaces);
     setPlainMenuFont();
     DisableFormWindow(this);
@@ -206,7 +206,7 @@ void CellSizeEntry::Form_Load()
 // for unequal group sizes, the grid of group sizes.
 void CellSizeEntry::setModeCaptions()
 {
-    Label1->setText(QStringLiteral("Enter the number of scores present in each cell of the factorial design"));
+    instructionLabel->setText(QStringLiteral("Enter the number of scores present in each cell of the factorial design"));
     if (!choices_.AttritionTestMode)
         Openitem->setEnabled(false);
     if (choices_.AttritionTestMode) {
@@ -217,7 +217,7 @@ void CellSizeEntry::setModeCaptions()
     } else if (choices_.groupSizeMode()) {
         AnovaButton->setText(QStringLiteral("Enter &Data for Unequal Group Size Anova"));
         DataOK->setText(QStringLiteral("Group Sizes &OK"));
-        Label1->setText(QStringLiteral("Enter the number of ")
+        instructionLabel->setText(QStringLiteral("Enter the number of ")
                         + design_.FactorNames[size_t(choices_.DesignatedFactor)]
                         + QStringLiteral(" in each group"));
         LayoutGroupSizeGrid();
@@ -227,7 +227,7 @@ void CellSizeEntry::setModeCaptions()
     if (choices_.ProportionalOrGroupMode)
         anovaTopic_ = kGroupSizeTopic;
     const QString& label = design_.ProblemLabel;
-    Label1->setText(Label1->text()
+    instructionLabel->setText(instructionLabel->text()
                     + (label.isEmpty() ? QStringLiteral(":") : QStringLiteral(" for ") + label + QStringLiteral(":")));
 }
 
@@ -260,9 +260,9 @@ void CellSizeEntry::finishLoad()
     }
 }
 
-void CellSizeEntry::Form_Activate()
+void CellSizeEntry::onActivated()
 {
-    ProgramWindow::Form_Activate();
+    ProgramWindow::onActivated();
     busyPointer().showDefault();
     if (choices_.MeansWindowVisited) {
         ReturnButton->setEnabled(true);
@@ -273,29 +273,29 @@ void CellSizeEntry::Form_Activate()
 
 // Every control keeps its share of the window, and every grid column its
 // share of the grid, as the last layout of the grid left it.
-void CellSizeEntry::Form_Resize()
+void CellSizeEntry::onResized()
 {
     Widenitem->setEnabled(!(isMinimized() || isMaximized()));
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
-    for (int c = 0; c < int(columnShares_.size()) && c < Grid1->Cols(); ++c)
-        Grid1->setColWidth(c, int(std::lround(gridWidth * columnShares_[size_t(c)])));
+    const double gridWidth = entryGrid->width() * entryGrid->twipsPerPixelX();
+    for (int c = 0; c < int(columnShares_.size()) && c < entryGrid->Cols(); ++c)
+        entryGrid->setColWidth(c, int(std::lround(gridWidth * columnShares_[size_t(c)])));
     computeVisibleRows(2);
 }
 
 bool CellSizeEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget())
-        Form_Resize();
+        onResized();
     else if (showHelpTopicOnRightClick(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
 // Back to the design window; this window waits, hidden, as it was left.
-void CellSizeEntry::ReturnButton_Click()
+void CellSizeEntry::onReturnClicked()
 {
     if (ReturnButton->text() == QLatin1String("Anova &Design"))
         ReturnButton->setText(QStringLiteral("Return to Anova &Design"));
@@ -304,7 +304,7 @@ void CellSizeEntry::ReturnButton_Click()
     program_.showDesignWindow();
 }
 
-void CellSizeEntry::RestartButton_Click()
+void CellSizeEntry::onRestartClicked()
 {
     shell_.flags.ExitRequested = false;
     if (!StartNewProblem(shell_))

@@ -53,8 +53,8 @@ public:
     explicit CellSizeEntry(BrimmeckProgram& program);
 
     // Controls, in the order of the designed positions.
-    FlexGrid* Grid1;
-    QLabel* Label1;
+    FlexGrid* entryGrid;
+    QLabel* instructionLabel;
     QPushButton* DataOK;
     QPushButton* ReturnButton;
     QPushButton* AnovaButton;
@@ -63,8 +63,8 @@ public:
     QPushButton* GraphButton;
     QPushButton* MeansButton;
     QPushButton* DataScreenButton;
-    QLabel* Image1;
-    QTimer* Timer1;
+    QLabel* savingImage;
+    QTimer* instructionTimer;
 
     // Menus.
     QMenu* Fileitem;
@@ -110,49 +110,49 @@ public:
     const std::vector<double>& columnShares() const { return columnShares_; }
 
     // Window events.
-    void Form_Load();
-    void Form_Activate() override;
-    void Form_Resize();
+    void loadWindow();
+    void onActivated() override;
+    void onResized();
 
     // The analysis button and Data OK.
-    void AnovaButton_Click();
-    void MeansButton_Click();
-    void DataOK_Click();
-    void GraphButton_Click();
-    void ReturnButton_Click();
-    void RestartButton_Click();
+    void onAnovaClicked();
+    void onMeansClicked();
+    void onDataOkClicked();
+    void onGraphClicked();
+    void onReturnClicked();
+    void onRestartClicked();
 
     // Grid editing.
-    void Grid1_Click();
-    void Grid1_DblClick();
-    void Grid1_GotFocus();
-    void Grid1_KeyDown(int& keyCode, int shift);
-    void Grid1_KeyPress(int& keyAscii);
-    void Clearitem_Click();
-    void copyitem_Click();
-    void Pasteitem_Click();
+    void onEntryGridClicked();
+    void onEntryGridDoubleClicked();
+    void onEntryGridFocused();
+    void onEntryGridKeyDown(int& keyCode, int shift);
+    void onEntryGridKeyPressed(int& keyAscii);
+    void onClearItemTriggered();
+    void onCopyItemTriggered();
+    void onPasteItemTriggered();
 
     // Data files of the unequal cell size layout.
-    void Openitem_Click();
-    void saveitem_Click();
+    void onOpenItemTriggered();
+    void onSaveItemTriggered();
     // Puts a data set read and checked by ReadBrimmeckDataFile into the
     // window: its designated factor and sizes, the score grid laid out for
     // them and its scores, imputed ones marked, waiting for Data OK.
     void takeDataFile(const DataFileReading& reading);
 
     // Commands on single entries, the planned scores, the grid and output.
-    void insertitem_Click();
-    void Removalitem_Click();
-    void Planneditem_Click();
-    void Widenitem_Click();
-    void PrintItem_Click();
-    void NewWinword_Click();
-    void ExistingWinword_Click();
+    void onInsertItemTriggered();
+    void onRemovalItemTriggered();
+    void onPlannedItemTriggered();
+    void onWidenItemTriggered();
+    void onPrintItemTriggered();
+    void onNewWinwordTriggered();
+    void onExistingWinwordTriggered();
 
     // The transformation and screening dialogs on the window's scores, and
     // the way back from them.
-    void TransformButton_Click();
-    void DataScreenButton_Click();
+    void onTransformClicked();
+    void onDataScreenClicked();
     bool hasAcceptedScores() const;
     void scoresInForceChanged();
     void returnFromScoreDialog(QWidget* dialog, bool revert, bool switching);

@@ -67,7 +67,7 @@ void CellSizeEntry::runAttritionTest()
     });
     if (!finished)
         return;
-    Grid1->setEnabled(false);
+    entryGrid->setEnabled(false);
     AnovaButton->setText(QStringLiteral("Enter &Data for Unweighted Means Anova"));
     setHelpTopic(AnovaButton, kCellsizeentryAnovaUnweightedTopic);
     Planneditem->setEnabled(false);
@@ -164,7 +164,7 @@ bool CellSizeEntry::runEngine(const std::function<void()>& analysis)
 // for random attrition, else the means of the cell means, over the factors
 // other than the designated one; for unequal group sizes the means of the
 // crossed factor by the groups.
-void CellSizeEntry::MeansButton_Click()
+void CellSizeEntry::onMeansClicked()
 {
     program_.navigator.showTables();
 }

@@ -7,7 +7,7 @@
 #include "common/output/printcommands.h"
 #include "common/output/textgridoutput.h"
 #include "common/output/wordcommands.h"
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "common/wordout/gridtoword.h"
 #include "platform/basic.h"
@@ -52,19 +52,19 @@ void CellSizeEntry::withdrawAcceptance()
 void CellSizeEntry::moveEntry(int from, int to)
 {
     const int col = entryColumn();
-    Grid1->setTextMatrix(to, col, Grid1->TextMatrix(from, col));
-    Grid1->setForeColorAt(to, col, Grid1->ForeColorAt(from, col));
+    entryGrid->setTextMatrix(to, col, entryGrid->TextMatrix(from, col));
+    entryGrid->setForeColorAt(to, col, entryGrid->ForeColorAt(from, col));
 }
 
 void CellSizeEntry::clearEntry(int row)
 {
-    Grid1->setTextMatrix(row, entryColumn(), QString());
-    Grid1->setForeColorAt(row, entryColumn(), QColor());
+    entryGrid->setTextMatrix(row, entryColumn(), QString());
+    entryGrid->setForeColorAt(row, entryColumn(), QColor());
 }
 
 // An empty entry at the row last clicked; the entries from there move one
 // row down and the last one drops off.
-void CellSizeEntry::insertitem_Click()
+void CellSizeEntry::onInsertItemTriggered()
 {
     withdrawAcceptance();
     if (SelectedRow != EntryRow) {
@@ -72,7 +72,7 @@ void CellSizeEntry::insertitem_Click()
                           OKOnly | Critical, QStringLiteral("Wait"));
         return;
     }
-    const int n = Grid1->Rows();
+    const int n = entryGrid->Rows();
     if (SelectedRow < 0 || SelectedRow >= n)
         return;
     for (int i = n - 1; i > SelectedRow; --i)
@@ -86,7 +86,7 @@ void CellSizeEntry::insertitem_Click()
 
 // The entry at the row last clicked goes; the entries below move up and
 // the last row is left empty.
-void CellSizeEntry::Removalitem_Click()
+void CellSizeEntry::onRemovalItemTriggered()
 {
     withdrawAcceptance();
     if (SelectedRow != EntryRow) {
@@ -94,7 +94,7 @@ void CellSizeEntry::Removalitem_Click()
                           QStringLiteral("Wait"));
         return;
     }
-    const int n = Grid1->Rows();
+    const int n = entryGrid->Rows();
     if (SelectedRow < 0 || SelectedRow >= n)
         return;
     for (int r = SelectedRow; r < n - 1; ++r)
@@ -110,7 +110,7 @@ void CellSizeEntry::Removalitem_Click()
 // number of levels. Cancel changes nothing; an empty answer takes the
 // default; a number outside 1 to 32767, or one that would make the design
 // hold more scores than a count can, is refused.
-void CellSizeEntry::Planneditem_Click()
+void CellSizeEntry::onPlannedItemTriggered()
 {
     const int d = choices_.DesignatedFactor;
     if (!IsFactor(d) || d > design_.NumFactors)
@@ -143,9 +143,9 @@ void CellSizeEntry::Planneditem_Click()
         DataOK->setFocus();
 }
 
-void CellSizeEntry::Widenitem_Click()
+void CellSizeEntry::onWidenItemTriggered()
 {
-    WidenEntryColumn(*Grid1, *this, *centralWidget(), shell_.layout);
+    WidenEntryColumn(*entryGrid, *this, *centralWidget(), shell_.layout);
     recordColumnShares();
 }
 
@@ -153,15 +153,15 @@ void CellSizeEntry::Widenitem_Click()
 // they read.
 void CellSizeEntry::leaveLastCellCurrent()
 {
-    if (Grid1->Rows() == 0 || Grid1->Cols() == 0)
+    if (entryGrid->Rows() == 0 || entryGrid->Cols() == 0)
         return;
-    Grid1->setRow(Grid1->Rows() - 1);
-    Grid1->setCol(Grid1->Cols() - 1);
+    entryGrid->setRow(entryGrid->Rows() - 1);
+    entryGrid->setCol(entryGrid->Cols() - 1);
 }
 
-void CellSizeEntry::PrintItem_Click()
+void CellSizeEntry::onPrintItemTriggered()
 {
-    if (PrintGridListing(shell_.dummy()->CMDialog1, design_.ProblemLabel, GridTextsOf(*Grid1).cells,
+    if (PrintGridListing(shell_.helperWindow()->printerDialog, design_.ProblemLabel, GridTextsOf(*entryGrid).cells,
                          shell_.profile.programName))
         leaveLastCellCurrent();
 }
@@ -170,7 +170,7 @@ void CellSizeEntry::PrintItem_Click()
 // document or appended to an existing one.
 bool CellSizeEntry::writeGridToWord(WordDialog dialog)
 {
-    const TextGrid grid = GridTextsOf(*Grid1);
+    const TextGrid grid = GridTextsOf(*entryGrid);
     const int transformed = data_.DataTransformed ? -1 : 0;
     return RunWordCommand(shell_, dialog, [&](WordOutputState& state, const FileChooser& choose) {
         if (dialog == WordDialog::Save)
@@ -180,7 +180,7 @@ bool CellSizeEntry::writeGridToWord(WordDialog dialog)
     });
 }
 
-void CellSizeEntry::NewWinword_Click()
+void CellSizeEntry::onNewWinwordTriggered()
 {
     const bool chosen = writeGridToWord(WordDialog::Save);
     const WordInterface wordPath = WordInterfaceOf(shell_.system.WordVersion);
@@ -189,7 +189,7 @@ void CellSizeEntry::NewWinword_Click()
         leaveLastCellCurrent();
 }
 
-void CellSizeEntry::ExistingWinword_Click()
+void CellSizeEntry::onExistingWinwordTriggered()
 {
     if (writeGridToWord(WordDialog::Open) && WordInterfaceOf(shell_.system.WordVersion) != WordInterface::None)
         leaveLastCellCurrent();

@@ -39,10 +39,10 @@ bool isEntryCaption(const QString& caption)
 // Chosen by the analysis button's caption: the sizes while the grid shows
 // them (also after they were accepted and edited again), the scores once the
 // grid shows the scores.
-void CellSizeEntry::DataOK_Click()
+void CellSizeEntry::onDataOkClicked()
 {
     choices_.TablePrepared = false;
-    Label1->hide();
+    instructionLabel->hide();
     if (data_.NumCells == 0)
         return;  // no designated factor: the window has no grid to check
     const QString caption = AnovaButton->text();
@@ -59,16 +59,16 @@ void CellSizeEntry::DataOK_Click()
 bool CellSizeEntry::readEntries(std::vector<double>& values)
 {
     const int col = entryColumn();
-    const int rows = Grid1->Rows();
+    const int rows = entryGrid->Rows();
     for (int r = 0; r < rows; ++r)
-        if (Grid1->TextMatrix(r, col).isEmpty()) {
+        if (entryGrid->TextMatrix(r, col).isEmpty()) {
             ReportEntryError(EntryError::Missing, r);
             return false;
         }
     values.assign(size_t(rows), 0.0);
     for (int r = 0; r < rows; ++r) {
         double value = 0;
-        if (!ReadNumber(Grid1->TextMatrix(r, col), QLatin1Char('.'), value) || !IsScoreInRange(value)) {
+        if (!ReadNumber(entryGrid->TextMatrix(r, col), QLatin1Char('.'), value) || !IsScoreInRange(value)) {
             ReportEntryError(EntryError::NotANumber, r);
             return false;
         }
@@ -188,7 +188,7 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     int imputed = 0;
     const int col = entryColumn();
     for (int r = 0; r < int(values.size()); ++r) {
-        QString text = Grid1->TextMatrix(r, col);
+        QString text = entryGrid->TextMatrix(r, col);
         if (imputedMark(r)) {
             text += QLatin1Char('I');
             ++imputed;

@@ -44,7 +44,7 @@ bool isEntryKey(QChar c)
 
 bool CellSizeEntry::imputedMark(int row) const
 {
-    return Grid1->ForeColorAt(row, entryColumn()) == kImputedRed;
+    return entryGrid->ForeColorAt(row, entryColumn()) == kImputedRed;
 }
 
 // The commands that need accepted entries, and a save, wait until Data OK
@@ -61,10 +61,10 @@ void CellSizeEntry::editedState()
 // scrolled into view and made current, so that typing goes there.
 void CellSizeEntry::placeCursorOn(int row)
 {
-    const int target = std::clamp(row, 0, std::max(0, Grid1->Rows() - 1));
+    const int target = std::clamp(row, 0, std::max(0, entryGrid->Rows() - 1));
     GridTopRow = target > VisibleGridRows - 1 ? target - VisibleGridRows + 1 : 0;
-    AssignTopRow(*Grid1, GridTopRow);
-    Grid1->setRow(target);
+    AssignTopRow(*entryGrid, GridTopRow);
+    entryGrid->setRow(target);
     EntryRow = target;
 }
 
@@ -103,7 +103,7 @@ QString CellSizeEntry::entryErrorText(EntryError kind, int row) const
 // entry, and the commands that need accepted data wait.
 void CellSizeEntry::ReportEntryError(EntryError kind, int row)
 {
-    Grid1->setFocus();
+    entryGrid->setFocus();
     placeCursorOn(row);
     QString title = QStringLiteral("Data Entry Error!");
     if (kind == EntryError::AbovePlanned || kind == EntryError::TooManyScores)
@@ -117,53 +117,53 @@ void CellSizeEntry::ReportEntryError(EntryError kind, int row)
         b->setEnabled(false);
 }
 
-void CellSizeEntry::Grid1_Click()
+void CellSizeEntry::onEntryGridClicked()
 {
-    Grid1->setFocus();
-    SelectedRow = Grid1->RowSel();
-    Grid1->setRow(SelectedRow);
-    EntryRow = Grid1->Row();
+    entryGrid->setFocus();
+    SelectedRow = entryGrid->RowSel();
+    entryGrid->setRow(SelectedRow);
+    EntryRow = entryGrid->Row();
     for (QAction* a : {Clearitem, insertitem, Removalitem})
         a->setEnabled(true);
     DataOK->setEnabled(true);
 }
 
 // A double click marks the entry as imputed, or takes the mark off.
-void CellSizeEntry::Grid1_DblClick()
+void CellSizeEntry::onEntryGridDoubleClicked()
 {
-    const int row = Grid1->Row();
-    Grid1->setForeColorAt(row, entryColumn(), imputedMark(row) ? QColor() : kImputedRed);
+    const int row = entryGrid->Row();
+    entryGrid->setForeColorAt(row, entryColumn(), imputedMark(row) ? QColor() : kImputedRed);
     shell_.flags.DataChanged = true;
     data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
     AnovaButton->setEnabled(false);
 }
 
-void CellSizeEntry::Grid1_GotFocus()
+void CellSizeEntry::onEntryGridFocused()
 {
     busyPointer().showDefault();
 }
 
 // Up and Down move the cursor, and typing follows it to the row the user
 // sees.
-void CellSizeEntry::Grid1_KeyDown(int& keyCode, int)
+void CellSizeEntry::onEntryGridKeyDown(int& keyCode, int)
 {
-    const int rows = Grid1->Rows();
+    const int rows = entryGrid->Rows();
     if (rows > 0) {
         switch (keyCode) {
-        case KeyCode::End: EntryRow = rows - 1; Grid1->setRow(EntryRow); break;
-        case KeyCode::Home: EntryRow = 0; Grid1->setRow(0); break;
+        case KeyCode::End: EntryRow = rows - 1; entryGrid->setRow(EntryRow); break;
+        case KeyCode::Home: EntryRow = 0; entryGrid->setRow(0); break;
         case KeyCode::Up:
         case KeyCode::Down:
-            EntryRow = std::clamp(Grid1->Row() + (keyCode == KeyCode::Up ? -1 : 1), 0, rows - 1);
-            Grid1->setRow(EntryRow);
-            Grid1->scrollTo(Grid1->currentIndex());
+            EntryRow = std::clamp(entryGrid->Row() + (keyCode == KeyCode::Up ? -1 : 1), 0, rows - 1);
+            entryGrid->setRow(EntryRow);
+            entryGrid->scrollTo(entryGrid->currentIndex());
             keyCode = 0;
             break;
         case KeyCode::Delete:
             shell_.flags.DataChanged = true;
             data_.ScoresEditedSinceCheck = true;
-            Grid1->setText(QString());
+            entryGrid->setText(QString());
             break;
         default: break;
         }
@@ -177,16 +177,16 @@ void CellSizeEntry::Grid1_KeyDown(int& keyCode, int)
 
 void CellSizeEntry::typeCharacter(QChar c)
 {
-    const QString t = Grid1->Text();
+    const QString t = entryGrid->Text();
     if (c == QLatin1Char('.') && t.contains(QLatin1Char('.')))
         return Beep();
     if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !t.isEmpty())
         return Beep();
     const QString text = t + c;
-    Grid1->setText(text);
+    entryGrid->setText(text);
     if (text.size() > 9)
-        Grid1->setColWidth(entryColumn(), std::max(Grid1->ColWidth(entryColumn()), 125 * int(text.size())));
-    Label1->hide();
+        entryGrid->setColWidth(entryColumn(), std::max(entryGrid->ColWidth(entryColumn()), 125 * int(text.size())));
+    instructionLabel->hide();
     shell_.flags.DataChanged = true;
     editedState();
 }
@@ -195,30 +195,30 @@ void CellSizeEntry::enterKey()
 {
     for (QAction* a : {Clearitem, insertitem, Removalitem, copyitem})
         a->setEnabled(true);
-    const int rows = Grid1->Rows();
+    const int rows = entryGrid->Rows();
     ++EntryRow;
     if (rows > VisibleGridRows && EntryRow > VisibleGridRows - 1) {
         GridTopRow = std::min(EntryRow - 2, rows - VisibleGridRows);
-        AssignTopRow(*Grid1, GridTopRow);
+        AssignTopRow(*entryGrid, GridTopRow);
     }
     if (EntryRow > rows - 1) {
         EntryRow = rows - 1;
-        Grid1->setRow(EntryRow);
+        entryGrid->setRow(EntryRow);
         return;
     }
-    Grid1->setRow(EntryRow);
+    entryGrid->setRow(EntryRow);
     editedState();
 }
 
-void CellSizeEntry::Grid1_KeyPress(int& keyAscii)
+void CellSizeEntry::onEntryGridKeyPressed(int& keyAscii)
 {
-    const int rows = Grid1->Rows();
+    const int rows = entryGrid->Rows();
     if (rows == 0)
         return;
     if (EntryRow >= 0 && EntryRow < rows)
-        Grid1->setRow(EntryRow);
-    const QString t = Grid1->Text();
-    Grid1->setForeColorAt(Grid1->Row(), entryColumn(), QColor());
+        entryGrid->setRow(EntryRow);
+    const QString t = entryGrid->Text();
+    entryGrid->setForeColorAt(entryGrid->Row(), entryColumn(), QColor());
     const QChar c{char16_t(keyAscii)};
     if (isEntryKey(c)) {
         typeCharacter(c);
@@ -227,13 +227,13 @@ void CellSizeEntry::Grid1_KeyPress(int& keyAscii)
     } else if (c == QLatin1Char('X') || c == QLatin1Char('x')) {
         if (!t.isEmpty())
             return Beep();
-        Grid1->setText(QString(c));
+        entryGrid->setText(QString(c));
         editedState();
     } else if (keyAscii == kBackspace) {
         if (t.isEmpty())
             return Beep();
         shell_.flags.DataChanged = true;
-        Grid1->setText(t.chopped(1));
+        entryGrid->setText(t.chopped(1));
         editedState();
     } else if (keyAscii == kEnter) {
         enterKey();
@@ -244,11 +244,11 @@ void CellSizeEntry::Grid1_KeyPress(int& keyAscii)
 
 // Empties the entries of the grid shown: the sizes, which must then be
 // accepted again, or the scores.
-void CellSizeEntry::Clearitem_Click()
+void CellSizeEntry::onClearItemTriggered()
 {
     const int col = entryColumn();
-    for (int r = 0; r < Grid1->Rows(); ++r)
-        Grid1->setTextMatrix(r, col, QString());
+    for (int r = 0; r < entryGrid->Rows(); ++r)
+        entryGrid->setTextMatrix(r, col, QString());
     if (!scoreGrid_) {
         ScorePhase = false;
         if (data_.DesignNumScores > 0)
@@ -261,23 +261,23 @@ void CellSizeEntry::Clearitem_Click()
     TransformButton->setEnabled(false);
     DataScreenButton->setEnabled(false);
     EntryRow = GridTopRow = 0;
-    if (Grid1->Rows() > 0) {
-        AssignTopRow(*Grid1, GridTopRow);
-        Grid1->setRow(0);
+    if (entryGrid->Rows() > 0) {
+        AssignTopRow(*entryGrid, GridTopRow);
+        entryGrid->setRow(0);
     }
-    Grid1->setFocus();
+    entryGrid->setFocus();
     DataOK->setEnabled(false);
     AnovaButton->setEnabled(false);
     Pasteitem->setEnabled(true);
 }
 
 // Every entry, each followed by a line feed.
-void CellSizeEntry::copyitem_Click()
+void CellSizeEntry::onCopyItemTriggered()
 {
     QString text;
     const int col = entryColumn();
-    for (int r = 0; r < Grid1->Rows(); ++r)
-        text += Grid1->TextMatrix(r, col) + kCellsizeentryEditingLf;
+    for (int r = 0; r < entryGrid->Rows(); ++r)
+        text += entryGrid->TextMatrix(r, col) + kCellsizeentryEditingLf;
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -103,10 +103,10 @@ void CellSizeEntry::takeDataFile(const DataFileReading& reading)
         LayoutUnequalGrid();
     const int col = entryColumn();
     for (int i = 0; i < data_.UnequalNumScores; ++i) {
-        Grid1->setTextMatrix(i, col, reading.data.ScoreTexts[i]);
-        Grid1->setForeColorAt(i, col, reading.Imputed[size_t(i)] ? kFileImputedRed : QColor());
+        entryGrid->setTextMatrix(i, col, reading.data.ScoreTexts[i]);
+        entryGrid->setForeColorAt(i, col, reading.Imputed[size_t(i)] ? kFileImputedRed : QColor());
     }
-    Label1->hide();
+    instructionLabel->hide();
     for (QAction* a : {Clearitem, insertitem, Removalitem})
         a->setEnabled(true);
     shell_.flags.DataFromFile = true;
@@ -162,7 +162,7 @@ bool CellSizeEntry::resolveNamingConflict(QString& path, bool& conflict)
     return true;
 }
 
-void CellSizeEntry::Openitem_Click()
+void CellSizeEntry::onOpenItemTriggered()
 {
     if (!choices_.UnweightedMeansMode && !choices_.ProportionalOrGroupMode) {
         prompter().MsgBox(QStringLiteral("The file you have selected contains an unequal N data set.  If you want "
@@ -173,20 +173,20 @@ void CellSizeEntry::Openitem_Click()
     }
     const std::optional<QString> chosen = ChooseDataFileToOpen(shell_);
     if (!chosen) {
-        Grid1->setFocus();
-        Label1->show();
+        entryGrid->setFocus();
+        instructionLabel->show();
         busyPointer().showDefault();
         return;
     }
     QString path = *chosen;
     bool conflict = false;
     if (!resolveNamingConflict(path, conflict)) {
-        Grid1->setFocus();
+        entryGrid->setFocus();
         return;
     }
     DataFileReading reading;
     if (!readDataFileAt(path, reading)) {
-        Grid1->setFocus();
+        entryGrid->setFocus();
         return;
     }
     takeDataFile(reading);
@@ -201,9 +201,9 @@ void CellSizeEntry::Openitem_Click()
 // are not saved: the file keeps the scores as typed), through the same
 // writer as the save question. Entries edited since Data OK last accepted
 // them wait for Data OK.
-void CellSizeEntry::saveitem_Click()
+void CellSizeEntry::onSaveItemTriggered()
 {
-    if (!scoreGrid() || data_.ScoreTexts.size() != Grid1->Rows())
+    if (!scoreGrid() || data_.ScoreTexts.size() != entryGrid->Rows())
         return;
     program_.dataEntry.SaveDataFile(program_.unequalDataSet);
 }

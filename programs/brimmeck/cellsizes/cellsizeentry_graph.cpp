@@ -10,7 +10,7 @@
 
 namespace brimmeck {
 
-void CellSizeEntry::GraphButton_Click()
+void CellSizeEntry::onGraphClicked()
 {
     ShowBrimmeckPlots(program_, this, data_.SmallestScore, data_.LargestScore, false);
 }

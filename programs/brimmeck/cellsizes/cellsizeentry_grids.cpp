@@ -31,7 +31,7 @@ constexpr double kEntryRoom = 3000;
 
 double CellSizeEntry::textWidthTwips(const QString& text) const
 {
-    return QFontMetricsF(Grid1->font()).horizontalAdvance(text) * Grid1->twipsPerPixelX();
+    return QFontMetricsF(entryGrid->font()).horizontalAdvance(text) * entryGrid->twipsPerPixelX();
 }
 
 double CellSizeEntry::CharWidth() const
@@ -43,8 +43,8 @@ double CellSizeEntry::CharWidth() const
 // whole in it with the margins the grid keeps beside a cell's text.
 int CellSizeEntry::fitWidth(double designed, const QString& text) const
 {
-    const int margin = Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
-    const double need = textWidthTwips(text) + 2 * margin * Grid1->twipsPerPixelX();
+    const int margin = entryGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, entryGrid) + 1;
+    const double need = textWidthTwips(text) + 2 * margin * entryGrid->twipsPerPixelX();
     return int(std::lround(std::max(designed, need)));
 }
 
@@ -69,7 +69,7 @@ std::array<QString, kFactorSlots> CellSizeEntry::shownNames() const
 
 int CellSizeEntry::entryColumn() const
 {
-    return Grid1->Cols() - 1;
+    return entryGrid->Cols() - 1;
 }
 
 // One row per cell in cell order: the name and level of each factor but the
@@ -81,9 +81,9 @@ void CellSizeEntry::LayoutSizeGrid()
     const int cells = UnequalCellCount(design_, d);
     const double w = CharWidth();
     data_.NumCells = cells;
-    Grid1->setCols(2 * (k - 1) + 1);
-    Grid1->setRows(cells);
-    Grid1->setFixedCols(2 * (k - 1));
+    entryGrid->setCols(2 * (k - 1) + 1);
+    entryGrid->setRows(cells);
+    entryGrid->setFixedCols(2 * (k - 1));
     int column = 0;
     int period = 1;
     for (int f = 1; f <= k; ++f) {
@@ -92,23 +92,23 @@ void CellSizeEntry::LayoutSizeGrid()
         const QString name = design_.FactorNames[size_t(f)];
         const double t = textWidthTwips(name);
         const double extra = name.size() == 1 ? 0.6 * w : name.size() <= 3 ? 0.5 * w : 0.0;
-        Grid1->setColWidth(column, fitWidth(1.5 * t + extra, name));
-        Grid1->setColumnTexts(column, [name](int) { return name; });
+        entryGrid->setColWidth(column, fitWidth(1.5 * t + extra, name));
+        entryGrid->setColumnTexts(column, [name](int) { return name; });
         QStringList levels;
         for (int level = 1; level <= design_.FactorLevels[size_t(f)]; ++level)
             levels << LevelText(design_, f, level);
-        Grid1->setColWidth(column + 1, int(std::lround(levelColumnWidth(f))));
-        Grid1->setColumnTexts(column + 1, [levels, period](int row) {
+        entryGrid->setColWidth(column + 1, int(std::lround(levelColumnWidth(f))));
+        entryGrid->setColumnTexts(column + 1, [levels, period](int row) {
             return levels[(row / period) % levels.size()];
         });
         period *= design_.FactorLevels[size_t(f)];
         column += 2;
     }
-    Grid1->setColWidth(column, int(std::lround(8 * w)));
-    Grid1->setColAlignment(column, FlexAlign::LeftCenter);
+    entryGrid->setColWidth(column, int(std::lround(8 * w)));
+    entryGrid->setColAlignment(column, FlexAlign::LeftCenter);
     cutNamesIfNarrow(0.8);
     EntryRow = GridTopRow = 0;
-    Grid1->setCurrentCell(0, column);
+    entryGrid->setCurrentCell(0, column);
 }
 
 // When the fixed columns leave the entry column less than its designed
@@ -120,8 +120,8 @@ void CellSizeEntry::cutNamesIfNarrow(double extra)
     const int entry = entryColumn();
     double entryLeft = 0;
     for (int c = 0; c < entry; ++c)
-        entryLeft += Grid1->ColWidth(c);
-    const double gridWidth = Grid1->width() * Grid1->twipsPerPixelX();
+        entryLeft += entryGrid->ColWidth(c);
+    const double gridWidth = entryGrid->width() * entryGrid->twipsPerPixelX();
     if (gridWidth >= entryLeft + kEntryRoom * gridWidth / kGridDesignWidth)
         return;
     std::array<QString, kFactorSlots> cut = shownNames();
@@ -135,8 +135,8 @@ void CellSizeEntry::cutNamesIfNarrow(double extra)
         if (f == choices_.DesignatedFactor)
             continue;
         const QString name = cut[size_t(f)];
-        Grid1->setColWidth(column, fitWidth(1.5 * textWidthTwips(name) + extra * CharWidth(), name));
-        Grid1->setColumnTexts(column, [name](int) { return name; });
+        entryGrid->setColWidth(column, fitWidth(1.5 * textWidthTwips(name) + extra * CharWidth(), name));
+        entryGrid->setColumnTexts(column, [name](int) { return name; });
         column += 2;
     }
 }
@@ -162,37 +162,37 @@ void CellSizeEntry::LayoutGroupSizeGrid()
     const int groups = design_.FactorLevels[size_t(g)];
     const double w = CharWidth();
     const QString name = shownNames()[size_t(g)];
-    Grid1->setRows(0);
-    Grid1->setCols(0);
-    Grid1->setCols(3);
-    Grid1->setRows(groups);
-    Grid1->setFixedCols(2);
-    Grid1->setColWidth(0, fitWidth(1.5 * textWidthTwips(name) + 0.8 * w, name));
+    entryGrid->setRows(0);
+    entryGrid->setCols(0);
+    entryGrid->setCols(3);
+    entryGrid->setRows(groups);
+    entryGrid->setFixedCols(2);
+    entryGrid->setColWidth(0, fitWidth(1.5 * textWidthTwips(name) + 0.8 * w, name));
     const double digits = double(QString::number(groups).size());
-    Grid1->setColWidth(1, int(std::lround(design_.UseLevelLabels ? 2.5 * w : digits * 1.3 * w)));
-    Grid1->setColWidth(2, int(std::lround(8 * w)));
-    Grid1->setColAlignment(2, FlexAlign::LeftCenter);
-    Grid1->setColumnTexts(0, [name](int) { return name; });
+    entryGrid->setColWidth(1, int(std::lround(design_.UseLevelLabels ? 2.5 * w : digits * 1.3 * w)));
+    entryGrid->setColWidth(2, int(std::lround(8 * w)));
+    entryGrid->setColAlignment(2, FlexAlign::LeftCenter);
+    entryGrid->setColumnTexts(0, [name](int) { return name; });
     const Design design = design_;
-    Grid1->setColumnTexts(1, [design, g](int row) { return LevelText(design, g, row + 1); });
+    entryGrid->setColumnTexts(1, [design, g](int row) { return LevelText(design, g, row + 1); });
     EntryRow = GridTopRow = 0;
-    Grid1->setCurrentCell(0, 2);
+    entryGrid->setCurrentCell(0, 2);
 }
 
 void CellSizeEntry::recordColumnShares()
 {
-    const double gridWidth = std::max(1.0, Grid1->width() * Grid1->twipsPerPixelX());
+    const double gridWidth = std::max(1.0, entryGrid->width() * entryGrid->twipsPerPixelX());
     columnShares_.clear();
-    for (int c = 0; c < Grid1->Cols(); ++c)
-        columnShares_.push_back(Grid1->ColWidth(c) / gridWidth);
+    for (int c = 0; c < entryGrid->Cols(); ++c)
+        columnShares_.push_back(entryGrid->ColWidth(c) / gridWidth);
 }
 
 // The whole rows the grid shows, less `less`.
 void CellSizeEntry::computeVisibleRows(int less)
 {
-    const double p = Grid1->twipsPerPixelY();
-    const double rowHeight = Grid1->Rows() > 0 ? Grid1->RowHeight(0) : 0;
-    VisibleGridRows = int(Int((Grid1->height() * p - 2 * p) / (rowHeight + p))) - less;
+    const double p = entryGrid->twipsPerPixelY();
+    const double rowHeight = entryGrid->Rows() > 0 ? entryGrid->RowHeight(0) : 0;
+    VisibleGridRows = int(Int((entryGrid->height() * p - 2 * p) / (rowHeight + p))) - less;
 }
 
 }  // namespace brimmeck

@@ -43,13 +43,13 @@ bool isListLine(const QString& line)
 // With no row chosen (row 0) the list replaces every entry from the top;
 // after a click on an empty row it fills the rows from there on, which must
 // all be empty.
-void CellSizeEntry::Pasteitem_Click()
+void CellSizeEntry::onPasteItemTriggered()
 {
     const QString text = QGuiApplication::clipboard()->text();
     const QStringList lines = listLines(text);
     if (lines.isEmpty()) {
         prompter().MsgBox(QStringLiteral("The clipboard is empty!"), OKOnly | Critical, QStringLiteral("Error"));
-        Grid1->setFocus();
+        entryGrid->setFocus();
         return;
     }
     const int col = entryColumn();
@@ -60,31 +60,31 @@ void CellSizeEntry::Pasteitem_Click()
                                              "pasted.  This problem may arise because the Clipboard data is not a "
                                              "vertical list of scores."),
                               OKOnly | Critical, QStringLiteral("Error"));
-            Grid1->setFocus();
+            entryGrid->setFocus();
             return;
         }
     if (start > 0) {
-        for (int r = start; r < std::min(Grid1->Rows(), start + int(lines.size())); ++r)
-            if (!Grid1->TextMatrix(r, col).isEmpty()) {
+        for (int r = start; r < std::min(entryGrid->Rows(), start + int(lines.size())); ++r)
+            if (!entryGrid->TextMatrix(r, col).isEmpty()) {
                 prompter().MsgBox(QStringLiteral("You cannot paste onto a cell containing data.  Either click "
                                                  "elsewhere or clear the cells into which you want to paste."),
                                   OKOnly | Critical, QStringLiteral("Wait"));
-                Grid1->setFocus();
+                entryGrid->setFocus();
                 return;
             }
     }
-    if (start + lines.size() > Grid1->Rows()) {
+    if (start + lines.size() > entryGrid->Rows()) {
         prompter().MsgBox(QStringLiteral("The data on the clipboard will not fit into the specified factorial "
                                          "structure."),
                           OKOnly | Critical, QStringLiteral("Error"));
-        Grid1->setFocus();
+        entryGrid->setFocus();
         return;
     }
     if (start == 0)
-        for (int r = 0; r < Grid1->Rows(); ++r)
-            Grid1->setTextMatrix(r, col, QString());
+        for (int r = 0; r < entryGrid->Rows(); ++r)
+            entryGrid->setTextMatrix(r, col, QString());
     for (int i = 0; i < lines.size(); ++i)
-        Grid1->setTextMatrix(start + i, col, lines[i]);
+        entryGrid->setTextMatrix(start + i, col, lines[i]);
     data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
 }

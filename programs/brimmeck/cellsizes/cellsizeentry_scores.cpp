@@ -43,7 +43,7 @@ void CellSizeEntry::ReadGridValues()
     data_.UnequalNumScores = 0;
     const int col = entryColumn();
     for (int c = 0; c < data_.NumCells; ++c) {
-        const int size = CInt(Val(Grid1->TextMatrix(c, col)));
+        const int size = CInt(Val(entryGrid->TextMatrix(c, col)));
         data_.CellSizes[size_t(c)] = size;
         data_.CellSizeArray[size_t(c)] = size;
         data_.UnequalNumScores += size;
@@ -53,7 +53,7 @@ void CellSizeEntry::ReadGridValues()
 // The click acts on the caption: the attrition and table captions run
 // their analyses, the captions that start the score entry lay out the
 // score grid, and any other caption changes nothing.
-void CellSizeEntry::AnovaButton_Click()
+void CellSizeEntry::onAnovaClicked()
 {
     const QString caption = AnovaButton->text();
     if (data_.NumCells == 0)
@@ -67,7 +67,7 @@ void CellSizeEntry::AnovaButton_Click()
         return;
     }
     if (caption == QLatin1String("Enter &Data for Unweighted Means Anova")) {
-        Grid1->setEnabled(true);
+        entryGrid->setEnabled(true);
         if (program_.results.AttritionSignificant) {
             const int answer = prompter().MsgBox(
                 QStringLiteral("   One or more of the sources in the test for Random Attrition was significant at "
@@ -86,8 +86,8 @@ void CellSizeEntry::AnovaButton_Click()
     } else if (caption == QLatin1String("Enter &Data for Unequal Group Size Anova")) {
         AnovaButton->setEnabled(false);
         LayoutGroupScoreGrid();
-        Label1->setText(QStringLiteral("Enter Data:"));
-        Label1->show();
+        instructionLabel->setText(QStringLiteral("Enter Data:"));
+        instructionLabel->show();
     } else {
         return;
     }
@@ -98,7 +98,7 @@ void CellSizeEntry::AnovaButton_Click()
     setHelpTopic(DataOK, kDataOkTopic);
     for (QPushButton* b : {MeansButton, GraphButton, ReturnButton})
         b->setEnabled(false);
-    Grid1->setFocus();
+    entryGrid->setFocus();
 }
 
 void CellSizeEntry::startScoreEntry()
@@ -123,12 +123,12 @@ void CellSizeEntry::LayoutUnequalGrid()
         }
     design_.NumScores = data_.UnequalNumScores;
     AnovaButton->setEnabled(false);
-    Label1->setText(QStringLiteral("Enter Data"));
+    instructionLabel->setText(QStringLiteral("Enter Data"));
     layoutCellScores(rowCell, rowReplicate);
     const QString& label = design_.ProblemLabel;
-    Label1->setText(Label1->text()
+    instructionLabel->setText(instructionLabel->text()
                     + (label.isEmpty() ? QStringLiteral(":") : QStringLiteral(" for ") + label + QStringLiteral(":")));
-    Label1->show();
+    instructionLabel->show();
 }
 
 void CellSizeEntry::layoutCellScores(const std::vector<int>& rowCell, const std::vector<int>& rowReplicate)
@@ -137,11 +137,11 @@ void CellSizeEntry::layoutCellScores(const std::vector<int>& rowCell, const std:
     const int d = choices_.DesignatedFactor;
     const double w = CharWidth();
     const double wide = shell_.preferences.RunMaximizedSetting == QLatin1String("True") ? 1.3 : 1.0;
-    Grid1->setRows(0);
-    Grid1->setCols(0);
-    Grid1->setCols(2 * k + 1);
-    Grid1->setRows(int(rowCell.size()));
-    Grid1->setFixedCols(2 * k);
+    entryGrid->setRows(0);
+    entryGrid->setCols(0);
+    entryGrid->setCols(2 * k + 1);
+    entryGrid->setRows(int(rowCell.size()));
+    entryGrid->setFixedCols(2 * k);
     const std::array<QString, kFactorSlots> names = shownNames();
     int column = 0;
     int period = 1;
@@ -150,29 +150,29 @@ void CellSizeEntry::layoutCellScores(const std::vector<int>& rowCell, const std:
             continue;
         const QString name = names[size_t(f)];
         const double t = textWidthTwips(name);
-        Grid1->setColWidth(column, fitWidth((name.size() == 1 ? 1.5 * t + 0.9 * w : 1.7 * t) * wide, name));
-        Grid1->setColWidth(column + 1, int(std::lround(levelColumnWidth(f) * wide)));
-        Grid1->setColumnTexts(column, [name](int) { return name; });
+        entryGrid->setColWidth(column, fitWidth((name.size() == 1 ? 1.5 * t + 0.9 * w : 1.7 * t) * wide, name));
+        entryGrid->setColWidth(column + 1, int(std::lround(levelColumnWidth(f) * wide)));
+        entryGrid->setColumnTexts(column, [name](int) { return name; });
         QStringList levels;
         for (int level = 1; level <= design_.FactorLevels[size_t(f)]; ++level)
             levels << LevelText(design_, f, level);
-        Grid1->setColumnTexts(column + 1, [levels, period, rowCell](int row) {
+        entryGrid->setColumnTexts(column + 1, [levels, period, rowCell](int row) {
             return levels[((rowCell[size_t(row)] - 1) / period) % levels.size()];
         });
         period *= design_.FactorLevels[size_t(f)];
         column += 2;
     }
-    Grid1->setColWidth(column, fitWidth(4 * w * wide, QStringLiteral("Score")));
-    Grid1->setColumnTexts(column, [](int) { return QStringLiteral("Score"); });
-    Grid1->setColWidth(column + 1, int(std::lround(digitWidth(data_.LargestCellSize) * wide)));
-    Grid1->setColumnTexts(column + 1, [rowReplicate](int row) { return QString::number(rowReplicate[size_t(row)]); });
-    Grid1->setColWidth(2 * k, int(std::lround(8 * w)));
-    Grid1->setColAlignment(2 * k, FlexAlign::LeftCenter);
+    entryGrid->setColWidth(column, fitWidth(4 * w * wide, QStringLiteral("Score")));
+    entryGrid->setColumnTexts(column, [](int) { return QStringLiteral("Score"); });
+    entryGrid->setColWidth(column + 1, int(std::lround(digitWidth(data_.LargestCellSize) * wide)));
+    entryGrid->setColumnTexts(column + 1, [rowReplicate](int row) { return QString::number(rowReplicate[size_t(row)]); });
+    entryGrid->setColWidth(2 * k, int(std::lround(8 * w)));
+    entryGrid->setColAlignment(2 * k, FlexAlign::LeftCenter);
     cutNamesIfNarrow(0.6);
     scoreGrid_ = true;
     recordColumnShares();
     EntryRow = GridTopRow = 0;
-    Grid1->setCurrentCell(0, 2 * k);
+    entryGrid->setCurrentCell(0, 2 * k);
 }
 
 // The score grid of unequal group sizes: for each group, each level of the
@@ -189,11 +189,11 @@ void CellSizeEntry::LayoutGroupScoreGrid()
             for (int subject = 1; subject <= data_.CellSizes[size_t(group - 1)]; ++subject)
                 rows.push_back({group, level, subject});
     design_.NumScores = int(rows.size());
-    Grid1->setRows(0);
-    Grid1->setCols(0);
-    Grid1->setCols(7);
-    Grid1->setRows(int(rows.size()));
-    Grid1->setFixedCols(6);
+    entryGrid->setRows(0);
+    entryGrid->setCols(0);
+    entryGrid->setCols(7);
+    entryGrid->setRows(int(rows.size()));
+    entryGrid->setFixedCols(6);
     const double w = CharWidth();
     const double wide = shell_.preferences.RunMaximizedSetting == QLatin1String("True") ? 1.2 : 1.0;
     const std::array<QString, kFactorSlots> names = shownNames();
@@ -202,24 +202,24 @@ void CellSizeEntry::LayoutGroupScoreGrid()
     for (int i = 0; i < 3; ++i) {
         const int f = factors[i];
         const QString name = names[size_t(f)];
-        Grid1->setColWidth(2 * i, fitWidth(1.3 * textWidthTwips(name) + 1.3 * w, name));
-        Grid1->setColumnTexts(2 * i, [name](int) { return name; });
+        entryGrid->setColWidth(2 * i, fitWidth(1.3 * textWidthTwips(name) + 1.3 * w, name));
+        entryGrid->setColumnTexts(2 * i, [name](int) { return name; });
         const QString first = design.LevelLabels[size_t(f)].value(1);
         const bool labelled = i < 2 && design.UseLevelLabels && !IsNumeric(first);
-        Grid1->setColWidth(2 * i + 1,
+        entryGrid->setColWidth(2 * i + 1,
                            int(std::lround((labelled ? 1.8 * w : digitWidth(design.FactorLevels[size_t(f)])) * wide)));
-        Grid1->setColumnTexts(2 * i + 1, [design, rows, f, i](int row) {
+        entryGrid->setColumnTexts(2 * i + 1, [design, rows, f, i](int row) {
             const int level = rows[size_t(row)][size_t(i)];
             return i < 2 ? LevelText(design, f, level) : QString::number(level);
         });
     }
-    Grid1->setColWidth(6, int(std::lround(8 * w)));
-    Grid1->setColAlignment(6, FlexAlign::LeftCenter);
+    entryGrid->setColWidth(6, int(std::lround(8 * w)));
+    entryGrid->setColAlignment(6, FlexAlign::LeftCenter);
     scoreGrid_ = true;
     recordColumnShares();
     OutlierAccepted.assign(size_t(rows.size()), false);
     EntryRow = GridTopRow = 0;
-    Grid1->setCurrentCell(0, 6);
+    entryGrid->setCurrentCell(0, 6);
 }
 
 }  // namespace brimmeck

@@ -3,11 +3,11 @@
 // Finished or Revert brings the window back with its score column showing
 // the scores in force (the accepted ones as typed after a revert).
 
-#include "common/dataentry/datascreen.h"
+#include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/scorevector.h"
 #include "common/dataentry/scoretext.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/transformationdialog.h"
 #include "common/shell/shell.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
@@ -69,7 +69,7 @@ QString typedText(QString text)
 // take its sizes.
 bool CellSizeEntry::hasAcceptedScores() const
 {
-    return scoreGrid_ && !data_.ScoreValues.empty() && int(data_.ScoreValues.size()) == Grid1->Rows();
+    return scoreGrid_ && !data_.ScoreValues.empty() && int(data_.ScoreValues.size()) == entryGrid->Rows();
 }
 
 void CellSizeEntry::scoresInForceChanged()
@@ -86,7 +86,7 @@ void CellSizeEntry::returnFromScoreDialog(QWidget* dialog, bool revert, bool swi
     }
     const int col = entryColumn();
     const std::vector<double>& values = UnequalScoresInForce(data_);
-    const int rows = std::min(int(values.size()), Grid1->Rows());
+    const int rows = std::min(int(values.size()), entryGrid->Rows());
     const bool signedTexts = program_.dataEntry.options.signedScoreTexts;
     for (int r = 0; r < rows; ++r) {
         QString text;
@@ -94,11 +94,11 @@ void CellSizeEntry::returnFromScoreDialog(QWidget* dialog, bool revert, bool swi
             text = signedTexts ? SignedScoreText(values[size_t(r)]) : WorkingScoreText(values[size_t(r)]);
         else
             text = typedText(data_.ScoreTexts.value(r));
-        Grid1->setTextMatrix(r, col, text);
+        entryGrid->setTextMatrix(r, col, text);
     }
     if (rows > 0) {
-        Grid1->setCol(col);
-        Grid1->setRow(rows - 1);
+        entryGrid->setCol(col);
+        entryGrid->setRow(rows - 1);
     }
     if (switching)
         shell_.layout.FormSwitching = true;
@@ -107,22 +107,22 @@ void CellSizeEntry::returnFromScoreDialog(QWidget* dialog, bool revert, bool swi
     show();
 }
 
-void CellSizeEntry::TransformButton_Click()
+void CellSizeEntry::onTransformClicked()
 {
     if (!hasAcceptedScores())
         return;
     if (!AnovaButton->isEnabled())
         AnovaButton->setEnabled(true);
     hide();
-    showOnUnequalScores<Transformer>(program_, *this, data_);
+    showOnUnequalScores<TransformationDialog>(program_, *this, data_);
 }
 
-void CellSizeEntry::DataScreenButton_Click()
+void CellSizeEntry::onDataScreenClicked()
 {
     if (!hasAcceptedScores())
         return;
     hide();
-    showOnUnequalScores<Datascreen>(program_, *this, data_);
+    showOnUnequalScores<ScreeningDialog>(program_, *this, data_);
 }
 
 }  // namespace brimmeck

@@ -3,7 +3,7 @@
 #include "programs/brimmeck/brimmeckprogram.h"
 #include "programs/brimmeck/engine/pairmeans.h"
 #include "programs/brimmeck/means/simpletable.h"
-#include "programs/brimmeck/means/slicer.h"
+#include "programs/brimmeck/means/thirdfactordialog.h"
 
 namespace brimmeck {
 
@@ -13,9 +13,9 @@ namespace {
 constexpr ControlPlace kBrimmeckcellmeansPlaces[] = {
     // name             left   top  width  height
     {"Means",           1320,  720,  5772,  4068},
-    {"Label1",          1320,  120,  5415,   375},
-    {"Label2",             0, 1800,  1215,   375},
-    {"Label3",           120,  225,  2295,   255},
+    {"columnFactorLabel",          1320,  120,  5415,   375},
+    {"rowFactorLabel",             0, 1800,  1215,   375},
+    {"headingLabel",           120,  225,  2295,   255},
     {"Nextpair",        7320, 1920,  1212,   465},
     {"SimpleButton",     240, 4920,  2415,   465},
     {"PanelsButton",    3000, 4920,  3375,   465},

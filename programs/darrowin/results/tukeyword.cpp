@@ -42,7 +42,7 @@ void typeTableText(word::om::Application& app, WordOutput& output, const QString
 
 QString TukeyTableText(const TukeyWordView& view)
 {
-    const TextGrid& grid = view.Grid1;
+    const TextGrid& grid = view.pairTexts;
     QString text;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QString label = grid.Text(r, 0);
@@ -64,7 +64,7 @@ QStringList TukeyLineBlocks(const TextGrid& grid)
 
 QString TukeyTableCommands(const TukeyWordView& view)
 {
-    return ChunksToTableCommands(TukeyLineBlocks(view.Grid1), view.Grid1.Cols(), view.ScoreCount - 1 > 99);
+    return ChunksToTableCommands(TukeyLineBlocks(view.pairTexts), view.pairTexts.Cols(), view.ScoreCount - 1 > 99);
 }
 
 void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view, const FileChooser& dialog,
@@ -74,7 +74,7 @@ void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view,
     payload.window = WordWindow::AnovaTableKeepingWord;
     payload.word2 = [&](bool) { return TukeyTableCommands(view); };
     payload.word6 = [&](word::WordBasic& wb, bool) {
-        WordBasicTextToTable(wb, TukeyTableText(view), view.Grid1.Cols(), kTabPlaceholder);
+        WordBasicTextToTable(wb, TukeyTableText(view), view.pairTexts.Cols(), kTabPlaceholder);
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
         typeTableText(app, output, TukeyTableText(view));

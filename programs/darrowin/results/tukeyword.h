@@ -11,7 +11,7 @@ namespace darrowin {
 
 // What the Tukey window shows.
 struct TukeyWordView {
-    TextGrid Grid1;            // row 0 the header, then the pairs and the notes
+    TextGrid pairTexts;            // row 0 the header, then the pairs and the notes
     int PairLabelWidth = 10;   // the labels' padded width
     int TukeyRowCount = 0;     // the rows before the notes
     int ScoreCount = 0;        // N of the analysis

@@ -28,7 +28,7 @@ DataGridTest::DataGridTest()
     : shell(testProfile(), program), dataEntry(shell, problem, analysis, navigator)
 {
     setDecimalSeparator(QLatin1Char('.'));
-    shell.loadDummy();
+    shell.loadHelperWindow();
     program.saveQuestion = [this] { dataEntry.PromptSaveChanges(); };
     shell.preferences.OutlierCheckSetting = QStringLiteral("True");
     navigator.designRecord = [this] {
@@ -54,7 +54,7 @@ void DataGridTest::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Form2* DataGridTest::open(const QList<int>& levels, const QStringList& names)
+DataGridWindow* DataGridTest::open(const QList<int>& levels, const QStringList& names)
 {
     Design& d = problem.design;
     d.NumFactors = int(levels.size());
@@ -78,17 +78,17 @@ void DataGridTest::type(const QString& keys)
 {
     for (QChar c : keys) {
         if (c == QLatin1Char('\r'))
-            QTest::keyClick(form->Grid1, Qt::Key_Return);
+            QTest::keyClick(form->scoresGrid, Qt::Key_Return);
         else if (c == QLatin1Char('\b'))
-            QTest::keyClick(form->Grid1, Qt::Key_Backspace);
+            QTest::keyClick(form->scoresGrid, Qt::Key_Backspace);
         else
-            QTest::keyClick(form->Grid1, c.toLatin1());
+            QTest::keyClick(form->scoresGrid, c.toLatin1());
     }
 }
 
 void DataGridTest::clickRow(int row)
 {
-    FlexGrid* grid = form->Grid1;
+    FlexGrid* grid = form->scoresGrid;
     const QModelIndex index = grid->model()->index(row, form->scoreColumn());
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());

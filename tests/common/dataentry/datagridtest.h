@@ -5,7 +5,7 @@
 // in place of a program's.
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "platform/flexgrid.h"
@@ -27,7 +27,7 @@ protected:
 
     // Sets the design (levels of factors 1, 2 ... with names A, B ... unless
     // given) and opens the grid window on it.
-    Form2* open(const QList<int>& levels, const QStringList& names = {});
+    DataGridWindow* open(const QList<int>& levels, const QStringList& names = {});
     // Lets posted events (activation, unloads) be handled.
     static void settle();
 
@@ -41,7 +41,7 @@ protected:
     // Types the scores and presses Data OK; the check must ask nothing.
     void acceptScores(const QStringList& scores);
     QStringList gridScores() const { return form->scoreTexts(); }
-    QString cell(int row) const { return form->Grid1->TextMatrix(row, form->scoreColumn()); }
+    QString cell(int row) const { return form->scoresGrid->TextMatrix(row, form->scoreColumn()); }
 
     // A file in the test's folder with the given bytes; its path.
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -59,6 +59,6 @@ protected:
     FakeAnalysis analysis{problem};
     RecordingNavigator navigator;
     DataEntry dataEntry;
-    Form2* form = nullptr;
+    DataGridWindow* form = nullptr;
     int startWindowShown() const { return navigator.times(QStringLiteral("showStartWindow")); }
 };

@@ -5,8 +5,8 @@
 
 #include "tests/common/dataentry/datagridtest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +15,15 @@
 
 class DialogTest : public DataGridTest {
 protected:
-    Transformer* openTransformer()
+    TransformationDialog* openTransformationDialog()
     {
         form->Transform->click();
-        return shell.windows.find<Transformer>();
+        return shell.windows.find<TransformationDialog>();
     }
-    Datascreen* openScreen()
+    ScreeningDialog* openScreen()
     {
-        form->DatascreenButton->click();
-        return shell.windows.find<Datascreen>();
+        form->screenDataButton->click();
+        return shell.windows.find<ScreeningDialog>();
     }
     static void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
     static void typeInto(QLineEdit* box, const QString& text)
@@ -32,10 +32,10 @@ protected:
         QTest::keyClicks(box, text);
     }
     // Applies a transformation with a constant.
-    void applyWith(Transformer* t, int option, const QString& constant)
+    void applyWith(TransformationDialog* t, int option, const QString& constant)
     {
-        choose(t->optType[size_t(option)]);
-        typeInto(t->Text1, constant);
+        choose(t->transformationOptions[size_t(option)]);
+        typeInto(t->constantBox, constant);
         t->ApplyButton->click();
     }
     std::vector<double> cells() const { return analysis.workingScores(); }
@@ -46,12 +46,12 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
     open({2, 2});
     shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"0", "1", "3", "7"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Data Transformation"));
     prompts.answer(MsgBoxAnswer::No);
-    choose(t->optType[0]);
+    choose(t->transformationOptions[0]);
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted!"));
     EXPECT_EQ(prompts.boxes()[0].prompt,
@@ -60,21 +60,21 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
                              "help system?"));
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon,
               MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2 | MsgBoxStyle::Critical);
-    EXPECT_FALSE(t->optType[0]->isEnabled());
-    EXPECT_FALSE(t->optType[0]->isChecked());
+    EXPECT_FALSE(t->transformationOptions[0]->isEnabled());
+    EXPECT_FALSE(t->transformationOptions[0]->isChecked());
     EXPECT_TRUE(t->FinishedButton->isEnabled());
 
-    choose(t->optType[3]);  // after a refusal the next choice only clears the options
-    EXPECT_FALSE(t->optType[3]->isChecked());
-    EXPECT_FALSE(t->Text1->isVisible());
+    choose(t->transformationOptions[3]);  // after a refusal the next choice only clears the options
+    EXPECT_FALSE(t->transformationOptions[3]->isChecked());
+    EXPECT_FALSE(t->constantBox->isVisible());
     applyWith(t, 3, QStringLiteral("1"));
     EXPECT_EQ(cells(), (std::vector<double>{1, 2, 4, 8}));
     EXPECT_EQ(problem.scores.AdjustedScores, (std::vector<double>{1, 2, 4, 8}));
     EXPECT_TRUE(problem.scores.DataTransformed);
     EXPECT_TRUE(flags().DataChanged);
-    EXPECT_TRUE(t->optType[0]->isEnabled());  // offered again after Apply
+    EXPECT_TRUE(t->transformationOptions[0]->isEnabled());  // offered again after Apply
 
-    choose(t->optType[0]);  // now every score is above 0
+    choose(t->transformationOptions[0]);  // now every score is above 0
     EXPECT_EQ(prompts.boxes().size(), 1);
     t->ApplyButton->click();
     t->FinishedButton->click();
@@ -82,7 +82,7 @@ TEST_F(DialogTest, LogarithmIsRefusedUntilAConstantMakesEveryScorePositive)
     // ln 1 = 0, ln 2 = 0.6931472, ln 4 = 1.386294, ln 8 = 2.079442.
     EXPECT_EQ(gridScores(), (QStringList{"0.00", "0.693", "1.386294", "2.079442"}));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
+    EXPECT_EQ(shell.windows.find<TransformationDialog>(), nullptr);
     EXPECT_TRUE(problem.scores.DataTransformed);
     EXPECT_EQ(problem.scores.ScoreTexts, (QStringList{"0", "1", "3", "7"}));  // as accepted
     EXPECT_EQ(problem.scores.Scores, (std::vector<double>{0, 1, 3, 7}));
@@ -95,15 +95,15 @@ TEST_F(DialogTest, AfterARefusalNothingIsAppliedUntilAnOptionIsChosen)
     open({2, 2});
     shell.preferences.OutlierCheckSetting = QStringLiteral("False");
     acceptScores({"0", "1", "3", "7"});
-    Transformer* t = openTransformer();
-    choose(t->optType[3]);
-    typeInto(t->Text1, QStringLiteral("5"));
+    TransformationDialog* t = openTransformationDialog();
+    choose(t->transformationOptions[3]);
+    typeInto(t->constantBox, QStringLiteral("5"));
     EXPECT_TRUE(t->ApplyButton->isEnabled());
     prompts.answer(MsgBoxAnswer::No);
-    choose(t->optType[0]);
+    choose(t->transformationOptions[0]);
     EXPECT_FALSE(t->ApplyButton->isEnabled());
-    choose(t->optType[4]);  // only clears the options
-    EXPECT_FALSE(t->optType[4]->isChecked());
+    choose(t->transformationOptions[4]);  // only clears the options
+    EXPECT_FALSE(t->transformationOptions[4]->isChecked());
     EXPECT_FALSE(t->ApplyButton->isEnabled());
     t->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{0, 1, 3, 7}));
@@ -118,7 +118,7 @@ TEST_F(DialogTest, RevertPutsTheAcceptedScoresBack)
 {
     open({2, 2});
     acceptScores({"3.50", ".5", "2", "4"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     applyWith(t, 4, QStringLiteral("2"));
     EXPECT_EQ(cells(), (std::vector<double>{7, 1, 4, 8}));
     t->CancelButton->click();
@@ -148,8 +148,8 @@ TEST_F(DialogTest, RankOrderAndArcsinWriteTheirResults)
         flags().GridNeedsReload = true;
         open({2, 2});
         acceptScores(c.scores);
-        Transformer* t = openTransformer();
-        choose(t->optType[size_t(c.option)]);
+        TransformationDialog* t = openTransformationDialog();
+        choose(t->transformationOptions[size_t(c.option)]);
         t->ApplyButton->click();
         t->FinishedButton->click();
         settle();
@@ -182,7 +182,7 @@ TEST_F(DialogTest, PowersThatHaveNoRealResultAreRefusedWhenApplied)
         acceptScores(c.scores);
         prompts.clear();
         prompts.answer(MsgBoxAnswer::OK);
-        Transformer* t = openTransformer();
+        TransformationDialog* t = openTransformationDialog();
         applyWith(t, 5, QLatin1String(c.exponent));
         ASSERT_EQ(prompts.boxes().size(), 1);
         EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted"));
@@ -199,7 +199,7 @@ TEST_F(DialogTest, PowerZeroAsksFirst)
 {
     open({2, 2});
     acceptScores({"-1", "4", "9", "16"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     prompts.answer(MsgBoxAnswer::Yes);
     applyWith(t, 5, QStringLiteral("0"));
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Wait")});
@@ -211,12 +211,12 @@ TEST_F(DialogTest, AResultTooLargeRestoresTheRawScores)
     open({2, 2});
     shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"10", "2", "3", "4"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     prompts.answer(MsgBoxAnswer::OK);
     applyWith(t, 5, QStringLiteral("400"));
     settle();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Program Limitation!")});
-    EXPECT_EQ(shell.windows.find<Transformer>(), nullptr);
+    EXPECT_EQ(shell.windows.find<TransformationDialog>(), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(problem.scores.DataTransformed);
     EXPECT_EQ(cells(), (std::vector<double>{10, 2, 3, 4}));
@@ -227,15 +227,15 @@ TEST_F(DialogTest, TheConstantIsReadOnlyWhenItEndsInADigitAndIsANumber)
 {
     open({2, 2});
     acceptScores({"1", "2", "3", "4"});
-    Transformer* t = openTransformer();
-    choose(t->optType[3]);
-    EXPECT_TRUE(t->Text1->isVisible());
-    typeInto(t->Text1, QStringLiteral("-"));
+    TransformationDialog* t = openTransformationDialog();
+    choose(t->transformationOptions[3]);
+    EXPECT_TRUE(t->constantBox->isVisible());
+    typeInto(t->constantBox, QStringLiteral("-"));
     EXPECT_FALSE(t->ApplyButton->isEnabled());
-    typeInto(t->Text1, QStringLiteral("2"));
+    typeInto(t->constantBox, QStringLiteral("2"));
     EXPECT_TRUE(t->ApplyButton->isEnabled());
     EXPECT_EQ(t->EnteredConstant, -2);
-    typeInto(t->Text1, QStringLiteral("-3"));  // "-2-3" ends in a digit but is no number
+    typeInto(t->constantBox, QStringLiteral("-3"));  // "-2-3" ends in a digit but is no number
     EXPECT_FALSE(t->ApplyButton->isEnabled());
     EXPECT_EQ(t->EnteredConstant, -2);
 }
@@ -245,18 +245,18 @@ TEST_F(DialogTest, ScreeningReplacesAMissingValueCode)
     open({2, 2});
     shell.preferences.OutlierCheckSetting = QStringLiteral("False");  // scores far apart on purpose
     acceptScores({"-99", "5", "-99", "2"});
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Screen Data"));
-    choose(s->Option1[1]);
-    typeInto(s->Text1, QStringLiteral("-99"));
-    EXPECT_TRUE(s->Text2->isEnabled());
-    typeInto(s->Text2, QStringLiteral("0"));
+    choose(s->ruleOptions[1]);
+    typeInto(s->firstLimitBox, QStringLiteral("-99"));
+    EXPECT_TRUE(s->replacementBox->isEnabled());
+    typeInto(s->replacementBox, QStringLiteral("0"));
     EXPECT_TRUE(s->ApplyButton->isEnabled());
     s->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{0, 5, 0, 2}));
     EXPECT_TRUE(problem.scores.DataTransformed);
-    EXPECT_FALSE(s->Text2->isVisible());
+    EXPECT_FALSE(s->replacementBox->isVisible());
     s->FinishedButton->click();
     settle();
     EXPECT_EQ(gridScores(), (QStringList{"0.00", "5", "0.00", "2"}));
@@ -266,13 +266,13 @@ TEST_F(DialogTest, ReversedLimitsAreReportedAndReplaceNothing)
 {
     open({2, 2});
     acceptScores({"1", "2", "3", "4"});
-    Datascreen* s = openScreen();
-    choose(s->Option1[3]);
-    EXPECT_TRUE(s->Text3->isVisible());
-    typeInto(s->Text1, QStringLiteral("5"));
-    typeInto(s->Text3, QStringLiteral("1"));
+    ScreeningDialog* s = openScreen();
+    choose(s->ruleOptions[3]);
+    EXPECT_TRUE(s->secondLimitBox->isVisible());
+    typeInto(s->firstLimitBox, QStringLiteral("5"));
+    typeInto(s->secondLimitBox, QStringLiteral("1"));
     prompts.answer(MsgBoxAnswer::OK);
-    typeInto(s->Text2, QStringLiteral("9"));
+    typeInto(s->replacementBox, QStringLiteral("9"));
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Limits Reversed!")});
     EXPECT_EQ(prompts.boxes()[0].prompt,
               QStringLiteral("Please enter the lower limit in the left (>) box and the upper "
@@ -286,14 +286,14 @@ TEST_F(DialogTest, ScreeningSeesTheTransformedScoresAndRevertUndoesBoth)
 {
     open({2, 2});
     acceptScores({"1", "2", "3", "4"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     applyWith(t, 4, QStringLiteral("10"));
     t->FinishedButton->click();
     settle();
-    Datascreen* s = openScreen();
-    choose(s->Option1[2]);
-    typeInto(s->Text1, QStringLiteral("25"));
-    typeInto(s->Text2, QStringLiteral("25"));
+    ScreeningDialog* s = openScreen();
+    choose(s->ruleOptions[2]);
+    typeInto(s->firstLimitBox, QStringLiteral("25"));
+    typeInto(s->replacementBox, QStringLiteral("25"));
     s->ApplyButton->click();
     EXPECT_EQ(cells(), (std::vector<double>{10, 20, 25, 25}));
     const QString font = shell.layout.UIFontName;
@@ -309,10 +309,10 @@ TEST_F(DialogTest, TheScreeningCloseBoxReverts)
 {
     open({2, 2});
     acceptScores({"1", "2", "3", "4"});
-    Datascreen* s = openScreen();
-    choose(s->Option1[0]);
-    typeInto(s->Text1, QStringLiteral("3"));
-    typeInto(s->Text2, QStringLiteral("0"));
+    ScreeningDialog* s = openScreen();
+    choose(s->ruleOptions[0]);
+    typeInto(s->firstLimitBox, QStringLiteral("3"));
+    typeInto(s->replacementBox, QStringLiteral("0"));
     s->ApplyButton->click();
     s->close();
     settle();

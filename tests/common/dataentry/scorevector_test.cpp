@@ -4,9 +4,9 @@
 
 #include "tests/common/dataentry/datagridtest.h"
 
-#include "common/dataentry/datascreen.h"
+#include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/scorevector.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/transformationdialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,11 +43,11 @@ class ScoreVectorTest : public DataGridTest {};
 TEST_F(ScoreVectorTest, TheTransformationDialogWorksOnAProgramsOwnScores)
 {
     ListedScores scores({1, 4, 9, 16});
-    auto* t = new Transformer(shell, scores, GridVariantOptions(GridVariant::Standard));
+    auto* t = new TransformationDialog(shell, scores, GridVariantOptions(GridVariant::Standard));
     t->show();
-    QTest::mouseClick(t->optType[5], Qt::LeftButton);  // a power: square roots
-    t->Text1->setFocus();
-    QTest::keyClicks(t->Text1, ".5");
+    QTest::mouseClick(t->transformationOptions[5], Qt::LeftButton);  // a power: square roots
+    t->constantBox->setFocus();
+    QTest::keyClicks(t->constantBox, ".5");
     t->ApplyButton->click();
     EXPECT_EQ(scores.inForce, (std::vector<double>{1, 2, 3, 4}));
     t->FinishedButton->click();
@@ -60,13 +60,13 @@ TEST_F(ScoreVectorTest, TheTransformationDialogWorksOnAProgramsOwnScores)
 TEST_F(ScoreVectorTest, TheScreeningDialogWorksOnAProgramsOwnScoresAndReverts)
 {
     ListedScores scores({-1, 5, 7, 300});
-    auto* s = new Datascreen(shell, scores, GridVariantOptions(GridVariant::Standard));
+    auto* s = new ScreeningDialog(shell, scores, GridVariantOptions(GridVariant::Standard));
     s->show();
-    QTest::mouseClick(s->Option1[0], Qt::LeftButton);  // below 0
-    s->Text1->setFocus();
-    QTest::keyClicks(s->Text1, "0");
-    s->Text2->setFocus();
-    QTest::keyClicks(s->Text2, "99");
+    QTest::mouseClick(s->ruleOptions[0], Qt::LeftButton);  // below 0
+    s->firstLimitBox->setFocus();
+    QTest::keyClicks(s->firstLimitBox, "0");
+    s->replacementBox->setFocus();
+    QTest::keyClicks(s->replacementBox, "99");
     s->ApplyButton->click();
     EXPECT_EQ(scores.inForce, (std::vector<double>{99, 5, 7, 300}));
     s->CancelButton->click();

@@ -71,7 +71,7 @@ inline DataListing abGrid(int rows)
     d.NumFactors = 2;
     d.NumScores = rows;
     for (int r = 0; r < rows; ++r)
-        d.Grid1 << QStringList{"A", QString::number(r % 3 + 1), "B", QString::number(r / 3 + 1),
+        d.gridTexts << QStringList{"A", QString::number(r % 3 + 1), "B", QString::number(r / 3 + 1),
                                QString::number(100 + r)};
     return d;
 }

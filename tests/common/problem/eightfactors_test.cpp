@@ -3,11 +3,11 @@
 // cell means window must serve it as they serve Tesselin.
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/problem/analysis.h"
 #include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -46,7 +46,7 @@ protected:
     EightFactors()
     {
         setDecimalSeparator(QLatin1Char('.'));
-        shell.loadDummy();
+        shell.loadHelperWindow();
         Design& d = problem.design;
         d.NumFactors = kFactors;
         d.NumScores = d.DesignScoreCount = kScores;
@@ -89,20 +89,20 @@ protected:
 
 TEST_F(EightFactors, TheGridShowsEveryFactorAndHandsAcceptedScoresToTheProgram)
 {
-    Form2* grid = dataEntry.show();
+    DataGridWindow* grid = dataEntry.show();
     QApplication::processEvents();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->Grid1->Rows() - grid->Grid1->FixedRows(), kScores);
+    EXPECT_EQ(grid->scoresGrid->Rows() - grid->scoresGrid->FixedRows(), kScores);
     // The last row has every factor at level 2.
-    const int last = grid->Grid1->Rows() - 1;
+    const int last = grid->scoresGrid->Rows() - 1;
     for (int f = 1; f <= kFactors; ++f)
-        EXPECT_EQ(grid->Grid1->TextMatrix(last, 2 * f - 1), QStringLiteral("2")) << "factor " << f;
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(last, 2 * f - 1), QStringLiteral("2")) << "factor " << f;
 
     // The user types every score and Enter, from the first row.
     for (const QString& score : rowNumbers()) {
         for (QChar c : score)
-            QTest::keyClick(grid->Grid1, c.toLatin1());
-        QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            QTest::keyClick(grid->scoresGrid, c.toLatin1());
+        QTest::keyClick(grid->scoresGrid, Qt::Key_Return);
     }
     ASSERT_TRUE(grid->DataOK->isEnabled());
     grid->DataOK->click();
@@ -125,12 +125,12 @@ TEST_F(EightFactors, TheCellMeansWindowShowsAPairOfTheLastFactors)
     windows.AbscissaFactor = 7;
     windows.CurveFactor = 8;
     shell.results.NumSelectedItems = 1;
-    CellMeans* means = ShowCellMeansWindow(windows);
+    CellMeansWindow* means = ShowCellMeansWindow(windows);
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), QStringLiteral("Toy Means"));
-    EXPECT_EQ(means->Label1->text(), QStringLiteral("G"));
-    EXPECT_EQ(means->Label2->text(), QStringLiteral("H"));
-    EXPECT_EQ(means->Label3->text(), QStringLiteral("Toy  Group"));
+    EXPECT_EQ(means->columnFactorLabel->text(), QStringLiteral("G"));
+    EXPECT_EQ(means->rowFactorLabel->text(), QStringLiteral("H"));
+    EXPECT_EQ(means->headingLabel->text(), QStringLiteral("Toy  Group"));
     // Mean of r over the cells with G at level g and H at level h: the two
     // top bits give 64 (g - 1) + 128 (h - 1), the six free bits average
     // (1 + 2 + 4 + 8 + 16 + 32) / 2 = 31.5.

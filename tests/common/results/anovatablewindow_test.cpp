@@ -24,9 +24,9 @@ namespace {
 
 constexpr ControlPlace kPlaces[] = {
     // name           left   top  width  height
-    {"Label1",         480,   75,  6495,   315},
-    {"Label2",           0,  120,  7092,   768},
-    {"Grid2",          240, 1080,  8370,  4050},
+    {"headingLabel",         480,   75,  6495,   315},
+    {"legendLabel",           0,  120,  7092,   768},
+    {"tableGrid",          240, 1080,  8370,  4050},
     {"ButtonRow",       81, 5231,  1695,   830},
 };
 
@@ -55,15 +55,15 @@ public:
         watchWindow(CloseBox::EndsProgram);
         markLoaded();
         loadLayout(kPlaces);
-        Label1->setText(QStringLiteral("Sample heading"));
-        Label1->show();
-        Label2->setText(QStringLiteral("  Factors\n  A   2\n  B   3"));
-        Label2->show();
+        headingLabel->setText(QStringLiteral("Sample heading"));
+        headingLabel->show();
+        legendLabel->setText(QStringLiteral("  Factors\n  A   2\n  B   3"));
+        legendLabel->show();
         const QList<QStringList> rows = tableRows(sources);
-        Grid2->setRows(int(rows.size()));
+        tableGrid->setRows(int(rows.size()));
         for (int row = 0; row < rows.size(); ++row)
             for (int c = 0; c < 6; ++c)
-                Grid2->setTextMatrix(row, c, rows[row][c]);
+                tableGrid->setTextMatrix(row, c, rows[row][c]);
         placeLegendAndGrid();
     }
 
@@ -78,7 +78,7 @@ protected:
 
 class AnovaTableWindowTest : public ::testing::Test {
 protected:
-    AnovaTableWindowTest() { shell.loadDummy(); }
+    AnovaTableWindowTest() { shell.loadHelperWindow(); }
     ~AnovaTableWindowTest() override
     {
         for (QWidget* window : shell.windows.windows())
@@ -106,12 +106,12 @@ protected:
 TEST_F(AnovaTableWindowTest, LegendLiesUnderTheHeadingAndTheGridUnderTheLegend)
 {
     SampleTableWindow* window = open();
-    EXPECT_EQ(window->Label2->y(), window->Label1->y() + window->Label1->height());
+    EXPECT_EQ(window->legendLabel->y(), window->headingLabel->y() + window->headingLabel->height());
     // Three legend lines and one and a half to spare.
-    const int line = QFontMetrics(window->Label2->font()).height();
-    EXPECT_EQ(window->Label2->height(), int(std::lround(4.5 * line)));
-    EXPECT_EQ(window->Grid2->y(), window->Label2->y() + window->Label2->height());
-    EXPECT_LE(window->Grid2->y() + window->Grid2->height(), window->ButtonRow->y());
+    const int line = QFontMetrics(window->legendLabel->font()).height();
+    EXPECT_EQ(window->legendLabel->height(), int(std::lround(4.5 * line)));
+    EXPECT_EQ(window->tableGrid->y(), window->legendLabel->y() + window->legendLabel->height());
+    EXPECT_LE(window->tableGrid->y() + window->tableGrid->height(), window->ButtonRow->y());
 }
 
 TEST_F(AnovaTableWindowTest, ColumnsTakeTheLooksSharesOfW)
@@ -123,7 +123,7 @@ TEST_F(AnovaTableWindowTest, ColumnsTakeTheLooksSharesOfW)
     for (const ShareCase& c : {ShareCase{&kExactLook, "exact"}, ShareCase{&kRoundedLook, "whole twips"}}) {
         SCOPED_TRACE(c.name);
         SampleTableWindow* window = open(*c.look);
-        const FlexGrid* grid = window->Grid2;
+        const FlexGrid* grid = window->tableGrid;
         const double twips = grid->twipsPerPixelX();
         const double w = QFontMetrics(grid->font()).horizontalAdvance(QLatin1Char('W')) * twips;
         // The sources' column: its widest text (the heading) and one "W".
@@ -139,7 +139,7 @@ TEST_F(AnovaTableWindowTest, ColumnsTakeTheLooksSharesOfW)
 TEST_F(AnovaTableWindowTest, NarrowGridShrinksTheColumnsAfterTheSourcesToFit)
 {
     SampleTableWindow* window = open(kRoundedLook);
-    FlexGrid* grid = window->Grid2;
+    FlexGrid* grid = window->tableGrid;
     const int sourceWidth = grid->ColWidth(0);
     grid->setGeometry(grid->x(), grid->y(), grid->width() / 2, grid->height());
     window->place();
@@ -155,8 +155,8 @@ TEST_F(AnovaTableWindowTest, NarrowGridShrinksTheColumnsAfterTheSourcesToFit)
 TEST_F(AnovaTableWindowTest, TallGridTakesItsShareOfTheRoomAboveTheButtons)
 {
     SampleTableWindow* window = open(kRoundedLook, 60);
-    const int room = window->ButtonRow->y() - window->Grid2->y();
-    EXPECT_EQ(window->Grid2->height(), int(0.99 * room));
+    const int room = window->ButtonRow->y() - window->tableGrid->y();
+    EXPECT_EQ(window->tableGrid->height(), int(0.99 * room));
 }
 
 TEST_F(AnovaTableWindowTest, ShowingTheWindowAgainReplacesTheLoadedOne)
@@ -167,7 +167,7 @@ TEST_F(AnovaTableWindowTest, ShowingTheWindowAgainReplacesTheLoadedOne)
     EXPECT_FALSE(shell.windows.isLoaded(first));
     EXPECT_TRUE(shell.windows.isLoaded(second));
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(second->objectName(), QStringLiteral("Form6"));
+    EXPECT_EQ(second->objectName(), QStringLiteral("AnovaTableWindow"));
 }
 
 #include "anovatablewindow_test.moc"

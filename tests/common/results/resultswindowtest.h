@@ -27,7 +27,7 @@ class ResultsWindowTest : public ::testing::Test {
 protected:
     ResultsWindowTest()
     {
-        shell.loadDummy();
+        shell.loadHelperWindow();
     }
     ~ResultsWindowTest() override
     {

@@ -8,9 +8,9 @@
 
 #include "tests/common/results/resultswindowtest.h"
 
-#include "common/plot/grapher.h"
+#include "common/plot/plotwindow.h"
 #include "common/plot/twowayplots.h"
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "platform/chartcontrol.h"
 #include "platform/graphcontrol.h"
 #include "tests/common/output/windowoutputtest.h"
@@ -93,7 +93,7 @@ TEST_P(ResultsWord, CellMeansGoToANewDocumentThenAreAppendedThere)
     const VersionCase& c = GetParam();
     outputtest::WordVersionScope word(shell.system, c.version);
     groupDesign();
-    CellMeans* window = ShowCellMeansWindow(windows);
+    CellMeansWindow* window = ShowCellMeansWindow(windows);
     const QString v = QString::number(c.version);
     EXPECT_EQ(window->NewWinword->text(), "Print Cell Means to &New Winword " + v + ".0 Document");
     EXPECT_EQ(window->ExistingWinword->text(), "Append Cell Means to &Existing Winword " + v + ".0 Document");
@@ -122,10 +122,10 @@ TEST_P(ResultsWord, ThePlotGoesToWordAsThePictureOfItsChart)
     groupDesign();
     TwoWayPlots plots(windows, navigator);
     plots.OpenedFromGrid = true;
-    Grapher* plot = ShowTwoWayPlot(plots);
+    PlotWindow* plot = ShowTwoWayPlot(plots);
     settle();
     EXPECT_EQ(plot->NewWinword->text(), "Print Graph to &New Winword " + QString::number(c.version) + ".0 Document");
-    const QSize expected = plot->Chart1->size() + QSize(3, 3);
+    const QSize expected = plot->plotChart->size() + QSize(3, 3);
 
     nameNewDocument(path());
     plot->NewWinword->trigger();
@@ -170,10 +170,10 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     analysis.plot.scaleValues = PlotContext::ScaleValues::MarginalMeans;
     TwoWayPlots plots(windows, navigator);
     plots.OpenedFromGrid = true;
-    Grapher* plot = ShowTwoWayPlot(plots);
+    PlotWindow* plot = ShowTwoWayPlot(plots);
     settle();
     ASSERT_EQ(plots.PlotMode, PlotMode::ScaleValues);
-    const QSize expected = plot->Graph1->size();
+    const QSize expected = plot->plotGraph->size();
 
     nameNewDocument(path());
     plot->NewWinword->trigger();
@@ -187,10 +187,10 @@ TEST_P(ResultsWord, TheGraphGoesToWordAsThePictureItCopies)
     // The legend is in the picture as the graph shows it on the screen: a
     // swatch of each curve's colour in the legend's box.
     settle();
-    const QImage screen = plot->Graph1->grab().toImage();
-    const QRect legend = plot->Graph1->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
-    for (int s = 1; s <= plot->Graph1->setCount(); ++s) {
-        const QColor colour = plot->Graph1->drawnColor(s);
+    const QImage screen = plot->plotGraph->grab().toImage();
+    const QRect legend = plot->plotGraph->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
+    for (int s = 1; s <= plot->plotGraph->setCount(); ++s) {
+        const QColor colour = plot->plotGraph->drawnColor(s);
         EXPECT_GT(pixelsOfColourIn(screen, colour, legend), 20) << s;
         EXPECT_EQ(pixelsOfColourIn(picture, colour, legend), pixelsOfColourIn(screen, colour, legend)) << s;
     }

@@ -1,6 +1,6 @@
 #include "common/shell/exitroutine.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/prompter.h"
@@ -40,7 +40,7 @@ class ExitTest : public ::testing::Test {
 protected:
     ExitTest()
     {
-        shell.loadDummy();
+        shell.loadHelperWindow();
         for (const char* name : {"first", "second", "third"}) {
             auto* w = new NotingWindow(QLatin1String(name), unloaded);
             shell.windows.loaded(w);
@@ -79,13 +79,13 @@ protected:
 TEST_F(ExitTest, ANewProblemUnloadsEveryWindowButTheHelperLastFirst)
 {
     shell.flags.ExitRequested = false;
-    shell.dummy()->CMDialog1.FileName = QStringLiteral("/d/old.dat");
+    shell.helperWindow()->printerDialog.FileName = QStringLiteral("/d/old.dat");
     ResetProblem(shell);
     deliverUnloads();
     EXPECT_EQ(unloaded, (QStringList{QStringLiteral("third"), QStringLiteral("second"),
                                      QStringLiteral("first")}));
-    EXPECT_EQ(shell.windows.windows(), QList<QWidget*>{shell.dummy()});
-    EXPECT_EQ(shell.dummy()->CMDialog1.FileName, QString());
+    EXPECT_EQ(shell.windows.windows(), QList<QWidget*>{shell.helperWindow()});
+    EXPECT_EQ(shell.helperWindow()->printerDialog.FileName, QString());
     EXPECT_FALSE(ended);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ExitTest, ExitUnloadsEverythingAndEndsTheProgram)
     ExitProgram(shell);
     deliverUnloads();
     EXPECT_TRUE(shell.windows.windows().isEmpty());
-    EXPECT_EQ(shell.dummy(), nullptr);
+    EXPECT_EQ(shell.helperWindow(), nullptr);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(prompts.boxes().isEmpty());
 }
@@ -175,7 +175,7 @@ TEST_F(ExitTest, WordIsOfferedToCloseOnlyForItsOlderVersionsWithADocumentOpen)
         ScriptedPrompter local;
         TestShellProgram quiet;
         Shell s(testProfile(), quiet);
-        s.loadDummy();
+        s.loadHelperWindow();
         s.system.WordVersion = c.version;
         s.system.WordDocument = c.document ? QStringLiteral("/docs/results.docx") : QString();
         setWordSessionOpen(c.session);

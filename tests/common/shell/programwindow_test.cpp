@@ -87,7 +87,7 @@ class ProgramWindowTest : public ::testing::Test {
 protected:
     ProgramWindowTest()
     {
-        shell.loadDummy();
+        shell.loadHelperWindow();
     }
     ~ProgramWindowTest() override
     {

@@ -64,7 +64,7 @@ TEST(ShowPrinterSetup, ACancelIsSilent)
     Shell shell(ProgramProfile{QStringLiteral("Testprog"), QStringLiteral("Testprog_Setup"), {},
                                {}, {}, {}, 16352},
                 program);
-    shell.loadDummy();
+    shell.loadHelperWindow();
     ShowPrinterSetup(shell);
     ShowPrinterSetup(shell);
     ASSERT_EQ(prompts.boxes().size(), 2);  // the two dialogs, no message

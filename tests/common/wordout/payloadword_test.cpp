@@ -140,18 +140,18 @@ TEST_F(PayloadWord, ACancelledChoiceWritesNothing)
 TEST_F(PayloadWord, ScaleValuesGoIntoNewDocumentsAsLinesOrATable)
 {
     const ScaleValuesView view = scaleValues();
-    const QString l1 = QStringLiteral("P:") + view.Label1Caption;
-    const QString l2 = QStringLiteral("P:") + view.Label2Caption;
+    const QString l1 = QStringLiteral("P:") + view.headingCaption;
+    const QString l2 = QStringLiteral("P:") + view.stepCaption;
     for (int version : kVersions) {
         SCOPED_TRACE(version);
         QStringList expected;
         if (version == 2)  // the data heading, not the window's heading lines
-            expected = QStringList{kEmpty, QStringLiteral("P:   Raw Data")} + rowLines(view.Grid3, false, true)
+            expected = QStringList{kEmpty, QStringLiteral("P:   Raw Data")} + rowLines(view.valueTexts, false, true)
                        + QStringList{kEmpty};
         else if (version == 6)
-            expected = QStringList{kEmpty, l1, l2} + rowLines(view.Grid3, true, false) + QStringList{kEmpty, kEmpty};
+            expected = QStringList{kEmpty, l1, l2} + rowLines(view.valueTexts, true, false) + QStringList{kEmpty, kEmpty};
         else
-            expected = QStringList{kEmpty, kEmpty, l1, l2, kEmpty, kEmpty, tableLine(view.Grid3), kEmpty, kEmpty};
+            expected = QStringList{kEmpty, kEmpty, l1, l2, kEmpty, kEmpty, tableLine(view.valueTexts), kEmpty, kEmpty};
         const QString path = file(QStringLiteral("values%1.docx").arg(version));
         WordOutputState state = stateFor(version, path);
         ScaleValuesToNewWordDocument(state, view, choose(path));
@@ -168,17 +168,17 @@ TEST_F(PayloadWord, ScaleValuesGoIntoNewDocumentsAsLinesOrATable)
 TEST_F(PayloadWord, ScaleValuesAreAppendedUnderTheHeadingLines)
 {
     const ScaleValuesView view = scaleValues();
-    const QString l1 = QStringLiteral("P:") + view.Label1Caption;
-    const QString l2 = QStringLiteral("P:") + view.Label2Caption;
+    const QString l1 = QStringLiteral("P:") + view.headingCaption;
+    const QString l2 = QStringLiteral("P:") + view.stepCaption;
     for (int version : kVersions) {
         SCOPED_TRACE(version);
         QStringList appended;
         if (version == 2)
-            appended = QStringList{l1, l2} + rowLines(view.Grid3, false, true) + QStringList{kEmpty};
+            appended = QStringList{l1, l2} + rowLines(view.valueTexts, false, true) + QStringList{kEmpty};
         else if (version == 6)
-            appended = QStringList{l1, l2} + rowLines(view.Grid3, true, false) + QStringList{kEmpty, kEmpty};
+            appended = QStringList{l1, l2} + rowLines(view.valueTexts, true, false) + QStringList{kEmpty, kEmpty};
         else
-            appended = QStringList{kEmpty, l1, l2, kEmpty, kEmpty, tableLine(view.Grid3), kEmpty, kEmpty};
+            appended = QStringList{kEmpty, l1, l2, kEmpty, kEmpty, tableLine(view.valueTexts), kEmpty, kEmpty};
         const QString path = copyOfFixture(QStringLiteral("report%1.docx").arg(version));
         WordOutputState state = stateFor(version);
         ScaleValuesToExistingWordDocument(state, view, choose(path));

@@ -17,13 +17,13 @@ namespace {
 AnovaTableView wideTable()
 {
     AnovaTableView view;
-    view.Grid2.cells = {{"Source", "df", "  SS", "  MS", "  F", "  p"},
+    view.tableTexts.cells = {{"Source", "df", "  SS", "  MS", "  F", "  p"},
                         {"A", "1", "396.09", "396.09", "23.25", "<.001"},
                         {"B", "2", "34.072", "17.036", "1.00", "  .398"},
                         {"  Within", "12", "204.45", "17.04", "", ""},
                         {"Total", "15", "634.61", "", "", ""}};
-    view.Label1Caption = QStringLiteral("Problem 1  Group");
-    view.Label2Caption = QStringLiteral("  Factors\r  A    2\n\r  B    3\n\r");
+    view.headingCaption = QStringLiteral("Problem 1  Group");
+    view.legendCaption = QStringLiteral("  Factors\r  A    2\n\r  B    3\n\r");
     view.NumScores = 16;
     return view;
 }
@@ -99,7 +99,7 @@ TEST_F(WordOutOffice, EveryPathShowsEachRowOnOneLine)
             EXPECT_EQ(rowsNotOnOneLine(dataGrid(), texts[w.path]), QStringList()) << texts[w.path].toStdString();
         }
         if (w.table) {
-            EXPECT_EQ(rowsNotOnOneLine(wideTable().Grid2, texts[w.path]), QStringList())
+            EXPECT_EQ(rowsNotOnOneLine(wideTable().tableTexts, texts[w.path]), QStringList())
                 << texts[w.path].toStdString();
         }
     }
@@ -194,9 +194,9 @@ TEST_F(WordOutOffice, PicturesScaleValuesAndCellMeansAreShown)
         if (w.kind == Kind::Values) {
             // A new Word 2 document is headed by the data heading instead.
             const QString heading = w.version == 2 && !w.appended ? QStringLiteral("Raw Data")
-                                                                  : scaleValues().Label1Caption;
+                                                                  : scaleValues().headingCaption;
             EXPECT_TRUE(text.contains(heading)) << text.toStdString();
-            EXPECT_EQ(rowsNotOnOneLine(scaleValues().Grid3, text), QStringList()) << text.toStdString();
+            EXPECT_EQ(rowsNotOnOneLine(scaleValues().valueTexts, text), QStringList()) << text.toStdString();
         }
         if (w.kind == Kind::Means) {
             EXPECT_TRUE(text.contains(QStringLiteral("Cell means, using raw data"))) << text.toStdString();

@@ -34,13 +34,13 @@ inline TextGrid dataGrid()
 inline AnovaTableView anovaView(int numScores = 12)
 {
     AnovaTableView view;
-    view.Grid2.cells = {{"Source", "df", "  SS", "  MS", "  F", "  p"},
+    view.tableTexts.cells = {{"Source", "df", "  SS", "  MS", "  F", "  p"},
                         {"A", "1", "12.50", "12.50", "3.20", "  .110"},
                         {"B", "1", "2.00", "2.00", "<1", ""},
                         {"Error", "8", "31.25", "3.91", "", ""},
                         {"Total", "11", "45.75", "", "", ""}};
-    view.Label1Caption = QStringLiteral("Problem 1  Group");
-    view.Label2Caption = QStringLiteral("  Factors\r  A    2\n\r  B    2\n\r");
+    view.headingCaption = QStringLiteral("Problem 1  Group");
+    view.legendCaption = QStringLiteral("  Factors\r  A    2\n\r  B    2\n\r");
     view.NumScores = numScores;
     return view;
 }
@@ -68,10 +68,10 @@ inline WordPicturePayload picturePayload()
 inline ScaleValuesView scaleValues()
 {
     ScaleValuesView view;
-    view.Grid3.cells = {{"Level", "Value"}, {"1", "2.50 "}, {"2", "3.75"}, {"3", "4.00"},
+    view.valueTexts.cells = {{"Level", "Value"}, {"1", "2.50 "}, {"2", "3.75"}, {"3", "4.00"},
                         {"4", "5.25"},      {"5", "6.50"},  {"6", "7.00"}};
-    view.Label1Caption = QStringLiteral("Functional Scale Values of Dose");
-    view.Label2Caption = QStringLiteral("Group");
+    view.headingCaption = QStringLiteral("Functional Scale Values of Dose");
+    view.stepCaption = QStringLiteral("Group");
     return view;
 }
 

@@ -101,7 +101,7 @@ TEST(WordOutText, HeadingWithAndWithoutAProblemLabel)
     AnovaTableView view = anovaView();
     EXPECT_EQ(TableHeadingText(view),
               QStringLiteral("     Problem 1  Group\r  Factors\r  A    2\n\r  B    2\n\r\r"));
-    view.Label1Caption = QStringLiteral("Label1");
+    view.headingCaption = QStringLiteral("Label1");
     EXPECT_EQ(TableHeadingText(view), QStringLiteral("  Factors\r  A    2\n\r  B    2\n\r\r"));
 }
 

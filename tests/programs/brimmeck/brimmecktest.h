@@ -6,11 +6,11 @@
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
 #include "platform/prompter.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
 #include "programs/brimmeck/brimmeckprogram.h"
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/shell/form1.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/shell/brimmeckstartwindow.h"
 #include "tests/support/gridkeys.h"
 #include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
@@ -44,12 +44,12 @@ protected:
     }
 
     // Starts the program; the start window is shown.
-    brimmeck::Form1* start()
+    brimmeck::BrimmeckStartWindow* start()
     {
         store_.reset();  // what the test wrote is on disk for the program to read
         program = std::make_unique<TestedBrimmeck>(ended);
         brimmeck::Main(*program, QCoreApplication::applicationDirPath());
-        form = program->form1;
+        form = program->startWindow;
         startwindowdriver::Settle();
         return form;
     }
@@ -66,35 +66,35 @@ protected:
     }
     // Chooses an unequal cell size mode (answering its box with `answer`),
     // names the three preset factors and confirms: the design window opens.
-    brimmeck::Form3* confirmInMode(QAction* mode, const QStringList& names,
+    brimmeck::DesignWindow* confirmInMode(QAction* mode, const QStringList& names,
                                    int answer = MsgBoxAnswer::OK)
     {
         prompts.answer(answer);
         mode->trigger();
         for (const QString& name : names) {
-            startwindowdriver::TypeInto(form->Text3, name);
-            QTest::mouseClick(form->Command1, Qt::LeftButton);
+            startwindowdriver::TypeInto(form->nameBox, name);
+            QTest::mouseClick(form->okButton, Qt::LeftButton);
         }
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         startwindowdriver::Settle();
         prompts.clear();
-        return program->shell.windows.find<brimmeck::Form3>();
+        return program->shell.windows.find<brimmeck::DesignWindow>();
     }
     // Answers the design questions and confirms them: the data grid opens.
-    Form2* openGrid(const QList<int>& levels, const QStringList& names = {})
+    DataGridWindow* openGrid(const QList<int>& levels, const QStringList& names = {})
     {
         if (!form)
             start();
         answerDesign(levels, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->dataEntry.form2();
+        return program->dataEntry.dataGridWindow();
     }
-    static void typeKeys(Form2* grid, const QString& keys) { TypeGridKeys(grid->Grid1, keys); }
+    static void typeKeys(DataGridWindow* grid, const QString& keys) { TypeGridKeys(grid->scoresGrid, keys); }
     // The user clicks, or double-clicks, the score cell of `row`.
-    static void clickScore(Form2* grid, int row, bool twice = false)
+    static void clickScore(DataGridWindow* grid, int row, bool twice = false)
     {
-        FlexGrid* g = grid->Grid1;
+        FlexGrid* g = grid->scoresGrid;
         const QModelIndex index = g->model()->index(row, grid->scoreColumn());
         g->scrollTo(index);
         const QPoint at = g->visualRect(index).center();
@@ -139,6 +139,6 @@ protected:
     ScriptedPrompter prompts;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<TestedBrimmeck> program;
-    brimmeck::Form1* form = nullptr;
+    brimmeck::BrimmeckStartWindow* form = nullptr;
     bool ended = false;
 };

@@ -4,8 +4,8 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 #include "platform/flexgrid.h"
 
 #include <QAction>
@@ -16,14 +16,14 @@ using startwindowdriver::Settle;
 
 class CellAnalysesTest : public CellSizesTest {
 protected:
-    Form6* table() { return program->shell.windows.find<Form6>(); }
+    BrimmeckTableWindow* table() { return program->shell.windows.find<BrimmeckTableWindow>(); }
     // The number the table window shows in `column` (1 df ... 5 p) of the
     // row whose source reads `source`.
-    static double shown(Form6* t, const QString& source, int column)
+    static double shown(BrimmeckTableWindow* t, const QString& source, int column)
     {
-        for (int r = 1; r < t->Grid2->Rows(); ++r)
-            if (t->Grid2->TextMatrix(r, 0).trimmed() == source)
-                return t->Grid2->TextMatrix(r, column).trimmed().remove(QLatin1Char('*')).toDouble();
+        for (int r = 1; r < t->tableGrid->Rows(); ++r)
+            if (t->tableGrid->TextMatrix(r, 0).trimmed() == source)
+                return t->tableGrid->TextMatrix(r, column).trimmed().remove(QLatin1Char('*')).toDouble();
         ADD_FAILURE() << "no row " << source.toStdString();
         return NAN;
     }
@@ -35,14 +35,14 @@ protected:
 // 12.964); within 2 + 8 + 0 + 4.5 = 14.5 on 4 df (MS 3.625).
 TEST_F(CellAnalysesTest, UnweightedMeansTableIsShownAndTheDesignStays)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     ASSERT_EQ(w->AnovaButton->text(), "Anova &Table");
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(messageBoxes().isEmpty());
@@ -62,23 +62,23 @@ TEST_F(CellAnalysesTest, UnweightedMeansTableIsShownAndTheDesignStays)
 // as they were.
 TEST_F(CellAnalysesTest, ReturnToGridShowsTheCellSizesWindowAsItWasLeft)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->CancelButton->text(), "&Return to Grid");
     t->CancelButton->click();
     Settle();
     EXPECT_EQ(table(), nullptr);
-    const Form3* design = program->shell.windows.find<Form3>();
+    const DesignWindow* design = program->shell.windows.find<DesignWindow>();
     EXPECT_TRUE(design == nullptr || !design->isVisible());
     CellSizeEntry* back = program->shell.windows.find<CellSizeEntry>();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->isVisible());
-    EXPECT_EQ(back->Grid1->TextMatrix(1, back->Grid1->Cols() - 1).trimmed(), "5");
+    EXPECT_EQ(back->entryGrid->TextMatrix(1, back->entryGrid->Cols() - 1).trimmed(), "5");
     EXPECT_EQ(back->AnovaButton->text(), "Anova &Table");
 }
 
@@ -86,7 +86,7 @@ TEST_F(CellAnalysesTest, ReturnToGridShowsTheCellSizesWindowAsItWasLeft)
 // back, no table shown, the caption and the design as they were.
 TEST_F(CellAnalysesTest, NoToTheZeroFWarningReturnsToTheWindowUnchanged)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "4"});
     const QString before = designState();
@@ -115,13 +115,13 @@ TEST_F(CellAnalysesTest, SignificantAttritionIsShownAndQuestioned)
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(shown(t, "B", 2), 1.125, 0.0005);
     EXPECT_NEAR(shown(t, "B", 4), 9, 0.005);
     EXPECT_NEAR(shown(t, "Within", 2), 0.5, 0.0005);
     EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
-    EXPECT_FALSE(w->Grid1->isEnabled());
+    EXPECT_FALSE(w->entryGrid->isEnabled());
     EXPECT_FALSE(w->Planneditem->isEnabled());
     EXPECT_EQ(designState(), before);
 
@@ -141,13 +141,13 @@ TEST_F(CellAnalysesTest, SignificantAttritionIsShownAndQuestioned)
 // within 12 on 5 df.
 TEST_F(CellAnalysesTest, ProportionalTableFromTheWindow)
 {
-    CellSizeEntry* w = openSizes(&Form1::proportionitem, {2, 2, 4}, {"A", "B", "Rep"}, 3);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::proportionalCellSizeAction, {2, 2, 4}, {"A", "B", "Rep"}, 3);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "4", "1", "2"}, {"3", "5", "4", "6", "8", "6", "7", "1", "3"});
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(shown(t, "A", 2), 2.0 / 9, 0.0005);
     EXPECT_NEAR(shown(t, "B", 2), 50.0 / 9, 0.0005);
@@ -161,14 +161,14 @@ TEST_F(CellAnalysesTest, ProportionalTableFromTheWindow)
 // against 16 / 3, T 16.9 and GxT 0.6 against 2 / 3.
 TEST_F(CellAnalysesTest, UnequalGroupSizeTableFromTheWindow)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     ASSERT_EQ(w->AnovaButton->text(), "Anova &Table");
     const QString before = designState();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(shown(t, "G", 2), 29.4, 0.0005);
     EXPECT_NEAR(shown(t, "G", 4), 5.5125, 0.005);
@@ -183,7 +183,7 @@ TEST_F(CellAnalysesTest, UnequalGroupSizeTableFromTheWindow)
 // caption, and the design as it was.
 TEST_F(CellAnalysesTest, TooManyImputedScoresShowNoTableAndKeepTheDesign)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3"});
     w->DataOK->click();
@@ -219,7 +219,7 @@ TEST_F(CellAnalysesTest, ANewProblemForgetsTheLastAttritionTest)
     table()->RestartButton->click();
     Settle();
     prompts.clear();
-    w = openSizesFromStart(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    w = openSizesFromStart(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3", "1", "2"});
     w->DataOK->click();
@@ -233,7 +233,7 @@ TEST_F(CellAnalysesTest, ANewProblemForgetsTheLastAttritionTest)
 // error term marked once ("* 2").
 TEST_F(CellAnalysesTest, TheImputedDfIsMarkedOnce)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3"});
     w->DataOK->click();
@@ -244,15 +244,15 @@ TEST_F(CellAnalysesTest, TheImputedDfIsMarkedOnce)
     w->DataOK->click();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     QStringList dfs;
-    for (int r = 1; r < t->Grid2->Rows(); ++r)
-        if (t->Grid2->TextMatrix(r, 0).trimmed() == "Error+")
-            dfs << t->Grid2->TextMatrix(r, 1).trimmed();
+    for (int r = 1; r < t->tableGrid->Rows(); ++r)
+        if (t->tableGrid->TextMatrix(r, 0).trimmed() == "Error+")
+            dfs << t->tableGrid->TextMatrix(r, 1).trimmed();
     EXPECT_EQ(dfs, (QStringList{"3", "* 2"}));
-    EXPECT_TRUE(t->Label2->text().contains("There was 1 implanted score.  (* = df subtracted)."))
-        << t->Label2->text().toStdString();
+    EXPECT_TRUE(t->legendLabel->text().contains("There was 1 implanted score.  (* = df subtracted)."))
+        << t->legendLabel->text().toStdString();
 }
 
 // The attrition test as the first step of unweighted means: its table is
@@ -260,14 +260,14 @@ TEST_F(CellAnalysesTest, TheImputedDfIsMarkedOnce)
 // question when no source reaches .05 (sizes 2, 2, 2, 1: every F is 1).
 TEST_F(CellAnalysesTest, AttritionFirstStepOfUnweightedMeans)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->AnovaButton->text(), "&Attrition Anova Table");
     typeEntries(w, {"2", "2", "2", "1"});
     w->DataOK->click();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* t = table();
+    BrimmeckTableWindow* t = table();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), "Attrition Analysis of Variance Table");
     EXPECT_NEAR(shown(t, "A", 4), 1, 0.005);

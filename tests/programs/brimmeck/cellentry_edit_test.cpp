@@ -18,7 +18,7 @@ protected:
     // The size grid of unweighted means on A (2) x B (2), four replicates.
     CellSizeEntry* sizeGrid()
     {
-        return openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        return openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     }
 };
 
@@ -53,14 +53,14 @@ TEST_F(CellEntryEditTest, KeysThatCannotMakeANumberAreRefusedAsTyped)
         SCOPED_TRACE(c.keys);
         const int before = beepCount();
         type(w, QString::fromLatin1(c.keys));
-        EXPECT_EQ(w->Grid1->TextMatrix(row, w->entryColumn()), c.text);
+        EXPECT_EQ(w->entryGrid->TextMatrix(row, w->entryColumn()), c.text);
         EXPECT_EQ(beepCount() - before, c.beeps);
         EXPECT_TRUE(w->DataOK->isEnabled());
         if (row < 3) {
             type(w, "\r");
             ++row;
         } else {
-            QTest::keyClick(w->Grid1, Qt::Key_Delete);
+            QTest::keyClick(w->entryGrid, Qt::Key_Delete);
         }
     }
 }
@@ -147,13 +147,13 @@ TEST_F(CellEntryEditTest, SizesEditedAfterTheirAcceptanceAreCheckedAgain)
     w->DataOK->click();
     ASSERT_TRUE(w->ScorePhase);
     clickEntry(w, 3);
-    QTest::keyClick(w->Grid1, Qt::Key_Delete);
+    QTest::keyClick(w->entryGrid, Qt::Key_Delete);
     type(w, "9");
     prompts.answer(MsgBoxAnswer::OK);
     w->DataOK->click();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Too many scores specified!");
-    EXPECT_EQ(w->Grid1->Row(), 3);
+    EXPECT_EQ(w->entryGrid->Row(), 3);
     EXPECT_FALSE(w->scoreGrid());
     EXPECT_FALSE(w->AnovaButton->isEnabled());
 }
@@ -179,7 +179,7 @@ TEST_F(CellEntryEditTest, AResizeKeepsTheProportions)
 {
     CellSizeEntry* w = sizeGrid();
     ASSERT_NE(w, nullptr);
-    w->Form_Activate();
+    w->onActivated();
     for (int phase = 0; phase < 2; ++phase) {
         SCOPED_TRACE(phase == 0 ? "sizes" : "scores");
         if (phase == 1) {
@@ -190,18 +190,18 @@ TEST_F(CellEntryEditTest, AResizeKeepsTheProportions)
         }
         QWidget* inner = w->centralWidget();
         const QSize before = inner->size();
-        const QRect grid = w->Grid1->geometry();
+        const QRect grid = w->entryGrid->geometry();
         const QRect anova = w->AnovaButton->geometry();
         const double font = w->AnovaButton->font().pointSizeF();
         std::vector<double> shares;
-        for (int c = 0; c < w->Grid1->Cols(); ++c)
-            shares.push_back(double(w->Grid1->ColWidth(c)) / (w->Grid1->width() * w->Grid1->twipsPerPixelX()));
+        for (int c = 0; c < w->entryGrid->Cols(); ++c)
+            shares.push_back(double(w->entryGrid->ColWidth(c)) / (w->entryGrid->width() * w->entryGrid->twipsPerPixelX()));
         w->resize(w->width() + before.width() / 2, w->height() + before.height() / 5);
         Settle();
         const double wr = double(inner->width()) / before.width();
         const double hr = double(inner->height()) / before.height();
         ASSERT_GT(wr, 1.3);
-        for (const auto& [now, was] : {std::pair{w->Grid1->geometry(), grid}, std::pair{w->AnovaButton->geometry(), anova}}) {
+        for (const auto& [now, was] : {std::pair{w->entryGrid->geometry(), grid}, std::pair{w->AnovaButton->geometry(), anova}}) {
             EXPECT_NEAR(now.x(), was.x() * wr, 2);
             EXPECT_NEAR(now.width(), was.width() * wr, 2);
             EXPECT_NEAR(now.y(), was.y() * hr, 2);
@@ -209,9 +209,9 @@ TEST_F(CellEntryEditTest, AResizeKeepsTheProportions)
         }
         // Fonts grow by 0.7 of the width's ratio and 0.3 of the height's.
         EXPECT_NEAR(w->AnovaButton->font().pointSizeF(), font * (0.7 * wr + 0.3 * hr), 0.15 * font);
-        const double gridTwips = w->Grid1->width() * w->Grid1->twipsPerPixelX();
-        for (int c = 0; c < w->Grid1->Cols(); ++c)
-            EXPECT_NEAR(w->Grid1->ColWidth(c) / gridTwips, shares[size_t(c)], 0.005) << "column " << c;
+        const double gridTwips = w->entryGrid->width() * w->entryGrid->twipsPerPixelX();
+        for (int c = 0; c < w->entryGrid->Cols(); ++c)
+            EXPECT_NEAR(w->entryGrid->ColWidth(c) / gridTwips, shares[size_t(c)], 0.005) << "column " << c;
         w->resize(w->width() - before.width() / 2, w->height() - before.height() / 5);
         Settle();
     }

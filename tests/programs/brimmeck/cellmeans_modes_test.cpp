@@ -5,12 +5,12 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
-#include "programs/brimmeck/means/slicer.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
+#include "programs/brimmeck/means/thirdfactordialog.h"
 #include "tests/support/whenshown.h"
 #include "platform/flexgrid.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
@@ -22,20 +22,20 @@ using startwindowdriver::Settle;
 
 class CellMeansModesTest : public CellSizesTest {
 protected:
-    CellMeans* showMeans(CellSizeEntry* w)
+    CellMeansWindow* showMeans(CellSizeEntry* w)
     {
         EXPECT_TRUE(w->MeansButton->isEnabled());
         QTest::mouseClick(w->MeansButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
     // Return to Grid: the unequal cell sizes window again, the design as
     // it was.
-    void expectReturn(CellMeans* table, CellSizeEntry* w, const QString& before)
+    void expectReturn(CellMeansWindow* table, CellSizeEntry* w, const QString& before)
     {
         QTest::mouseClick(table->CancelButton, Qt::LeftButton);
         Settle();
-        EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<CellMeansWindow>(), nullptr);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(designState(), before);
         EXPECT_FALSE(choices().SimpleEffectsMode);
@@ -49,12 +49,12 @@ protected:
 // 4.75: the plain average of the cell means, whatever the sizes.
 TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     analyseAndReturn(w);
     const QString before = designState();
-    CellMeans* table = showMeans(w);
+    CellMeansWindow* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(table->windowTitle(), "Unweighted ** Cell Means");
@@ -62,8 +62,8 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
                                                             {" 1", "4.0", "6.0", "(5.0)"},
                                                             {" 2", "7.0", "3.5", "(5.25)"},
                                                             {"Marginal", "(5.5)", "(4.75)", ""}}));
-    EXPECT_EQ(table->Label1->text(), "A");
-    EXPECT_EQ(table->Label2->text(), "B");
+    EXPECT_EQ(table->columnFactorLabel->text(), "A");
+    EXPECT_EQ(table->rowFactorLabel->text(), "B");
     EXPECT_FALSE(table->PanelsButton->isVisible());  // two substantive factors
     EXPECT_FALSE(table->Nextpair->isEnabled());
     expectReturn(table, w, before);
@@ -73,13 +73,13 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowTheMeansOfTheCellMeans)
 // marginals 2 and 1.5.
 TEST_F(CellMeansModesTest, TheAttritionTestShowsTheCellSizes)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "2", "2", "1"});
     w->DataOK->click();
     analyseAndReturn(w);
     const QString before = designState();
-    CellMeans* table = showMeans(w);
+    CellMeansWindow* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), "Cell Sizes");
     EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
@@ -96,20 +96,20 @@ TEST_F(CellMeansModesTest, TheAttritionTestShowsTheCellSizes)
 // (the plain averages of the cells would be 5.5 and 8.0).
 TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     analyseAndReturn(w);
     const QString before = designState();
-    CellMeans* table = showMeans(w);
+    CellMeansWindow* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), "Cell Means");
     EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
                                                             {" 1", "4.0", "6.0", "(5.0)"},
                                                             {" 2", "7.0", "10.0", "(8.5)"},
                                                             {"Marginal", "(5.8)", "(8.4)", ""}}));
-    EXPECT_EQ(table->Label1->text(), "T");
-    EXPECT_EQ(table->Label2->text(), "G");
+    EXPECT_EQ(table->columnFactorLabel->text(), "T");
+    EXPECT_EQ(table->rowFactorLabel->text(), "G");
     EXPECT_FALSE(table->PanelsButton->isVisible());
     expectReturn(table, w, before);
 }
@@ -122,7 +122,7 @@ TEST_F(CellMeansModesTest, UnequalGroupSizesWeighTheTrialMarginalsByTheGroups)
 TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellMeans)
 {
     CellSizeEntry* w =
-        openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
+        openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"1", "2", "1", "2", "2", "1", "2", "1"},
                         {"4", "3", "5", "6", "2", "8", "7", "9", "1", "3", "5", "11"});
@@ -130,7 +130,7 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
     const QString before = designState();
     QStringList offered;
     choosePairWhenShown(1, offered);
-    CellMeans* table = showMeans(w);
+    CellMeansWindow* table = showMeans(w);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
     EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
@@ -139,7 +139,7 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
                                                             {"Marginal", "(5.5)", "(5.25)", ""}}));
     ASSERT_TRUE(table->PanelsButton->isVisible());
     table->PanelsButton->click();
-    EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<ThirdFactorDialog>(), nullptr);
     EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
                                                             {" 1", "4.0", "4.0", "(4.0)"},
                                                             {" 2", "6.0", "5.0", "(5.5)"},
@@ -149,6 +149,6 @@ TEST_F(CellMeansModesTest, UnweightedMeansShowPanelsOfTheThirdFactorFromTheCellM
                                                             {" 1", "8.0", "1.0", "(4.5)"},
                                                             {" 2", "4.0", "11.0", "(7.5)"},
                                                             {"Marginal", "(6.0)", "(6.0)", ""}}));
-    EXPECT_TRUE(table->Label3->text().endsWith("C 2")) << table->Label3->text().toStdString();
+    EXPECT_TRUE(table->headingLabel->text().endsWith("C 2")) << table->headingLabel->text().toStdString();
     expectReturn(table, w, before);
 }

@@ -9,7 +9,7 @@
 #include "common/results/analysiswindows.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
-#include "programs/brimmeck/means/slicer.h"
+#include "programs/brimmeck/means/thirdfactordialog.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/common/results/gridtexts.h"
 
@@ -40,7 +40,7 @@ protected:
         return parts.join(QLatin1Char('|'));
     }
     // The panel on show against the means of the scores at its level.
-    void expectPanel(CellMeans* table, int columns, int rows, int panel, int level)
+    void expectPanel(CellMeansWindow* table, int columns, int rows, int panel, int level)
     {
         const int k = levels_[size_t(columns - 1)];
         const int m = levels_[size_t(rows - 1)];
@@ -52,7 +52,7 @@ protected:
                             cellMean(scores_, levels_, columns, a, rows, b, panel, level), 0.005 + 1e-9)
                     << "panel " << level << " column " << a << " row " << b;
     }
-    QStringList printPdf(CellMeans* table)
+    QStringList printPdf(CellMeansWindow* table)
     {
         const QString pdf = sandbox.filePath(QStringLiteral("means.pdf"));
         QFile::remove(pdf);
@@ -67,7 +67,7 @@ TEST_F(CellMeansWindowTest, ThreeFactorsShowAPanelAtEachLevelOfTheThirdAndLeaveT
 {
     enterData({2, 3, 2}, {"Dose", "Time", "Light"});
     choosePairs({1}, false);  // Dose x Time
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), "Cell Means");
     EXPECT_EQ(table->Means->TextMatrix(0, 1), " 1");
@@ -80,16 +80,16 @@ TEST_F(CellMeansWindowTest, ThreeFactorsShowAPanelAtEachLevelOfTheThirdAndLeaveT
     const QString before = designState();
 
     table->PanelsButton->click();
-    EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<ThirdFactorDialog>(), nullptr);
     expectPanel(table, 1, 2, 3, 1);
-    EXPECT_EQ(table->Label3->text(), "For Light 1");
+    EXPECT_EQ(table->headingLabel->text(), "For Light 1");
     EXPECT_EQ(table->PanelsButton->text(), "Next &Level");
     EXPECT_FALSE(table->Nextpair->isEnabled());
     EXPECT_EQ(designState(), before);
 
     table->PanelsButton->click();
     expectPanel(table, 1, 2, 3, 2);
-    EXPECT_EQ(table->Label3->text(), "For Light 2");
+    EXPECT_EQ(table->headingLabel->text(), "For Light 2");
     EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
     EXPECT_FALSE(table->PanelsButton->isEnabled());
     EXPECT_TRUE(table->Nextpair->isEnabled());  // pair 1 of 1
@@ -111,15 +111,15 @@ TEST_F(CellMeansWindowTest, FourFactorsChooseThePanelFactorAndKeepTheShownOrient
     enterData({3, 2, 2, 2}, {"Age", "Dose", "Time", "Light"});
     design().ProblemLabel = QStringLiteral("Pilot");
     choosePairs({3}, false);  // Age x Light
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), "Light");
-    EXPECT_EQ(table->Label2->text(), "Age");
+    EXPECT_EQ(table->columnFactorLabel->text(), "Light");
+    EXPECT_EQ(table->rowFactorLabel->text(), "Age");
     const QList<QStringList> pairTable = GridTexts(*table->Means);
     const QString before = designState();
 
     QStringList offered;
-    whenShown<Slicer>([&offered](Slicer* s) {
+    whenShown<ThirdFactorDialog>([&offered](ThirdFactorDialog* s) {
         for (QRadioButton* option : s->Thirdfac)
             if (option->isVisible())
                 offered << option->text();
@@ -132,7 +132,7 @@ TEST_F(CellMeansWindowTest, FourFactorsChooseThePanelFactorAndKeepTheShownOrient
     EXPECT_EQ(GridTexts(*table->Means), pairTable);
     EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
 
-    whenShown<Slicer>([](Slicer* s) {
+    whenShown<ThirdFactorDialog>([](ThirdFactorDialog* s) {
         s->Thirdfac[1]->click();
         s->OKButton->click();
     });
@@ -143,7 +143,7 @@ TEST_F(CellMeansWindowTest, FourFactorsChooseThePanelFactorAndKeepTheShownOrient
         if (level > 1)
             table->PanelsButton->click();
         expectPanel(table, 4, 1, 3, level);
-        EXPECT_EQ(table->Label3->text(), "Pilot, for Time " + QString::number(level));
+        EXPECT_EQ(table->headingLabel->text(), "Pilot, for Time " + QString::number(level));
         EXPECT_EQ(designState(), before);
     }
     EXPECT_FALSE(table->PanelsButton->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(CellMeansWindowTest, NextSetToAPairWithMoreColumnsLaysOutEveryColumnOnRes
 {
     enterData({2, 3, 4}, {"Dose", "Time", "Light"});
     choosePairs({0}, false);
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     for (int level = 1; level <= 4; ++level)  // the panels of Light, then Next set
         table->PanelsButton->click();
@@ -165,7 +165,7 @@ TEST_F(CellMeansWindowTest, NextSetToAPairWithMoreColumnsLaysOutEveryColumnOnRes
     expectTableMeans(table, 2, 3);
     EXPECT_EQ(table->PanelsButton->text(), "Show &Panels for third factor");
     EXPECT_TRUE(table->PanelsButton->isEnabled());
-    EXPECT_EQ(table->Label3->isVisible(), !design().ProblemLabel.isEmpty());
+    EXPECT_EQ(table->headingLabel->isVisible(), !design().ProblemLabel.isEmpty());
     ASSERT_EQ(table->Means->Cols(), 5);
 
     table->resize(table->width() * 3 / 2, table->height());
@@ -196,13 +196,13 @@ class CellMeansOutputTest : public CellMeansWindowTest {
 protected:
     // The panel of Cx 2 for Ax x Bx on show, the window loaded with Word
     // `wordVersion` when one is given.
-    CellMeans* secondPanel(int wordVersion = 0)
+    CellMeansWindow* secondPanel(int wordVersion = 0)
     {
         enterData({2, 2, 2}, {"Ax", "Bx", "Cx"}, kLongScores);
         if (wordVersion)
             word_ = std::make_unique<WordVersionScope>(program->shell.system, wordVersion);
         choosePairs({1}, false);
-        CellMeans* table = showTables();
+        CellMeansWindow* table = showTables();
         if (!table)
             return nullptr;
         table->PanelsButton->click();
@@ -215,11 +215,11 @@ protected:
 
 TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankBetweenLongTexts)
 {
-    CellMeans* table = secondPanel(8);
+    CellMeansWindow* table = secondPanel(8);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->NewWinword->text(), "Print Cell Means to &New Winword 8.0 Document");
     EXPECT_EQ(table->ExistingWinword->text(), "Append Cell Means to &Existing Winword 8.0 Document");
-    ASSERT_EQ(table->Label3->text(), "For Cx 2");
+    ASSERT_EQ(table->headingLabel->text(), "For Cx 2");
     table->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "For Cx 2\n Ax   1  2 Marginal \nBx " + kPanelRows.join('\n')
                                                         + '\n');
@@ -235,7 +235,7 @@ TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankB
 // documents' texts too.
 TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExistingOne)
 {
-    CellMeans* table = secondPanel();
+    CellMeansWindow* table = secondPanel();
     ASSERT_NE(table, nullptr);
     QStringList fresh;
     for (int version : {6, 8, 16}) {

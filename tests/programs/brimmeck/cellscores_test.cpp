@@ -20,7 +20,7 @@ protected:
     // sizes accepted and the score grid laid out.
     CellSizeEntry* scoreGrid(const QStringList& sizes)
     {
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
         if (!w)
             return nullptr;
         typeEntries(w, sizes);
@@ -37,15 +37,15 @@ TEST_F(CellScoresTest, TheScoreGridListsEachCellsReplicates)
     CellSizeEntry* w = scoreGrid({"2", "1", "1", "3"});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->scoreGrid());
-    ASSERT_EQ(w->Grid1->Rows(), 7);
-    ASSERT_EQ(w->Grid1->Cols(), 7);
+    ASSERT_EQ(w->entryGrid->Rows(), 7);
+    ASSERT_EQ(w->entryGrid->Cols(), 7);
     const char* rows[] = {"A 1 B 1 Score 1", "A 1 B 1 Score 2", "A 2 B 1 Score 1", "A 1 B 2 Score 1",
                           "A 2 B 2 Score 1", "A 2 B 2 Score 2", "A 2 B 2 Score 3"};
     for (int r = 0; r < 7; ++r)
         EXPECT_EQ(rowText(w, r), rows[r]) << "row " << r;
     EXPECT_EQ(entries(w), QStringList(7, QString()));
     EXPECT_EQ(w->DataOK->text(), "Data &OK");
-    EXPECT_EQ(w->Label1->text(), "Enter Data:");
+    EXPECT_EQ(w->instructionLabel->text(), "Enter Data:");
     EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
     EXPECT_FALSE(w->AnovaButton->isEnabled());
     EXPECT_TRUE(choices().UnweightedMeansMode);
@@ -91,12 +91,12 @@ TEST_F(CellScoresTest, AcceptedScoresFillTheCellArrayWithTheirMarks)
 // then trial, then subject.
 TEST_F(CellScoresTest, TheGroupScoreGridAndItsCellArray)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "1"});
     w->DataOK->click();
     w->AnovaButton->click();
-    ASSERT_EQ(w->Grid1->Rows(), 6);
+    ASSERT_EQ(w->entryGrid->Rows(), 6);
     const char* rows[] = {"G 1 T 1 S 1", "G 1 T 1 S 2", "G 1 T 2 S 1",
                           "G 1 T 2 S 2", "G 2 T 1 S 1", "G 2 T 2 S 1"};
     for (int r = 0; r < 6; ++r)
@@ -118,10 +118,10 @@ TEST_F(CellScoresTest, TheGroupScoreGridAndItsCellArray)
 // sizes 1 or 2 by a rule, the scores pasted; every score at its cell.
 TEST_F(CellScoresTest, EightFactorsFillTheirArraysToTheData)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 2, 2, 2, 2, 2},
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2, 2, 2, 2, 2, 2},
                                  {"A", "B", "C", "D", "E", "F", "G", "R"}, 8, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->Grid1->Rows(), 128);
+    ASSERT_EQ(w->entryGrid->Rows(), 128);
     auto sizeOf = [](int cell) { return cell % 3 == 0 ? 1 : 2; };  // cell from 0
     QStringList sizes;
     for (int c = 0; c < 128; ++c)
@@ -132,7 +132,7 @@ TEST_F(CellScoresTest, EightFactorsFillTheirArraysToTheData)
     ASSERT_TRUE(messageBoxes().isEmpty());
     w->AnovaButton->click();
     QStringList scores;
-    for (int r = 0; r < w->Grid1->Rows(); ++r)
+    for (int r = 0; r < w->entryGrid->Rows(); ++r)
         scores << QString::number(r + 1);
     QGuiApplication::clipboard()->setText(scores.join(QLatin1Char('\n')));
     skipOutlierCheck();
@@ -179,7 +179,7 @@ TEST_F(CellScoresTest, TheOutlierQuestionStopsOnNoAndAcceptsOnYes)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Possible Data Entry Error?");
     EXPECT_EQ(messageBoxes()[0].prompt, kOutlierQuestion);
-    EXPECT_EQ(w->Grid1->Row(), 10);
+    EXPECT_EQ(w->entryGrid->Row(), 10);
     EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
     EXPECT_FALSE(w->AnovaButton->isEnabled());
     EXPECT_EQ(entries(w), kOutlierScores);
@@ -234,14 +234,14 @@ TEST_F(CellScoresTest, AnEmptyOrUnreadableScoreIsReportedAtItsRowAndNothingIsSto
     w->DataOK->click();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt, "   At least one score is missing from the data set.");
-    EXPECT_EQ(w->Grid1->Row(), 3);
+    EXPECT_EQ(w->entryGrid->Row(), 3);
     type(w, "4");
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
     w->DataOK->click();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt, "   The entry in row 2 is not a number.");
-    EXPECT_EQ(w->Grid1->Row(), 1);
+    EXPECT_EQ(w->entryGrid->Row(), 1);
     EXPECT_TRUE(data().ScoreTexts.isEmpty());
     EXPECT_EQ(entries(w), (QStringList{"1", "x", "3", "4"}));
 }
@@ -250,7 +250,7 @@ TEST_F(CellScoresTest, AnEmptyOrUnreadableScoreIsReportedAtItsRowAndNothingIsSto
 // the unweighted-means scores asks first; No leaves the sizes as they are.
 TEST_F(CellScoresTest, ASignificantAttritionTestIsQuestionedBeforeTheScores)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3", "4", "4"});
     w->DataOK->click();
@@ -266,7 +266,7 @@ TEST_F(CellScoresTest, ASignificantAttritionTestIsQuestionedBeforeTheScores)
     prompts.answer(MsgBoxAnswer::Yes);
     w->AnovaButton->click();
     EXPECT_TRUE(w->scoreGrid());
-    EXPECT_EQ(w->Grid1->Rows(), 13);
+    EXPECT_EQ(w->entryGrid->Rows(), 13);
 }
 
 TEST_F(CellScoresTest, RestartLeavesForTheStartWindowWithTheDataDropped)
@@ -277,7 +277,7 @@ TEST_F(CellScoresTest, RestartLeavesForTheStartWindowWithTheDataDropped)
     w->RestartButton->click();
     Settle();
     EXPECT_EQ(program->shell.windows.find<CellSizeEntry>(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_TRUE(data().CellSizes.empty());
 }

@@ -4,7 +4,7 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
-#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/design/designwindow.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -15,7 +15,7 @@ using startwindowdriver::Settle;
 namespace {
 
 struct WindowModeCase {
-    QAction* Form1::*item;
+    QAction* BrimmeckStartWindow::*item;
     int answer;  // to the mode's box: Yes skips the attrition test
     const char* anovaCaption;
     const char* dataOkCaption;
@@ -27,11 +27,11 @@ struct WindowModeCase {
 // The captions each mode loads with (three factors, the third designated;
 // no problem label, so the prompt ends in ":").
 const WindowModeCase kWindowModes[] = {
-    {&Form1::randattitem, MsgBoxAnswer::OK, "&Attrition Anova Table", "Cell Sizes &OK", "Unequal Cell Sizes",
+    {&BrimmeckStartWindow::randomAttritionAction, MsgBoxAnswer::OK, "&Attrition Anova Table", "Cell Sizes &OK", "Unequal Cell Sizes",
      "Enter the number of scores present in each cell of the factorial design:", true},
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, "Enter &Data for Unweighted Means Anova", "Cell Sizes &OK",
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, "Enter &Data for Unweighted Means Anova", "Cell Sizes &OK",
      "Unequal Cell Sizes", "Enter the number of scores present in each cell of the factorial design:", true},
-    {&Form1::proportionitem, MsgBoxAnswer::OK, "Enter &Data for Proportional-N Anova", "Cell Sizes &OK",
+    {&BrimmeckStartWindow::proportionalCellSizeAction, MsgBoxAnswer::OK, "Enter &Data for Proportional-N Anova", "Cell Sizes &OK",
      "Proportional Cell Sizes", "Enter the number of scores present in each cell of the factorial design:",
      false},
 };
@@ -50,11 +50,11 @@ TEST_F(CellSizesTest, EnterCellNsOpensTheSizeGridOfEachMode)
         EXPECT_FALSE(w->AnovaButton->isEnabled());
         EXPECT_EQ(w->DataOK->text(), c.dataOkCaption);
         EXPECT_FALSE(w->DataOK->isEnabled());
-        EXPECT_EQ(w->Label1->text(), c.prompt);
+        EXPECT_EQ(w->instructionLabel->text(), c.prompt);
         EXPECT_EQ(w->Designitem->menuAction()->isVisible(), c.designMenu);
         // One row per cell of A and B, A cycling fastest; sizes in column 4.
-        ASSERT_EQ(w->Grid1->Rows(), 6);
-        ASSERT_EQ(w->Grid1->Cols(), 5);
+        ASSERT_EQ(w->entryGrid->Rows(), 6);
+        ASSERT_EQ(w->entryGrid->Cols(), 5);
         EXPECT_EQ(w->entryColumn(), 4);
         const char* rows[] = {"A 1 B 1", "A 2 B 1", "A 1 B 2", "A 2 B 2", "A 1 B 3", "A 2 B 3"};
         for (int r = 0; r < 6; ++r)
@@ -67,14 +67,14 @@ TEST_F(CellSizesTest, EnterCellNsOpensTheSizeGridOfEachMode)
 
 TEST_F(CellSizesTest, EnterGroupSizesOpensOneRowPerGroup)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {3, 5, 2}, {"Groups", "Subjects", "Trials"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {3, 5, 2}, {"Groups", "Subjects", "Trials"}, 2, 1);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Unequal Group Sizes");
     EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unequal Group Size Anova");
     EXPECT_EQ(w->DataOK->text(), "Group Sizes &OK");
-    EXPECT_EQ(w->Label1->text(), "Enter the number of Subjects in each group:");
-    ASSERT_EQ(w->Grid1->Cols(), 3);
-    ASSERT_EQ(w->Grid1->Rows(), 3);
+    EXPECT_EQ(w->instructionLabel->text(), "Enter the number of Subjects in each group:");
+    ASSERT_EQ(w->entryGrid->Cols(), 3);
+    ASSERT_EQ(w->entryGrid->Rows(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(rowText(w, r), QStringLiteral("Groups %1").arg(r + 1));
     EXPECT_EQ(data().GroupingFactor, 1);
@@ -84,7 +84,7 @@ TEST_F(CellSizesTest, EnterGroupSizesOpensOneRowPerGroup)
 // Sizes 2, 3, 4, 4 of a 2 x 2 design with four planned replicates.
 TEST_F(CellSizesTest, AcceptedSizesBecomeTheNumberOfScores)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3", "4", "4"});
     w->DataOK->click();
@@ -102,7 +102,7 @@ TEST_F(CellSizesTest, AcceptedSizesBecomeTheNumberOfScores)
 namespace {
 
 struct SizeRefusal {
-    QAction* Form1::*item;
+    QAction* BrimmeckStartWindow::*item;
     int answer;
     QList<int> levels;
     QStringList sizes;
@@ -121,25 +121,25 @@ const QString kNotProportional = QStringLiteral(
     "of a proportionality constant for each level of each factor.");
 
 const SizeRefusal kSizeRefusals[] = {
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "", "4"}, 2, "Data Entry Error!",
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "", "4"}, 2, "Data Entry Error!",
      "   At least one score is missing from the data set.", "an empty size"},
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "9", "", "4"}, 2, "Data Entry Error!",
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "9", "", "4"}, 2, "Data Entry Error!",
      "   At least one score is missing from the data set.", "empty comes before too large"},
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "4", "5"}, 3,
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "4", "5"}, 3,
      "Too many scores specified!", nullptr, "above the planned 4"},
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "0", "4", "4"}, 1, "Data Entry Error!",
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "0", "4", "4"}, 1, "Data Entry Error!",
      "   The number of scores for the indicated cell must be at least 1.", "a cell without scores"},
-    {&Form1::randattitem, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "-1", "4", "4"}, 1, "Data Entry Error!",
+    {&BrimmeckStartWindow::randomAttritionAction, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "-1", "4", "4"}, 1, "Data Entry Error!",
      "   The number of scores for the indicated cell cannot be negative.", "attrition: a negative size"},
-    {&Form1::unweighteditem, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "x", "4"}, 2, "Data Entry Error!",
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "x", "4"}, 2, "Data Entry Error!",
      "   The entry in row 3 is not a number.", "x in a size"},
     // n(a, b) row by row: 2, 3 / 4, 8 gives ratios 0.5 and 0.375.
-    {&Form1::proportionitem, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "3", "4", "8"}, 3,
+    {&BrimmeckStartWindow::proportionalCellSizeAction, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "3", "4", "8"}, 3,
      "Proportionality Violation!", nullptr, "not proportional: the cursor on the last size"},
-    {&Form1::proportionitem, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "3", "4", "5"}, 3,
+    {&BrimmeckStartWindow::proportionalCellSizeAction, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "3", "4", "5"}, 3,
      "Proportionality Violation!", nullptr, "not proportional the other way"},
     // 5000 + 5000 + 5000 = 15000, + 5000 = 20000 > 16352 at the fourth.
-    {&Form1::proportionitem, MsgBoxAnswer::OK, {2, 2, 4}, {"5000", "5000", "5000", "5000"}, 3,
+    {&BrimmeckStartWindow::proportionalCellSizeAction, MsgBoxAnswer::OK, {2, 2, 4}, {"5000", "5000", "5000", "5000"}, 3,
      "Too many scores specified!",
      "   The sizes add up to more than 16352 scores, the most a data set can hold.", "too many in all"},
 };
@@ -165,7 +165,7 @@ TEST_F(CellSizesTest, RefusedSizesPutTheCursorOnTheirRowAndKeepTheEntries)
             EXPECT_EQ(messageBoxes()[0].prompt, kAbovePlanned);
         else
             EXPECT_EQ(messageBoxes()[0].prompt, kNotProportional);
-        EXPECT_EQ(w->Grid1->Row(), c.row);
+        EXPECT_EQ(w->entryGrid->Row(), c.row);
         EXPECT_EQ(w->EntryRow, c.row);
         EXPECT_EQ(entries(w), c.sizes);
         EXPECT_FALSE(w->ScorePhase);
@@ -180,7 +180,7 @@ TEST_F(CellSizesTest, RefusedSizesPutTheCursorOnTheirRowAndKeepTheEntries)
 // twice its first.
 TEST_F(CellSizesTest, ProportionalSizesAreAccepted)
 {
-    CellSizeEntry* w = openSizes(&Form1::proportionitem, {2, 2, 4}, {"A", "B", "Rep"}, 3);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::proportionalCellSizeAction, {2, 2, 4}, {"A", "B", "Rep"}, 3);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "3", "4", "6"});
     w->DataOK->click();
@@ -192,7 +192,7 @@ TEST_F(CellSizesTest, ProportionalSizesAreAccepted)
 // Three groups of 4, 5 and 6 subjects, each seen at both trials.
 TEST_F(CellSizesTest, GroupSizesCountEveryScoreOfEverySubject)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {3, 6, 2}, {"Groups", "Subjects", "Trials"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {3, 6, 2}, {"Groups", "Subjects", "Trials"}, 2, 1);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"4", "5", "6"});
     w->DataOK->click();
@@ -208,7 +208,7 @@ TEST_F(CellSizesTest, GroupSizesCountEveryScoreOfEverySubject)
 TEST_F(CellSizesTest, LongNamesAreCutInTheGridOnly)
 {
     const QStringList names{"Treatment", "Condition", "Session", "Replicates"};
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 2}, names, 4, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2, 2}, names, 4, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(rowText(w, 0), "Tre 1 Con 1 Ses 1");
     typeEntries(w, {"1", "2", "1", "2", "1", "2", "1", "2"});

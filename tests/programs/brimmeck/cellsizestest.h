@@ -8,9 +8,9 @@
 
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"
-#include "programs/brimmeck/design/nestsel.h"
-#include "programs/brimmeck/table/form6.h"
-#include "common/plot/pairssel.h"
+#include "programs/brimmeck/design/nestingdialog.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
+#include "common/plot/pairselectiondialog.h"
 #include "tests/support/whenshown.h"
 
 #include <QListWidget>
@@ -24,7 +24,7 @@ protected:
     // Opens the window in `mode` on factors of `levels` and `names` with
     // factor `designated` as the Replicates or Subjects factor. In the
     // group size mode the designated factor is nested under `nesting`.
-    brimmeck::CellSizeEntry* openSizes(QAction* (brimmeck::Form1::*mode), const QList<int>& levels,
+    brimmeck::CellSizeEntry* openSizes(QAction* (brimmeck::BrimmeckStartWindow::*mode), const QList<int>& levels,
                                        const QStringList& names, int designated, int nesting = 0,
                                        int modeAnswer = MsgBoxAnswer::OK)
     {
@@ -32,22 +32,22 @@ protected:
         return openSizesFromStart(mode, levels, names, designated, nesting, modeAnswer);
     }
     // The same from the start window already shown.
-    brimmeck::CellSizeEntry* openSizesFromStart(QAction* (brimmeck::Form1::*mode), const QList<int>& levels,
+    brimmeck::CellSizeEntry* openSizesFromStart(QAction* (brimmeck::BrimmeckStartWindow::*mode), const QList<int>& levels,
                                                 const QStringList& names, int designated, int nesting = 0,
                                                 int modeAnswer = MsgBoxAnswer::OK)
     {
         using namespace startwindowdriver;
-        form = program->form1;
+        form = program->startWindow;
         prompts.answer(modeAnswer);
         (form->*mode)->trigger();
         prompts.clear();
-        if (form->Text1->isEnabled() && levels.size() != 3)
-            TypeInto(form->Text1, QString::number(levels.size()));
+        if (form->countBox->isEnabled() && levels.size() != 3)
+            TypeInto(form->countBox, QString::number(levels.size()));
         for (int f = 0; f < levels.size(); ++f)
             AnswerFactor(form, levels[f], names.value(f));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        auto* design = program->shell.windows.find<brimmeck::Form3>();
+        auto* design = program->shell.windows.find<brimmeck::DesignWindow>();
         EXPECT_NE(design, nullptr);
         if (!design)
             return nullptr;
@@ -58,15 +58,15 @@ protected:
         startwindowdriver::Settle();
         return program->shell.windows.find<brimmeck::CellSizeEntry>();
     }
-    void chooseNesting(brimmeck::Form3* design, const QString& nested, const QString& under)
+    void chooseNesting(brimmeck::DesignWindow* design, const QString& nested, const QString& under)
     {
         QTest::mouseClick(design->NestButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        auto* dialog = program->shell.windows.find<brimmeck::NestSel>();
+        auto* dialog = program->shell.windows.find<brimmeck::NestingDialog>();
         ASSERT_NE(dialog, nullptr);
         const QString wanted = nested + QStringLiteral(" nested under ") + under;
-        for (int i = 0; i < dialog->List1->count(); ++i)
-            dialog->List1->item(i)->setSelected(dialog->List1->item(i)->text() == wanted);
+        for (int i = 0; i < dialog->choiceList->count(); ++i)
+            dialog->choiceList->item(i)->setSelected(dialog->choiceList->item(i)->text() == wanted);
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
         startwindowdriver::Settle();
     }
@@ -75,11 +75,11 @@ protected:
     {
         for (QChar c : keys) {
             if (c == QLatin1Char('\r'))
-                QTest::keyClick(w->Grid1, Qt::Key_Return);
+                QTest::keyClick(w->entryGrid, Qt::Key_Return);
             else if (c == QLatin1Char('\b'))
-                QTest::keyClick(w->Grid1, Qt::Key_Backspace);
+                QTest::keyClick(w->entryGrid, Qt::Key_Backspace);
             else
-                QTest::keyClicks(w->Grid1, QString(c));
+                QTest::keyClicks(w->entryGrid, QString(c));
         }
     }
     // Types each entry followed by Enter, from the top row.
@@ -91,8 +91,8 @@ protected:
     static QStringList entries(brimmeck::CellSizeEntry* w)
     {
         QStringList texts;
-        for (int r = 0; r < w->Grid1->Rows(); ++r)
-            texts << w->Grid1->TextMatrix(r, w->entryColumn());
+        for (int r = 0; r < w->entryGrid->Rows(); ++r)
+            texts << w->entryGrid->TextMatrix(r, w->entryColumn());
         return texts;
     }
     // The fixed texts of `row`, joined by blanks.
@@ -100,13 +100,13 @@ protected:
     {
         QStringList texts;
         for (int c = 0; c < w->entryColumn(); ++c)
-            texts << w->Grid1->TextMatrix(row, c);
+            texts << w->entryGrid->TextMatrix(row, c);
         return texts.join(QLatin1Char(' '));
     }
     // The user clicks the entry cell of `row` (twice: a double click).
     static void clickEntry(brimmeck::CellSizeEntry* w, int row, bool twice = false)
     {
-        FlexGrid* g = w->Grid1;
+        FlexGrid* g = w->entryGrid;
         const QModelIndex index = g->model()->index(row, w->entryColumn());
         g->scrollTo(index);
         const QPoint at = g->visualRect(index).center();
@@ -120,7 +120,7 @@ protected:
     // null when the window does not open.
     brimmeck::CellSizeEntry* attritionSizes2210()
     {
-        brimmeck::CellSizeEntry* w = openSizes(&brimmeck::Form1::randattitem, {2, 2, 2}, {"A", "B", "Rep"}, 3);
+        brimmeck::CellSizeEntry* w = openSizes(&brimmeck::BrimmeckStartWindow::randomAttritionAction, {2, 2, 2}, {"A", "B", "Rep"}, 3);
         if (w == nullptr)
             return nullptr;
         typeEntries(w, {"2", "2", "1", "0"});
@@ -144,7 +144,7 @@ protected:
     {
         QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        auto* table = program->shell.windows.find<brimmeck::Form6>();
+        auto* table = program->shell.windows.find<brimmeck::BrimmeckTableWindow>();
         ASSERT_NE(table, nullptr);
         table->CancelButton->click();
         startwindowdriver::Settle();
@@ -166,11 +166,11 @@ protected:
     // `offered`, and row `row` is chosen.
     void choosePairWhenShown(int row, QStringList& offered)
     {
-        WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                            [&offered, row](PairsSel* dialog) {
-                                for (int r = 0; r < dialog->List1->count(); ++r)
-                                    offered << dialog->List1->item(r)->text();
-                                dialog->List1->item(row)->setSelected(true);
+        WhenShown<PairSelectionDialog>([this] { return program->shell.windows.find<PairSelectionDialog>(); },
+                            [&offered, row](PairSelectionDialog* dialog) {
+                                for (int r = 0; r < dialog->choiceList->count(); ++r)
+                                    offered << dialog->choiceList->item(r)->text();
+                                dialog->choiceList->item(row)->setSelected(true);
                                 dialog->OKButton->click();
                             },
                             &timers_);

@@ -60,11 +60,11 @@ TEST(BrimmeckScoreText, TheOutlierValueIsWrittenAsStrWritesASingle)
 
 TEST_F(BrimmeckTest, TheGridLoadsWithBrimmecksCaptionsAndOnlyTheEntryCommands)
 {
-    Form2* grid = openGrid({2, 3}, {"A", "B"});
+    DataGridWindow* grid = openGrid({2, 3}, {"A", "B"});
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->windowTitle(), "Data Entry Grid");
-    EXPECT_EQ(grid->Label1->text(), "Enter Data:");
-    EXPECT_TRUE(grid->Label1->isVisible());
+    EXPECT_EQ(grid->headingLabel->text(), "Enter Data:");
+    EXPECT_TRUE(grid->headingLabel->isVisible());
 
     struct ButtonCase {
         QPushButton* button;
@@ -74,7 +74,7 @@ TEST_F(BrimmeckTest, TheGridLoadsWithBrimmecksCaptionsAndOnlyTheEntryCommands)
     const ButtonCase buttons[] = {
         {grid->Transform, "&Transform Data...", false},
         {grid->DataOK, "Data &OK", false},
-        {grid->DatascreenButton, "&Screen Data...", false},
+        {grid->screenDataButton, "&Screen Data...", false},
         {grid->AnovaButton, "&Anova Design...", false},
         {grid->CancelButton, "&Restart", true},
         {grid->Tables, "Show Two-&Way Tables", false},
@@ -112,7 +112,7 @@ TEST_F(BrimmeckTest, TheGridLoadsWithBrimmecksCaptionsAndOnlyTheEntryCommands)
     }
 
     // Factor A cycles fastest; only the score column takes input.
-    FlexGrid* g = grid->Grid1;
+    FlexGrid* g = grid->scoresGrid;
     ASSERT_EQ(g->Rows(), 6);
     ASSERT_EQ(g->Cols(), 5);
     EXPECT_EQ(g->FixedCols(), 4);
@@ -130,11 +130,11 @@ TEST_F(BrimmeckTest, TheGridLoadsWithBrimmecksCaptionsAndOnlyTheEntryCommands)
 // resize to the maximized window keeps every column's share of the grid.
 TEST_F(BrimmeckTest, AMaximizedGridNarrowsTheNameAndLevelColumns)
 {
-    Form2* grid = openGrid({2, 2}, {"A", "B"});
+    DataGridWindow* grid = openGrid({2, 2}, {"A", "B"});
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isMaximized());
-    auto shareOfScoreColumn = [](Form2* g, int col) {
-        return double(g->Grid1->ColWidth(col)) / g->Grid1->ColWidth(g->scoreColumn());
+    auto shareOfScoreColumn = [](DataGridWindow* g, int col) {
+        return double(g->scoresGrid->ColWidth(col)) / g->scoresGrid->ColWidth(g->scoreColumn());
     };
     double normal[4];
     for (int c = 0; c < 4; ++c)
@@ -142,7 +142,7 @@ TEST_F(BrimmeckTest, AMaximizedGridNarrowsTheNameAndLevelColumns)
 
     grid->CancelButton->click();
     Settle();
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     program->shell.preferences.RunMaximizedSetting = QStringLiteral("True");
     grid = openGrid({2, 2}, {"A", "B"});
@@ -155,7 +155,7 @@ TEST_F(BrimmeckTest, AMaximizedGridNarrowsTheNameAndLevelColumns)
 
 TEST_F(BrimmeckTest, ClearAllDataKeepsTheMarksAndOffersThePasteAgain)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\r5.5\r6\r7\r");
@@ -172,7 +172,7 @@ TEST_F(BrimmeckTest, ClearAllDataKeepsTheMarksAndOffersThePasteAgain)
         EXPECT_EQ(v, 0.0);
     EXPECT_TRUE(grid->PasteItem->isEnabled());
     EXPECT_FALSE(grid->DataOK->isEnabled());
-    for (QPushButton* b : {grid->Transform, grid->DatascreenButton, grid->AnovaButton,
+    for (QPushButton* b : {grid->Transform, grid->screenDataButton, grid->AnovaButton,
                            grid->Tables, grid->Graphs})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // What needs the accepted data, but not the grid, stays offered.
@@ -194,7 +194,7 @@ TEST_F(BrimmeckTest, ClearAllDataKeepsTheMarksAndOffersThePasteAgain)
 
 TEST_F(BrimmeckTest, CopyPutsTheScoresAsShownWithoutTheirMarks)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\r5.5\r6\r-2\r");
@@ -213,7 +213,7 @@ TEST_F(BrimmeckTest, CopyPutsTheScoresAsShownWithoutTheirMarks)
 
 TEST_F(BrimmeckTest, AListOfTwoHundredFiftySixScoresPastesIntoAnEightFactorGrid)
 {
-    Form2* grid = openGrid({2, 2, 2, 2, 2, 2, 2, 2});
+    DataGridWindow* grid = openGrid({2, 2, 2, 2, 2, 2, 2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     // Score of row r: (53 r mod 97) / 4 - 12, quarters and negatives alike,
@@ -261,7 +261,7 @@ TEST_F(BrimmeckTest, APasteTheGridRefusesLeavesEveryScoreAndMarkAsItWas)
                         "clear the cells into which you want to paste."),
          "onto a score"},
     };
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "1\r\r3\r4\r");  // the second score still to come
     clickScore(grid, 3, true);
@@ -299,7 +299,7 @@ TEST_F(BrimmeckTest, AListThatFillsTheGridIsTakenWhateverItsLineEnds)
         "1\r\n2\r\n3\r\n4\r\n",
         "1\n2\n3\n4\n\n\n",      // empty lines of line feeds alone after it
     };
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     for (const char* list : lists) {
         SCOPED_TRACE(list);
@@ -314,7 +314,7 @@ TEST_F(BrimmeckTest, AListThatFillsTheGridIsTakenWhateverItsLineEnds)
 
 TEST_F(BrimmeckTest, InsertOpensACellBeforeTheClickedScoreAndTheMarkStaysWithItsRow)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     EXPECT_FALSE(grid->InsertItem->isEnabled());
@@ -324,7 +324,7 @@ TEST_F(BrimmeckTest, InsertOpensACellBeforeTheClickedScoreAndTheMarkStaysWithIts
 
     // A click, then the cursor moved by a key: no score is chosen.
     clickScore(grid, 1);
-    QTest::keyClick(grid->Grid1, Qt::Key_Down);
+    QTest::keyClick(grid->scoresGrid, Qt::Key_Down);
     prompts.answer(MsgBoxAnswer::OK);
     grid->InsertItem->trigger();
     ASSERT_EQ(prompts.boxes().size(), 1);
@@ -342,7 +342,7 @@ TEST_F(BrimmeckTest, InsertOpensACellBeforeTheClickedScoreAndTheMarkStaysWithIts
     EXPECT_EQ(grid->scoreTexts(), QStringList({"1", "", "2", "3"}));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(grid->imputedMark(r), r == 2) << "row " << r;
-    for (QPushButton* b : {grid->Transform, grid->DatascreenButton, grid->AnovaButton,
+    for (QPushButton* b : {grid->Transform, grid->screenDataButton, grid->AnovaButton,
                            grid->Tables, grid->Graphs})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
@@ -366,7 +366,7 @@ TEST_F(BrimmeckTest, AnOpenedFileOfTheWrongLengthIsRefusedWithTheGridUnchanged)
         int count;
     };
     const LengthCase cases[] = {{"7\r\n8\r\n9\r\n", 3}, {"7\r\n8\r\n9\r\n10\r\n11\r\n", 5}, {"", 0}};
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "1\r2\r3\r4\r");
     for (const LengthCase& c : cases) {
@@ -394,7 +394,7 @@ TEST_F(BrimmeckTest, ARecentFileOfTheWrongLengthSendsTheUserBackToTheStartWindow
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("scores.dat");
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "1\r2\r3\r4\r");
@@ -405,7 +405,7 @@ TEST_F(BrimmeckTest, ARecentFileOfTheWrongLengthSendsTheUserBackToTheStartWindow
     ASSERT_EQ(readBytes(path), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
     grid->CancelButton->click();
     Settle();
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
 
     // Another program added a line to the file.
@@ -413,7 +413,7 @@ TEST_F(BrimmeckTest, ARecentFileOfTheWrongLengthSendsTheUserBackToTheStartWindow
     writeFile(path, longer);
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File corrupted?!");
@@ -423,9 +423,9 @@ TEST_F(BrimmeckTest, ARecentFileOfTheWrongLengthSendsTheUserBackToTheStartWindow
               "have to start over.\n\r   If the design calls for unequal group sizes, please "
               "click the appropriate Unequal Cell Size option before trying to invoke the recent "
               "Files list.");
-    Form2* failed = program->dataEntry.form2();
+    DataGridWindow* failed = program->dataEntry.dataGridWindow();
     EXPECT_TRUE(failed == nullptr || !failed->isVisible());
-    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_EQ(readBytes(path), longer);
 }
 
@@ -437,7 +437,7 @@ TEST_F(BrimmeckTest, PrintDataPrintsAnImputedScoreWithoutItsMark)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("grid.pdf");
     outputtest::printToPdf(pdf);
-    Form2* grid = openGrid({2, 2}, {"A", "B"});
+    DataGridWindow* grid = openGrid({2, 2}, {"A", "B"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\r5.5\r6\r7\r");
@@ -505,7 +505,7 @@ TEST_P(BrimmeckWord, TheGridGoesToANewDocumentOnTheVersionsPathWithoutTheMark)
     SystemState probe;
     outputtest::WordVersionScope word(probe, c.reported);  // read by the program's start
     QTemporaryDir dir;
-    Form2* grid = openGrid({2, 2}, {"A", "B"});
+    DataGridWindow* grid = openGrid({2, 2}, {"A", "B"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     const bool shown = *c.caption != '\0';

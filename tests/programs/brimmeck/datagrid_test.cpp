@@ -35,7 +35,7 @@ TEST_F(BrimmeckTest, ScoreCellTakesNumbersAndAnXOnlyInAnEmptyCell)
         {"\b", "", 1},        // nothing to take back
         {"a ", "", 0},        // other letters and the blank change nothing
     };
-    Form2* grid = openGrid({4, 4});
+    DataGridWindow* grid = openGrid({4, 4});
     ASSERT_NE(grid, nullptr);
     const int col = grid->scoreColumn();
     int row = 0;
@@ -44,7 +44,7 @@ TEST_F(BrimmeckTest, ScoreCellTakesNumbersAndAnXOnlyInAnEmptyCell)
         clickScore(grid, row);
         const int before = beepCount();
         typeKeys(grid, QString::fromLatin1(c.keys));
-        EXPECT_EQ(grid->Grid1->TextMatrix(row, col), QString::fromLatin1(c.text));
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(row, col), QString::fromLatin1(c.text));
         EXPECT_EQ(beepCount() - before, c.beeps);
         ++row;
     }
@@ -56,7 +56,7 @@ TEST_F(BrimmeckTest, ScoreCellTakesNumbersAndAnXOnlyInAnEmptyCell)
 
 TEST_F(BrimmeckTest, DoubleClickMarksAScoreImputedAndAnyKeyTakesTheMarkOff)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     for (const char* score : {"4\r", "5\r", "6\r", "7\r"})
@@ -67,7 +67,7 @@ TEST_F(BrimmeckTest, DoubleClickMarksAScoreImputedAndAnyKeyTakesTheMarkOff)
 
     clickScore(grid, 1, true);
     EXPECT_TRUE(grid->imputedMark(1));
-    EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "5");  // the score stays
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "5");  // the score stays
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
     EXPECT_TRUE(program->shell.flags.DataChanged);
     clickScore(grid, 1, true);
@@ -79,7 +79,7 @@ TEST_F(BrimmeckTest, DoubleClickMarksAScoreImputedAndAnyKeyTakesTheMarkOff)
     ASSERT_TRUE(grid->imputedMark(2));
     typeKeys(grid, "-");  // a sign after "6" is refused
     EXPECT_FALSE(grid->imputedMark(2));
-    EXPECT_EQ(grid->Grid1->TextMatrix(2, grid->scoreColumn()), "6");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(2, grid->scoreColumn()), "6");
     clickScore(grid, 3, true);
     typeKeys(grid, "\r");
     EXPECT_FALSE(grid->imputedMark(3));
@@ -87,7 +87,7 @@ TEST_F(BrimmeckTest, DoubleClickMarksAScoreImputedAndAnyKeyTakesTheMarkOff)
 
 TEST_F(BrimmeckTest, DataOkFillsTheCellArrayOfEightFactorsInGridOrderAndCountsTheMarks)
 {
-    Form2* grid = openGrid({2, 2, 2, 2, 2, 2, 2, 2});
+    DataGridWindow* grid = openGrid({2, 2, 2, 2, 2, 2, 2, 2});
     ASSERT_NE(grid, nullptr);
     // Score of row r: 10 + (37 r mod 23), whole and half values alike.
     auto scoreOf = [](int r) { return 10 + (37 * r % 23) + (r % 2 ? 0.5 : 0.0); };
@@ -110,7 +110,7 @@ TEST_F(BrimmeckTest, DataOkFillsTheCellArrayOfEightFactorsInGridOrderAndCountsTh
 
 TEST_F(BrimmeckTest, DataOkRefusesAnXLeftInPlaceOfAScore)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\rX\r6\r7\r");
@@ -123,14 +123,14 @@ TEST_F(BrimmeckTest, DataOkRefusesAnXLeftInPlaceOfAScore)
               "are accepted.");
     EXPECT_EQ(grid->CurrentRow, 1);  // the cursor waits on the X
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
-    EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "X");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "X");
 }
 
 TEST_F(BrimmeckTest, AnImputedScoreIsSavedWithItsIAndReopensMarked)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("marked.dat");
-    Form2* grid = openGrid({2, 2}, {"Dose", "Time"});
+    DataGridWindow* grid = openGrid({2, 2}, {"Dose", "Time"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "1\r2.5\r3\r4\r");
@@ -144,11 +144,11 @@ TEST_F(BrimmeckTest, AnImputedScoreIsSavedWithItsIAndReopensMarked)
     // Restart, and the file again from the recent-files list.
     grid->CancelButton->click();
     Settle();
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(messageBoxes().isEmpty());
     skipOutlierCheck();
@@ -167,7 +167,7 @@ TEST_F(BrimmeckTest, OpenMarksTheImputedScoresOfAFileAndRefusesTheOtherLayout)
     const QString unequal = dir.filePath("unequal.dat");
     writeFile(marked, "7I\r\n8\n9\r\n10I\r\n");
     writeFile(unequal, "Unequal N\r\n 1 \r\n 2 \r\n 1 \r\n 1 \r\n1\r\n2\r\n");
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
 
     prompts.answerFile(unequal);
@@ -189,7 +189,7 @@ TEST_F(BrimmeckTest, OpenMarksTheImputedScoresOfAFileAndRefusesTheOtherLayout)
 
 TEST_F(BrimmeckTest, DataOkRefusesAMissingScoreAndWaitsOnItsRow)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "4\r5\r\r7\r");  // the third score left out
     prompts.answer(MsgBoxAnswer::OK);
@@ -220,7 +220,7 @@ TEST_F(BrimmeckTest, TheOutlierCheckDividesByNTimesNLessOneAndRunsOnlyWhenSetToT
         {"11.9", "true", false},  // only the exact text "True" runs the check
         {"11.9", "False", false},
     };
-    Form2* grid = openGrid({2, 2, 2});
+    DataGridWindow* grid = openGrid({2, 2, 2});
     ASSERT_NE(grid, nullptr);
     for (const OutlierCase& c : cases) {
         SCOPED_TRACE(std::string(c.largest) + " " + c.setting);
@@ -278,14 +278,14 @@ TEST_F(BrimmeckTest, TheNameAndLevelColumnsShowTheirTextsWholeOnEveryScreen)
         Settle();
         start();
         UseScreen(program->shell.layout, screen.width(), screen.height());
-        form->mnuLastFile[0]->trigger();
+        form->recentFileActions[0]->trigger();
         Settle();
-        Form2* grid = program->dataEntry.form2();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         ASSERT_NE(grid, nullptr);
-        const QStringList cut = CutOffFixedCells(*grid->Grid1);
+        const QStringList cut = CutOffFixedCells(*grid->scoresGrid);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
-        EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Dosage");
-        EXPECT_EQ(grid->Grid1->TextMatrix(0, 2), "Weekday");
-        EXPECT_EQ(grid->Grid1->TextMatrix(5, 3), "lo");
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 0), "Dosage");
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 2), "Weekday");
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(5, 3), "lo");
     }
 }

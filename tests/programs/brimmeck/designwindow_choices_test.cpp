@@ -15,20 +15,20 @@ namespace {
 class DesignChoicesTest : public TableWindowTest {
 protected:
     // Prepare Table on the choices the window holds: the table window.
-    Form6* clickPrepareTable(Form3* design)
+    BrimmeckTableWindow* clickPrepareTable(DesignWindow* design)
     {
         QTest::mouseClick(design->Calculate, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<BrimmeckTableWindow>();
     }
     // The table's Return: the design window it shows; none without a table.
-    Form3* returnFromTable(Form6* table)
+    DesignWindow* returnFromTable(BrimmeckTableWindow* table)
     {
         if (!table)
             return nullptr;
         table->CancelButton->click();
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form3>();
+        return program->shell.windows.find<DesignWindow>();
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(DesignChoicesTest, TheGridsAnovaDesignShowsTheChoicesMadeBefore)
         {2, 0, nullptr, NAN, nullptr, 0},
         {0, 3, "Designate the Replicates Factor:", 578.0 / 28, "Within", 8},
     };
-    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, kSubjectScores);
+    DesignWindow* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, kSubjectScores);
     ASSERT_NE(design, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -67,14 +67,14 @@ TEST_F(DesignChoicesTest, TheGridsAnovaDesignShowsTheChoicesMadeBefore)
             EXPECT_EQ(design->AnovType[size_t(k)]->isChecked(), k == c.kind) << k;
         for (int f = 1; f <= 3; ++f)
             EXPECT_EQ(design->Designate[size_t(f - 1)]->isChecked(), f == c.designated) << f;
-        EXPECT_EQ(design->Frame2->isVisible(), c.frameTitle != nullptr);
+        EXPECT_EQ(design->designationFrame->isVisible(), c.frameTitle != nullptr);
         if (c.frameTitle) {
-            EXPECT_EQ(design->Frame2->title(), QString::fromLatin1(c.frameTitle));
+            EXPECT_EQ(design->designationFrame->title(), QString::fromLatin1(c.frameTitle));
         }
         EXPECT_TRUE(design->Structype[0]->isChecked());
         ASSERT_TRUE(design->Calculate->isEnabled());
 
-        Form6* table = clickPrepareTable(design);
+        BrimmeckTableWindow* table = clickPrepareTable(design);
         ASSERT_NE(table, nullptr);
         const int a = rowOf(table, "A");
         ASSERT_GT(a, 0);
@@ -97,7 +97,7 @@ TEST_F(DesignChoicesTest, TheGridsAnovaDesignShowsTheChoicesMadeBefore)
 // disabled once the kind was changed after one.
 TEST_F(DesignChoicesTest, ATableWithoutFRatiosLeavesSimpleEffectsAsTheyWere)
 {
-    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, kSubjectScores);
+    DesignWindow* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, kSubjectScores);
     ASSERT_NE(design, nullptr);
     design->AnovType[2]->click();
     design = returnFromTable(clickPrepareTable(design));

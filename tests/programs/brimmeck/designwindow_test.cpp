@@ -1,12 +1,12 @@
 // The design window's choices in the equal cell size road,
 // its Restart in the unequal modes, and the two explanation windows.
 
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/design/form4.h"
-#include "programs/brimmeck/design/form7.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/design/designoptionswindow.h"
+#include "programs/brimmeck/design/nestingexplanationwindow.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/shell/labeler.h"
+#include "common/shell/levellabelsdialog.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
@@ -28,12 +28,12 @@ class DesignWindowTest : public BrimmeckTest {
 protected:
     // A confirmed equal cell size design of three factors; the design
     // window opens as the data entry grid's "Anova Design" opens it.
-    Form3* equalDesign(const QStringList& names = {"Age", "Block", "Cues"})
+    DesignWindow* equalDesign(const QStringList& names = {"Age", "Block", "Cues"})
     {
         start();
         answerDesign({2, 3, 4}, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
-        Form3* design = program->showDesignWindow();
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
+        DesignWindow* design = program->showDesignWindow();
         Settle();
         return design;
     }
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(DesignWindowTest, LoadsWithTheFactorsAsDesignationsAndNothingChosen)
 {
-    Form3* design = equalDesign({"Age", "Background", "Cues"});
+    DesignWindow* design = equalDesign({"Age", "Background", "Cues"});
     EXPECT_EQ(design->windowTitle(), "Design Specification");
-    EXPECT_EQ(design->Frame2->title(), "Designate the Replicates Factor:");
+    EXPECT_EQ(design->designationFrame->title(), "Designate the Replicates Factor:");
     EXPECT_EQ(design->Designate[0]->text(), "Age");
     EXPECT_EQ(design->Designate[1]->text(), "Bac");  // ten letters: the first three
     EXPECT_TRUE(design->Designate[2]->isVisible());
@@ -60,9 +60,9 @@ TEST_F(DesignWindowTest, LoadsWithTheFactorsAsDesignationsAndNothingChosen)
 
 TEST_F(DesignWindowTest, EachChoiceUndoesTheLaterOnes)
 {
-    Form3* design = equalDesign();
+    DesignWindow* design = equalDesign();
     design->AnovType[1]->click();
-    EXPECT_EQ(design->Frame2->title(), "Designate the Subjects Factor:");
+    EXPECT_EQ(design->designationFrame->title(), "Designate the Subjects Factor:");
     design->Designate[2]->click();
     EXPECT_EQ(choices().DesignatedFactor, 3);
     EXPECT_TRUE(design->Calculate->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(DesignWindowTest, EachChoiceUndoesTheLaterOnes)
     design->AnovType[2]->click();
     EXPECT_EQ(choices().DesignatedFactor, 0);
     EXPECT_FALSE(choices().NestingSpecified);
-    EXPECT_FALSE(design->Frame2->isVisible());
+    EXPECT_FALSE(design->designationFrame->isVisible());
     EXPECT_FALSE(design->Structype[1]->isEnabled());
     EXPECT_TRUE(design->Calculate->isEnabled());
 }
@@ -87,38 +87,38 @@ TEST_F(DesignWindowTest, EachChoiceUndoesTheLaterOnes)
 TEST_F(DesignWindowTest, ComparisonChoicesRenameCalculate)
 {
     start();
-    form->Planneditem->trigger();
+    form->plannedComparisonsAction->trigger();
     answerDesign({2, 2}, {"Age", "Block"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Form3* design = program->showDesignWindow();
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
+    DesignWindow* design = program->showDesignWindow();
     EXPECT_EQ(design->Calculate->text(), "Set up &Comparisons");
     design->Designate[0]->click();
     QTest::mouseClick(design->Calculate, Qt::LeftButton);
     EXPECT_TRUE(design->isVisible());  // nothing happens
-    EXPECT_FALSE(design->Frame3->isVisible());  // two factors: no structure choice
+    EXPECT_FALSE(design->structureFrame->isVisible());  // two factors: no structure choice
 }
 
 TEST_F(DesignWindowTest, RestartInAnUnequalModeBeginsANewProblem)
 {
     start();
-    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    DesignWindow* design = confirmInMode(form->proportionalCellSizeAction, {"Age", "Block", "Cases"});
     ASSERT_NE(design, nullptr);
     QTest::mouseClick(design->CancelButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_EQ(program->shell.windows.find<DesignWindow>(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_FALSE(choices().unequalCellSizes());
-    EXPECT_FALSE(program->form1->proportionitem->isChecked());
+    EXPECT_FALSE(program->startWindow->proportionalCellSizeAction->isChecked());
     EXPECT_EQ(program->problem.design.NumFactors, 2);
 }
 
 TEST_F(DesignWindowTest, TheExplanationsCopyTheirTextsAndLeadBackToTheDesign)
 {
-    Form3* design = equalDesign();
+    DesignWindow* design = equalDesign();
     QTest::mouseClick(design->Explanation, Qt::LeftButton);
     Settle();
-    auto* options = program->shell.windows.find<Form4>();
+    auto* options = program->shell.windows.find<DesignOptionsWindow>();
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(design->isVisible());
     EXPECT_TRUE(options->isVisible());
@@ -131,12 +131,12 @@ TEST_F(DesignWindowTest, TheExplanationsCopyTheirTextsAndLeadBackToTheDesign)
     EXPECT_TRUE(copied.contains("factor's name.    If you specify neither"));
     EXPECT_TRUE(copied.endsWith("  Additional information is available."));
     // The two paragraphs stand one under the other, the buttons below.
-    EXPECT_EQ(options->Infolabel2->y(), options->Infolabel->y() + options->Infolabel->height());
+    EXPECT_EQ(options->otherChoicesLabel->y(), options->designKindsLabel->y() + options->designKindsLabel->height());
     EXPECT_EQ(options->ReturnButton->y(), options->NestingButton->y());
 
     QTest::mouseClick(options->NestingButton, Qt::LeftButton);
     Settle();
-    auto* nesting = program->shell.windows.find<Form7>();
+    auto* nesting = program->shell.windows.find<NestingExplanationWindow>();
     ASSERT_NE(nesting, nullptr);
     EXPECT_FALSE(options->isVisible());
     nesting->CopyItem->trigger();
@@ -145,14 +145,14 @@ TEST_F(DesignWindowTest, TheExplanationsCopyTheirTextsAndLeadBackToTheDesign)
                                                           "\"nesting\" refers"));
     EXPECT_TRUE(nestingText.contains("is not estimable.\r\n   The program will handle"));
     EXPECT_TRUE(nestingText.endsWith("implicit nests.\r\n"));
-    EXPECT_EQ(nesting->ReturnButton->y(), nesting->Label2->y() + nesting->Label2->height());
+    EXPECT_EQ(nesting->ReturnButton->y(), nesting->complexNestsLabel->y() + nesting->complexNestsLabel->height());
 
     QTest::mouseClick(nesting->ReturnButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Form7>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<NestingExplanationWindow>(), nullptr);
     EXPECT_TRUE(design->isVisible());
-    EXPECT_NE(program->shell.windows.find<Form4>(), nullptr);  // hidden, kept as it was
-    EXPECT_FALSE(program->shell.windows.find<Form4>()->isVisible());
+    EXPECT_NE(program->shell.windows.find<DesignOptionsWindow>(), nullptr);  // hidden, kept as it was
+    EXPECT_FALSE(program->shell.windows.find<DesignOptionsWindow>()->isVisible());
 }
 
 TEST_F(DesignWindowTest, TheNestingExplanationPrintsItsPictureWithoutItsButton)
@@ -164,12 +164,12 @@ TEST_F(DesignWindowTest, TheNestingExplanationPrintsItsPictureWithoutItsButton)
     printer().device().setOutputFormat(QPrinter::PdfFormat);
     printer().device().setOutputFileName(pdf);
 
-    Form3* design = equalDesign();
+    DesignWindow* design = equalDesign();
     QTest::mouseClick(design->Explanation, Qt::LeftButton);
     Settle();
-    QTest::mouseClick(program->shell.windows.find<Form4>()->NestingButton, Qt::LeftButton);
+    QTest::mouseClick(program->shell.windows.find<DesignOptionsWindow>()->NestingButton, Qt::LeftButton);
     Settle();
-    auto* nesting = program->shell.windows.find<Form7>();
+    auto* nesting = program->shell.windows.find<NestingExplanationWindow>();
     ASSERT_NE(nesting, nullptr);
 
     prompts.answerPrinter(false);  // cancelled: nothing printed, nothing said
@@ -189,14 +189,14 @@ TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
 {
     store().setValue("Use_Level_Labels", "True");
     start();
-    EXPECT_TRUE(form->Labelsitem->isChecked());
+    EXPECT_TRUE(form->levelLabelsAction->isChecked());
     answerDesign({2, 2}, {"Age", "Block"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
-    auto* labeler = program->shell.windows.find<Labeler>();
+    auto* labeler = program->shell.windows.find<LevelLabelsDialog>();
     ASSERT_NE(labeler, nullptr);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    EXPECT_EQ(form->proceedButton->text(), "&Proceed to Data Entry");
     QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(form->isVisible());
@@ -206,13 +206,13 @@ TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
 
     // In an unequal cell size mode the design window asks for them first.
     start();
-    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    DesignWindow* design = confirmInMode(form->proportionalCellSizeAction, {"Age", "Block", "Cases"});
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->Calculate->text(), "Enter &Labels for Levels...");
     design->Designate[2]->click();
     QTest::mouseClick(design->Calculate, Qt::LeftButton);
     Settle();
-    labeler = program->shell.windows.find<Labeler>();
+    labeler = program->shell.windows.find<LevelLabelsDialog>();
     ASSERT_NE(labeler, nullptr);
     EXPECT_FALSE(design->isVisible());
     EXPECT_EQ(design->Calculate->text(), "&Enter Cell n's");

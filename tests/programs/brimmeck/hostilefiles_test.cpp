@@ -5,7 +5,7 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "tests/support/filebytes.h"
@@ -95,7 +95,7 @@ TEST(BrimmeckDataFile, APipeIsNoDataFile)
 
 TEST_F(BrimmeckTest, OpenRefusesALoneMarkAndMarksOnlyTheMarkedItem)
 {
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     const QString lone = dataFixture("lone-mark.dat");
     prompts.answerFile(lone);
@@ -122,7 +122,7 @@ TEST_F(BrimmeckTest, ARecentFileWithALoneMarkIsRefusedNamingItsLine)
     recordTwoByTwo(store(), lone);
     start();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File Corrupted!");
@@ -136,10 +136,10 @@ TEST_F(BrimmeckTest, ARecentFileMarksOnlyTheMarkedItemOfALine)
 {
     recordTwoByTwo(store(), dataFixture("mark-on-second-item.dat"));
     start();
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->scoreTexts(), QStringList({"1", "2", "3", "4"}));
     for (int r = 0; r < 4; ++r)
@@ -152,7 +152,7 @@ TEST_F(BrimmeckTest, ARecentFileThatIsAPipeIsRefusedWithoutWaiting)
     recordTwoByTwo(store(), pipe.path());
     start();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File Corrupted!");

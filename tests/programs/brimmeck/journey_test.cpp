@@ -36,10 +36,10 @@
 #include "tests/programs/brimmeck/tablewindowtest.h"
 #include "tests/support/whenshown.h"
 
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
 #include "platform/chartcontrol.h"
 #include "tests/common/results/gridtexts.h"
 
@@ -86,12 +86,12 @@ protected:
     // A new problem's label typed in the start window on the screen.
     void typeLabel(const QString& label)
     {
-        form = program->form1;
+        form = program->startWindow;
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->isVisible());
-        TypeInto(form->Text4, label);
+        TypeInto(form->problemLabelBox, label);
     }
-    bool startWindowShown() const { return program->form1 && program->form1->isVisible(); }
+    bool startWindowShown() const { return program->startWindow && program->startWindow->isVisible(); }
 
     // Restart by `button` on data never saved: the one question is the
     // not-saved one, answered Yes with `path` named in the save dialog.
@@ -111,9 +111,9 @@ protected:
     // (row 0) the y-axis mode answered with bounds 0 and 20.
     void choosePair(int row, bool designatedBounds)
     {
-        WhenShown<PairsSel>([this] { return program->shell.windows.find<PairsSel>(); },
-                            [row](PairsSel* dialog) {
-                                dialog->List1->item(row)->setSelected(true);
+        WhenShown<PairSelectionDialog>([this] { return program->shell.windows.find<PairSelectionDialog>(); },
+                            [row](PairSelectionDialog* dialog) {
+                                dialog->choiceList->item(row)->setSelected(true);
                                 dialog->OKButton->click();
                             },
                             &timers_);
@@ -121,9 +121,9 @@ protected:
             return;
         prompts.answerInput(QStringLiteral("0"));
         prompts.answerInput(QStringLiteral("20"));
-        WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
-                            [](Grafstyl* dialog) {
-                                dialog->Grafmode[2]->click();
+        WhenShown<YAxisModeDialog>([this] { return program->shell.windows.find<YAxisModeDialog>(); },
+                            [](YAxisModeDialog* dialog) {
+                                dialog->rangeMethodOptions[2]->click();
                                 dialog->GraphButton->click();
                             },
                             &timers_);
@@ -138,7 +138,7 @@ protected:
         return program->shell.windows.find<T>();
     }
     // The means grid's inner cells, rows by columns, as numbers.
-    static std::vector<std::vector<double>> shownMeans(CellMeans* table)
+    static std::vector<std::vector<double>> shownMeans(CellMeansWindow* table)
     {
         std::vector<std::vector<double>> rows;
         for (int r = 1; r < table->Means->Rows() - 1; ++r) {
@@ -149,21 +149,21 @@ protected:
         return rows;
     }
     // rows[i][j]: the value drawn at abscissa level i + 1 on curve j + 1.
-    static void expectChart(Grapher* plot, const std::vector<std::vector<double>>& rows)
+    static void expectChart(PlotWindow* plot, const std::vector<std::vector<double>>& rows)
     {
-        ASSERT_EQ(plot->Chart1->rowCount(), int(rows.size()));
-        ASSERT_EQ(plot->Chart1->columnCount(), int(rows[0].size()));
+        ASSERT_EQ(plot->plotChart->rowCount(), int(rows.size()));
+        ASSERT_EQ(plot->plotChart->columnCount(), int(rows[0].size()));
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t j = 0; j < rows[i].size(); ++j)
-                EXPECT_NEAR(plot->Chart1->data(int(i + 1), int(j + 1)), rows[i][j], 1e-9)
+                EXPECT_NEAR(plot->plotChart->data(int(i + 1), int(j + 1)), rows[i][j], 1e-9)
                     << "level " << i + 1 << " curve " << j + 1;
     }
     // The recent-list entry of the start window that names `path`; -1 when
     // none shows it.
     int recentEntryOf(const QString& path) const
     {
-        for (size_t i = 0; i < form->mnuLastFile.size(); ++i)
-            if (form->mnuLastFile[i]->isVisible() && form->mnuLastFile[i]->text().endsWith(path))
+        for (size_t i = 0; i < form->recentFileActions.size(); ++i)
+            if (form->recentFileActions[i]->isVisible() && form->recentFileActions[i]->text().endsWith(path))
                 return int(i);
         return -1;
     }
@@ -171,13 +171,13 @@ protected:
     // The table window's Return.
     void returnFromTable()
     {
-        Form6* table = program->shell.windows.find<Form6>();
+        BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
         ASSERT_NE(table, nullptr);
         table->CancelButton->click();
         Settle();
     }
     // An F ratio below 1 is shown as "<1".
-    static void expectF(Form6* table, int row, double f)
+    static void expectF(BrimmeckTableWindow* table, int row, double f)
     {
         if (f < 1)
             EXPECT_EQ(cell(table, row, 4).trimmed(), "<1");
@@ -186,10 +186,10 @@ protected:
     }
     // The first problem's table against the hand-worked values, under its
     // label.
-    void expectPilotTable(Form6* table)
+    void expectPilotTable(BrimmeckTableWindow* table)
     {
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->Label1->text(), "Pilot");
+        EXPECT_EQ(table->headingLabel->text(), "Pilot");
         struct Row {
             const char* source;
             int df;
@@ -214,10 +214,10 @@ protected:
     }
     // The second problem's table against the hand-worked values, under
     // its label; its two error terms, in order, S/G and TxS/G.
-    void expectGroupsTable(Form6* table)
+    void expectGroupsTable(BrimmeckTableWindow* table)
     {
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->Label1->text(), "Groups");
+        EXPECT_EQ(table->headingLabel->text(), "Groups");
         struct Row {
             const char* source;
             int df;
@@ -238,7 +238,7 @@ protected:
             expectF(table, at, r.f);
         }
         std::vector<double> errorSS;
-        for (int r = 1; r < table->Grid2->Rows(); ++r)
+        for (int r = 1; r < table->tableGrid->Rows(); ++r)
             if (cell(table, r, 0).trimmed().startsWith("Error"))
                 errorSS.push_back(value(table, r, 2));
         ASSERT_EQ(errorSS.size(), 2u);
@@ -250,10 +250,10 @@ protected:
     }
 
     // The unweighted means problem's table, under its label.
-    void expectCellsTable(Form6* table)
+    void expectCellsTable(BrimmeckTableWindow* table)
     {
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->Label1->text(), "Cells");
+        EXPECT_EQ(table->headingLabel->text(), "Cells");
         const int a = rowOf(table, "A");
         const int ab = rowOf(table, "AxB");
         const int within = rowOf(table, "Within");
@@ -283,25 +283,25 @@ void JourneyTest::walkPilot(const QString& path)
 {
     start();
     typeLabel(QStringLiteral("Pilot"));
-    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Rep"}, kSubjectScores);
+    DesignWindow* design = acceptScores({2, 2, 3}, {"A", "B", "Rep"}, kSubjectScores);
     ASSERT_NE(design, nullptr);
-    Form2* grid = program->dataEntry.form2();
-    EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    EXPECT_EQ(grid->headingLabel->text(), "Enter Data for Pilot:");
     EXPECT_EQ(grid->scoreTexts(), kPilotTexts);
 
     // Prepare Table hides the design window; Return shows it as it was.
-    Form6* table = prepareTable(design, 0, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 3);
     EXPECT_FALSE(design->isVisible());
     expectPilotTable(table);
     ASSERT_NE(table, nullptr);
     table->CancelButton->click();
     Settle();
-    ASSERT_EQ(program->shell.windows.find<Form3>(), design);
+    ASSERT_EQ(program->shell.windows.find<DesignWindow>(), design);
     EXPECT_TRUE(design->isVisible());
     EXPECT_TRUE(design->AnovType[0]->isChecked());
     for (int f = 1; f <= 3; ++f)
         EXPECT_EQ(design->Designate[size_t(f - 1)]->isChecked(), f == 3) << f;
-    EXPECT_EQ(design->Frame2->title(), "Designate the Replicates Factor:");
+    EXPECT_EQ(design->designationFrame->title(), "Designate the Replicates Factor:");
 
     // Back to the grid; Show Graph of all pairs with the y axis between
     // bounds 0 and 20, the first pair A x B: a1 3 and 7, a2 16/3 and 31/3.
@@ -309,10 +309,10 @@ void JourneyTest::walkPilot(const QString& path)
     Settle();
     ASSERT_TRUE(grid->isVisible());
     choosePair(0, true);
-    Grapher* plot = clickFor<Grapher>(grid->Graphs);
+    PlotWindow* plot = clickFor<PlotWindow>(grid->Graphs);
     ASSERT_NE(plot, nullptr);
     EXPECT_FALSE(grid->isVisible());
-    const ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    const ChartControl::ValueScale scale = plot->plotChart->valueScale();
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, 0);
     EXPECT_EQ(scale.maximum, 20);
@@ -320,15 +320,15 @@ void JourneyTest::walkPilot(const QString& path)
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
+    EXPECT_EQ(grid->headingLabel->text(), "Enter Data for Pilot:");
 
     // Show Means of A x B under the label, A across and B down, and back.
     choosePair(1, false);
-    CellMeans* means = clickFor<CellMeans>(grid->Tables);
+    CellMeansWindow* means = clickFor<CellMeansWindow>(grid->Tables);
     ASSERT_NE(means, nullptr);
-    EXPECT_EQ(means->Label3->text(), "Pilot");
-    EXPECT_EQ(means->Label1->text(), "A");
-    EXPECT_EQ(means->Label2->text(), "B");
+    EXPECT_EQ(means->headingLabel->text(), "Pilot");
+    EXPECT_EQ(means->columnFactorLabel->text(), "A");
+    EXPECT_EQ(means->rowFactorLabel->text(), "B");
     const std::vector<std::vector<double>> shown = shownMeans(means);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NEAR(shown[0][0], 3, 0.005);
@@ -354,17 +354,17 @@ void JourneyTest::walkPilot(const QString& path)
 
 void JourneyTest::reopenPilot(const QString& path)
 {
-    form = program->form1;
+    form = program->startWindow;
     const int entry = recentEntryOf(path);
     ASSERT_GE(entry, 0);
     prompts.clear();
-    form->mnuLastFile[size_t(entry)]->trigger();
+    form->recentFileActions[size_t(entry)]->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
+    EXPECT_EQ(grid->headingLabel->text(), "Enter Data for Pilot:");
     EXPECT_EQ(grid->scoreTexts(), kPilotTexts);
     EXPECT_EQ(design().NumFactors, 3);
     EXPECT_EQ(design().FactorNames[1], "A");
@@ -377,14 +377,14 @@ void JourneyTest::walkGroups(const QString& path)
 {
     typeLabel(QStringLiteral("Groups"));
     prompts.answer(MsgBoxAnswer::OK);
-    form->groupitem->trigger();
+    form->unequalGroupSizeAction->trigger();
     prompts.clear();
     const QStringList names{"G", "S", "T"};
     for (int f = 0; f < 3; ++f)
         startwindowdriver::AnswerFactor(form, f == 1 ? 3 : 2, names[f]);
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
-    Form3* design = program->shell.windows.find<Form3>();
+    DesignWindow* design = program->shell.windows.find<DesignWindow>();
     ASSERT_NE(design, nullptr);
     // Nothing of the first problem's analysis is chosen in the new one.
     for (int f = 1; f <= 3; ++f)
@@ -394,14 +394,14 @@ void JourneyTest::walkGroups(const QString& path)
     CellSizeEntry* w = clickFor<CellSizeEntry>(design->Calculate);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Unequal Group Sizes");
-    EXPECT_EQ(w->Label1->text(), "Enter the number of S in each group for Groups:");
+    EXPECT_EQ(w->instructionLabel->text(), "Enter the number of S in each group for Groups:");
     enterSizesAndScores(w, {"2", "3"}, kGroupsScores);
     // The group-size score grid's heading names no problem.
-    EXPECT_EQ(w->Label1->text(), "Enter Data:");
+    EXPECT_EQ(w->instructionLabel->text(), "Enter Data:");
     EXPECT_EQ(entries(w), kGroupsScores);
     const QString before = designState();
 
-    Form6* table = clickFor<Form6>(w->AnovaButton);
+    BrimmeckTableWindow* table = clickFor<BrimmeckTableWindow>(w->AnovaButton);
     expectGroupsTable(table);
     ASSERT_NE(table, nullptr);
     table->CancelButton->click();
@@ -410,9 +410,9 @@ void JourneyTest::walkGroups(const QString& path)
 
     // Show Means: T across, G down; the trial marginals weigh the five
     // subjects alike (29/5, 42/5).
-    CellMeans* means = clickFor<CellMeans>(w->MeansButton);
+    CellMeansWindow* means = clickFor<CellMeansWindow>(w->MeansButton);
     ASSERT_NE(means, nullptr);
-    EXPECT_EQ(means->Label3->text(), "Groups");
+    EXPECT_EQ(means->headingLabel->text(), "Groups");
     EXPECT_EQ(GridTexts(*means->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
                                                            {" 1", "4.0", "6.0", "(5.0)"},
                                                            {" 2", "7.0", "10.0", "(8.5)"},
@@ -423,28 +423,28 @@ void JourneyTest::walkGroups(const QString& path)
 
     // Show Graph: no plot command of this problem has chosen a y-axis
     // mode, so the first problem's bounds are not used and none offered.
-    Grapher* plot = clickFor<Grapher>(w->GraphButton);
+    PlotWindow* plot = clickFor<PlotWindow>(w->GraphButton);
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_FALSE(plot->Presetitem->isVisible());
     expectChart(plot, {{4, 7}, {6, 10}});
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Label1->text(), "Enter Data:");
+    EXPECT_EQ(w->instructionLabel->text(), "Enter Data:");
     EXPECT_EQ(entries(w), kGroupsScores);
     EXPECT_EQ(designState(), before);
 
     // After the plot, the table and the means still carry this problem's
     // label.
-    table = clickFor<Form6>(w->AnovaButton);
+    table = clickFor<BrimmeckTableWindow>(w->AnovaButton);
     expectGroupsTable(table);
     ASSERT_NE(table, nullptr);
     table->CancelButton->click();
     Settle();
-    means = clickFor<CellMeans>(w->MeansButton);
+    means = clickFor<CellMeansWindow>(w->MeansButton);
     ASSERT_NE(means, nullptr);
-    EXPECT_EQ(means->Label3->text(), "Groups");
+    EXPECT_EQ(means->headingLabel->text(), "Groups");
     means->CancelButton->click();
     Settle();
     ASSERT_TRUE(w->isVisible());
@@ -472,7 +472,7 @@ TEST_F(JourneyTest, TwoProblemsOfDifferentKindsEachShowOnlyTheirOwnDataAndLabel)
     reopenPilot(pilot);
     ASSERT_FALSE(HasFatalFailure());
     prompts.clear();
-    program->dataEntry.form2()->CancelButton->click();
+    program->dataEntry.dataGridWindow()->CancelButton->click();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     ASSERT_TRUE(startWindowShown());
@@ -484,11 +484,11 @@ TEST_F(JourneyTest, TwoProblemsOfDifferentKindsEachShowOnlyTheirOwnDataAndLabel)
     // window that shows nothing of Groups' choices.
     reopenPilot(pilot);
     ASSERT_FALSE(HasFatalFailure());
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     skipOutlierCheck();
     grid->DataOK->click();
     Settle();
-    Form3* design = anovaDesignFromGrid();
+    DesignWindow* design = anovaDesignFromGrid();
     ASSERT_NE(design, nullptr);
     for (int f = 1; f <= 3; ++f)
         EXPECT_FALSE(design->Designate[size_t(f - 1)]->isChecked()) << f;
@@ -508,24 +508,24 @@ TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
 
     start();
     typeLabel(QStringLiteral("Cells"));
-    CellSizeEntry* w = openSizesFromStart(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
+    CellSizeEntry* w = openSizesFromStart(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
                                           MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     enterSizesAndScores(w, {"2", "3", "1", "2"}, kCellsScores);
-    EXPECT_EQ(w->Label1->text(), "Enter Data for Cells:");
-    Form6* table = clickFor<Form6>(w->AnovaButton);
+    EXPECT_EQ(w->instructionLabel->text(), "Enter Data for Cells:");
+    BrimmeckTableWindow* table = clickFor<BrimmeckTableWindow>(w->AnovaButton);
     expectCellsTable(table);
     ASSERT_NE(table, nullptr);
     table->CancelButton->click();
     Settle();
     ASSERT_TRUE(w->isVisible());
-    Grapher* plot = clickFor<Grapher>(w->GraphButton);
+    PlotWindow* plot = clickFor<PlotWindow>(w->GraphButton);
     ASSERT_NE(plot, nullptr);
     expectChart(plot, {{4, 7}, {6, 3.5}});
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(w->isVisible());
-    expectCellsTable(clickFor<Form6>(w->AnovaButton));
+    expectCellsTable(clickFor<BrimmeckTableWindow>(w->AnovaButton));
     returnFromTable();
     prompts.clear();
     prompts.answerFile(cells);
@@ -540,10 +540,10 @@ TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
     // Pilot: the grid's data set is the one in force, saved without a
     // header.
     typeLabel(QStringLiteral("Pilot"));
-    Form3* designWindow = acceptScores({2, 2, 3}, {"A", "B", "Rep"}, kSubjectScores);
+    DesignWindow* designWindow = acceptScores({2, 2, 3}, {"A", "B", "Rep"}, kSubjectScores);
     ASSERT_NE(designWindow, nullptr);
-    Form2* grid = program->dataEntry.form2();
-    EXPECT_EQ(grid->Label1->text(), "Enter Data for Pilot:");
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    EXPECT_EQ(grid->headingLabel->text(), "Enter Data for Pilot:");
     expectPilotTable(prepareTable(designWindow, 0, 3));
     returnFromTable();
     ASSERT_TRUE(designWindow->isVisible());
@@ -551,7 +551,7 @@ TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
     Settle();
     ASSERT_TRUE(grid->isVisible());
     choosePair(1, false);
-    plot = clickFor<Grapher>(grid->Graphs);
+    plot = clickFor<PlotWindow>(grid->Graphs);
     ASSERT_NE(plot, nullptr);
     expectChart(plot, {{3, 7}, {16.0 / 3, 31.0 / 3}});
     plot->CancelButton->click();
@@ -562,13 +562,13 @@ TEST_F(JourneyTest, AnUnequalProblemThenAnEqualOneAndTheUnequalFileReopened)
     ASSERT_TRUE(startWindowShown());
 
     // Cells again, from the recent list in the unweighted means mode.
-    form = program->form1;
+    form = program->startWindow;
     prompts.answer(MsgBoxAnswer::Yes);
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     prompts.clear();
     const int entry = recentEntryOf(cells);
     ASSERT_GE(entry, 0);
-    form->mnuLastFile[size_t(entry)]->trigger();
+    form->recentFileActions[size_t(entry)]->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     w = program->shell.windows.find<CellSizeEntry>();

@@ -5,14 +5,14 @@
 
 #include "tests/programs/brimmeck/twowaytest.h"
 
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
-#include "common/shell/labeler.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
+#include "common/shell/levellabelsdialog.h"
 #include "platform/chartcontrol.h"
 #include "platform/helpwindow.h"
-#include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/design/nestingdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,13 +31,13 @@ using startwindowdriver::TypeInto;
 class LabelsTwoWayTest : public TwoWayTest {
 protected:
     // The labels dialog on the screen.
-    Labeler* labeler() { return program->shell.windows.find<Labeler>(); }
+    LevelLabelsDialog* labeler() { return program->shell.windows.find<LevelLabelsDialog>(); }
 
     // A label typed into the dialog's box and Enter.
     void enterLabel(const QString& label)
     {
-        TypeInto(labeler()->Text1, label);
-        QTest::keyClick(labeler()->Text1, Qt::Key_Return);
+        TypeInto(labeler()->labelBox, label);
+        QTest::keyClick(labeler()->labelBox, Qt::Key_Return);
     }
 };
 
@@ -48,36 +48,36 @@ TEST_F(LabelsTwoWayTest, LabelsTypedAtTheStartAreShownInTheGridAndKeptWithTheRec
     store().setValue("Use_Level_Labels", "True");
     start();
     answerDesign({2, 3}, {"Age", "Block"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
     ASSERT_NE(labeler(), nullptr);
-    EXPECT_EQ(labeler()->Label1->text(), "For Factor  1, Age, what is the label for level  1?");
+    EXPECT_EQ(labeler()->questionLabel->text(), "For Factor  1, Age, what is the label for level  1?");
     enterLabel("y");
-    EXPECT_EQ(labeler()->Label1->text(), "Please enter a label for Factor 1, Age, Level  2.");
+    EXPECT_EQ(labeler()->questionLabel->text(), "Please enter a label for Factor 1, Age, Level  2.");
     enterLabel("o");
-    EXPECT_EQ(labeler()->Label1->text(), "Please enter a label for Factor 2, Block, Level  1.");
+    EXPECT_EQ(labeler()->questionLabel->text(), "Please enter a label for Factor 2, Block, Level  1.");
     for (const char* label : {"b1", "b2", " 3"})
         enterLabel(QString::fromLatin1(label));
-    EXPECT_TRUE(labeler()->Label1->text().isEmpty());
+    EXPECT_TRUE(labeler()->questionLabel->text().isEmpty());
     EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
     EXPECT_FALSE(labeler()->OKButton->isEnabled());
     QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
     Settle();
     EXPECT_EQ(labeler(), nullptr);
     ASSERT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Command2->text(), "&Proceed to Data Entry");
+    EXPECT_EQ(form->proceedButton->text(), "&Proceed to Data Entry");
     EXPECT_TRUE(prompts.boxes().isEmpty());
 
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     // Row r: Age at level r mod 2 + 1, Block at r / 2 + 1.
     const QStringList age{"y", "o"};
     const QStringList block{"b1", "b2", " 3"};
     for (int r = 0; r < 6; ++r) {
-        EXPECT_EQ(grid->Grid1->TextMatrix(r, 1), age[r % 2]) << "row " << r;
-        EXPECT_EQ(grid->Grid1->TextMatrix(r, 3), block[r / 2]) << "row " << r;
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(r, 1), age[r % 2]) << "row " << r;
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(r, 3), block[r / 2]) << "row " << r;
     }
 
     // Saved, the design goes to the recent files with its labels.
@@ -98,10 +98,10 @@ TEST_F(LabelsTwoWayTest, CommasLongLabelsEmptyBoxesAndEqualLabelsAreRefused)
     store().setValue("Use_Level_Labels", "True");
     start();
     answerDesign({2, 2}, {"Age", "Block"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
     ASSERT_NE(labeler(), nullptr);
-    QLineEdit* box = labeler()->Text1;
+    QLineEdit* box = labeler()->labelBox;
 
     struct Refusal {
         const char* typed;
@@ -141,9 +141,9 @@ TEST_F(LabelsTwoWayTest, CommasLongLabelsEmptyBoxesAndEqualLabelsAreRefused)
     EXPECT_EQ(prompts.boxes()[0].prompt,
               "Two or more of the levels for Factor  2, Block, have the same label.  Please correct.");
     ASSERT_NE(labeler(), nullptr);
-    EXPECT_EQ(labeler()->Label1->text(), "For Factor  2, Block, what is the label for level  1?");
+    EXPECT_EQ(labeler()->questionLabel->text(), "For Factor  2, Block, what is the label for level  1?");
     EXPECT_EQ(box->text(), "x");
-    EXPECT_FALSE(labeler()->Skipbutton->isEnabled());
+    EXPECT_FALSE(labeler()->cellIndicesButton->isEnabled());
     enterLabel("x");
     enterLabel("z");
     EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
@@ -178,17 +178,17 @@ TEST_F(LabelsTwoWayTest, TheDesignatedFactorGetsNoLabelsWithUnequalCellSizes)
         program.reset();
         Settle();
         start();
-        Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+        DesignWindow* design = confirmInMode(form->proportionalCellSizeAction, {"Age", "Block", "Cases"});
         ASSERT_NE(design, nullptr);
         design->Designate[size_t(c.designated - 1)]->click();
         QTest::mouseClick(design->Calculate, Qt::LeftButton);
         Settle();
         ASSERT_NE(labeler(), nullptr);
-        EXPECT_EQ(labeler()->Label1->text(), c.opening);
-        QTest::mouseClick(labeler()->Skipbutton, Qt::LeftButton);
-        EXPECT_EQ(labeler()->Label1->text(), c.afterOne);
+        EXPECT_EQ(labeler()->questionLabel->text(), c.opening);
+        QTest::mouseClick(labeler()->cellIndicesButton, Qt::LeftButton);
+        EXPECT_EQ(labeler()->questionLabel->text(), c.afterOne);
         QTest::mouseClick(labeler()->RestartButton, Qt::LeftButton);
-        EXPECT_EQ(labeler()->Label1->text(),
+        EXPECT_EQ(labeler()->questionLabel->text(),
                   QString::fromLatin1(c.opening).startsWith("For Factor  2")
                       ? "Please enter a label for Factor 2, Block, Level  1."
                       : "Please enter a label for Factor 1, Age, Level  1.");
@@ -196,7 +196,7 @@ TEST_F(LabelsTwoWayTest, TheDesignatedFactorGetsNoLabelsWithUnequalCellSizes)
         enterLabel("p");
         enterLabel("p");
         if (!labeler()->FinishedButton->isEnabled())
-            QTest::mouseClick(labeler()->Skipbutton, Qt::LeftButton);
+            QTest::mouseClick(labeler()->cellIndicesButton, Qt::LeftButton);
         ASSERT_TRUE(labeler()->FinishedButton->isEnabled());
         prompts.answer(MsgBoxAnswer::OK);
         QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
@@ -205,7 +205,7 @@ TEST_F(LabelsTwoWayTest, TheDesignatedFactorGetsNoLabelsWithUnequalCellSizes)
         enterLabel("p");
         enterLabel("q");
         EXPECT_TRUE(labeler()->FinishedButton->isEnabled());
-        EXPECT_TRUE(labeler()->Label1->text().isEmpty());
+        EXPECT_TRUE(labeler()->questionLabel->text().isEmpty());
         QTest::mouseClick(labeler()->FinishedButton, Qt::LeftButton);
         Settle();
         EXPECT_EQ(labeler(), nullptr);
@@ -225,16 +225,16 @@ TEST_F(LabelsTwoWayTest, TwoFactorsShowTheirPairWithoutAskingAndReturnToTheGrid)
 {
     enterData({2, 3}, {"Dose", "Time"});
     expectPlotAndReturn(showGraphs(), {{1, 2}});
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
 
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(grid->isVisible());
     // The factor with more levels runs down the rows.
     expectTableMeans(table, 1, 2);
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<CellMeansWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_TRUE(prompts.boxes().isEmpty());
 }
@@ -244,7 +244,7 @@ TEST_F(LabelsTwoWayTest, TwoFactorsShowTheirPairWithoutAskingAndReturnToTheGrid)
 TEST_F(LabelsTwoWayTest, RightClicksOnFlipAndRevertShowBrimmecksNote)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     QList<int> topics;
     for (int turn = 0; turn < 2; ++turn) {
@@ -265,7 +265,7 @@ TEST_F(LabelsTwoWayTest, ThreeCrossedFactorsOfferEveryPairAndShowTheOnesChosen)
 
     // All pairs, for tables: each pair in turn.
     choosePairs({0}, false);
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(pairList(), (Pairs{{1, 2}, {1, 3}, {2, 3}}));
     expectTableMeans(table, 1, 2);
@@ -302,7 +302,7 @@ TEST_F(LabelsTwoWayTest, NestedPairsAndTheReplicatesFactorAreLeftOutOfGraphsOnly
 
     // "All pairs" for tables takes every pair, nesting not consulted.
     choosePairs({0}, false);
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(pairList(), (Pairs{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}));
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
@@ -319,7 +319,7 @@ TEST_F(LabelsTwoWayTest, TwoFactorsLeftOutsideTheNestingAreShownWithoutAsking)
     enterData({2, 3, 2}, {"Age", "Block", "Cues"});
     nest(3, {"B nested under A"});
     expectPlotAndReturn(showGraphs(), {{1, 3}});
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(pairList(), (Pairs{{1, 3}}));
     expectTableMeans(table, 1, 3);
@@ -334,7 +334,7 @@ TEST_F(LabelsTwoWayTest, AnEditTurnsTheTwoWayButtonsOffUntilDataOk)
     EXPECT_FALSE(grid->Tables->isEnabled());
     QTest::mouseClick(grid->Graphs, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 
     grid->DataOK->click();
@@ -356,13 +356,13 @@ TEST_F(LabelsTwoWayTest, ASinglePairLeftToListIsShownWithoutAskingForTheYAxis)
               (QStringList{"Age", "Block", "Cues", "Dose"}));
     EXPECT_FALSE(d.NamesShortened);
     bool asked = false;
-    whenShown<PairsSel>([&asked](PairsSel* dialog) {
+    whenShown<PairSelectionDialog>([&asked](PairSelectionDialog* dialog) {
         asked = true;
         dialog->CancelButton->click();
     });
     expectPlotAndReturn(showGraphs(), {{1, 2}});
     EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::OwnRange);
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(pairList(), (Pairs{{1, 2}}));
     expectTableMeans(table, 1, 2);

@@ -4,8 +4,8 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/shell/form5.h"
-#include "programs/brimmeck/design/nestsel.h"
+#include "common/shell/aboutbox.h"
+#include "programs/brimmeck/design/nestingdialog.h"
 #include "tests/support/optiongroups.h"
 
 #include <QApplication>
@@ -36,21 +36,21 @@ TEST_F(LooksTest, OptionsOfADisabledFrameAreDrawnDisabled)
 {
     // Proportional cell sizes fix the analysis type: its frame is disabled.
     start();
-    Form3* design = confirmInMode(form->proportionitem, {"Age", "Block", "Cases"});
+    DesignWindow* design = confirmInMode(form->proportionalCellSizeAction, {"Age", "Block", "Cases"});
     ASSERT_NE(design, nullptr);
-    ASSERT_FALSE(design->Frame1->isEnabled());
+    ASSERT_FALSE(design->anovaTypeFrame->isEnabled());
     ASSERT_NE(disabledText(), QColor(Qt::black));
     for (QRadioButton* option : {design->AnovType[0], design->AnovType[1], design->Structype[0]}) {
         SCOPED_TRACE(option->objectName().toStdString());
         EXPECT_FALSE(option->isEnabled());
         EXPECT_EQ(option->palette().color(QPalette::Disabled, QPalette::WindowText), disabledText());
     }
-    EXPECT_EQ(design->Frame1->palette().color(QPalette::Disabled, QPalette::WindowText), disabledText());
+    EXPECT_EQ(design->anovaTypeFrame->palette().color(QPalette::Disabled, QPalette::WindowText), disabledText());
     // Enabled, the designations keep black captions under a red frame caption.
-    ASSERT_TRUE(design->Frame2->isEnabled());
+    ASSERT_TRUE(design->designationFrame->isEnabled());
     EXPECT_EQ(design->Designate[0]->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(Qt::black));
-    EXPECT_EQ(design->Frame2->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(design->designationFrame->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST_F(LooksTest, NestingListColumnsStandApart)
@@ -60,16 +60,16 @@ TEST_F(LooksTest, NestingListColumnsStandApart)
     // apart from E, sixteen statements.
     start();
     answerDesign({2, 2, 2, 2, 3}, {"A", "B", "C", "D", "E"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Form3* design = program->showDesignWindow();
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
+    DesignWindow* design = program->showDesignWindow();
     Settle();
     for (QRadioButton* option : {design->AnovType[1], design->Structype[1], design->Designate[4]})
         QTest::mouseClick(option, Qt::LeftButton, {}, optiongroups::ClickPoint(option));
     QTest::mouseClick(design->NestButton, Qt::LeftButton);
     Settle();
-    auto* dialog = program->shell.windows.find<NestSel>();
+    auto* dialog = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(dialog, nullptr);
-    QListWidget* list = dialog->List1;
+    QListWidget* list = dialog->choiceList;
     ASSERT_EQ(list->count(), 16);
 
     const QFontMetrics metrics(list->font());
@@ -97,10 +97,10 @@ TEST_F(LooksTest, AboutBoxShowsTheProgramsIcon)
     start();
     form->AboutItem->trigger();
     Settle();
-    auto* about = program->shell.windows.find<Form5>();
+    auto* about = program->shell.windows.find<AboutBox>();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(about->isVisible());
-    const QPixmap icon = about->Image1->pixmap();
+    const QPixmap icon = about->iconImage->pixmap();
     ASSERT_FALSE(icon.isNull());
     const QImage image = icon.toImage();
     EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0) << "the icon is empty";

@@ -6,7 +6,7 @@
 
 #include "platform/prompter.h"
 #include "platform/updown.h"
-#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/design/designwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,7 @@ namespace {
 struct ModeCase {
     const char* item;
     const char* title;  // of the explanation box
-    const char* note;   // Label2 afterwards
+    const char* note;   // hintLabel afterwards
     bool countFixed;    // the count box disabled
     bool attrition, unweighted, proportionalOrGroup, nesting;
     const char* source;
@@ -47,10 +47,10 @@ class ModeTest : public BrimmeckTest {
 protected:
     QAction* item(const char* name)
     {
-        const std::map<std::string, QAction*> items{{"randattitem", form->randattitem},
-                                                    {"unweighteditem", form->unweighteditem},
-                                                    {"proportionitem", form->proportionitem},
-                                                    {"groupitem", form->groupitem}};
+        const std::map<std::string, QAction*> items{{"randattitem", form->randomAttritionAction},
+                                                    {"unweighteditem", form->unweightedMeansAction},
+                                                    {"proportionitem", form->proportionalCellSizeAction},
+                                                    {"groupitem", form->unequalGroupSizeAction}};
         return items.at(name);
     }
 };
@@ -65,11 +65,11 @@ TEST_F(ModeTest, EachModeExplainsItselfAndPresetsThreeFactors)
         item(c.item)->trigger();
         ASSERT_FALSE(prompts.boxes().isEmpty());
         EXPECT_EQ(prompts.boxes()[0].title, c.title);
-        EXPECT_EQ(form->Label2->text(), c.note);
+        EXPECT_EQ(form->hintLabel->text(), c.note);
         EXPECT_EQ(design().NumFactors, 3);
-        EXPECT_EQ(form->Text1->text(), "3");
+        EXPECT_EQ(form->countBox->text(), "3");
         EXPECT_EQ(design().FactorNames[3], "C   (Click here to replace this generic factor name)");
-        EXPECT_EQ(form->Text1->isEnabled(), !c.countFixed);
+        EXPECT_EQ(form->countBox->isEnabled(), !c.countFixed);
         EXPECT_EQ(choices().AttritionTestMode, c.attrition);
         EXPECT_EQ(choices().UnweightedMeansMode, c.unweighted);
         EXPECT_EQ(choices().ProportionalOrGroupMode, c.proportionalOrGroup);
@@ -84,7 +84,7 @@ TEST_F(ModeTest, EachModeExplainsItselfAndPresetsThreeFactors)
             EXPECT_FALSE(item(name)->isChecked()) << name;
             EXPECT_TRUE(item(name)->isEnabled()) << name;
         }
-        EXPECT_EQ(form->Label2->text(), "(Include Subjects and Replicates as applicable)");
+        EXPECT_EQ(form->hintLabel->text(), "(Include Subjects and Replicates as applicable)");
         program.reset();
         Settle();
     }
@@ -94,53 +94,53 @@ TEST_F(ModeTest, UnweightedMeansAnswersChooseTheAttritionTest)
 {
     start();
     prompts.answer(MsgBoxAnswer::No);  // run the attrition test first
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon,
               MsgBoxStyle::YesNoCancel | MsgBoxStyle::Information | MsgBoxStyle::DefaultButton2);
     EXPECT_TRUE(choices().AttritionTestMode);
     EXPECT_TRUE(choices().UnweightedMeansMode);
-    EXPECT_TRUE(form->randattitem->isChecked());
-    EXPECT_FALSE(form->proportionitem->isEnabled());
+    EXPECT_TRUE(form->randomAttritionAction->isChecked());
+    EXPECT_FALSE(form->proportionalCellSizeAction->isEnabled());
 
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->unweighteditem->trigger();  // off: Start Over
+    form->unweightedMeansAction->trigger();  // off: Start Over
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->unweighteditem->trigger();  // on, then cancelled
+    form->unweightedMeansAction->trigger();  // on, then cancelled
     EXPECT_FALSE(choices().UnweightedMeansMode);
     EXPECT_FALSE(choices().AttritionTestMode);
-    EXPECT_FALSE(form->unweighteditem->isChecked());
-    EXPECT_TRUE(form->proportionitem->isEnabled());
-    EXPECT_TRUE(form->groupitem->isEnabled());
+    EXPECT_FALSE(form->unweightedMeansAction->isChecked());
+    EXPECT_TRUE(form->proportionalCellSizeAction->isEnabled());
+    EXPECT_TRUE(form->unequalGroupSizeAction->isEnabled());
 }
 
 TEST_F(ModeTest, AttritionModeNeedsThreeFactors)
 {
     start();
     prompts.answer(MsgBoxAnswer::OK);
-    form->randattitem->trigger();
+    form->randomAttritionAction->trigger();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
-    TypeInto(form->Text1, "2");
+    TypeInto(form->countBox, "2");
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, "Error");
     EXPECT_EQ(prompts.boxes()[0].prompt,
               "There must be at least 3 factors.  If there is only one substantive factors, "
               "Darrowin Anova can be used; unequal cell size is not an issue.");
-    EXPECT_EQ(form->Text1->text(), "3");
+    EXPECT_EQ(form->countBox->text(), "3");
     EXPECT_EQ(design().NumFactors, 3);
 }
 
 TEST_F(ModeTest, ComparisonChoicesExcludeEachOther)
 {
     start();
-    form->trenditem->trigger();
-    form->Planneditem->trigger();
+    form->trendTestsAction->trigger();
+    form->plannedComparisonsAction->trigger();
     EXPECT_TRUE(program->comparisons.PlannedComparisonsMode);
     EXPECT_FALSE(program->comparisons.TrendTestsMode);
-    EXPECT_FALSE(form->trenditem->isChecked());
-    form->Planneditem->trigger();
+    EXPECT_FALSE(form->trendTestsAction->isChecked());
+    form->plannedComparisonsAction->trigger();
     EXPECT_FALSE(program->comparisons.PlannedComparisonsMode);
-    EXPECT_FALSE(form->Planneditem->isChecked());
+    EXPECT_FALSE(form->plannedComparisonsAction->isChecked());
 }
 
 TEST_F(ModeTest, InAnUnequalModeYesOpensTheDesignWindowForTheSizes)
@@ -158,22 +158,22 @@ TEST_F(ModeTest, InAnUnequalModeYesOpensTheDesignWindowForTheSizes)
         item(c.item)->trigger();
         prompts.clear();
         for (const char* name : {"Subjects", "Age", "Task"}) {
-            TypeInto(form->Text3, name);
-            QTest::mouseClick(form->Command1, Qt::LeftButton);
+            TypeInto(form->nameBox, name);
+            QTest::mouseClick(form->okButton, Qt::LeftButton);
         }
         // No score count is asked: the button leads to the design window.
-        EXPECT_FALSE(form->Label4->isVisible());
-        EXPECT_EQ(form->Command2->text(), "&Anova Design...");
-        EXPECT_FALSE(form->Command3->isVisible());
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        EXPECT_FALSE(form->confirmationLabel->isVisible());
+        EXPECT_EQ(form->proceedButton->text(), "&Anova Design...");
+        EXPECT_FALSE(form->adjustButton->isVisible());
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         Settle();
-        auto* design = program->shell.windows.find<brimmeck::Form3>();
+        auto* design = program->shell.windows.find<brimmeck::DesignWindow>();
         ASSERT_NE(design, nullptr);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(design->Calculate->text(), c.calculate);
         EXPECT_EQ(design->CancelButton->text(), "&Restart");
         EXPECT_FALSE(design->Explanation->isVisible());
-        EXPECT_FALSE(design->Frame1->isEnabled());
+        EXPECT_FALSE(design->anovaTypeFrame->isEnabled());
         EXPECT_EQ(design->AnovType[1]->isChecked(), c.repeatedMeasuresOn);
         EXPECT_TRUE(prompts.boxes().isEmpty());
         program.reset();

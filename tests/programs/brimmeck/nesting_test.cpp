@@ -3,8 +3,8 @@
 // the dialog's list and checks driven from the design window.
 
 #include "programs/brimmeck/engine/nestingclosure.h"
-#include "programs/brimmeck/design/nestsel.h"
-#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/design/nestingdialog.h"
+#include "programs/brimmeck/design/designwindow.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
 
 #include "platform/prompter.h"
@@ -98,40 +98,40 @@ protected:
     // The unweighted-means road (only independent groups offered) to the
     // design window with factors Age, Block and Cases, the last the
     // Replicates factor and the design nested.
-    Form3* nestedDesign()
+    DesignWindow* nestedDesign()
     {
         start();
-        Form3* design = confirmInMode(form->unweighteditem, {"Age", "Block", "Cases"},
+        DesignWindow* design = confirmInMode(form->unweightedMeansAction, {"Age", "Block", "Cases"},
                                       MsgBoxAnswer::Yes);
         design->Structype[1]->click();
         design->Designate[2]->click();
         return design;
     }
-    NestSel* openDialog(Form3* design)
+    NestingDialog* openDialog(DesignWindow* design)
     {
         EXPECT_TRUE(design->NestButton->isEnabled());
         EXPECT_FALSE(design->Calculate->isEnabled());
         QTest::mouseClick(design->NestButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<NestSel>();
+        return program->shell.windows.find<NestingDialog>();
     }
-    static void select(NestSel* dialog, std::initializer_list<int> rows)
+    static void select(NestingDialog* dialog, std::initializer_list<int> rows)
     {
-        dialog->List1->clearSelection();
+        dialog->choiceList->clearSelection();
         for (int row : rows)
-            dialog->List1->item(row)->setSelected(true);
+            dialog->choiceList->item(row)->setSelected(true);
     }
 };
 
 TEST_F(NestingDialogTest, ListsTheStatementsWithoutTheReplicatesFactorAndStoresTheChoice)
 {
-    Form3* design = nestedDesign();
-    NestSel* dialog = openDialog(design);
+    DesignWindow* design = nestedDesign();
+    NestingDialog* dialog = openDialog(design);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(design->isVisible());
-    ASSERT_EQ(dialog->List1->count(), 2);
-    EXPECT_EQ(dialog->List1->item(0)->text(), "A nested under B");
-    EXPECT_EQ(dialog->List1->item(1)->text(), "B nested under A");
+    ASSERT_EQ(dialog->choiceList->count(), 2);
+    EXPECT_EQ(dialog->choiceList->item(0)->text(), "A nested under B");
+    EXPECT_EQ(dialog->choiceList->item(1)->text(), "B nested under A");
 
     prompts.answer(MsgBoxAnswer::OK);
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
@@ -144,12 +144,12 @@ TEST_F(NestingDialogTest, ListsTheStatementsWithoutTheReplicatesFactorAndStoresT
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     ASSERT_EQ(prompts.boxes().size(), 2);
     EXPECT_EQ(prompts.boxes()[1].title, "Nesting Error!");
-    EXPECT_TRUE(dialog->List1->item(1)->isSelected());  // the selection stays
+    EXPECT_TRUE(dialog->choiceList->item(1)->isSelected());  // the selection stays
 
     select(dialog, {1});
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<NestSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<NestingDialog>(), nullptr);
     EXPECT_TRUE(design->isVisible());
     EXPECT_TRUE(design->Calculate->isEnabled());
     ASSERT_EQ(choices().Nestings.size(), 1u);
@@ -170,8 +170,8 @@ TEST_F(NestingDialogTest, ListsTheStatementsWithoutTheReplicatesFactorAndStoresT
 
 TEST_F(NestingDialogTest, CancelMakesTheDesignCrossedAgain)
 {
-    Form3* design = nestedDesign();
-    NestSel* dialog = openDialog(design);
+    DesignWindow* design = nestedDesign();
+    NestingDialog* dialog = openDialog(design);
     QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(design->isVisible());
@@ -186,13 +186,13 @@ TEST_F(NestingDialogTest, CancelMakesTheDesignCrossedAgain)
 TEST_F(NestingDialogTest, UnequalGroupSizesTakeExactlyOneRelation)
 {
     start();
-    Form3* design = confirmInMode(form->groupitem, {"Subjects", "Age", "Task"});
-    EXPECT_EQ(design->Frame2->title(), "Designate the Subjects Factor:");
+    DesignWindow* design = confirmInMode(form->unequalGroupSizeAction, {"Subjects", "Age", "Task"});
+    EXPECT_EQ(design->designationFrame->title(), "Designate the Subjects Factor:");
     design->Designate[0]->click();
-    NestSel* dialog = openDialog(design);
-    ASSERT_EQ(dialog->List1->count(), 2);
-    EXPECT_EQ(dialog->List1->item(0)->text(), "S nested under A");
-    EXPECT_EQ(dialog->List1->item(1)->text(), "S nested under T");
+    NestingDialog* dialog = openDialog(design);
+    ASSERT_EQ(dialog->choiceList->count(), 2);
+    EXPECT_EQ(dialog->choiceList->item(0)->text(), "S nested under A");
+    EXPECT_EQ(dialog->choiceList->item(1)->text(), "S nested under T");
 
     select(dialog, {0, 1});
     prompts.answer(MsgBoxAnswer::OK);
@@ -202,7 +202,7 @@ TEST_F(NestingDialogTest, UnequalGroupSizesTakeExactlyOneRelation)
     EXPECT_EQ(prompts.boxes()[0].prompt,
               "There must be one nested factor in the Unequal Group Sizes design.");
     EXPECT_FALSE(choices().NestedStructureChosen);
-    EXPECT_TRUE(dialog->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(dialog->choiceList->selectedItems().isEmpty());
 
     select(dialog, {0});
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);

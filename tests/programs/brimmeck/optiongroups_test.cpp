@@ -6,8 +6,8 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 #include "tests/support/optiongroups.h"
 
 #include <QGroupBox>
@@ -32,9 +32,9 @@ class OptionGroupsTest : public BrimmeckTest {
 protected:
     // Age x Block x Cues with the scores .04, .08 ... .96 accepted by Data
     // OK: between 0 and 1, so that every transformation may be chosen.
-    Form2* acceptedGrid()
+    DataGridWindow* acceptedGrid()
     {
-        Form2* grid = openGrid({2, 3, 4}, {"Age", "Block", "Cues"});
+        DataGridWindow* grid = openGrid({2, 3, 4}, {"Age", "Block", "Cues"});
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
         for (int score = 4; score <= 96; score += 4)
             typeKeys(grid, QStringLiteral(".%1\r").arg(score, 2, 10, QLatin1Char('0')));
@@ -53,22 +53,22 @@ protected:
 
 TEST_F(OptionGroupsTest, EachWindowsOptionsExcludeOnlyWithinTheirGroup)
 {
-    Form2* grid = acceptedGrid();
+    DataGridWindow* grid = acceptedGrid();
     ASSERT_NE(grid, nullptr);
 
-    auto* transformer = open<Transformer>(grid->Transform);
+    auto* transformer = open<TransformationDialog>(grid->Transform);
     ASSERT_NE(transformer, nullptr);
-    optiongroups::Check(transformer, {"transformations", all(transformer->optType), {0, 1, 2, 3, 4, 5}});
+    optiongroups::Check(transformer, {"transformations", all(transformer->transformationOptions), {0, 1, 2, 3, 4, 5}});
     QTest::mouseClick(transformer->CancelButton, Qt::LeftButton);
     Settle();
 
-    auto* screen = open<Datascreen>(grid->DatascreenButton);
+    auto* screen = open<ScreeningDialog>(grid->screenDataButton);
     ASSERT_NE(screen, nullptr);
-    optiongroups::Check(screen, {"screens", all(screen->Option1), {0, 1, 2, 3}});
+    optiongroups::Check(screen, {"screens", all(screen->ruleOptions), {0, 1, 2, 3}});
     QTest::mouseClick(screen->CancelButton, Qt::LeftButton);
     Settle();
 
-    auto* design = open<Form3>(grid->AnovaButton);
+    auto* design = open<DesignWindow>(grid->AnovaButton);
     ASSERT_NE(design, nullptr);
     const std::vector<Group> groups = {
         {"analysis type", all(design->AnovType), {0, 1, 2, 0}},
@@ -86,8 +86,8 @@ TEST_F(OptionGroupsTest, NestedThenTwoAnalysisTypesShowOnlyTheLastType)
 {
     start();
     answerDesign({2, 3, 4}, {"Age", "Block", "Cues"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
-    Form3* design = program->showDesignWindow();
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
+    DesignWindow* design = program->showDesignWindow();
     Settle();
     for (QRadioButton* option : {design->Structype[1], design->AnovType[1], design->AnovType[0]})
         QTest::mouseClick(option, Qt::LeftButton, {}, optiongroups::ClickPoint(option));

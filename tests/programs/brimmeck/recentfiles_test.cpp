@@ -4,7 +4,7 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "common/shell/recentfiles.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/engine/brimmeckstate.h"
@@ -80,11 +80,11 @@ TEST_F(BrimmeckTest, ADamagedRecordIsDroppedAtStartUp)
     storeEntry(store(), 3, "/data/c.dat", "A,B", "2,2", "2");
     start();
     EXPECT_EQ(program->shell.recent.RecentFileCount, 1);
-    EXPECT_TRUE(form->mnuSepbar->isVisible());
-    EXPECT_TRUE(form->mnuLastFile[0]->isVisible());
-    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 /data/a.dat");
-    EXPECT_FALSE(form->mnuLastFile[1]->isVisible());
-    EXPECT_FALSE(form->mnuLastFile[2]->isVisible());
+    EXPECT_TRUE(form->recentFilesSeparator->isVisible());
+    EXPECT_TRUE(form->recentFileActions[0]->isVisible());
+    EXPECT_EQ(form->recentFileActions[0]->text(), "&1 /data/a.dat");
+    EXPECT_FALSE(form->recentFileActions[1]->isVisible());
+    EXPECT_FALSE(form->recentFileActions[2]->isVisible());
 }
 
 TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
@@ -102,7 +102,7 @@ TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
     start();
 
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, "Incorrect File?");
     EXPECT_EQ(prompts.boxes()[0].prompt,
@@ -111,10 +111,10 @@ TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
               "to selecting the file.");
 
     prompts.answer(MsgBoxAnswer::Yes);
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[1]->trigger();
+    form->recentFileActions[1]->trigger();
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].prompt,
               "The file you have selected does not contain an unequal N data set.  If you do not "
@@ -124,7 +124,7 @@ TEST_F(BrimmeckTest, ARecentFileMustFitTheUnequalCellSizeMode)
 
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[2]->trigger();
+    form->recentFileActions[2]->trigger();
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, "File Corrupted!");
     // Nothing moved in the list.
@@ -145,13 +145,13 @@ TEST_F(BrimmeckTest, AnUnequalEntryThatDoesNotFitItsDesignIsRefusedAndChangesNot
     storeEntry(store(), 2, unequal, "Age,Block,Cue", "3,2,2", "3");
     start();
     prompts.answer(MsgBoxAnswer::Yes);
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     prompts.clear();
     const Design before = design();
     const QString pathBefore = program->shell.flags.DataFilePath;
 
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[1]->trigger();
+    form->recentFileActions[1]->trigger();
     Settle();
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, "File corrupted?!");
@@ -161,7 +161,7 @@ TEST_F(BrimmeckTest, AnUnequalEntryThatDoesNotFitItsDesignIsRefusedAndChangesNot
     EXPECT_EQ(program->shell.recent.entry(1).Path, ordinary);
     EXPECT_EQ(program->shell.recent.entry(2).Path, unequal);
     EXPECT_EQ(store().value("Recent_File1"), ordinary);
-    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 " + ordinary);
+    EXPECT_EQ(form->recentFileActions[0]->text(), "&1 " + ordinary);
     EXPECT_EQ(design().NumFactors, before.NumFactors);
     EXPECT_EQ(design().FactorNames, before.FactorNames);
     EXPECT_EQ(design().FactorLevels, before.FactorLevels);
@@ -169,9 +169,9 @@ TEST_F(BrimmeckTest, AnUnequalEntryThatDoesNotFitItsDesignIsRefusedAndChangesNot
     EXPECT_EQ(design().ProblemLabel, before.ProblemLabel);
     EXPECT_EQ(program->shell.flags.DataFilePath, pathBefore);
     EXPECT_FALSE(program->shell.flags.OpenedFromRecent);
-    ASSERT_EQ(program->form1, form);
+    ASSERT_EQ(program->startWindow, form);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->unweighteditem->isChecked());
+    EXPECT_TRUE(form->unweightedMeansAction->isChecked());
 }
 
 TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
@@ -184,7 +184,7 @@ TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
     storeEntry(store(), 1, first, "Dose,Time", "2,2", "2");
     storeEntry(store(), 2, second, "Age,Block", "3,2", "2");
     start();
-    form->mnuLastFile[1]->trigger();
+    form->recentFileActions[1]->trigger();
     EXPECT_TRUE(prompts.boxes().isEmpty());
     EXPECT_EQ(design().NumFactors, 2);
     EXPECT_EQ(design().FactorNames[1], "Age");
@@ -194,9 +194,9 @@ TEST_F(BrimmeckTest, ChoosingAnEntryRestoresItsDesignAndMovesItToTheTop)
     EXPECT_EQ(store().value("Recent_File1"), second);
     // The data grid reads the entry's file.
     Settle();
-    ASSERT_NE(program->dataEntry.form2(), nullptr);
-    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
-    EXPECT_EQ(program->form1, nullptr);  // the start window is unloaded
+    ASSERT_NE(program->dataEntry.dataGridWindow(), nullptr);
+    EXPECT_TRUE(program->dataEntry.dataGridWindow()->isVisible());
+    EXPECT_EQ(program->startWindow, nullptr);  // the start window is unloaded
 }
 
 TEST_F(BrimmeckTest, AMissingRecentFileOffersRetryAndCancelEndsTheCommand)
@@ -207,7 +207,7 @@ TEST_F(BrimmeckTest, AMissingRecentFileOffersRetryAndCancelEndsTheCommand)
     start();
     prompts.answer(MsgBoxAnswer::Retry);
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     ASSERT_EQ(prompts.boxes().size(), 2);  // asked again after Retry
     EXPECT_EQ(prompts.boxes()[0].title, "File Not Found!");
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon,

@@ -22,7 +22,7 @@ protected:
     // The same from the start window already shown.
     brimmeck::CellSizeEntry* acceptedScoresFromStart()
     {
-        brimmeck::CellSizeEntry* w = openSizesFromStart(&brimmeck::Form1::unweighteditem, {2, 2, 4},
+        brimmeck::CellSizeEntry* w = openSizesFromStart(&brimmeck::BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4},
                                                         {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
         if (!w)
             return nullptr;

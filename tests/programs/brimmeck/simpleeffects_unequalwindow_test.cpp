@@ -5,9 +5,9 @@
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 
-#include "common/results/cellmeans.h"
-#include "programs/brimmeck/design/form3.h"
-#include "programs/brimmeck/table/form6.h"
+#include "common/results/cellmeanswindow.h"
+#include "programs/brimmeck/design/designwindow.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 #include "platform/flexgrid.h"
 
 #include <QAction>
@@ -21,12 +21,12 @@ class UnequalSimpleEffectsTest : public CellSizesTest {
 protected:
     // Sizes and scores typed and accepted, the table prepared and left, and
     // Simple Effects clicked in the design window reached by Return.
-    Form6* simpleEffects(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
+    BrimmeckTableWindow* simpleEffects(CellSizeEntry* w, const QStringList& sizes, const QStringList& scores)
     {
         enterSizesAndScores(w, sizes, scores);
         QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
         Settle();
-        Form6* table = program->shell.windows.find<Form6>();
+        BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
         if (!table)
             return nullptr;
         table->CancelButton->click();
@@ -36,27 +36,27 @@ protected:
             return nullptr;
         w->ReturnButton->click();
         Settle();
-        Form3* design = program->shell.windows.find<Form3>();
+        DesignWindow* design = program->shell.windows.find<DesignWindow>();
         if (!design || !design->SimpleButton->isVisible() || !design->SimpleButton->isEnabled())
             return nullptr;
         QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
         Settle();
-        CellMeans* window = program->shell.windows.find<CellMeans>();
+        CellMeansWindow* window = program->shell.windows.find<CellMeansWindow>();
         if (!window || window->windowTitle() != QLatin1String("Simple Effects"))
             return nullptr;
         QTest::mouseClick(window->SimpleButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<BrimmeckTableWindow>();
     }
-    static QString shownText(Form6* t, const QString& source, int column)
+    static QString shownText(BrimmeckTableWindow* t, const QString& source, int column)
     {
-        for (int r = 1; r < t->Grid2->Rows(); ++r)
-            if (t->Grid2->TextMatrix(r, 0).trimmed() == source)
-                return t->Grid2->TextMatrix(r, column).trimmed();
+        for (int r = 1; r < t->tableGrid->Rows(); ++r)
+            if (t->tableGrid->TextMatrix(r, 0).trimmed() == source)
+                return t->tableGrid->TextMatrix(r, column).trimmed();
         ADD_FAILURE() << "no row " << source.toStdString();
         return QString();
     }
-    static double shownNumber(Form6* t, const QString& source, int column)
+    static double shownNumber(BrimmeckTableWindow* t, const QString& source, int column)
     {
         return shownText(t, source, column).toDouble();
     }
@@ -68,9 +68,9 @@ protected:
 // B at A 2 (6, 3.5): 12/7 * 3.125 = 37.5/7. Within 14.5 on 4 df.
 TEST_F(UnequalSimpleEffectsTest, UnweightedMeansSimpleEffectsFromTheDesignWindow)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
-    Form6* table = simpleEffects(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
+    BrimmeckTableWindow* table = simpleEffects(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     ASSERT_NE(table, nullptr);
     const double withinMs = 14.5 / 4;
     struct Expected { const char* source; double ss; };
@@ -93,9 +93,9 @@ TEST_F(UnequalSimpleEffectsTest, UnweightedMeansSimpleEffectsFromTheDesignWindow
 //   df 3: F 8.1. G at T 2: 6 (2), 10 (3) about 8.4: SS 19.2; within 8 + 6.
 TEST_F(UnequalSimpleEffectsTest, UnequalGroupSizesSimpleEffectsFromTheDesignWindow)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
-    Form6* table = simpleEffects(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
+    BrimmeckTableWindow* table = simpleEffects(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     ASSERT_NE(table, nullptr);
     struct Expected { const char* source; double df, ss, f; };
     for (const Expected& e : {Expected{"T at G 1", 1, 4, 4}, Expected{"Error+ at G 1", 1, 1, NAN},

@@ -4,8 +4,8 @@
 // effects of each factor at every level of the other, and Return back to
 // the simple effects window.
 
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
 #include "tests/programs/brimmeck/tablewindowtest.h"
 #include "tests/support/whenshown.h"
 
@@ -19,30 +19,30 @@ class SimpleEffectsWindowTest : public TableWindowTest {
 protected:
     // The design window after a table of independent groups was prepared
     // and left with Return.
-    Form3* afterTable(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores)
+    DesignWindow* afterTable(const QList<int>& levels, const QStringList& names, const std::vector<double>& scores)
     {
-        Form3* design = acceptScores(levels, names, scores);
+        DesignWindow* design = acceptScores(levels, names, scores);
         if (!design)
             return nullptr;
-        Form6* table = prepareTable(design, 0, int(levels.size()));
+        BrimmeckTableWindow* table = prepareTable(design, 0, int(levels.size()));
         if (!table)
             return nullptr;
         table->CancelButton->click();
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form3>();
+        return program->shell.windows.find<DesignWindow>();
     }
 
     // The simple effects window the design window's Simple Effects opened.
-    CellMeans* simpleEffectsWindow() { return program->shell.windows.find<CellMeans>(); }
+    CellMeansWindow* simpleEffectsWindow() { return program->shell.windows.find<CellMeansWindow>(); }
     // Its Show Simple Table: the table window.
-    Form6* showSimpleTable()
+    BrimmeckTableWindow* showSimpleTable()
     {
-        CellMeans* window = simpleEffectsWindow();
+        CellMeansWindow* window = simpleEffectsWindow();
         if (!window || !window->SimpleButton->isVisible())
             return nullptr;
         QTest::mouseClick(window->SimpleButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<BrimmeckTableWindow>();
     }
 
     template <class T>
@@ -63,17 +63,17 @@ protected:
 // 49/9) = 76/3. Within: 2 + .5 + 4.5 + .5 + 2 + 4.5 = 14, df 6, MS 7/3.
 TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm)
 {
-    Form3* design = afterTable({2, 3, 2}, {"Age", "Block", "Reps"}, tablereference::kScores);
+    DesignWindow* design = afterTable({2, 3, 2}, {"Age", "Block", "Reps"}, tablereference::kScores);
     ASSERT_NE(design, nullptr);
     ASSERT_TRUE(design->SimpleButton->isEnabled());
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    CellMeans* window = simpleEffectsWindow();
+    CellMeansWindow* window = simpleEffectsWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Simple Effects"));
     EXPECT_FALSE(window->PanelsButton->isVisible());
     EXPECT_FALSE(window->Nextpair->isEnabled());
-    Form6* table = showSimpleTable();
+    BrimmeckTableWindow* table = showSimpleTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->CancelButton->text(), QStringLiteral("&Return to Simple Effects Window"));
     struct Expected { const char* source; double df, ss; };
@@ -98,7 +98,7 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
 
     table->CancelButton->click();
     startwindowdriver::Settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<BrimmeckTableWindow>(), nullptr);
     window = simpleEffectsWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -108,7 +108,7 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
     startwindowdriver::Settle();
     EXPECT_EQ(simpleEffectsWindow(), nullptr);
     EXPECT_FALSE(choices().SimpleEffectsMode);
-    EXPECT_TRUE(program->dataEntry.form2()->isVisible());
+    EXPECT_TRUE(program->dataEntry.dataGridWindow()->isVisible());
 }
 
 // The scores of tablereference::kSubjectScores. Each simple effect is the
@@ -128,7 +128,7 @@ TEST_F(SimpleEffectsWindowTest, OnePairShowsItsSimpleEffectsAgainstTheWithinTerm
 // again after the simple effects shows them still.
 TEST_F(SimpleEffectsWindowTest, RepeatedMeasuresTestEachSimpleEffectAgainstItsOwnSubjectsTerm)
 {
-    const auto expectEachAgainstItsSubjectsTerm = [](Form6* table) {
+    const auto expectEachAgainstItsSubjectsTerm = [](BrimmeckTableWindow* table) {
         struct Expected { const char* effect; double f; const char* error; };
         const Expected expected[] = {{"A at B 1", 49, "AxS at B 1"}, {"A at B 2", 100, "AxS at B 2"},
                                      {"B at A 1", 48, "BxS at A 1"}, {"B at A 2", 75, "BxS at A 2"}};
@@ -143,18 +143,18 @@ TEST_F(SimpleEffectsWindowTest, RepeatedMeasuresTestEachSimpleEffectAgainstItsOw
         }
         EXPECT_EQ(rowOf(table, "Within"), -1);
     };
-    const auto expectChoicesShown = [](Form3* window) {
+    const auto expectChoicesShown = [](DesignWindow* window) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->AnovType[0]->isChecked());
         EXPECT_TRUE(window->AnovType[1]->isChecked());
-        EXPECT_EQ(window->Frame2->title(), QStringLiteral("Designate the Subjects Factor:"));
+        EXPECT_EQ(window->designationFrame->title(), QStringLiteral("Designate the Subjects Factor:"));
         EXPECT_TRUE(window->Designate[2]->isChecked());
         EXPECT_TRUE(window->SimpleButton->isVisible());
         EXPECT_TRUE(window->SimpleButton->isEnabled());
     };
-    Form3* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, tablereference::kSubjectScores);
+    DesignWindow* design = acceptScores({2, 2, 3}, {"A", "B", "Subjects"}, tablereference::kSubjectScores);
     ASSERT_NE(design, nullptr);
-    Form6* table = prepareTable(design, 1, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 1, 3);
     ASSERT_NE(table, nullptr);
     const int a = rowOf(table, "A");
     ASSERT_GT(a, 0);
@@ -166,7 +166,7 @@ TEST_F(SimpleEffectsWindowTest, RepeatedMeasuresTestEachSimpleEffectAgainstItsOw
     startwindowdriver::Settle();
     for (const char* way : {"shown again by the table's Return", "loaded again by the grid's Anova Design"}) {
         SCOPED_TRACE(way);
-        design = program->shell.windows.find<Form3>();
+        design = program->shell.windows.find<DesignWindow>();
         ASSERT_NE(design, nullptr);
         expectChoicesShown(design);
         QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
@@ -193,26 +193,26 @@ TEST_F(SimpleEffectsWindowTest, ThePairSelectionChoosesThePair)
     std::vector<double> scores;
     for (int i = 0; i < 16; ++i)
         scores.push_back(double((i * 7) % 11));
-    Form3* design = afterTable({2, 2, 2, 2}, {"A", "B", "C", "R"}, scores);
+    DesignWindow* design = afterTable({2, 2, 2, 2}, {"A", "B", "C", "R"}, scores);
     ASSERT_NE(design, nullptr);
-    whenShown<PairsSel>([](PairsSel* dialog) { dialog->CancelButton->click(); });
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) { dialog->CancelButton->click(); });
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<BrimmeckTableWindow>(), nullptr);
     EXPECT_EQ(simpleEffectsWindow(), nullptr);
     EXPECT_FALSE(choices().SimpleEffectsMode);
 
     QStringList offered;
-    whenShown<PairsSel>([&offered](PairsSel* dialog) {
-        for (int row = 0; row < dialog->List1->count(); ++row)
-            offered << dialog->List1->item(row)->text();
-        dialog->List1->item(2)->setSelected(true);
+    whenShown<PairSelectionDialog>([&offered](PairSelectionDialog* dialog) {
+        for (int row = 0; row < dialog->choiceList->count(); ++row)
+            offered << dialog->choiceList->item(row)->text();
+        dialog->choiceList->item(2)->setSelected(true);
         dialog->OKButton->click();
     });
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
     startwindowdriver::Settle();
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
-    Form6* table = showSimpleTable();
+    BrimmeckTableWindow* table = showSimpleTable();
     ASSERT_NE(table, nullptr);
     EXPECT_GT(rowOf(table, "A at C 1"), 0);
     EXPECT_GT(rowOf(table, "C at A 2"), 0);
@@ -227,10 +227,10 @@ TEST_F(SimpleEffectsWindowTest, NextSetStepsThroughThePairsChosen)
     std::vector<double> scores;
     for (int i = 0; i < 16; ++i)
         scores.push_back(double((i * 7) % 11));
-    Form3* design = afterTable({2, 2, 2, 2}, {"A", "B", "C", "R"}, scores);
+    DesignWindow* design = afterTable({2, 2, 2, 2}, {"A", "B", "C", "R"}, scores);
     ASSERT_NE(design, nullptr);
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(0)->setSelected(true);
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(0)->setSelected(true);
         dialog->OKButton->click();
     });
     QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
@@ -238,19 +238,19 @@ TEST_F(SimpleEffectsWindowTest, NextSetStepsThroughThePairsChosen)
     const char* effects[] = {"A at B 1", "A at C 1", "B at C 1"};
     for (int pair = 0; pair < 3; ++pair) {
         SCOPED_TRACE(pair);
-        CellMeans* window = simpleEffectsWindow();
+        CellMeansWindow* window = simpleEffectsWindow();
         ASSERT_NE(window, nullptr);
         if (pair > 0) {
             ASSERT_TRUE(window->Nextpair->isEnabled());
             window->Nextpair->click();
         }
-        Form6* table = showSimpleTable();
+        BrimmeckTableWindow* table = showSimpleTable();
         ASSERT_NE(table, nullptr);
         EXPECT_GT(rowOf(table, effects[pair]), 0);
         table->CancelButton->click();
         startwindowdriver::Settle();
     }
-    CellMeans* window = simpleEffectsWindow();
+    CellMeansWindow* window = simpleEffectsWindow();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     window->Nextpair->click();

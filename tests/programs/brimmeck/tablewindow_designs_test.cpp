@@ -5,7 +5,7 @@
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
-#include "programs/brimmeck/design/nestsel.h"
+#include "programs/brimmeck/design/nestingdialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +34,7 @@ protected:
     // The shown row against the reference: df, SS and MS to the decimals
     // shown, F to two ("<1" below 1) and p within the approximation's
     // reach of the exact tail.
-    void expectRow(Form6* table, const ReferenceRow& ref)
+    void expectRow(BrimmeckTableWindow* table, const ReferenceRow& ref)
     {
         SCOPED_TRACE(ref.source.toStdString());
         const int row = rowOf(table, ref.source);
@@ -64,14 +64,14 @@ protected:
 
 TEST_F(TableDesignsTest, IndependentGroupsTestEverySourceAgainstWithinCells)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->Calculate->text(), QStringLiteral("&Prepare Table"));
-    Form6* table = prepareTable(design, 0, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 3);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Analysis of Variance Table"));
-    EXPECT_TRUE(table->Picture2->isVisible());
+    EXPECT_TRUE(table->effectSizePanel->isVisible());
     EXPECT_FALSE(table->Adjustitem->isVisible());
 
     const double within = kDesign.withinSS(0b011);
@@ -82,16 +82,16 @@ TEST_F(TableDesignsTest, IndependentGroupsTestEverySourceAgainstWithinCells)
                                     ReferenceRow{"Within", 6, within},
                                     ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
         expectRow(table, ref);
-    EXPECT_EQ(table->Grid2->Rows(), 6);
+    EXPECT_EQ(table->tableGrid->Rows(), 6);
 }
 
 TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWithSubjects)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
     ASSERT_NE(design, nullptr);
-    Form6* table = prepareTable(design, 1, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 1, 3);
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(table->Picture2->isVisible());
+    EXPECT_FALSE(table->effectSizePanel->isVisible());
     EXPECT_TRUE(table->Adjustitem->isVisible());
 
     const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
@@ -110,26 +110,26 @@ TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWith
 // about their A mean.
 TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
     ASSERT_NE(design, nullptr);
     design->AnovType[0]->click();
     design->Structype[1]->click();
     design->Designate[2]->click();
     QTest::mouseClick(design->NestButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    NestSel* dialog = program->shell.windows.find<NestSel>();
+    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->List1->item(1)->text(), QStringLiteral("B nested under A"));
-    dialog->List1->item(1)->setSelected(true);
+    ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("B nested under A"));
+    dialog->choiceList->item(1)->setSelected(true);
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     startwindowdriver::Settle();
     QTest::mouseClick(design->Calculate, Qt::LeftButton);
     startwindowdriver::Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(table->Picture2->isVisible());  // no effect sizes for a nested design
-    EXPECT_TRUE(table->Label2->text().contains(QStringLiteral("Block nested under Age")))
-        << table->Label2->text().toStdString();
+    EXPECT_FALSE(table->effectSizePanel->isVisible());  // no effect sizes for a nested design
+    EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("Block nested under Age")))
+        << table->legendLabel->text().toStdString();
 
     double nestedSS = 0;  // 2 scores per cell: 2 sum (mean_ab - mean_a)^2
     for (size_t i = 0; i < kScores.size(); ++i) {
@@ -149,21 +149,21 @@ TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
 // other two is joined by the nesting, whose interaction is not defined.
 TEST_F(TableDesignsTest, SimpleEffectsOfANestedPairAreNotAvailable)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
     ASSERT_NE(design, nullptr);
     design->AnovType[0]->click();
     design->Structype[1]->click();
     design->Designate[2]->click();
     QTest::mouseClick(design->NestButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    NestSel* dialog = program->shell.windows.find<NestSel>();
+    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(dialog, nullptr);
-    dialog->List1->item(1)->setSelected(true);
+    dialog->choiceList->item(1)->setSelected(true);
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     startwindowdriver::Settle();
     QTest::mouseClick(design->Calculate, Qt::LeftButton);
     startwindowdriver::Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
     ASSERT_NE(table, nullptr);
     table->CancelButton->click();
     startwindowdriver::Settle();

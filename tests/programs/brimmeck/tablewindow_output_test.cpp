@@ -32,16 +32,16 @@ const QStringList kLegend{"P:  Factors", "P:  Age" + sp(13) + " 2", "P:  Block" 
 
 class TableOutputTest : public TableWindowTest {
 protected:
-    Form6* independentGroups()
+    BrimmeckTableWindow* independentGroups()
     {
-        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
         return design ? prepareTable(design, 0, 3) : nullptr;
     }
     // The grid's rows as the outline lists a Word table of them.
-    static QString tableOutline(Form6* table)
+    static QString tableOutline(BrimmeckTableWindow* table)
     {
         QStringList rows;
-        for (const QStringList& row : GridTexts(*table->Grid2))
+        for (const QStringList& row : GridTexts(*table->tableGrid))
             rows << row.join(QLatin1Char('|'));
         return QStringLiteral("T:") + rows.join(QLatin1Char('/'));
     }
@@ -53,7 +53,7 @@ TEST_F(TableOutputTest, PrintsTheLegendAndTheTableAndAfterHaysTheEffectSizes)
 {
     const QString pdf = sandbox.filePath(QStringLiteral("table.pdf"));
     printToPdf(pdf);
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     const QString pA = cell(table, 1, 5), pB = cell(table, 2, 5), pAB = cell(table, 3, 5);
     prompts.answerPrinter(true);
@@ -96,7 +96,7 @@ TEST_P(TableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     const int version = GetParam().version;
     // Read as the program starts.
     const EnvironmentScope wordVersion("WORD_VERSION", QByteArray::number(version));
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     WordVersionScope word(program->shell.system, version);
     EXPECT_EQ(table->NewWinword->text(),
@@ -159,7 +159,7 @@ TEST_F(TableOutputTest, PrintedPartialOmegaSquaredHeadingsStandOverTheirColumns)
 {
     const QString pdf = sandbox.filePath(QStringLiteral("partial.pdf"));
     printToPdf(pdf);
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     table->OmegaChoice[1]->click();
     const QString omegaA = cell(table, 1, 3), fA = cell(table, 1, 4), pA = cell(table, 1, 5);

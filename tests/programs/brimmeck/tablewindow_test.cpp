@@ -23,14 +23,14 @@ namespace {
 
 class TableCommandsTest : public TableWindowTest {
 protected:
-    Form6* independentGroups()
+    BrimmeckTableWindow* independentGroups()
     {
-        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
         return design ? prepareTable(design, 0, 3) : nullptr;
     }
-    Form6* repeatedMeasures()
+    BrimmeckTableWindow* repeatedMeasures()
     {
-        Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
+        DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores);
         return design ? prepareTable(design, 1, 3) : nullptr;
     }
 };
@@ -43,9 +43,9 @@ protected:
 // with phi^2 = 2 w / (1 - w): A (ncp 1.434) .1736, B (ncp 3.708) .2515.
 TEST_F(TableCommandsTest, HaysThenRevertThenPartialShowTheEffectSizesOfTheFullTable)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
-    const QList<QStringList> plain = GridTexts(*table->Grid2);
+    const QList<QStringList> plain = GridTexts(*table->tableGrid);
     const double msw = kDesign.withinSS(0b011) / 6, total = kDesign.withinSS(0);
     struct Effect { const char* source; int df; unsigned mask; const char* power; };
     const Effect effects[] = {{"A", 1, 0b001, ".17"}, {"B", 2, 0b010, ".25"}, {"AxB", 2, 0b011, ".00"}};
@@ -70,7 +70,7 @@ TEST_F(TableCommandsTest, HaysThenRevertThenPartialShowTheEffectSizesOfTheFullTa
     EXPECT_EQ(table->PrintItem->text(), QStringLiteral("&Print Table"));
 
     table->OmegaChoice[2]->click();
-    EXPECT_EQ(GridTexts(*table->Grid2), plain);
+    EXPECT_EQ(GridTexts(*table->tableGrid), plain);
     EXPECT_TRUE(table->OmegaChoice[1]->isEnabled());
     EXPECT_EQ(table->PrintItem->text(), QStringLiteral("&Print Anova Table"));
 
@@ -94,7 +94,7 @@ TEST_F(TableCommandsTest, HaysThenRevertThenPartialShowTheEffectSizesOfTheFullTa
 // with LF, the legend block with LF CR, the table's lines with LF.
 TEST_F(TableCommandsTest, CopyTablePutsTheFixedColumnTextWithItsLineEnds)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     const QString pA = cell(table, 1, 5), pB = cell(table, 2, 5), pAB = cell(table, 3, 5);
     const QString legend = sp(5) + "\r" + "  Factors\n" + "   Age" + sp(10) + " 2\n" + "   Block" + sp(8)
@@ -125,7 +125,7 @@ TEST_F(TableCommandsTest, CopyTablePutsTheFixedColumnTextWithItsLineEnds)
 
 TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinished)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     table->RenameItem->trigger();
@@ -139,15 +139,15 @@ TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinish
     clickCell(table, row, 0);
     EXPECT_EQ(cell(table, row, 0), QString());
     EXPECT_FALSE(table->finishedrenamingitem->isEnabled());
-    QTest::keyClicks(table->Grid2, QStringLiteral("In t-,.("));
+    QTest::keyClicks(table->tableGrid, QStringLiteral("In t-,.("));
     EXPECT_EQ(cell(table, row, 0), QStringLiteral("Int("));
-    QTest::keyClick(table->Grid2, Qt::Key_Backspace);
+    QTest::keyClick(table->tableGrid, Qt::Key_Backspace);
     EXPECT_EQ(cell(table, row, 0), QStringLiteral("Int"));
     EXPECT_TRUE(table->finishedrenamingitem->isEnabled());
 
     // Another source keeps its name: keys go only to the cell being renamed.
     clickCell(table, rowOf(table, "A"), 1);
-    QTest::keyClicks(table->Grid2, QStringLiteral("x"));
+    QTest::keyClicks(table->tableGrid, QStringLiteral("x"));
     EXPECT_EQ(cell(table, 1, 0), QStringLiteral("A"));
 
     table->finishedrenamingitem->trigger();
@@ -164,10 +164,10 @@ TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinish
 // the Total loses one df.
 TEST_F(TableCommandsTest, AdjustingAnErrorTermsDfRecomputesItsTestAndTheTotal)
 {
-    Form6* table = repeatedMeasures();
+    BrimmeckTableWindow* table = repeatedMeasures();
     ASSERT_NE(table, nullptr);
     const int error = rowOf(table, "SxB"), tested = rowOf(table, "B");
-    const QList<QStringList> before = GridTexts(*table->Grid2);
+    const QList<QStringList> before = GridTexts(*table->tableGrid);
     table->Adjustitem->trigger();
     prompts.answerInput(QStringLiteral("1.4"));  // rounded to 1, and 1 is what the table shows
     clickCell(table, error, 1);
@@ -182,18 +182,18 @@ TEST_F(TableCommandsTest, AdjustingAnErrorTermsDfRecomputesItsTestAndTheTotal)
     const double f = msB / sxb;
     EXPECT_NEAR(value(table, tested, 4), f, 0.0051);
     EXPECT_NEAR(value(table, tested, 5), exactFTail(f, 2, 1), 0.03);
-    EXPECT_EQ(cell(table, table->Grid2->Rows() - 1, 1).trimmed(), QStringLiteral("10"));
+    EXPECT_EQ(cell(table, table->tableGrid->Rows() - 1, 1).trimmed(), QStringLiteral("10"));
     // Rows the error term does not test are as they were.
     for (const char* other : {"A", "SxA", "AxB", "SxAxB"})
-        EXPECT_EQ(GridTexts(*table->Grid2)[rowOf(table, other)], before[rowOf(table, other)]) << other;
+        EXPECT_EQ(GridTexts(*table->tableGrid)[rowOf(table, other)], before[rowOf(table, other)]) << other;
 }
 
 TEST_F(TableCommandsTest, RefusedDfAnswersChangeNothing)
 {
-    Form6* table = repeatedMeasures();
+    BrimmeckTableWindow* table = repeatedMeasures();
     ASSERT_NE(table, nullptr);
     const int error = rowOf(table, "SxB");
-    const QList<QStringList> before = GridTexts(*table->Grid2);
+    const QList<QStringList> before = GridTexts(*table->tableGrid);
     struct Refusal { const char* typed; const char* title; const char* secondLine; };
     const Refusal refusals[] = {
         {"two", "Impossible Value!", "Please enter a whole number of degrees of freedom."},
@@ -214,7 +214,7 @@ TEST_F(TableCommandsTest, RefusedDfAnswersChangeNothing)
         if (r.secondLine) {
             EXPECT_TRUE(prompts.boxes()[1].prompt.endsWith(QString::fromLatin1(r.secondLine)));
         }
-        EXPECT_EQ(GridTexts(*table->Grid2), before);
+        EXPECT_EQ(GridTexts(*table->tableGrid), before);
     }
     // More df than before asks first; No keeps the table.
     prompts.clear();
@@ -223,44 +223,44 @@ TEST_F(TableCommandsTest, RefusedDfAnswersChangeNothing)
     clickCell(table, error, 1);
     ASSERT_EQ(prompts.boxes().size(), 2);
     EXPECT_EQ(prompts.boxes()[1].buttonsAndIcon, MsgBoxStyle::YesNo);
-    EXPECT_EQ(GridTexts(*table->Grid2), before);
+    EXPECT_EQ(GridTexts(*table->tableGrid), before);
     // A source that is not an error term cannot be adjusted.
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
     clickCell(table, rowOf(table, "B"), 1);
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Not a permitted adjustment!"));
-    EXPECT_EQ(GridTexts(*table->Grid2), before);
+    EXPECT_EQ(GridTexts(*table->tableGrid), before);
 }
 
 TEST_F(TableCommandsTest, IndependentGroupsRefuseTheAdjustment)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
-    const QList<QStringList> before = GridTexts(*table->Grid2);
+    const QList<QStringList> before = GridTexts(*table->tableGrid);
     prompts.answer(MsgBoxAnswer::OK);
     clickCell(table, rowOf(table, "Within"), 1, true);
     ASSERT_FALSE(prompts.boxes().isEmpty());
     EXPECT_EQ(prompts.boxes().last().prompt,
               QStringLiteral("Adjustment of the df is permitted only for repeated measures designs."));
-    EXPECT_EQ(GridTexts(*table->Grid2), before);
+    EXPECT_EQ(GridTexts(*table->tableGrid), before);
 }
 
 // A simple-effects table offers the selected rows, tab-separated.
 TEST_F(TableCommandsTest, CopySelectedRowsPutsTheRowsAsShownWithTabs)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
     ASSERT_NE(design, nullptr);
     choices().SimpleEffectsMode = true;
-    Form6* table = prepareTable(design, 0, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 3);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->copyrowsitem->isVisible());
     EXPECT_EQ(table->copyitem->text(), QStringLiteral("&Copy Entire Table to Clipboard"));
     EXPECT_FALSE(table->copyrowsitem->isEnabled());
     clickCell(table, 1, 2);
     EXPECT_TRUE(table->copyrowsitem->isEnabled());
-    table->Grid2->setRow(1);
-    table->Grid2->setRowSel(2);
+    table->tableGrid->setRow(1);
+    table->tableGrid->setRowSel(2);
     table->copyrowsitem->trigger();
     const QString expected = "A\t 1\t21.33\t21.33\t9.14\t" + cell(table, 1, 5) + "\t\n" + "B\t 2\t32.17\t16.08\t6.89\t"
         + cell(table, 2, 5) + "\t\n";
@@ -272,35 +272,35 @@ TEST_F(TableCommandsTest, CopySelectedRowsPutsTheRowsAsShownWithTabs)
 // plain table can always be had back.
 TEST_F(TableCommandsTest, AResizeKeepsRevertOverTheChosenEffectSize)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
-    const QList<QStringList> plain = GridTexts(*table->Grid2);
+    const QList<QStringList> plain = GridTexts(*table->tableGrid);
     table->OmegaChoice[0]->click();
-    table->Form_Activate();
+    table->onActivated();
     table->resize(table->width() + 120, table->height() + 60);
     startwindowdriver::Settle();
-    table->Form_Resize();
+    table->onResized();
     EXPECT_TRUE(table->OmegaChoice[2]->isVisible());
     EXPECT_EQ(table->OmegaChoice[2]->geometry(), table->OmegaChoice[0]->geometry());
     EXPECT_FALSE(table->OmegaChoice[1]->isEnabled());
     table->OmegaChoice[2]->click();
     EXPECT_EQ(table->effectSizeMode(), EffectSizeMode::Reverted);
-    EXPECT_EQ(GridTexts(*table->Grid2), plain);
+    EXPECT_EQ(GridTexts(*table->tableGrid), plain);
 }
 
 // One imputed score costs the highest-order error term one df: the window
 // marks that df and notes the score under the legend.
 TEST_F(TableCommandsTest, AnImputedScoreMarksTheReducedDfAndIsNoted)
 {
-    Form3* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores, 4);
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subj"}, kScores, 4);
     ASSERT_NE(design, nullptr);
     ASSERT_EQ(program->problem.scores.ImputedScoreCount, 1);
-    Form6* table = prepareTable(design, 1, 3);
+    BrimmeckTableWindow* table = prepareTable(design, 1, 3);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(cell(table, rowOf(table, "SxAxB"), 1), QStringLiteral("* 1"));
-    EXPECT_TRUE(table->Label2->text().endsWith(
+    EXPECT_TRUE(table->legendLabel->text().endsWith(
         QStringLiteral("  There was 1 implanted score.  (* = df subtracted).")))
-        << table->Label2->text().toStdString();
+        << table->legendLabel->text().toStdString();
     // The error MS is its SS over the one df left, and AxB (F = 1.083 / 1.167,
     // below 1) is tested against it.
     EXPECT_NEAR(value(table, rowOf(table, "SxAxB"), 3), kDesign.effectSS(0b111) / 1, 0.0051);
@@ -311,14 +311,14 @@ TEST_F(TableCommandsTest, AnImputedScoreMarksTheReducedDfAndIsNoted)
 // whatever the window's commands changed.
 TEST_F(TableCommandsTest, ReturnShowsTheDesignWindowAndKeepsTheLoadedTable)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     const QString loadedMs = program->results.AnovaTable.text(AnovaGrid::MS, 1);
     table->OmegaChoice[0]->click();
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
-    Form3* design = program->shell.windows.find<Form3>();
+    EXPECT_EQ(program->shell.windows.find<BrimmeckTableWindow>(), nullptr);
+    DesignWindow* design = program->shell.windows.find<DesignWindow>();
     ASSERT_NE(design, nullptr);
     EXPECT_TRUE(design->isVisible());
     EXPECT_TRUE(choices().TablePrepared);
@@ -329,7 +329,7 @@ TEST_F(TableCommandsTest, ReturnShowsTheDesignWindowAndKeepsTheLoadedTable)
 // No begins a new problem in the start window.
 TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
 {
-    Form6* table = independentGroups();
+    BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     prompts.clear();
     prompts.answer(MsgBoxAnswer::Cancel);
@@ -337,14 +337,14 @@ TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
     startwindowdriver::Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, QStringLiteral("Restart"));
-    EXPECT_EQ(program->shell.windows.find<Form6>(), table);
+    EXPECT_EQ(program->shell.windows.find<BrimmeckTableWindow>(), table);
 
     prompts.answer(MsgBoxAnswer::No);
     QTest::mouseClick(table->RestartButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_EQ(program->shell.windows.find<BrimmeckTableWindow>(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
 }
 
 // The table's numbers in the table number form, worked by hand from its
@@ -357,11 +357,11 @@ TEST_F(TableCommandsTest, NewProblemAsksToSaveAndCancelKeepsTheTable)
 // s = sqrt(6 / 10), c = .4: .0705.
 TEST_F(TableCommandsTest, NumbersAreWrittenInTheTableNumberForm)
 {
-    Form3* design = acceptScores({2, 3}, {"A", "Reps"}, {1.5, 2.5, 2, 3, 2.5, 3.5});
+    DesignWindow* design = acceptScores({2, 3}, {"A", "Reps"}, {1.5, 2.5, 2, 3, 2.5, 3.5});
     ASSERT_NE(design, nullptr);
-    Form6* table = prepareTable(design, 0, 2);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 2);
     ASSERT_NE(table, nullptr);
-    const QList<QStringList> texts = GridTexts(*table->Grid2);
+    const QList<QStringList> texts = GridTexts(*table->tableGrid);
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts[1], (QStringList{"A", " 1", "1.5", "1.5", "6.00", ".070"}));
     EXPECT_EQ(texts[2].mid(2, 2), (QStringList{"1.000", ".250"}));

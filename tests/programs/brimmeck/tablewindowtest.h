@@ -4,10 +4,10 @@
 // accepted, the design window opened from the grid, the kind of analysis
 // and the designated factor chosen, and "Prepare Table" clicked.
 
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "programs/brimmeck/design/form3.h"
+#include "programs/brimmeck/design/designwindow.h"
 #include "platform/flexgrid.h"
 
 #include <QClipboard>
@@ -25,10 +25,10 @@ protected:
     // The scores, factor 1 fastest, accepted in a grid of `levels` (the
     // score of `imputedRow` marked as imputed by a double-click); the
     // design window opened by the grid's "Anova Design".
-    brimmeck::Form3* acceptScores(const QList<int>& levels, const QStringList& names,
+    brimmeck::DesignWindow* acceptScores(const QList<int>& levels, const QStringList& names,
                                   const std::vector<double>& scores, int imputedRow = -1)
     {
-        Form2* grid = openGrid(levels, names);
+        DataGridWindow* grid = openGrid(levels, names);
         if (!grid)
             return nullptr;
         skipOutlierCheck();
@@ -44,46 +44,46 @@ protected:
     }
     // The grid's "Anova Design" clicked: the design window it loads; none
     // while the grid is not on the screen.
-    brimmeck::Form3* anovaDesignFromGrid()
+    brimmeck::DesignWindow* anovaDesignFromGrid()
     {
-        Form2* grid = program->dataEntry.form2();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         if (!grid || !grid->isVisible())
             return nullptr;
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<brimmeck::Form3>();
+        return program->shell.windows.find<brimmeck::DesignWindow>();
     }
     // The kind (0 independent groups, 1 repeated measures) and the
     // designated factor (from 1) chosen, and "Prepare Table" clicked.
-    brimmeck::Form6* prepareTable(brimmeck::Form3* design, int kind, int designated)
+    brimmeck::BrimmeckTableWindow* prepareTable(brimmeck::DesignWindow* design, int kind, int designated)
     {
         design->AnovType[size_t(kind)]->click();
         design->Designate[size_t(designated - 1)]->click();
         QTest::mouseClick(design->Calculate, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<brimmeck::Form6>();
+        return program->shell.windows.find<brimmeck::BrimmeckTableWindow>();
     }
     // The grid row whose source reads `source` (blanks around it ignored).
-    static int rowOf(brimmeck::Form6* table, const QString& source)
+    static int rowOf(brimmeck::BrimmeckTableWindow* table, const QString& source)
     {
-        for (int r = 1; r < table->Grid2->Rows(); ++r)
-            if (table->Grid2->TextMatrix(r, 0).trimmed() == source)
+        for (int r = 1; r < table->tableGrid->Rows(); ++r)
+            if (table->tableGrid->TextMatrix(r, 0).trimmed() == source)
                 return r;
         return -1;
     }
-    static QString cell(brimmeck::Form6* table, int row, int column)
+    static QString cell(brimmeck::BrimmeckTableWindow* table, int row, int column)
     {
-        return table->Grid2->TextMatrix(row, column);
+        return table->tableGrid->TextMatrix(row, column);
     }
-    static double value(brimmeck::Form6* table, int row, int column)
+    static double value(brimmeck::BrimmeckTableWindow* table, int row, int column)
     {
         return cell(table, row, column).trimmed().toDouble();
     }
     // Clicks (or double-clicks) a cell of the table grid as the user does;
     // `row` counts the heading row as 0, as the grid does.
-    static void clickCell(brimmeck::Form6* table, int row, int column, bool twice = false)
+    static void clickCell(brimmeck::BrimmeckTableWindow* table, int row, int column, bool twice = false)
     {
-        FlexGrid* g = table->Grid2;
+        FlexGrid* g = table->tableGrid;
         const QModelIndex index = g->model()->index(row - g->FixedRows(), column);
         g->scrollTo(index);
         const QPoint at = g->visualRect(index).center();

@@ -6,8 +6,8 @@
 
 #include "tests/programs/brimmeck/brimmecktest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 #include "platform/basic.h"
 #include "platform/helpwindow.h"
 
@@ -45,7 +45,7 @@ class TransformTest : public BrimmeckTest {
 protected:
     // A new problem of the given levels whose grid holds `scores`, typed
     // key by key and accepted by Data OK.
-    Form2* accepted(const QList<int>& levels, const QStringList& scores)
+    DataGridWindow* accepted(const QList<int>& levels, const QStringList& scores)
     {
         if (program) {
             program.reset();
@@ -64,17 +64,17 @@ protected:
         EXPECT_TRUE(grid->Transform->isEnabled());
         return grid;
     }
-    Transformer* openTransformer()
+    TransformationDialog* openTransformationDialog()
     {
         QTest::mouseClick(grid->Transform, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Transformer>();
+        return program->shell.windows.find<TransformationDialog>();
     }
-    Datascreen* openScreen()
+    ScreeningDialog* openScreen()
     {
-        QTest::mouseClick(grid->DatascreenButton, Qt::LeftButton);
+        QTest::mouseClick(grid->screenDataButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Datascreen>();
+        return program->shell.windows.find<ScreeningDialog>();
     }
     static void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
     static void typeInto(QLineEdit* box, const QString& text)
@@ -88,22 +88,22 @@ protected:
         Settle();
     }
     // Chooses an option, types its constant when it has one, and applies.
-    static void apply(Transformer* t, int option, const QString& constant = {})
+    static void apply(TransformationDialog* t, int option, const QString& constant = {})
     {
-        choose(t->optType[size_t(option)]);
+        choose(t->transformationOptions[size_t(option)]);
         if (!constant.isEmpty())
-            typeInto(t->Text1, constant);
+            typeInto(t->constantBox, constant);
         click(t->ApplyButton);
     }
     // A screen: condition, test value (and upper limit), replacement.
-    static void screen(Datascreen* s, int condition, const QString& limit, const QString& upper,
+    static void screen(ScreeningDialog* s, int condition, const QString& limit, const QString& upper,
                        const QString& replacement)
     {
-        choose(s->Option1[size_t(condition)]);
-        typeInto(s->Text1, limit);
+        choose(s->ruleOptions[size_t(condition)]);
+        typeInto(s->firstLimitBox, limit);
         if (!upper.isEmpty())
-            typeInto(s->Text3, upper);
-        typeInto(s->Text2, replacement);
+            typeInto(s->secondLimitBox, upper);
+        typeInto(s->replacementBox, replacement);
         click(s->ApplyButton);
     }
     // The working cell array of the analysis, in grid order.
@@ -112,12 +112,12 @@ protected:
     {
         QStringList texts;
         for (int r = 0; r < program->problem.design.NumScores; ++r)
-            texts << grid->Grid1->TextMatrix(r, grid->scoreColumn());
+            texts << grid->scoresGrid->TextMatrix(r, grid->scoreColumn());
         return texts;
     }
     ScoreData& scores() { return program->problem.scores; }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 static void expectValues(const std::vector<double>& actual, const std::vector<double>& expected)
@@ -166,7 +166,7 @@ TEST_F(TransformTest, EachTransformationGivesTheValuesWorkedOutFromTheTypedScore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         ASSERT_NE(accepted({2, 2}, c.typed), nullptr);
-        Transformer* t = openTransformer();
+        TransformationDialog* t = openTransformationDialog();
         ASSERT_NE(t, nullptr);
         EXPECT_FALSE(grid->isVisible());
         apply(t, c.option, QLatin1String(c.constant));
@@ -176,7 +176,7 @@ TEST_F(TransformTest, EachTransformationGivesTheValuesWorkedOutFromTheTypedScore
         EXPECT_TRUE(program->shell.flags.DataChanged);
         EXPECT_EQ(gridTexts(), c.typed);  // the grid waits for Finished
         click(t->FinishedButton);
-        EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<TransformationDialog>(), nullptr);
         EXPECT_TRUE(grid->isVisible());
         EXPECT_EQ(gridTexts(), c.texts);
         EXPECT_EQ(scores().ScoreTexts, c.typed);  // accepted until the next Data OK
@@ -200,7 +200,7 @@ TEST_F(TransformTest, TransformationsAccumulateOnAnEightFactorDesign)
     }
     ASSERT_NE(accepted(levels, texts), nullptr);
     expectValues(cells(), typed);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     apply(t, 0);
     apply(t, 4, QStringLiteral("2"));
     std::vector<double> doubledLogs;
@@ -227,7 +227,7 @@ TEST_F(TransformTest, AResultTooLargeForAScoreRevertsWithItsMessage)
     // precision, up to about 3.4e38) does not.
     const QString big = QStringLiteral("1") + QString(30, QLatin1Char('0'));
     ASSERT_NE(accepted({2, 2}, {big, "2", "3", "4"}), nullptr);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     apply(t, 3, QStringLiteral("1"));  // 1e30 + 1, 3, 4, 5
     program->shell.flags.DataChanged = false;
     prompts.answer(MsgBoxAnswer::OK);
@@ -240,7 +240,7 @@ TEST_F(TransformTest, AResultTooLargeForAScoreRevertsWithItsMessage)
                              "1.79 to the 308th power).\r   The program will restore the raw "
                              "data values; you may try another transformation."));
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
-    EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<TransformationDialog>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     expectValues(cells(), {1e30, 2, 3, 4});
     EXPECT_EQ(gridTexts(), (QStringList{" 1E+30", " 2", " 3", " 4"}));
@@ -265,7 +265,7 @@ TEST_F(TransformTest, PowersWithoutARealResultAreRefusedWithTheExponentAsStrWrit
         SCOPED_TRACE(c.exponent);
         ASSERT_NE(accepted({2, 2}, c.typed), nullptr);
         prompts.clear();
-        Transformer* t = openTransformer();
+        TransformationDialog* t = openTransformationDialog();
         prompts.answer(MsgBoxAnswer::OK);
         apply(t, 5, QLatin1String(c.exponent));
         ASSERT_EQ(prompts.boxes().size(), 1);  // one message, however many faults
@@ -275,17 +275,17 @@ TEST_F(TransformTest, PowersWithoutARealResultAreRefusedWithTheExponentAsStrWrit
                       + QLatin1String(c.ending));
         EXPECT_FALSE(scores().DataTransformed);
         EXPECT_EQ(gridTexts(), c.typed);
-        EXPECT_FALSE(t->Text1->isVisible());
+        EXPECT_FALSE(t->constantBox->isVisible());
         EXPECT_TRUE(t->FinishedButton->isEnabled());
         EXPECT_FALSE(t->ApplyButton->isEnabled());
-        EXPECT_FALSE(t->optType[5]->isChecked());
+        EXPECT_FALSE(t->transformationOptions[5]->isChecked());
     }
 }
 
 TEST_F(TransformTest, PowerZeroAsksAndYesMakesEveryScoreOne)
 {
     ASSERT_NE(accepted({2, 2}, {"0", "-3", "2.5", "7"}), nullptr);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     prompts.answer(MsgBoxAnswer::No);
     apply(t, 5, QStringLiteral("0"));
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Wait")});
@@ -294,8 +294,8 @@ TEST_F(TransformTest, PowerZeroAsksAndYesMakesEveryScoreOne)
                              "really want to do that?"));
     expectValues(cells(), {0, -3, 2.5, 7});
     EXPECT_FALSE(scores().DataTransformed);
-    EXPECT_FALSE(t->Text1->isVisible());
-    EXPECT_TRUE(t->Text1->text().isEmpty());
+    EXPECT_FALSE(t->constantBox->isVisible());
+    EXPECT_TRUE(t->constantBox->text().isEmpty());
     EXPECT_TRUE(t->FinishedButton->isEnabled());
 
     prompts.answer(MsgBoxAnswer::Yes);
@@ -306,39 +306,39 @@ TEST_F(TransformTest, PowerZeroAsksAndYesMakesEveryScoreOne)
 TEST_F(TransformTest, LogarithmAndArcsinAreJudgedOnTheScoresAsTheyStand)
 {
     ASSERT_NE(accepted({2, 2}, {"0", ".25", "1.01", ".5"}), nullptr);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     prompts.answer(MsgBoxAnswer::No);
-    choose(t->optType[0]);
+    choose(t->transformationOptions[0]);
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Transformation Halted!"));
     EXPECT_EQ(prompts.boxes()[0].prompt,
               QStringLiteral("The transformation cannot be carried out for these data (all "
                              "scores must be >0).  Do you want additional information from the "
                              "help system?"));
-    EXPECT_FALSE(t->optType[0]->isEnabled());
+    EXPECT_FALSE(t->transformationOptions[0]->isEnabled());
     EXPECT_TRUE(t->FinishedButton->isEnabled());
-    choose(t->optType[2]);  // after a refusal a choice only clears the options
+    choose(t->transformationOptions[2]);  // after a refusal a choice only clears the options
     EXPECT_EQ(prompts.boxes().size(), 1);
     prompts.answer(MsgBoxAnswer::No);
-    choose(t->optType[2]);
+    choose(t->transformationOptions[2]);
     ASSERT_EQ(prompts.boxes().size(), 2);
     EXPECT_EQ(prompts.boxes()[1].prompt,
               QStringLiteral("The transformation cannot be carried out for these data (all "
                              "scores must be >=0 and <=1 ).  Do you want additional information "
                              "from the help system?"));
-    EXPECT_FALSE(t->optType[2]->isEnabled());
+    EXPECT_FALSE(t->transformationOptions[2]->isEnabled());
 
     // Multiplied by 0.5 every score lies within 0 and 1: 0, .125, .505,
     // .25. The logarithm stays refused (a 0 is left), the arcsine passes.
-    choose(t->optType[4]);  // clears
+    choose(t->transformationOptions[4]);  // clears
     apply(t, 4, QStringLiteral(".5"));
-    EXPECT_TRUE(t->optType[0]->isEnabled());
-    EXPECT_TRUE(t->optType[2]->isEnabled());
+    EXPECT_TRUE(t->transformationOptions[0]->isEnabled());
+    EXPECT_TRUE(t->transformationOptions[2]->isEnabled());
     prompts.answer(MsgBoxAnswer::No);
-    choose(t->optType[0]);
+    choose(t->transformationOptions[0]);
     EXPECT_EQ(prompts.boxes().size(), 3);
-    choose(t->optType[2]);  // clears
-    choose(t->optType[2]);
+    choose(t->transformationOptions[2]);  // clears
+    choose(t->transformationOptions[2]);
     EXPECT_EQ(prompts.boxes().size(), 3);
     ASSERT_TRUE(t->ApplyButton->isEnabled());
     click(t->ApplyButton);
@@ -349,10 +349,10 @@ TEST_F(TransformTest, LogarithmAndArcsinAreJudgedOnTheScoresAsTheyStand)
 TEST_F(TransformTest, TheConstantBoxOffersApplyOnlyForANumber)
 {
     ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
-    Transformer* t = openTransformer();
-    choose(t->optType[3]);
-    EXPECT_TRUE(t->Text1->isVisible());
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("Enter constant:"));
+    TransformationDialog* t = openTransformationDialog();
+    choose(t->transformationOptions[3]);
+    EXPECT_TRUE(t->constantBox->isVisible());
+    EXPECT_EQ(t->constantLabel->text(), QStringLiteral("Enter constant:"));
     // Each row: the whole text of the box, and whether Apply is offered.
     struct BoxCase {
         const char* text;
@@ -364,8 +364,8 @@ TEST_F(TransformTest, TheConstantBoxOffersApplyOnlyForANumber)
     };
     for (const BoxCase& c : boxCases) {
         SCOPED_TRACE(c.text);
-        t->Text1->clear();
-        typeInto(t->Text1, QLatin1String(c.text));
+        t->constantBox->clear();
+        typeInto(t->constantBox, QLatin1String(c.text));
         EXPECT_EQ(t->ApplyButton->isEnabled(), c.number);
     }
     click(t->ApplyButton);
@@ -373,14 +373,14 @@ TEST_F(TransformTest, TheConstantBoxOffersApplyOnlyForANumber)
 
     // The box reads a point whatever the locale's separator.
     const SeparatorScope comma(QLatin1Char(','));
-    choose(t->optType[4]);
-    typeInto(t->Text1, QStringLiteral("0.5"));
+    choose(t->transformationOptions[4]);
+    typeInto(t->constantBox, QStringLiteral("0.5"));
     EXPECT_TRUE(t->ApplyButton->isEnabled());
     click(t->ApplyButton);
     expectValues(cells(), {1.75, 2.25, 2.75, 3.25});
-    choose(t->optType[5]);
-    EXPECT_EQ(t->Label1->text(), QStringLiteral("Enter exponent:"));
-    typeInto(t->Text1, QStringLiteral("0,5"));
+    choose(t->transformationOptions[5]);
+    EXPECT_EQ(t->constantLabel->text(), QStringLiteral("Enter exponent:"));
+    typeInto(t->constantBox, QStringLiteral("0,5"));
     EXPECT_FALSE(t->ApplyButton->isEnabled());
 }
 
@@ -414,7 +414,7 @@ TEST_F(TransformTest, ScreensReplaceTheScoresAnIndependentTestPicks)
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.source);
         ASSERT_NE(accepted({3, 4}, typed), nullptr);
-        Datascreen* s = openScreen();
+        ScreeningDialog* s = openScreen();
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(grid->isVisible());
         screen(s, c.condition, QLatin1String(c.limit), QLatin1String(c.upper),
@@ -432,7 +432,7 @@ TEST_F(TransformTest, ScreensReplaceTheScoresAnIndependentTestPicks)
         EXPECT_TRUE(s->FinishedButton->isEnabled());
         click(s->FinishedButton);
         EXPECT_TRUE(grid->isVisible());
-        EXPECT_EQ(program->shell.windows.find<Datascreen>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<ScreeningDialog>(), nullptr);
         EXPECT_EQ(scores().ScoreTexts, typed);
     }
 }
@@ -443,21 +443,21 @@ TEST_F(TransformTest, EqualMatchesAMissingScoreCodeOfAnyMagnitude)
     // itself and match nothing; the screen allows a millionth of the value
     // either side (0.000999 here).
     ASSERT_NE(accepted({2, 3}, {"999", "998.99", "-999", "999.01", "999", "1000"}), nullptr);
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     // The boxes read a point whatever the locale's separator.
     const SeparatorScope comma(QLatin1Char(','));
     screen(s, 1, "999.0", "", "-.5");
     expectValues(cells(), {-0.5, 998.99, -999, 999.01, -0.5, 1000});
-    choose(s->Option1[0]);
-    typeInto(s->Text1, QStringLiteral("0,5"));
-    typeInto(s->Text2, QStringLiteral("1"));
+    choose(s->ruleOptions[0]);
+    typeInto(s->firstLimitBox, QStringLiteral("0,5"));
+    typeInto(s->replacementBox, QStringLiteral("1"));
     EXPECT_FALSE(s->ApplyButton->isEnabled());
 }
 
 TEST_F(TransformTest, TwoScreensInARowActOnTheFirstOnesResult)
 {
     ASSERT_NE(accepted({2, 3}, {"-4", "0", "3", "-.5", "2", "0"}), nullptr);
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     screen(s, 0, "0", "", "0");  // every negative score becomes 0 ...
     screen(s, 1, "0", "", "1");  // ... and every 0 then becomes 1
     expectValues(cells(), {1, 1, 3, 1, 2, 1});
@@ -468,29 +468,29 @@ TEST_F(TransformTest, TwoScreensInARowActOnTheFirstOnesResult)
 TEST_F(TransformTest, ScreeningBoxesRefuseTextsThatAreNoNumber)
 {
     ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
-    Datascreen* s = openScreen();
-    choose(s->Option1[3]);
-    EXPECT_TRUE(s->Text3->isVisible());
-    typeInto(s->Text1, QStringLiteral("abc"));
-    EXPECT_FALSE(s->Text3->isEnabled());  // the upper limit waits for a lower one
-    s->Text1->clear();
-    typeInto(s->Text1, QStringLiteral("1.5"));
-    typeInto(s->Text3, QStringLiteral("3.5"));
-    typeInto(s->Text2, QStringLiteral("9x"));
+    ScreeningDialog* s = openScreen();
+    choose(s->ruleOptions[3]);
+    EXPECT_TRUE(s->secondLimitBox->isVisible());
+    typeInto(s->firstLimitBox, QStringLiteral("abc"));
+    EXPECT_FALSE(s->secondLimitBox->isEnabled());  // the upper limit waits for a lower one
+    s->firstLimitBox->clear();
+    typeInto(s->firstLimitBox, QStringLiteral("1.5"));
+    typeInto(s->secondLimitBox, QStringLiteral("3.5"));
+    typeInto(s->replacementBox, QStringLiteral("9x"));
     EXPECT_FALSE(s->ApplyButton->isEnabled());
-    s->Text2->clear();
-    typeInto(s->Text2, QStringLiteral("9"));
+    s->replacementBox->clear();
+    typeInto(s->replacementBox, QStringLiteral("9"));
     EXPECT_TRUE(s->ApplyButton->isEnabled());
     click(s->ApplyButton);
     expectValues(cells(), {1, 9, 9, 4});
 
     // Reversed limits: the message at every key in the replacement box, and
     // a screen that replaces nothing.
-    choose(s->Option1[3]);
-    typeInto(s->Text1, QStringLiteral("5"));
-    typeInto(s->Text3, QStringLiteral("0"));
+    choose(s->ruleOptions[3]);
+    typeInto(s->firstLimitBox, QStringLiteral("5"));
+    typeInto(s->secondLimitBox, QStringLiteral("0"));
     prompts.answer(MsgBoxAnswer::OK);
-    typeInto(s->Text2, QStringLiteral("7"));
+    typeInto(s->replacementBox, QStringLiteral("7"));
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Limits Reversed!")});
     EXPECT_EQ(prompts.boxes()[0].prompt,
               QStringLiteral("Please enter the lower limit in the left (>) box and the upper "
@@ -505,28 +505,28 @@ TEST_F(TransformTest, RevertWritesTheAcceptedScoresInTheScoreTextForm)
     // numbers: a blank before 1 and more, two or three decimals below 1.
     ASSERT_NE(accepted({2, 3}, {"7", ".5", "-1", "0", "1", "-3.25"}), nullptr);
     program->shell.flags.DataChanged = false;
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     click(t->CancelButton);
     EXPECT_EQ(gridTexts(), (QStringList{" 7", "0.50", "-1", "0.00", " 1", "-3.25"}));
     EXPECT_FALSE(scores().DataTransformed);
     EXPECT_FALSE(program->shell.flags.DataChanged);
     EXPECT_TRUE(grid->isVisible());
     // The rewrite leaves the grid's current cell on the last score.
-    EXPECT_EQ(grid->Grid1->Row(), 5);
-    EXPECT_EQ(grid->Grid1->Col(), grid->scoreColumn());
+    EXPECT_EQ(grid->scoresGrid->Row(), 5);
+    EXPECT_EQ(grid->scoresGrid->Col(), grid->scoreColumn());
 
     // The close box of either window reverts too.
-    t = openTransformer();
+    t = openTransformationDialog();
     EXPECT_FALSE(t->windowFlags().testFlag(Qt::CustomizeWindowHint));  // the usual title bar
     apply(t, 3, QStringLiteral("10"));
     t->close();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<TransformationDialog>(), nullptr);
     expectValues(cells(), {7, 0.5, -1, 0, 1, -3.25});
     EXPECT_FALSE(scores().DataTransformed);
     EXPECT_TRUE(program->shell.flags.DataChanged);  // still changed for the save question
     EXPECT_TRUE(grid->isVisible());
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     screen(s, 2, "0", "", "0");
     s->close();
     Settle();
@@ -537,7 +537,7 @@ TEST_F(TransformTest, RevertWritesTheAcceptedScoresInTheScoreTextForm)
 TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
 {
     ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     apply(t, 4, QStringLiteral("10"));
     click(t->FinishedButton);
     EXPECT_EQ(gridTexts(), (QStringList{" 10", " 20", " 30", " 40"}));
@@ -547,7 +547,7 @@ TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
 
     // A screen in a later visit, then Revert: the scores of the last Data
     // OK, not those the first visit left.
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     screen(s, 2, "25", "", "0");
     expectValues(cells(), {10, 20, 0, 0});
     click(s->CancelButton);
@@ -558,14 +558,14 @@ TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
 
     // Finished then Data OK: the texts shown become the accepted scores,
     // and a later Revert returns to them.
-    t = openTransformer();
+    t = openTransformationDialog();
     apply(t, 0);
     click(t->FinishedButton);
     EXPECT_EQ(gridTexts(), (QStringList{"0.00", "0.693", " 1.098612", " 1.386294"}));
     grid->DataOK->click();
     EXPECT_EQ(scores().ScoreTexts, gridTexts());
     EXPECT_FALSE(scores().DataTransformed);
-    t = openTransformer();
+    t = openTransformationDialog();
     apply(t, 3, QStringLiteral("100"));
     click(t->CancelButton);
     expectValues(cells(), {0, 0.693, 1.098612, 1.386294});
@@ -582,7 +582,7 @@ TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDat
 
     // The marked score is transformed like the others and its cell stays
     // red; the accepted texts keep their mark.
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     apply(t, 4, QStringLiteral("2"));
     expectValues(cells(), {8, 10, 12, 14});
     click(t->FinishedButton);
@@ -593,17 +593,17 @@ TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDat
 
     // The design window and back: the grid and its mark as they were.
     click(grid->AnovaButton);
-    EXPECT_NE(program->shell.windows.find<brimmeck::Form3>(), nullptr);
-    program->shell.windows.find<brimmeck::Form3>()->CancelButton->click();
+    EXPECT_NE(program->shell.windows.find<brimmeck::DesignWindow>(), nullptr);
+    program->shell.windows.find<brimmeck::DesignWindow>()->CancelButton->click();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(gridTexts(), (QStringList{" 8", " 10", " 12", " 14"}));
     EXPECT_TRUE(grid->imputedMark(1));
 
     // Screened, then reverted: the accepted scores, the mark still on.
-    Datascreen* s = openScreen();
+    ScreeningDialog* s = openScreen();
     screen(s, 2, "9", "", "0");
     click(s->CancelButton);
     EXPECT_EQ(gridTexts(), (QStringList{" 4", " 5", " 6", " 7"}));
@@ -611,7 +611,7 @@ TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDat
     EXPECT_EQ(scores().ImputedScoreCount, 1);
 
     // Transformed, finished and accepted: the new text carries the mark.
-    t = openTransformer();
+    t = openTransformationDialog();
     apply(t, 3, QStringLiteral("-4.5"));
     click(t->FinishedButton);
     EXPECT_TRUE(grid->imputedMark(1));
@@ -624,13 +624,13 @@ TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDat
 TEST_F(TransformTest, RightClicksShowBrimmecksNotesOnTheOptionsAndButtons)
 {
     ASSERT_NE(accepted({2, 2}, {"1", "2", "3", "4"}), nullptr);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformationDialog();
     const struct {
         QWidget* control;
         int topic;
     } controls[] = {
-        {t->optType[0], 150}, {t->optType[1], 160}, {t->optType[2], 170},
-        {t->optType[3], 180}, {t->optType[4], 190}, {t->optType[5], 200},
+        {t->transformationOptions[0], 150}, {t->transformationOptions[1], 160}, {t->transformationOptions[2], 170},
+        {t->transformationOptions[3], 180}, {t->transformationOptions[4], 190}, {t->transformationOptions[5], 200},
         {t->ApplyButton, 230}, {t->CancelButton, 240},
     };
     for (const auto& c : controls) {
@@ -651,7 +651,7 @@ TEST_F(TransformTest, RightClicksOnTheGridsButtonsShowBrimmecksOwnNotes)
         QPushButton* button;
         int topic;
     } buttons[] = {
-        {grid->DataOK, 250}, {grid->Transform, 260}, {grid->Graphs, 270}, {grid->DatascreenButton, 900},
+        {grid->DataOK, 250}, {grid->Transform, 260}, {grid->Graphs, 270}, {grid->screenDataButton, 900},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.topic);

@@ -32,7 +32,7 @@ class TwoWayPlotOutputTest : public TwoWayTest {};
 TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThemBackAsTheyWere)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
     PrintToPdf(pdf);
@@ -94,7 +94,7 @@ TEST_P(TwoWayPlotWordTest, WritesThePlotIntoANewDocumentAndAppendsItToAnExisting
     const EnvironmentScope wordVersion("WORD_VERSION", QByteArray::number(version));
     enterData({2, 3}, {"Dose", "Time"});
     WordVersionScope word(program->shell.system, version);
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->NewWinword->text(), "Print Graph to &New Winword " + QString::number(version) + ".0 Document");
     EXPECT_EQ(plot->ExistingWinword->text(),

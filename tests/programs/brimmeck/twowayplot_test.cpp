@@ -10,7 +10,7 @@
 
 #include "platform/helpwindow.h"
 #include "programs/brimmeck/brimmeckplots.h"
-#include "programs/brimmeck/means/slicer.h"
+#include "programs/brimmeck/means/thirdfactordialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,21 +43,21 @@ protected:
             parts << QString::number(v, 'g', 17);
         return parts.join(QLatin1Char('|'));
     }
-    PlotPanels* panels(Grapher* plot) { return plot->findChild<PlotPanels*>(); }
+    PlotPanels* panels(PlotWindow* plot) { return plot->findChild<PlotPanels*>(); }
     // The chart's means against the summed ones of (abscissa, curve), at
     // level `panelLevel` of `panelFactor` when one is given, each rounded
     // to single precision when `single`.
-    void expectMeans(Grapher* plot, int abscissa, int curve, bool single = false, int panelFactor = 0,
+    void expectMeans(PlotWindow* plot, int abscissa, int curve, bool single = false, int panelFactor = 0,
                      int panelLevel = 0)
     {
         const int k = levels_[size_t(abscissa - 1)];
         const int m = levels_[size_t(curve - 1)];
-        ASSERT_EQ(plot->Chart1->rowCount(), k);
-        ASSERT_EQ(plot->Chart1->columnCount(), m);
+        ASSERT_EQ(plot->plotChart->rowCount(), k);
+        ASSERT_EQ(plot->plotChart->columnCount(), m);
         for (int a = 1; a <= k; ++a)
             for (int c = 1; c <= m; ++c) {
                 const double mean = cellMean(scores_, levels_, abscissa, a, curve, c, panelFactor, panelLevel);
-                EXPECT_EQ(plot->Chart1->data(a, c), single ? double(float(mean)) : mean)
+                EXPECT_EQ(plot->plotChart->data(a, c), single ? double(float(mean)) : mean)
                     << "level " << a << " curve " << c;
             }
     }
@@ -72,7 +72,7 @@ TEST_F(TwoWayPlotTest, EachPairOfTheSetIsPlottedThenTheEndIsToldAndReturnKeepsTh
     enterData({2, 3, 2}, {"Dose", "Time", "Light"});
     const QString before = designState();
     choosePairs({0}, true);
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->Nextpair->text(), "&Next set");
     EXPECT_EQ(plot->CancelButton->text(), "&Return to Grid");
@@ -82,7 +82,7 @@ TEST_F(TwoWayPlotTest, EachPairOfTheSetIsPlottedThenTheEndIsToldAndReturnKeepsTh
                              "Cell Means for Time x Light"};
     for (size_t p = 0; p < pairs.size(); ++p) {
         SCOPED_TRACE(titles[qsizetype(p)].toStdString());
-        EXPECT_EQ(plot->Chart1->title(), titles[qsizetype(p)]);
+        EXPECT_EQ(plot->plotChart->title(), titles[qsizetype(p)]);
         expectMeans(plot, pairs[p].first, pairs[p].second);
         EXPECT_TRUE(plot->Nextpair->isEnabled());
         if (p == pairs.size() - 1)
@@ -93,7 +93,7 @@ TEST_F(TwoWayPlotTest, EachPairOfTheSetIsPlottedThenTheEndIsToldAndReturnKeepsTh
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, "Cell Means");
     EXPECT_EQ(boxes[0].prompt, "The requested set of graphs has been shown.");
-    EXPECT_EQ(plot->Chart1->title(), titles[2]);
+    EXPECT_EQ(plot->plotChart->title(), titles[2]);
     EXPECT_FALSE(plot->Nextpair->isEnabled());
     EXPECT_TRUE(plot->Nextpair->isVisible());
     EXPECT_TRUE(plot->Flip->isEnabled());
@@ -103,7 +103,7 @@ TEST_F(TwoWayPlotTest, EachPairOfTheSetIsPlottedThenTheEndIsToldAndReturnKeepsTh
 
     QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(designState(), before);
 }
@@ -115,7 +115,7 @@ TEST_F(TwoWayPlotTest, FlipDrawsTheExchangedPairInSinglePrecisionAndRevertDrawsI
 {
     enterData({2, 3, 3}, {"Dose", "Time", "Light"});
     choosePairs({1}, true);
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     expectMeans(plot, 1, 2);
     ASSERT_NE(float(cellMean(scores_, levels_, 1, 1, 2, 1)), cellMean(scores_, levels_, 1, 1, 2, 1));
@@ -124,17 +124,17 @@ TEST_F(TwoWayPlotTest, FlipDrawsTheExchangedPairInSinglePrecisionAndRevertDrawsI
 
     plot->Flip->click();
     EXPECT_EQ(plot->Flip->text(), "Re&vert");
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for Time x Dose");
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "Time");
-    EXPECT_EQ(plot->Chart1->columnLabel(1), "D(1)");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for Time x Dose");
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), "Time");
+    EXPECT_EQ(plot->plotChart->columnLabel(1), "D(1)");
     expectMeans(plot, 2, 1, true);
     // The curves are coloured again, and the menu offers to take it away.
     EXPECT_EQ(plot->DecolorizeItem->text(), "Decolorize");
-    EXPECT_TRUE(holdsColour(plot->Chart1->picture(), kPlotRed));
+    EXPECT_TRUE(holdsColour(plot->plotChart->picture(), kPlotRed));
 
     plot->Flip->click();
     EXPECT_EQ(plot->Flip->text(), "F&lip");
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for Dose x Time");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for Dose x Time");
     expectMeans(plot, 1, 2);
 }
 
@@ -146,7 +146,7 @@ TEST_F(TwoWayPlotTest, PanelsShowEachLevelOfTheThirdFactorAndLeaveTheDesignAsItW
     enterData({2, 3, 2}, {"Dose", "Time", "Light"});
     const QString before = designState();
     choosePairs({1, 2}, true);
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->PanelsButton->isVisible());
     EXPECT_EQ(plot->PanelsButton->text(), "Show &Panels for third factor");
@@ -154,8 +154,8 @@ TEST_F(TwoWayPlotTest, PanelsShowEachLevelOfTheThirdFactorAndLeaveTheDesignAsItW
     EXPECT_EQ(lastPopupTopic(), 280);
 
     plot->PanelsButton->click();
-    EXPECT_EQ(program->shell.windows.find<Slicer>(), nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Dose x Time, for Light 1");
+    EXPECT_EQ(program->shell.windows.find<ThirdFactorDialog>(), nullptr);
+    EXPECT_EQ(plot->plotChart->title(), "Dose x Time, for Light 1");
     expectMeans(plot, 1, 2, false, 3, 1);
     EXPECT_EQ(plot->PanelsButton->text(), "Next &Level");
     EXPECT_FALSE(plot->Flip->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(TwoWayPlotTest, PanelsShowEachLevelOfTheThirdFactorAndLeaveTheDesignAsItW
     EXPECT_EQ(designState(), before);
 
     plot->PanelsButton->click();
-    EXPECT_EQ(plot->Chart1->title(), "Dose x Time, for Light 2");
+    EXPECT_EQ(plot->plotChart->title(), "Dose x Time, for Light 2");
     expectMeans(plot, 1, 2, false, 3, 2);
     EXPECT_EQ(plot->PanelsButton->text(), "Show &Panels for third factor");
     EXPECT_FALSE(plot->PanelsButton->isEnabled());
@@ -173,7 +173,7 @@ TEST_F(TwoWayPlotTest, PanelsShowEachLevelOfTheThirdFactorAndLeaveTheDesignAsItW
 
     // Next set draws the whole of the next pair, flip and panels ready.
     plot->Nextpair->click();
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for Dose x Light");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for Dose x Light");
     expectMeans(plot, 1, 3);
     EXPECT_TRUE(plot->Flip->isEnabled());
     EXPECT_TRUE(plot->PanelsButton->isEnabled());
@@ -189,11 +189,11 @@ TEST_F(TwoWayPlotTest, TheChooserPicksTheThirdFactorAndAFlippedPanelIsInSinglePr
     enterData({2, 3, 3, 2}, {"A", "B", "C", "D"});
     const QString before = designState();
     choosePairs({1}, true);
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->PanelsButton->isVisible());
     QStringList offered;
-    whenShown<Slicer>([&offered](Slicer* s) {
+    whenShown<ThirdFactorDialog>([&offered](ThirdFactorDialog* s) {
         for (QRadioButton* option : s->Thirdfac)
             if (option->isVisible())
                 offered << option->text();
@@ -201,7 +201,7 @@ TEST_F(TwoWayPlotTest, TheChooserPicksTheThirdFactorAndAFlippedPanelIsInSinglePr
     });
     plot->PanelsButton->click();
     EXPECT_EQ(offered, (QStringList{"C", "D"}));
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for A x B");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for A x B");
     EXPECT_FALSE(plot->Flip->isEnabled());
     EXPECT_EQ(plot->PanelsButton->text(), "Show &Panels for third factor");
 
@@ -212,16 +212,16 @@ TEST_F(TwoWayPlotTest, TheChooserPicksTheThirdFactorAndAFlippedPanelIsInSinglePr
     plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     plot->Flip->click();
-    whenShown<Slicer>([](Slicer* s) {
+    whenShown<ThirdFactorDialog>([](ThirdFactorDialog* s) {
         s->Thirdfac[0]->click();
         s->OKButton->click();
     });
     plot->PanelsButton->click();
-    EXPECT_EQ(plot->Chart1->title(), "B x A, for C 1");
+    EXPECT_EQ(plot->plotChart->title(), "B x A, for C 1");
     expectMeans(plot, 2, 1, true, 3, 1);
     for (int level = 2; level <= 3; ++level)
         plot->PanelsButton->click();
-    EXPECT_EQ(plot->Chart1->title(), "B x A, for C 3");
+    EXPECT_EQ(plot->plotChart->title(), "B x A, for C 3");
     expectMeans(plot, 2, 1, true, 3, 3);
     EXPECT_FALSE(plot->PanelsButton->isEnabled());
     // The single pair's Next set, off while the panels ran, tells the end.
@@ -237,7 +237,7 @@ TEST_F(TwoWayPlotTest, TheChooserPicksTheThirdFactorAndAFlippedPanelIsInSinglePr
 TEST_F(TwoWayPlotTest, TwoFactorsOfferNoPanels)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     EXPECT_FALSE(plot->PanelsButton->isVisible());
     EXPECT_TRUE(plot->Flip->isVisible());
@@ -250,9 +250,9 @@ TEST_F(TwoWayPlotTest, TwoFactorsOfferNoPanels)
 TEST_F(TwoWayPlotTest, TheRenderedPlotShowsTheCurvesInTheirColours)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
-    const QImage picture = plot->Chart1->picture();
+    const QImage picture = plot->plotChart->picture();
     for (const QColor& colour : {kPlotRed, kPlotBlue, kPlotBrown})
         EXPECT_TRUE(holdsColour(picture, colour)) << colour.name().toStdString();
 }
@@ -263,7 +263,7 @@ TEST_F(TwoWayPlotTest, TheRenderedPlotShowsTheCurvesInTheirColours)
 TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBoundsThatCutScores)
 {
     enterData({2, 3}, {"Dose", "Time"});
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->Presetitem->isVisible());
     // The scores run from 3 to 13.25 (scoresFor).
@@ -279,7 +279,7 @@ TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBound
     EXPECT_EQ(boxes[1].title, "Input Error!");
     EXPECT_TRUE(boxes[1].prompt.startsWith("The upper bound must be a larger number"));
     EXPECT_EQ(boxes[2].title, "Possible Problem!");
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
 
     prompts.clear();
@@ -287,7 +287,7 @@ TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBound
     prompts.answerInput(QStringLiteral("20"));
     plot->Presetitem->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    const ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    const ChartControl::ValueScale scale = plot->plotChart->valueScale();
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, 0);
     EXPECT_EQ(scale.maximum, 20);
@@ -299,24 +299,24 @@ TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBound
 TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansOnALogScaleStillDraw)
 {
     enterData({2, 3, 2}, {"Dose", "Time", "Light"}, std::vector<double>(12, 0.0));
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(0)->setSelected(true);
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(0)->setSelected(true);
         dialog->OKButton->click();
     });
-    whenShown<Grafstyl>([](Grafstyl* dialog) {
-        dialog->Grafmode[1]->click();
+    whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) {
+        dialog->rangeMethodOptions[1]->click();
         dialog->GraphButton->click();
     });
-    Grapher* plot = showGraphs();
+    PlotWindow* plot = showGraphs();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::AllScores);
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(plot->Tickitem->isEnabled());
     expectMeans(plot, 1, 2);
     plot->logitem->trigger();
-    EXPECT_TRUE(plot->Chart1->logarithmic());
-    EXPECT_FALSE(plot->Chart1->picture().isNull());
+    EXPECT_TRUE(plot->plotChart->logarithmic());
+    EXPECT_FALSE(plot->plotChart->picture().isNull());
     plot->Nextpair->click();
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(messageBoxes().isEmpty());
 }

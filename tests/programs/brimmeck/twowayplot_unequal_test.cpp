@@ -9,12 +9,12 @@
 #include "tests/support/printedpdf.h"
 #include "tests/support/whenshown.h"
 
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
 #include "common/results/analysiswindows.h"
-#include "common/plot/pairssel.h"
+#include "common/plot/pairselectiondialog.h"
 #include "platform/chartcontrol.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,31 +37,31 @@ protected:
         analyseAndReturn(w);
         prompts.clear();
     }
-    Grapher* showGraph(CellSizeEntry* w)
+    PlotWindow* showGraph(CellSizeEntry* w)
     {
         QTest::mouseClick(w->GraphButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Grapher>();
+        return program->shell.windows.find<PlotWindow>();
     }
     // rows[i][j]: the value drawn at abscissa level i + 1 on curve j + 1.
-    static void expectChart(Grapher* plot, const std::vector<std::vector<double>>& rows)
+    static void expectChart(PlotWindow* plot, const std::vector<std::vector<double>>& rows)
     {
-        ASSERT_EQ(plot->Chart1->rowCount(), int(rows.size()));
-        ASSERT_EQ(plot->Chart1->columnCount(), int(rows[0].size()));
+        ASSERT_EQ(plot->plotChart->rowCount(), int(rows.size()));
+        ASSERT_EQ(plot->plotChart->columnCount(), int(rows[0].size()));
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t j = 0; j < rows[i].size(); ++j)
-                EXPECT_DOUBLE_EQ(plot->Chart1->data(int(i + 1), int(j + 1)), rows[i][j])
+                EXPECT_DOUBLE_EQ(plot->plotChart->data(int(i + 1), int(j + 1)), rows[i][j])
                     << "level " << i + 1 << " curve " << j + 1;
     }
     // Return shows the unequal cell sizes window, the design unchanged.
-    void expectReturn(Grapher* plot, CellSizeEntry* w, const QString& before)
+    void expectReturn(PlotWindow* plot, CellSizeEntry* w, const QString& before)
     {
         EXPECT_FALSE(w->isVisible());
         QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
         Settle();
-        EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_FALSE(program->dataEntry.form2() && program->dataEntry.form2()->isVisible());
+        EXPECT_FALSE(program->dataEntry.dataGridWindow() && program->dataEntry.dataGridWindow()->isVisible());
         EXPECT_EQ(designState(), before);
     }
 };
@@ -70,19 +70,19 @@ protected:
 // 3.5 (A changing fastest). Two factors besides Rep: no pair selection.
 TEST_F(TwoWayPlotUnequalTest, UnweightedMeansPlotTheCellMeansUnderTheirTitle)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     analyse(w, {"2", "3", "1", "2"}, {"3", "5", "4", "6", "8", "7", "2", "5"});
     const QString before = designState();
     ASSERT_TRUE(w->GraphButton->isEnabled());
-    Grapher* plot = showGraph(w);
+    PlotWindow* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Unweighted **Cell Means for A x B");
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
+    EXPECT_EQ(plot->plotChart->title(), "Unweighted **Cell Means for A x B");
     expectChart(plot, {{4, 7}, {6, 3.5}});
     EXPECT_FALSE(plot->PanelsButton->isVisible());
     plot->Flip->click();
-    EXPECT_EQ(plot->Chart1->title(), "Unweighted **Cell Means for B x A");
+    EXPECT_EQ(plot->plotChart->title(), "Unweighted **Cell Means for B x A");
     expectChart(plot, {{4, 6}, {7, 3.5}});
     EXPECT_TRUE(messageBoxes().isEmpty());
     expectReturn(plot, w, before);
@@ -97,9 +97,9 @@ TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
     analyseAndReturn(w);
     prompts.clear();
     const QString before = designState();
-    Grapher* plot = showGraph(w);
+    PlotWindow* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Cell Sizes for A x B");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Sizes for A x B");
     expectChart(plot, {{2, 1}, {2, 0}});
     expectReturn(plot, w, before);
 }
@@ -110,25 +110,25 @@ TEST_F(TwoWayPlotUnequalTest, TheAttritionTestPlotsTheCellSizes)
 // neither flipped nor split into panels.
 TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     analyse(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     const QString before = designState();
-    Grapher* plot = showGraph(w);
+    PlotWindow* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for T x G");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for T x G");
     expectChart(plot, {{4, 7}, {6, 10}});
     EXPECT_FALSE(plot->Flip->isVisible());
     EXPECT_FALSE(plot->PanelsButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isEnabled());
     // No plot command of this run has chosen a y-axis mode: the scale is
     // the chart's own and no bounds are offered.
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_FALSE(plot->Presetitem->isVisible());
     EXPECT_FALSE(plot->Tickitem->isVisible());
     // The plot area at LayoutScale 0.75: 0.75 x 1.33 times 100 and 4500
     // across, 70 and 2700 up.
-    const QRectF area = plot->Chart1->plotRect();
+    const QRectF area = plot->plotChart->plotRect();
     EXPECT_DOUBLE_EQ(area.left(), 99.75);
     EXPECT_DOUBLE_EQ(area.right(), 4488.75);
     EXPECT_NEAR(area.top(), 69.825, 1e-9);
@@ -155,14 +155,14 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesPlotTheGroupMeansAtEachTrial)
 // chart's own.
 TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesKeepTheYAxisModeOfTheLastPlots)
 {
-    CellSizeEntry* w = openSizes(&Form1::groupitem, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
     ASSERT_NE(w, nullptr);
     analyse(w, {"2", "3"}, {"3", "5", "4", "8", "6", "7", "8", "9", "9", "12"});
     program->plots.YAxisRangeMethod = YAxisRange::AllScores;  // as an earlier plot command left it
-    Grapher* plot = showGraph(w);
+    PlotWindow* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(program->plots.YAxisRangeMethod, YAxisRange::AllScores);
-    const ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    const ChartControl::ValueScale scale = plot->plotChart->valueScale();
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, 3);
     EXPECT_EQ(scale.maximum, 12);
@@ -176,7 +176,7 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesKeepTheYAxisModeOfTheLastPlots)
     program->plots.YAxisRangeMethod = YAxisRange::OwnRange;
     plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(plot->Presetitem->isVisible());
     EXPECT_TRUE(plot->Tickitem->isVisible());
     EXPECT_FALSE(plot->Tickitem->isEnabled());
@@ -186,7 +186,7 @@ TEST_F(TwoWayPlotUnequalTest, UnequalGroupSizesKeepTheYAxisModeOfTheLastPlots)
 // first pair's panels split it by the remaining factor without asking.
 TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0,
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2, 3}, {"A", "B", "C", "Rep"}, 4, 0,
                                  MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     // One score per cell but cell 8 (A2 B2 C2) with two: the cell means
@@ -195,9 +195,9 @@ TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
     const QString before = designState();
     QStringList offered;
     choosePairWhenShown(0, offered);
-    WhenShown<Grafstyl>([this] { return program->shell.windows.find<Grafstyl>(); },
-                        [](Grafstyl* dialog) { dialog->GraphButton->click(); }, &timers_);
-    Grapher* plot = showGraph(w);
+    WhenShown<YAxisModeDialog>([this] { return program->shell.windows.find<YAxisModeDialog>(); },
+                        [](YAxisModeDialog* dialog) { dialog->GraphButton->click(); }, &timers_);
+    PlotWindow* plot = showGraph(w);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(offered, (QStringList{"All pairs", "A x B", "A x C", "B x C"}));
     const AnalysisWindows& windows = program->analysisWindows;
@@ -207,10 +207,10 @@ TEST_F(TwoWayPlotUnequalTest, PairsAndPanelsLeaveTheDesignatedFactorOut)
     expectChart(plot, {{3, 5}, {4, 6.5}});
     ASSERT_TRUE(plot->PanelsButton->isVisible());
     plot->PanelsButton->click();
-    EXPECT_EQ(plot->Chart1->title(), "A x B, for C 1");
+    EXPECT_EQ(plot->plotChart->title(), "A x B, for C 1");
     expectChart(plot, {{1, 3}, {2, 4}});
     plot->PanelsButton->click();
-    EXPECT_EQ(plot->Chart1->title(), "A x B, for C 2");
+    EXPECT_EQ(plot->plotChart->title(), "A x B, for C 2");
     expectChart(plot, {{5, 7}, {6, 9}});
     EXPECT_FALSE(plot->PanelsButton->isEnabled());
     expectReturn(plot, w, before);

@@ -9,11 +9,11 @@
 #include "tests/support/gridmeans.h"
 #include "tests/support/whenshown.h"
 
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
-#include "programs/brimmeck/design/nestsel.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
+#include "programs/brimmeck/design/nestingdialog.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -69,17 +69,17 @@ protected:
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         Settle();
-        Form3* design = program->shell.windows.find<Form3>();
+        DesignWindow* design = program->shell.windows.find<DesignWindow>();
         ASSERT_NE(design, nullptr);
         design->AnovType[0]->click();
         design->Structype[1]->click();
         design->Designate[size_t(replicates - 1)]->click();
         QTest::mouseClick(design->NestButton, Qt::LeftButton);
         Settle();
-        NestSel* dialog = program->shell.windows.find<NestSel>();
+        NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
         ASSERT_NE(dialog, nullptr);
         for (const QString& statement : statements) {
-            const QList<QListWidgetItem*> found = dialog->List1->findItems(statement, Qt::MatchExactly);
+            const QList<QListWidgetItem*> found = dialog->choiceList->findItems(statement, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1) << statement.toStdString();
             found[0]->setSelected(true);
         }
@@ -105,31 +105,31 @@ protected:
     // kept in `offered`; for plots of several pairs the first y-axis mode.
     void choosePairs(QList<int> rows, bool plots, QStringList* offered = nullptr)
     {
-        whenShown<PairsSel>([rows, offered](PairsSel* dialog) {
-            for (int row = 0; offered && row < dialog->List1->count(); ++row)
-                *offered << dialog->List1->item(row)->text();
+        whenShown<PairSelectionDialog>([rows, offered](PairSelectionDialog* dialog) {
+            for (int row = 0; offered && row < dialog->choiceList->count(); ++row)
+                *offered << dialog->choiceList->item(row)->text();
             for (int row : rows)
-                dialog->List1->item(row)->setSelected(true);
+                dialog->choiceList->item(row)->setSelected(true);
             if (rows.isEmpty())
                 dialog->CancelButton->click();
             else
                 dialog->OKButton->click();
         });
         if (plots && (rows.size() > 1 || rows.contains(0)))
-            whenShown<Grafstyl>([](Grafstyl* dialog) { dialog->GraphButton->click(); });
+            whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) { dialog->GraphButton->click(); });
     }
 
-    Grapher* showGraphs()
+    PlotWindow* showGraphs()
     {
         QTest::mouseClick(grid->Graphs, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Grapher>();
+        return program->shell.windows.find<PlotWindow>();
     }
-    CellMeans* showTables()
+    CellMeansWindow* showTables()
     {
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
 
     // The pair list the command left, by factor number.
@@ -144,7 +144,7 @@ protected:
 
     // The plot window on the pair list `pairs`, its first pair drawn with
     // the means of the typed scores; its Return brings the grid back.
-    void expectPlotAndReturn(Grapher* plot, const Pairs& pairs)
+    void expectPlotAndReturn(PlotWindow* plot, const Pairs& pairs)
     {
         ASSERT_NE(plot, nullptr);
         EXPECT_FALSE(grid->isVisible());
@@ -153,14 +153,14 @@ protected:
         EXPECT_EQ(plot->Nextpair->isEnabled(), pairs.size() > 1);
         QTest::mouseClick(plot->CancelButton, Qt::LeftButton);
         Settle();
-        EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
         ASSERT_TRUE(grid->isVisible());
         ASSERT_TRUE(grid->Graphs->isEnabled());
     }
 
     // The table's cells, as shown to two decimals, against the summed
     // means: columns the levels of `columns`, rows those of `rows`.
-    void expectTableMeans(CellMeans* table, int columns, int rows)
+    void expectTableMeans(CellMeansWindow* table, int columns, int rows)
     {
         const int k = levels_[size_t(columns - 1)];
         const int m = levels_[size_t(rows - 1)];
@@ -173,7 +173,7 @@ protected:
                     << "column " << j << " row " << i;
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
     std::vector<double> scores_;
     std::vector<int> levels_;
     // The owner of the timers that wait for a dialog, so that none outlives

@@ -29,7 +29,7 @@ protected:
     // the sizes 2, 1, 1, 3 accepted and the score grid laid out.
     CellSizeEntry* sizesAccepted()
     {
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
         if (!w)
             return nullptr;
         skipOutlierCheck();
@@ -60,7 +60,7 @@ protected:
     QList<bool> marks(CellSizeEntry* w)
     {
         QList<bool> m;
-        for (int r = 0; r < w->Grid1->Rows(); ++r)
+        for (int r = 0; r < w->entryGrid->Rows(); ++r)
             m << w->imputedMark(r);
         return m;
     }
@@ -137,7 +137,7 @@ TEST_F(UnequalCommandsTest, InsertAndRemoveRefuseWhenTheCursorLeftTheClickedRow)
         CellSizeEntry* w = scoresAccepted();
         ASSERT_NE(w, nullptr);
         clickEntry(w, 2);
-        QTest::keyClick(w->Grid1, Qt::Key_Down);
+        QTest::keyClick(w->entryGrid, Qt::Key_Down);
         prompts.answer(MsgBoxAnswer::OK);
         (c.insert ? w->insertitem : w->Removalitem)->trigger();
         ASSERT_EQ(messageBoxes().size(), 1);
@@ -152,7 +152,7 @@ TEST_F(UnequalCommandsTest, InsertAndRemoveRefuseWhenTheCursorLeftTheClickedRow)
 // In the size phase the sizes move; the caption stays that of the sizes.
 TEST_F(UnequalCommandsTest, InsertInTheSizePhaseMovesTheSizes)
 {
-    CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
     ASSERT_NE(w, nullptr);
     typeEntries(w, {"2", "1", "1", "3"});
     const QString caption = w->AnovaButton->text();
@@ -180,7 +180,7 @@ TEST_F(UnequalCommandsTest, PlannedScoresSetTheReplicatesLevels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
         ASSERT_NE(w, nullptr);
         prompts.clear();
         prompts.answerInput(c.answer);
@@ -206,11 +206,11 @@ TEST_F(UnequalCommandsTest, WidenGrowsTheEntryColumnByMostOfADigit)
 {
     CellSizeEntry* w = sizesAccepted();
     ASSERT_NE(w, nullptr);
-    const int last = w->Grid1->Cols() - 1;
-    const int before = w->Grid1->ColWidth(last);
-    const double digit = QFontMetricsF(w->Grid1->font()).horizontalAdvance("8") * w->Grid1->twipsPerPixelX();
+    const int last = w->entryGrid->Cols() - 1;
+    const int before = w->entryGrid->ColWidth(last);
+    const double digit = QFontMetricsF(w->entryGrid->font()).horizontalAdvance("8") * w->entryGrid->twipsPerPixelX();
     w->Widenitem->trigger();
-    EXPECT_EQ(w->Grid1->ColWidth(last), int(std::lround(before + 0.7 * digit)));
+    EXPECT_EQ(w->entryGrid->ColWidth(last), int(std::lround(before + 0.7 * digit)));
     EXPECT_EQ(entries(w), (QStringList{"2", "1", "1", "3"}));
 }
 
@@ -230,8 +230,8 @@ TEST_F(UnequalCommandsTest, PrintDataPrintsTheScoreGridAsItStands)
     EXPECT_EQ(outputtest::printedLines(pdf),
               QStringList({"A 1 B 1 Score 1 4.5", "A 1 B 1 Score 2 6", "A 2 B 1 Score 1 -2", "A 1 B 2 Score 1 8",
                            "A 2 B 2 Score 1 3.25", "A 2 B 2 Score 2 7", "A 2 B 2 Score 3 5"}));
-    EXPECT_EQ(w->Grid1->Row(), 6);
-    EXPECT_EQ(w->Grid1->Col(), 6);
+    EXPECT_EQ(w->entryGrid->Row(), 6);
+    EXPECT_EQ(w->entryGrid->Col(), 6);
     EXPECT_EQ(design().NumScores, 7);
 }
 

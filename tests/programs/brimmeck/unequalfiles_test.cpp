@@ -204,9 +204,9 @@ TEST_F(UnequalFilesTest, ARecentUnequalFileOpensInTheWindowWithItsScores)
     storeUnequalEntry(store(), path);
     start();
     prompts.answer(MsgBoxAnswer::Yes);
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     prompts.clear();
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     auto* w = program->shell.windows.find<CellSizeEntry>();
@@ -236,11 +236,11 @@ TEST_F(UnequalFilesTest, ADamagedRecentUnequalFileIsRefusedAndTheStartWindowStay
     storeUnequalEntry(store(), path);
     start();
     prompts.answer(MsgBoxAnswer::Yes);
-    form->unweighteditem->trigger();
+    form->unweightedMeansAction->trigger();
     prompts.clear();
     const Design before = design();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File corrupted?!");
@@ -274,7 +274,7 @@ TEST_F(UnequalFilesTest, AFileListedWithAnotherDesignAsksHowToName)
         writeFile(path, kSevenScores);
         storeUnequalEntry(store(), path);
         store().setValue("Recent_File1_Nlevels", "3,2,4");
-        CellSizeEntry* w = openSizes(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
+        CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::Yes);
         ASSERT_NE(w, nullptr);
         skipOutlierCheck();
         typeEntries(w, {"1", "1", "1", "1"});
@@ -333,9 +333,9 @@ TEST_F(UnequalFilesTest, ARecentGroupSizeFileOpensWithItsGroupingAndCrossedFacto
     store().setValue("Recent_File1_LevelLabels", "");
     start();
     prompts.answer(MsgBoxAnswer::OK);
-    form->groupitem->trigger();
+    form->unequalGroupSizeAction->trigger();
     prompts.clear();
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     auto* w = program->shell.windows.find<CellSizeEntry>();

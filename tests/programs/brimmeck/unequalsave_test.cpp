@@ -4,7 +4,7 @@
 
 #include "tests/programs/brimmeck/sevenscorestest.h"
 
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ protected:
         Settle();
     }
     // Whether the start window of a new problem is shown.
-    bool startWindowShown() const { return program->form1 && program->form1->isVisible(); }
+    bool startWindowShown() const { return program->startWindow && program->startWindow->isVisible(); }
 };
 
 // Yes writes what File > Save writes, and the file opens again in a new
@@ -54,7 +54,7 @@ TEST_F(UnequalSaveTest, RestartSavesTheAcceptedScoresUnderTheirHeader)
     EXPECT_EQ(readBytes(path), kSevenScores);
     ASSERT_TRUE(startWindowShown());
 
-    CellSizeEntry* again = openSizesFromStart(&Form1::unweighteditem, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
+    CellSizeEntry* again = openSizesFromStart(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
                                               MsgBoxAnswer::Yes);
     ASSERT_NE(again, nullptr);
     skipOutlierCheck();
@@ -104,7 +104,7 @@ TEST_F(UnequalSaveTest, AnUnacceptedGridFileDoesNotHoldBackTheNextProblemsSave)
     QTemporaryDir dir;
     const QString equal = dir.filePath("equal.dat");
     writeFile(equal, "1\r\n2\r\n3\r\n4\r\n");
-    Form2* grid = openGrid({2, 2});
+    DataGridWindow* grid = openGrid({2, 2});
     ASSERT_NE(grid, nullptr);
     prompts.answerFile(equal);
     grid->Openitem->trigger();
@@ -148,8 +148,8 @@ TEST_F(UnequalSaveTest, AReopenedUnweightedMeansFileIsAnalysedByUnweightedMeans)
 
     prompts.clear();
     prompts.answer(MsgBoxAnswer::Yes);
-    program->form1->unweighteditem->trigger();
-    program->form1->mnuLastFile[0]->trigger();
+    program->startWindow->unweightedMeansAction->trigger();
+    program->startWindow->recentFileActions[0]->trigger();
     Settle();
     CellSizeEntry* reopened = program->shell.windows.find<CellSizeEntry>();
     ASSERT_NE(reopened, nullptr);
@@ -160,10 +160,10 @@ TEST_F(UnequalSaveTest, AReopenedUnweightedMeansFileIsAnalysedByUnweightedMeans)
     ASSERT_EQ(reopened->AnovaButton->text(), "Anova &Table");
     QTest::mouseClick(reopened->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), "Unweighted Means Analysis of Variance Table");
-    const QList<QStringList> texts = GridTexts(*table->Grid2);
+    const QList<QStringList> texts = GridTexts(*table->tableGrid);
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts[1].mid(0, 4), (QStringList{"A", " 1", "25.84", "36.48"}));
     EXPECT_EQ(texts[2].mid(0, 4), (QStringList{"B", " 1", "24.17", "34.13"}));
@@ -182,7 +182,7 @@ TEST_F(UnequalSaveTest, TheTableOverScoresAcceptedAgainNotesTheBiasOfUnweightedM
     prompts.clear();
     QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
     Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->windowTitle(), "Unweighted Means Analysis of Variance Table");
     for (const RecordedBox& box : messageBoxes())

@@ -6,10 +6,10 @@
 
 #include "tests/programs/brimmeck/sevenscorestest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 #include "platform/flexgrid.h"
-#include "programs/brimmeck/table/form6.h"
+#include "programs/brimmeck/table/brimmecktablewindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -111,19 +111,19 @@ TEST_F(UnequalTransformTest, TransformationsWorkOnTheFlatListOfScores)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         ASSERT_NE(scoresAccepted(), nullptr);
-        auto* t = open<Transformer>(window->TransformButton);
+        auto* t = open<TransformationDialog>(window->TransformButton);
         ASSERT_NE(t, nullptr);
         EXPECT_FALSE(window->isVisible());
-        QTest::mouseClick(t->optType[size_t(c.option)], Qt::LeftButton);
+        QTest::mouseClick(t->transformationOptions[size_t(c.option)], Qt::LeftButton);
         if (*c.constant)
-            typeInto(t->Text1, QLatin1String(c.constant));
+            typeInto(t->constantBox, QLatin1String(c.constant));
         click(t->ApplyButton);
         EXPECT_TRUE(messageBoxes().isEmpty());
         expectScores(c.values);
         EXPECT_TRUE(data().DataTransformed);
         EXPECT_EQ(entries(window), kTyped);  // the grid waits for Finished
         click(t->FinishedButton);
-        EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<TransformationDialog>(), nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(entries(window), c.texts);
         EXPECT_TRUE(window->imputedMark(4));
@@ -137,11 +137,11 @@ TEST_F(UnequalTransformTest, TransformationsWorkOnTheFlatListOfScores)
 TEST_F(UnequalTransformTest, ScreeningReplacesTheScoresThatMeetTheRule)
 {
     ASSERT_NE(scoresAccepted(), nullptr);
-    auto* s = open<Datascreen>(window->DataScreenButton);
+    auto* s = open<ScreeningDialog>(window->DataScreenButton);
     ASSERT_NE(s, nullptr);
-    QTest::mouseClick(s->Option1[2], Qt::LeftButton);
-    typeInto(s->Text1, "6");
-    typeInto(s->Text2, "0");
+    QTest::mouseClick(s->ruleOptions[2], Qt::LeftButton);
+    typeInto(s->firstLimitBox, "6");
+    typeInto(s->replacementBox, "0");
     click(s->ApplyButton);
     EXPECT_TRUE(messageBoxes().isEmpty());
     const std::vector<double> screened{4.5, 6, -2, 0, 3.25, 0, 5};
@@ -151,10 +151,10 @@ TEST_F(UnequalTransformTest, ScreeningReplacesTheScoresThatMeetTheRule)
     EXPECT_EQ(entries(window), (QStringList{" 4.5", " 6", "-2", "0.00", " 3.25", "0.00", " 5"}));
     expectDesignKept();
 
-    auto* t = open<Transformer>(window->TransformButton);
+    auto* t = open<TransformationDialog>(window->TransformButton);
     ASSERT_NE(t, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
-    QTest::mouseClick(t->optType[0], Qt::LeftButton);
+    QTest::mouseClick(t->transformationOptions[0], Qt::LeftButton);
     EXPECT_FALSE(t->ApplyButton->isEnabled());
     expectScores(screened);
 }
@@ -164,22 +164,22 @@ TEST_F(UnequalTransformTest, ScreeningReplacesTheScoresThatMeetTheRule)
 TEST_F(UnequalTransformTest, RevertBringsBackTheScoresAsTyped)
 {
     ASSERT_NE(scoresAccepted(), nullptr);
-    auto* t = open<Transformer>(window->TransformButton);
+    auto* t = open<TransformationDialog>(window->TransformButton);
     ASSERT_NE(t, nullptr);
-    QTest::mouseClick(t->optType[3], Qt::LeftButton);
-    typeInto(t->Text1, "10");
+    QTest::mouseClick(t->transformationOptions[3], Qt::LeftButton);
+    typeInto(t->constantBox, "10");
     click(t->ApplyButton);
     click(t->FinishedButton);
     EXPECT_EQ(entries(window).first(), " 14.5");
 
-    t = open<Transformer>(window->TransformButton);
+    t = open<TransformationDialog>(window->TransformButton);
     ASSERT_NE(t, nullptr);
-    QTest::mouseClick(t->optType[4], Qt::LeftButton);
-    typeInto(t->Text1, "2");
+    QTest::mouseClick(t->transformationOptions[4], Qt::LeftButton);
+    typeInto(t->constantBox, "2");
     click(t->ApplyButton);
     expectScores({29, 32, 16, 36, 26.5, 34, 30});
     click(t->CancelButton);
-    EXPECT_EQ(program->shell.windows.find<Transformer>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<TransformationDialog>(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(data().DataTransformed);
     EXPECT_EQ(entries(window), kTyped);
@@ -193,9 +193,9 @@ TEST_F(UnequalTransformTest, RevertBringsBackTheScoresAsTyped)
 TEST_F(UnequalTransformTest, SavingTransformedScoresWritesTheScoresAsTyped)
 {
     ASSERT_NE(scoresAccepted(), nullptr);
-    auto* t = open<Transformer>(window->TransformButton);
+    auto* t = open<TransformationDialog>(window->TransformButton);
     ASSERT_NE(t, nullptr);
-    QTest::mouseClick(t->optType[1], Qt::LeftButton);
+    QTest::mouseClick(t->transformationOptions[1], Qt::LeftButton);
     click(t->ApplyButton);
     click(t->FinishedButton);
     QTemporaryDir dir;
@@ -214,21 +214,21 @@ TEST_F(UnequalTransformTest, SavingTransformedScoresWritesTheScoresAsTyped)
 TEST_F(UnequalTransformTest, TheAnalysisAfterFinishedUsesTheTransformedScores)
 {
     ASSERT_NE(scoresAccepted(), nullptr);
-    auto* t = open<Transformer>(window->TransformButton);
+    auto* t = open<TransformationDialog>(window->TransformButton);
     ASSERT_NE(t, nullptr);
-    QTest::mouseClick(t->optType[4], Qt::LeftButton);
-    typeInto(t->Text1, QStringLiteral("-2"));
+    QTest::mouseClick(t->transformationOptions[4], Qt::LeftButton);
+    typeInto(t->constantBox, QStringLiteral("-2"));
     click(t->ApplyButton);
     click(t->FinishedButton);
     ASSERT_TRUE(window->isVisible());
     ASSERT_EQ(window->AnovaButton->text(), "Anova &Table");
     click(window->AnovaButton);
-    auto* table = program->shell.windows.find<Form6>();
+    auto* table = program->shell.windows.find<BrimmeckTableWindow>();
     ASSERT_NE(table, nullptr);
     double within = NAN;
-    for (int r = 1; r < table->Grid2->Rows(); ++r)
-        if (table->Grid2->TextMatrix(r, 0).trimmed() == QLatin1String("Within"))
-            within = table->Grid2->TextMatrix(r, 2).trimmed().toDouble();
+    for (int r = 1; r < table->tableGrid->Rows(); ++r)
+        if (table->tableGrid->TextMatrix(r, 0).trimmed() == QLatin1String("Within"))
+            within = table->tableGrid->TextMatrix(r, 2).trimmed().toDouble();
     EXPECT_NEAR(within, 32.666667, 0.005);
     expectDesignKept();
 }

@@ -3,13 +3,13 @@
 // prompter answering every box, and the program started as from its
 // executable, with the help file beside the test.
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
 #include "programs/darrowin/darrowinprogram.h"
-#include "programs/darrowin/shell/form1.h"
+#include "programs/darrowin/shell/darrowinstartwindow.h"
 #include "tests/support/gridkeys.h"
 #include "tests/support/programtest.h"
 #include "tests/support/testedprogram.h"
@@ -28,7 +28,7 @@
 
 using TestedDarrowin = TestedProgram<darrowin::DarrowinProgram>;
 
-class DarrowinTest : public ProgramTest<darrowin::DarrowinProgram, darrowin::Form1, darrowin::Main> {
+class DarrowinTest : public ProgramTest<darrowin::DarrowinProgram, darrowin::DarrowinStartWindow, darrowin::Main> {
 protected:
     DarrowinTest() : ProgramTest(QStringLiteral("Darrowin_Setup")) {}
 
@@ -36,8 +36,8 @@ protected:
     // Types `value` into the size box and clicks OK.
     void answer(int value)
     {
-        startwindowdriver::TypeInto(form->Text2, QString::number(value));
-        click(form->Command1);
+        startwindowdriver::TypeInto(form->answerBox, QString::number(value));
+        click(form->okButton);
     }
     // Answers the questions for groups of `sizes`: equal sizes when all
     // are the same and `equal` is set, labels when `names` are given.
@@ -45,8 +45,8 @@ protected:
     {
         if (!form)
             start();
-        startwindowdriver::TypeInto(form->Text1, QString::number(sizes.size()));
-        click(form->Option2[equal ? 0 : 1]);
+        startwindowdriver::TypeInto(form->countBox, QString::number(sizes.size()));
+        click(form->equalSizesAnswers[equal ? 0 : 1]);
         if (equal) {
             answer(sizes[0]);
         } else {
@@ -54,21 +54,21 @@ protected:
                 answer(n);
         }
         if (names.isEmpty()) {
-            click(form->Command1);
+            click(form->okButton);
             return;
         }
-        click(form->Option1[0]);
+        click(form->labelsAnswers[0]);
         for (const QString& name : names) {
-            startwindowdriver::TypeInto(form->Text3, name);
-            click(form->Command1);
+            startwindowdriver::TypeInto(form->nameBox, name);
+            click(form->okButton);
         }
     }
-    Form2* openGrid(const QList<int>& sizes, bool equal, const QStringList& names = {})
+    DataGridWindow* openGrid(const QList<int>& sizes, bool equal, const QStringList& names = {})
     {
         answerDesign(sizes, equal, names);
-        click(form->Command2);
+        click(form->proceedButton);
         startwindowdriver::Settle();
-        return program->dataEntry.form2();
+        return program->dataEntry.dataGridWindow();
     }
     darrowin::GroupDesign& groups() { return program->groups; }
 };

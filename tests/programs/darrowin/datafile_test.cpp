@@ -46,7 +46,7 @@ QByteArray readBytes(const QString& path)
 
 class DarrowinFileTest : public DarrowinTest {
 protected:
-    void paste(Form2* grid, const QStringList& texts)
+    void paste(DataGridWindow* grid, const QStringList& texts)
     {
         QApplication::clipboard()->setText(texts.join(QStringLiteral("\r\n")));
         grid->PasteItem->trigger();
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
 {
-    Form2* grid = openGrid(kSizes, false, kNames);
+    DataGridWindow* grid = openGrid(kSizes, false, kNames);
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     const QStringList texts = scoreTexts(9);
@@ -87,16 +87,16 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
 
     restart();
     start();
-    ASSERT_TRUE(form->mnuLastFile[0]->isVisible());
-    form->mnuLastFile[0]->trigger();
+    ASSERT_TRUE(form->recentFileActions[0]->isVisible());
+    form->recentFileActions[0]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(design().ScoresPerGroup, (std::vector<int>{3, 4, 2}));
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
-    EXPECT_EQ(grid->Grid1->TextMatrix(3, 0), "Mid");  // group 2 starts at row 3
-    EXPECT_EQ(grid->Grid1->TextMatrix(8, 3), " 2");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "Mid");  // group 2 starts at row 3
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(8, 3), " 2");
     grid->DataOK->click();
     EXPECT_TRUE(grid->AnovaButton->isEnabled());
 
@@ -113,7 +113,7 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
 TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
 {
     const QList<int> sizes(300, 2);
-    Form2* grid = openGrid(sizes, true);
+    DataGridWindow* grid = openGrid(sizes, true);
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     const QStringList texts = scoreTexts(600);
@@ -130,15 +130,15 @@ TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
 
     restart();
     start();
-    ASSERT_TRUE(form->mnuLastFile[0]->isVisible());
-    form->mnuLastFile[0]->trigger();
+    ASSERT_TRUE(form->recentFileActions[0]->isVisible());
+    form->recentFileActions[0]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(design().FactorLevels[1], 300);
     EXPECT_EQ(design().ScoresPerGroup, std::vector<int>(300, 2));
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
-    EXPECT_EQ(grid->Grid1->TextMatrix(599, 1), " 300");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(599, 1), " 300");
 }
 
 TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNothingElseLost)
@@ -174,15 +174,15 @@ TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNoth
         store().setValue("Mean", "true");
         start();
         EXPECT_EQ(program->shell.recent.RecentFileCount, 1);
-        EXPECT_TRUE(form->mnuLastFile[0]->isVisible());
-        EXPECT_FALSE(form->mnuLastFile[1]->isVisible());
-        EXPECT_FALSE(form->MaxItem->isChecked());
-        EXPECT_TRUE(form->Outlieritem->isChecked());
-        EXPECT_TRUE(form->ShowFsitem->isChecked());
-        EXPECT_FALSE(form->Meanitem->isChecked());
-        form->mnuLastFile[0]->trigger();
+        EXPECT_TRUE(form->recentFileActions[0]->isVisible());
+        EXPECT_FALSE(form->recentFileActions[1]->isVisible());
+        EXPECT_FALSE(form->runMaximizedAction->isChecked());
+        EXPECT_TRUE(form->outlierCheckAction->isChecked());
+        EXPECT_TRUE(form->showSmallFsAction->isChecked());
+        EXPECT_FALSE(form->meanResponseAction->isChecked());
+        form->recentFileActions[0]->trigger();
         Settle();
-        Form2* grid = program->dataEntry.form2();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(ScoreColumnTexts(grid), scoreTexts(4));
     }
@@ -195,19 +195,19 @@ TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
     start();
     prompts.answer(MsgBoxAnswer::OK);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File corrupted!");
     EXPECT_EQ(messageBoxes()[0].prompt,
               "The File specification does not match the file.  You will have to start over.");
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 
     // Through Open: refused, the grid as it was.
     restart();
-    Form2* grid = openGrid(kSizes, false, kNames);
+    DataGridWindow* grid = openGrid(kSizes, false, kNames);
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "5\r");
     prompts.answer(MsgBoxAnswer::No);  // the typed score is not saved first
@@ -218,8 +218,8 @@ TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     ASSERT_EQ(messageBoxes().size(), 2);
     EXPECT_EQ(messageBoxes()[1].title, "Wrong file selected?");
     EXPECT_TRUE(messageBoxes()[1].prompt.endsWith("is 8, while the design calls for 9 scores."));
-    EXPECT_EQ(grid->Grid1->TextMatrix(0, grid->scoreColumn()), "5");
-    EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), "5");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "");
 }
 
 TEST_F(DarrowinFileTest, ARecentFileThatCannotBeReadIsRefusedOnce)
@@ -230,10 +230,10 @@ TEST_F(DarrowinFileTest, ARecentFileThatCannotBeReadIsRefusedOnce)
     storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
     start();
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 }

@@ -40,25 +40,25 @@ TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         restart();
-        Form2* grid = openGrid(c.sizes, c.equal, c.names);
+        DataGridWindow* grid = openGrid(c.sizes, c.equal, c.names);
         ASSERT_NE(grid, nullptr);
         skipOutlierCheck();
         int total = 0;
         for (int n : c.sizes)
             total += n;
-        ASSERT_EQ(grid->Grid1->Rows(), total);
-        ASSERT_EQ(grid->Grid1->Cols(), 5);
+        ASSERT_EQ(grid->scoresGrid->Rows(), total);
+        ASSERT_EQ(grid->scoresGrid->Cols(), 5);
         ASSERT_EQ(grid->scoreColumn(), 4);
         int r = 0;
         for (int g = 1; g <= c.sizes.size(); ++g) {
             for (int m = 1; m <= c.sizes[g - 1]; ++m, ++r) {
                 SCOPED_TRACE(r);
                 const QString first = c.names.isEmpty() ? QStringLiteral("Group") : c.names[g - 1];
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 0), m == 1 ? first : QString());
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 1),
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 0), m == 1 ? first : QString());
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 1),
                           c.names.isEmpty() ? " " + QString::number(g) : QString());
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 2), "Score");
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 3), " " + QString::number(m));
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 2), "Score");
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 3), " " + QString::number(m));
             }
         }
         QStringList texts;
@@ -78,7 +78,7 @@ TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
         EXPECT_TRUE(grid->AnovaButton->isEnabled());
         EXPECT_EQ(grid->AnovaButton->text(), "&Calculate");
         EXPECT_TRUE(grid->Transform->isEnabled());
-        EXPECT_TRUE(grid->DatascreenButton->isEnabled());
+        EXPECT_TRUE(grid->screenDataButton->isEnabled());
         EXPECT_FALSE(grid->Tables->isVisible());
         EXPECT_FALSE(grid->Graphs->isVisible());
         const std::vector<double> accepted = program->analysis.workingScores();
@@ -91,7 +91,7 @@ TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
 
 TEST_F(DarrowinTest, TheScoreCellRefusesLetters)
 {
-    Form2* grid = openGrid({3, 3}, true);
+    DataGridWindow* grid = openGrid({3, 3}, true);
     ASSERT_NE(grid, nullptr);
     const std::pair<const char*, const char*> cases[] = {{"a7", "7"}, {"12b", "12"}, {"x", ""}};
     int row = 0;
@@ -99,7 +99,7 @@ TEST_F(DarrowinTest, TheScoreCellRefusesLetters)
         SCOPED_TRACE(keys);
         clickScore(grid, row);
         typeKeys(grid, QString::fromLatin1(keys));
-        EXPECT_EQ(grid->Grid1->TextMatrix(row, grid->scoreColumn()), QString::fromLatin1(text));
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(row, grid->scoreColumn()), QString::fromLatin1(text));
         ++row;
     }
     EXPECT_TRUE(messageBoxes().isEmpty());
@@ -107,7 +107,7 @@ TEST_F(DarrowinTest, TheScoreCellRefusesLetters)
 
 TEST_F(DarrowinTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
 {
-    Form2* grid = openGrid({3, 4, 3}, false);
+    DataGridWindow* grid = openGrid({3, 4, 3}, false);
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     for (int r = 0; r < 10; ++r)
@@ -118,7 +118,7 @@ TEST_F(DarrowinTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
     EXPECT_EQ(messageBoxes()[0].prompt, "At least one score is missing from the data set.");
-    EXPECT_EQ(grid->Grid1->Row(), 5);
+    EXPECT_EQ(grid->scoresGrid->Row(), 5);
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
     EXPECT_FALSE(grid->Transform->isEnabled());
     EXPECT_TRUE(program->analysis.workingScores().empty());
@@ -140,7 +140,7 @@ TEST_F(DarrowinTest, TheOutlierBandDividesByTheSquareOfTheScoresBetweenLessOne)
     for (const Case& c : {Case{"15.1", true}, Case{"15", false}}) {
         SCOPED_TRACE(c.largest);
         restart();
-        Form2* grid = openGrid({4, 4, 4}, true);
+        DataGridWindow* grid = openGrid({4, 4, 4}, true);
         ASSERT_NE(grid, nullptr);
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
         const QStringList typed = {"10", "12", "7",  "10", "12",     "10",
@@ -157,7 +157,7 @@ TEST_F(DarrowinTest, TheOutlierBandDividesByTheSquareOfTheScoresBetweenLessOne)
             EXPECT_EQ(boxes[0].title, "Possible Data Entry Error?");
             EXPECT_TRUE(boxes[0].prompt.startsWith("  The value entered, 15.1,"))
                 << boxes[0].prompt.toStdString();
-            EXPECT_EQ(grid->Grid1->Row(), 10);
+            EXPECT_EQ(grid->scoresGrid->Row(), 10);
         }
         EXPECT_EQ(grid->AnovaButton->isEnabled(), !c.asked);
     }
@@ -167,7 +167,7 @@ TEST_F(DarrowinTest, ScoresAtTwoValuesAreNotQuestioned)
 {
     // Nothing lies between the extremes 10 and 20: there is no spread to
     // measure, and no score is asked about.
-    Form2* grid = openGrid({3, 3}, true);
+    DataGridWindow* grid = openGrid({3, 3}, true);
     ASSERT_NE(grid, nullptr);
     program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
     for (const char* t : {"10", "20", "10", "20", "10", "20"})
@@ -180,7 +180,7 @@ TEST_F(DarrowinTest, ScoresAtTwoValuesAreNotQuestioned)
 
 TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
 {
-    Form2* grid = openGrid({2, 2}, true);
+    DataGridWindow* grid = openGrid({2, 2}, true);
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "1\r2\r3\r");
 
@@ -208,7 +208,7 @@ TEST_F(DarrowinTest, InsertAsksBeforePushingTheLastScoreOut)
 
 TEST_F(DarrowinTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
 {
-    Form2* grid = openGrid({2, 3}, false, {"Low", "High"});
+    DataGridWindow* grid = openGrid({2, 3}, false, {"Low", "High"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "1\r2\r3\r4\r5\r");
@@ -219,18 +219,18 @@ TEST_F(DarrowinTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt,
               "The data have not been saved in a file.  Do you wish to save the data?");
-    EXPECT_EQ(program->dataEntry.form2(), nullptr);
-    form = program->form1;
+    EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Text1->text(), "2");
-    EXPECT_EQ(form->Label3->text(), "Is the number of scores the same for all groups?");
-    EXPECT_TRUE(form->Frame1->isVisible());
+    EXPECT_EQ(form->countBox->text(), "2");
+    EXPECT_EQ(form->answerQuestionLabel->text(), "Is the number of scores the same for all groups?");
+    EXPECT_TRUE(form->equalSizesFrame->isVisible());
     EXPECT_FALSE(groups().useLabels);
     EXPECT_TRUE(design().ProblemLabel.isEmpty());
     prompts.clear();
     grid = openGrid({4, 4, 4, 4}, true);
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->Grid1->Rows(), 16);
-    EXPECT_EQ(grid->Grid1->TextMatrix(0, 0), "Group");
+    EXPECT_EQ(grid->scoresGrid->Rows(), 16);
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 0), "Group");
 }

@@ -46,13 +46,13 @@ TEST(DarrowinHelp, TheContentsListEverySection)
 // topic; on the open menu with nothing highlighted, the menu's own.
 TEST_F(DarrowinTest, F1OnAPreferenceItemOpensItsHelpTopic)
 {
-    darrowin::Form1* w = start();
+    darrowin::DarrowinStartWindow* w = start();
     ASSERT_NE(w, nullptr);
-    QMenu* menu = w->PreferenceItem;
+    QMenu* menu = w->preferencesMenu;
     const struct {
         QAction* item;
         const char* anchor;
-    } cases[] = {{w->Outlieritem, "topic-600"}, {w->Meanitem, "topic-260"}, {w->ShowFsitem, "topic-753"},
+    } cases[] = {{w->outlierCheckAction, "topic-600"}, {w->meanResponseAction, "topic-260"}, {w->showSmallFsAction, "topic-753"},
                  {nullptr, "topic-5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.anchor);

@@ -28,13 +28,13 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/scorecolumn.h"
 
-#include "programs/darrowin/results/tukey.h"
+#include "programs/darrowin/results/tukeywindow.h"
 
 #include <QAction>
 #include <QTemporaryDir>
 
-using darrowin::Form3;
-using darrowin::Tukey;
+using darrowin::DarrowinResultsWindow;
+using darrowin::TukeyWindow;
 using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
 
@@ -95,12 +95,12 @@ class DarrowinJourneyTest : public DarrowinPlotTest {
 protected:
     // The start window's questions answered for `j`, with its label typed
     // first, and its scores typed into the grid, checked and calculated.
-    Form2* enter(const Journey& j)
+    DataGridWindow* enter(const Journey& j)
     {
-        form = program ? program->form1.data() : nullptr;
+        form = program ? program->startWindow.data() : nullptr;
         if (!form)
             start();
-        TypeInto(form->Text4, QString::fromLatin1(j.label));
+        TypeInto(form->problemLabelBox, QString::fromLatin1(j.label));
         QList<double> values;
         for (const QString& s : j.scores)
             values << s.toDouble();
@@ -109,32 +109,32 @@ protected:
 
     // What the grid shows: the problem's label, each group's name (or
     // "Group" and its number) on its first row, and the scores.
-    static void expectGrid(Form2* grid, const Journey& j, const Journey& other)
+    static void expectGrid(DataGridWindow* grid, const Journey& j, const Journey& other)
     {
         ASSERT_NE(grid, nullptr);
         EXPECT_TRUE(grid->isVisible());
-        EXPECT_TRUE(grid->Label1->text().endsWith(QStringLiteral(" for ") + j.label + ":"))
-            << grid->Label1->text().toStdString();
-        EXPECT_FALSE(grid->Label1->text().contains(QString::fromLatin1(other.label)));
+        EXPECT_TRUE(grid->headingLabel->text().endsWith(QStringLiteral(" for ") + j.label + ":"))
+            << grid->headingLabel->text().toStdString();
+        EXPECT_FALSE(grid->headingLabel->text().contains(QString::fromLatin1(other.label)));
         EXPECT_EQ(ScoreColumnTexts(grid), j.scores);
         int row = 0;
         for (int g = 0; g < j.sizes.size(); ++g) {
             SCOPED_TRACE(g + 1);
             const bool labelled = !j.names.isEmpty();
-            EXPECT_EQ(grid->Grid1->TextMatrix(row, 0), labelled ? j.shownNames[g] : QStringLiteral("Group"));
-            EXPECT_EQ(grid->Grid1->TextMatrix(row, 1).trimmed(), labelled ? QString() : j.shownNames[g]);
+            EXPECT_EQ(grid->scoresGrid->TextMatrix(row, 0), labelled ? j.shownNames[g] : QStringLiteral("Group"));
+            EXPECT_EQ(grid->scoresGrid->TextMatrix(row, 1).trimmed(), labelled ? QString() : j.shownNames[g]);
             row += j.sizes[g];
         }
     }
 
     // What the results window shows: the label and the one-way table.
-    static void expectTable(Form3* window, const Journey& j)
+    static void expectTable(DarrowinResultsWindow* window, const Journey& j)
     {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Label1->text(), j.label);
-        EXPECT_TRUE(window->Label1->isVisible());
-        FlexGrid* t = window->Grid2;
+        EXPECT_EQ(window->headingLabel->text(), j.label);
+        EXPECT_TRUE(window->headingLabel->isVisible());
+        FlexGrid* t = window->tableGrid;
         ASSERT_EQ(t->Rows(), 4);
         EXPECT_EQ(t->TextMatrix(1, 1).trimmed().toInt(), j.dfBetween);
         EXPECT_EQ(t->TextMatrix(2, 1).trimmed().toInt(), j.dfWithin);
@@ -147,15 +147,15 @@ protected:
     }
 
     // The group information: each group's name (or number), size and mean.
-    static void expectGroupInfo(Form3* window, const Journey& j)
+    static void expectGroupInfo(DarrowinResultsWindow* window, const Journey& j)
     {
-        ASSERT_TRUE(window->Grid3->isVisible());
+        ASSERT_TRUE(window->groupInfoGrid->isVisible());
         for (int g = 0; g < j.sizes.size(); ++g) {
             SCOPED_TRACE(g + 1);
-            const QString name = window->Grid3->TextMatrix(g + 1, 0);
+            const QString name = window->groupInfoGrid->TextMatrix(g + 1, 0);
             EXPECT_EQ(name.trimmed(), j.shownNames[g]);
-            EXPECT_EQ(window->Grid3->TextMatrix(g + 1, 1), QString::number(j.sizes[g]));
-            EXPECT_NEAR(tableNumber(window->Grid3->TextMatrix(g + 1, 2)), j.means[g], 0.005);
+            EXPECT_EQ(window->groupInfoGrid->TextMatrix(g + 1, 1), QString::number(j.sizes[g]));
+            EXPECT_NEAR(tableNumber(window->groupInfoGrid->TextMatrix(g + 1, 2)), j.means[g], 0.005);
         }
     }
 
@@ -164,18 +164,18 @@ protected:
     {
         QTest::mouseClick(results()->TukeyButton, Qt::LeftButton);
         Settle();
-        Tukey* window = program->shell.windows.find<Tukey>();
+        TukeyWindow* window = program->shell.windows.find<TukeyWindow>();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         for (int i = 0; i < j.pairLabels.size(); ++i) {
             SCOPED_TRACE(j.pairLabels[i].toStdString());
-            EXPECT_EQ(window->Grid1->TextMatrix(i + 1, 0), j.pairLabels[i]);
-            const QString value = window->Grid1->TextMatrix(i + 1, 1);
+            EXPECT_EQ(window->pairsGrid->TextMatrix(i + 1, 0), j.pairLabels[i]);
+            const QString value = window->pairsGrid->TextMatrix(i + 1, 1);
             EXPECT_NEAR(value.trimmed().section(u' ', 0, 0).toDouble(), j.pairValues[i], 0.005) << value.toStdString();
         }
         QTest::mouseClick(window->Returnbutton, Qt::LeftButton);
         Settle();
-        EXPECT_EQ(program->shell.windows.find<Tukey>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<TukeyWindow>(), nullptr);
         expectTable(results(), j);
     }
 
@@ -184,29 +184,29 @@ protected:
     // its Return shows the table as it was left, group information and all.
     void walkGraph(const Journey& j, bool chooseBounds)
     {
-        Form3* left = results();
+        DarrowinResultsWindow* left = results();
         ASSERT_NE(left, nullptr);
         QTest::mouseClick(left->GraphButton, Qt::LeftButton);
         Settle();
-        Grapher* window = grapher();
+        PlotWindow* window = grapher();
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(left->isVisible());
-        EXPECT_EQ(window->Chart1->title(), j.label);
+        EXPECT_EQ(window->plotChart->title(), j.label);
         EXPECT_TRUE(window->noneitem->isChecked());
-        EXPECT_TRUE(window->Chart1->valueScale().automatic);
+        EXPECT_TRUE(window->plotChart->valueScale().automatic);
         EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
-        ASSERT_EQ(window->Chart1->rowCount(), j.sizes.size());
+        ASSERT_EQ(window->plotChart->rowCount(), j.sizes.size());
         for (int g = 1; g <= j.sizes.size(); ++g) {
-            EXPECT_NEAR(window->Chart1->data(g, 1), j.means[g - 1], 1e-12);
-            EXPECT_EQ(window->Chart1->rowLabel(g), j.plotPlaces[g - 1]);
+            EXPECT_NEAR(window->plotChart->data(g, 1), j.means[g - 1], 1e-12);
+            EXPECT_EQ(window->plotChart->rowLabel(g), j.plotPlaces[g - 1]);
         }
         if (chooseBounds) {
             window->Ninetyfiveitem->trigger();
-            EXPECT_EQ(window->Chart1->title(), QString::fromLatin1(j.label) + " (95% C.I.)");
+            EXPECT_EQ(window->plotChart->title(), QString::fromLatin1(j.label) + " (95% C.I.)");
             prompts.answerInput(QStringLiteral("-20"));
             prompts.answerInput(QStringLiteral("40"));
             window->Presetitem->trigger();
-            EXPECT_FALSE(window->Chart1->valueScale().automatic);
+            EXPECT_FALSE(window->plotChart->valueScale().automatic);
         }
         window->CancelButton->click();
         Settle();
@@ -220,12 +220,12 @@ protected:
     }
 
     // Return to Grid: the grid as it was left, its scores accepted.
-    Form2* returnToGrid(const Journey& j, const Journey& other)
+    DataGridWindow* returnToGrid(const Journey& j, const Journey& other)
     {
         results()->ReturnButton->click();
         Settle();
         EXPECT_EQ(results(), nullptr);
-        Form2* grid = program->dataEntry.form2();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         expectGrid(grid, j, other);
         return grid;
     }
@@ -240,7 +240,7 @@ TEST_F(DarrowinJourneyTest, TwoProblemsAndARecentFileEachShowOnlyTheirOwnDesignA
 
     // The first problem: the table, Tukey and back, the graph and back,
     // Return to Grid, File > Save, New Problem without a question.
-    Form2* grid = enter(kPilot);
+    DataGridWindow* grid = enter(kPilot);
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isVisible());
     expectTable(results(), kPilot);
@@ -259,10 +259,10 @@ TEST_F(DarrowinJourneyTest, TwoProblemsAndARecentFileEachShowOnlyTheirOwnDesignA
     QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_EQ(program->dataEntry.form2(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
-    EXPECT_TRUE(program->form1->Text4->text().isEmpty());
+    EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
+    EXPECT_TRUE(program->startWindow->problemLabelBox->text().isEmpty());
 
     // The second problem, of four unlabelled groups: nothing of the first.
     grid = enter(kReplication);
@@ -293,15 +293,15 @@ TEST_F(DarrowinJourneyTest, TwoProblemsAndARecentFileEachShowOnlyTheirOwnDesignA
 
     // The first problem reopened from the recent list, the second's file
     // being the newest entry: its own design, names, label and scores.
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
-    EXPECT_TRUE(form->mnuLastFile[0]->text().contains("replication.dat"));
-    EXPECT_TRUE(form->mnuLastFile[1]->text().contains("pilot.dat"));
+    ASSERT_TRUE(form->recentFileActions[1]->isVisible());
+    EXPECT_TRUE(form->recentFileActions[0]->text().contains("replication.dat"));
+    EXPECT_TRUE(form->recentFileActions[1]->text().contains("pilot.dat"));
     prompts.clear();
-    form->mnuLastFile[1]->trigger();
+    form->recentFileActions[1]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     expectGrid(grid, kPilot, kReplication);
     EXPECT_EQ(design().ScoresPerGroup, (std::vector<int>{3, 4, 2}));
     skipOutlierCheck();

@@ -13,7 +13,7 @@ TEST_F(DarrowinTest, PrintDataPrintsEachScoreWithItsGroupAndNumber)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("grid.pdf");
     outputtest::printToPdf(pdf);
-    Form2* grid = openGrid({2, 3}, false);
+    DataGridWindow* grid = openGrid({2, 3}, false);
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "12.5\r3\r4\r5\r6\r");
@@ -32,7 +32,7 @@ TEST_F(DarrowinTest, TheGridGoesToANewWordDocumentAsATable)
     SystemState probe;
     outputtest::WordVersionScope word(probe, 12);
     QTemporaryDir dir;
-    Form2* grid = openGrid({2, 2}, true, {"Low", "High"});
+    DataGridWindow* grid = openGrid({2, 2}, true, {"Low", "High"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\r5\r6\r7\r");

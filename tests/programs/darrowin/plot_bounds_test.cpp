@@ -13,7 +13,7 @@
 #include "tests/support/imagecolours.h"
 #include "tests/support/whenshown.h"
 
-#include "common/plot/marker.h"
+#include "common/plot/markersizedialog.h"
 
 #include <QAction>
 #include <QImage>
@@ -69,12 +69,12 @@ const BoundsCase kBounds[] = {
 // red on the screen and the limits green.
 TEST_F(DarrowinPlotTest, TheWindowShowsTheRedMeansBetweenTheGreenLimits)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->Ninetyfiveitem->trigger();
     Settle();
     QImage screen = window->grab().toImage();
-    const QRect chart(window->Chart1->mapTo(window, QPoint(0, 0)), window->Chart1->size());
+    const QRect chart(window->plotChart->mapTo(window, QPoint(0, 0)), window->plotChart->size());
     ASSERT_GT(pixelsOfColourIn(screen, kPlotRed, chart), 40);
     ASSERT_GT(pixelsOfColourIn(screen, kPlotGreen, chart), 40);
     const auto red = rowsOfColour(screen, kPlotRed, chart);
@@ -101,7 +101,7 @@ TEST_F(DarrowinPlotTest, BoundsThatCutOffWhatIsShownAreRefusedUnlessTheUserInsis
                 continue;
             SCOPED_TRACE(std::string(c.name) + (insist ? ", No" : ", Yes"));
             restart();
-            Grapher* window = plot();
+            PlotWindow* window = plot();
             ASSERT_NE(window, nullptr);
             if (c.view == View::Percent95)
                 window->Ninetyfiveitem->trigger();
@@ -123,7 +123,7 @@ TEST_F(DarrowinPlotTest, BoundsThatCutOffWhatIsShownAreRefusedUnlessTheUserInsis
                     << boxes[0].prompt.toStdString();
             }
             const bool applied = !c.cutsOff || insist;
-            const ChartControl::ValueScale scale = window->Chart1->valueScale();
+            const ChartControl::ValueScale scale = window->plotChart->valueScale();
             EXPECT_EQ(scale.automatic, !applied);
             EXPECT_EQ(window->Presetitem->text(), applied ? "&Cancel Designation" : "&Designate Min and Max");
             EXPECT_EQ(window->Tickitem->isEnabled(), applied);
@@ -143,7 +143,7 @@ TEST_F(DarrowinPlotTest, AnUpperBoundNotAboveTheLowerIsAskedAgain)
     for (const char* upper : {"5", "3"}) {
         SCOPED_TRACE(upper);
         restart();
-        Grapher* window = plot();
+        PlotWindow* window = plot();
         ASSERT_NE(window, nullptr);
         prompts.answerInput(QStringLiteral("5"));
         prompts.answerInput(QString::fromLatin1(upper));
@@ -156,7 +156,7 @@ TEST_F(DarrowinPlotTest, AnUpperBoundNotAboveTheLowerIsAskedAgain)
         EXPECT_EQ(messageBoxes()[0].prompt,
                   "The upper bound must be a larger number than the lower bound.  Please re-enter the end points.");
         EXPECT_EQ(prompts.boxes().size(), 4);
-        EXPECT_TRUE(window->Chart1->valueScale().automatic);
+        EXPECT_TRUE(window->plotChart->valueScale().automatic);
         EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
     }
 }
@@ -165,7 +165,7 @@ TEST_F(DarrowinPlotTest, AnUpperBoundNotAboveTheLowerIsAskedAgain)
 // it never counts as 0.
 TEST_F(DarrowinPlotTest, ABoundThatIsNotANumberIsAskedAgain)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answerInput(QStringLiteral("none"));
     prompts.answer(MsgBoxAnswer::OK);
@@ -176,9 +176,9 @@ TEST_F(DarrowinPlotTest, ABoundThatIsNotANumberIsAskedAgain)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Input Error!");
     EXPECT_EQ(messageBoxes()[0].prompt, "Please enter a number.");
-    EXPECT_FALSE(window->Chart1->valueScale().automatic);
-    EXPECT_EQ(window->Chart1->valueScale().minimum, 1);
-    EXPECT_EQ(window->Chart1->valueScale().maximum, 11);
+    EXPECT_FALSE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->plotChart->valueScale().minimum, 1);
+    EXPECT_EQ(window->plotChart->valueScale().maximum, 11);
 }
 
 // The marker dialog's slider sizes the means' markers at once, in any
@@ -186,15 +186,15 @@ TEST_F(DarrowinPlotTest, ABoundThatIsNotANumberIsAskedAgain)
 // chosen holds for the next view.
 TEST_F(DarrowinPlotTest, TheMarkerSliderSizesTheMeansOnly)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->Ninetyfiveitem->trigger();
-    const ChartControl::SeriesStyle limitsBefore = window->Chart1->seriesStyle(2);
+    const ChartControl::SeriesStyle limitsBefore = window->plotChart->seriesStyle(2);
     double whileOpen = 0;
-    WhenShown<Marker>([this] { return program->shell.windows.find<Marker>(); },
-                      [&](Marker* dialog) {
-                          dialog->Slider1->setValue(200);
-                          whileOpen = window->Chart1->seriesStyle(1).markerSize;
+    WhenShown<MarkerSizeDialog>([this] { return program->shell.windows.find<MarkerSizeDialog>(); },
+                      [&](MarkerSizeDialog* dialog) {
+                          dialog->sizeSlider->setValue(200);
+                          whileOpen = window->plotChart->seriesStyle(1).markerSize;
                           dialog->ReturnButton->click();
                       },
                       window);
@@ -202,18 +202,18 @@ TEST_F(DarrowinPlotTest, TheMarkerSliderSizesTheMeansOnly)
     Settle();
     EXPECT_EQ(whileOpen, 200);
     for (int series : {2, 3}) {
-        EXPECT_EQ(window->Chart1->seriesStyle(series).lineWidth, limitsBefore.lineWidth);
-        EXPECT_FALSE(window->Chart1->seriesStyle(series).markerVisible);
+        EXPECT_EQ(window->plotChart->seriesStyle(series).lineWidth, limitsBefore.lineWidth);
+        EXPECT_FALSE(window->plotChart->seriesStyle(series).markerVisible);
     }
     window->Ninetynineitem->trigger();
-    EXPECT_EQ(window->Chart1->seriesStyle(1).markerSize, 200);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).markerSize, 200);
 }
 
 // The plot's close box returns to the results window, as Return to Table
 // does: a window stays on the screen and nothing is asked.
 TEST_F(DarrowinPlotTest, TheCloseBoxReturnsToTheResults)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->close();
     Settle();
@@ -227,7 +227,7 @@ TEST_F(DarrowinPlotTest, TheCloseBoxReturnsToTheResults)
 // Exit from the plot, cancelled at the save question, keeps the plot.
 TEST_F(DarrowinPlotTest, ExitCancelledAtTheSaveQuestionKeepsThePlot)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::Cancel);
     window->ExitItem->trigger();
@@ -243,31 +243,31 @@ TEST_F(DarrowinPlotTest, ExitCancelledAtTheSaveQuestionKeepsThePlot)
 // side.
 TEST_F(DarrowinPlotTest, TheColourAndTheAxisSideSwitchBackAndForth)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->DecolorizeItem->trigger();
     EXPECT_EQ(window->DecolorizeItem->text(), "Recolorize");
-    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotBlack);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).line, kPlotBlack);
     window->DecolorizeItem->trigger();
     EXPECT_EQ(window->DecolorizeItem->text(), "Decolorize");
-    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
-    EXPECT_EQ(window->Chart1->seriesStyle(1).outline, kPlotRed);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).line, kPlotRed);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).outline, kPlotRed);
 
     prompts.answerInput(QStringLiteral("0"));
     prompts.answerInput(QStringLiteral("20"));
     window->Presetitem->trigger();
     window->Rightitem->trigger();
     EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Left");
-    EXPECT_FALSE(window->Chart1->axisHidden(ChartControl::SecondYAxis));
-    EXPECT_EQ(window->Chart1->axisColor(ChartControl::SecondYAxis), kPlotBlack);
-    EXPECT_TRUE(window->Chart1->axisHidden(ChartControl::YAxis));
-    EXPECT_FALSE(window->Chart1->valueScale().automatic);
-    EXPECT_EQ(window->Chart1->valueScale().maximum, 20);
+    EXPECT_FALSE(window->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(window->plotChart->axisColor(ChartControl::SecondYAxis), kPlotBlack);
+    EXPECT_TRUE(window->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_FALSE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->plotChart->valueScale().maximum, 20);
     window->Rightitem->trigger();
     EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Right");
-    EXPECT_FALSE(window->Chart1->axisHidden(ChartControl::YAxis));
-    EXPECT_TRUE(window->Chart1->axisHidden(ChartControl::SecondYAxis));
-    EXPECT_EQ(window->Chart1->valueScale().minimum, 0);
+    EXPECT_FALSE(window->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_TRUE(window->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(window->plotChart->valueScale().minimum, 0);
 }
 
 // Bounds designated with the means alone stay when the limits are shown,
@@ -275,15 +275,15 @@ TEST_F(DarrowinPlotTest, TheColourAndTheAxisSideSwitchBackAndForth)
 // load: the means alone, the axis scaling itself on the left, in red.
 TEST_F(DarrowinPlotTest, ThePlotShownAgainStartsFromItsLoadState)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answerInput(QStringLiteral("1"));
     prompts.answerInput(QStringLiteral("11"));
     window->Presetitem->trigger();
     window->Ninetyfiveitem->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_FALSE(window->Chart1->valueScale().automatic);
-    EXPECT_EQ(window->Chart1->valueScale().minimum, 1);
+    EXPECT_FALSE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->plotChart->valueScale().minimum, 1);
     window->DecolorizeItem->trigger();
     window->Rightitem->trigger();
 
@@ -295,12 +295,12 @@ TEST_F(DarrowinPlotTest, ThePlotShownAgainStartsFromItsLoadState)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->noneitem->isChecked());
     EXPECT_FALSE(window->Ninetyfiveitem->isChecked());
-    EXPECT_EQ(window->Chart1->columnCount(), 1);
-    EXPECT_TRUE(window->Chart1->valueScale().automatic);
+    EXPECT_EQ(window->plotChart->columnCount(), 1);
+    EXPECT_TRUE(window->plotChart->valueScale().automatic);
     EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
     EXPECT_FALSE(window->Tickitem->isEnabled());
     EXPECT_EQ(window->Rightitem->text(), "Axis Position on &Right");
     EXPECT_EQ(window->DecolorizeItem->text(), "Decolorize");
-    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
-    EXPECT_EQ(window->Chart1->title(), "Group Means");
+    EXPECT_EQ(window->plotChart->seriesStyle(1).line, kPlotRed);
+    EXPECT_EQ(window->plotChart->title(), "Group Means");
 }

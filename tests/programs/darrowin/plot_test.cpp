@@ -22,11 +22,11 @@ using startwindowdriver::Settle;
 
 TEST_F(DarrowinPlotTest, ShowGraphDrawsTheGroupMeansJoinedInRedAndReturnsToTheTable)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(window->windowTitle(), "Group Means");
-    EXPECT_EQ(window->Chart1->title(), "Group Means");
+    EXPECT_EQ(window->plotChart->title(), "Group Means");
     EXPECT_EQ(window->CancelButton->text(), "Return to &Table");
     EXPECT_TRUE(window->RestartButton->isVisible());
     EXPECT_FALSE(window->Flip->isVisible());
@@ -34,58 +34,58 @@ TEST_F(DarrowinPlotTest, ShowGraphDrawsTheGroupMeansJoinedInRedAndReturnsToTheTa
     EXPECT_TRUE(window->Confitem->menuAction()->isVisible());
     EXPECT_TRUE(window->noneitem->isChecked());
     EXPECT_FALSE(window->Tickitem->isEnabled());
-    EXPECT_FALSE(window->Chart1->legendVisible());
-    ASSERT_EQ(window->Chart1->rowCount(), 4);
-    ASSERT_EQ(window->Chart1->columnCount(), 1);
+    EXPECT_FALSE(window->plotChart->legendVisible());
+    ASSERT_EQ(window->plotChart->rowCount(), 4);
+    ASSERT_EQ(window->plotChart->columnCount(), 1);
     for (int j = 1; j <= 4; ++j) {
-        EXPECT_NEAR(window->Chart1->data(j, 1), kPlotMeans[j - 1], 1e-12);
-        EXPECT_EQ(window->Chart1->rowLabel(j), QString::number(j));
+        EXPECT_NEAR(window->plotChart->data(j, 1), kPlotMeans[j - 1], 1e-12);
+        EXPECT_EQ(window->plotChart->rowLabel(j), QString::number(j));
     }
-    const ChartControl::SeriesStyle means = window->Chart1->seriesStyle(1);
+    const ChartControl::SeriesStyle means = window->plotChart->seriesStyle(1);
     EXPECT_EQ(means.line, kPlotRed);
     EXPECT_EQ(means.markerStyle, 9);
-    const QImage picture = window->Chart1->picture();
+    const QImage picture = window->plotChart->picture();
     EXPECT_GT(pixelsOfColourIn(picture, kPlotRed, picture.rect()), 40);
 
     window->CancelButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(table->isVisible());
 }
 
 TEST_F(DarrowinPlotTest, ConfidenceIntervalsDrawTheLimitsAsGreenLinesAroundTheMeans)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->Ninetyfiveitem->trigger();
     EXPECT_TRUE(window->Ninetyfiveitem->isChecked());
     EXPECT_FALSE(window->noneitem->isChecked());
-    EXPECT_EQ(window->Chart1->title(), "95% Confidence Intervals");
-    EXPECT_EQ(window->Chart1->titleFont().pointSizeF(), 14);
+    EXPECT_EQ(window->plotChart->title(), "95% Confidence Intervals");
+    EXPECT_EQ(window->plotChart->titleFont().pointSizeF(), 14);
     expectLimits(window, kPlotT95);
-    EXPECT_EQ(window->Chart1->seriesStyle(2).line, kPlotGreen);
-    EXPECT_FALSE(window->Chart1->seriesStyle(3).markerVisible);
-    const QImage picture = window->Chart1->picture();
+    EXPECT_EQ(window->plotChart->seriesStyle(2).line, kPlotGreen);
+    EXPECT_FALSE(window->plotChart->seriesStyle(3).markerVisible);
+    const QImage picture = window->plotChart->picture();
     EXPECT_GT(pixelsOfColourIn(picture, kPlotGreen, picture.rect()), 40);
 
     window->DecolorizeItem->trigger();
-    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotBlack);
-    EXPECT_EQ(window->Chart1->seriesStyle(2).line, kPlotGreen);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).line, kPlotBlack);
+    EXPECT_EQ(window->plotChart->seriesStyle(2).line, kPlotGreen);
 
     window->Ninetynineitem->trigger();
-    EXPECT_EQ(window->Chart1->title(), "99% Confidence Intervals");
+    EXPECT_EQ(window->plotChart->title(), "99% Confidence Intervals");
     expectLimits(window, kPlotT99);
-    EXPECT_EQ(window->Chart1->seriesStyle(1).line, kPlotRed);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).line, kPlotRed);
     window->noneitem->trigger();
-    EXPECT_EQ(window->Chart1->columnCount(), 1);
-    EXPECT_EQ(window->Chart1->title(), "Group Means");
+    EXPECT_EQ(window->plotChart->columnCount(), 1);
+    EXPECT_EQ(window->plotChart->title(), "Group Means");
 }
 
 // Ends at the smallest and the largest score hold every score, but not the
 // 95% limits of group 3 (2 -+ 4.303 / sqrt(3), below 1).
 TEST_F(DarrowinPlotTest, DesignatedEndsAreCheckedAgainstWhatTheViewShows)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answerInput(QStringLiteral("1"));
     prompts.answerInput(QStringLiteral("11"));
@@ -104,40 +104,40 @@ TEST_F(DarrowinPlotTest, DesignatedEndsAreCheckedAgainstWhatTheViewShows)
     EXPECT_TRUE(messageBoxes()[0].prompt.startsWith(
         "   At least one of the confidence bounds is outside of the bounds specified."));
     EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
-    EXPECT_TRUE(window->Chart1->valueScale().automatic);
+    EXPECT_TRUE(window->plotChart->valueScale().automatic);
 }
 
 TEST_F(DarrowinPlotTest, GroupLabelsNameThePlacesByTheirFirstLetter)
 {
-    Grapher* window = plot({2, 2}, {1, 2, 4, 6}, {"Control", "Drug"});
+    PlotWindow* window = plot({2, 2}, {1, 2, 4, 6}, {"Control", "Drug"});
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Chart1->rowLabel(1), "C");
-    EXPECT_EQ(window->Chart1->rowLabel(2), "D");
+    EXPECT_EQ(window->plotChart->rowLabel(1), "C");
+    EXPECT_EQ(window->plotChart->rowLabel(2), "D");
 }
 
 TEST_F(DarrowinPlotTest, NewProblemAsksToSaveAndCancelKeepsThePlot)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::Cancel);
     window->RestartButton->click();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), window);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), window);
     EXPECT_TRUE(window->isVisible());
 
     prompts.answer(MsgBoxAnswer::No);
     window->RestartButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
-    EXPECT_EQ(program->shell.windows.find<darrowin::Form3>(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<darrowin::DarrowinResultsWindow>(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
 }
 
 TEST_F(DarrowinPlotTest, PrintGraphPrintsTheChartAndGivesTheButtonsBack)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
@@ -160,7 +160,7 @@ TEST_F(DarrowinPlotTest, TheTablePrintedAfterTheGraphKeepsItsLines)
 {
     QTemporaryDir dir;
     outputtest::printToPdf(dir.filePath(QStringLiteral("graph.pdf")));
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     prompts.answerPrinter(true);
     window->PrintItem->trigger();
@@ -185,7 +185,7 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         SystemState probe;
         outputtest::WordVersionScope word(probe, version);
         restart();
-        Grapher* window = plot();
+        PlotWindow* window = plot();
         ASSERT_NE(window, nullptr);
         const QString v = QString::number(version);
         EXPECT_EQ(window->NewWinword->text(), "Print Graph to &New Winword " + v + ".0 Document");
@@ -215,7 +215,7 @@ TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
     QTemporaryDir dir;
     const QStringList documents =
         NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("graph"), [&](int version, const QString& path) {
-            Grapher* window = plot();
+            PlotWindow* window = plot();
             ASSERT_NE(window, nullptr);
             AnswerNewDocumentName(prompts, version, path);
             window->NewWinword->trigger();
@@ -237,15 +237,15 @@ TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
 // limit lines keep their width and every point its value.
 TEST_F(DarrowinPlotTest, ResizingScalesTheMeansOnlyAndKeepsTheLimits)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->Ninetyfiveitem->trigger();
-    const double limitWidth = window->Chart1->seriesStyle(2).lineWidth;
+    const double limitWidth = window->plotChart->seriesStyle(2).lineWidth;
     window->resize(window->width() * 2, window->height());
     Settle();
-    EXPECT_NEAR(window->Chart1->seriesStyle(1).markerSize, 200, 10);
-    EXPECT_EQ(window->Chart1->seriesStyle(2).lineWidth, limitWidth);
-    EXPECT_NEAR(window->Chart1->data(3, 1), 2, 1e-12);
+    EXPECT_NEAR(window->plotChart->seriesStyle(1).markerSize, 200, 10);
+    EXPECT_EQ(window->plotChart->seriesStyle(2).lineWidth, limitWidth);
+    EXPECT_NEAR(window->plotChart->data(3, 1), 2, 1e-12);
     expectLimits(window, kPlotT95);
 }
 
@@ -255,10 +255,10 @@ TEST_F(DarrowinPlotTest, ResizingScalesTheMeansOnlyAndKeepsTheLimits)
 // the same drawing.
 TEST_F(DarrowinPlotTest, TheAutomaticScaleKeepsTheSmallestAndLargestMeansInsideTheFrame)
 {
-    Grapher* window = plot();
+    PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->Chart1->valueScale().automatic);
-    const auto [low, high] = drawnValueEnds(window->Chart1);
+    EXPECT_TRUE(window->plotChart->valueScale().automatic);
+    const auto [low, high] = drawnValueEnds(window->plotChart);
     EXPECT_LT(low, 2);
     EXPECT_GT(high, 9.5);
 }

@@ -6,7 +6,7 @@
 
 #include "tests/programs/darrowin/resultstest.h"
 
-#include "common/plot/grapher.h"
+#include "common/plot/plotwindow.h"
 #include "platform/chartcontrol.h"
 
 #include <QColor>
@@ -35,7 +35,7 @@ inline const double kPlotT99[] = {5.840909309733355, 4.604094871415897, 9.924843
 class DarrowinPlotTest : public DarrowinResultsTest {
 protected:
     // The scores typed and accepted, Calculate, then Show Graph.
-    Grapher* plot(const QList<int>& sizes = kPlotSizes, const QList<double>& scores = kPlotScores,
+    PlotWindow* plot(const QList<int>& sizes = kPlotSizes, const QList<double>& scores = kPlotScores,
                   const QStringList& names = {})
     {
         calculate(sizes, scores, names);
@@ -46,20 +46,20 @@ protected:
         startwindowdriver::Settle();
         return grapher();
     }
-    Grapher* grapher() { return program->shell.windows.find<Grapher>(); }
+    PlotWindow* grapher() { return program->shell.windows.find<PlotWindow>(); }
     // The limits on show against mean -+ t sd / sqrt(n); the program's t
     // comes from a table of three decimals.
-    static void expectLimits(Grapher* window, const double (&t)[4])
+    static void expectLimits(PlotWindow* window, const double (&t)[4])
     {
-        ASSERT_EQ(window->Chart1->columnCount(), 3);
+        ASSERT_EQ(window->plotChart->columnCount(), 3);
         for (int j = 1; j <= 4; ++j) {
             const double half = t[j - 1] * kPlotErrors[j - 1];
             const double tolerance = 0.0006 * kPlotErrors[j - 1];
-            EXPECT_NEAR(window->Chart1->data(j, 2), kPlotMeans[j - 1] + half, tolerance) << "group " << j;
-            EXPECT_NEAR(window->Chart1->data(j, 3), kPlotMeans[j - 1] - half, tolerance) << "group " << j;
+            EXPECT_NEAR(window->plotChart->data(j, 2), kPlotMeans[j - 1] + half, tolerance) << "group " << j;
+            EXPECT_NEAR(window->plotChart->data(j, 3), kPlotMeans[j - 1] - half, tolerance) << "group " << j;
         }
     }
 
-    darrowin::Form3* table = nullptr;
+    darrowin::DarrowinResultsWindow* table = nullptr;
 };
 

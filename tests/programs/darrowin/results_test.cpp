@@ -3,7 +3,7 @@
 
 #include "tests/programs/darrowin/resultstest.h"
 
-#include "programs/darrowin/results/form3.h"
+#include "programs/darrowin/results/darrowinresultswindow.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -51,12 +51,12 @@ TEST_F(DarrowinResultsTest, CalculateShowsTheOneWayTable)
         SCOPED_TRACE(c.name);
         restart();
         calculate(c.sizes, c.scores);
-        darrowin::Form3* window = results();
+        darrowin::DarrowinResultsWindow* window = results();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), "Analysis of Variance");
         EXPECT_TRUE(messageBoxes().isEmpty());
-        FlexGrid* t = window->Grid2;
+        FlexGrid* t = window->tableGrid;
         ASSERT_EQ(t->Rows(), 4);
         EXPECT_EQ(t->TextMatrix(1, 0).trimmed(), "Between Groups");
         EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Within Groups");
@@ -89,9 +89,9 @@ TEST_F(DarrowinResultsTest, TheGrandMeanIsTestedAgainstTheConstantEntered)
     calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, "Test of Grand Mean");
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
-    FlexGrid* t = window->Grid2;
+    FlexGrid* t = window->tableGrid;
     ASSERT_EQ(t->Rows(), 5);
     EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Mean");
     EXPECT_EQ(t->TextMatrix(2, 1), "1");
@@ -124,9 +124,9 @@ TEST_F(DarrowinResultsTest, TheGrandMeanTestIsTheSameWhateverTheOffsetOfTheScore
             texts << QString::number(offset + x);
         calculate({3, 3}, texts);
         ASSERT_EQ(prompts.boxes().size(), 1) << "no question about a zero F";
-        darrowin::Form3* window = results();
+        darrowin::DarrowinResultsWindow* window = results();
         ASSERT_NE(window, nullptr);
-        FlexGrid* t = window->Grid2;
+        FlexGrid* t = window->tableGrid;
         ASSERT_EQ(t->Rows(), 5);
         EXPECT_EQ(t->TextMatrix(2, 0).trimmed(), "Mean");
         EXPECT_EQ(t->TextMatrix(2, 2), "216.00");
@@ -148,9 +148,9 @@ TEST_F(DarrowinResultsTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
     for (int x : {1, 2, 3, 4, 5, 6})
         texts << QString::number(x) + QString(20, QLatin1Char('0'));
     calculate({3, 3}, texts);
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
-    FlexGrid* t = window->Grid2;
+    FlexGrid* t = window->tableGrid;
     const QStringList between{t->TextMatrix(1, 2), t->TextMatrix(1, 3), t->TextMatrix(1, 4)};
     EXPECT_EQ(between, (QStringList{"1.35E+41", "1.35E+41", "13.50"}));
     EXPECT_EQ(t->TextMatrix(2, 2), "4E+40.00");
@@ -164,13 +164,13 @@ TEST_F(DarrowinResultsTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
 TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
 {
     calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->Grid3->isVisible());
+    EXPECT_FALSE(window->groupInfoGrid->isVisible());
     EXPECT_FALSE(window->PrintgItem->isEnabled());
     EXPECT_FALSE(window->CopyGItem->isEnabled());
     window->InfoButton->click();
-    FlexGrid* g = window->Grid3;
+    FlexGrid* g = window->groupInfoGrid;
     EXPECT_TRUE(g->isVisible());
     EXPECT_FALSE(window->InfoButton->isEnabled());
     EXPECT_TRUE(window->PrintgItem->isEnabled());
@@ -218,10 +218,10 @@ TEST_F(DarrowinResultsTest, GroupInfoShowsEachGroupAndTheHarmonicMean)
 TEST_F(DarrowinResultsTest, GroupInfoDecimalsFollowTheIntervalsWidth)
 {
     calculate({2, 2, 2}, {0, 1, 0, 40, 0, 100});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     window->InfoButton->click();
-    FlexGrid* g = window->Grid3;
+    FlexGrid* g = window->groupInfoGrid;
     EXPECT_EQ(g->TextMatrix(1, 4), "-5.85 to 6.85");
     EXPECT_EQ(g->TextMatrix(2, 4), "-234.1 to 274.1");
     EXPECT_EQ(g->TextMatrix(3, 4), "-585 to 685");
@@ -236,18 +236,18 @@ TEST_F(DarrowinResultsTest, GroupInfoDecimalsFollowTheIntervalsWidth)
 TEST_F(DarrowinResultsTest, GroupLabelsStartWithTwoBlanks)
 {
     calculate({2, 2}, {1, 2, 4, 6}, {"Apples", "Pears"});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->TukeyButton->isEnabled());
     window->InfoButton->click();
-    EXPECT_EQ(window->Grid3->TextMatrix(1, 0), "  Apples");
-    EXPECT_EQ(window->Grid3->TextMatrix(2, 0), "  Pears");
+    EXPECT_EQ(window->groupInfoGrid->TextMatrix(1, 0), "  Apples");
+    EXPECT_EQ(window->groupInfoGrid->TextMatrix(2, 0), "  Pears");
 }
 
 TEST_F(DarrowinResultsTest, ZeroWithinGroupsReturnsToTheGrid)
 {
     prompts.answer(MsgBoxAnswer::OK);
-    Form2* grid = calculate({2, 2, 2, 2}, {1, 1, 2, 2, 3, 3, 4, 4});
+    DataGridWindow* grid = calculate({2, 2, 2, 2}, {1, 1, 2, 2, 3, 3, 4, 4});
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Undefined F-ratio!");
@@ -257,8 +257,8 @@ TEST_F(DarrowinResultsTest, ZeroWithinGroupsReturnsToTheGrid)
 
 TEST_F(DarrowinResultsTest, ReturnToGridUnloadsTheResults)
 {
-    Form2* grid = calculate({2, 2}, {1, 2, 4, 6});
-    darrowin::Form3* window = results();
+    DataGridWindow* grid = calculate({2, 2}, {1, 2, 4, 6});
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(grid->isVisible());
     window->ReturnButton->click();
@@ -270,7 +270,7 @@ TEST_F(DarrowinResultsTest, ReturnToGridUnloadsTheResults)
 TEST_F(DarrowinResultsTest, NewProblemAsksToSaveAndCancelKeepsTheResults)
 {
     calculate({2, 2}, {1, 2, 4, 6});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::Cancel);
     window->RestartButton->click();
@@ -284,20 +284,20 @@ TEST_F(DarrowinResultsTest, NewProblemAsksToSaveAndCancelKeepsTheResults)
     window->RestartButton->click();
     Settle();
     EXPECT_EQ(results(), nullptr);
-    EXPECT_EQ(program->dataEntry.form2(), nullptr);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
 }
 
 TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
 {
     calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11},
               {"Alpha", "Beta", "Gamma", "Delta"});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     window->InfoButton->click();
     Settle();
-    FlexGrid* g = window->Grid3;
+    FlexGrid* g = window->groupInfoGrid;
     const QSize loaded = window->size();
     for (const QSize size : {loaded, loaded * 3 / 2, loaded * 2 / 3}) {
         SCOPED_TRACE(size.width());
@@ -321,7 +321,7 @@ TEST_F(DarrowinResultsTest, GroupInfoFitsBetweenTheButtonRows)
 TEST_F(DarrowinResultsTest, AWindowShrunkToNothingLaysItselfOutAgain)
 {
     calculate({4, 5, 3, 4}, {3, 5, 4, 6, 7, 8, 6, 9, 5, 2, 3, 1, 10, 8, 9, 11});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     window->InfoButton->click();
     Settle();
@@ -332,11 +332,11 @@ TEST_F(DarrowinResultsTest, AWindowShrunkToNothingLaysItselfOutAgain)
     }
     window->resize(loaded);
     Settle();
-    FlexGrid* g = window->Grid3;
+    FlexGrid* g = window->groupInfoGrid;
     EXPECT_TRUE(window->centralWidget()->rect().contains(g->geometry()));
     EXPECT_GE(g->y(), window->InfoButton->geometry().bottom());
     EXPECT_LE(g->geometry().bottom(), window->RestartButton->y());
-    EXPECT_GT(window->Grid2->columnWidth(0), 0);
+    EXPECT_GT(window->tableGrid->columnWidth(0), 0);
 }
 
 TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
@@ -350,16 +350,16 @@ TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
         SCOPED_TRACE(c.shown);
         restart();
         prompts.answer(c.answer);
-        Form2* grid = calculate({2, 2, 2}, {1, 3, 1, 3, 0, 4});
+        DataGridWindow* grid = calculate({2, 2, 2}, {1, 3, 1, 3, 0, 4});
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, "Warning!!!");
-        darrowin::Form3* window = results();
+        darrowin::DarrowinResultsWindow* window = results();
         EXPECT_EQ(window != nullptr, c.shown);
         EXPECT_EQ(grid->isVisible(), !c.shown);
         if (window) {
-            EXPECT_EQ(window->Grid2->TextMatrix(1, 2), "0");
-            EXPECT_EQ(window->Grid2->TextMatrix(1, 5).trimmed(), "1.");
+            EXPECT_EQ(window->tableGrid->TextMatrix(1, 2), "0");
+            EXPECT_EQ(window->tableGrid->TextMatrix(1, 5).trimmed(), "1.");
         }
     }
 }
@@ -367,7 +367,7 @@ TEST_F(DarrowinResultsTest, EqualGroupMeansAskBeforeTheTableIsShown)
 TEST_F(DarrowinResultsTest, CancelAfterTheCloseBoxKeepsTheResultsOnTheScreen)
 {
     calculate({2, 2}, {1, 2, 4, 6});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::Cancel);
     window->close();
@@ -384,7 +384,7 @@ TEST_F(DarrowinResultsTest, CancelAfterTheCloseBoxKeepsTheResultsOnTheScreen)
 TEST_F(DarrowinResultsTest, ExitAsksTheSaveQuestionOnce)
 {
     calculate({2, 2}, {1, 2, 4, 6});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
     prompts.answer(MsgBoxAnswer::No);
     window->Exititem->trigger();
@@ -414,16 +414,16 @@ TEST_F(DarrowinResultsTest, ThePanelsShowOmegaSquaredAndThePowerOnAClick)
         SCOPED_TRACE(c.omega);
         restart();
         calculate(c.sizes, c.scores);
-        darrowin::Form3* window = results();
+        darrowin::DarrowinResultsWindow* window = results();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->Label4->text(), QString());
-        EXPECT_EQ(window->Label6->text(), QString());
-        QTest::mouseClick(window->Label3, Qt::LeftButton);
-        EXPECT_EQ(window->Label4->text(), QLatin1String(c.omega));
-        QTest::mouseClick(window->Label5, Qt::LeftButton);
-        EXPECT_EQ(window->Label6->text(), QLatin1String(c.power));
-        window->Label6->clear();
-        QTest::mouseClick(window->Picture2, Qt::LeftButton);
-        EXPECT_EQ(window->Label6->text(), QLatin1String(c.power));
+        EXPECT_EQ(window->omegaSquaredValueLabel->text(), QString());
+        EXPECT_EQ(window->powerValueLabel->text(), QString());
+        QTest::mouseClick(window->omegaExponentLabel, Qt::LeftButton);
+        EXPECT_EQ(window->omegaSquaredValueLabel->text(), QLatin1String(c.omega));
+        QTest::mouseClick(window->powerCaptionLabel, Qt::LeftButton);
+        EXPECT_EQ(window->powerValueLabel->text(), QLatin1String(c.power));
+        window->powerValueLabel->clear();
+        QTest::mouseClick(window->powerPanel, Qt::LeftButton);
+        EXPECT_EQ(window->powerValueLabel->text(), QLatin1String(c.power));
     }
 }

@@ -39,10 +39,10 @@ const QStringList kGroupRows[] = {
 
 class DarrowinResultsOutputTest : public DarrowinResultsTest {
 protected:
-    darrowin::Form3* shown(const QStringList& names = {})
+    darrowin::DarrowinResultsWindow* shown(const QStringList& names = {})
     {
         calculate(kOutputSizes, kOutputScores, names);
-        darrowin::Form3* window = results();
+        darrowin::DarrowinResultsWindow* window = results();
         if (window)
             window->InfoButton->click();
         return window;
@@ -54,7 +54,7 @@ protected:
 // Every cell followed by a tab and every row by LF, no CR and no padding.
 TEST_F(DarrowinResultsOutputTest, CopiesTheTableAndTheGroupInformationAsShown)
 {
-    darrowin::Form3* window = shown();
+    darrowin::DarrowinResultsWindow* window = shown();
     ASSERT_NE(window, nullptr);
     window->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
@@ -81,11 +81,11 @@ TEST_F(DarrowinResultsOutputTest, PrintsAThreeDecimalTableAsTheWindowShowsIt)
     const QString pdf = dir.filePath("table.pdf");
     outputtest::printToPdf(pdf);
     calculate({2, 2}, {1, 2, 11, 12});
-    darrowin::Form3* window = results();
+    darrowin::DarrowinResultsWindow* window = results();
     ASSERT_NE(window, nullptr);
-    const QString p = window->Grid2->TextMatrix(1, 5).trimmed();
-    EXPECT_EQ(window->Grid2->TextMatrix(1, 2), "100");
-    EXPECT_EQ(window->Grid2->TextMatrix(2, 3), ".500");
+    const QString p = window->tableGrid->TextMatrix(1, 5).trimmed();
+    EXPECT_EQ(window->tableGrid->TextMatrix(1, 2), "100");
+    EXPECT_EQ(window->tableGrid->TextMatrix(2, 3), ".500");
     prompts.answerPrinter(true);
     window->Printitem->trigger();
     EXPECT_EQ(outputtest::printedLines(pdf),
@@ -100,7 +100,7 @@ TEST_F(DarrowinResultsOutputTest, PrintsTheTableAndTheGroupInformation)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("table.pdf");
     outputtest::printToPdf(pdf);
-    darrowin::Form3* window = shown();
+    darrowin::DarrowinResultsWindow* window = shown();
     ASSERT_NE(window, nullptr);
     prompts.answerPrinter(true);
     window->Printitem->trigger();
@@ -125,7 +125,7 @@ TEST_F(DarrowinResultsOutputTest, PrintsLongGroupLabelsCutToTwelveCharacters)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("info.pdf");
     outputtest::printToPdf(pdf);
-    darrowin::Form3* window = shown({"Patients on the waiting list", "Control", "Drug", "Talk"});
+    darrowin::DarrowinResultsWindow* window = shown({"Patients on the waiting list", "Control", "Drug", "Talk"});
     ASSERT_NE(window, nullptr);
     prompts.answerPrinter(true);
     window->PrintgItem->trigger();
@@ -146,7 +146,7 @@ TEST_P(DarrowinGroupInfoWordTest, AppendsTheGroupInformationToAReport)
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    darrowin::Form3* window = shown({"Experimental", "Control group", "Pills", "Waiting list"});
+    darrowin::DarrowinResultsWindow* window = shown({"Experimental", "Control group", "Pills", "Waiting list"});
     ASSERT_NE(window, nullptr);
     const QString v = QString::number(version);
     EXPECT_EQ(window->AddGtoWinword->text(), version == 2
@@ -212,7 +212,7 @@ TEST_F(DarrowinResultsOutputTest, TheGroupTableFromWord8OnHasNoBordersAndAlignsI
         SCOPED_TRACE(version);
         SystemState probe;
         outputtest::WordVersionScope word(probe, version);
-        darrowin::Form3* window = shown();
+        darrowin::DarrowinResultsWindow* window = shown();
         ASSERT_NE(window, nullptr);
         QTemporaryDir dir;
         ReportCopy report(dir.path());
@@ -250,7 +250,7 @@ TEST_F(DarrowinResultsOutputTest, CancelAtTheConfirmationForgetsTheDocument)
 {
     SystemState probe;
     outputtest::WordVersionScope word(probe, 6);
-    darrowin::Form3* window = shown();
+    darrowin::DarrowinResultsWindow* window = shown();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
     const QString report = ReportCopy(dir.path()).path;
@@ -284,7 +284,7 @@ TEST_P(DarrowinTableWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    darrowin::Form3* window = shown();
+    darrowin::DarrowinResultsWindow* window = shown();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
     EXPECT_EQ(window->ExistingWinword->text(),
@@ -323,7 +323,7 @@ TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
     QTemporaryDir dir;
     const QStringList documents =
         NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("table"), [&](int version, const QString& path) {
-            darrowin::Form3* window = shown();
+            darrowin::DarrowinResultsWindow* window = shown();
             ASSERT_NE(window, nullptr);
             AnswerNewDocumentName(prompts, version, path);
             window->NewWinword->trigger();

@@ -4,7 +4,7 @@
 
 #include "tests/programs/darrowin/darrowintest.h"
 
-#include "programs/darrowin/results/form3.h"
+#include "programs/darrowin/results/darrowinresultswindow.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ class DarrowinResultsTest : public DarrowinTest {
 protected:
     // Types `scores` into a grid for groups of `sizes`, checks them and
     // clicks Calculate.
-    Form2* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
+    DataGridWindow* calculate(const QList<int>& sizes, const QList<double>& scores, const QStringList& names = {})
     {
         QStringList texts;
         for (double x : scores)
@@ -20,10 +20,10 @@ protected:
         return calculate(sizes, texts, names);
     }
     // The same with the scores typed as written in `texts`.
-    Form2* calculate(const QList<int>& sizes, const QStringList& texts, const QStringList& names = {})
+    DataGridWindow* calculate(const QList<int>& sizes, const QStringList& texts, const QStringList& names = {})
     {
         const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
-        Form2* grid = openGrid(sizes, equal, names);
+        DataGridWindow* grid = openGrid(sizes, equal, names);
         EXPECT_NE(grid, nullptr);
         if (!grid)
             return nullptr;
@@ -36,6 +36,6 @@ protected:
         startwindowdriver::Settle();
         return grid;
     }
-    darrowin::Form3* results() { return program->shell.windows.find<darrowin::Form3>(); }
+    darrowin::DarrowinResultsWindow* results() { return program->shell.windows.find<darrowin::DarrowinResultsWindow>(); }
 };
 

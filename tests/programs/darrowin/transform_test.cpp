@@ -4,8 +4,8 @@
 
 #include "tests/programs/darrowin/darrowintest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 
 #include <cmath>
 
@@ -34,27 +34,27 @@ protected:
         box->setFocus();
         QTest::keyClicks(box, text);
     }
-    Transformer* openTransformer()
+    TransformationDialog* openTransformer()
     {
         press(grid->Transform);
-        return program->shell.windows.find<Transformer>();
+        return program->shell.windows.find<TransformationDialog>();
     }
-    void apply(Transformer* t, int option, const QString& constant = {})
+    void apply(TransformationDialog* t, int option, const QString& constant = {})
     {
-        QTest::mouseClick(t->optType[size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(t->transformationOptions[size_t(option)], Qt::LeftButton);
         if (!constant.isEmpty())
-            typeInto(t->Text1, constant);
+            typeInto(t->constantBox, constant);
         press(t->ApplyButton);
     }
     std::vector<double> working() const { return program->analysis.workingScores(); }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 TEST_F(DarrowinTransformTest, TransformationsOverAllGroupsAndRevertRestoresTheAcceptedScores)
 {
     accept({"4", "1", "2", "9", "2", "6", "4"});
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformer();
     ASSERT_NE(t, nullptr);
     apply(t, 1);  // rank order over all groups
     // By hand: 1 -> 1; the 2s share 2 and 3 (2.5); the 4s share 4 and 5
@@ -79,8 +79,8 @@ TEST_F(DarrowinTransformTest, TransformationsOverAllGroupsAndRevertRestoresTheAc
 TEST_F(DarrowinTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoesThem)
 {
     accept({"1", "5", "9", "300", "5.1", "-2", "7"});
-    press(grid->DatascreenButton);
-    auto* s = program->shell.windows.find<Datascreen>();
+    press(grid->screenDataButton);
+    auto* s = program->shell.windows.find<ScreeningDialog>();
     ASSERT_NE(s, nullptr);
     const struct {
         int option;
@@ -95,9 +95,9 @@ TEST_F(DarrowinTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoes
     };
     for (const auto& c : screens) {
         SCOPED_TRACE(c.source);
-        QTest::mouseClick(s->Option1[size_t(c.option)], Qt::LeftButton);
-        typeInto(s->Text1, QString::fromLatin1(c.limit));
-        typeInto(s->Text2, QString::fromLatin1(c.replacement));
+        QTest::mouseClick(s->ruleOptions[size_t(c.option)], Qt::LeftButton);
+        typeInto(s->firstLimitBox, QString::fromLatin1(c.limit));
+        typeInto(s->replacementBox, QString::fromLatin1(c.replacement));
         press(s->ApplyButton);
         EXPECT_EQ(working(), c.after);
     }
@@ -109,15 +109,15 @@ TEST_F(DarrowinTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoes
 TEST_F(DarrowinTransformTest, AnEqualsScreenMatchesLargeScores)
 {
     accept({"300", "300.5", "1", "2", "3", "4", "256"});
-    press(grid->DatascreenButton);
-    auto* s = program->shell.windows.find<Datascreen>();
+    press(grid->screenDataButton);
+    auto* s = program->shell.windows.find<ScreeningDialog>();
     ASSERT_NE(s, nullptr);
     for (const char* limit : {"300", "256"}) {
-        QTest::mouseClick(s->Option1[1], Qt::LeftButton);
-        s->Text1->clear();
-        s->Text2->clear();
-        typeInto(s->Text1, QString::fromLatin1(limit));
-        typeInto(s->Text2, QStringLiteral("-9"));
+        QTest::mouseClick(s->ruleOptions[1], Qt::LeftButton);
+        s->firstLimitBox->clear();
+        s->replacementBox->clear();
+        typeInto(s->firstLimitBox, QString::fromLatin1(limit));
+        typeInto(s->replacementBox, QStringLiteral("-9"));
         press(s->ApplyButton);
     }
     EXPECT_EQ(working(), (std::vector<double>{-9, 300.5, 1, 2, 3, 4, -9}));
@@ -128,7 +128,7 @@ TEST_F(DarrowinTransformTest, APowerWithoutARealResultIsRefusedAndTheScoresStay)
     // (-2)^1.5 has no real value.
     accept({"-2", "1", "2", "3", "4", "5", "6"});
     prompts.answer(MsgBoxAnswer::OK);
-    Transformer* t = openTransformer();
+    TransformationDialog* t = openTransformer();
     ASSERT_NE(t, nullptr);
     apply(t, 5, QStringLiteral("1.5"));
     ASSERT_EQ(messageBoxes().size(), 1);

@@ -17,7 +17,7 @@ namespace {
 TukeyWordView viewOf(const QList<QStringList>& rows, int pairLabelWidth, int tukeyRowCount)
 {
     TukeyWordView view;
-    view.Grid1.cells = rows;
+    view.pairTexts.cells = rows;
     view.PairLabelWidth = pairLabelWidth;
     view.TukeyRowCount = tukeyRowCount;
     return view;

@@ -8,7 +8,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,9 +19,9 @@ namespace {
 
 class QuendleCellMeansOutputTest : public QuendleTest {
 protected:
-    CellMeans* workedExample(const QString& scores = QStringLiteral("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r13\r"))
+    CellMeansWindow* workedExample(const QString& scores = QStringLiteral("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r13\r"))
     {
-        Form2* grid = openGrid({{2, 2}, 2, {1, 2}}, {QStringLiteral("A"), QStringLiteral("B")});
+        DataGridWindow* grid = openGrid({{2, 2}, 2, {1, 2}}, {QStringLiteral("A"), QStringLiteral("B")});
         if (!grid)
             return nullptr;
         skipOutlierCheck();
@@ -29,7 +29,7 @@ protected:
         grid->DataOK->click();
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
 };
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(QuendleCellMeansOutputTest, CopiesTheTableWithABlankAfterEveryCell)
 {
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     table->Copyitem->trigger();
     // The level numbers stand after a blank.
@@ -53,7 +53,7 @@ TEST_F(QuendleCellMeansOutputTest, PrintsTheFactorsAndTheTable)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("means.pdf"));
     outputtest::printToPdf(pdf);
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     prompts.answerPrinter(true);
     table->Printitem->trigger();
@@ -73,7 +73,7 @@ TEST_F(QuendleCellMeansOutputTest, LongMarginalTextsPrintWithABlankBetweenColumn
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
     outputtest::printToPdf(pdf);
-    CellMeans* table = workedExample(QStringLiteral("1234567\r1234567.5\r1234567.25\r1234568.5\r1234568.5\r1234568.5\r"
+    CellMeansWindow* table = workedExample(QStringLiteral("1234567\r1234567.5\r1234567.25\r1234568.5\r1234568.5\r1234568.5\r"
                                                     "1234566.5\r1234566.5\r1234566.5\r1234569\r1234569\r1234569\r"));
     ASSERT_NE(table, nullptr);
     prompts.answerPrinter(true);

@@ -7,8 +7,8 @@
 
 #include "tests/support/whenshown.h"
 
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
 
 #include <QFontMetrics>
@@ -29,7 +29,7 @@ double ScoreOfRow(int r)
 class QuendleCellMeansTest : public QuendleTest {
 protected:
     // The design opened, every score typed and accepted.
-    Form2* enter(const QuendleDesign& d)
+    DataGridWindow* enter(const QuendleDesign& d)
     {
         design_ = d;
         rows_ = GridOrderOf(d);
@@ -47,11 +47,11 @@ protected:
     {
         WhenShown<T>([this] { return program->shell.windows.find<T>(); }, std::move(act), &timers_);
     }
-    CellMeans* showTables()
+    CellMeansWindow* showTables()
     {
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
 
     // The mean of every typed score whose levels match the given (factor,
@@ -60,7 +60,7 @@ protected:
     {
         return MeanOfRows(rows_, ScoreOfRow, where);
     }
-    static double shown(CellMeans* table, int row, int column)
+    static double shown(CellMeansWindow* table, int row, int column)
     {
         QString text = table->Means->TextMatrix(row, column).trimmed();
         if (text.startsWith('(') && text.endsWith(')'))
@@ -73,7 +73,7 @@ protected:
 
     // The table on show for the pair (columns, rows): each cell, each
     // marginal, within the rounding to two decimals.
-    void expectTable(CellMeans* table, int columns, int rows)
+    void expectTable(CellMeansWindow* table, int columns, int rows)
     {
         SCOPED_TRACE(testing::Message() << "columns " << columns << ", rows " << rows);
         const int k = design_.levels[columns - 1];
@@ -92,7 +92,7 @@ protected:
         EXPECT_EQ(table->Means->TextMatrix(m + 1, k + 1), "");
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
     QuendleDesign design_;
     QList<GridRowLevels> rows_;
     QObject timers_;
@@ -105,10 +105,10 @@ TEST_F(QuendleCellMeansTest, TwoFactorsShowTheirSinglePairAndReturnToTheGridUnch
     ASSERT_NE(enter({{2, 3}, 3, {1, 3, 2}}), nullptr);
     const Design before = design();
     const std::vector<double> scores = CurrentScores(program->problem);
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(grid->isVisible());
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
     EXPECT_EQ(table->windowTitle(), "Cell Means");
     // The only pair: Next Set is neither enabled nor shown.
     EXPECT_FALSE(table->Nextpair->isEnabled());
@@ -124,7 +124,7 @@ TEST_F(QuendleCellMeansTest, TwoFactorsShowTheirSinglePairAndReturnToTheGridUnch
 
     table->CancelButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<CellMeansWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(design().NumFactors, before.NumFactors);
     EXPECT_EQ(design().FactorLevels, before.FactorLevels);
@@ -137,13 +137,13 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
 {
     ASSERT_NE(enter({{3, 2, 2}, 2, {2, 1}}), nullptr);
     QStringList offered;
-    whenShown<PairsSel>([&offered](PairsSel* dialog) {
-        for (int row = 0; row < dialog->List1->count(); ++row)
-            offered << dialog->List1->item(row)->text();
-        dialog->List1->item(0)->setSelected(true);
+    whenShown<PairSelectionDialog>([&offered](PairSelectionDialog* dialog) {
+        for (int row = 0; row < dialog->choiceList->count(); ++row)
+            offered << dialog->choiceList->item(row)->text();
+        dialog->choiceList->item(0)->setSelected(true);
         dialog->OKButton->click();
     });
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(offered.size(), 4);
     EXPECT_EQ(offered[0], "All pairs");
@@ -180,11 +180,11 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
 TEST_F(QuendleCellMeansTest, NextSetKeepsTheFittedGridAndTheColumnsShares)
 {
     ASSERT_NE(enter({{3, 2, 2}, 2, {2, 1}}), nullptr);
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(0)->setSelected(true);
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(0)->setSelected(true);
         dialog->OKButton->click();
     });
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     FlexGrid* grid = table->Means;
     ASSERT_EQ(grid->Cols(), 4);
@@ -216,11 +216,11 @@ TEST_F(QuendleCellMeansTest, NextSetKeepsTheFittedGridAndTheColumnsShares)
 TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)
 {
     ASSERT_NE(enter({{2, 2, 3}, 3, {3, 1}}), nullptr);
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(3)->setSelected(true);  // the pair of factors 2 and 3
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(3)->setSelected(true);  // the pair of factors 2 and 3
         dialog->OKButton->click();
     });
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     // One pair chosen of three: Next Set is shown, disabled.
     EXPECT_FALSE(table->Nextpair->isEnabled());
@@ -232,7 +232,7 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)
 TEST_F(QuendleCellMeansTest, ACancelledPairSelectionKeepsTheGrid)
 {
     ASSERT_NE(enter({{2, 2, 2}, 2, {1, 2}}), nullptr);
-    whenShown<PairsSel>([](PairsSel* dialog) { dialog->CancelButton->click(); });
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) { dialog->CancelButton->click(); });
     EXPECT_EQ(showTables(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 }

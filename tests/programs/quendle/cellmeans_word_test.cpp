@@ -14,7 +14,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/samplereport.h"
 
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -30,34 +30,34 @@ protected:
     // The design named in a recent-files record with the problem label
     // "Pilot", its data file opened from the start window's list, accepted,
     // and the two-way tables asked for.
-    CellMeans* openMeans(const QString& names, const QString& levels, const QString& perSubject,
+    CellMeansWindow* openMeans(const QString& names, const QString& levels, const QString& perSubject,
                          const QStringList& scores)
     {
         const QString path = dir.filePath(QStringLiteral("scores.dat"));
         writeBytes(path, dataFileBytes(scores));
         storeRecentFile(path, QStringLiteral("Pilot"), names, levels, perSubject);
-        Form2* grid = openRecentFile();
+        DataGridWindow* grid = openRecentFile();
         if (!grid)
             return nullptr;
         skipOutlierCheck();
         grid->DataOK->click();
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
-    CellMeans* groupMeans()
+    CellMeansWindow* groupMeans()
     {
         return openMeans(QStringLiteral("Dose,Time,Subj"), QStringLiteral("3,3,3"), QStringLiteral("1,3,2"),
                          {"1", "2", "3", "4", "5", "6", "10", "10", "10", "10", "10", "10", ".5", "1.5", "2", "2.5",
                           "3.5", "4.5"});
     }
-    CellMeans* twoWayMeans()
+    CellMeansWindow* twoWayMeans()
     {
         return openMeans(QStringLiteral("A,B,Time,Subj"), QStringLiteral("2,2,2,2"), QStringLiteral("1,2"),
                          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13"});
     }
     // Writes a new document, then appends to it; what each step left.
-    std::pair<QStringList, QStringList> writeAndAppend(CellMeans* table, int version)
+    std::pair<QStringList, QStringList> writeAndAppend(CellMeansWindow* table, int version)
     {
         const QString path = dir.filePath(QStringLiteral("means.docx"));
         AnswerNewDocumentName(prompts, version, path);
@@ -85,9 +85,9 @@ TEST_P(QuendleMeansWordVersions, GroupMeansGoToANewDocumentThenAreAppended)
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    CellMeans* table = groupMeans();
+    CellMeansWindow* table = groupMeans();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label3->text(), "Pilot");
+    EXPECT_EQ(table->headingLabel->text(), "Pilot");
     const QString v = QString::number(version);
     EXPECT_EQ(table->NewWinword->text(), "Print Cell Means to &New Winword " + v + ".0 Document");
     EXPECT_EQ(table->ExistingWinword->text(), "Append Cell Means to &Existing Winword " + v + ".0 Document");
@@ -112,7 +112,7 @@ TEST_P(QuendleMeansWordVersions, TwoWayMeansGoToANewDocumentThenAreAppended)
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    CellMeans* table = twoWayMeans();
+    CellMeansWindow* table = twoWayMeans();
     ASSERT_NE(table, nullptr);
     const auto [fresh, appended] = writeAndAppend(table, version);
     const QString heading = QStringLiteral("P:Cell means, using raw data");
@@ -142,7 +142,7 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
         const QStringList written =
             newDocumentUnderEachVersion(dir.path(), groups ? QStringLiteral("groups") : QStringLiteral("cells"),
                                         [&]() -> QAction* {
-                                            CellMeans* table = groups ? groupMeans() : twoWayMeans();
+                                            CellMeansWindow* table = groups ? groupMeans() : twoWayMeans();
                                             return table ? table->NewWinword : nullptr;
                                         });
         ASSERT_EQ(written.size(), 3);

@@ -10,7 +10,7 @@
 #include "tests/support/scorecolumn.h"
 #include "tests/programs/quendle/quendletest.h"
 
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
 {
-    Form2* grid = openGrid(kDesign, {"Drug", "Age"});
+    DataGridWindow* grid = openGrid(kDesign, {"Drug", "Age"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     const QStringList texts = scoreTexts();
@@ -87,17 +87,17 @@ TEST_F(QuendleFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     program.reset();
     Settle();
     start();
-    ASSERT_TRUE(form->mnuLastFile[0]->isVisible());
-    form->mnuLastFile[0]->trigger();
+    ASSERT_TRUE(form->recentFileActions[0]->isVisible());
+    form->recentFileActions[0]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{3, 1}));
     EXPECT_EQ(design().NumScores, 16);
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
-    EXPECT_EQ(grid->Grid1->TextMatrix(3, 1), "2");  // row 3: subject 2, time 1
-    EXPECT_EQ(grid->Grid1->TextMatrix(3, 3), "1");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 1), "2");  // row 3: subject 2, time 1
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 3), "1");
     grid->DataOK->click();
     EXPECT_TRUE(grid->AnovaButton->isEnabled());
 
@@ -144,7 +144,7 @@ TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
         storeRecord(path);
         start();
         prompts.answer(MsgBoxAnswer::OK);
-        form->mnuLastFile[0]->trigger();
+        form->recentFileActions[0]->trigger();
         Settle();
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_EQ(messageBoxes()[0].title, QString::fromLatin1(c.title));
@@ -155,9 +155,9 @@ TEST_F(QuendleFileTest, RecentFilesThatDoNotFitAreRefusedAndNothingIsTaken)
         } else {
             EXPECT_TRUE(prompt.startsWith(QString::fromLatin1(c.start))) << prompt.toStdString();
         }
-        ASSERT_NE(program->form1, nullptr);
-        EXPECT_TRUE(program->form1->isVisible());
-        Form2* grid = program->dataEntry.form2();
+        ASSERT_NE(program->startWindow, nullptr);
+        EXPECT_TRUE(program->startWindow->isVisible());
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         EXPECT_TRUE(grid == nullptr || !grid->isVisible());
         EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
     }
@@ -175,7 +175,7 @@ TEST_F(QuendleFileTest, ARecordOfTheWrongLayoutIsDroppedAtStartUp)
         Settle();
         storeRecord(path, perSubject);
         start();
-        EXPECT_FALSE(form->mnuLastFile[0]->isVisible());
+        EXPECT_FALSE(form->recentFileActions[0]->isVisible());
         EXPECT_EQ(program->shell.recent.RecentFileCount, 0);
     }
 }
@@ -188,10 +188,10 @@ TEST_F(QuendleFileTest, AFileThatCannotBeReadIsRefusedWithoutEndlessRetries)
     storeRecord(path);
     start();
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_TRUE(program->form1 && program->form1->isVisible());
+    EXPECT_TRUE(program->startWindow && program->startWindow->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 
     // Through Open: one message, the grid as it was.
@@ -199,7 +199,7 @@ TEST_F(QuendleFileTest, AFileThatCannotBeReadIsRefusedWithoutEndlessRetries)
     Settle();
     form = nullptr;
     prompts.clear();
-    Form2* grid = openGrid(kDesign);
+    DataGridWindow* grid = openGrid(kDesign);
     ASSERT_NE(grid, nullptr);
     typeKeys(grid, "5\r");
     const QString other = dir.filePath("other.dat");
@@ -210,8 +210,8 @@ TEST_F(QuendleFileTest, AFileThatCannotBeReadIsRefusedWithoutEndlessRetries)
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "File Not Read!");
-    EXPECT_EQ(grid->Grid1->TextMatrix(0, grid->scoreColumn()), "5");
-    EXPECT_EQ(grid->Grid1->TextMatrix(1, grid->scoreColumn()), "");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), "5");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "");
 }
 
 TEST_F(QuendleFileTest, AMissingRecentFileOffersRetryAndCancelShowsTheStartWindowAgain)
@@ -221,14 +221,14 @@ TEST_F(QuendleFileTest, AMissingRecentFileOffersRetryAndCancelShowsTheStartWindo
     start();
     prompts.answer(MsgBoxAnswer::Retry);   // reads again: still missing
     prompts.answer(MsgBoxAnswer::Cancel);
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 2);
     for (const RecordedBox& box : messageBoxes())
         EXPECT_EQ(box.title, "File Not Found!");
     // The start window was unloaded for the grid: a fresh one is shown.
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
 }
 
@@ -244,16 +244,16 @@ TEST_F(QuendleFileTest, ChoosingTheSecondEntryRestoresItsScoresPerSubjectAndMove
     storeRecord(first);
     storeGroupRecord(2, second);
     start();
-    ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
-    form->mnuLastFile[1]->trigger();
+    ASSERT_TRUE(form->recentFileActions[1]->isVisible());
+    form->recentFileActions[1]->trigger();
     startwindowdriver::Settle();
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(design().NumFactors, 3);
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{2, 2}));
     EXPECT_EQ(ScoreColumnTexts(grid), twelve);
-    EXPECT_EQ(grid->Grid1->TextMatrix(2, 1), "2");  // 3 x (2 + 2) rows: row 2 is subject 2
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(2, 1), "2");  // 3 x (2 + 2) rows: row 2 is subject 2
     SettingsStore reread(QStringLiteral("Quendle_Setup"));
     EXPECT_EQ(reread.value("Recent_File1"), second);
     EXPECT_EQ(reread.value("Recent_File1_Numscores"), "2,2");
@@ -276,9 +276,9 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
     writeFile(oneFactor, dataFileBytes(twelve));
     storeGroupRecord(1, oneFactor);
     start();
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
-    Form2* grid = program->dataEntry.form2();
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
     EXPECT_EQ(grid->Tables->text(), "&Show Group Means");
@@ -291,7 +291,7 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
     EXPECT_EQ(grid->Tables->text(), "&Show Group Means");
     QTest::mouseClick(grid->Tables, Qt::LeftButton);
     Settle();
-    CellMeans* means = program->shell.windows.find<CellMeans>();
+    CellMeansWindow* means = program->shell.windows.find<CellMeansWindow>();
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), "Group Means");
     means->CancelButton->click();
@@ -302,7 +302,7 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
     QTest::mouseClick(grid->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     grid = openGrid({{2}, 2, {1, 1}});
     ASSERT_NE(grid, nullptr);
@@ -316,9 +316,9 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
     writeFile(twoFactors, dataFileBytes(scoreTexts()));
     storeRecord(twoFactors);
     start();
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->Tables->text(), "Show Two-&Way Tables...");
     EXPECT_EQ(grid->Graphs->text(), "Show Two-Way &Graphs...");
@@ -329,7 +329,7 @@ TEST_F(QuendleFileTest, ARecentFileOfOneBetweenFactorNamesTheGroupMeansCommandsA
 // section on data files names both questions as the windows ask them.
 TEST_F(QuendleFileTest, TheHelpTellsWhatAFileOfTheWrongCountBrings)
 {
-    Form2* grid = openGrid(kDesign, {"Drug", "Age"});
+    DataGridWindow* grid = openGrid(kDesign, {"Drug", "Age"});
     ASSERT_NE(grid, nullptr);
     const QStringList texts = scoreTexts();
     const QString path = dir.filePath("short.dat");

@@ -40,20 +40,20 @@ TEST_F(QuendleTest, TypedAndPastedScoresAreAcceptedInTheGridOrder)
         SCOPED_TRACE(c.source);
         program.reset();
         form = nullptr;
-        Form2* grid = openGrid(c.design);
+        DataGridWindow* grid = openGrid(c.design);
         ASSERT_NE(grid, nullptr);
         const QList<GridRowLevels> rows = GridOrderOf(c.design);
-        ASSERT_EQ(grid->Grid1->Rows(), rows.size());
+        ASSERT_EQ(grid->scoresGrid->Rows(), rows.size());
         const int b = int(c.design.levels.size());
         for (int r = 0; r < rows.size(); ++r) {
             SCOPED_TRACE(r);
-            ASSERT_EQ(grid->Grid1->TextMatrix(r, 0), "Subj");
-            ASSERT_EQ(grid->Grid1->TextMatrix(r, 1), QString::number(rows[r].subject));
-            ASSERT_EQ(grid->Grid1->TextMatrix(r, 2), "Time");
-            ASSERT_EQ(grid->Grid1->TextMatrix(r, 3), QString::number(rows[r].time));
+            ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 0), "Subj");
+            ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 1), QString::number(rows[r].subject));
+            ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 2), "Time");
+            ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 3), QString::number(rows[r].time));
             for (int i = 1; i <= b; ++i) {
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 2 * i + 2), QString(QChar(u'A' + i - 1)));
-                ASSERT_EQ(grid->Grid1->TextMatrix(r, 2 * i + 3),
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 2 * i + 2), QString(QChar(u'A' + i - 1)));
+                ASSERT_EQ(grid->scoresGrid->TextMatrix(r, 2 * i + 3),
                           QString::number(rows[r].levels[i - 1]));
             }
         }
@@ -73,7 +73,7 @@ TEST_F(QuendleTest, TypedAndPastedScoresAreAcceptedInTheGridOrder)
         EXPECT_TRUE(messageBoxes().isEmpty());
         EXPECT_TRUE(grid->AnovaButton->isEnabled());
         EXPECT_TRUE(grid->Transform->isEnabled());
-        EXPECT_TRUE(grid->DatascreenButton->isEnabled());
+        EXPECT_TRUE(grid->screenDataButton->isEnabled());
         const std::vector<double> accepted = program->analysis.workingScores();
         ASSERT_EQ(int(accepted.size()), rows.size());
         for (int r = 0; r < rows.size(); ++r)
@@ -95,7 +95,7 @@ TEST_F(QuendleTest, TheScoreCellRefusesLettersAndASecondPeriod)
         {"12b", "12", 0},
         {"-.25", "-.25", 0},
     };
-    Form2* grid = openGrid({{2}, 3, {3, 2}});
+    DataGridWindow* grid = openGrid({{2}, 3, {3, 2}});
     ASSERT_NE(grid, nullptr);
     int row = 0;
     for (const KeyCase& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(QuendleTest, TheScoreCellRefusesLettersAndASecondPeriod)
         clickScore(grid, row);
         const int before = beepCount();
         typeKeys(grid, QString::fromLatin1(c.keys));
-        EXPECT_EQ(grid->Grid1->TextMatrix(row, grid->scoreColumn()), QString::fromLatin1(c.text));
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(row, grid->scoreColumn()), QString::fromLatin1(c.text));
         EXPECT_EQ(beepCount() - before, c.beeps);
         ++row;
     }
@@ -112,7 +112,7 @@ TEST_F(QuendleTest, TheScoreCellRefusesLettersAndASecondPeriod)
 
 TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
 {
-    Form2* grid = openGrid({{2}, 3, {3, 2}});  // 10 rows
+    DataGridWindow* grid = openGrid({{2}, 3, {3, 2}});  // 10 rows
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     for (int r = 0; r < 10; ++r)
@@ -123,7 +123,7 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
     EXPECT_EQ(messageBoxes()[0].prompt, "At least one score is missing from the data set.");
-    EXPECT_EQ(grid->Grid1->Row(), 6);
+    EXPECT_EQ(grid->scoresGrid->Row(), 6);
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
     EXPECT_FALSE(grid->Transform->isEnabled());
     EXPECT_TRUE(program->problem.scores.Scores.empty());
@@ -132,7 +132,7 @@ TEST_F(QuendleTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
 
 TEST_F(QuendleTest, DataOkRefusesAScoreBeyondTheRangeOfScoresWithTheCursorOnIt)
 {
-    Form2* grid = openGrid({{2}, 2, {2, 1}});  // 6 rows
+    DataGridWindow* grid = openGrid({{2}, 2, {2, 1}});  // 6 rows
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     // 10^40 - 1, typed digit by digit: beyond the largest single-precision
@@ -141,14 +141,14 @@ TEST_F(QuendleTest, DataOkRefusesAScoreBeyondTheRangeOfScoresWithTheCursorOnIt)
     for (const QString& t : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                              QStringLiteral("4"), huge, QStringLiteral("6")})
         typeKeys(grid, t + QLatin1Char('\r'));
-    ASSERT_EQ(grid->Grid1->TextMatrix(4, grid->scoreColumn()), huge);
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(4, grid->scoreColumn()), huge);
     prompts.answer(MsgBoxAnswer::OK);
     grid->DataOK->click();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
     EXPECT_TRUE(messageBoxes()[0].prompt.contains(huge)) << messageBoxes()[0].prompt.toStdString();
-    EXPECT_EQ(grid->Grid1->Row(), 4);
+    EXPECT_EQ(grid->scoresGrid->Row(), 4);
     EXPECT_FALSE(grid->AnovaButton->isEnabled());
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
@@ -176,7 +176,7 @@ TEST_F(QuendleTest, TheOutlierCheckCountsOnlyTheScoresBetweenTheExtremes)
         program.reset();
         form = nullptr;
         prompts.clear();
-        Form2* grid = openGrid({{2}, 4, {4, 2}});
+        DataGridWindow* grid = openGrid({{2}, 4, {4, 2}});
         ASSERT_NE(grid, nullptr);
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("True");
         for (const QString& t : c.typed)
@@ -198,7 +198,7 @@ TEST_F(QuendleTest, TheOutlierCheckCountsOnlyTheScoresBetweenTheExtremes)
 
 TEST_F(QuendleTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
 {
-    Form2* grid = openGrid({{2, 2}, 2, {2, 1}}, {"Drug", "Age"});
+    DataGridWindow* grid = openGrid({{2, 2}, 2, {2, 1}}, {"Drug", "Age"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     for (int r = 0; r < 12; ++r)
@@ -209,16 +209,16 @@ TEST_F(QuendleTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt, "The data have not been saved in a file.  Do you wish to save the data?");
-    EXPECT_EQ(program->dataEntry.form2(), nullptr);
-    form = program->form1;
+    EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Text1->text(), "1");
-    EXPECT_EQ(form->Label3->text(), "How many levels are there in Factor 1?");
+    EXPECT_EQ(form->countBox->text(), "1");
+    EXPECT_EQ(form->answerQuestionLabel->text(), "How many levels are there in Factor 1?");
     EXPECT_TRUE(design().ProblemLabel.isEmpty());
     // The new problem's design is asked afresh.
     prompts.clear();
     grid = openGrid({{3}, 2, {1, 2}});
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->Grid1->Rows(), 9);
+    EXPECT_EQ(grid->scoresGrid->Rows(), 9);
 }

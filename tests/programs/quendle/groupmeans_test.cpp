@@ -16,9 +16,9 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/largescreen.h"
 
-#include "common/results/cellmeans.h"
+#include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
-#include "common/shell/labeler.h"
+#include "common/shell/levellabelsdialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,7 +38,7 @@ class QuendleGroupMeansTest : public QuendleTest {
 protected:
     // The worked example typed and accepted, and the two-way tables asked
     // for; with `labels`, the groups get them at the design questions.
-    CellMeans* workedExample(const QStringList& labels = {})
+    CellMeansWindow* workedExample(const QStringList& labels = {})
     {
         const QuendleDesign d{{3}, 3, {1, 3, 2}};
         if (labels.isEmpty()) {
@@ -46,20 +46,20 @@ protected:
         } else {
             store().setValue("Use_Level_Labels", "True");
             answerDesign(d, {QStringLiteral("Dose")});
-            QTest::mouseClick(form->Command2, Qt::LeftButton);
+            QTest::mouseClick(form->proceedButton, Qt::LeftButton);
             Settle();
-            auto* labeler = program->shell.windows.find<Labeler>();
+            auto* labeler = program->shell.windows.find<LevelLabelsDialog>();
             if (!labeler)
                 return nullptr;
             for (const QString& label : labels) {
-                startwindowdriver::TypeInto(labeler->Text1, label);
-                QTest::keyClick(labeler->Text1, Qt::Key_Return);
+                startwindowdriver::TypeInto(labeler->labelBox, label);
+                QTest::keyClick(labeler->labelBox, Qt::Key_Return);
             }
             QTest::mouseClick(labeler->FinishedButton, Qt::LeftButton);
             Settle();
-            QTest::mouseClick(form->Command2, Qt::LeftButton);
+            QTest::mouseClick(form->proceedButton, Qt::LeftButton);
             Settle();
-            grid = program->dataEntry.form2();
+            grid = program->dataEntry.dataGridWindow();
         }
         if (!grid)
             return nullptr;
@@ -68,13 +68,13 @@ protected:
         grid->DataOK->click();
         return showTables();
     }
-    CellMeans* showTables()
+    CellMeansWindow* showTables()
     {
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
-    static QList<QStringList> shownRows(CellMeans* table)
+    static QList<QStringList> shownRows(CellMeansWindow* table)
     {
         QList<QStringList> rows;
         for (int r = 0; r < table->Means->Rows(); ++r) {
@@ -86,20 +86,20 @@ protected:
         return rows;
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 }  // namespace
 
 TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
 {
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(table->windowTitle(), "Group Means");
-    EXPECT_FALSE(table->Label1->isVisible());
-    EXPECT_FALSE(table->Label2->isVisible());
+    EXPECT_FALSE(table->columnFactorLabel->isVisible());
+    EXPECT_FALSE(table->rowFactorLabel->isVisible());
     EXPECT_FALSE(table->Nextpair->isVisible());
     EXPECT_EQ(table->Means->FixedRows(), 0);
     EXPECT_EQ(table->Means->FixedCols(), 0);
@@ -110,7 +110,7 @@ TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
 
     table->CancelButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<CellMeans>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<CellMeansWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 }
 
@@ -124,7 +124,7 @@ TEST_F(QuendleGroupMeansTest, OneFactorShowsEachGroupsMeanAndStandardDeviation)
 // It is then 1.5 times its row heights high.
 TEST_F(QuendleGroupMeansTest, TheGridFitsItsColumnsAndRowsAndKeepsTheirSharesOnResizing)
 {
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     FlexGrid* grid = table->Means;
     const double twipsX = grid->twipsPerPixelX();
@@ -174,7 +174,7 @@ TEST_F(QuendleGroupMeansTest, EveryTextShowsWholeOnEveryScreen)
         form = nullptr;
         start();
         UseScreen(program->shell.layout, screen.width(), screen.height());
-        CellMeans* table = workedExample();
+        CellMeansWindow* table = workedExample();
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->Means->TextMatrix(0, 3), "St. Dev.");
         const QStringList cut = CutOffCells(*table->Means, table->Means->Cols());
@@ -186,7 +186,7 @@ TEST_F(QuendleGroupMeansTest, EveryTextShowsWholeOnEveryScreen)
 
 TEST_F(QuendleGroupMeansTest, LevelLabelsStandAfterTwoBlanks)
 {
-    CellMeans* table = workedExample({"lo", "md", "hi"});
+    CellMeansWindow* table = workedExample({"lo", "md", "hi"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(shownRows(table), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
                                                      {"  lo", "6", "3.50", "1.87"},
@@ -199,7 +199,7 @@ TEST_F(QuendleGroupMeansTest, LevelLabelsStandAfterTwoBlanks)
 
 TEST_F(QuendleGroupMeansTest, CopiesEveryCellWithATabAfterIt)
 {
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     table->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
@@ -211,7 +211,7 @@ TEST_F(QuendleGroupMeansTest, PrintsTheGroupMeansUnderTheirHeading)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
     outputtest::printToPdf(pdf);
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     prompts.answerPrinter(true);
     table->Printitem->trigger();
@@ -233,9 +233,9 @@ TEST_F(QuendleGroupMeansTest, TheProblemLabelHeadsTheCopyAndThePrintout)
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     grid->DataOK->click();
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label3->text(), "Pilot");
+    EXPECT_EQ(table->headingLabel->text(), "Pilot");
     table->Copyitem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Pilot\nGroup\tn\tMean \tSt. Dev.\t\n 1\t6\t3.50\t1.87\t\n 2\t6\t10.00\t0.00\t\n 3\t6\t2.42\t1.43\t\n");
@@ -252,7 +252,7 @@ TEST_F(QuendleGroupMeansTest, TheProblemLabelHeadsTheCopyAndThePrintout)
 // first, whose Cancel keeps the window, then the end of the program.
 TEST_F(QuendleGroupMeansTest, TheCloseBoxEndsTheProgramAfterTheSaveQuestion)
 {
-    CellMeans* table = workedExample();
+    CellMeansWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     prompts.clear();
     prompts.answer(MsgBoxAnswer::Cancel);
@@ -298,7 +298,7 @@ TEST_F(QuendleGroupMeansTest, GroupsOfScoresNearAMillionKeepTheirMeansAndDeviati
     skipOutlierCheck();
     grid->DataOK->click();
     ASSERT_TRUE(grid->Tables->isEnabled());
-    CellMeans* table = showTables();
+    CellMeansWindow* table = showTables();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(shownRows(table), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
                                                      {" 1", "8000", "1000002.00", "1.48"},

@@ -39,8 +39,8 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/scorecolumn.h"
 
-#include "common/results/cellmeans.h"
-#include "programs/quendle/table/form6.h"
+#include "common/results/cellmeanswindow.h"
+#include "programs/quendle/table/quendletablewindow.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@
 
 namespace {
 
-using quendle::Form6;
+using quendle::QuendleTableWindow;
 using startwindowdriver::Settle;
 
 const QuendleDesign kPilot{{2}, 2, {1, 2}};
@@ -67,16 +67,16 @@ protected:
     {
         if (!form)
             start();
-        startwindowdriver::TypeInto(form->Text4, label);
+        startwindowdriver::TypeInto(form->problemLabelBox, label);
         answerDesign(d, names);
     }
     // The design answered and the grid opened from the start window on show.
-    Form2* openLabelledGrid(const QString& label, const QuendleDesign& d, const QStringList& names)
+    DataGridWindow* openLabelledGrid(const QString& label, const QuendleDesign& d, const QStringList& names)
     {
         answerLabelledDesign(label, d, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         Settle();
-        grid = program->dataEntry.form2();
+        grid = program->dataEntry.dataGridWindow();
         return grid;
     }
     void typeScores(const QStringList& texts)
@@ -86,23 +86,23 @@ protected:
             typeKeys(grid, t + QLatin1Char('\r'));
         grid->DataOK->click();
     }
-    Form6* showTable()
+    QuendleTableWindow* showTable()
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<QuendleTableWindow>();
     }
-    CellMeans* showMeans()
+    CellMeansWindow* showMeans()
     {
         QTest::mouseClick(grid->Tables, Qt::LeftButton);
         Settle();
-        return program->shell.windows.find<CellMeans>();
+        return program->shell.windows.find<CellMeansWindow>();
     }
     // Each window that follows a new problem is built anew: the start
     // window on show after a Restart.
     void takeStartWindow()
     {
-        form = program->form1;
+        form = program->startWindow;
         grid = nullptr;
     }
 
@@ -119,10 +119,10 @@ protected:
     }
     // The table's rows without the p column, which the table's
     // approximation gives to within .005.
-    static QList<QStringList> tableRows(Form6* table) { return rowsOf(table->Grid2, 5); }
-    static void expectP(Form6* table, int row, double exact)
+    static QList<QStringList> tableRows(QuendleTableWindow* table) { return rowsOf(table->tableGrid, 5); }
+    static void expectP(QuendleTableWindow* table, int row, double exact)
     {
-        const QString p = table->Grid2->TextMatrix(row, 5);
+        const QString p = table->tableGrid->TextMatrix(row, 5);
         EXPECT_NEAR(p.toDouble(), exact, 0.0055) << "row " << row << ": " << p.toStdString();
     }
     // The texts of the grid's name columns in its first row: factor, level,
@@ -131,7 +131,7 @@ protected:
     {
         QStringList texts;
         for (int c = 0; c < grid->scoreColumn(); ++c)
-            texts << grid->Grid1->TextMatrix(0, c);
+            texts << grid->scoresGrid->TextMatrix(0, c);
         return texts;
     }
     QStringList titles() const
@@ -163,7 +163,7 @@ void QuendleJourneyTest::walkPilot(const QString& path)
 {
     SCOPED_TRACE("Pilot");
     ASSERT_NE(openLabelledGrid("Pilot", kPilot, {"Medication"}), nullptr);
-    EXPECT_EQ(grid->Label1->text().right(11), " for Pilot:");
+    EXPECT_EQ(grid->headingLabel->text().right(11), " for Pilot:");
     // A slip at the last score, saved before it is seen.
     QStringList slipped = kPilotScores;
     slipped.last() = QStringLiteral("100");
@@ -181,15 +181,15 @@ void QuendleJourneyTest::walkPilot(const QString& path)
     pilotNames_ = nameColumns();
     EXPECT_EQ(pilotNames_, (QStringList{"Subj", "1", "Time", "1", "Med", "1"}));
     // The saving notice took the heading's place and was taken down.
-    const QString heading = grid->Label1->text();
-    const bool headingShown = grid->Label1->isVisible();
+    const QString heading = grid->headingLabel->text();
+    const bool headingShown = grid->headingLabel->isVisible();
 
-    Form6* table = showTable();
+    QuendleTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(table->windowTitle(), " 1-Way QUENDLE Analysis of Variance");
-    EXPECT_EQ(table->Label1->text(), "Pilot");
-    EXPECT_TRUE(table->Label2->text().contains("Medication")) << table->Label2->text().toStdString();
+    EXPECT_EQ(table->headingLabel->text(), "Pilot");
+    EXPECT_TRUE(table->legendLabel->text().contains("Medication")) << table->legendLabel->text().toStdString();
     EXPECT_EQ(tableRows(table), (QList<QStringList>{{"Source", "df", "SS  ", "MS  ", "F  "},
                                                      {"M", " 1", "37.50", "37.50", "6.25"},
                                                      {"(Residual)", " 2", "4.00", "", ""},
@@ -202,10 +202,10 @@ void QuendleJourneyTest::walkPilot(const QString& path)
     auto expectGridAsLeft = [&](const char* from) {
         SCOPED_TRACE(from);
         Settle();
-        ASSERT_EQ(program->dataEntry.form2(), grid);
+        ASSERT_EQ(program->dataEntry.dataGridWindow(), grid);
         EXPECT_TRUE(grid->isVisible());
-        EXPECT_EQ(grid->Label1->text(), heading);
-        EXPECT_EQ(grid->Label1->isVisible(), headingShown);
+        EXPECT_EQ(grid->headingLabel->text(), heading);
+        EXPECT_EQ(grid->headingLabel->isVisible(), headingShown);
         EXPECT_EQ(nameColumns(), pilotNames_);
         EXPECT_EQ(ScoreColumnTexts(grid), kPilotScores);
         EXPECT_TRUE(grid->AnovaButton->isEnabled());
@@ -215,29 +215,29 @@ void QuendleJourneyTest::walkPilot(const QString& path)
     table->CancelButton->click();
     expectGridAsLeft("table");
 
-    CellMeans* means = showMeans();
+    CellMeansWindow* means = showMeans();
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), "Group Means");
-    EXPECT_EQ(means->Label3->text(), "Pilot");
+    EXPECT_EQ(means->headingLabel->text(), "Pilot");
     EXPECT_EQ(rowsOf(means->Means, 4), (QList<QStringList>{{"Group", "n", "Mean ", "St. Dev."},
                                                            {" 1", "3", "3.00", "2.00"},
                                                            {" 2", "3", "8.00", "2.00"}}));
     means->CancelButton->click();
     expectGridAsLeft("group means");
 
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->windowTitle(), "Group Means");
-    EXPECT_EQ(plot->Chart1->title(), "Pilot");
-    ASSERT_EQ(plot->Chart1->rowCount(), 2);
-    EXPECT_EQ(plot->Chart1->data(1, 1), 3.0);
-    EXPECT_EQ(plot->Chart1->data(2, 1), 8.0);
+    EXPECT_EQ(plot->plotChart->title(), "Pilot");
+    ASSERT_EQ(plot->plotChart->rowCount(), 2);
+    EXPECT_EQ(plot->plotChart->data(1, 1), 3.0);
+    EXPECT_EQ(plot->plotChart->data(2, 1), 8.0);
     // Ends of the y axis the user designates, holding every score.
     prompts.answerInput(QStringLiteral("0"));
     prompts.answerInput(QStringLiteral("20"));
     plot->Presetitem->trigger();
-    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, 20.0);
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 20.0);
     plot->CancelButton->click();
     expectGridAsLeft("graph");
     EXPECT_TRUE(messageBoxes().isEmpty()) << titles().join('\n').toStdString();
@@ -261,10 +261,10 @@ void QuendleJourneyTest::walkFieldStudy(const QString& path)
     takeStartWindow();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Text4->text(), "");
+    EXPECT_EQ(form->problemLabelBox->text(), "");
     ASSERT_NE(openLabelledGrid("Field study", kField, {"Age", "Sex"}), nullptr);
-    EXPECT_EQ(grid->Label1->text().right(17), " for Field study:");
-    EXPECT_FALSE(grid->Label1->text().contains("Pilot"));
+    EXPECT_EQ(grid->headingLabel->text().right(17), " for Field study:");
+    EXPECT_FALSE(grid->headingLabel->text().contains("Pilot"));
     // Names of three letters are never cut: the grid shows them whole and
     // keeps no cut names for them.
     EXPECT_EQ(nameColumns(), (QStringList{"Subj", "1", "Time", "1", "Age", "1", "Sex", "1"}));
@@ -272,11 +272,11 @@ void QuendleJourneyTest::walkFieldStudy(const QString& path)
     typeScores(kFieldScores);
     ASSERT_EQ(ScoreColumnTexts(grid), kFieldScores);
 
-    Form6* table = showTable();
+    QuendleTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), " 2-Way QUENDLE Analysis of Variance");
-    EXPECT_EQ(table->Label1->text(), "Field study");
-    const QString legend = table->Label2->text();
+    EXPECT_EQ(table->headingLabel->text(), "Field study");
+    const QString legend = table->legendLabel->text();
     EXPECT_TRUE(legend.contains("Age") && legend.contains("Sex")) << legend.toStdString();
     EXPECT_FALSE(legend.contains("Medication")) << legend.toStdString();
     EXPECT_EQ(tableRows(table), (QList<QStringList>{{"Source", "df", "SS  ", "MS  ", "F  "},
@@ -295,12 +295,12 @@ void QuendleJourneyTest::walkFieldStudy(const QString& path)
     EXPECT_EQ(ScoreColumnTexts(grid), kFieldScores);
 
     // The single pair: Sex, of fewer levels, across; Age down.
-    CellMeans* means = showMeans();
+    CellMeansWindow* means = showMeans();
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), "Cell Means");
-    EXPECT_EQ(means->Label3->text(), "Field study");
-    EXPECT_EQ(means->Label1->text(), "Sex");
-    EXPECT_EQ(means->Label2->text(), "Age");
+    EXPECT_EQ(means->headingLabel->text(), "Field study");
+    EXPECT_EQ(means->columnFactorLabel->text(), "Sex");
+    EXPECT_EQ(means->rowFactorLabel->text(), "Age");
     const double cells[3][2] = {{4, 6}, {6, 10}, {8, 8}};
     for (int age = 1; age <= 3; ++age)
         for (int sex = 1; sex <= 2; ++sex)
@@ -312,18 +312,18 @@ void QuendleJourneyTest::walkFieldStudy(const QString& path)
 
     // The plot starts on its automatic scale: the first problem's
     // designated ends are gone with it.
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for Age x Sex");
-    EXPECT_FALSE(plot->Label1->text().contains("Pilot"));
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for Age x Sex");
+    EXPECT_FALSE(plot->stepLabel->text().contains("Pilot"));
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
-    ASSERT_EQ(plot->Chart1->rowCount(), 3);
-    ASSERT_EQ(plot->Chart1->columnCount(), 2);
+    ASSERT_EQ(plot->plotChart->rowCount(), 3);
+    ASSERT_EQ(plot->plotChart->columnCount(), 2);
     for (int age = 1; age <= 3; ++age)
         for (int sex = 1; sex <= 2; ++sex)
-            EXPECT_EQ(plot->Chart1->data(age, sex), cells[age - 1][sex - 1]) << "Age " << age << ", Sex " << sex;
+            EXPECT_EQ(plot->plotChart->data(age, sex), cells[age - 1][sex - 1]) << "Age " << age << ", Sex " << sex;
     plot->CancelButton->click();
     Settle();
     EXPECT_TRUE(grid->isVisible());
@@ -350,27 +350,27 @@ void QuendleJourneyTest::reopenPilot(const QString& pilotPath, const QString& fi
     takeStartWindow();
     ASSERT_NE(form, nullptr);
     // The newest save heads the list.
-    ASSERT_TRUE(form->mnuLastFile[1]->isVisible());
-    EXPECT_TRUE(form->mnuLastFile[0]->text().contains(QFileInfo(fieldPath).fileName()));
-    EXPECT_TRUE(form->mnuLastFile[1]->text().contains(QFileInfo(pilotPath).fileName()));
-    form->mnuLastFile[1]->trigger();
+    ASSERT_TRUE(form->recentFileActions[1]->isVisible());
+    EXPECT_TRUE(form->recentFileActions[0]->text().contains(QFileInfo(fieldPath).fileName()));
+    EXPECT_TRUE(form->recentFileActions[1]->text().contains(QFileInfo(pilotPath).fileName()));
+    form->recentFileActions[1]->trigger();
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_TRUE(messageBoxes().isEmpty()) << titles().join('\n').toStdString();
-    EXPECT_EQ(grid->Label1->text().right(11), " for Pilot:");
+    EXPECT_EQ(grid->headingLabel->text().right(11), " for Pilot:");
     EXPECT_EQ(nameColumns(), pilotNames_);
     EXPECT_EQ(ScoreColumnTexts(grid), kPilotScores);
     EXPECT_EQ(design().ScoresPerSubject, (std::vector<int>{1, 2}));
 
     skipOutlierCheck();
     grid->DataOK->click();
-    Form6* table = showTable();
+    QuendleTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), " 1-Way QUENDLE Analysis of Variance");
-    EXPECT_EQ(table->Label1->text(), "Pilot");
-    const QString legend = table->Label2->text();
+    EXPECT_EQ(table->headingLabel->text(), "Pilot");
+    const QString legend = table->legendLabel->text();
     EXPECT_TRUE(legend.contains("Medication")) << legend.toStdString();
     EXPECT_FALSE(legend.contains("Age") || legend.contains("Sex")) << legend.toStdString();
     EXPECT_EQ(tableRows(table), (QList<QStringList>{{"Source", "df", "SS  ", "MS  ", "F  "},
@@ -381,16 +381,16 @@ void QuendleJourneyTest::reopenPilot(const QString& pilotPath, const QString& fi
     table->CancelButton->click();
     Settle();
 
-    CellMeans* means = showMeans();
+    CellMeansWindow* means = showMeans();
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), "Group Means");
-    EXPECT_EQ(means->Label3->text(), "Pilot");
+    EXPECT_EQ(means->headingLabel->text(), "Pilot");
     means->CancelButton->click();
     Settle();
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Pilot");
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->title(), "Pilot");
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
     plot->CancelButton->click();
     Settle();
@@ -406,11 +406,11 @@ void QuendleJourneyTest::startUnlabelled()
     takeStartWindow();
     ASSERT_NE(form, nullptr);
     answerDesign({{2}, 2, {1, 1}}, {"Dose"});
-    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
     Settle();
-    grid = program->dataEntry.form2();
+    grid = program->dataEntry.dataGridWindow();
     ASSERT_NE(grid, nullptr);
-    const QString heading = grid->Label1->text();
+    const QString heading = grid->headingLabel->text();
     EXPECT_TRUE(heading.endsWith(':')) << heading.toStdString();
     EXPECT_FALSE(heading.contains(" for ")) << heading.toStdString();
     EXPECT_EQ(nameColumns(), (QStringList{"Subj", "1", "Time", "1", "Dose", "1"}));
@@ -443,25 +443,25 @@ TEST_F(QuendleJourneyTest, TwoProblemsAndAReopenedFileEachShowOnlyTheirOwnDesign
 TEST_F(QuendleJourneyTest, ChosenPairsAndYAxisModeGiveWayToTheNextProblemsGroupMeans)
 {
     start();
-    startwindowdriver::TypeInto(form->Text4, QStringLiteral("Survey"));
+    startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Survey"));
     ASSERT_NE(enter({{2, 2, 2}, 2, {2, 1}}), nullptr);
-    Grapher* plot = showPlot({1, 2}, 2);
+    PlotWindow* plot = showPlot({1, 2}, 2);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for A x B");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for A x B");
     expectPairMeans(plot, 1, 2);
     // Every plot from the smallest to the largest score typed.
     const double smallest = *std::min_element(scores_.cbegin(), scores_.cend());
     const double largest = *std::max_element(scores_.cbegin(), scores_.cend());
-    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
-    EXPECT_EQ(plot->Chart1->valueScale().minimum, smallest);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, largest);
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, smallest);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, largest);
     EXPECT_TRUE(plot->Nextpair->isEnabled());
     plot->Nextpair->click();
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 3));
     expectPairMeans(plot, 1, 3);
-    EXPECT_EQ(plot->Chart1->valueScale().minimum, smallest);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, largest);
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, smallest);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, largest);
     plot->CancelButton->click();
     Settle();
     ASSERT_TRUE(grid->isVisible());
@@ -477,30 +477,30 @@ TEST_F(QuendleJourneyTest, ChosenPairsAndYAxisModeGiveWayToTheNextProblemsGroupM
 
     takeStartWindow();
     ASSERT_NE(form, nullptr);
-    startwindowdriver::TypeInto(form->Text4, QStringLiteral("Follow-up"));
+    startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Follow-up"));
     ASSERT_NE(enter({{3}, 2, {2, 1}}), nullptr);
-    EXPECT_EQ(grid->Label1->text().right(15), " for Follow-up:");
+    EXPECT_EQ(grid->headingLabel->text().right(15), " for Follow-up:");
     plot = showPlot();
     ASSERT_NE(plot, nullptr);
     // No pair to choose and no y-axis mode to ask: the group means on the
     // chart's own scale, which the user may designate.
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
-    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<YAxisModeDialog>(), nullptr);
     EXPECT_EQ(plot->windowTitle(), "Group Means");
-    EXPECT_EQ(plot->Chart1->title(), "Follow-up");
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->title(), "Follow-up");
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(plot->Presetitem->isVisible());
     EXPECT_FALSE(plot->Nextpair->isVisible() && plot->Nextpair->isEnabled());
-    ASSERT_EQ(plot->Chart1->rowCount(), 3);
+    ASSERT_EQ(plot->plotChart->rowCount(), 3);
     for (int level = 1; level <= 3; ++level)
-        EXPECT_NEAR(plot->Chart1->data(level, 1), meanOf({{1, level}}), 1e-12) << "level " << level;
+        EXPECT_NEAR(plot->plotChart->data(level, 1), meanOf({{1, level}}), 1e-12) << "level " << level;
     plot->CancelButton->click();
     Settle();
 
-    CellMeans* means = showMeans();
+    CellMeansWindow* means = showMeans();
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), "Group Means");
-    EXPECT_EQ(means->Label3->text(), "Follow-up");
+    EXPECT_EQ(means->headingLabel->text(), "Follow-up");
     ASSERT_EQ(means->Means->Rows(), 4);
     for (int level = 1; level <= 3; ++level)
         EXPECT_NEAR(means->Means->TextMatrix(level, 2).toDouble(), meanOf({{1, level}}), 0.005 + 1e-9)

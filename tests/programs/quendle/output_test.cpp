@@ -14,7 +14,7 @@ TEST_F(QuendleTest, PrintDataPrintsEachScoreWithItsSubjectTimeAndLevel)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("grid.pdf");
     outputtest::printToPdf(pdf);
-    Form2* grid = openGrid({{2}, 2, {2, 1}}, {"A"});
+    DataGridWindow* grid = openGrid({{2}, 2, {2, 1}}, {"A"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "12.5\r3\r4\r5\r6\r7\r");
@@ -32,7 +32,7 @@ TEST_F(QuendleTest, TheGridGoesToANewWordDocumentAsATable)
     SystemState probe;
     outputtest::WordVersionScope word(probe, 12);
     QTemporaryDir dir;
-    Form2* grid = openGrid({{2}, 2, {1, 1}}, {"A"});
+    DataGridWindow* grid = openGrid({{2}, 2, {1, 1}}, {"A"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, "4\r5\r6\r7\r");

@@ -4,7 +4,7 @@
 
 #include "tests/programs/quendle/plottest.h"
 
-#include "common/plot/texteditor.h"
+#include "common/plot/titleeditordialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,13 +19,13 @@ using startwindowdriver::Settle;
 class QuendlePlotCommandsTest : public QuendlePlotTest {
 protected:
     // Two factors of 3 and 2 levels; scores from 3 to 21.75.
-    Grapher* pairPlot()
+    PlotWindow* pairPlot()
     {
         if (!enter({{3, 2}, 3, {1, 3, 2}}))
             return nullptr;
         return showPlot();
     }
-    Grapher* groupPlot()
+    PlotWindow* groupPlot()
     {
         if (!enter({{3}, 2, {2, 1}}))
             return nullptr;
@@ -49,7 +49,7 @@ protected:
 TEST_F(QuendlePlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscending)
 {
     ASSERT_NE(enter({{2, 2, 2}, 3, {3, 3}}), nullptr);
-    Grapher* plot = showPlot({0});
+    PlotWindow* plot = showPlot({0});
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
     for (const char* answer : {"abc", "10", "10", "12", "11", "3", "21.75"})
@@ -64,22 +64,22 @@ TEST_F(QuendlePlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscen
               "The upper bound must be a larger number than the lower bound.  Please re-enter the end points.");
     EXPECT_EQ(plot->Presetitem->text(), "&Cancel Designation");
     EXPECT_TRUE(plot->Tickitem->isEnabled());
-    ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    ChartControl::ValueScale scale = plot->plotChart->valueScale();
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, 3);
     EXPECT_EQ(scale.maximum, 21.75);
 
     plot->Nextpair->click();
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
-    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, 21.75);
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 21.75);
     prompts.clear();
     prompts.answerInput(QStringLiteral("0"));
     prompts.answerInput(QStringLiteral("100"));
     plot->Presetitem->trigger();
     plot->Presetitem->trigger();
     EXPECT_EQ(plot->Presetitem->text(), "&Designate Min and Max");
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_FALSE(plot->Tickitem->isEnabled());
 }
 
@@ -87,7 +87,7 @@ TEST_F(QuendlePlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscen
 // the chart as it was with the ends stored, No applies them.
 TEST_F(QuendlePlotCommandsTest, EndsThatCutOffScoresAskFirst)
 {
-    Grapher* plot = pairPlot();
+    PlotWindow* plot = pairPlot();
     ASSERT_NE(plot, nullptr);
     for (int answer : {MsgBoxAnswer::Yes, MsgBoxAnswer::No}) {
         SCOPED_TRACE(answer);
@@ -99,7 +99,7 @@ TEST_F(QuendlePlotCommandsTest, EndsThatCutOffScoresAskFirst)
         ASSERT_EQ(messageTitles(), QStringList{"Possible Problem!"});
         EXPECT_EQ(program->plots.YAxisLowerBound, 4);
         EXPECT_EQ(program->plots.YAxisUpperBound, 20);
-        EXPECT_EQ(plot->Chart1->valueScale().automatic, answer == MsgBoxAnswer::Yes);
+        EXPECT_EQ(plot->plotChart->valueScale().automatic, answer == MsgBoxAnswer::Yes);
     }
 }
 
@@ -107,25 +107,25 @@ TEST_F(QuendlePlotCommandsTest, EndsThatCutOffScoresAskFirst)
 // captions; the axis keeps its tick marks' length on either side.
 TEST_F(QuendlePlotCommandsTest, LegendAndAxisSideToggleByTheirCaptions)
 {
-    Grapher* plot = pairPlot();
+    PlotWindow* plot = pairPlot();
     ASSERT_NE(plot, nullptr);
     plot->Legenditem->trigger();
-    EXPECT_FALSE(plot->Chart1->legendVisible());
+    EXPECT_FALSE(plot->plotChart->legendVisible());
     EXPECT_EQ(plot->Legenditem->text(), "Show &Legend");
     plot->Legenditem->trigger();
-    EXPECT_TRUE(plot->Chart1->legendVisible());
+    EXPECT_TRUE(plot->plotChart->legendVisible());
 
-    const double tickLength = plot->Chart1->tickLength(ChartControl::YAxis);
+    const double tickLength = plot->plotChart->tickLength(ChartControl::YAxis);
     plot->Rightitem->trigger();
     EXPECT_EQ(plot->Rightitem->text(), "Axis Position on &Left");
-    EXPECT_TRUE(plot->Chart1->axisHidden(ChartControl::YAxis));
-    EXPECT_FALSE(plot->Chart1->axisHidden(ChartControl::SecondYAxis));
-    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendLeft);
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendLeft);
     plot->Rightitem->trigger();
-    EXPECT_FALSE(plot->Chart1->axisHidden(ChartControl::YAxis));
-    EXPECT_EQ(plot->Chart1->tickStyle(ChartControl::YAxis), 2);
-    EXPECT_EQ(plot->Chart1->tickLength(ChartControl::YAxis), tickLength);
-    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendRight);
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_EQ(plot->plotChart->tickStyle(ChartControl::YAxis), 2);
+    EXPECT_EQ(plot->plotChart->tickLength(ChartControl::YAxis), tickLength);
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendRight);
 }
 
 // The group means have no bottom title: the editor offers a new one in
@@ -133,15 +133,15 @@ TEST_F(QuendlePlotCommandsTest, LegendAndAxisSideToggleByTheirCaptions)
 // the chart, and an empty one hides it again with its text kept.
 TEST_F(QuendlePlotCommandsTest, ANewBottomTitleStartsInBoldArialAndAnEmptyOneIsHidden)
 {
-    Grapher* plot = groupPlot();
+    PlotWindow* plot = groupPlot();
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(plot->Bottomtitleitem->text(), "Add &Bottom Title");
     QFont offered;
     QString caption;
-    whenShown<TextEditor>([&](TextEditor* editor) {
-        offered = editor->Text1->font();
+    whenShown<TitleEditorDialog>([&](TitleEditorDialog* editor) {
+        offered = editor->titleBox->font();
         caption = editor->windowTitle();
-        editor->Text1->setText(QStringLiteral("Drug"));
+        editor->titleBox->setText(QStringLiteral("Drug"));
         editor->OKButton->click();
     });
     plot->Bottomtitleitem->trigger();
@@ -150,17 +150,17 @@ TEST_F(QuendlePlotCommandsTest, ANewBottomTitleStartsInBoldArialAndAnEmptyOneIsH
     EXPECT_EQ(offered.pointSizeF(), 11);
     EXPECT_TRUE(offered.bold());
     EXPECT_FALSE(offered.italic());
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "Drug");
-    EXPECT_TRUE(plot->Chart1->axisTitleVisible(ChartControl::XAxis));
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), "Drug");
+    EXPECT_TRUE(plot->plotChart->axisTitleVisible(ChartControl::XAxis));
     EXPECT_EQ(plot->Bottomtitleitem->text(), "Edit &Bottom Title");
 
-    whenShown<TextEditor>([](TextEditor* editor) {
-        editor->Text1->clear();
+    whenShown<TitleEditorDialog>([](TitleEditorDialog* editor) {
+        editor->titleBox->clear();
         editor->OKButton->click();
     });
     plot->Bottomtitleitem->trigger();
-    EXPECT_FALSE(plot->Chart1->axisTitleVisible(ChartControl::XAxis));
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "Drug");
+    EXPECT_FALSE(plot->plotChart->axisTitleVisible(ChartControl::XAxis));
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), "Drug");
     EXPECT_EQ(plot->Bottomtitleitem->text(), "Add &Bottom Title");
 }
 
@@ -168,14 +168,14 @@ TEST_F(QuendlePlotCommandsTest, ANewBottomTitleStartsInBoldArialAndAnEmptyOneIsH
 // markers; a window of no height leaves the layout alone.
 TEST_F(QuendlePlotCommandsTest, ResizingScalesTheChartFromItsLoadedSizes)
 {
-    Grapher* plot = pairPlot();
+    PlotWindow* plot = pairPlot();
     ASSERT_NE(plot, nullptr);
-    const double tick = plot->Chart1->tickLength(ChartControl::YAxis);
-    const double marker = plot->Chart1->seriesStyle(1).markerSize;
+    const double tick = plot->plotChart->tickLength(ChartControl::YAxis);
+    const double marker = plot->plotChart->seriesStyle(1).markerSize;
     plot->resize(plot->width() * 2, plot->height());
     Settle();
-    EXPECT_NEAR(plot->Chart1->tickLength(ChartControl::YAxis), 2 * tick, 0.05 * tick);
-    EXPECT_NEAR(plot->Chart1->seriesStyle(1).markerSize, 2 * marker, 0.05 * marker);
+    EXPECT_NEAR(plot->plotChart->tickLength(ChartControl::YAxis), 2 * tick, 0.05 * tick);
+    EXPECT_NEAR(plot->plotChart->seriesStyle(1).markerSize, 2 * marker, 0.05 * marker);
     expectPairMeans(plot, 1, 2);
     plot->resize(plot->width(), 0);
     Settle();
@@ -184,14 +184,14 @@ TEST_F(QuendlePlotCommandsTest, ResizingScalesTheChartFromItsLoadedSizes)
 
 TEST_F(QuendlePlotCommandsTest, CopyPutsTheChartWithItsColoursOnTheClipboard)
 {
-    Grapher* plot = pairPlot();
+    PlotWindow* plot = pairPlot();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->CopyItem->text(), "Copy Graph to Clipboard");
     QGuiApplication::clipboard()->clear();
     plot->CopyItem->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_GE(copied.width(), plot->Chart1->width());
+    EXPECT_GE(copied.width(), plot->plotChart->width());
     EXPECT_GT(pixelsOfColourIn(copied, kRed, copied.rect()), 40);
     EXPECT_GT(pixelsOfColourIn(copied, kBlue, copied.rect()), 40);
     EXPECT_TRUE(messageBoxes().isEmpty());

@@ -41,7 +41,7 @@ TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGives
         form = nullptr;
         prompts.clear();
         ASSERT_NE(enter(c.design), nullptr);
-        Grapher* plot = showPlot(c.rows);
+        PlotWindow* plot = showPlot(c.rows);
         ASSERT_NE(plot, nullptr);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
@@ -82,7 +82,7 @@ TEST_F(QuendlePlotOutputTest, WordItemsNameTheVersionOrKeepTheirDesignedCaptions
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         program->shell.system.WordVersion = c.version;
-        Grapher* plot = showPlot();
+        PlotWindow* plot = showPlot();
         ASSERT_NE(plot, nullptr);
         EXPECT_EQ(plot->NewWinword->isVisible(), c.visible);
         EXPECT_EQ(plot->ExistingWinword->isVisible(), c.visible);
@@ -105,7 +105,7 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
     ASSERT_NE(enter({{3, 2}, 2, {2, 1}}), nullptr);
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("plot.docx"));
@@ -117,8 +117,8 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
     const QList<word::InlinePicture> inNew = docxtest::pictures(*created);
     ASSERT_EQ(inNew.size(), 1);
     const QImage image = QImage::fromData(inNew[0].png, "PNG");
-    EXPECT_GE(image.width(), plot->Chart1->width());
-    EXPECT_LE(image.width(), plot->Chart1->width() + 8);
+    EXPECT_GE(image.width(), plot->plotChart->width());
+    EXPECT_LE(image.width(), plot->plotChart->width() + 8);
     EXPECT_GT(pixelsOfColourIn(image, kRed, image.rect()), 40);
 
     const QString path = dir.filePath(QStringLiteral("report.docx"));
@@ -147,7 +147,7 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("plot"), [this]() -> QAction* {
         if (!enter({{3, 2}, 2, {2, 1}}))
             return nullptr;
-        Grapher* plot = showPlot();
+        PlotWindow* plot = showPlot();
         return plot ? plot->NewWinword : nullptr;
     });
     ASSERT_EQ(documents.size(), 3);

@@ -52,25 +52,25 @@ TEST_F(QuendlePlotTest, OneFactorDrawsTheGroupMeansAsUnjoinedRedMarkers)
     ASSERT_NE(enter({{4}, 3, {3, 1}}), nullptr);
     EXPECT_EQ(grid->Graphs->text(), "Show &Graph...");
     const ProblemState before = StateOf(*program);
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
     EXPECT_FALSE(grid->isVisible());
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
     EXPECT_EQ(plot->windowTitle(), "Group Means");
-    EXPECT_EQ(plot->Chart1->title(), "Group Means");
-    ASSERT_EQ(plot->Chart1->rowCount(), 4);
-    ASSERT_EQ(plot->Chart1->columnCount(), 1);
+    EXPECT_EQ(plot->plotChart->title(), "Group Means");
+    ASSERT_EQ(plot->plotChart->rowCount(), 4);
+    ASSERT_EQ(plot->plotChart->columnCount(), 1);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_NEAR(plot->Chart1->data(i, 1), meanOf({{1, i}}), 1e-12) << "group " << i;
-        EXPECT_EQ(plot->Chart1->rowLabel(i), QString::number(i));
+        EXPECT_NEAR(plot->plotChart->data(i, 1), meanOf({{1, i}}), 1e-12) << "group " << i;
+        EXPECT_EQ(plot->plotChart->rowLabel(i), QString::number(i));
     }
-    const ChartControl::SeriesStyle style = plot->Chart1->seriesStyle(1);
+    const ChartControl::SeriesStyle style = plot->plotChart->seriesStyle(1);
     EXPECT_EQ(style.line, kWhite);
     EXPECT_EQ(style.outline, kRed);
     EXPECT_EQ(style.markerStyle, 9);
-    EXPECT_FALSE(plot->Chart1->legendVisible());
+    EXPECT_FALSE(plot->plotChart->legendVisible());
     for (QWidget* hidden : {static_cast<QWidget*>(plot->Flip), static_cast<QWidget*>(plot->Nextpair),
-                            static_cast<QWidget*>(plot->Label1)})
+                            static_cast<QWidget*>(plot->stepLabel)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_FALSE(plot->Legenditem->isVisible());
     EXPECT_FALSE(plot->AdjustLineItem->isVisible());
@@ -81,13 +81,13 @@ TEST_F(QuendlePlotTest, OneFactorDrawsTheGroupMeansAsUnjoinedRedMarkers)
     EXPECT_EQ(plot->Bottomtitleitem->text(), "Add &Bottom Title");
     EXPECT_EQ(plot->Ytitleitem->text(), "Add &Y-Axis Title");
     EXPECT_EQ(program->shell.layout.UIFontName, "Arial");
-    const QImage picture = plot->Chart1->picture();
+    const QImage picture = plot->plotChart->picture();
     EXPECT_GT(pixelsOfColourIn(picture, kRed, picture.rect()), 40);
     EXPECT_TRUE(messageBoxes().isEmpty());
 
     plot->CancelButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     ExpectSameState(before, StateOf(*program));
 }
@@ -96,9 +96,9 @@ TEST_F(QuendlePlotTest, AProblemLabelTitlesTheGroupMeansChart)
 {
     ASSERT_NE(enter({{2}, 2, {2, 2}}), nullptr);
     design().ProblemLabel = QStringLiteral("Study 2");
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->Chart1->title(), "Study 2");
+    EXPECT_EQ(plot->plotChart->title(), "Study 2");
     EXPECT_EQ(plot->windowTitle(), "Group Means");
 }
 
@@ -109,35 +109,35 @@ TEST_F(QuendlePlotTest, TwoFactorsDrawTheirCellMeansAndFlipBothWays)
 {
     ASSERT_NE(enter({{3, 2}, 3, {1, 3, 2}}), nullptr);
     const ProblemState before = StateOf(*program);
-    Grapher* plot = showPlot();
+    PlotWindow* plot = showPlot();
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
-    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<YAxisModeDialog>(), nullptr);
     EXPECT_EQ(plot->windowTitle(), "Two-way Plot");
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for A x B");
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "A");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for A x B");
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), "A");
     EXPECT_EQ(plot->Bottomtitleitem->text(), "Edit &Bottom Title");
     EXPECT_EQ(plot->Nextpair->text(), "&Next set");
     EXPECT_FALSE(plot->Nextpair->isEnabled());
-    EXPECT_TRUE(plot->Chart1->legendVisible());
+    EXPECT_TRUE(plot->plotChart->legendVisible());
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
     expectPairMeans(plot, 1, 2);
-    EXPECT_EQ(plot->Chart1->rowLabel(3), "3");
-    EXPECT_EQ(plot->Chart1->columnLabel(1), "B(1)");
-    EXPECT_EQ(plot->Chart1->columnLabel(2), "B(2)");
-    EXPECT_EQ(plot->Chart1->seriesStyle(1).line, kRed);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).line, kBlue);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).markerStyle, 8);
-    const QImage picture = plot->Chart1->picture();
+    EXPECT_EQ(plot->plotChart->rowLabel(3), "3");
+    EXPECT_EQ(plot->plotChart->columnLabel(1), "B(1)");
+    EXPECT_EQ(plot->plotChart->columnLabel(2), "B(2)");
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kRed);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).line, kBlue);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).markerStyle, 8);
+    const QImage picture = plot->plotChart->picture();
     EXPECT_GT(pixelsOfColourIn(picture, kRed, picture.rect()), 40);
     EXPECT_GT(pixelsOfColourIn(picture, kBlue, picture.rect()), 40);
 
     plot->Flip->click();
     EXPECT_EQ(plot->Flip->text(), "Re&vert");
     EXPECT_EQ(pairOnShow(), std::make_pair(2, 1));
-    EXPECT_EQ(plot->Chart1->title(), "Cell Means for B x A");
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), "B");
-    EXPECT_EQ(plot->Chart1->columnLabel(3), "A(3)");
+    EXPECT_EQ(plot->plotChart->title(), "Cell Means for B x A");
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), "B");
+    EXPECT_EQ(plot->plotChart->columnLabel(3), "A(3)");
     expectPairMeans(plot, 2, 1);
     plot->Flip->click();
     EXPECT_EQ(plot->Flip->text(), "F&lip");
@@ -146,7 +146,7 @@ TEST_F(QuendlePlotTest, TwoFactorsDrawTheirCellMeansAndFlipBothWays)
 
     plot->CancelButton->click();
     Settle();
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     ExpectSameState(before, StateOf(*program));
 }
@@ -157,7 +157,7 @@ TEST_F(QuendlePlotTest, TwoFactorsDrawTheirCellMeansAndFlipBothWays)
 TEST_F(QuendlePlotTest, ThreeFactorsStepThroughAllPairsToTheEndOfTheList)
 {
     ASSERT_NE(enter({{2, 3, 2}, 2, {2, 1}}), nullptr);
-    Grapher* plot = showPlot({0});
+    PlotWindow* plot = showPlot({0});
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->Nextpair->isEnabled());
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 2));
@@ -169,7 +169,7 @@ TEST_F(QuendlePlotTest, ThreeFactorsStepThroughAllPairsToTheEndOfTheList)
         EXPECT_EQ(plot->Flip->text(), "F&lip");
         ASSERT_EQ(pairOnShow(), next);
         expectPairMeans(plot, next.first, next.second);
-        EXPECT_EQ(plot->Chart1->title(), "Cell Means for " + design().FactorNames[size_t(next.first)] + " x "
+        EXPECT_EQ(plot->plotChart->title(), "Cell Means for " + design().FactorNames[size_t(next.first)] + " x "
                                              + design().FactorNames[size_t(next.second)]);
     }
     EXPECT_TRUE(messageBoxes().isEmpty());
@@ -188,9 +188,9 @@ TEST_F(QuendlePlotTest, ThreeFactorsStepThroughAllPairsToTheEndOfTheList)
 TEST_F(QuendlePlotTest, ThreeFactorsShowTheChosenPairAveragedOverTheOther)
 {
     ASSERT_NE(enter({{2, 2, 3}, 3, {3, 1}}), nullptr);
-    Grapher* plot = showPlot({2});  // the pair of factors 1 and 3
+    PlotWindow* plot = showPlot({2});  // the pair of factors 1 and 3
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<YAxisModeDialog>(), nullptr);
     EXPECT_FALSE(plot->Nextpair->isEnabled());
     EXPECT_EQ(pairOnShow(), std::make_pair(1, 3));
     expectPairMeans(plot, 1, 3);
@@ -201,18 +201,18 @@ TEST_F(QuendlePlotTest, ThreeFactorsShowTheChosenPairAveragedOverTheOther)
 TEST_F(QuendlePlotTest, EqualScoresOnTheRangeOfAllScoresDrawOnTheAutomaticScale)
 {
     ASSERT_NE(enter({{2, 2, 2}, 2, {1, 2}}, 5.0), nullptr);
-    Grapher* plot = showPlot({0}, 2);
+    PlotWindow* plot = showPlot({0}, 2);
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(plot->Tickitem->isEnabled());
     EXPECT_FALSE(plot->Presetitem->isVisible());
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
-            EXPECT_EQ(plot->Chart1->data(i, j), 5.0);
-    const QImage picture = plot->Chart1->picture();
+            EXPECT_EQ(plot->plotChart->data(i, j), 5.0);
+    const QImage picture = plot->plotChart->picture();
     EXPECT_GT(pixelsOfColourIn(picture, kRed, picture.rect()), 40);
     plot->Nextpair->click();
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
 }
 
 // Scores from 3 to 21.75: the range of all scores fixes the axis at them
@@ -221,14 +221,14 @@ TEST_F(QuendlePlotTest, EqualScoresOnTheRangeOfAllScoresDrawOnTheAutomaticScale)
 TEST_F(QuendlePlotTest, TheRangeOfAllScoresFixesTheAxisForEveryPair)
 {
     ASSERT_NE(enter({{2, 2, 2}, 3, {3, 3}}), nullptr);
-    Grapher* plot = showPlot({0}, 2);
+    PlotWindow* plot = showPlot({0}, 2);
     ASSERT_NE(plot, nullptr);
     const double smallest = *std::min_element(scores_.begin(), scores_.end());
     const double largest = *std::max_element(scores_.begin(), scores_.end());
     prompts.answer(MsgBoxAnswer::OK);  // past the last pair
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
-        const ChartControl::ValueScale scale = plot->Chart1->valueScale();
+        const ChartControl::ValueScale scale = plot->plotChart->valueScale();
         EXPECT_FALSE(scale.automatic);
         EXPECT_EQ(scale.minimum, smallest);
         EXPECT_EQ(scale.maximum, largest);
@@ -265,10 +265,10 @@ TEST_F(QuendlePlotTest, TheAutomaticScaleKeepsTheSmallestAndLargestMeansInsideTh
         skipOutlierCheck();
         typeKeys(grid, c.scores);
         grid->DataOK->click();
-        Grapher* plot = showPlot();
+        PlotWindow* plot = showPlot();
         ASSERT_NE(plot, nullptr);
-        EXPECT_TRUE(plot->Chart1->valueScale().automatic);
-        const auto [low, high] = drawnValueEnds(plot->Chart1);
+        EXPECT_TRUE(plot->plotChart->valueScale().automatic);
+        const auto [low, high] = drawnValueEnds(plot->plotChart);
         EXPECT_LT(low, c.smallest);
         EXPECT_GT(high, c.largest);
     }

@@ -9,9 +9,9 @@
 #include "tests/support/imagecolours.h"
 #include "tests/support/whenshown.h"
 
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
 #include "platform/chartcontrol.h"
 
 #include <QListWidget>
@@ -34,7 +34,7 @@ protected:
 
     // The design opened, the scores typed (ScoreOfRow, or `score` for
     // every row when given) and accepted.
-    Form2* enter(const QuendleDesign& d, std::optional<double> score = std::nullopt)
+    DataGridWindow* enter(const QuendleDesign& d, std::optional<double> score = std::nullopt)
     {
         design_ = d;
         rows_ = GridOrderOf(d);
@@ -57,23 +57,23 @@ protected:
     }
     // The graphs command; with three between factors the pair list rows
     // chosen and, for more than one pair, the y-axis method (1 to 3).
-    Grapher* showPlot(QList<int> chosenRows = {}, int method = 1)
+    PlotWindow* showPlot(QList<int> chosenRows = {}, int method = 1)
     {
         if (!chosenRows.isEmpty()) {
-            whenShown<PairsSel>([chosenRows](PairsSel* dialog) {
+            whenShown<PairSelectionDialog>([chosenRows](PairSelectionDialog* dialog) {
                 for (int row : chosenRows)
-                    dialog->List1->item(row)->setSelected(true);
+                    dialog->choiceList->item(row)->setSelected(true);
                 dialog->OKButton->click();
             });
             if (chosenRows.size() > 1 || chosenRows.contains(0))
-                whenShown<Grafstyl>([method](Grafstyl* dialog) {
-                    dialog->Grafmode[size_t(method - 1)]->click();
+                whenShown<YAxisModeDialog>([method](YAxisModeDialog* dialog) {
+                    dialog->rangeMethodOptions[size_t(method - 1)]->click();
                     dialog->GraphButton->click();
                 });
         }
         QTest::mouseClick(grid->Graphs, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Grapher>();
+        return program->shell.windows.find<PlotWindow>();
     }
 
     // The mean of every typed score whose levels match the given (factor,
@@ -85,20 +85,20 @@ protected:
 
     // The chart shows, at row i and column j, the mean of level i of
     // `abscissa` and level j of `curve`.
-    void expectPairMeans(Grapher* plot, int abscissa, int curve)
+    void expectPairMeans(PlotWindow* plot, int abscissa, int curve)
     {
         SCOPED_TRACE(testing::Message() << "abscissa " << abscissa << ", curve " << curve);
         const int k = design_.levels[abscissa - 1];
         const int m = design_.levels[curve - 1];
-        ASSERT_EQ(plot->Chart1->rowCount(), k);
-        ASSERT_EQ(plot->Chart1->columnCount(), m);
+        ASSERT_EQ(plot->plotChart->rowCount(), k);
+        ASSERT_EQ(plot->plotChart->columnCount(), m);
         for (int i = 1; i <= k; ++i)
             for (int j = 1; j <= m; ++j)
-                EXPECT_NEAR(plot->Chart1->data(i, j), meanOf({{abscissa, i}, {curve, j}}), 1e-12)
+                EXPECT_NEAR(plot->plotChart->data(i, j), meanOf({{abscissa, i}, {curve, j}}), 1e-12)
                     << "row " << i << " column " << j;
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
     QuendleDesign design_;
     QList<GridRowLevels> rows_;
     QList<double> scores_;

@@ -3,13 +3,13 @@
 // prompter answering every box, and the program started as from its
 // executable, with the help file beside the test.
 
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
 #include "programs/quendle/quendleprogram.h"
-#include "programs/quendle/shell/form1.h"
+#include "programs/quendle/shell/quendlestartwindow.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/gridkeys.h"
 #include "tests/support/samplereport.h"
@@ -90,22 +90,22 @@ double MeanOfRows(const QList<GridRowLevels>& rows, ScoreOfRow scoreOfRow,
 
 using TestedQuendle = TestedProgram<quendle::QuendleProgram>;
 
-class QuendleTest : public ProgramTest<quendle::QuendleProgram, quendle::Form1, quendle::Main> {
+class QuendleTest : public ProgramTest<quendle::QuendleProgram, quendle::QuendleStartWindow, quendle::Main> {
 protected:
     QuendleTest() : ProgramTest(QStringLiteral("Quendle_Setup")) {}
 
     // Types `value` into the answer box and clicks OK.
     void answer(int value)
     {
-        startwindowdriver::TypeInto(form->Text2, QString::number(value));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        startwindowdriver::TypeInto(form->answerBox, QString::number(value));
+        QTest::mouseClick(form->okButton, Qt::LeftButton);
     }
     // Answers every question of `d`; names given replace the generic ones.
     void answerDesign(const QuendleDesign& d, const QStringList& names = {})
     {
         if (!form)
             start();
-        startwindowdriver::TypeInto(form->Text1, QString::number(d.levels.size()));
+        startwindowdriver::TypeInto(form->countBox, QString::number(d.levels.size()));
         for (int f = 0; f < d.levels.size(); ++f)
             startwindowdriver::AnswerFactor(form, d.levels[f], names.value(f));
         answer(d.periods);
@@ -113,12 +113,12 @@ protected:
         for (int n : d.scoresPerSubject)
             answer(n);
     }
-    Form2* openGrid(const QuendleDesign& d, const QStringList& names = {})
+    DataGridWindow* openGrid(const QuendleDesign& d, const QStringList& names = {})
     {
         answerDesign(d, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->dataEntry.form2();
+        return program->dataEntry.dataGridWindow();
     }
     // A recent-files record as a save leaves it: the data file `path` of the
     // design with `names` and `levels` (Time and Subj included, comma
@@ -136,14 +136,14 @@ protected:
         s.setValue("Recent_File1_LevLabels", "False");
     }
     // A fresh start, the first recent file opened from its list; the grid.
-    Form2* openRecentFile()
+    DataGridWindow* openRecentFile()
     {
         start();
-        if (!form->mnuLastFile[0]->isVisible())
+        if (!form->recentFileActions[0]->isVisible())
             return nullptr;
-        form->mnuLastFile[0]->trigger();
+        form->recentFileActions[0]->trigger();
         startwindowdriver::Settle();
-        return program->dataEntry.form2();
+        return program->dataEntry.dataGridWindow();
     }
     static QByteArray readBytes(const QString& path)
     {

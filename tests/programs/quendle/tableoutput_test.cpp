@@ -9,7 +9,7 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 
-#include "programs/quendle/table/form6.h"
+#include "programs/quendle/table/quendletablewindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,13 +18,13 @@
 
 namespace {
 
-using quendle::Form6;
+using quendle::QuendleTableWindow;
 
 class QuendleTableOutputTest : public QuendleTest {
 protected:
-    Form6* workedExample()
+    QuendleTableWindow* workedExample()
     {
-        Form2* grid = openGrid({{2}, 2, {1, 2}}, {"Drug"});
+        DataGridWindow* grid = openGrid({{2}, 2, {1, 2}}, {"Drug"});
         if (!grid)
             return nullptr;
         skipOutlierCheck();
@@ -32,7 +32,7 @@ protected:
         grid->DataOK->click();
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<QuendleTableWindow>();
     }
     // The 2 x 3 design of the table window's test against the strata of the
     // subject error model (subjects with 2, 1 and 3 scores), worked in exact
@@ -42,9 +42,9 @@ protected:
     // below 1 gives three decimals: 36 takes .000, 37.75 and 12.75 a zero,
     // .708333 rounds to .708, while 75.5, 1.5 and 8.5 (one decimal, three
     // characters or more) and 134.25 padded to 134.250 show as such.
-    Form6* unbalancedExample()
+    QuendleTableWindow* unbalancedExample()
     {
-        Form2* grid = openGrid({{2, 3}, 3, {2, 1, 3}}, {"A", "B"});
+        DataGridWindow* grid = openGrid({{2, 3}, 3, {2, 1, 3}}, {"A", "B"});
         if (!grid)
             return nullptr;
         skipOutlierCheck();
@@ -56,7 +56,7 @@ protected:
         grid->DataOK->click();
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<QuendleTableWindow>();
     }
 };
 
@@ -67,9 +67,9 @@ protected:
 // W + 42; the headings follow "df" after 9, 9, 7 and 7 blanks.
 TEST_F(QuendleTableOutputTest, CopyPutsTheLegendAndTheTableOnTheClipboard)
 {
-    Form6* table = workedExample();
+    QuendleTableWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     table->Copyitem->trigger();
     const QString cr(QChar(13));
     const QString lf(QChar(10));
@@ -90,18 +90,18 @@ TEST_F(QuendleTableOutputTest, CopyPutsTheLegendAndTheTableOnTheClipboard)
 // clipboard copies what the window shows.
 TEST_F(QuendleTableOutputTest, CopyShowsATinySumOfSquaresAsTheWindowDoes)
 {
-    Form2* grid = openGrid({{2}, 2, {1, 2}}, {"Drug"});
+    DataGridWindow* grid = openGrid({{2}, 2, {1, 2}}, {"Drug"});
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     typeKeys(grid, QStringLiteral("2\r4\r6\r2.0002\r4.0002\r6.0002\r"));
     grid->DataOK->click();
     QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    QuendleTableWindow* table = program->shell.windows.find<QuendleTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 2), "1E-07");
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 3), "1E-07");
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 2), "1E-07");
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 3), "1E-07");
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     table->Copyitem->trigger();
     const QString row = " D" + sp(11) + " 1" + sp(8) + "1E-07" + sp(6) + "1E-07" + sp(4) + "<1" + sp(9 - p.size()) + p;
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(row)) << QGuiApplication::clipboard()->text().toStdString();
@@ -112,9 +112,9 @@ TEST_F(QuendleTableOutputTest, PrintsTheLegendAndTheTable)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
     outputtest::printToPdf(pdf);
-    Form6* table = workedExample();
+    QuendleTableWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     prompts.answerPrinter(true);
     table->Printitem->trigger();
     EXPECT_EQ(prompts.titles(), QStringList{"Print Anova Table"});
@@ -127,9 +127,9 @@ TEST_F(QuendleTableOutputTest, PrintsTheLegendAndTheTable)
 // example; the AxB p is the window's own.
 TEST_F(QuendleTableOutputTest, CopyWritesOneDecimalAndWholeNumbersInTheTableForm)
 {
-    Form6* table = unbalancedExample();
+    QuendleTableWindow* table = unbalancedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(3, 5);
+    const QString p = table->tableGrid->TextMatrix(3, 5);
     table->Copyitem->trigger();
     const QString lf(QChar(10));
     const QString rows = " A" + sp(11) + " 1" + sp(7) + "36.000" + sp(5) + "36.000" + sp(3) + "50.82" + sp(2) + "<.001"
@@ -147,9 +147,9 @@ TEST_F(QuendleTableOutputTest, PrintsOneDecimalAndWholeNumbersInTheTableForm)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
     outputtest::printToPdf(pdf);
-    Form6* table = unbalancedExample();
+    QuendleTableWindow* table = unbalancedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(3, 5);
+    const QString p = table->tableGrid->TextMatrix(3, 5);
     prompts.answerPrinter(true);
     table->Printitem->trigger();
     const QStringList lines = outputtest::printedLines(pdf);
@@ -170,9 +170,9 @@ TEST_P(QuendleTableWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    Form6* table = workedExample();
+    QuendleTableWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     EXPECT_EQ(table->NewWinword->text(), "Print Table to &New Winword " + QString::number(version) + ".0 Document");
     EXPECT_EQ(table->ExistingWinword->text(),
               "Append Table to &Existing Winword " + QString::number(version) + ".0 Document");
@@ -215,9 +215,9 @@ TEST_P(QuendleTableWordTest, ANewDocumentTakesOneDecimalAndWholeNumbersInTheTabl
     const int version = GetParam();
     SystemState probe;
     outputtest::WordVersionScope word(probe, version);
-    Form6* table = unbalancedExample();
+    QuendleTableWindow* table = unbalancedExample();
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(3, 5);
+    const QString p = table->tableGrid->TextMatrix(3, 5);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("table.docx"));
     AnswerNewDocumentName(prompts, version, fresh);
@@ -241,10 +241,10 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
     QTemporaryDir dir;
     QString p;
     const QStringList documents = newDocumentUnderEachVersion(dir.path(), QStringLiteral("table"), [&]() -> QAction* {
-        Form6* table = workedExample();
+        QuendleTableWindow* table = workedExample();
         if (!table)
             return nullptr;
-        p = table->Grid2->TextMatrix(1, 5);
+        p = table->tableGrid->TextMatrix(1, 5);
         return table->NewWinword;
     });
     ASSERT_EQ(documents.size(), 3);

@@ -10,7 +10,7 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 
-#include "programs/quendle/table/form6.h"
+#include "programs/quendle/table/quendletablewindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,13 +19,13 @@
 
 namespace {
 
-using quendle::Form6;
+using quendle::QuendleTableWindow;
 
 class QuendleTableTest : public QuendleTest {
 protected:
     // The design {2 groups, 2 periods, subjects with 1 and 2 scores} named
     // `name`, the scores typed and accepted, and Anova Table pressed.
-    Form6* analyse(const QString& scores, const QString& name = QStringLiteral("Drug"))
+    QuendleTableWindow* analyse(const QString& scores, const QString& name = QStringLiteral("Drug"))
     {
         grid = openGrid({{2}, 2, {1, 2}}, {name});
         if (!grid)
@@ -35,36 +35,36 @@ protected:
         grid->DataOK->click();
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<QuendleTableWindow>();
     }
-    Form6* workedExample() { return analyse(QStringLiteral("2\r4\r6\r5\r7\r9\r")); }
-    static QStringList row(Form6* table, int r)
+    QuendleTableWindow* workedExample() { return analyse(QStringLiteral("2\r4\r6\r5\r7\r9\r")); }
+    static QStringList row(QuendleTableWindow* table, int r)
     {
         QStringList texts;
         for (int c = 0; c < 6; ++c)
-            texts << table->Grid2->TextMatrix(r, c);
+            texts << table->tableGrid->TextMatrix(r, c);
         return texts;
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 }  // namespace
 
 TEST_F(QuendleTableTest, AnovaTableShowsTheWorkedExampleUnderItsLegend)
 {
-    Form6* table = workedExample();
+    QuendleTableWindow* table = workedExample();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(table->windowTitle(), " 1-Way QUENDLE Analysis of Variance");
     // The full name Drug (cut to D for the sources): w = 4, so no blanks
     // after the name and 10 before the level count.
-    EXPECT_EQ(table->Label2->text(), "  Factor\n  Drug" + sp(10) + " 2\n(Time Periods)  2\n"
+    EXPECT_EQ(table->legendLabel->text(), "  Factor\n  Drug" + sp(10) + " 2\n(Time Periods)  2\n"
                                      "(Subjects per treatment combination)  2");
-    ASSERT_EQ(table->Grid2->Rows(), 5);
+    ASSERT_EQ(table->tableGrid->Rows(), 5);
     EXPECT_EQ(row(table, 0), (QStringList{"Source", "df", "SS  ", "MS  ", "F  ", "  p  "}));
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     EXPECT_TRUE(p.startsWith('.')) << p.toStdString();
     EXPECT_EQ(row(table, 1), (QStringList{"D", " 1", "13.50", "13.50", "2.25", p}));
     EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4.00", "", "", ""}));
@@ -74,7 +74,7 @@ TEST_F(QuendleTableTest, AnovaTableShowsTheWorkedExampleUnderItsLegend)
 
     table->CancelButton->click();
     startwindowdriver::Settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<QuendleTableWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 }
 
@@ -94,14 +94,14 @@ TEST_F(QuendleTableTest, AZeroErrorTermShowsItsMessageAndTheGrid)
 TEST_F(QuendleTableTest, NoAtTheZeroFQuestionShowsTheTableAndTheGrid)
 {
     prompts.answer(MsgBoxAnswer::No);
-    Form6* table = analyse(QStringLiteral("2\r4\r6\r6\r2\r4\r"));
+    QuendleTableWindow* table = analyse(QStringLiteral("2\r4\r6\r6\r2\r4\r"));
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].title, "Warning!!!");
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 2), "0");
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 3), "0");
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 2), "0");
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 3), "0");
 }
 
 // The worked example times 1E+20: every sum of squares times 1E+40, beyond
@@ -113,9 +113,9 @@ TEST_F(QuendleTableTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
     QString scores;
     for (int x : {2, 4, 6, 5, 7, 9})
         scores += QString::number(x) + zeros + QLatin1Char('\r');
-    Form6* table = analyse(scores);
+    QuendleTableWindow* table = analyse(scores);
     ASSERT_NE(table, nullptr);
-    const QString p = table->Grid2->TextMatrix(1, 5);
+    const QString p = table->tableGrid->TextMatrix(1, 5);
     EXPECT_EQ(row(table, 1), (QStringList{"D", " 1", "1.35E+41", "1.35E+41", "2.25", p}));
     EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4E+40.00", "", "", ""}));
     EXPECT_EQ(row(table, 3), (QStringList{"  Error", " 2", "1.2E+41", "6E+40.00", "", ""}));
@@ -127,14 +127,14 @@ TEST_F(QuendleTableTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
 // until they show the value, and the window loads.
 TEST_F(QuendleTableTest, ATinyEffectIsShownWithMoreDecimalsAndTheLoadEnds)
 {
-    Form6* table = analyse(QStringLiteral("2\r4\r6\r2.001\r4.001\r6.001\r"));
+    QuendleTableWindow* table = analyse(QStringLiteral("2\r4\r6\r2.001\r4.001\r6.001\r"));
     ASSERT_NE(table, nullptr);
     for (int c : {2, 3}) {
-        const QString text = table->Grid2->TextMatrix(1, c);
+        const QString text = table->tableGrid->TextMatrix(1, c);
         EXPECT_NEAR(text.toDouble(), 1.5e-6, 0.5e-6) << text.toStdString();
     }
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 4), "<1");
-    EXPECT_EQ(table->Grid2->TextMatrix(3, 3), "6.000");
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 4), "<1");
+    EXPECT_EQ(table->tableGrid->TextMatrix(3, 3), "6.000");
 }
 
 // Three one-letter factors: the names are not cut, so the legend pads them
@@ -152,19 +152,19 @@ TEST_F(QuendleTableTest, ThreeFactorsListEverySourceInOrder)
     grid->DataOK->click();
     QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
     startwindowdriver::Settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    QuendleTableWindow* table = program->shell.windows.find<QuendleTableWindow>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->windowTitle(), " 3-Way QUENDLE Analysis of Variance");
-    EXPECT_EQ(table->Label2->text(), "  Factors\n  A" + sp(9) + " 2\n  B" + sp(9) + " 2\n  C" + sp(9)
+    EXPECT_EQ(table->legendLabel->text(), "  Factors\n  A" + sp(9) + " 2\n  B" + sp(9) + " 2\n  C" + sp(9)
                                          + " 2\n(Time Periods)  2\n(Subjects per treatment combination)  2");
     const QStringList sources{"A", "B", "C", "AxB", "AxC", "BxC", "AxBxC", "(Residual)", "  Error", "Total"};
-    ASSERT_EQ(table->Grid2->Rows(), 11);
+    ASSERT_EQ(table->tableGrid->Rows(), 11);
     for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(table->Grid2->TextMatrix(r, 0), sources[r - 1]);
+        EXPECT_EQ(table->tableGrid->TextMatrix(r, 0), sources[r - 1]);
     // df: 1 for each source, residual 24 - 16, error 8 (2 - 1), total 23.
-    EXPECT_EQ(table->Grid2->TextMatrix(8, 1), " 8");
-    EXPECT_EQ(table->Grid2->TextMatrix(9, 1), " 8");
-    EXPECT_EQ(table->Grid2->TextMatrix(10, 1), " 23");
+    EXPECT_EQ(table->tableGrid->TextMatrix(8, 1), " 8");
+    EXPECT_EQ(table->tableGrid->TextMatrix(9, 1), " 8");
+    EXPECT_EQ(table->tableGrid->TextMatrix(10, 1), " 23");
 }
 
 // The two unbalanced data sets of the engine's test against the strata of
@@ -233,9 +233,9 @@ TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectError
         grid->DataOK->click();
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         startwindowdriver::Settle();
-        Form6* table = program->shell.windows.find<Form6>();
+        QuendleTableWindow* table = program->shell.windows.find<QuendleTableWindow>();
         ASSERT_NE(table, nullptr);
-        ASSERT_EQ(table->Grid2->Rows(), 7);
+        ASSERT_EQ(table->tableGrid->Rows(), 7);
         for (int r = 1; r <= 6; ++r) {
             SCOPED_TRACE(r);
             const Row& e = c.rows[r - 1];
@@ -243,7 +243,7 @@ TEST_F(QuendleTableTest, UnbalancedTwoFactorTablesShowTheStrataOfTheSubjectError
             EXPECT_EQ(shown.mid(0, 5), (QStringList{e.source, e.df, e.ss, e.ms, e.f}));
         }
         for (int r = 1; r <= 3; ++r) {
-            const QString p = table->Grid2->TextMatrix(r, 5);
+            const QString p = table->tableGrid->TextMatrix(r, 5);
             if (c.p[r - 1] == 0)
                 EXPECT_EQ(p, "<.001") << "row " << r;
             else

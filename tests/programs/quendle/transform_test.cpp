@@ -5,8 +5,8 @@
 
 #include "tests/programs/quendle/quendletest.h"
 
-#include "common/dataentry/datascreen.h"
-#include "common/dataentry/transformer.h"
+#include "common/dataentry/screeningdialog.h"
+#include "common/dataentry/transformationdialog.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -39,43 +39,43 @@ protected:
         box->setFocus();
         QTest::keyClicks(box, text);
     }
-    Transformer* transform(int option, const QString& constant = {})
+    TransformationDialog* transform(int option, const QString& constant = {})
     {
         click(grid->Transform);
-        auto* t = program->shell.windows.find<Transformer>();
+        auto* t = program->shell.windows.find<TransformationDialog>();
         if (!t)
             return nullptr;
-        QTest::mouseClick(t->optType[size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(t->transformationOptions[size_t(option)], Qt::LeftButton);
         if (!constant.isEmpty())
-            typeInto(t->Text1, constant);
+            typeInto(t->constantBox, constant);
         click(t->ApplyButton);
         return t;
     }
     QStringList gridTexts() const
     {
         QStringList texts;
-        for (int r = 0; r < grid->Grid1->Rows(); ++r)
-            texts << grid->Grid1->TextMatrix(r, grid->scoreColumn());
+        for (int r = 0; r < grid->scoresGrid->Rows(); ++r)
+            texts << grid->scoresGrid->TextMatrix(r, grid->scoreColumn());
         return texts;
     }
     std::vector<double> working() const { return program->analysis.workingScores(); }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 TEST_F(QuendleTransformTest, TransformationsAccumulateAndRevertRestoresTheAcceptedScores)
 {
     accept({"1", "2", "2", "5", "4", "8"});
-    Transformer* t = transform(1);  // rank order
+    TransformationDialog* t = transform(1);  // rank order
     ASSERT_NE(t, nullptr);
     // Ranks by hand: 1 is first, the two 2s share 2 and 3, then 4, 5, 8.
     EXPECT_EQ(working(), (std::vector<double>{1, 2.5, 2.5, 5, 4, 6}));
-    QTest::mouseClick(t->optType[3], Qt::LeftButton);  // add a constant
-    typeInto(t->Text1, "-1");
+    QTest::mouseClick(t->transformationOptions[3], Qt::LeftButton);  // add a constant
+    typeInto(t->constantBox, "-1");
     click(t->ApplyButton);
     EXPECT_EQ(working(), (std::vector<double>{0, 1.5, 1.5, 4, 3, 5}));
-    QTest::mouseClick(t->optType[5], Qt::LeftButton);  // a power: the square root
-    typeInto(t->Text1, ".5");
+    QTest::mouseClick(t->transformationOptions[5], Qt::LeftButton);  // a power: the square root
+    typeInto(t->constantBox, ".5");
     click(t->ApplyButton);
     const std::vector<double> roots = working();
     const double expected[] = {0, std::sqrt(1.5), std::sqrt(1.5), 2, std::sqrt(3.0), std::sqrt(5.0)};
@@ -93,8 +93,8 @@ TEST_F(QuendleTransformTest, TransformationsAccumulateAndRevertRestoresTheAccept
 TEST_F(QuendleTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoesThem)
 {
     accept({"1", "5", "9", "300", "5.1", "-2"});
-    click(grid->DatascreenButton);
-    auto* s = program->shell.windows.find<Datascreen>();
+    click(grid->screenDataButton);
+    auto* s = program->shell.windows.find<ScreeningDialog>();
     ASSERT_NE(s, nullptr);
     const struct {
         int option;
@@ -109,9 +109,9 @@ TEST_F(QuendleTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoesT
     };
     for (const auto& c : screens) {
         SCOPED_TRACE(c.source);
-        QTest::mouseClick(s->Option1[size_t(c.option)], Qt::LeftButton);
-        typeInto(s->Text1, QString::fromLatin1(c.limit));
-        typeInto(s->Text2, QString::fromLatin1(c.replacement));
+        QTest::mouseClick(s->ruleOptions[size_t(c.option)], Qt::LeftButton);
+        typeInto(s->firstLimitBox, QString::fromLatin1(c.limit));
+        typeInto(s->replacementBox, QString::fromLatin1(c.replacement));
         click(s->ApplyButton);
         EXPECT_EQ(working(), c.after);
     }
@@ -123,12 +123,12 @@ TEST_F(QuendleTransformTest, ScreensReplaceTheScoresTheTestPicksAndRevertUndoesT
 TEST_F(QuendleTransformTest, AnEqualsScreenMatchesScoresOfThreeHundred)
 {
     accept({"300", "300.5", "1", "2", "3", "4"});
-    click(grid->DatascreenButton);
-    auto* s = program->shell.windows.find<Datascreen>();
+    click(grid->screenDataButton);
+    auto* s = program->shell.windows.find<ScreeningDialog>();
     ASSERT_NE(s, nullptr);
-    QTest::mouseClick(s->Option1[1], Qt::LeftButton);
-    typeInto(s->Text1, "300");
-    typeInto(s->Text2, "-9");
+    QTest::mouseClick(s->ruleOptions[1], Qt::LeftButton);
+    typeInto(s->firstLimitBox, "300");
+    typeInto(s->replacementBox, "-9");
     click(s->ApplyButton);
     EXPECT_EQ(working(), (std::vector<double>{-9, 300.5, 1, 2, 3, 4}));
 }
@@ -138,7 +138,7 @@ TEST_F(QuendleTransformTest, ASaveAfterFinishedWaitsForDataOkToAcceptTheShownSco
     accept({"1", "2", "3", "4", "5", "6"});
     QTemporaryDir dir;
     const QString path = dir.filePath("doubled.dat");
-    Transformer* t = transform(4, "2");  // times 2
+    TransformationDialog* t = transform(4, "2");  // times 2
     ASSERT_NE(t, nullptr);
     click(t->FinishedButton);
     ASSERT_TRUE(grid->isVisible());
@@ -181,7 +181,7 @@ TEST_F(QuendleTransformTest, APowerWithoutARealResultIsRefusedAndTheScoresStay)
         for (const QString& t : c.typed)
             typed.push_back(t.toDouble());
         prompts.answer(MsgBoxAnswer::OK);
-        Transformer* t = transform(5, QString::fromLatin1(c.exponent));
+        TransformationDialog* t = transform(5, QString::fromLatin1(c.exponent));
         ASSERT_NE(t, nullptr);
         ASSERT_EQ(messageBoxes().size(), 1);
         EXPECT_TRUE(messageBoxes()[0].title.startsWith("Transformation Halted"));

@@ -16,10 +16,10 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
-#include "programs/tesselin/form6.h"
+#include "common/dataentry/datagridwindow.h"
+#include "programs/tesselin/tesselintablewindow.h"
 #include "platform/flexgrid.h"
-#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/nestingdialog.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/support/blanks.h"
 
@@ -46,11 +46,11 @@ protected:
     void enterDesign(const QString& label, const QList<int>& levels, const QStringList& names)
     {
         start();
-        typeInto(form->Text4, label);
+        typeInto(form->problemLabelBox, label);
         answerDesign(levels, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         settle();
-        grid = program->dataEntry.form2();
+        grid = program->dataEntry.dataGridWindow();
         ASSERT_NE(grid, nullptr);
     }
 
@@ -59,8 +59,8 @@ protected:
     void enterScores(const std::vector<int>& scores)
     {
         for (int score : scores) {
-            QTest::keyClicks(grid->Grid1, QString::number(score));
-            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            QTest::keyClicks(grid->scoresGrid, QString::number(score));
+            QTest::keyClick(grid->scoresGrid, Qt::Key_Return);
         }
         const qsizetype asked = prompts.boxes().size();
         QTest::mouseClick(grid->DataOK, Qt::LeftButton);
@@ -73,27 +73,27 @@ protected:
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         settle();
-        form3 = program->shell.windows.find<Form3>();
-        ASSERT_NE(form3, nullptr);
-        ASSERT_TRUE(form3->isVisible());
+        designWindow = program->shell.windows.find<DesignWindow>();
+        ASSERT_NE(designWindow, nullptr);
+        ASSERT_TRUE(designWindow->isVisible());
     }
 
     static void click(QAbstractButton* button) { button->click(); }
 
-    Form6* showTable()
+    TesselinTableWindow* showTable()
     {
-        click(form3->Calculate);
+        click(designWindow->Calculate);
         settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<TesselinTableWindow>();
     }
 
-    static QString copied(Form6* table)
+    static QString copied(TesselinTableWindow* table)
     {
         table->Copyitem->trigger();
         return QGuiApplication::clipboard()->text();
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
 };
 
 }  // namespace
@@ -103,21 +103,21 @@ TEST_F(AnalysisEndToEnd, BetweenGroupsDesignWithReplicates)
 {
     enterDesign(QStringLiteral("Drug"), {3, 2, 3}, {"Dose", "Time", "Reps"});
     enterScores({4, 7, 9, 5, 10, 14, 6, 8, 12, 4, 11, 15, 5, 9, 10, 6, 13, 16});
-    click(form3->Designate[6]);
-    click(form3->Designate[2]);
-    click(form3->AnovType[2]);
-    click(form3->Model[0]);
-    Form6* table = showTable();
+    click(designWindow->Designate[6]);
+    click(designWindow->Designate[2]);
+    click(designWindow->AnovType[2]);
+    click(designWindow->Model[0]);
+    TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(form3->isVisible());
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Drug  Group"));
+    EXPECT_FALSE(designWindow->isVisible());
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Drug  Group"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&New Problem"));
-    EXPECT_EQ(table->Label2->text(), "  Factors\n  Dose" + sp(10) + " 3\n  Time" + sp(10) + " 2\n  (Reps)"
+    EXPECT_EQ(table->legendLabel->text(), "  Factors\n  Dose" + sp(10) + " 3\n  Time" + sp(10) + " 2\n  (Reps)"
                                          + sp(8) + " 3");
     // SS: Dose 1612/9, Time 32, DxT 52/3, within 52/3 on 12 df, total
     // 2212/9. F(2, 12) = 62 (p 1.2e-5), F(1, 12) = 22.15 (p 0.0007),
     // F(2, 12) = 6 (p 0.0155).
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"D", " 2", "179.11", "89.56", "62.00", "<.001"},
                                             {"T", " 1", "32.00", "32.00", "22.15", "<.001"},
@@ -145,28 +145,28 @@ TEST_F(AnalysisEndToEnd, TheWindowsHandTheProblemOnThroughTheProgram)
     enterDesign(QStringLiteral("Drug"), {3, 2, 3}, {"Dose", "Time", "Reps"});
     enterScores({4, 7, 9, 5, 10, 14, 6, 8, 12, 4, 11, 15, 5, 9, 10, 6, 13, 16});
     // The design window's way back to the grid, and the grid's way to it.
-    click(form3->CancelButton);
+    click(designWindow->CancelButton);
     settle();
-    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<DesignWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
     openDesignWindow();
-    click(form3->Designate[6]);
-    click(form3->Designate[2]);
-    click(form3->AnovType[2]);
-    click(form3->Model[0]);
-    Form6* table = showTable();
+    click(designWindow->Designate[6]);
+    click(designWindow->Designate[2]);
+    click(designWindow->AnovType[2]);
+    click(designWindow->Model[0]);
+    TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     // The table window's way back to the design window.
     click(table->CancelButton);
     settle();
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
-    form3 = program->shell.windows.find<Form3>();
-    ASSERT_NE(form3, nullptr);
-    EXPECT_TRUE(form3->isVisible());
-    click(form3->Designate[6]);
-    click(form3->Designate[2]);
-    click(form3->AnovType[2]);
-    click(form3->Model[0]);
+    EXPECT_EQ(program->shell.windows.find<TesselinTableWindow>(), nullptr);
+    designWindow = program->shell.windows.find<DesignWindow>();
+    ASSERT_NE(designWindow, nullptr);
+    EXPECT_TRUE(designWindow->isVisible());
+    click(designWindow->Designate[6]);
+    click(designWindow->Designate[2]);
+    click(designWindow->AnovType[2]);
+    click(designWindow->Model[0]);
     table = showTable();
     ASSERT_NE(table, nullptr);
     // New Problem: the typed scores were never saved; declining the save
@@ -174,9 +174,9 @@ TEST_F(AnalysisEndToEnd, TheWindowsHandTheProblemOnThroughTheProgram)
     prompts.answer(MsgBoxAnswer::No);
     click(table->NextButton);
     settle();
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
+    EXPECT_EQ(program->shell.windows.find<TesselinTableWindow>(), nullptr);
 }
 
 // Area (2) x Color (3) x Subjects (3) x Trials (2): each subject's table
@@ -186,17 +186,17 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
     enterDesign(QStringLiteral("Exp"), {2, 3, 3, 2}, {"Area", "Color", "Subjects", "Trials"});
     enterScores({5, 6, 9, 9, 9, 13, 6, 6, 8, 11, 10, 19, 8, 7, 9, 13, 14, 19,
                  3, 6, 6, 12, 9, 14, 4, 7, 9, 14, 11, 16, 7, 8, 8, 14, 13, 19});
-    click(form3->Designate[2]);
-    click(form3->Designate[3]);
-    click(form3->AnovType[1]);
-    click(form3->Model[0]);
-    Form6* table = showTable();
+    click(designWindow->Designate[2]);
+    click(designWindow->Designate[3]);
+    click(designWindow->AnovType[1]);
+    click(designWindow->Model[0]);
+    TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
 
     // Subject 1: SS 361/12, 481/6, 19/6, within 23/2 on 6 df.
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 1"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"A", " 1", "30.08", "30.08", "15.70", "0.008"},
                                             {"C", " 2", "80.17", "40.08", "20.91", "0.003"},
@@ -206,10 +206,10 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
                                         }));
 
     click(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 2"));
-    EXPECT_EQ(table->Label2->text(), "  Factors\n  Area" + sp(14) + " 2\n  Color" + sp(13)
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 2"));
+    EXPECT_EQ(table->legendLabel->text(), "  Factors\n  Area" + sp(14) + " 2\n  Color" + sp(13)
                                          + " 3\n  (Trials)" + sp(10) + " 2");
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"A", " 1", "52.08", "52.08", "25.00", "0.003"},
                                             {"C", " 2", "137.17", "68.58", "32.92", "0.001"},
@@ -219,10 +219,10 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
                                         }));
 
     click(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 3"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Group"));
     // A mean square below 1 (within 5/12): three decimals.
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"A", " 1", "36.750", "36.750", "88.20", "<.001"},
                                             {"C", " 2", "155.167", "77.583", "186.20", "<.001"},
@@ -234,12 +234,12 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
     // The group: each source against its interaction with the subjects;
     // F(1, 2) = 150.89, F(2, 4) = 61.25 and 10.75.
     click(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Group"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&First Subject"));
-    EXPECT_EQ(table->Label2->text(), "  Factors\n  Area" + sp(18) + " 2\n  Color" + sp(17)
+    EXPECT_EQ(table->legendLabel->text(), "  Factors\n  Area" + sp(18) + " 2\n  Color" + sp(17)
                                          + " 3\n  (Subjects)" + sp(12) + " 3\n  Trials" + sp(16)
                                          + " 2 (not shown)");
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"S", " 2", "60.222", "", "", ""},
                                             {"A", " 1", "117.361", "117.361", "150.89", "0.005"},
@@ -267,13 +267,13 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
                                             " Total    35      614.972\n"));
 
     click(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1"));
-    EXPECT_EQ(table->Grid2->TextMatrix(1, 2), QStringLiteral("30.08"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 1"));
+    EXPECT_EQ(table->tableGrid->TextMatrix(1, 2), QStringLiteral("30.08"));
 
     // Back in the design window the whole design is in force again.
     click(table->CancelButton);
     settle();
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(designWindow->isVisible());
     EXPECT_EQ(design().NumFactors, 4);
     EXPECT_EQ(design().NumScores, 36);
     EXPECT_EQ(program->engine.analysis.SubjectsFactor, 3);
@@ -287,27 +287,27 @@ TEST_F(AnalysisEndToEnd, SubjectsNestedInAGroupFactor)
 {
     enterDesign(QStringLiteral("Nest"), {2, 3, 3}, {"Group", "Trial", "Subject"});
     enterScores({5, 9, 7, 11, 10, 15, 6, 8, 10, 12, 12, 16, 8, 9, 11, 13, 12, 15});
-    click(form3->Designate[2]);
-    click(form3->Designate[6]);
-    click(form3->Structype[1]);
-    click(form3->NestButton);
+    click(designWindow->Designate[2]);
+    click(designWindow->Designate[6]);
+    click(designWindow->Structype[1]);
+    click(designWindow->NestButton);
     settle();
-    NestSel* nesting = program->shell.windows.find<NestSel>();
+    NestingDialog* nesting = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(nesting, nullptr);
-    ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subject nested under Group"));
-    nesting->List1->item(0)->setSelected(true);
+    ASSERT_EQ(nesting->choiceList->item(0)->text(), QStringLiteral("Subject nested under Group"));
+    nesting->choiceList->item(0)->setSelected(true);
     click(nesting->OKButton);
     settle();
-    ASSERT_TRUE(form3->isVisible());
-    click(form3->Model[0]);
-    Form6* table = showTable();
+    ASSERT_TRUE(designWindow->isVisible());
+    click(designWindow->Model[0]);
+    TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     // SS: G 81/2, S/G 44/3, T 307/3, GxT 7/3, TxS/G 14/3, total 329/2.
     // F(1, 4) = 11.05 (p 0.030), F(2, 8) = 87.71 and 2.00 (p 0.197).
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Nest  Group"));
-    EXPECT_EQ(table->Label2->text(), "  Factors\n  Group" + sp(15) + " 2\n  Trial" + sp(15)
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Nest  Group"));
+    EXPECT_EQ(table->legendLabel->text(), "  Factors\n  Group" + sp(15) + " 2\n  Trial" + sp(15)
                                          + " 3\n  (Subject)" + sp(11) + " 3\nSubject nested under Group");
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"G", " 1", "40.500", "40.500", "11.05", "0.030"},
                                             {"  Error +", " 4", "14.667", "3.667", "", ""},
@@ -337,17 +337,17 @@ TEST_F(AnalysisEndToEnd, MultiplicativeModelWithComponents)
 {
     enterDesign(QStringLiteral("Mult"), {3, 3, 2}, {"Tone", "Size", "Reps"});
     enterScores({4, 6, 6, 6, 7, 9, 5, 8, 14, 5, 5, 9, 3, 7, 9, 5, 11, 14});
-    click(form3->Designate[6]);
-    click(form3->Designate[2]);
-    click(form3->AnovType[2]);
-    click(form3->Model[1]);
-    click(form3->Residual[1]);
-    click(form3->Coefftype[3]);
-    Form6* table = showTable();
+    click(designWindow->Designate[6]);
+    click(designWindow->Designate[2]);
+    click(designWindow->AnovType[2]);
+    click(designWindow->Model[1]);
+    click(designWindow->Residual[1]);
+    click(designWindow->Coefftype[3]);
+    TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     // SS: T 817/9, S 388/9, TxS 179/9 = 18 + 3/2 + 1/6 + 2/9, within 29/2
     // on 9 df; components below MS 1, so three decimals.
-    EXPECT_EQ(GridTexts(*table->Grid2), (QList<QStringList>{
+    EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"T", " 2", "90.778", "45.389", "28.17", "<.001"},
                                             {"S", " 2", "43.111", "21.556", "13.38", "0.002"},
@@ -384,17 +384,17 @@ TEST_F(AnalysisEndToEnd, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
     enterDesign(QStringLiteral("Exp"), {2, 3, 3, 2}, {"Area", "Color", "Subjects", "Trials"});
     enterScores({1, 2, 3, 4, 5, 6, 6, 6, 8, 11, 10, 19, 8, 7, 9, 13, 14, 19,
                  1, 2, 3, 4, 5, 6, 4, 7, 9, 14, 11, 16, 7, 8, 8, 14, 13, 19});
-    click(form3->Designate[2]);
-    click(form3->Designate[3]);
-    click(form3->AnovType[1]);
-    click(form3->Model[0]);
+    click(designWindow->Designate[2]);
+    click(designWindow->Designate[3]);
+    click(designWindow->AnovType[1]);
+    click(designWindow->Model[0]);
     prompts.answer(MsgBoxAnswer::No);
-    click(form3->Calculate);
+    click(designWindow->Calculate);
     settle();
     ASSERT_EQ(prompts.titles().last(), QStringLiteral("Undefined F-ratio!"));
     EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(program->shell.windows.find<Form3>(), nullptr);
-    EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<DesignWindow>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<TesselinTableWindow>(), nullptr);
     EXPECT_EQ(design().NumFactors, 4);
     EXPECT_EQ(design().NumScores, 36);
     EXPECT_EQ(design().FactorLevels[3], 3);
@@ -403,9 +403,9 @@ TEST_F(AnalysisEndToEnd, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
     EXPECT_EQ(program->engine.analysis.SubjectsFactor, 3);
 
     openDesignWindow();
-    EXPECT_EQ(form3->Designate[2]->text(), QStringLiteral("Subjects"));
-    EXPECT_EQ(form3->Designate[3]->text(), QStringLiteral("Trials"));
-    EXPECT_TRUE(form3->Designate[2]->isEnabled());
+    EXPECT_EQ(designWindow->Designate[2]->text(), QStringLiteral("Subjects"));
+    EXPECT_EQ(designWindow->Designate[3]->text(), QStringLiteral("Trials"));
+    EXPECT_TRUE(designWindow->Designate[2]->isEnabled());
 }
 
 // Four long names do not fit the grid on this screen: the grid shows them
@@ -417,10 +417,10 @@ TEST_F(AnalysisEndToEnd, NamesCutByANarrowGridNameTheDesignOptionsAndStayWholeIn
     enterDesign(QStringLiteral("Exp"), {2, 2, 2, 2}, names);
     const QStringList cut{"Dos", "Wee", "Sub", "Rep"};
     for (int f = 1; f <= 4; ++f)
-        EXPECT_EQ(grid->Grid1->TextMatrix(0, 2 * (f - 1)), cut[f - 1]);
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 2 * (f - 1)), cut[f - 1]);
     enterScores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     for (int f = 1; f <= 4; ++f) {
-        EXPECT_EQ(form3->Designate[size_t(f - 1)]->text(), cut[f - 1]);
+        EXPECT_EQ(designWindow->Designate[size_t(f - 1)]->text(), cut[f - 1]);
         EXPECT_EQ(design().FactorNames[size_t(f)], names[f - 1]);
     }
     EXPECT_FALSE(design().NamesShortened);

@@ -13,14 +13,14 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
-#include "programs/tesselin/form1.h"
-#include "programs/tesselin/form3.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/kelvorn.h"
-#include "programs/tesselin/monanova.h"
-#include "programs/tesselin/nestsel.h"
-#include "programs/tesselin/sourcsel.h"
+#include "common/dataentry/datagridwindow.h"
+#include "programs/tesselin/tesselinstartwindow.h"
+#include "programs/tesselin/designwindow.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/kelvornwindow.h"
+#include "programs/tesselin/monanovawindow.h"
+#include "programs/tesselin/nestingdialog.h"
+#include "programs/tesselin/sourceselectiondialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -58,10 +58,10 @@ protected:
                      const QStringList& names = {"Dose", "Time", "Subjects", "Replicates"})
     {
         enterProblem(QStringLiteral("Exp"), levels, names, scores);
-        ASSERT_NE(form3, nullptr);
+        ASSERT_NE(designWindow, nullptr);
         const qsizetype subjects = names.indexOf(QStringLiteral("Subjects"));
-        form3->Designate[size_t(subjects)]->click();
-        form3->Designate[size_t(subjects + 1)]->click();
+        designWindow->Designate[size_t(subjects)]->click();
+        designWindow->Designate[size_t(subjects + 1)]->click();
         before = parts();
     }
 
@@ -136,39 +136,39 @@ protected:
         EXPECT_EQ(WorkingCellArray(program->engine).values(), WorkingCellArray(untransformed).values());
     }
 
-    Form6* calculate()
+    TesselinTableWindow* calculate()
     {
-        form3->Model[0]->click();
-        form3->Calculate->click();
+        designWindow->Model[0]->click();
+        designWindow->Calculate->click();
         settle();
-        return program->shell.windows.find<Form6>();
+        return program->shell.windows.find<TesselinTableWindow>();
     }
 
     // Back from the table to the design window.
-    void returnToDesign(Form6* table)
+    void returnToDesign(TesselinTableWindow* table)
     {
         QTest::mouseClick(table->CancelButton, Qt::LeftButton);
         settle();
-        EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<TesselinTableWindow>(), nullptr);
     }
 
     // The transformation `residual` (0 polynomial, 1 monotone) of the
     // individual subjects and the group, chosen in the design window.
     void chooseTransformation(int residual)
     {
-        form3->AnovType[1]->click();
-        form3->Model[0]->click();
-        form3->Residual[size_t(residual)]->click();
-        form3->TransformationButton->click();
+        designWindow->AnovType[1]->click();
+        designWindow->Model[0]->click();
+        designWindow->Residual[size_t(residual)]->click();
+        designWindow->TransformationButton->click();
         settle();
     }
 
     // The polynomial of degree 2, each run showing only its final table.
-    Kelvorn* openPolynomial(const std::vector<double>& values)
+    KelvornWindow* openPolynomial(const std::vector<double>& values)
     {
         openProblem(values, {4, 2, 2, 2});
         chooseTransformation(0);
-        Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+        KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
         if (kelvorn) {
             kelvorn->Criterion[2]->click();
             retype(kelvorn->CriterionValue, QStringLiteral("2"));
@@ -184,7 +184,7 @@ protected:
     }
 
     // The monotone transformation's run of the step its caption names.
-    void runMonotone(Monanova* monanova)
+    void runMonotone(MonanovaWindow* monanova)
     {
         prompts.clear();
         prompts.answer(MsgBoxAnswer::OK);
@@ -202,7 +202,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
         EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
-        EXPECT_EQ(program->shell.windows.find<Form6>(), nullptr);
+        EXPECT_EQ(program->shell.windows.find<TesselinTableWindow>(), nullptr);
     }
 
     ProblemParts before;
@@ -213,10 +213,10 @@ protected:
 TEST_F(AnalysisRoads, GroupTableAndReturnLeaveTheProblem)
 {
     openProblem(scores());
-    form3->AnovType[2]->click();
-    Form6* table = calculate();
+    designWindow->AnovType[2]->click();
+    TesselinTableWindow* table = calculate();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Group"));
     expectWholeWhileShown();
     returnToDesign(table);
     expectUnchanged();
@@ -225,14 +225,14 @@ TEST_F(AnalysisRoads, GroupTableAndReturnLeaveTheProblem)
 TEST_F(AnalysisRoads, EverySubjectThenTheGroupLeaveTheProblem)
 {
     openProblem(scores());
-    form3->AnovType[1]->click();
-    Form6* table = calculate();
+    designWindow->AnovType[1]->click();
+    TesselinTableWindow* table = calculate();
     ASSERT_NE(table, nullptr);
     const QStringList headings{"Exp  Subject 2", "Exp  Subject 3", "Exp  Group", "Exp  Subject 1"};
     for (const QString& heading : headings) {
         QTest::mouseClick(table->NextButton, Qt::LeftButton);
         settle();
-        EXPECT_EQ(table->Label1->text(), heading);
+        EXPECT_EQ(table->headingLabel->text(), heading);
         expectWholeWhileShown();
     }
     returnToDesign(table);
@@ -244,7 +244,7 @@ TEST_F(AnalysisRoads, EverySubjectThenTheGroupLeaveTheProblem)
 TEST_F(AnalysisRoads, StopAtTheFirstSubjectsQuestionLeavesTheProblem)
 {
     openProblem(scores({1}));
-    form3->AnovType[0]->click();
+    designWindow->AnovType[0]->click();
     prompts.answer(MsgBoxAnswer::No);
     EXPECT_EQ(calculate(), nullptr);
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Undefined F-ratio!")});
@@ -255,8 +255,8 @@ TEST_F(AnalysisRoads, StopAtTheFirstSubjectsQuestionLeavesTheProblem)
 TEST_F(AnalysisRoads, StopAtALaterStepLeavesTheProblem)
 {
     openProblem(scores({2}));
-    form3->AnovType[0]->click();
-    Form6* table = calculate();
+    designWindow->AnovType[0]->click();
+    TesselinTableWindow* table = calculate();
     ASSERT_NE(table, nullptr);
     expectWholeWhileShown();
     stopAtTheQuestion(table->NextButton);
@@ -268,13 +268,13 @@ TEST_F(AnalysisRoads, StopAtALaterStepLeavesTheProblem)
 TEST_F(AnalysisRoads, RefusedAnalysisLeavesTheProblem)
 {
     openProblem(scores());
-    form3->AnovType[0]->click();
+    designWindow->AnovType[0]->click();
     program->engine.cells.CellArray4 = CellArray({2, 2, 2, 2});
     before = parts();
     prompts.answer(MsgBoxAnswer::OK);
     EXPECT_EQ(calculate(), nullptr);
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Analysis not completed!")});
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }
 
@@ -282,21 +282,21 @@ TEST_F(AnalysisRoads, RefusedAnalysisLeavesTheProblem)
 // again, stepped from the table window, then back to the design window.
 TEST_F(AnalysisRoads, PolynomialStepsLeaveTheProblem)
 {
-    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    KelvornWindow* kelvorn = openPolynomial(scores({}, 8));
     ASSERT_NE(kelvorn, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     kelvorn->ReturnButton->click();
     settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 1"));
     for (const QString heading : {"Exp  Subject 2", "Exp  Group", "Exp  Subject 1"}) {
         prompts.answer(MsgBoxAnswer::OK);
         QTest::mouseClick(table->NextButton, Qt::LeftButton);
         settle();
-        table = program->shell.windows.find<Form6>();
+        table = program->shell.windows.find<TesselinTableWindow>();
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->Label1->text(), heading);
+        EXPECT_EQ(table->headingLabel->text(), heading);
         expectWholeWhileShown();
     }
     EXPECT_EQ(prompts.titles(), QStringList(4, QStringLiteral("Final requested degree!")));
@@ -308,7 +308,7 @@ TEST_F(AnalysisRoads, PolynomialStepsLeaveTheProblem)
 // polynomial window for the design window.
 TEST_F(AnalysisRoads, RefusedDegreeThenCancelLeaveTheProblem)
 {
-    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    KelvornWindow* kelvorn = openPolynomial(scores({}, 8));
     ASSERT_NE(kelvorn, nullptr);
     retype(kelvorn->CriterionValue, QStringLiteral("1"));
     prompts.answer(MsgBoxAnswer::OK);
@@ -317,8 +317,8 @@ TEST_F(AnalysisRoads, RefusedDegreeThenCancelLeaveTheProblem)
     EXPECT_TRUE(kelvorn->isVisible());
     kelvorn->CancelButton->click();
     settle();
-    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_EQ(program->shell.windows.find<KelvornWindow>(), nullptr);
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }
 
@@ -326,7 +326,7 @@ TEST_F(AnalysisRoads, RefusedDegreeThenCancelLeaveTheProblem)
 // polynomial and is back at the grid.
 TEST_F(AnalysisRoads, PolynomialStopAtTheFirstSubjectsQuestionLeavesTheProblem)
 {
-    Kelvorn* kelvorn = openPolynomial(scores({1}, 8));
+    KelvornWindow* kelvorn = openPolynomial(scores({1}, 8));
     ASSERT_NE(kelvorn, nullptr);
     stopAtTheQuestion(kelvorn->ReturnButton);
     expectUnchanged();
@@ -339,7 +339,7 @@ TEST_F(AnalysisRoads, MonotoneStepsLeaveTheProblem)
 {
     openProblem(scores());
     chooseTransformation(1);
-    Monanova* monanova = program->shell.windows.find<Monanova>();
+    MonanovaWindow* monanova = program->shell.windows.find<MonanovaWindow>();
     ASSERT_NE(monanova, nullptr);
     for (const char* caption : {"&Next Subject", "&Next Subject", "&Group", "&First Subject"}) {
         runMonotone(monanova);
@@ -348,16 +348,16 @@ TEST_F(AnalysisRoads, MonotoneStepsLeaveTheProblem)
     }
     monanova->AnovaButton->click();
     settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group; Transformed by MONANOVA"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Group; Transformed by MONANOVA"));
     expectWholeWhileShown();
     QTest::mouseClick(table->CancelButton, Qt::LeftButton);
     settle();
     ASSERT_TRUE(monanova->isVisible());
     monanova->CancelButton->click();
     settle();
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }
 
@@ -367,19 +367,19 @@ TEST_F(AnalysisRoads, MonotoneRefusedParameterLeavesTheProblem)
 {
     openProblem(scores());
     chooseTransformation(1);
-    Monanova* monanova = program->shell.windows.find<Monanova>();
+    MonanovaWindow* monanova = program->shell.windows.find<MonanovaWindow>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
     expectWholeWhileShown();
     prompts.clear();
     prompts.answer(MsgBoxAnswer::OK);
     monanova->Adjustbutton->click();
-    retype(monanova->Text1, QStringLiteral("0"));
+    retype(monanova->minimumStressBox, QStringLiteral("0"));
     monanova->Adjustbutton->click();
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Incorrect Parameter")});
     monanova->CancelButton->click();
     settle();
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }
 
@@ -389,13 +389,13 @@ TEST_F(AnalysisRoads, MonotoneTableStopLeavesTheProblem)
 {
     openProblem(scores({1}));
     chooseTransformation(1);
-    Monanova* monanova = program->shell.windows.find<Monanova>();
+    MonanovaWindow* monanova = program->shell.windows.find<MonanovaWindow>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
     expectWholeWhileShown();
     prompts.clear();
     stopAtTheQuestion(monanova->AnovaButton);
-    EXPECT_EQ(program->shell.windows.find<Monanova>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<MonanovaWindow>(), nullptr);
     expectUnchanged();
 }
 
@@ -414,14 +414,14 @@ TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
                     values[size_t(d + 2 * t + 4 * s + 12 * r)] = r == 0 ? mean + spread : mean - spread;
                 }
     openProblem(values);
-    form3->AnovType[1]->click();
-    Form6* table = calculate();
+    designWindow->AnovType[1]->click();
+    TesselinTableWindow* table = calculate();
     ASSERT_NE(table, nullptr);
     for (int press = 0; press < 2; ++press) {
         QTest::mouseClick(table->NextButton, Qt::LeftButton);
         settle();
     }
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 3"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 3"));
     EXPECT_TRUE(prompts.titles().isEmpty());
     expectWholeWhileShown();
     stopAtTheQuestion(table->NextButton);
@@ -433,21 +433,21 @@ TEST_F(AnalysisRoads, StopAtTheGroupStepLeavesTheProblem)
 TEST_F(AnalysisRoads, NestingDialogThenTheGroupTableLeaveTheProblem)
 {
     openProblem(scores());
-    form3->AnovType[2]->click();
-    form3->Structype[1]->click();
-    form3->NestButton->click();
+    designWindow->AnovType[2]->click();
+    designWindow->Structype[1]->click();
+    designWindow->NestButton->click();
     settle();
-    NestSel* nesting = program->shell.windows.find<NestSel>();
+    NestingDialog* nesting = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(nesting, nullptr);
-    ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subjects nested under Dose"));
-    nesting->List1->item(0)->setSelected(true);
+    ASSERT_EQ(nesting->choiceList->item(0)->text(), QStringLiteral("Subjects nested under Dose"));
+    nesting->choiceList->item(0)->setSelected(true);
     nesting->OKButton->click();
     settle();
-    ASSERT_TRUE(form3->isVisible());
+    ASSERT_TRUE(designWindow->isVisible());
     expectUnchanged();
-    Form6* table = calculate();
+    TesselinTableWindow* table = calculate();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Group"));
     expectWholeWhileShown();
     returnToDesign(table);
     expectUnchanged();
@@ -461,22 +461,22 @@ TEST_F(AnalysisRoads, SourceSelectionThenAMonotoneRunLeaveTheProblem)
     openProblem(scores({}, 8), {2, 2, 2, 2, 2}, {"Dose", "Time", "Leg", "Subjects", "Replicates"});
     bool chosen = false;
     QTimer::singleShot(0, [&] {
-        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        SourceSelectionDialog* dialog = program->shell.windows.find<SourceSelectionDialog>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dose"));
-        dialog->List1->item(0)->setSelected(true);
+        EXPECT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("Dose"));
+        dialog->choiceList->item(0)->setSelected(true);
         chosen = true;
         dialog->OKButton->click();
     });
     chooseTransformation(1);
     ASSERT_TRUE(chosen);
-    Monanova* monanova = program->shell.windows.find<Monanova>();
+    MonanovaWindow* monanova = program->shell.windows.find<MonanovaWindow>();
     ASSERT_NE(monanova, nullptr);
     runMonotone(monanova);
     expectWholeWhileShown();
     monanova->CancelButton->click();
     settle();
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }
 
@@ -485,25 +485,25 @@ TEST_F(AnalysisRoads, SourceSelectionThenAMonotoneRunLeaveTheProblem)
 // subject, then back to the design window.
 TEST_F(AnalysisRoads, PolynomialStepByStepLeavesTheProblem)
 {
-    Kelvorn* kelvorn = openPolynomial(scores({}, 8));
+    KelvornWindow* kelvorn = openPolynomial(scores({}, 8));
     ASSERT_NE(kelvorn, nullptr);
     kelvorn->View[0]->click();
     kelvorn->ReturnButton->click();
     settle();
-    Form6* table = program->shell.windows.find<Form6>();
+    TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Prior to Kelvorn transformation"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 1; Prior to Kelvorn transformation"));
     prompts.answer(MsgBoxAnswer::OK);
     QTest::mouseClick(table->KelvornButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Final requested degree!")});
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 1; Transformed with polynomial of degree  2"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 1; Transformed with polynomial of degree  2"));
     expectWholeWhileShown();
     QTest::mouseClick(table->NextButton, Qt::LeftButton);
     settle();
-    table = program->shell.windows.find<Form6>();
+    table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Exp  Subject 2; Prior to Kelvorn transformation"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 2; Prior to Kelvorn transformation"));
     returnToDesign(table);
     expectUnchanged();
 }
@@ -519,14 +519,14 @@ TEST_F(AnalysisRoads, PolynomialSourceSelectionThenCancelLeaveTheProblem)
         values[i] = double(i * 7 % 11 + i % 3);
     openProblem(values, {4, 2, 2, 2, 2}, {"Dose", "Time", "Leg", "Subjects", "Replicates"});
     chooseTransformation(0);
-    Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+    KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
     ASSERT_NE(kelvorn, nullptr);
     bool chosen = false;
     QTimer::singleShot(0, [&] {
-        SourcSel* dialog = program->shell.windows.find<SourcSel>();
+        SourceSelectionDialog* dialog = program->shell.windows.find<SourceSelectionDialog>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->List1->item(1)->text(), QStringLiteral("Dose x Time"));
-        dialog->List1->item(0)->setSelected(true);
+        EXPECT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("Dose x Time"));
+        dialog->choiceList->item(0)->setSelected(true);
         chosen = true;
         dialog->OKButton->click();
     });
@@ -535,7 +535,7 @@ TEST_F(AnalysisRoads, PolynomialSourceSelectionThenCancelLeaveTheProblem)
     EXPECT_TRUE(kelvorn->ReturnButton->isEnabled());
     kelvorn->CancelButton->click();
     settle();
-    EXPECT_EQ(program->shell.windows.find<Kelvorn>(), nullptr);
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_EQ(program->shell.windows.find<KelvornWindow>(), nullptr);
+    EXPECT_TRUE(designWindow->isVisible());
     expectUnchanged();
 }

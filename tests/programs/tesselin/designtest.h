@@ -8,9 +8,9 @@
 #include "tests/common/results/qstringprint.h"
 
 #include "programs/tesselin/engine/workingcells.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
-#include "programs/tesselin/form3.h"
+#include "programs/tesselin/designwindow.h"
 
 #include <QPushButton>
 #include <QString>
@@ -48,28 +48,28 @@ protected:
 
     // The user's way to the design window: the start window's questions
     // with the problem label, the scores typed into the grid and accepted,
-    // then "&Anova Design...". `form3` is the design window shown.
+    // then "&Anova Design...". `designWindow` is the design window shown.
     void enterProblem(const QString& label, const QList<int>& levels, const QStringList& names,
                       const std::vector<double>& scores)
     {
         start();
-        typeInto(form->Text4, label);
+        typeInto(form->problemLabelBox, label);
         answerDesign(levels, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         settle();
-        Form2* grid = program->dataEntry.form2();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
         ASSERT_NE(grid, nullptr);
         for (double score : scores) {
-            QTest::keyClicks(grid->Grid1, QString::number(score));
-            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            QTest::keyClicks(grid->scoresGrid, QString::number(score));
+            QTest::keyClick(grid->scoresGrid, Qt::Key_Return);
         }
         QTest::mouseClick(grid->DataOK, Qt::LeftButton);
         ASSERT_TRUE(grid->AnovaButton->isEnabled());
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         settle();
-        form3 = program->shell.windows.find<Form3>();
-        ASSERT_NE(form3, nullptr);
-        ASSERT_TRUE(form3->isVisible());
+        designWindow = program->shell.windows.find<DesignWindow>();
+        ASSERT_NE(designWindow, nullptr);
+        ASSERT_TRUE(designWindow->isVisible());
     }
 
     // Scores 1, 2, 3 ... for a design of `count` cells.
@@ -81,15 +81,15 @@ protected:
         return scores;
     }
 
-    Form3* openDesign()
+    DesignWindow* openDesign()
     {
-        form3 = ShowDesignWindow(*program);
+        designWindow = ShowDesignWindow(*program);
         settle();
-        return form3;
+        return designWindow;
     }
 
     // Starts the program and opens the design window on the problem.
-    Form3* openOn(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores,
+    DesignWindow* openOn(const std::vector<int>& levels, const QStringList& names, const std::vector<double>& scores,
                   const QString& label = {})
     {
         start();
@@ -102,12 +102,12 @@ protected:
     // Starts the program with the data grid loaded on the problem and
     // hidden, as its "Anova Design..." leaves it, and opens the design
     // window; the problem is set again after the grid's loading.
-    Form2* openOnBehindGrid(const std::vector<int>& levels, const QStringList& names,
+    DataGridWindow* openOnBehindGrid(const std::vector<int>& levels, const QStringList& names,
                             const std::vector<double>& scores, const QString& label = {})
     {
         start();
         setProblem(levels, names, scores, label);
-        Form2* grid = program->dataEntry.show();
+        DataGridWindow* grid = program->dataEntry.show();
         settle();
         grid->hide();
         setProblem(levels, names, scores, label);
@@ -115,7 +115,7 @@ protected:
         return grid;
     }
 
-    Form3* form3 = nullptr;
+    DesignWindow* designWindow = nullptr;
 };
 
 }  // namespace tesselin

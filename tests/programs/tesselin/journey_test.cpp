@@ -32,16 +32,16 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
+#include "common/dataentry/datagridwindow.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
 #include "platform/chartcontrol.h"
 #include "platform/flexgrid.h"
-#include "programs/tesselin/form1.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/tesselinstartwindow.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/nestingdialog.h"
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
@@ -158,7 +158,7 @@ QStringList scoreTexts(const std::vector<double>& scores)
 
 class Journey : public DesignTest {
 protected:
-    Form2* grid() { return program->dataEntry.form2(); }
+    DataGridWindow* grid() { return program->dataEntry.dataGridWindow(); }
     template <class T>
     T* shown()
     {
@@ -177,61 +177,61 @@ protected:
     // The scores the grid shows in its score column, top to bottom.
     QStringList gridScores()
     {
-        Form2* g = grid();
+        DataGridWindow* g = grid();
         QStringList out;
         const int column = 2 * design().NumFactors;
-        for (int r = 0; r < g->Grid1->Rows(); ++r)
-            out << g->Grid1->TextMatrix(r, column).trimmed();
+        for (int r = 0; r < g->scoresGrid->Rows(); ++r)
+            out << g->scoresGrid->TextMatrix(r, column).trimmed();
         return out;
     }
 
     // Alpha's analysis: the subjects nested under the dosage groups, the
     // replicates pooled, the group's table; ends on the table window.
-    Form6* analyseAlpha()
+    TesselinTableWindow* analyseAlpha()
     {
-        press(form3->Designate[3]);
-        press(form3->Designate[4]);
-        press(form3->AnovType[2]);
-        EXPECT_TRUE(form3->Frame3->isVisible()) << "no nesting offered";
-        press(form3->Structype[1]);
-        press(form3->NestButton);
-        NestSel* nesting = shown<NestSel>();
+        press(designWindow->Designate[3]);
+        press(designWindow->Designate[4]);
+        press(designWindow->AnovType[2]);
+        EXPECT_TRUE(designWindow->structureFrame->isVisible()) << "no nesting offered";
+        press(designWindow->Structype[1]);
+        press(designWindow->NestButton);
+        NestingDialog* nesting = shown<NestingDialog>();
         EXPECT_NE(nesting, nullptr);
         if (!nesting)
             return nullptr;
-        EXPECT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subjects nested under Dosage"));
-        nesting->List1->item(0)->setSelected(true);
+        EXPECT_EQ(nesting->choiceList->item(0)->text(), QStringLiteral("Subjects nested under Dosage"));
+        nesting->choiceList->item(0)->setSelected(true);
         press(nesting->OKButton);
-        EXPECT_TRUE(form3->isVisible());
-        press(form3->Model[0]);
-        press(form3->Calculate);
-        return shown<Form6>();
+        EXPECT_TRUE(designWindow->isVisible());
+        press(designWindow->Model[0]);
+        press(designWindow->Calculate);
+        return shown<TesselinTableWindow>();
     }
 
-    void expectAlphaTable(Form6* table)
+    void expectAlphaTable(TesselinTableWindow* table)
     {
-        EXPECT_EQ(table->Label1->text(), QStringLiteral("Alpha  Group"));
-        EXPECT_TRUE(table->Label2->text().contains(QStringLiteral("Subjects nested under Dosage")))
-            << table->Label2->text().toStdString();
-        EXPECT_FALSE(table->Label2->text().contains(QStringLiteral("Tone")));
-        EXPECT_EQ(withoutP(*table->Grid2), kAlphaTable);
+        EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Alpha  Group"));
+        EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("Subjects nested under Dosage")))
+            << table->legendLabel->text().toStdString();
+        EXPECT_FALSE(table->legendLabel->text().contains(QStringLiteral("Tone")));
+        EXPECT_EQ(withoutP(*table->tableGrid), kAlphaTable);
     }
 
     // Plots of every pair with all y axes between 0 and 20.
-    Grapher* plotAllPairsBetween0And20()
+    PlotWindow* plotAllPairsBetween0And20()
     {
-        whenShown<PairsSel>([](PairsSel* dialog) {
-            dialog->List1->item(0)->setSelected(true);  // all pairs
+        whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+            dialog->choiceList->item(0)->setSelected(true);  // all pairs
             dialog->OKButton->click();
         });
-        whenShown<Grafstyl>([](Grafstyl* dialog) {
-            dialog->Grafmode[2]->click();
+        whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) {
+            dialog->rangeMethodOptions[2]->click();
             dialog->GraphButton->click();
         });
         prompts.answerInput(QStringLiteral("0"));
         prompts.answerInput(QStringLiteral("20"));
         press(grid()->Graphs);
-        return shown<Grapher>();
+        return shown<PlotWindow>();
     }
 
     QTemporaryDir folder;
@@ -244,33 +244,33 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     // --- Alpha: between groups, subjects nested under the dosage groups.
     enterProblem(QStringLiteral("Alpha"), {2, 2, 2, 2, 2}, kAlphaNames, kAlphaScores);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Alpha:")));
+    EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Alpha:")));
     // The grid cut the five names; the design window names the factors so.
     const QStringList alphaCut{"Dos", "Wee", "Lig", "Sub", "Rep"};
     for (int f = 0; f < 5; ++f)
-        EXPECT_EQ(form3->Designate[size_t(f)]->text(), alphaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaCut[f]);
 
-    Form6* table = analyseAlpha();
+    TesselinTableWindow* table = analyseAlpha();
     ASSERT_NE(table, nullptr);
     expectAlphaTable(table);
 
     // Return shows the design window as it was left.
-    const QStringList leftDesign = optionStates(form3);
+    const QStringList leftDesign = optionStates(designWindow);
     press(table->CancelButton);
-    ASSERT_TRUE(form3->isVisible());
-    EXPECT_EQ(optionStates(form3), leftDesign);
+    ASSERT_TRUE(designWindow->isVisible());
+    EXPECT_EQ(optionStates(designWindow), leftDesign);
 
     // Back to the grid, its cell means and back.
-    press(form3->CancelButton);
+    press(designWindow->CancelButton);
     ASSERT_TRUE(grid()->isVisible());
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(1)->setSelected(true);  // Dosage with Weekday
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(1)->setSelected(true);  // Dosage with Weekday
         dialog->OKButton->click();
     });
     press(grid()->Tables);
-    CellMeans* means = shown<CellMeans>();
+    CellMeansWindow* means = shown<CellMeansWindow>();
     ASSERT_NE(means, nullptr);
-    EXPECT_TRUE(means->Label3->text().startsWith(QStringLiteral("Alpha"))) << means->Label3->text().toStdString();
+    EXPECT_TRUE(means->headingLabel->text().startsWith(QStringLiteral("Alpha"))) << means->headingLabel->text().toStdString();
     QList<QStringList> body = GridTexts(*means->Means).mid(1);
     for (QStringList& row : body)
         row.removeFirst();
@@ -283,12 +283,12 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     EXPECT_EQ(gridScores(), alphaTexts);
 
     // The plots of all pairs, every y axis between the bounds typed.
-    Grapher* plot = plotAllPairsBetween0And20();
+    PlotWindow* plot = plotAllPairsBetween0And20();
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(plot->Label1->text().startsWith(QStringLiteral("Alpha"))) << plot->Label1->text().toStdString();
-    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
-    EXPECT_EQ(plot->Chart1->valueScale().minimum, 0);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, 20);
+    EXPECT_TRUE(plot->stepLabel->text().startsWith(QStringLiteral("Alpha"))) << plot->stepLabel->text().toStdString();
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, 0);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 20);
     press(plot->CancelButton);
     ASSERT_TRUE(grid()->isVisible());
 
@@ -303,53 +303,53 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     const qsizetype boxesBefore = prompts.messageBoxes().size();
     press(grid()->CancelButton);
     EXPECT_EQ(prompts.messageBoxes().size(), boxesBefore);
-    ASSERT_NE(program->form1, nullptr);
-    EXPECT_TRUE(program->form1->isVisible());
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
     ASSERT_TRUE(prompts.allAnswersUsed());
 
     // --- Beta: repeated measures, each subject and then the group.
     enterProblem(QStringLiteral("Beta"), {2, 2, 2, 2}, kBetaNames, kBetaScores);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Beta:")));
+    EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Beta:")));
     EXPECT_EQ(gridScores(), scoreTexts(kBetaScores));
     // Beta's four names are cut by the grid too: the design window names
     // the factors as Beta's grid does.
     const QStringList betaCut{"Ton", "Pit", "Sub", "Rep"};
     for (int f = 0; f < 4; ++f) {
-        EXPECT_EQ(grid()->Grid1->TextMatrix(0, 2 * f), betaCut[f]);
-        EXPECT_EQ(form3->Designate[size_t(f)]->text(), betaCut[f]);
+        EXPECT_EQ(grid()->scoresGrid->TextMatrix(0, 2 * f), betaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), betaCut[f]);
     }
-    EXPECT_FALSE(form3->Designate[4]->isVisible());
-    press(form3->Designate[2]);
-    press(form3->Designate[3]);
+    EXPECT_FALSE(designWindow->Designate[4]->isVisible());
+    press(designWindow->Designate[2]);
+    press(designWindow->Designate[3]);
     // The user looks at the group's structure questions first, nested and
     // crossed, then settles on each subject and the group; nothing is
     // declared nested in Beta.
-    press(form3->AnovType[2]);
-    press(form3->Structype[0]);
-    press(form3->Structype[1]);
-    press(form3->AnovType[1]);
-    EXPECT_FALSE(form3->Frame3->isVisible());
-    press(form3->Model[0]);
-    press(form3->Calculate);
-    table = shown<Form6>();
+    press(designWindow->AnovType[2]);
+    press(designWindow->Structype[0]);
+    press(designWindow->Structype[1]);
+    press(designWindow->AnovType[1]);
+    EXPECT_FALSE(designWindow->structureFrame->isVisible());
+    press(designWindow->Model[0]);
+    press(designWindow->Calculate);
+    table = shown<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 1"));
-    EXPECT_FALSE(table->Label2->text().contains(QStringLiteral("nested")));
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Beta  Subject 1"));
+    EXPECT_FALSE(table->legendLabel->text().contains(QStringLiteral("nested")));
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaSubject1);
     press(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 2"));
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject2);
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Beta  Subject 2"));
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaSubject2);
     press(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Group"));
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaGroup);
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Beta  Group"));
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaGroup);
 
     // Return shows the design window as it was left, with Beta's names.
-    const QStringList leftBeta = optionStates(form3);
+    const QStringList leftBeta = optionStates(designWindow);
     press(table->CancelButton);
-    ASSERT_TRUE(form3->isVisible());
-    EXPECT_EQ(optionStates(form3), leftBeta);
-    press(form3->CancelButton);
+    ASSERT_TRUE(designWindow->isVisible());
+    EXPECT_EQ(optionStates(designWindow), leftBeta);
+    press(designWindow->CancelButton);
     ASSERT_TRUE(grid()->isVisible());
 
     // Restart asks about Beta's unsaved scores; Yes writes them.
@@ -363,28 +363,28 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
               QStringLiteral("The data have not been saved in a file.  Do you wish to save the data?"));
     EXPECT_EQ(savedLines(betaPath), scoreTexts(kBetaScores));
     ASSERT_TRUE(prompts.allAnswersUsed());
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->isVisible());
 
     // --- Alpha again, from the recent list: its own design and scores.
-    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 " + betaPath);
-    EXPECT_EQ(form->mnuLastFile[1]->text(), "&2 " + alphaPath);
-    form->mnuLastFile[1]->trigger();
+    EXPECT_EQ(form->recentFileActions[0]->text(), "&1 " + betaPath);
+    EXPECT_EQ(form->recentFileActions[1]->text(), "&2 " + alphaPath);
+    form->recentFileActions[1]->trigger();
     settle();
     ASSERT_NE(grid(), nullptr);
     ASSERT_TRUE(grid()->isVisible());
-    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Alpha:")));
+    EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Alpha:")));
     EXPECT_EQ(design().NumFactors, 5);
     for (int f = 1; f <= 5; ++f)
         EXPECT_EQ(design().FactorNames[size_t(f)], kAlphaNames[f - 1]);
     EXPECT_EQ(gridScores(), alphaTexts);
     press(grid()->DataOK);
     press(grid()->AnovaButton);
-    form3 = shown<Form3>();
-    ASSERT_NE(form3, nullptr);
+    designWindow = shown<DesignWindow>();
+    ASSERT_NE(designWindow, nullptr);
     for (int f = 0; f < 5; ++f)
-        EXPECT_EQ(form3->Designate[size_t(f)]->text(), alphaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaCut[f]);
     table = analyseAlpha();
     ASSERT_NE(table, nullptr);
     expectAlphaTable(table);
@@ -397,20 +397,20 @@ TEST_F(Journey, RepeatedMeasuresLeftMidwayThenNestedGroupsThenTheFirstReopened)
 {
     enterProblem(QStringLiteral("Beta"), {2, 2, 2, 2}, kBetaNames, kBetaScores);
     ASSERT_FALSE(HasFatalFailure());
-    press(form3->Designate[2]);
-    press(form3->Designate[3]);
-    press(form3->AnovType[1]);
-    press(form3->Model[0]);
-    press(form3->Calculate);
-    Form6* table = shown<Form6>();
+    press(designWindow->Designate[2]);
+    press(designWindow->Designate[3]);
+    press(designWindow->AnovType[1]);
+    press(designWindow->Model[0]);
+    press(designWindow->Calculate);
+    TesselinTableWindow* table = shown<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaSubject1);
     press(table->NextButton);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 2"));
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject2);
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Beta  Subject 2"));
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaSubject2);
     press(table->CancelButton);
-    ASSERT_TRUE(form3->isVisible());
-    press(form3->CancelButton);
+    ASSERT_TRUE(designWindow->isVisible());
+    press(designWindow->CancelButton);
     ASSERT_TRUE(grid()->isVisible());
 
     const QString betaPath = folder.filePath(QStringLiteral("beta.dat"));
@@ -423,7 +423,7 @@ TEST_F(Journey, RepeatedMeasuresLeftMidwayThenNestedGroupsThenTheFirstReopened)
     // Alpha shows none of Beta's steps: its group table and New Problem.
     enterProblem(QStringLiteral("Alpha"), {2, 2, 2, 2, 2}, kAlphaNames, kAlphaScores);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Alpha:")));
+    EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Alpha:")));
     EXPECT_EQ(gridScores(), scoreTexts(kAlphaScores));
     table = analyseAlpha();
     ASSERT_NE(table, nullptr);
@@ -435,33 +435,33 @@ TEST_F(Journey, RepeatedMeasuresLeftMidwayThenNestedGroupsThenTheFirstReopened)
     press(table->NextButton);
     ASSERT_EQ(prompts.messageBoxes().size(), 2);
     EXPECT_EQ(prompts.messageBoxes().last().title, QStringLiteral("Restart"));
-    form = program->form1;
+    form = program->startWindow;
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->isVisible());
-    EXPECT_EQ(form->mnuLastFile[0]->text(), "&1 " + betaPath);
-    EXPECT_FALSE(form->mnuLastFile[1]->isVisible());
+    EXPECT_EQ(form->recentFileActions[0]->text(), "&1 " + betaPath);
+    EXPECT_FALSE(form->recentFileActions[1]->isVisible());
 
     // Beta reopened: its design, scores and first subject's table.
-    form->mnuLastFile[0]->trigger();
+    form->recentFileActions[0]->trigger();
     settle();
     ASSERT_NE(grid(), nullptr);
     ASSERT_TRUE(grid()->isVisible());
-    EXPECT_TRUE(grid()->Label1->text().endsWith(QStringLiteral(" for Beta:")));
+    EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Beta:")));
     EXPECT_EQ(design().NumFactors, 4);
     EXPECT_EQ(gridScores(), scoreTexts(kBetaScores));
     press(grid()->DataOK);
     press(grid()->AnovaButton);
-    form3 = shown<Form3>();
-    ASSERT_NE(form3, nullptr);
-    EXPECT_FALSE(form3->Designate[4]->isVisible());
-    press(form3->Designate[2]);
-    press(form3->Designate[3]);
-    press(form3->AnovType[1]);
-    press(form3->Model[0]);
-    press(form3->Calculate);
-    table = shown<Form6>();
+    designWindow = shown<DesignWindow>();
+    ASSERT_NE(designWindow, nullptr);
+    EXPECT_FALSE(designWindow->Designate[4]->isVisible());
+    press(designWindow->Designate[2]);
+    press(designWindow->Designate[3]);
+    press(designWindow->AnovType[1]);
+    press(designWindow->Model[0]);
+    press(designWindow->Calculate);
+    table = shown<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Beta  Subject 1"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Beta  Subject 1"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
-    EXPECT_EQ(withoutP(*table->Grid2), kBetaSubject1);
+    EXPECT_EQ(withoutP(*table->tableGrid), kBetaSubject1);
 }

@@ -5,8 +5,8 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/kelvorn.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/kelvornwindow.h"
 #include "tests/programs/tesselin/engine/kelvornreference.h"
 
 #include "platform/flexgrid.h"
@@ -21,20 +21,20 @@ class KelvornTest : public DesignTest {
 protected:
     // The design window on A x B with replicates, the group analysed under
     // the additive model, Kelvorn chosen and applied.
-    Kelvorn* openKelvorn(const TwoWay& w)
+    KelvornWindow* openKelvorn(const TwoWay& w)
     {
         openOn({w.a, w.b, w.r}, {"Alpha", "Beta", "Rep"}, w.scores, QStringLiteral("Pilot"));
-        form3->Designate[6]->click();
-        form3->Designate[2]->click();
-        form3->AnovType[2]->click();
-        form3->Model[0]->click();
-        form3->Residual[0]->click();
-        form3->TransformationButton->click();
+        designWindow->Designate[6]->click();
+        designWindow->Designate[2]->click();
+        designWindow->AnovType[2]->click();
+        designWindow->Model[0]->click();
+        designWindow->Residual[0]->click();
+        designWindow->TransformationButton->click();
         settle();
-        return program->shell.windows.find<Kelvorn>();
+        return program->shell.windows.find<KelvornWindow>();
     }
 
-    Form6* table() { return program->shell.windows.find<Form6>(); }
+    TesselinTableWindow* table() { return program->shell.windows.find<TesselinTableWindow>(); }
 
     // The user empties the value box and types a new value.
     static void retype(QLineEdit* box, const QString& text)
@@ -46,7 +46,7 @@ protected:
     // The grid row whose source is `source`, or -1.
     int gridRow(const QString& source)
     {
-        FlexGrid* grid = table()->Grid2;
+        FlexGrid* grid = table()->tableGrid;
         for (int row = 1; row < grid->Rows(); ++row)
             if (grid->TextMatrix(row, 0) == source)
                 return row;

@@ -5,8 +5,8 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/monanova.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/monanovawindow.h"
 
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
@@ -39,22 +39,22 @@ protected:
     // additive model, MONANOVA.
     void chooseMonanova(int subjects, int replicates, int analysis)
     {
-        form3->Designate[size_t(subjects)]->click();
-        form3->Designate[size_t(replicates)]->click();
-        form3->AnovType[size_t(analysis)]->click();
-        form3->Model[0]->click();
-        form3->Residual[1]->click();
+        designWindow->Designate[size_t(subjects)]->click();
+        designWindow->Designate[size_t(replicates)]->click();
+        designWindow->AnovType[size_t(analysis)]->click();
+        designWindow->Model[0]->click();
+        designWindow->Residual[1]->click();
     }
 
-    Monanova* applyTransformation()
+    MonanovaWindow* applyTransformation()
     {
-        form3->TransformationButton->click();
+        designWindow->TransformationButton->click();
         settle();
-        return program->shell.windows.find<Monanova>();
+        return program->shell.windows.find<MonanovaWindow>();
     }
 
     // Alpha x Beta x Rep, no Subjects factor, the group analysed.
-    Monanova* openMonanova(int a, int b, int r, const std::vector<double>& scores)
+    MonanovaWindow* openMonanova(int a, int b, int r, const std::vector<double>& scores)
     {
         openOn({a, b, r}, {"Alpha", "Beta", "Rep"}, scores, QStringLiteral("Pilot"));
         chooseMonanova(6, 2, 2);
@@ -63,7 +63,7 @@ protected:
 
     // Alpha (3) x Beta (3) x Subj x Rep (2), `subjects` subjects, each
     // subject's scores from `score`.
-    Monanova* openSubjects(int subjects, int analysis, const std::function<double(int, int, int)>& score)
+    MonanovaWindow* openSubjects(int subjects, int analysis, const std::function<double(int, int, int)>& score)
     {
         std::vector<double> scores;
         for (int r = 0; r < 2; ++r)
@@ -77,7 +77,7 @@ protected:
     }
 
     // Opens the boxes, retypes one and applies the adjustment.
-    void adjust(Monanova* m, QLineEdit* box, const QString& text)
+    void adjust(MonanovaWindow* m, QLineEdit* box, const QString& text)
     {
         m->Adjustbutton->click();
         box->clear();
@@ -86,19 +86,19 @@ protected:
         settle();
     }
 
-    void calculate(Monanova* m)
+    void calculate(MonanovaWindow* m)
     {
         prompts.answer(MsgBoxAnswer::OK);
         m->CalculateButton->click();
         settle();
     }
 
-    Form6* table() { return program->shell.windows.find<Form6>(); }
+    TesselinTableWindow* table() { return program->shell.windows.find<TesselinTableWindow>(); }
 
     // The grid row whose source is `source`, or -1.
     int gridRow(const QString& source)
     {
-        FlexGrid* grid = table()->Grid2;
+        FlexGrid* grid = table()->tableGrid;
         for (int row = 1; row < grid->Rows(); ++row)
             if (grid->TextMatrix(row, 0).trimmed() == source)
                 return row;
@@ -109,7 +109,7 @@ protected:
     {
         const int row = gridRow(source);
         EXPECT_GT(row, 0) << source.toStdString();
-        return row > 0 ? CDbl(table()->Grid2->TextMatrix(row, 2)) : NAN;
+        return row > 0 ? CDbl(table()->tableGrid->TextMatrix(row, 2)) : NAN;
     }
 };
 

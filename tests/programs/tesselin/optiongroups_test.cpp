@@ -5,8 +5,8 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
-#include "programs/tesselin/kelvorn.h"
-#include "programs/tesselin/monanova.h"
+#include "programs/tesselin/kelvornwindow.h"
+#include "programs/tesselin/monanovawindow.h"
 #include "tests/support/optiongroups.h"
 
 #include <QPushButton>
@@ -29,7 +29,7 @@ std::vector<QRadioButton*> all(const std::array<QRadioButton*, N>& options)
 class OptionGroupsTest : public DesignTest {
 protected:
     // A x B of three levels each, two subjects and two replicates.
-    Form3* openFourFactors()
+    DesignWindow* openFourFactors()
     {
         return openOn({3, 3, 2, 2}, {"A", "B", "S", "R"}, counting(36), QStringLiteral("Groups"));
     }
@@ -39,19 +39,19 @@ protected:
     void applyTransformation(int residual)
     {
         openOn({3, 4, 2}, {"Alpha", "Beta", "Rep"}, counting(24), QStringLiteral("Pilot"));
-        form3->Designate[6]->click();
-        form3->Designate[2]->click();
-        form3->AnovType[2]->click();
-        form3->Model[0]->click();
-        form3->Residual[size_t(residual)]->click();
-        form3->TransformationButton->click();
+        designWindow->Designate[6]->click();
+        designWindow->Designate[2]->click();
+        designWindow->AnovType[2]->click();
+        designWindow->Model[0]->click();
+        designWindow->Residual[size_t(residual)]->click();
+        designWindow->TransformationButton->click();
         settle();
     }
 };
 
 TEST_F(OptionGroupsTest, DesignWindowOptionsExcludeOnlyWithinTheirGroup)
 {
-    Form3* form = openFourFactors();
+    DesignWindow* form = openFourFactors();
     form->Designate[2]->click();  // the Subjects factor: the question turns to the Replicates
     const std::vector<Group> groups = {
         {"Replicates factor", all(form->Designate), {3}},
@@ -71,7 +71,7 @@ TEST_F(OptionGroupsTest, DesignWindowOptionsExcludeOnlyWithinTheirGroup)
 TEST_F(OptionGroupsTest, KelvornOptionsExcludeOnlyWithinTheirGroup)
 {
     applyTransformation(0);
-    Kelvorn* kelvorn = program->shell.windows.find<Kelvorn>();
+    KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
     ASSERT_NE(kelvorn, nullptr);
     for (const Group& group : {Group{"stopping rule", all(kelvorn->Criterion), {1, 2, 0}},
                                Group{"view", all(kelvorn->View), {1, 0}}})
@@ -81,7 +81,7 @@ TEST_F(OptionGroupsTest, KelvornOptionsExcludeOnlyWithinTheirGroup)
 TEST_F(OptionGroupsTest, MonanovaOptionsExcludeOnlyWithinTheirGroup)
 {
     applyTransformation(1);
-    Monanova* monanova = program->shell.windows.find<Monanova>();
+    MonanovaWindow* monanova = program->shell.windows.find<MonanovaWindow>();
     ASSERT_NE(monanova, nullptr);
     monanova->Adjustbutton->click();  // the parameters open for change
     optiongroups::Check(monanova, {"ties", all(monanova->Ties), {1, 0}});

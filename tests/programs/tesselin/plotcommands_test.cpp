@@ -7,8 +7,8 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/drawntexts.h"
 
-#include "common/plot/marker.h"
-#include "common/plot/texteditor.h"
+#include "common/plot/markersizedialog.h"
+#include "common/plot/titleeditordialog.h"
 #include "platform/graphcontrol.h"
 #include "platform/helpwindow.h"
 
@@ -75,7 +75,7 @@ constexpr double kLargest = 26;
 class PlotCommandsTest : public TwoWayPlotsTest {
 protected:
     // Dose x Time on the chart: 3 abscissa levels, 4 curves.
-    Grapher* chartPlot()
+    PlotWindow* chartPlot()
     {
         enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
         analyse(AnalysisChoice::Group);
@@ -83,7 +83,7 @@ protected:
     }
 
     // Dose x Time on the graph of functional scale values.
-    Grapher* graphPlot()
+    PlotWindow* graphPlot()
     {
         enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
         analyse(AnalysisChoice::Group, 0, 0, true);
@@ -91,24 +91,24 @@ protected:
     }
 
     // `act` edits the title editor once it shows.
-    void editTitle(std::function<void(TextEditor*)> act) { whenShown<TextEditor>(act); }
+    void editTitle(std::function<void(TitleEditorDialog*)> act) { whenShown<TitleEditorDialog>(act); }
 };
 
 }  // namespace
 
 TEST_F(PlotCommandsTest, GraphTitleTakesTheTextAndFontChosenAndAnEmptyTitleIsHiddenWithItsTextKept)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     QString caption, offered;
     bool fontButton = false;
     prompts.answerFont(ChosenFont{QStringLiteral("DejaVu Serif"), 14, false, true});
-    editTitle([&](TextEditor* editor) {
+    editTitle([&](TitleEditorDialog* editor) {
         caption = editor->windowTitle();
-        offered = editor->Text1->text();
+        offered = editor->titleBox->text();
         fontButton = editor->ChangeButton->isEnabled();
         editor->ChangeButton->click();
-        editor->Text1->setText(QStringLiteral("Growth by dose"));
+        editor->titleBox->setText(QStringLiteral("Growth by dose"));
         editor->OKButton->click();
     });
     plot->Titleitem->trigger();
@@ -121,59 +121,59 @@ TEST_F(PlotCommandsTest, GraphTitleTakesTheTextAndFontChosenAndAnEmptyTitleIsHid
     EXPECT_EQ(prompts.fontRequests()[0].flags, 163843);
     EXPECT_EQ(prompts.fontRequests()[0].size, 10.0);
     EXPECT_TRUE(prompts.fontRequests()[0].bold);
-    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Growth by dose"));
-    const QFont font = plot->Chart1->titleFont();
+    EXPECT_EQ(plot->plotChart->title(), QStringLiteral("Growth by dose"));
+    const QFont font = plot->plotChart->titleFont();
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(font.pointSizeF(), 14.0);
     EXPECT_FALSE(font.bold());
     EXPECT_TRUE(font.italic());
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Growth by dose")));
     EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Edit Graph &Title"));
 
     // An empty title hides it; the next edit offers the old text, and
     // Cancel there shows it again.
-    editTitle([](TextEditor* editor) {
-        editor->Text1->clear();
+    editTitle([](TitleEditorDialog* editor) {
+        editor->titleBox->clear();
         editor->OKButton->click();
     });
     plot->Titleitem->trigger();
     EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Add Graph &Title"));
-    EXPECT_FALSE(plot->Chart1->titleVisible());
-    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    EXPECT_FALSE(plot->plotChart->titleVisible());
+    EXPECT_FALSE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Growth by dose")));
     offered.clear();
-    editTitle([&](TextEditor* editor) {
-        offered = editor->Text1->text();
-        editor->Text1->setText(QStringLiteral("not taken"));
+    editTitle([&](TitleEditorDialog* editor) {
+        offered = editor->titleBox->text();
+        editor->titleBox->setText(QStringLiteral("not taken"));
         editor->CancelButton->click();
     });
     plot->Titleitem->trigger();
     EXPECT_EQ(offered, QStringLiteral("Growth by dose"));
     // The close box cancels as well.
-    editTitle([](TextEditor* editor) {
-        editor->Text1->setText(QStringLiteral("not taken either"));
+    editTitle([](TitleEditorDialog* editor) {
+        editor->titleBox->setText(QStringLiteral("not taken either"));
         editor->close();
     });
     plot->Titleitem->trigger();
-    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Growth by dose"));
-    EXPECT_TRUE(plot->Chart1->titleVisible());
-    EXPECT_EQ(plot->Chart1->titleFont().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Growth by dose")));
+    EXPECT_EQ(plot->plotChart->title(), QStringLiteral("Growth by dose"));
+    EXPECT_TRUE(plot->plotChart->titleVisible());
+    EXPECT_EQ(plot->plotChart->titleFont().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Growth by dose")));
     EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Edit Graph &Title"));
 }
 
 TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanBeStacked)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->Ytitleitem->text(), QStringLiteral("Add &Y-Axis Title"));
     EXPECT_FALSE(plot->Verticalitem->isEnabled());
     QFont startFont, afterCancel;
     prompts.answerFont(std::nullopt);
-    editTitle([&](TextEditor* editor) {
-        startFont = editor->Text1->font();
+    editTitle([&](TitleEditorDialog* editor) {
+        startFont = editor->titleBox->font();
         editor->ChangeButton->click();  // the font dialog cancelled
-        afterCancel = editor->Text1->font();
-        editor->Text1->setText(QStringLiteral("Yield"));
+        afterCancel = editor->titleBox->font();
+        editor->titleBox->setText(QStringLiteral("Yield"));
         editor->OKButton->click();
     });
     plot->Ytitleitem->trigger();
@@ -181,30 +181,30 @@ TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanB
     EXPECT_FALSE(startFont.italic());
     EXPECT_EQ(startFont.pointSizeF(), 9.0);
     EXPECT_EQ(afterCancel, startFont);
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::YAxis), QStringLiteral("Yield"));
-    EXPECT_TRUE(plot->Chart1->axisTitleFont(ChartControl::YAxis).bold());
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::YAxis), QStringLiteral("Yield"));
+    EXPECT_TRUE(plot->plotChart->axisTitleFont(ChartControl::YAxis).bold());
     EXPECT_EQ(plot->Ytitleitem->text(), QStringLiteral("Edit &Y-Axis Title"));
     ASSERT_TRUE(plot->Verticalitem->isEnabled());
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Yield")));
 
     plot->Verticalitem->trigger();
     EXPECT_TRUE(plot->Verticalitem->isChecked());
     EXPECT_FALSE(plot->sidewaysitem->isChecked());
-    EXPECT_EQ(plot->Chart1->axisTitleOrientation(ChartControl::YAxis), ChartControl::Vertical);
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Y\ni\ne\nl\nd")));
+    EXPECT_EQ(plot->plotChart->axisTitleOrientation(ChartControl::YAxis), ChartControl::Vertical);
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Y\ni\ne\nl\nd")));
     plot->sidewaysitem->trigger();
-    EXPECT_EQ(plot->Chart1->axisTitleOrientation(ChartControl::YAxis), ChartControl::Up);
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+    EXPECT_EQ(plot->plotChart->axisTitleOrientation(ChartControl::YAxis), ChartControl::Up);
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Yield")));
 
     // Hidden again: the lettering items are off.
-    editTitle([](TextEditor* editor) {
-        editor->Text1->clear();
+    editTitle([](TitleEditorDialog* editor) {
+        editor->titleBox->clear();
         editor->OKButton->click();
     });
     plot->Ytitleitem->trigger();
     EXPECT_FALSE(plot->Verticalitem->isEnabled());
     EXPECT_FALSE(plot->sidewaysitem->isEnabled());
-    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("Yield")));
+    EXPECT_FALSE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("Yield")));
 }
 
 // A y-axis title lettered vertically stands inside the chart, however many
@@ -213,11 +213,11 @@ TEST_F(PlotCommandsTest, ANewYAxisTitleStartsBoldAtNinePointsAndItsLetteringCanB
 // inside when the window is made smaller.
 TEST_F(PlotCommandsTest, AVerticallyLetteredYAxisTitleStaysInsideTheChart)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     const QString title = QStringLiteral("Mean reaction time in milliseconds");
-    editTitle([&](TextEditor* editor) {
-        editor->Text1->setText(title);
+    editTitle([&](TitleEditorDialog* editor) {
+        editor->titleBox->setText(title);
         editor->OKButton->click();
     });
     plot->Ytitleitem->trigger();
@@ -227,62 +227,62 @@ TEST_F(PlotCommandsTest, AVerticallyLetteredYAxisTitleStaysInsideTheChart)
         SCOPED_TRACE(size);
         plot->resize(plot->size() * size);
         settle();
-        const QRectF chart(QPointF(0, 0), QSizeF(plot->Chart1->size()));
-        const QList<DrawnText> drawn = drawnTexts(plot->Chart1);
+        const QRectF chart(QPointF(0, 0), QSizeF(plot->plotChart->size()));
+        const QList<DrawnText> drawn = drawnTexts(plot->plotChart);
         const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == stacked; });
         ASSERT_NE(it, drawn.end());
         EXPECT_TRUE(chart.contains(it->box)) << it->box.top() << " to " << it->box.bottom() << " in " << chart.height();
         // Beside the plot, not over it.
-        EXPECT_LT(it->box.right(), plot->Chart1->findChild<QChartView*>()->chart()->plotArea().left());
+        EXPECT_LT(it->box.right(), plot->plotChart->findChild<QChartView*>()->chart()->plotArea().left());
     }
 }
 
 TEST_F(PlotCommandsTest, GraphTitlesAreEditedAsTextOnlyAndAnEmptyOneIsStored)
 {
-    Grapher* plot = graphPlot();
+    PlotWindow* plot = graphPlot();
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     bool fontButton = true;
     QString offered;
-    editTitle([&](TextEditor* editor) {
+    editTitle([&](TitleEditorDialog* editor) {
         fontButton = editor->ChangeButton->isEnabled();
-        offered = editor->Text1->text();
-        editor->Text1->clear();
+        offered = editor->titleBox->text();
+        editor->titleBox->clear();
         editor->OKButton->click();
     });
     plot->Titleitem->trigger();
     EXPECT_FALSE(fontButton);
     EXPECT_EQ(offered, QStringLiteral("Cell Means for Dose x Time"));
-    EXPECT_EQ(plot->Graph1->get(18).toString(), QString());
+    EXPECT_EQ(plot->plotGraph->get(18).toString(), QString());
     EXPECT_EQ(plot->Titleitem->text(), QStringLiteral("Add Graph &Title"));
 
-    editTitle([](TextEditor* editor) {
-        editor->Text1->setText(QStringLiteral("Dose, scaled"));
+    editTitle([](TitleEditorDialog* editor) {
+        editor->titleBox->setText(QStringLiteral("Dose, scaled"));
         editor->OKButton->click();
     });
     plot->Bottomtitleitem->trigger();
-    EXPECT_EQ(plot->Graph1->get(3).toString(), QStringLiteral("Dose, scaled"));
+    EXPECT_EQ(plot->plotGraph->get(3).toString(), QStringLiteral("Dose, scaled"));
     EXPECT_EQ(plot->Bottomtitleitem->text(), QStringLiteral("Edit &Bottom Title"));
 }
 
 TEST_F(PlotCommandsTest, MarkerSizeAndLineWidthFollowTheSliderAndAreKept)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
-    const int redBefore = pixelsOf(plot->Chart1->picture(), kRed);
+    const int redBefore = pixelsOf(plot->plotChart->picture(), kRed);
     int minimum = 0, maximum = 0, page = 0, step = 0, ticks = 0, start = 0;
     double liveSize = 0;
     QString caption;
-    whenShown<Marker>([&](Marker* dialog) {
+    whenShown<MarkerSizeDialog>([&](MarkerSizeDialog* dialog) {
         caption = dialog->windowTitle();
-        minimum = dialog->Slider1->minimum();
-        maximum = dialog->Slider1->maximum();
-        page = dialog->Slider1->pageStep();
-        step = dialog->Slider1->singleStep();
-        ticks = dialog->Slider1->tickInterval();
-        start = dialog->Slider1->value();
-        dialog->Slider1->setValue(300);
-        liveSize = plot->Chart1->seriesStyle(4).markerSize;
+        minimum = dialog->sizeSlider->minimum();
+        maximum = dialog->sizeSlider->maximum();
+        page = dialog->sizeSlider->pageStep();
+        step = dialog->sizeSlider->singleStep();
+        ticks = dialog->sizeSlider->tickInterval();
+        start = dialog->sizeSlider->value();
+        dialog->sizeSlider->setValue(300);
+        liveSize = plot->plotChart->seriesStyle(4).markerSize;
         dialog->ReturnButton->click();
     });
     plot->AdjustMarkerItem->trigger();
@@ -292,124 +292,124 @@ TEST_F(PlotCommandsTest, MarkerSizeAndLineWidthFollowTheSliderAndAreKept)
     EXPECT_EQ(liveSize, 300.0);  // while the dialog was open
     EXPECT_EQ(program->plots.MarkerSize, 300);
     for (int curve = 1; curve <= 4; ++curve)
-        EXPECT_EQ(plot->Chart1->seriesStyle(curve).markerSize, 300.0);
-    const int redWithMarkers = pixelsOf(plot->Chart1->picture(), kRed);
+        EXPECT_EQ(plot->plotChart->seriesStyle(curve).markerSize, 300.0);
+    const int redWithMarkers = pixelsOf(plot->plotChart->picture(), kRed);
     EXPECT_GT(redWithMarkers, redBefore);
 
     // Line width, closed by the close box: stored as by OK.
-    whenShown<Marker>([&](Marker* dialog) {
+    whenShown<MarkerSizeDialog>([&](MarkerSizeDialog* dialog) {
         caption = dialog->windowTitle();
-        minimum = dialog->Slider1->minimum();
-        maximum = dialog->Slider1->maximum();
-        start = dialog->Slider1->value();
-        dialog->Slider1->setValue(100);
+        minimum = dialog->sizeSlider->minimum();
+        maximum = dialog->sizeSlider->maximum();
+        start = dialog->sizeSlider->value();
+        dialog->sizeSlider->setValue(100);
         dialog->close();
     });
     plot->AdjustLineItem->trigger();
     EXPECT_EQ(caption, QStringLiteral("Adjust Line Width"));
     EXPECT_EQ((std::vector<int>{minimum, maximum, start}), (std::vector<int>{10, 100, 30}));
     EXPECT_EQ(program->plots.LineWidth, 100);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).lineWidth, 100.0);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).markerSize, 300.0);
-    EXPECT_GT(pixelsOf(plot->Chart1->picture(), kRed), redWithMarkers);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).lineWidth, 100.0);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).markerSize, 300.0);
+    EXPECT_GT(pixelsOf(plot->plotChart->picture(), kRed), redWithMarkers);
 
     // The next drawing keeps the marker size.
     plot->Flip->click();
-    EXPECT_EQ(plot->Chart1->seriesStyle(1).markerSize, 300.0);
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).markerSize, 300.0);
 }
 
 TEST_F(PlotCommandsTest, DecolorizeDrawsBlackCurvesWithTheirOwnShapesAndRecolorizeKeepsThem)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     plot->DecolorizeItem->trigger();
     EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
     // Filled circle, filled down and up triangles, filled square.
     const int shapes[] = {9, 13, 12, 10};
     for (int curve = 1; curve <= 4; ++curve) {
-        const ChartControl::SeriesStyle style = plot->Chart1->seriesStyle(curve);
+        const ChartControl::SeriesStyle style = plot->plotChart->seriesStyle(curve);
         EXPECT_EQ(style.line, kBlack);
         EXPECT_EQ(style.fill, kBlack);
         EXPECT_EQ(style.markerStyle, shapes[curve - 1]);
         EXPECT_EQ(style.markerSize, 100.0);
     }
-    const QImage black = plot->Chart1->picture();
+    const QImage black = plot->plotChart->picture();
     EXPECT_EQ(pixelsOf(black, kRed), 0);
     EXPECT_EQ(pixelsOf(black, kBlue), 0);
 
     plot->DecolorizeItem->trigger();
     EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Decolorize"));
-    EXPECT_EQ(plot->Chart1->seriesStyle(1).line, kRed);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).line, kBlue);
-    EXPECT_EQ(plot->Chart1->seriesStyle(2).markerStyle, 13);
-    const QImage coloured = plot->Chart1->picture();
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kRed);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).line, kBlue);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).markerStyle, 13);
+    const QImage coloured = plot->plotChart->picture();
     EXPECT_GT(pixelsOf(coloured, kRed), 0);
     EXPECT_GT(pixelsOf(coloured, kBlue), 0);
 }
 
 TEST_F(PlotCommandsTest, LegendIsHiddenAndShownAndTheGridFollowsItsCheckMark)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("T(3)")));
     plot->Legenditem->trigger();
     EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Show &Legend"));
-    EXPECT_FALSE(plot->Chart1->legendVisible());
-    EXPECT_FALSE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+    EXPECT_FALSE(plot->plotChart->legendVisible());
+    EXPECT_FALSE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("T(3)")));
     plot->Legenditem->trigger();
-    EXPECT_TRUE(plot->Chart1->legendVisible());
-    EXPECT_TRUE(textsOf(drawnTexts(plot->Chart1)).contains(QStringLiteral("T(3)")));
+    EXPECT_TRUE(plot->plotChart->legendVisible());
+    EXPECT_TRUE(textsOf(drawnTexts(plot->plotChart)).contains(QStringLiteral("T(3)")));
 
-    const int blackBefore = pixelsOf(plot->Chart1->picture(), kBlack);
+    const int blackBefore = pixelsOf(plot->plotChart->picture(), kBlack);
     plot->Griditem->trigger();
     EXPECT_TRUE(plot->Griditem->isChecked());
-    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), kBlack);
-    EXPECT_GT(pixelsOf(plot->Chart1->picture(), kBlack), blackBefore);
+    EXPECT_EQ(plot->plotChart->gridColor(ChartControl::YAxis), kBlack);
+    EXPECT_GT(pixelsOf(plot->plotChart->picture(), kBlack), blackBefore);
     plot->Griditem->trigger();
     EXPECT_FALSE(plot->Griditem->isChecked());
-    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), QColor(255, 255, 255));
-    EXPECT_EQ(pixelsOf(plot->Chart1->picture(), kBlack), blackBefore);
+    EXPECT_EQ(plot->plotChart->gridColor(ChartControl::YAxis), QColor(255, 255, 255));
+    EXPECT_EQ(pixelsOf(plot->plotChart->picture(), kBlack), blackBefore);
 }
 
 TEST_F(PlotCommandsTest, TheGraphsLegendTextsComeBackInOrder)
 {
-    Grapher* plot = graphPlot();
+    PlotWindow* plot = graphPlot();
     ASSERT_NE(plot, nullptr);
     const QStringList shown{"T(1)", "T(2)", "T(3)", "T(4)"};
-    EXPECT_TRUE(plot->Graph1->legendShown());
+    EXPECT_TRUE(plot->plotGraph->legendShown());
     plot->Legenditem->trigger();
     for (int set = 1; set <= 4; ++set)
-        EXPECT_EQ(plot->Graph1->legendText(set), QString());
-    EXPECT_FALSE(plot->Graph1->legendShown());
+        EXPECT_EQ(plot->plotGraph->legendText(set), QString());
+    EXPECT_FALSE(plot->plotGraph->legendShown());
     plot->Legenditem->trigger();
     for (int set = 1; set <= 4; ++set)
-        EXPECT_EQ(plot->Graph1->legendText(set), shown[set - 1]);
-    EXPECT_TRUE(plot->Graph1->legendShown());
+        EXPECT_EQ(plot->plotGraph->legendText(set), shown[set - 1]);
+    EXPECT_TRUE(plot->plotGraph->legendShown());
 }
 
 TEST_F(PlotCommandsTest, LogarithmicScaleLabelsPowersOfTenAndLinearScaleComesBack)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     plot->Griditem->trigger();
     plot->logitem->trigger();
     EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Linear Scale"));
     EXPECT_FALSE(plot->Presetitem->isEnabled());
-    EXPECT_TRUE(plot->Chart1->logarithmic());
-    EXPECT_EQ(plot->Chart1->gridColor(ChartControl::YAxis), kBlack);
+    EXPECT_TRUE(plot->plotChart->logarithmic());
+    EXPECT_EQ(plot->plotChart->gridColor(ChartControl::YAxis), kBlack);
     // The means lie between 10 and 26: the axis runs from 10 to 100, its
     // labels at the powers of ten.
     std::set<double> labels;
-    for (const DrawnText& d : numberLabels(plot->Chart1))
+    for (const DrawnText& d : numberLabels(plot->plotChart))
         labels.insert(d.text.toDouble());
     EXPECT_EQ(labels, (std::set<double>{10, 100}));
 
     plot->logitem->trigger();
     EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Logarithmic Scale"));
     EXPECT_TRUE(plot->Presetitem->isEnabled());
-    EXPECT_FALSE(plot->Chart1->logarithmic());
+    EXPECT_FALSE(plot->plotChart->logarithmic());
     labels.clear();
-    for (const DrawnText& d : numberLabels(plot->Chart1))
+    for (const DrawnText& d : numberLabels(plot->plotChart))
         labels.insert(d.text.toDouble());
     EXPECT_EQ(labels.count(100), 0u);
     EXPECT_GT(labels.size(), 2u);
@@ -418,7 +418,7 @@ TEST_F(PlotCommandsTest, LogarithmicScaleLabelsPowersOfTenAndLinearScaleComesBac
 // Each refusal leaves the chart's scale and the item as they were.
 TEST_F(PlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscendingOrWhenTheUserKeepsTheDefault)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->Presetitem->isVisible());
     struct Refusal {
@@ -451,7 +451,7 @@ TEST_F(PlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscendingOrW
         plot->Presetitem->trigger();
         EXPECT_EQ(prompts.titles(), r.titles);
         EXPECT_TRUE(prompts.allAnswersUsed());
-        EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+        EXPECT_TRUE(plot->plotChart->valueScale().automatic);
         EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Designate Min and Max"));
         EXPECT_FALSE(plot->Tickitem->isEnabled());
     }
@@ -492,21 +492,21 @@ TEST_F(PlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscendingOrW
 
 TEST_F(PlotCommandsTest, DesignatedEndsAndTicksSetTheScaleAndCancellingReturnsToTheAutomaticRange)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     // Ends equal to the smallest and the largest score: no question.
     prompts.answerInput(QString::number(kSmallest));
     prompts.answerInput(QString::number(kLargest));
     plot->Presetitem->trigger();
     EXPECT_TRUE(prompts.boxes().size() == 2);
-    ChartControl::ValueScale scale = plot->Chart1->valueScale();
+    ChartControl::ValueScale scale = plot->plotChart->valueScale();
     EXPECT_FALSE(scale.automatic);
     EXPECT_EQ(scale.minimum, kSmallest);
     EXPECT_EQ(scale.maximum, kLargest);
     EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Cancel Designation"));
     EXPECT_TRUE(plot->Tickitem->isEnabled());
     QStringList labels;
-    for (const DrawnText& d : numberLabels(plot->Chart1))
+    for (const DrawnText& d : numberLabels(plot->plotChart))
         labels << QString::number(d.text.toDouble());
     EXPECT_TRUE(labels.contains(QStringLiteral("10")));
     EXPECT_TRUE(labels.contains(QStringLiteral("26")));
@@ -523,15 +523,15 @@ TEST_F(PlotCommandsTest, DesignatedEndsAndTicksSetTheScaleAndCancellingReturnsTo
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("How many ticks (including the two end ticks)?"));
     EXPECT_EQ(prompts.boxes()[1].prompt,
               QStringLiteral("There must be at least three ticks (counting the two end ticks)."));
-    scale = plot->Chart1->valueScale();
+    scale = plot->plotChart->valueScale();
     EXPECT_EQ(scale.majorDivision, 3);
     EXPECT_EQ(scale.minorDivision, 1);
     EXPECT_EQ(scale.minimum, kSmallest);
     EXPECT_EQ(scale.maximum, kLargest);
-    EXPECT_EQ(numberLabels(plot->Chart1).size(), 4);
+    EXPECT_EQ(numberLabels(plot->plotChart).size(), 4);
 
     plot->Presetitem->trigger();
-    EXPECT_TRUE(plot->Chart1->valueScale().automatic);
+    EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Designate Min and Max"));
     EXPECT_FALSE(plot->Tickitem->isEnabled());
 
@@ -541,51 +541,51 @@ TEST_F(PlotCommandsTest, DesignatedEndsAndTicksSetTheScaleAndCancellingReturnsTo
     prompts.answerInput(QStringLiteral("20"));
     prompts.answer(MsgBoxAnswer::No);
     plot->Presetitem->trigger();
-    EXPECT_EQ(plot->Chart1->valueScale().minimum, 12.0);
-    EXPECT_EQ(plot->Chart1->valueScale().maximum, 20.0);
-    EXPECT_FALSE(plot->Chart1->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, 12.0);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 20.0);
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
 }
 
 TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
-    const double middle = plot->Chart1->width() / 2.0;
-    for (const DrawnText& d : numberLabels(plot->Chart1))
+    const double middle = plot->plotChart->width() / 2.0;
+    for (const DrawnText& d : numberLabels(plot->plotChart))
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
     plot->Rightitem->trigger();
     EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
-    EXPECT_TRUE(plot->Chart1->valueAxisOnRight());
-    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendLeft);
-    EXPECT_TRUE(plot->Chart1->axisHidden(ChartControl::YAxis));
-    EXPECT_EQ(plot->Chart1->tickLength(ChartControl::SecondYAxis), 80.0);
-    const QList<DrawnText> right = numberLabels(plot->Chart1);
+    EXPECT_TRUE(plot->plotChart->valueAxisOnRight());
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendLeft);
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_EQ(plot->plotChart->tickLength(ChartControl::SecondYAxis), 80.0);
+    const QList<DrawnText> right = numberLabels(plot->plotChart);
     ASSERT_FALSE(right.isEmpty());
     for (const DrawnText& d : right)
         EXPECT_GT(d.centre.x(), middle) << d.text.toStdString();
 
     plot->Rightitem->trigger();
     EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Right"));
-    EXPECT_FALSE(plot->Chart1->valueAxisOnRight());
-    EXPECT_EQ(plot->Chart1->legendLocation(), ChartControl::LegendRight);
-    for (const DrawnText& d : numberLabels(plot->Chart1))
+    EXPECT_FALSE(plot->plotChart->valueAxisOnRight());
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendRight);
+    for (const DrawnText& d : numberLabels(plot->plotChart))
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
 }
 
 TEST_F(PlotCommandsTest, TheGraphOfScaleValuesMovesItsOwnAxis)
 {
-    Grapher* plot = graphPlot();
+    PlotWindow* plot = graphPlot();
     ASSERT_NE(plot, nullptr);
     plot->Rightitem->trigger();
-    EXPECT_EQ(plot->Graph1->get(49).toInt(), 2);
+    EXPECT_EQ(plot->plotGraph->get(49).toInt(), 2);
     EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
     plot->Rightitem->trigger();
-    EXPECT_EQ(plot->Graph1->get(49).toInt(), 1);
+    EXPECT_EQ(plot->plotGraph->get(49).toInt(), 1);
 }
 
 TEST_F(PlotCommandsTest, PrintGraphPutsThePlotOnThePageAndGivesTheControlsBack)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
     PrintToPdf(pdf);
@@ -651,11 +651,11 @@ TEST_F(PlotCommandsTest, PrintGraphPrintsTheLabelAboveTheChartAtItsScreenSize)
     const QString label = QStringLiteral("Shapes depend on dose");
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores(), label);
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
-    ASSERT_EQ(plot->Label1->text(), label);
-    const double onScreen = QFontMetricsF(plot->Label1->font()).horizontalAdvance(label);
-    ASSERT_LT(onScreen, plot->Label1->width());
+    ASSERT_EQ(plot->stepLabel->text(), label);
+    const double onScreen = QFontMetricsF(plot->stepLabel->font()).horizontalAdvance(label);
+    ASSERT_LT(onScreen, plot->stepLabel->width());
     const QString pdf = sandbox.filePath(QStringLiteral("plot.pdf"));
     outputtest::printToPdf(pdf);
     prompts.answerPrinter(true);
@@ -679,7 +679,7 @@ TEST_F(PlotCommandsTest, PrintGraphPrintsTheLabelAboveTheChartAtItsScreenSize)
 // exist): its message, and the window's menus and buttons back.
 TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
     PrintToPdf(sandbox.filePath(QStringLiteral("no such folder/plot.pdf")));
     prompts.answerPrinter(true);
@@ -697,9 +697,9 @@ TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack
 
 TEST_F(PlotCommandsTest, TheRightButtonOnTheChartShowsItsHelpAndTheLeftDoesNot)
 {
-    Grapher* plot = chartPlot();
+    PlotWindow* plot = chartPlot();
     ASSERT_NE(plot, nullptr);
-    QWidget* surface = plot->Chart1->findChild<QGraphicsView*>()->viewport();
+    QWidget* surface = plot->plotChart->findChild<QGraphicsView*>()->viewport();
     const int before = lastPopupTopic();
     QTest::mouseClick(surface, Qt::LeftButton);
     EXPECT_EQ(lastPopupTopic(), before);

@@ -18,11 +18,11 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "common/dataentry/dataentry.h"
-#include "common/dataentry/form2.h"
+#include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
-#include "programs/tesselin/form6.h"
-#include "programs/tesselin/monanova.h"
-#include "programs/tesselin/nestsel.h"
+#include "programs/tesselin/tesselintablewindow.h"
+#include "programs/tesselin/monanovawindow.h"
+#include "programs/tesselin/nestingdialog.h"
 #include "tests/common/results/gridtexts.h"
 #include "tests/support/optiongroups.h"
 
@@ -66,8 +66,8 @@ protected:
     void designateSubjectsOnly()
     {
         enterProblem({2, 2, 3}, {"Arm", "Beat", "Subject"}, {4, 7, 6, 12, 6, 8, 7, 15, 5, 9, 9, 13});
-        choose(form3->Designate[2]);
-        choose(form3->Designate[6]);
+        choose(designWindow->Designate[2]);
+        choose(designWindow->Designate[6]);
     }
 
     // The message that asks for the nesting, alone, with the design window
@@ -76,36 +76,36 @@ protected:
     {
         ASSERT_EQ(prompts.messageBoxes().size(), 1);
         EXPECT_EQ(prompts.messageBoxes()[0].title, QStringLiteral("Select factors involved in nesting!"));
-        EXPECT_TRUE(form3->isVisible());
-        EXPECT_TRUE(form3->Structype[1]->isChecked());
-        EXPECT_TRUE(form3->NestButton->isEnabled());
-        for (QWidget* window : {static_cast<QWidget*>(program->shell.windows.find<Form6>()),
-                                static_cast<QWidget*>(program->shell.windows.find<Monanova>())})
+        EXPECT_TRUE(designWindow->isVisible());
+        EXPECT_TRUE(designWindow->Structype[1]->isChecked());
+        EXPECT_TRUE(designWindow->NestButton->isEnabled());
+        for (QWidget* window : {static_cast<QWidget*>(program->shell.windows.find<TesselinTableWindow>()),
+                                static_cast<QWidget*>(program->shell.windows.find<MonanovaWindow>())})
             EXPECT_TRUE(!window || !window->isVisible()) << window->objectName().toStdString();
     }
 
     // "&Nesting...", Subject nested under Arm, OK, and the table.
     void declareTheNestingAndCalculate()
     {
-        press(form3->NestButton);
-        NestSel* nesting = program->shell.windows.find<NestSel>();
+        press(designWindow->NestButton);
+        NestingDialog* nesting = program->shell.windows.find<NestingDialog>();
         ASSERT_NE(nesting, nullptr);
-        ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subject nested under Arm"));
-        nesting->List1->item(0)->setSelected(true);
+        ASSERT_EQ(nesting->choiceList->item(0)->text(), QStringLiteral("Subject nested under Arm"));
+        nesting->choiceList->item(0)->setSelected(true);
         press(nesting->OKButton);
-        ASSERT_TRUE(form3->isVisible());
-        press(form3->Calculate);
+        ASSERT_TRUE(designWindow->isVisible());
+        press(designWindow->Calculate);
     }
 
     // The nested table's sources, df and F ratios (SS, MS and p follow the
     // program's formats and approximation).
     QList<QStringList> shownSourcesDfAndF()
     {
-        Form6* table = program->shell.windows.find<Form6>();
+        TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
         if (!table || !table->isVisible())
             return {};
         QList<QStringList> shown;
-        for (const QStringList& row : GridTexts(*table->Grid2))
+        for (const QStringList& row : GridTexts(*table->tableGrid))
             shown << QStringList{row[0], row[1], row[4]};
         return shown;
     }
@@ -126,25 +126,25 @@ protected:
 TEST_F(RepeatedMeasures, SubjectsWithoutReplicatesAskCrossedOrNested)
 {
     designateSubjectsOnly();
-    EXPECT_TRUE(form3->Frame3->isVisible());
-    EXPECT_EQ(form3->Frame3->title(), QStringLiteral("Design is:"));
-    EXPECT_TRUE(form3->Structype[0]->isVisible());
-    EXPECT_TRUE(form3->Structype[1]->isVisible());
-    EXPECT_EQ(form3->Frame1->title(), QString());  // the analyses question is skipped
-    for (QRadioButton* b : form3->AnovType)
+    EXPECT_TRUE(designWindow->structureFrame->isVisible());
+    EXPECT_EQ(designWindow->structureFrame->title(), QStringLiteral("Design is:"));
+    EXPECT_TRUE(designWindow->Structype[0]->isVisible());
+    EXPECT_TRUE(designWindow->Structype[1]->isVisible());
+    EXPECT_EQ(designWindow->analysesFrame->title(), QString());  // the analyses question is skipped
+    for (QRadioButton* b : designWindow->AnovType)
         EXPECT_FALSE(b->isVisible());
 }
 
 TEST_F(RepeatedMeasures, FullyCrossedSubjectsGoOnToTheTable)
 {
     designateSubjectsOnly();
-    choose(form3->Structype[0]);
-    choose(form3->Model[0]);
-    press(form3->Calculate);
-    Form6* table = program->shell.windows.find<Form6>();
+    choose(designWindow->Structype[0]);
+    choose(designWindow->Model[0]);
+    press(designWindow->Calculate);
+    TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(table->Label1->text(), QStringLiteral("Taps  Group"));
+    EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Taps  Group"));
     // A mean square below 1 gives every number three decimals.
     const QList<QStringList> expected{
         {"Source", "df", "SS  ", "MS  ", "F  "},
@@ -157,7 +157,7 @@ TEST_F(RepeatedMeasures, FullyCrossedSubjectsGoOnToTheTable)
         {"  SxAxB", " 2", "4.500", "2.250", ""},
         {"Total", "11", "124.917", "", ""},
     };
-    QList<QStringList> shown = GridTexts(*table->Grid2);
+    QList<QStringList> shown = GridTexts(*table->tableGrid);
     for (QStringList& row : shown)
         row = row.mid(0, 5);  // the p values follow the program's approximation
     EXPECT_EQ(shown, expected);
@@ -166,17 +166,17 @@ TEST_F(RepeatedMeasures, FullyCrossedSubjectsGoOnToTheTable)
 TEST_F(RepeatedMeasures, NestedSubjectsGoOnThroughTheNestingDialog)
 {
     designateSubjectsOnly();
-    choose(form3->Structype[1]);
-    press(form3->NestButton);
-    NestSel* nesting = program->shell.windows.find<NestSel>();
+    choose(designWindow->Structype[1]);
+    press(designWindow->NestButton);
+    NestingDialog* nesting = program->shell.windows.find<NestingDialog>();
     ASSERT_NE(nesting, nullptr);
-    ASSERT_EQ(nesting->List1->item(0)->text(), QStringLiteral("Subject nested under Arm"));
-    nesting->List1->item(0)->setSelected(true);
+    ASSERT_EQ(nesting->choiceList->item(0)->text(), QStringLiteral("Subject nested under Arm"));
+    nesting->choiceList->item(0)->setSelected(true);
     press(nesting->OKButton);
-    ASSERT_TRUE(form3->isVisible());
-    choose(form3->Model[0]);
-    press(form3->Calculate);
-    Form6* table = program->shell.windows.find<Form6>();
+    ASSERT_TRUE(designWindow->isVisible());
+    choose(designWindow->Model[0]);
+    press(designWindow->Calculate);
+    TesselinTableWindow* table = program->shell.windows.find<TesselinTableWindow>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(analysis().IsNested);
@@ -189,11 +189,11 @@ TEST_F(RepeatedMeasures, NestedSubjectsGoOnThroughTheNestingDialog)
 TEST_F(RepeatedMeasures, NestedWithoutItsNestingAsksForItBeforeTheTable)
 {
     designateSubjectsOnly();
-    choose(form3->Structype[0]);
-    choose(form3->Structype[1]);
-    choose(form3->Model[0]);
+    choose(designWindow->Structype[0]);
+    choose(designWindow->Structype[1]);
+    choose(designWindow->Model[0]);
     prompts.answer(MsgBoxAnswer::OK);
-    press(form3->Calculate);
+    press(designWindow->Calculate);
     expectAskedForTheNesting();
     declareTheNestingAndCalculate();
     EXPECT_EQ(shownSourcesDfAndF(), kNestedSourcesDfAndF);
@@ -203,11 +203,11 @@ TEST_F(RepeatedMeasures, NestedWithoutItsNestingAsksForItBeforeTheTable)
 TEST_F(RepeatedMeasures, NestedAfterTheModelAsksForTheNestingBeforeTheTable)
 {
     designateSubjectsOnly();
-    choose(form3->Structype[0]);
-    choose(form3->Model[0]);
-    choose(form3->Structype[1]);
+    choose(designWindow->Structype[0]);
+    choose(designWindow->Model[0]);
+    choose(designWindow->Structype[1]);
     prompts.answer(MsgBoxAnswer::OK);
-    press(form3->Calculate);
+    press(designWindow->Calculate);
     expectAskedForTheNesting();
     declareTheNestingAndCalculate();
     EXPECT_EQ(shownSourcesDfAndF(), kNestedSourcesDfAndF);
@@ -218,12 +218,12 @@ TEST_F(RepeatedMeasures, NestedAfterTheModelAsksForTheNestingBeforeTheTable)
 TEST_F(RepeatedMeasures, NestedWithoutItsNestingAsksForItBeforeATransformation)
 {
     designateSubjectsOnly();
-    choose(form3->Structype[0]);
-    choose(form3->Structype[1]);
-    choose(form3->Model[0]);
-    choose(form3->Residual[1]);  // MONANOVA
+    choose(designWindow->Structype[0]);
+    choose(designWindow->Structype[1]);
+    choose(designWindow->Model[0]);
+    choose(designWindow->Residual[1]);  // MONANOVA
     prompts.answer(MsgBoxAnswer::OK);
-    press(form3->TransformationButton);
+    press(designWindow->TransformationButton);
     expectAskedForTheNesting();
-    EXPECT_TRUE(form3->TransformationButton->isVisible());
+    EXPECT_TRUE(designWindow->TransformationButton->isVisible());
 }

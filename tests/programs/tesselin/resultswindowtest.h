@@ -35,7 +35,7 @@ class ResultsWindowTestOf : public ::testing::Test {
 protected:
     ResultsWindowTestOf()
     {
-        shell.loadDummy();
+        shell.loadHelperWindow();
     }
     ~ResultsWindowTestOf() override
     {

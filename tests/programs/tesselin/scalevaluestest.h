@@ -6,7 +6,7 @@
 #include "tests/programs/tesselin/designtest.h"
 
 #include "platform/flexgrid.h"
-#include "programs/tesselin/form7.h"
+#include "programs/tesselin/scalevalueswindow.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,35 +28,35 @@ protected:
     void designate(int model)
     {
         openOn({3, 2, 2, 2}, {"Dose", "Time", "Subject", "Rep"}, scores(), QStringLiteral("Pilot"));
-        form3->Designate[2]->click();
-        form3->Designate[3]->click();
-        form3->AnovType[1]->click();
-        form3->Model[model]->click();
+        designWindow->Designate[2]->click();
+        designWindow->Designate[3]->click();
+        designWindow->AnovType[1]->click();
+        designWindow->Model[model]->click();
     }
 
     // The design with the additive model, and Show Scale Values.
-    Form7* openScaleValues()
+    ScaleValuesWindow* openScaleValues()
     {
         designate(0);
-        form3->ScaleValues->click();
+        designWindow->ScaleValues->click();
         return scaleValues();
     }
 
     // Starts the rescaling and gives `first` to Dose level 1 and `third`
     // to level 3, accepted with Inputs OK.
-    void rescaleDose(Form7* w, const QString& first, const QString& third)
+    void rescaleDose(ScaleValuesWindow* w, const QString& first, const QString& third)
     {
         prompts.answer(MsgBoxAnswer::OK);
         w->RescaleButton->click();
-        typeAt(w->Grid3, 1, 2, first);
-        typeAt(w->Grid3, 3, 2, third);
+        typeAt(w->valuesGrid, 1, 2, first);
+        typeAt(w->valuesGrid, 3, 2, third);
         w->RescaleButton->click();
     }
 
-    Form7* scaleValues()
+    ScaleValuesWindow* scaleValues()
     {
         settle();
-        return program->shell.windows.find<Form7>();
+        return program->shell.windows.find<ScaleValuesWindow>();
     }
 
     static QStringList column(const FlexGrid* grid, int col)

@@ -3,8 +3,8 @@
 
 #include "tests/programs/tesselin/designtest.h"
 
-#include "programs/tesselin/nestsel.h"
-#include "programs/tesselin/sourcsel.h"
+#include "programs/tesselin/nestingdialog.h"
+#include "programs/tesselin/sourceselectiondialog.h"
 #include "programs/tesselin/tesselinwindows.h"
 
 #include <QGroupBox>
@@ -35,19 +35,19 @@ void choose(QListWidget* list, std::initializer_list<int> rows)
 class SelectionTest : public DesignTest {
 protected:
     // Size, Weight, Subjects (4), Trials (2 replicates), nested design.
-    NestSel* openNesting()
+    NestingDialog* openNesting()
     {
         openOn({2, 3, 4, 2}, {"Size", "Weight", "Subjects", "Trials"}, counting(48));
-        form3->Designate[2]->click();
-        form3->Designate[3]->click();
-        form3->AnovType[2]->click();
-        form3->Structype[1]->click();
-        form3->NestButton->click();
+        designWindow->Designate[2]->click();
+        designWindow->Designate[3]->click();
+        designWindow->AnovType[2]->click();
+        designWindow->Structype[1]->click();
+        designWindow->NestButton->click();
         settle();
-        return program->shell.windows.find<NestSel>();
+        return program->shell.windows.find<NestingDialog>();
     }
 
-    SourcSel* openSources(const std::vector<int>& levels, const QStringList& names, int subjects,
+    SourceSelectionDialog* openSources(const std::vector<int>& levels, const QStringList& names, int subjects,
                           int replicates, bool monanova)
     {
         start();
@@ -60,7 +60,7 @@ protected:
         a.ReplicatesFactor = replicates;
         a.NumSubstantiveFactors = int(levels.size()) - (subjects != kNoFactor) - (replicates != kNoFactor);
         program->engine.transform.MonanovaActive = monanova;
-        auto* dialog = new SourcSel(*program, program->engine);
+        auto* dialog = new SourceSelectionDialog(*program, program->engine);
         dialog->show();
         return dialog;
     }
@@ -70,11 +70,11 @@ protected:
 
 TEST_F(SelectionTest, NestingStatementsNestTheSubjectsUnderEachSubstantiveFactor)
 {
-    NestSel* dialog = openNesting();
+    NestingDialog* dialog = openNesting();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(form3->isVisible());
+    EXPECT_FALSE(designWindow->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select the Nesting Relationship(s)"));
-    EXPECT_EQ(listed(dialog->List1),
+    EXPECT_EQ(listed(dialog->choiceList),
               (QStringList{"Subjects nested under Size", "Subjects nested under Weight"}));
     // Cut for the analysis on the run's own copy; the design keeps its names.
     EXPECT_EQ(WithOneLetterNames(program->engine).design.FactorNames[1], QStringLiteral("S"));
@@ -83,8 +83,8 @@ TEST_F(SelectionTest, NestingStatementsNestTheSubjectsUnderEachSubstantiveFactor
 
 TEST_F(SelectionTest, NestingOkStoresTheDeclarationsByFactorNumber)
 {
-    NestSel* dialog = openNesting();
-    choose(dialog->List1, {0, 1});
+    NestingDialog* dialog = openNesting();
+    choose(dialog->choiceList, {0, 1});
     dialog->OKButton->click();
     settle();
     const NestingState& n = program->engine.nesting;
@@ -101,38 +101,38 @@ TEST_F(SelectionTest, NestingOkStoresTheDeclarationsByFactorNumber)
     EXPECT_EQ(program->shell.results.NumSelectedItems, 2);
     EXPECT_EQ(program->analysisWindows.SelectedItems,
               (QStringList{"", "Subjects nested under Size", "Subjects nested under Weight"}));
-    EXPECT_EQ(program->shell.windows.find<NestSel>(), nullptr);
-    EXPECT_TRUE(form3->isVisible());
+    EXPECT_EQ(program->shell.windows.find<NestingDialog>(), nullptr);
+    EXPECT_TRUE(designWindow->isVisible());
     EXPECT_TRUE(analysis().IsNested);
 }
 
 TEST_F(SelectionTest, NestingOkWithoutAChoiceIsRefused)
 {
-    NestSel* dialog = openNesting();
+    NestingDialog* dialog = openNesting();
     prompts.answer(MsgBoxAnswer::OK);
     dialog->OKButton->click();
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Select factors involved in nesting!")});
     EXPECT_EQ(prompts.boxes().first().prompt, QStringLiteral("Please indicate selection(s) by clicking"));
-    EXPECT_EQ(program->shell.windows.find<NestSel>(), dialog);
+    EXPECT_EQ(program->shell.windows.find<NestingDialog>(), dialog);
 }
 
 TEST_F(SelectionTest, NestingCancelMakesTheDesignCrossed)
 {
-    NestSel* dialog = openNesting();
+    NestingDialog* dialog = openNesting();
     dialog->CancelButton->click();
     settle();
     EXPECT_FALSE(analysis().IsNested);
-    EXPECT_TRUE(form3->Structype[0]->isChecked());
-    EXPECT_FALSE(form3->Structype[1]->isChecked());
-    EXPECT_FALSE(form3->NestButton->isEnabled());
-    EXPECT_TRUE(form3->isVisible());
-    EXPECT_FALSE(form3->Frame4->isHidden());
+    EXPECT_TRUE(designWindow->Structype[0]->isChecked());
+    EXPECT_FALSE(designWindow->Structype[1]->isChecked());
+    EXPECT_FALSE(designWindow->NestButton->isEnabled());
+    EXPECT_TRUE(designWindow->isVisible());
+    EXPECT_FALSE(designWindow->modelFrame->isHidden());
 }
 
 TEST_F(SelectionTest, InteractionsByOrderWithTheirDf)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
-    EXPECT_EQ(listed(dialog->List1), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    EXPECT_EQ(listed(dialog->choiceList), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
     // (3-1)(4-1) = 6, (3-1)(5-1) = 8, (4-1)(5-1) = 12, 2 x 3 x 4 = 24.
     const QList<ReducibleSource> items = ReducibleSources(program->engine, false);
     ASSERT_EQ(items.size(), 4);
@@ -141,7 +141,7 @@ TEST_F(SelectionTest, InteractionsByOrderWithTheirDf)
     EXPECT_EQ(items[2].df, 12);
     EXPECT_EQ(items[3].df, 24);
 
-    choose(dialog->List1, {2, 4});
+    choose(dialog->choiceList, {2, 4});
     dialog->OKButton->click();
     const TransformationState& t = program->engine.transform;
     EXPECT_EQ(t.SourcesToReduceCount, 2);
@@ -157,8 +157,8 @@ TEST_F(SelectionTest, InteractionsByOrderWithTheirDf)
 
 TEST_F(SelectionTest, AllInteractionsTakesEveryItem)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
-    choose(dialog->List1, {0});
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    choose(dialog->choiceList, {0});
     dialog->OKButton->click();
     const TransformationState& t = program->engine.transform;
     EXPECT_EQ(t.SourcesToReduceCount, 4);
@@ -169,9 +169,9 @@ TEST_F(SelectionTest, AllInteractionsTakesEveryItem)
 
 TEST_F(SelectionTest, CodesCountListPositionsPastSubjectsAndReplicates)
 {
-    SourcSel* dialog = openSources({2, 3, 3, 4, 2}, {"A", "S", "B", "C", "R"}, 2, 5, false);
-    EXPECT_EQ(listed(dialog->List1), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
-    choose(dialog->List1, {1});
+    SourceSelectionDialog* dialog = openSources({2, 3, 3, 4, 2}, {"A", "S", "B", "C", "R"}, 2, 5, false);
+    EXPECT_EQ(listed(dialog->choiceList), (QStringList{"All interactions", "A x B", "A x C", "B x C", "A x B x C"}));
+    choose(dialog->choiceList, {1});
     dialog->OKButton->click();
     const TesselinWindows& w = program->analysisWindows;
     EXPECT_EQ(program->engine.transform.SourcesToReduceCodes, (std::vector<int>{0, 4}));
@@ -183,9 +183,9 @@ TEST_F(SelectionTest, PairsComeFromFactorsNotFromNames)
 {
     // "Ab" is the beginning of "Abc": matching the text by names would take
     // factor 2 for the first factor of "Abc x D".
-    SourcSel* dialog = openSources({2, 3, 4}, {"Abc", "Ab", "D"}, kNoFactor, kNoFactor, false);
-    EXPECT_EQ(dialog->List1->item(2)->text(), QStringLiteral("Abc x D"));
-    choose(dialog->List1, {2});
+    SourceSelectionDialog* dialog = openSources({2, 3, 4}, {"Abc", "Ab", "D"}, kNoFactor, kNoFactor, false);
+    EXPECT_EQ(dialog->choiceList->item(2)->text(), QStringLiteral("Abc x D"));
+    choose(dialog->choiceList, {2});
     dialog->OKButton->click();
     EXPECT_EQ(program->analysisWindows.PairFirstFactors, (std::vector<int>{0, 1}));
     EXPECT_EQ(program->analysisWindows.PairSecondFactors, (std::vector<int>{0, 3}));
@@ -193,50 +193,50 @@ TEST_F(SelectionTest, PairsComeFromFactorsNotFromNames)
 
 TEST_F(SelectionTest, SixFactorsGiveFiftySevenInteractions)
 {
-    SourcSel* dialog = openSources({2, 2, 2, 2, 2, 2}, {"A", "B", "C", "D", "E", "F"}, kNoFactor, kNoFactor,
+    SourceSelectionDialog* dialog = openSources({2, 2, 2, 2, 2, 2}, {"A", "B", "C", "D", "E", "F"}, kNoFactor, kNoFactor,
                                    false);
-    ASSERT_EQ(dialog->List1->count(), 58);
-    EXPECT_EQ(dialog->List1->item(57)->text(), QStringLiteral("A x B x C x D x E x F"));
+    ASSERT_EQ(dialog->choiceList->count(), 58);
+    EXPECT_EQ(dialog->choiceList->item(57)->text(), QStringLiteral("A x B x C x D x E x F"));
 }
 
 TEST_F(SelectionTest, ContradictoryOrEmptyChoicesAreRefused)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
     prompts.answer(MsgBoxAnswer::OK);
     dialog->OKButton->click();
-    choose(dialog->List1, {0, 1});
+    choose(dialog->choiceList, {0, 1});
     prompts.answer(MsgBoxAnswer::OK);
     dialog->OKButton->click();
     EXPECT_EQ(prompts.titles(), (QStringList{"Select pairs of factors", "Selection Error!"}));
     EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QStringLiteral("You have selected both 'All interactions'")));
-    EXPECT_EQ(program->shell.windows.find<SourcSel>(), dialog);
+    EXPECT_EQ(program->shell.windows.find<SourceSelectionDialog>(), dialog);
 }
 
 TEST_F(SelectionTest, MonotoneModeListsFactorsAndNeedsTwo)
 {
-    SourcSel* dialog = openSources({2, 3, 3, 4, 2}, {"A", "B", "C", "D", "R"}, kNoFactor, 5, true);
+    SourceSelectionDialog* dialog = openSources({2, 3, 3, 4, 2}, {"A", "B", "C", "D", "R"}, kNoFactor, 5, true);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select the factors whose interactions should be reduced"));
-    EXPECT_EQ(listed(dialog->List1), (QStringList{"All substantive factors", "A", "B", "C", "D"}));
-    choose(dialog->List1, {2});
+    EXPECT_EQ(listed(dialog->choiceList), (QStringList{"All substantive factors", "A", "B", "C", "D"}));
+    choose(dialog->choiceList, {2});
     prompts.answer(MsgBoxAnswer::OK);
     dialog->OKButton->click();
     EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Selection Error!")});
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 1);
 
-    choose(dialog->List1, {4});
+    choose(dialog->choiceList, {4});
     dialog->OKButton->click();
     const TransformationState& t = program->engine.transform;
     EXPECT_EQ(t.SourcesToReduce, (QStringList{"", "B", "D"}));
     EXPECT_EQ(t.SourcesToReduceCount, 2);
     EXPECT_EQ(t.SourcesToReduceDf, 0);
     EXPECT_EQ(program->shell.results.NumSelectedItems, 0);
-    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<SourceSelectionDialog>(), nullptr);
 }
 
 TEST_F(SelectionTest, MonotoneAllSubstantiveFactors)
 {
-    SourcSel* dialog = openSources({2, 3, 3, 4}, {"A", "B", "C", "D"}, kNoFactor, kNoFactor, true);
-    choose(dialog->List1, {0});
+    SourceSelectionDialog* dialog = openSources({2, 3, 3, 4}, {"A", "B", "C", "D"}, kNoFactor, kNoFactor, true);
+    choose(dialog->choiceList, {0});
     dialog->OKButton->click();
     EXPECT_EQ(program->engine.transform.SourcesToReduce.value(1), QStringLiteral("All"));
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 4);
@@ -244,33 +244,33 @@ TEST_F(SelectionTest, MonotoneAllSubstantiveFactors)
 
 TEST_F(SelectionTest, CancelChoosesNothing)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
     program->engine.transform.SourcesToReduceCount = 3;
     dialog->CancelButton->click();
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
     EXPECT_FALSE(program->analysisWindows.SourceSelectionAccepted);
-    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<SourceSelectionDialog>(), nullptr);
 }
 
 TEST_F(SelectionTest, SourceDialogIsModalWithoutMenusAndEscapeCancels)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(dialog->findChildren<QMenu*>().isEmpty());
     EXPECT_EQ(dialog->Helpitem, nullptr);
     program->engine.transform.SourcesToReduceCount = 3;
-    QTest::keyClick(dialog->List1, Qt::Key_Escape);
+    QTest::keyClick(dialog->choiceList, Qt::Key_Escape);
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
     EXPECT_FALSE(program->analysisWindows.SourceSelectionAccepted);
-    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<SourceSelectionDialog>(), nullptr);
 }
 
 TEST_F(SelectionTest, DoubleClickOnASourceChoosesIt)
 {
-    SourcSel* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
-    choose(dialog->List1, {1});
-    emit dialog->List1->itemDoubleClicked(dialog->List1->item(1));
+    SourceSelectionDialog* dialog = openSources({3, 4, 5}, {"A", "B", "C"}, kNoFactor, kNoFactor, false);
+    choose(dialog->choiceList, {1});
+    emit dialog->choiceList->itemDoubleClicked(dialog->choiceList->item(1));
     EXPECT_EQ(program->engine.transform.SourcesToReduce, (QStringList{"", "A x B"}));
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 1);
-    EXPECT_EQ(program->shell.windows.find<SourcSel>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<SourceSelectionDialog>(), nullptr);
 }

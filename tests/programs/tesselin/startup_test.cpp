@@ -2,7 +2,7 @@
 
 #include "tests/programs/tesselin/tesselintest.h"
 
-#include "common/shell/dummy.h"
+#include "common/shell/hiddenhelperwindow.h"
 #include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
@@ -39,9 +39,9 @@ TEST_F(TesselinTest, AnEmptyStoreStartsWithTheDefaults)
     // The helper window is loaded first and never shown; the start window
     // follows it.
     ASSERT_EQ(shell.windows.windows().size(), 2);
-    EXPECT_EQ(shell.windows.windows()[0], shell.dummy());
-    EXPECT_EQ(shell.dummy()->windowTitle(), QStringLiteral("Dummy Form"));
-    EXPECT_FALSE(shell.dummy()->isVisible());
+    EXPECT_EQ(shell.windows.windows()[0], shell.helperWindow());
+    EXPECT_EQ(shell.helperWindow()->windowTitle(), QStringLiteral("Dummy Form"));
+    EXPECT_FALSE(shell.helperWindow()->isVisible());
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_TRUE(shell.flags.ExitRequested);
@@ -57,13 +57,13 @@ TEST_F(TesselinTest, TheStartWindowIsLaidOutForTheScreen)
     EXPECT_EQ(form->size(), QSize(402, 326));
     EXPECT_EQ(form->pos(), QPoint(199, 137));  // centred: (800 - 402) / 2, (600 - 326) / 2
     // OK is designed at 6480, 3425, 1092 x 612 twips.
-    EXPECT_EQ(form->Command1->geometry(), QRect(324, 171, 55, 31));
+    EXPECT_EQ(form->okButton->geometry(), QRect(324, 171, 55, 31));
     // The problem label box at 3000, 120, 4695 x 375.
-    EXPECT_EQ(form->Text4->geometry(), QRect(150, 6, 235, 19));
-    EXPECT_DOUBLE_EQ(form->Command1->font().pointSizeF(), 7.3125);  // 0.75 x 9.75
-    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_TRUE(form->Command1->font().bold());
-    EXPECT_EQ(form->UpDown1->height(), form->Text1->height());
+    EXPECT_EQ(form->problemLabelBox->geometry(), QRect(150, 6, 235, 19));
+    EXPECT_DOUBLE_EQ(form->okButton->font().pointSizeF(), 7.3125);  // 0.75 x 9.75
+    EXPECT_EQ(form->okButton->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(form->okButton->font().bold());
+    EXPECT_EQ(form->countUpDown->height(), form->countBox->height());
 }
 
 // Every caption and box takes the interface font in bold at 0.75 of 9.75
@@ -75,18 +75,18 @@ TEST_F(TesselinTest, TheStartWindowShowsItsTextsInTheInterfaceFonts)
     const QFont applicationFont = QApplication::font();
     start();
     EXPECT_EQ(QApplication::font(), applicationFont);
-    const QWidget* controls[] = {form->Label7, form->Text4, form->Label1, form->Text1,
-                                 form->Label2, form->Label6, form->Label3, form->Text2,
-                                 form->Label5, form->Text3, form->Command1, form->Label4,
-                                 form->Command2, form->Command3, form->StartOverButton};
+    const QWidget* controls[] = {form->problemLabelPrompt, form->problemLabelBox, form->countQuestionLabel, form->countBox,
+                                 form->hintLabel, form->cyclingNoteLabel, form->answerQuestionLabel, form->answerBox,
+                                 form->nameQuestionLabel, form->nameBox, form->okButton, form->confirmationLabel,
+                                 form->proceedButton, form->adjustButton, form->StartOverButton};
     for (const QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 7.3125);
         EXPECT_TRUE(control->font().bold());
     }
-    EXPECT_EQ(form->UpDown1->font(), form->font());
-    EXPECT_EQ(form->UpDown2->font(), form->font());
+    EXPECT_EQ(form->countUpDown->font(), form->font());
+    EXPECT_EQ(form->answerUpDown->font(), form->font());
     EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 9.75);
     EXPECT_TRUE(form->font().bold());
@@ -103,26 +103,26 @@ TEST_F(TesselinTest, DoublingTheWidthKeepsTheProportions)
     form->resize(804, 326);
     settle();
     EXPECT_DOUBLE_EQ(form->layout().FontFactor, 1.7);  // 0.7 x 2 + 0.3 x 1
-    const QRect ok = form->Command1->geometry();
+    const QRect ok = form->okButton->geometry();
     EXPECT_EQ(ok.left(), 648);   // twice 324
     EXPECT_EQ(ok.width(), 109);  // twice 54.6
     EXPECT_EQ(ok.top(), 171);    // heights unchanged
     EXPECT_EQ(ok.height(), 31);
-    EXPECT_DOUBLE_EQ(form->Command1->font().pointSizeF(), 1.7 * 7.3125);
-    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(form->UpDown2->height(), form->Text2->height());
+    EXPECT_DOUBLE_EQ(form->okButton->font().pointSizeF(), 1.7 * 7.3125);
+    EXPECT_EQ(form->okButton->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form->answerUpDown->height(), form->answerBox->height());
 }
 
 TEST_F(TesselinTest, AMaximizedStartWindowUsesArial)
 {
     start();
-    form->MaxItem->trigger();
+    form->runMaximizedAction->trigger();
     settle();
     EXPECT_TRUE(form->isMaximized());
-    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("Arial"));
-    form->MaxItem->trigger();
+    EXPECT_EQ(form->okButton->font().family(), QStringLiteral("Arial"));
+    form->runMaximizedAction->trigger();
     settle();
-    EXPECT_EQ(form->Command1->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form->okButton->font().family(), QStringLiteral("MS Sans Serif"));
 }
 
 // A file that outgrows the user's file-size limit is a failed write, as on

@@ -23,12 +23,12 @@ SettingsStore& TesselinTest::store()
     return *store_;
 }
 
-Form1* TesselinTest::start()
+TesselinStartWindow* TesselinTest::start()
 {
     store_.reset();  // what the test wrote is on disk for the program to read
     program = std::make_unique<TestedTesselin>(ended);
     Main(*program, QCoreApplication::applicationDirPath());
-    form = program->form1;
+    form = program->startWindow;
     settle();
     return form;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
-#include "programs/tesselin/form1.h"
+#include "programs/tesselin/tesselinstartwindow.h"
 #include "programs/tesselin/tesselinprogram.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/whenshown.h"
@@ -48,7 +48,7 @@ protected:
     ~TesselinTest() override;
 
     // Starts the program; the start window is shown.
-    Form1* start();
+    TesselinStartWindow* start();
     // The store the program reads at start-up.
     SettingsStore& store();
     // Lets posted events (activation, unloads) be handled.
@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<SettingsStore> store_;
     bool ended = false;
     std::unique_ptr<TestedTesselin> program;
-    Form1* form = nullptr;
+    TesselinStartWindow* form = nullptr;
 };
 
 }  // namespace tesselin

@@ -3,13 +3,13 @@
 
 #include "tests/programs/tesselin/twowayplotstest.h"
 
-#include "common/dataentry/form2.h"
-#include "common/plot/abscissa.h"
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
-#include "common/results/cellmeans.h"
-#include "programs/tesselin/form3.h"
+#include "common/dataentry/datagridwindow.h"
+#include "common/plot/abscissaentrywindow.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
+#include "common/results/cellmeanswindow.h"
+#include "programs/tesselin/designwindow.h"
 #include "platform/chartcontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
@@ -42,14 +42,14 @@ namespace {
 
 // Types each factor's values, Enter between them, then Next Factor, and
 // Return after the last factor.
-void typeAbscissaValues(Abscissa* entry, const std::vector<std::vector<const char*>>& factors)
+void typeAbscissaValues(AbscissaEntryWindow* entry, const std::vector<std::vector<const char*>>& factors)
 {
     for (size_t f = 0; f < factors.size(); ++f) {
         const std::vector<const char*>& values = factors[f];
         for (size_t i = 0; i < values.size(); ++i) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(values[i]));
+            QTest::keyClicks(entry->valuesGrid, QString::fromLatin1(values[i]));
             if (i + 1 < values.size())
-                QTest::keyClick(entry->Grid1, Qt::Key_Return);
+                QTest::keyClick(entry->valuesGrid, Qt::Key_Return);
         }
         if (f + 1 < factors.size())
             entry->NextFactorButton->click();
@@ -64,20 +64,20 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
     QStringList offered;
-    whenShown<PairsSel>([&offered](PairsSel* dialog) {
-        for (int row = 0; row < dialog->List1->count(); ++row)
-            offered << dialog->List1->item(row)->text();
+    whenShown<PairSelectionDialog>([&offered](PairSelectionDialog* dialog) {
+        for (int row = 0; row < dialog->choiceList->count(); ++row)
+            offered << dialog->choiceList->item(row)->text();
     });
-    Grapher* plot = showPlots({1, 3});
+    PlotWindow* plot = showPlots({1, 3});
     EXPECT_EQ(offered, (QStringList{"All pairs", "Dose x Time", "Dose x Light", "Time x Light"}));
     ASSERT_NE(plot, nullptr);
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(plot->windowTitle(), QStringLiteral("Two-way Plot"));
     EXPECT_EQ(plot->CancelButton->text(), QStringLiteral("&Return"));
-    EXPECT_EQ(plot->Chart1->title(), QStringLiteral("Cell Means for Dose x Time"));
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), QStringLiteral("Dose"));
-    EXPECT_EQ(plot->Chart1->columnLabel(2), QStringLiteral("T(2)"));
-    EXPECT_EQ(plot->Chart1->rowLabel(3), QStringLiteral("3"));
+    EXPECT_EQ(plot->plotChart->title(), QStringLiteral("Cell Means for Dose x Time"));
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), QStringLiteral("Dose"));
+    EXPECT_EQ(plot->plotChart->columnLabel(2), QStringLiteral("T(2)"));
+    EXPECT_EQ(plot->plotChart->rowLabel(3), QStringLiteral("3"));
     expectChartMeans(plot, 1, 2);
 
     plot->Flip->click();
@@ -90,7 +90,7 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     ASSERT_TRUE(plot->Nextpair->isEnabled());
     plot->Nextpair->click();
     expectChartMeans(plot, 2, 3);
-    EXPECT_EQ(plot->Chart1->axisTitle(ChartControl::XAxis), QStringLiteral("Time"));
+    EXPECT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), QStringLiteral("Time"));
 
     prompts.answer(MsgBoxAnswer::OK);
     plot->Nextpair->click();
@@ -103,7 +103,7 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     plot->CancelButton->click();
     settle();
     EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
 }
 
 TEST_F(TwoWayPlotsTest, EscInThePairSelectionCancelsItAndLeavesTheGridOnShow)
@@ -111,16 +111,16 @@ TEST_F(TwoWayPlotsTest, EscInThePairSelectionCancelsItAndLeavesTheGridOnShow)
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
     bool offered = false;
-    whenShown<PairsSel>([&offered](PairsSel* dialog) {
+    whenShown<PairSelectionDialog>([&offered](PairSelectionDialog* dialog) {
         offered = true;
-        dialog->List1->item(1)->setSelected(true);
-        QTest::keyClick(dialog->List1, Qt::Key_Escape);
+        dialog->choiceList->item(1)->setSelected(true);
+        QTest::keyClick(dialog->choiceList, Qt::Key_Escape);
     });
     QTest::mouseClick(grid->Graphs, Qt::LeftButton);
     settle();
     EXPECT_TRUE(offered);
-    EXPECT_EQ(program->shell.windows.find<PairsSel>(), nullptr);
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PairSelectionDialog>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_FALSE(program->plots.SelectionAccepted);
     EXPECT_TRUE(grid->isVisible());
 }
@@ -137,25 +137,25 @@ TEST_F(TwoWayPlotsTest, RepeatedMeasuresAreDrawnSubjectBySubjectThenForTheGroup)
                     scores.push_back(8 + 3 * a + 2 * c + s * (a + 1) + r * ((c + s) % 2));
     enterData({2, 3, 4, 2}, {"Area", "Color", "Subjects", "Trials"}, scores);
     analyse(AnalysisChoice::IndividualAndGroup, 3, 4);
-    Grapher* plot = showPlots();  // one pair of substantive factors: no dialog
+    PlotWindow* plot = showPlots();  // one pair of substantive factors: no dialog
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->NextSubjectButton->isVisible());
     EXPECT_FALSE(plot->Nextpair->isEnabled());
-    EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Subject 1"));
+    EXPECT_EQ(plot->stepLabel->text(), QStringLiteral("Exp  Subject 1"));
     expectChartMeans(plot, 1, 2, 3, 1);
     // The design is as it was: the plot never changes it.
     EXPECT_EQ(design().NumFactors, 4);
 
     for (int subject = 2; subject <= 4; ++subject) {
         plot->NextSubjectButton->click();
-        EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Subject ") + QString::number(subject));
+        EXPECT_EQ(plot->stepLabel->text(), QStringLiteral("Exp  Subject ") + QString::number(subject));
         expectChartMeans(plot, 1, 2, 3, subject);
     }
     EXPECT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&Group"));
     plot->Flip->click();  // subject 4 flipped
     expectChartMeans(plot, 2, 1, 3, 4);
     plot->NextSubjectButton->click();
-    EXPECT_EQ(plot->Label1->text(), QStringLiteral("Exp  Group"));
+    EXPECT_EQ(plot->stepLabel->text(), QStringLiteral("Exp  Group"));
     EXPECT_EQ(plot->Flip->text(), QStringLiteral("F&lip"));
     expectChartMeans(plot, 1, 2);
     EXPECT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&First Subject"));
@@ -165,7 +165,7 @@ TEST_F(TwoWayPlotsTest, ThePlotIsDrawnInTheCurveColoursAndCopiedAsAPicture)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
     const QImage window = plot->grab().toImage();
     // Curves 1 to 3 of the series table: red, blue, dark goldenrod.
@@ -188,23 +188,23 @@ namespace {
 // it holds as many pixels of each curve's colour as the graph shows there
 // on the screen once the window has laid it out (the swatches beside the
 // curves' names).
-void expectLegendIn(const QImage& picture, Grapher* plot)
+void expectLegendIn(const QImage& picture, PlotWindow* plot)
 {
     startwindowdriver::Settle();
-    const QImage screen = plot->Graph1->grab().toImage();
-    const QRect box = plot->Graph1->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
+    const QImage screen = plot->plotGraph->grab().toImage();
+    const QRect box = plot->plotGraph->findChild<QChartView*>()->chart()->legend()->geometry().toAlignedRect();
     ASSERT_GT(box.width(), 0);
-    ASSERT_GT(plot->Graph1->setCount(), 1);
-    for (int s = 1; s <= plot->Graph1->setCount(); ++s) {
+    ASSERT_GT(plot->plotGraph->setCount(), 1);
+    for (int s = 1; s <= plot->plotGraph->setCount(); ++s) {
         SCOPED_TRACE(s);
-        const QColor colour = plot->Graph1->drawnColor(s);
+        const QColor colour = plot->plotGraph->drawnColor(s);
         const int shown = pixelsOfColourIn(screen, colour, box);
         EXPECT_GT(shown, 20);
         EXPECT_EQ(pixelsOfColourIn(picture, colour, box), shown);
     }
 }
 
-QImage copiedPicture(Grapher* plot)
+QImage copiedPicture(PlotWindow* plot)
 {
     QGuiApplication::clipboard()->clear();
     plot->CopyItem->trigger();
@@ -219,7 +219,7 @@ TEST_F(TwoWayPlotsTest, TheGraphAtScaleValuesIsCopiedWithItsLegend)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group, 0, 0, true);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     const QImage copied = copiedPicture(plot);
@@ -232,9 +232,9 @@ TEST_F(TwoWayPlotsTest, TheGraphAtEnteredValuesIsCopiedWithItsLegend)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({2});  // Dose x Light
+    PlotWindow* plot = showPlots({2});  // Dose x Light
     ASSERT_NE(plot, nullptr);
-    whenShown<Abscissa>([](Abscissa* entry) {
+    whenShown<AbscissaEntryWindow>([](AbscissaEntryWindow* entry) {
         typeAbscissaValues(entry, {{"1", "2", "4"}, {"5", "7"}});
     });
     plot->enteritem->trigger();
@@ -252,10 +252,10 @@ TEST_F(TwoWayPlotsTest, EnteredAbscissaValuesAreCheckedNormalisedAndDrawn)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({2});  // Dose x Light
+    PlotWindow* plot = showPlots({2});  // Dose x Light
     ASSERT_NE(plot, nullptr);
     prompts.answer(MsgBoxAnswer::No);
-    whenShown<Abscissa>([](Abscissa* entry) {
+    whenShown<AbscissaEntryWindow>([](AbscissaEntryWindow* entry) {
         typeAbscissaValues(entry, {{"1", "3", "2"}, {"5", "7"}});
     });
     plot->enteritem->trigger();
@@ -270,13 +270,13 @@ TEST_F(TwoWayPlotsTest, EnteredAbscissaValuesAreCheckedNormalisedAndDrawn)
     EXPECT_EQ(p.AbscissaValues[1][3], 3.0);
     EXPECT_EQ(p.AbscissaValues[3][1], 1.0);
     EXPECT_EQ(p.AbscissaValues[3][2], 2.0);
-    EXPECT_TRUE(plot->Graph1->isVisible());
-    EXPECT_FALSE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->plotGraph->isVisible());
+    EXPECT_FALSE(plot->plotChart->isVisible());
     EXPECT_TRUE(plot->enteritem->isChecked());
     for (int a = 1; a <= 3; ++a) {
-        EXPECT_EQ(plot->Graph1->xPosition(1, a), p.AbscissaValues[1][size_t(a)]);
+        EXPECT_EQ(plot->plotGraph->xPosition(1, a), p.AbscissaValues[1][size_t(a)]);
         for (int c = 1; c <= 2; ++c)
-            EXPECT_NEAR(plot->Graph1->yValue(c, a), cellMean(scores_, levels_, 1, a, 3, c), 1e-12);
+            EXPECT_NEAR(plot->plotGraph->yValue(c, a), cellMean(scores_, levels_, 1, a, 3, c), 1e-12);
     }
 }
 
@@ -284,19 +284,19 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     prompts.answer(MsgBoxAnswer::OK);
-    whenShown<Abscissa>([](Abscissa* entry) {
-        QTest::keyClicks(entry->Grid1, QStringLiteral("10"));
-        QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        QTest::keyClick(entry->Grid1, Qt::Key_Return);
-        QTest::keyClicks(entry->Grid1, QStringLiteral("40"));
+    whenShown<AbscissaEntryWindow>([](AbscissaEntryWindow* entry) {
+        QTest::keyClicks(entry->valuesGrid, QStringLiteral("10"));
+        QTest::keyClick(entry->valuesGrid, Qt::Key_Return);
+        QTest::keyClick(entry->valuesGrid, Qt::Key_Return);
+        QTest::keyClicks(entry->valuesGrid, QStringLiteral("40"));
         entry->NextFactorButton->click();  // level 2 left empty
-        entry->Grid1->setRow(2);
-        entry->Grid1->setCol(1);
-        entry->Grid1->setText(QStringLiteral("1.2.3"));
+        entry->valuesGrid->setRow(2);
+        entry->valuesGrid->setCol(1);
+        entry->valuesGrid->setText(QStringLiteral("1.2.3"));
         entry->NextFactorButton->click();
         entry->CancelButton->click();
     });
@@ -307,7 +307,7 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
     EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The abscissa value for level 2 is not a number."));
     EXPECT_EQ(program->plots.PlotMode, PlotMode::CellIndices);
     EXPECT_TRUE(plot->Cellitem->isChecked());
-    EXPECT_TRUE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->plotChart->isVisible());
     EXPECT_TRUE(plot->isVisible());
     expectChartMeans(plot, 1, 2);
 }
@@ -319,25 +319,25 @@ TEST_F(TwoWayPlotsTest, EnterPastTheLastAbscissaValueMovesToNextFactorAndKeepsTh
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});  // Dose x Time
+    PlotWindow* plot = showPlots({1});  // Dose x Time
     ASSERT_NE(plot, nullptr);
     QStringList typed;
     bool nextEnabled = false;
     int rowAfterHome = -1;
-    whenShown<Abscissa>([&](Abscissa* entry) {
-        QTest::mouseClick(entry->Grid1->viewport(), Qt::LeftButton, {},
-                          entry->Grid1->visualRect(entry->Grid1->model()->index(0, 1)).center());
+    whenShown<AbscissaEntryWindow>([&](AbscissaEntryWindow* entry) {
+        QTest::mouseClick(entry->valuesGrid->viewport(), Qt::LeftButton, {},
+                          entry->valuesGrid->visualRect(entry->valuesGrid->model()->index(0, 1)).center());
         for (const char* value : {"1", "2", "4"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            QTest::keyClick(entry->Grid1, Qt::Key_Return);
+            QTest::keyClicks(entry->valuesGrid, QString::fromLatin1(value));
+            QTest::keyClick(entry->valuesGrid, Qt::Key_Return);
         }
         nextEnabled = entry->NextFactorButton->isEnabled() && entry->EntryRow == 0;
-        QTest::keyClicks(entry->Grid1, QStringLiteral("9"));
-        QTest::keyClick(entry->Grid1, Qt::Key_Home);
-        QTest::keyClicks(entry->Grid1, QStringLiteral("7"));
-        rowAfterHome = entry->Grid1->Row();
+        QTest::keyClicks(entry->valuesGrid, QStringLiteral("9"));
+        QTest::keyClick(entry->valuesGrid, Qt::Key_Home);
+        QTest::keyClicks(entry->valuesGrid, QStringLiteral("7"));
+        rowAfterHome = entry->valuesGrid->Row();
         for (int level = 0; level <= 3; ++level)
-            typed << entry->Grid1->TextMatrix(level, 1);
+            typed << entry->valuesGrid->TextMatrix(level, 1);
         entry->CancelButton->click();
     });
     plot->enteritem->trigger();
@@ -357,19 +357,19 @@ TEST_F(TwoWayPlotsTest, TheAbscissaGridShowsItsHeadingWholeAtEverySize)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
     QList<int> room;  // column width less the heading's width, per size
-    whenShown<Abscissa>([&room](Abscissa* entry) {
+    whenShown<AbscissaEntryWindow>([&room](AbscissaEntryWindow* entry) {
         const auto measure = [entry, &room] {
-            const int heading = QFontMetrics(entry->Grid1->font()).horizontalAdvance(QStringLiteral("Abscissa Value"));
-            room << entry->Grid1->columnWidth(1) - heading;
+            const int heading = QFontMetrics(entry->valuesGrid->font()).horizontalAdvance(QStringLiteral("Abscissa Value"));
+            room << entry->valuesGrid->columnWidth(1) - heading;
         };
         measure();
-        const QFont before = entry->Grid1->font();
+        const QFont before = entry->valuesGrid->font();
         entry->resize(entry->size() * 2);
         QCoreApplication::processEvents();
-        EXPECT_GT(entry->Grid1->font().pointSizeF(), before.pointSizeF());
+        EXPECT_GT(entry->valuesGrid->font().pointSizeF(), before.pointSizeF());
         measure();
         entry->CancelButton->click();
     });
@@ -388,30 +388,30 @@ TEST_F(TwoWayPlotsTest, TheAbscissaGridKeepsClearOfTheButtonsAndShowsEveryLevel)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    Grapher* plot = showPlots({1});  // Dose x Time
+    PlotWindow* plot = showPlots({1});  // Dose x Time
     ASSERT_NE(plot, nullptr);
     QStringList faults;  // what was wrong, and when
     QList<int> rowsSeen;
-    whenShown<Abscissa>([&](Abscissa* entry) {
+    whenShown<AbscissaEntryWindow>([&](AbscissaEntryWindow* entry) {
         const auto check = [&](const QString& when) {
-            const QRect grid = entry->Grid1->geometry();
+            const QRect grid = entry->valuesGrid->geometry();
             for (QPushButton* button : {entry->NextFactorButton, entry->CancelButton, entry->ReturnButton,
                                         entry->IndexButton})
                 if (grid.intersects(button->geometry()))
                     faults << when + QStringLiteral(": grid over ") + button->objectName();
-            const QRect view = entry->Grid1->viewport()->rect();
-            const int rows = entry->Grid1->model()->rowCount();
+            const QRect view = entry->valuesGrid->viewport()->rect();
+            const int rows = entry->valuesGrid->model()->rowCount();
             rowsSeen << rows;
             for (int row = 0; row < rows; ++row) {
-                const QRect cell = entry->Grid1->visualRect(entry->Grid1->model()->index(row, 1));
+                const QRect cell = entry->valuesGrid->visualRect(entry->valuesGrid->model()->index(row, 1));
                 if (!view.contains(cell))
                     faults << when + QStringLiteral(": value of level ") + QString::number(row + 1) + " out of view";
             }
         };
         check(QStringLiteral("open"));
         for (const char* value : {"1", "2", "4"}) {
-            QTest::keyClicks(entry->Grid1, QString::fromLatin1(value));
-            QTest::keyClick(entry->Grid1, Qt::Key_Return);
+            QTest::keyClicks(entry->valuesGrid, QString::fromLatin1(value));
+            QTest::keyClick(entry->valuesGrid, Qt::Key_Return);
         }
         entry->NextFactorButton->click();
         QCoreApplication::processEvents();
@@ -438,23 +438,23 @@ TEST_F(TwoWayPlotsTest, FunctionalScaleValuesPlaceTheLevelsAndReorderANonMonoton
                 scores.push_back(base[a] + b + c * (b + 1));
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, scores);
     analyse(AnalysisChoice::Group, 0, 0, true);
-    Grapher* plot = showPlots({1});
+    PlotWindow* plot = showPlots({1});
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
-    EXPECT_TRUE(plot->Graph1->isVisible());
+    EXPECT_TRUE(plot->plotGraph->isVisible());
     EXPECT_TRUE(plot->Margscaleitem->isChecked());
     EXPECT_FALSE(plot->Margscaleitem->isEnabled());
-    EXPECT_EQ(plot->Graph1->get(3).toString(), QStringLiteral("Dose (Marg. Means)"));
+    EXPECT_EQ(plot->plotGraph->get(3).toString(), QStringLiteral("Dose (Marg. Means)"));
     double marginal[4] = {};
     for (int a = 1; a <= 3; ++a) {
         for (int b = 1; b <= 4; ++b)
             marginal[a] += cellMean(scores, levels_, 1, a, 2, b) / 4;
-        EXPECT_NEAR(*plot->Graph1->xPosition(1, a), marginal[a], 1e-12);
+        EXPECT_NEAR(*plot->plotGraph->xPosition(1, a), marginal[a], 1e-12);
     }
     ASSERT_TRUE(prompts.boxes().isEmpty());  // the load does not check the order
 
     plot->Cellitem->trigger();
-    EXPECT_TRUE(plot->Chart1->isVisible());
+    EXPECT_TRUE(plot->plotChart->isVisible());
     EXPECT_TRUE(plot->Margscaleitem->isEnabled());
     prompts.answer(MsgBoxAnswer::Yes);
     prompts.answer(MsgBoxAnswer::OK);
@@ -468,9 +468,9 @@ TEST_F(TwoWayPlotsTest, FunctionalScaleValuesPlaceTheLevelsAndReorderANonMonoton
     const int order[] = {1, 3, 2};
     for (int i = 1; i <= 3; ++i) {
         const int level = order[i - 1];
-        EXPECT_NEAR(*plot->Graph1->xPosition(1, i), marginal[level], 1e-12);
-        EXPECT_EQ(plot->Graph1->pointLabel(i), QStringLiteral("(%1)").arg(level));
-        EXPECT_NEAR(plot->Graph1->yValue(2, i), cellMean(scores, levels_, 1, level, 2, 2), 1e-12);
+        EXPECT_NEAR(*plot->plotGraph->xPosition(1, i), marginal[level], 1e-12);
+        EXPECT_EQ(plot->plotGraph->pointLabel(i), QStringLiteral("(%1)").arg(level));
+        EXPECT_NEAR(plot->plotGraph->yValue(2, i), cellMean(scores, levels_, 1, level, 2, 2), 1e-12);
     }
 }
 
@@ -481,10 +481,10 @@ TEST_F(TwoWayPlotsTest, RefusalsLeaveThePlotAsItWas)
     // Nothing chosen, then "All pairs" with a pair, then Cancel: no plot.
     prompts.answer(MsgBoxAnswer::OK);
     prompts.answer(MsgBoxAnswer::OK);
-    whenShown<PairsSel>([](PairsSel* dialog) {
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
         dialog->OKButton->click();
-        dialog->List1->item(0)->setSelected(true);
-        dialog->List1->item(2)->setSelected(true);
+        dialog->choiceList->item(0)->setSelected(true);
+        dialog->choiceList->item(2)->setSelected(true);
         dialog->OKButton->click();
         dialog->CancelButton->click();
     });
@@ -493,12 +493,12 @@ TEST_F(TwoWayPlotsTest, RefusalsLeaveThePlotAsItWas)
     ASSERT_EQ(prompts.titles(), (QStringList{QStringLiteral("Select pairs of factors"), QStringLiteral("Selection Error!")}));
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Please indicate selection(s) by clicking"));
     EXPECT_TRUE(prompts.boxes()[1].prompt.startsWith(QStringLiteral("You have selected both 'All Pairs' and one")));
-    EXPECT_EQ(program->shell.windows.find<Grapher>(), nullptr);
+    EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     EXPECT_TRUE(grid->isVisible());
 
     // Dose x Light on the graph of scale values: flipping would put Light,
     // a factor of two levels, on the abscissa.
-    Grapher* plot = showPlots({2});
+    PlotWindow* plot = showPlots({2});
     ASSERT_NE(plot, nullptr);
     prompts.answer(MsgBoxAnswer::OK);
     plot->Flip->click();
@@ -508,21 +508,21 @@ TEST_F(TwoWayPlotsTest, RefusalsLeaveThePlotAsItWas)
     EXPECT_FALSE(plot->Flip->isEnabled());
     EXPECT_EQ(program->analysisWindows.AbscissaFactor, 1);
     EXPECT_EQ(program->analysisWindows.CurveFactor, 3);
-    EXPECT_EQ(plot->Graph1->pointCount(), 3);
+    EXPECT_EQ(plot->plotGraph->pointCount(), 3);
 }
 
 TEST_F(TwoWayPlotsTest, TablesShowTheCellMeansOfTheChosenPairs)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    whenShown<PairsSel>([](PairsSel* dialog) {
-        dialog->List1->item(3)->setSelected(true);
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(3)->setSelected(true);
         dialog->OKButton->click();
     });
     QTest::mouseClick(grid->Tables, Qt::LeftButton);
     settle();
-    EXPECT_EQ(program->shell.windows.find<Grafstyl>(), nullptr);
-    CellMeans* means = program->shell.windows.find<CellMeans>();
+    EXPECT_EQ(program->shell.windows.find<YAxisModeDialog>(), nullptr);
+    CellMeansWindow* means = program->shell.windows.find<CellMeansWindow>();
     ASSERT_NE(means, nullptr);
     EXPECT_TRUE(means->isVisible());
     EXPECT_FALSE(grid->isVisible());

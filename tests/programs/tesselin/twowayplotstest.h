@@ -12,12 +12,12 @@
 #include "tests/support/imagecolours.h"
 #include "tests/support/whenshown.h"
 
-#include "common/dataentry/form2.h"
-#include "common/plot/grafstyl.h"
-#include "common/plot/grapher.h"
-#include "common/plot/pairssel.h"
+#include "common/dataentry/datagridwindow.h"
+#include "common/plot/yaxismodedialog.h"
+#include "common/plot/plotwindow.h"
+#include "common/plot/pairselectiondialog.h"
 #include "platform/chartcontrol.h"
-#include "programs/tesselin/form3.h"
+#include "programs/tesselin/designwindow.h"
 #include "platform/flexgrid.h"
 
 #include <QColor>
@@ -43,15 +43,15 @@ protected:
                    const QString& label = QStringLiteral("Exp"))
     {
         start();
-        typeInto(form->Text4, label);
+        typeInto(form->problemLabelBox, label);
         answerDesign(levels, names);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QTest::mouseClick(form->proceedButton, Qt::LeftButton);
         settle();
-        grid = program->dataEntry.form2();
+        grid = program->dataEntry.dataGridWindow();
         ASSERT_NE(grid, nullptr);
         for (double score : scores) {
-            QTest::keyClicks(grid->Grid1, QString::number(score));
-            QTest::keyClick(grid->Grid1, Qt::Key_Return);
+            QTest::keyClicks(grid->scoresGrid, QString::number(score));
+            QTest::keyClick(grid->scoresGrid, Qt::Key_Return);
         }
         QTest::mouseClick(grid->DataOK, Qt::LeftButton);
         ASSERT_TRUE(prompts.boxes().isEmpty()) << "Data OK asked something";
@@ -67,7 +67,7 @@ protected:
     {
         QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
         settle();
-        Form3* design = program->shell.windows.find<Form3>();
+        DesignWindow* design = program->shell.windows.find<DesignWindow>();
         ASSERT_NE(design, nullptr);
         const size_t none = design->Designate.size() - 1;
         design->Designate[subjects ? size_t(subjects - 1) : none]->click();
@@ -92,32 +92,32 @@ protected:
 
     // "Show Two-Way &Plots..." choosing the list rows given (none: the
     // dialog is not expected) and, for several pairs, the first y-axis mode.
-    Grapher* showPlots(std::initializer_list<int> rows = {})
+    PlotWindow* showPlots(std::initializer_list<int> rows = {})
     {
         if (rows.size() > 0) {
             QList<int> chosen(rows);
-            whenShown<PairsSel>([chosen](PairsSel* dialog) {
+            whenShown<PairSelectionDialog>([chosen](PairSelectionDialog* dialog) {
                 for (int row : chosen)
-                    dialog->List1->item(row)->setSelected(true);
+                    dialog->choiceList->item(row)->setSelected(true);
                 dialog->OKButton->click();
             });
             if (chosen.size() > 1 || chosen.contains(0))
-                whenShown<Grafstyl>([](Grafstyl* dialog) { dialog->GraphButton->click(); });
+                whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) { dialog->GraphButton->click(); });
         }
         QTest::mouseClick(grid->Graphs, Qt::LeftButton);
         settle();
-        return program->shell.windows.find<Grapher>();
+        return program->shell.windows.find<PlotWindow>();
     }
 
     // The chart's data as drawn: [abscissa level][curve], both from 1.
-    static double drawn(Grapher* plot, int a, int c) { return plot->Chart1->data(a, c); }
+    static double drawn(PlotWindow* plot, int a, int c) { return plot->plotChart->data(a, c); }
 
-    void expectChartMeans(Grapher* plot, int abscissa, int curve, int subjectFactor = 0, int subject = 0)
+    void expectChartMeans(PlotWindow* plot, int abscissa, int curve, int subjectFactor = 0, int subject = 0)
     {
         ExpectChartMeans(plot, scores_, levels_, abscissa, curve, subjectFactor, subject);
     }
 
-    Form2* grid = nullptr;
+    DataGridWindow* grid = nullptr;
     std::vector<double> scores_;
     Levels levels_;
 };

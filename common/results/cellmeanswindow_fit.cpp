@@ -1,0 +1,81 @@
+// The fitted grid of a cell means window whose variant asks for it: at
+// load the grid takes the room its columns ask for, its rows decide its
+// height, and the columns keep their shares of its width from then on.
+
+#include "common/results/cellmeanswindow.h"
+
+#include "platform/flexgrid.h"
+
+#include <cmath>
+
+namespace {
+
+// Room per unit of column width, and height per unit of row height: at
+// load, and when the window is resized.
+constexpr double kLoadRoom = 1.46;
+constexpr double kLoadHeight = 1.7;
+constexpr double kShownHeight = 1.4;
+constexpr double kResizeRoom = 1.05;
+constexpr double kResizeHeight = 1.5;
+
+}  // namespace
+
+// The grid fitted, its place recorded for the resize steps, then each
+// column's share of the grid's width kept and the rows given their height.
+void CellMeansWindow::fitGridAtLoad()
+{
+    fitGridWidth(kLoadRoom);
+    setGridHeight(kLoadHeight);
+    layout_.recordPlace(Means);
+    const double gridWidth = Means->width() * Means->twipsPerPixelX();
+    columnShares_.clear();
+    for (int col = 0; col < Means->Cols(); ++col)
+        columnShares_.push_back(gridWidth > 0 ? Means->ColWidth(col) / gridWidth : 0.0);
+    setGridHeight(kShownHeight);
+}
+
+// After the resize steps have placed the grid: the columns at their shares
+// of its new width (a two-way table's heading and marginal columns as wide
+// as their text), then the grid fitted to them again.
+void CellMeansWindow::refitGrid()
+{
+    if (showsGroupMeans()) {
+        const double gridWidth = Means->width() * Means->twipsPerPixelX();
+        for (int col = 0; col < Means->Cols() && col < int(columnShares_.size()); ++col)
+            Means->setColWidth(col, int(std::lround(gridWidth * columnShares_[size_t(col)])));
+    } else {
+        setColumnWidths(dataColumnFraction_, marginalText());
+    }
+    fitGridWidth(kResizeRoom);
+    setGridHeight(kResizeHeight);
+}
+
+// The room the columns ask for is `room` times the sum of their widths. A
+// grid wider than that shrinks to it; a narrower one keeps its width and
+// narrows every column by (grid width - column 0) / (room - column 0).
+void CellMeansWindow::fitGridWidth(double room)
+{
+    const double twips = Means->twipsPerPixelX();
+    double total = 0;
+    for (int col = 0; col < Means->Cols(); ++col)
+        total += room * Means->ColWidth(col);
+    const double gridWidth = Means->width() * twips;
+    if (gridWidth > total) {
+        Means->resize(int(std::lround(total / twips)), Means->height());
+        return;
+    }
+    const double first = Means->ColWidth(0);
+    if (total <= first)
+        return;
+    const double scale = (gridWidth - first) / (total - first);
+    for (int col = 0; col < Means->Cols(); ++col)
+        Means->setColWidth(col, int(std::lround(Means->ColWidth(col) * scale)));
+}
+
+void CellMeansWindow::setGridHeight(double rowShare)
+{
+    double total = 0;
+    for (int row = 0; row < Means->Rows(); ++row)
+        total += rowShare * Means->RowHeight(row);
+    Means->resize(Means->width(), int(std::lround(total / Means->twipsPerPixelY())));
+}

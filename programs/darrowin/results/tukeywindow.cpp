@@ -1,0 +1,223 @@
+#include "programs/darrowin/results/tukeywindow.h"
+
+#include "common/shell/formevents.h"
+#include "common/shell/shell.h"
+#include "platform/basicerror.h"
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+#include "programs/darrowin/darrowinprogram.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace darrowin {
+
+namespace {
+
+// Designed positions in twips.
+constexpr ControlPlace kTukeyPlaces[] = {
+    // name           left   top  width  height
+    {"pairsGrid",          360,  240,  5175,  4680},
+    {"Returnbutton",  1800, 5160,  2295,   495},
+};
+
+constexpr double kDesignWidth = 6000;
+constexpr double kDesignHeight = 6492;
+
+// The grid's width beyond its columns, in pixels.
+constexpr int kGridMargin = 35;
+
+}  // namespace
+
+TukeyWindow::TukeyWindow(DarrowinProgram& program)
+    : ProgramWindow(program.shell),
+      program_(program),
+      shell_(program.shell),
+      layout_(program.shell.layout, this, MakeInnerArea(this), menuBar())
+{
+    setObjectName(QStringLiteral("Tukey"));
+    setWindowTitle(QStringLiteral("Tukey's HSD test"));
+    createControls();
+    createMenus();
+    // The close box returns to the results window as Return does.
+    finishLoading(&TukeyWindow::connectEvents, &TukeyWindow::onLoad, CloseBox::RunsCancel, [this] { onReturnClicked(); },
+                  {pairsGrid});
+}
+
+void TukeyWindow::createControls()
+{
+    QWidget* area = centralWidget();
+    pairsGrid = Named(new FlexGrid(area), "pairsGrid");
+    pairsGrid->setCols(2);
+    pairsGrid->setFixedRows(1);
+    Returnbutton = Named(new QPushButton(QStringLiteral("&Return to Anova Table"), area), "Returnbutton");
+    Returnbutton->setAutoDefault(true);
+}
+
+void TukeyWindow::createMenus()
+{
+    fileitem = createMenu(QStringLiteral("&File"),
+                          {{&printitem, "&Print Table", "Ctrl+P"},
+                           {&NewWinword, "Print &New", "Ctrl+N", MenuCommand::NewWord},
+                           {&existingwinword, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
+                           MenuItem::separator(),
+                           {&Exititem, "E&xit     ", "", MenuCommand::Exit}});
+    Edititem = createMenu(QStringLiteral("&Edit"), {{&copyrowsitem, "Copy Selected &Rows to Clipboard", "Ctrl+R"},
+                                                    {&Copyitem, "&Copy Entire Table to Clipboard", "Ctrl+C"}});
+    copyrowsitem->setEnabled(false);
+    createHelpMenu({&Helpitem, &Contentsitem, &Searchitem, &howtoitem});
+    setPlainMenuFont();
+}
+
+void TukeyWindow::connectEvents()
+{
+    connect(Returnbutton, &QPushButton::clicked, this, &TukeyWindow::onReturnClicked);
+    connect(pairsGrid, &FlexGrid::Click, this, &TukeyWindow::onPairsGridClicked);
+    connect(Copyitem, &QAction::triggered, this, &TukeyWindow::onCopyTriggered);
+    connect(copyrowsitem, &QAction::triggered, this, &TukeyWindow::onCopyRowsTriggered);
+    connect(printitem, &QAction::triggered, this, &TukeyWindow::onPrintTriggered);
+    connect(NewWinword, &QAction::triggered, this, &TukeyWindow::onNewWordDocumentTriggered);
+    connect(existingwinword, &QAction::triggered, this, &TukeyWindow::onExistingWordDocumentTriggered);
+}
+
+void TukeyWindow::onLoad()
+{
+    shell_.layout.FormSwitching = false;
+    layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, true), kTukeyPlaces);
+    const OneWayResults& r = program_.results;
+    TukeyInput input = TukeyInputOf(r.stats, r.anova);
+    const GroupDesign groups = program_.designedGroups();
+    input.useGroupLabels = groups.useLabels && groups.names.size() == qsizetype(input.means.size());
+    if (input.useGroupLabels)
+        input.names.assign(groups.names.begin(), groups.names.end());
+    try {
+        fillTable(ComputeTukeyTable(input));
+    } catch (const BasicError&) {
+        // The results window offers the test only for a finished analysis
+        // of three groups or more, so this cannot arise; the table would
+        // stay empty.
+    }
+    placeGrid();
+    setWordCaptions(QStringLiteral("Table"));
+    if (shell_.system.WordVersion == kNoWord) {
+        NewWinword->setVisible(false);
+        existingwinword->setVisible(false);
+    }
+}
+
+// The header, one row a pair (its label left, its value and marks right),
+// then the notes on the marks in the first column.
+void TukeyWindow::fillTable(const TukeyTable& t)
+{
+    pairsGrid->setRows(int(t.rows.size()) + 1);
+    pairsGrid->setColAlignment(0, FlexAlign::LeftCenter);
+    pairsGrid->setColAlignment(1, FlexAlign::RightCenter);
+    pairsGrid->setTextMatrix(0, 0, TukeyHeader(0));
+    pairsGrid->setTextMatrix(0, 1, TukeyHeader(1));
+    int row = 1;
+    for (const TukeyRow& pair : t.rows) {
+        pairsGrid->setTextMatrix(row, 0, pair.label);
+        pairsGrid->setTextMatrix(row, 1, pair.text);
+        ++row;
+    }
+    TukeyRowCount = pairsGrid->Rows();
+    PairLabelWidth = t.pairLabelWidth;
+    for (const QString& note : t.footnotes) {
+        pairsGrid->setRows(row + 1);
+        pairsGrid->setTextMatrix(row, 0, note);
+        ++row;
+    }
+    // The columns are measured in the grid's own font, which the layout
+    // scales with the screen while the window's font stays as designed.
+    const double w = 0.2 * QFontMetrics(pairsGrid->font()).horizontalAdvance(QLatin1Char('W')) * pairsGrid->twipsPerPixelX();
+    const bool maximized = shell_.preferences.RunMaximizedSetting == QLatin1String("True");
+    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth()),
+                              (maximized ? 50 : 40) * w};
+    for (int c = 0; c < 2; ++c) {
+        pairsGrid->setColWidth(c, int(std::lround(widths[c])));
+        columnShares_[c] = widths[c] / (widths[0] + widths[1]);
+    }
+}
+
+// The width in twips of the widest pair label or note in the grid's font,
+// with the cell's margins on both sides, so that long group labels and the
+// notes on the marks are never cut.
+double TukeyWindow::firstColumnTextWidth() const
+{
+    const QFontMetrics metrics(pairsGrid->font());
+    int widest = 0;
+    for (int row = 0; row < pairsGrid->Rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(pairsGrid->TextMatrix(row, 0)));
+    const int margin = pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
+    return (widest + 2 * margin + 1) * pairsGrid->twipsPerPixelX();
+}
+
+// The grid takes its columns' width and its rows' height, within the room
+// the layout gives it above the Return button (scrolling when the rows do
+// not fit), and is centred.
+void TukeyWindow::placeGrid()
+{
+    const double twips = pairsGrid->twipsPerPixelX();
+    int columns = 0;
+    for (int c = 0; c < 2; ++c)
+        columns += int(std::lround(pairsGrid->ColWidth(c) / twips));
+    const int width = std::min(centralWidget()->width(), columns + kGridMargin);
+    int rows = 2 * pairsGrid->frameWidth() + pairsGrid->verticalHeader()->length();
+    if (!pairsGrid->horizontalHeader()->isHidden())
+        rows += pairsGrid->horizontalHeader()->sizeHint().height();
+    const int room = std::max(1, Returnbutton->y() - pairsGrid->y() - 4);
+    pairsGrid->setGeometry((centralWidget()->width() - width) / 2, pairsGrid->y(), width, std::min(rows, room));
+}
+
+void TukeyWindow::onResized()
+{
+    if (layout_.resizeSuppressed())
+        return;
+    layout_.resize(QStringLiteral("Arial"));
+    const double available = (pairsGrid->width() - kGridMargin) * pairsGrid->twipsPerPixelX();
+    for (int c = 0; c < 2; ++c)
+        pairsGrid->setColWidth(c, int(std::lround(std::max(0.0, available) * columnShares_[c])));
+    placeGrid();
+}
+
+void TukeyWindow::onPairsGridClicked()
+{
+    copyrowsitem->setEnabled(true);
+}
+
+void TukeyWindow::onReturnClicked()
+{
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    program_.navigator.showResults();
+}
+
+bool TukeyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget())
+        onResized();
+    else if (showHelpTopicOnRightClick(watched, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+TukeyWindow* ShowTukeyWindow(DarrowinProgram& program)
+{
+    if (TukeyWindow* loaded = program.shell.windows.find<TukeyWindow>())
+        program.shell.windows.unload(loaded);
+    auto* form = new TukeyWindow(program);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+}  // namespace darrowin

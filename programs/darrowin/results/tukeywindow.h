@@ -1,0 +1,84 @@
+#pragma once
+// The Tukey window: every pair of groups with its Tukey-Kramer statistic
+// sqrt(2F), the pairs whose means differ at .05 or .01 marked and noted
+// below the pairs. The table goes to the clipboard (whole or the selected
+// rows), to the printer and to Word; the window returns to a freshly loaded
+// results window.
+
+#include "common/shell/layout.h"
+#include "common/shell/programwindow.h"
+#include "programs/darrowin/engine/tukeytable.h"
+
+class FlexGrid;
+class QAction;
+class QMenu;
+class QPushButton;
+class Shell;
+struct TextGrid;
+
+namespace darrowin {
+
+struct DarrowinProgram;
+
+class TukeyWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit TukeyWindow(DarrowinProgram& program);
+
+    FlexGrid* pairsGrid;
+    QPushButton* Returnbutton;
+
+    QMenu* fileitem;
+    QAction* printitem;
+    QAction* NewWinword;
+    QAction* existingwinword;
+    QAction* Exititem;
+    QMenu* Edititem;
+    QAction* copyrowsitem;
+    QAction* Copyitem;
+    QMenu* Helpitem;
+    QAction* Contentsitem;
+    QAction* Searchitem;
+    QAction* howtoitem;
+
+    // The longest pair label built from group names plus 1 (at least 10),
+    // and the grid's rows before the notes.
+    int PairLabelWidth = 10;
+    int TukeyRowCount = 0;
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void onLoad();
+    void onResized();
+    void onPairsGridClicked();
+    void onCopyTriggered();
+    void onCopyRowsTriggered();
+    void onPrintTriggered();
+    void onNewWordDocumentTriggered();
+    void onExistingWordDocumentTriggered();
+    void onReturnClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+    void fillTable(const TukeyTable& table);
+    double firstColumnTextWidth() const;
+    void placeGrid();
+    void writeToWord(bool existingDocument);
+
+    DarrowinProgram& program_;
+    Shell& shell_;
+    ProportionalLayout layout_;
+    // Each column's share of the grid's width.
+    double columnShares_[2] = {0.5, 0.5};
+};
+
+// Shows the Tukey window newly loaded from the last analysis (one loaded
+// before is unloaded).
+TukeyWindow* ShowTukeyWindow(DarrowinProgram& program);
+
+}  // namespace darrowin

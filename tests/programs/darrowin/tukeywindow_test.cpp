@@ -1,0 +1,340 @@
+// The Tukey window reached from the results window's button: the pairs
+// with their statistics and marks, the way back, the copies, the printout
+// and the Word documents.
+//
+// The four groups 3 5 4 6 | 7.5 8.5 6.5 9.5 5.5 | 2 3 1 | 10 8 9 11 have
+// means 4.5, 7.5, 2 and 9.5 and within-groups SS 5 + 10 + 2 + 5 = 22 on 12
+// df, so MSW = 11/6. A pair's F = (Mi - Mj)^2 ni nj / ((ni + nj) MSW),
+// worked in fractions, and its value sqrt(2F):
+//   1-2  2160/198 -> 4.6710    1-3  450/77  -> 3.4188
+//   1-4  2400/88  -> 7.3855    2-3  2722.5/88 -> 7.8661
+//   2-4  480/99   -> 3.1140    3-4  4050/77 -> 10.2565
+// The critical values of the studentized range for 4 means and 12 df are
+// 4.19866 (.95) and 5.50163 (.99) by mpmath (the range of four normals
+// integrated over the chi distribution on 12 df, nested Gauss-Legendre
+// quadrature, 15 digits); published tables give 4.20 and 5.50. The
+// program's quantile approximation may differ from them by up to 1.5% at
+// .99; no value here lies that close to either point.
+// So 1-2 differs at .05 only; 1-4, 2-3 and 3-4 at .01.
+
+#include "tests/programs/darrowin/resultstest.h"
+
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/common/wordout/wordouttest.h"
+#include "tests/platform/word/docxinspect.h"
+#include "tests/support/blanks.h"
+#include "tests/support/documentrows.h"
+#include "tests/support/worddocumentfiles.h"
+
+#include "programs/darrowin/results/tukeywindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+using darrowin::TukeyWindow;
+using startwindowdriver::Settle;
+
+namespace {
+
+const QList<int> kTukeySizes{4, 5, 3, 4};
+const QList<double> kTukeyScores{3, 5, 4, 6, 7.5, 8.5, 6.5, 9.5, 5.5, 2, 3, 1, 10, 8, 9, 11};
+
+struct Pair {
+    const char* label;
+    double value;
+    const char* marks;
+};
+
+const Pair kPairs[] = {
+    {" 1 vs 2", 4.6710, " * "}, {" 1 vs 3", 3.4188, "   "}, {" 1 vs 4", 7.3855, " **"},
+    {" 2 vs 3", 7.8661, " **"}, {" 2 vs 4", 3.1140, "   "}, {" 3 vs 4", 10.2565, " **"},
+};
+
+// The grid's texts as worked above: values at two decimals, each followed
+// by its mark padded to three characters.
+QStringList expectedValueTexts()
+{
+    return {"4.67 * ", "3.42   ", "7.39 **", "7.87 **", "3.11   ", "10.26 **"};
+}
+
+class DarrowinTukeyTest : public DarrowinResultsTest {
+protected:
+    TukeyWindow* openTukey(const QStringList& names = {})
+    {
+        calculate(kTukeySizes, kTukeyScores, names);
+        darrowin::DarrowinResultsWindow* window = results();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        QTest::mouseClick(window->TukeyButton, Qt::LeftButton);
+        Settle();
+        return tukey();
+    }
+    TukeyWindow* tukey() { return program->shell.windows.find<TukeyWindow>(); }
+};
+
+}  // namespace
+
+TEST_F(DarrowinTukeyTest, MarksThePairsThatDifferAtEachLevel)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tukey's HSD test");
+    FlexGrid* g = window->pairsGrid;
+    ASSERT_EQ(g->Rows(), 9);
+    EXPECT_EQ(g->TextMatrix(0, 0), "Comparison");
+    EXPECT_EQ(g->TextMatrix(0, 1), "Sqrt(2F)");
+    const QStringList texts = expectedValueTexts();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(kPairs[i].label);
+        EXPECT_EQ(g->TextMatrix(i + 1, 0), kPairs[i].label);
+        EXPECT_NEAR(g->TextMatrix(i + 1, 1).left(g->TextMatrix(i + 1, 1).size() - 3).toDouble(), kPairs[i].value,
+                    0.005);
+        EXPECT_TRUE(g->TextMatrix(i + 1, 1).endsWith(QLatin1String(kPairs[i].marks)));
+        EXPECT_EQ(g->TextMatrix(i + 1, 1), texts[i]);
+    }
+    EXPECT_EQ(g->TextMatrix(7, 0), " * Significant at .05 level");
+    EXPECT_EQ(g->TextMatrix(8, 0), "** Significant at .01 level");
+    EXPECT_EQ(window->TukeyRowCount, 7);
+    EXPECT_EQ(window->PairLabelWidth, 10);
+    EXPECT_FALSE(window->copyrowsitem->isEnabled());
+}
+
+// Return and the close box both unload the window and load the results
+// window afresh: the group information shown before is gone.
+TEST_F(DarrowinTukeyTest, ReturnAndTheCloseBoxShowAFreshResultsWindow)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        restart();
+        calculate(kTukeySizes, kTukeyScores);
+        ASSERT_NE(results(), nullptr);
+        results()->InfoButton->click();
+        QTest::mouseClick(results()->TukeyButton, Qt::LeftButton);
+        Settle();
+        TukeyWindow* window = tukey();
+        ASSERT_NE(window, nullptr);
+        if (closeBox)
+            window->close();
+        else
+            QTest::mouseClick(window->Returnbutton, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(tukey(), nullptr);
+        darrowin::DarrowinResultsWindow* shown = results();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(shown->groupInfoShown());
+        EXPECT_TRUE(shown->InfoButton->isEnabled());
+        EXPECT_FALSE(ended);
+    }
+}
+
+TEST_F(DarrowinTukeyTest, ExitCancelledAtTheSaveQuestionKeepsTheWindow)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    prompts.answer(MsgBoxAnswer::Cancel);
+    window->Exititem->trigger();
+    Settle();
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(tukey(), window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Every row's cells each followed by a tab, every row by LF, no CR.
+TEST_F(DarrowinTukeyTest, CopiesTheWholeTableAndTheSelectedRows)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    const QStringList texts = expectedValueTexts();
+    QString whole = "Comparison\tSqrt(2F)\t\n";
+    for (int i = 0; i < 6; ++i)
+        whole += QString::fromLatin1(kPairs[i].label) + "\t" + texts[i] + "\t\n";
+    whole += " * Significant at .05 level\t\t\n** Significant at .01 level\t\t\n";
+    window->Copyitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+
+    FlexGrid* g = window->pairsGrid;
+    // Model row 2 is grid row 3, below the heading row.
+    const QModelIndex third = g->model()->index(2, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(third).center());
+    ASSERT_TRUE(window->copyrowsitem->isEnabled());
+    window->copyrowsitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), " 1 vs 4\t" + texts[2] + "\t\n\n");
+    EXPECT_FALSE(window->copyrowsitem->isEnabled());
+
+    // A selection whose end lies above its start copies a line feed alone.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(third).center());
+    g->setRowSel(1);
+    window->copyrowsitem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n");
+}
+
+// The label, then each row on two lines: its label, then its value.
+TEST_F(DarrowinTukeyTest, PrintsEachRowOnTwoLines)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tukey.pdf");
+    outputtest::printToPdf(pdf);
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    prompts.answerPrinter(true);
+    window->printitem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Tukey's HSD"});
+    QStringList expected{"Comparison", "Sqrt(2F)"};
+    const QStringList texts = expectedValueTexts();
+    for (int i = 0; i < 6; ++i)
+        expected << QString::fromLatin1(kPairs[i].label).simplified() << texts[i].simplified();
+    expected << "* Significant at .05 level" << "** Significant at .01 level";
+    EXPECT_EQ(outputtest::printedLines(pdf), expected);
+
+    prompts.answerPrinter(false);
+    window->printitem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
+class DarrowinTukeyWordTest : public DarrowinTukeyTest, public ::testing::WithParamInterface<int> {};
+
+// A new document and one appended to: the table as lines of text in
+// "Courier New", each label padded to the labels' width before its value
+// (a table of labels and values under Word 2).
+TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    const QString v = QString::number(version);
+    EXPECT_EQ(window->NewWinword->text(), "Print Table to &New Winword " + v + ".0 Document");
+    EXPECT_EQ(window->existingwinword->text(), "Append Table to &Existing Winword " + v + ".0 Document");
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("tukey.docx");
+    AnswerNewDocumentName(prompts, version, fresh);
+    window->NewWinword->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(QFile::exists(fresh));
+    const auto document = docxtest::reopen(fresh);
+    ASSERT_TRUE(document);
+    // Every text in "Courier New": 12 points from Word 8 on, the document's
+    // own size before.
+    EXPECT_EQ(wordouttest::runsNotIn(*document, 0, QStringLiteral("Courier New"), version >= 8 ? 12 : 10),
+              QStringList());
+    const QStringList created = docxtest::outline(*document);
+    const QString joined = created.join('\n');
+    const QStringList texts = expectedValueTexts();
+    for (int i = 0; i < 6; ++i) {
+        const QString label = QString::fromLatin1(kPairs[i].label);
+        // Word 2 converts tab-separated cells into a table.
+        const QString line = version == 2 ? label + '|' + texts[i] : label + sp(10 - int(label.size())) + texts[i].trimmed();
+        EXPECT_TRUE(joined.contains(line)) << line.toStdString() << '\n' << joined.toStdString();
+    }
+    EXPECT_TRUE(joined.contains("** Significant at .01 level")) << joined.toStdString();
+
+    ReportCopy report(dir.path());
+    prompts.answerFile(report.path);
+    window->existingwinword->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    const QString added = report.added().join('\n');
+    EXPECT_TRUE(added.contains(version == 2 ? " 3 vs 4|10.26 **" : " 3 vs 4   10.26 **")) << added.toStdString();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTukeyWordTest, ::testing::Values(2, 6, 8, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Word" + std::to_string(info.param);
+                         });
+
+// The office suite reads each new document: every pair on one line.
+TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
+{
+    if (docxtest::officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite";
+    QTemporaryDir dir;
+    const QStringList documents =
+        NewDocumentPerVersion({6, 8, 16}, dir.path(), QStringLiteral("tukey"), [&](int version, const QString& path) {
+            TukeyWindow* window = openTukey();
+            ASSERT_NE(window, nullptr);
+            AnswerNewDocumentName(prompts, version, path);
+            window->NewWinword->trigger();
+            restart();
+        });
+    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
+    const QStringList values = expectedValueTexts();
+    for (const QString& path : documents) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(texts.contains(path)) << "not converted";
+        const QStringList lines = readback::officeLines(texts[path]);
+        for (int i = 0; i < 6; ++i) {
+            const QString row = QString::fromLatin1(kPairs[i].label).simplified() + ' ' + values[i].simplified();
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
+        }
+    }
+}
+
+// The grid follows the window: inside it, above the Return button, its
+// columns within its width, in Arial after the first resize.
+TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    const QSize loaded = window->size();
+    for (const QSize size : {loaded * 3 / 2, loaded * 2 / 3, loaded}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        Settle();
+        EXPECT_TRUE(window->centralWidget()->rect().contains(g->geometry()));
+        EXPECT_LE(g->geometry().bottom(), window->Returnbutton->y());
+        EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->width());
+        EXPECT_EQ(g->font().family(), QFont(QStringLiteral("Arial")).family());
+    }
+}
+
+// A table that fits shows every row without scrolling.
+TEST_F(DarrowinTukeyTest, TheGridShowsEveryRow)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    const QModelIndex last = g->model()->index(g->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(last))) << g->visualRect(last).bottom();
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+}
+
+// Without a word processor the Word items are hidden.
+TEST_F(DarrowinTukeyTest, WordItemsAreHiddenWithoutAWordProcessor)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, -1);
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->NewWinword->isVisible());
+    EXPECT_FALSE(window->existingwinword->isVisible());
+}
+
+// The first column holds its longest text whole: labels of two 12-letter
+// group names and the notes on the marks, in the grid's own font with the
+// cell's margins, and it is never narrower than ten "W" of that font.
+TEST_F(DarrowinTukeyTest, TheFirstColumnHoldsEveryLabelAndNoteWhole)
+{
+    TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    ASSERT_EQ(g->TextMatrix(1, 0), " Experimental vs Waiting list");
+    const QFontMetrics metrics(g->font());
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int row = 0; row < g->Rows(); ++row) {
+        const QString text = g->TextMatrix(row, 0);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(g->columnWidth(0), metrics.horizontalAdvance(text) + margins);
+    }
+    EXPECT_GE(g->columnWidth(0), 10 * metrics.horizontalAdvance(QLatin1Char('W')) - 1);
+    EXPECT_LE(g->geometry().right(), window->centralWidget()->width());
+}
