@@ -31,6 +31,28 @@ struct ReferenceRow {
 
 class TableDesignsTest : public TableWindowTest {
 protected:
+    // Age x Block x Reps with Reps designated, "B nested under A" chosen in
+    // the nesting dialog and the table prepared.
+    void blockNestedUnderAge(DesignWindow*& design, BrimmeckTableWindow*& table)
+    {
+        design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        ASSERT_NE(design, nullptr);
+        design->AnovType[0]->click();
+        design->Structype[1]->click();
+        design->Designate[2]->click();
+        QTest::mouseClick(design->NestButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("B nested under A"));
+        dialog->choiceList->item(1)->setSelected(true);
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        startwindowdriver::Settle();
+        QTest::mouseClick(design->Calculate, Qt::LeftButton);
+        startwindowdriver::Settle();
+        table = program->shell.windows.find<BrimmeckTableWindow>();
+        ASSERT_NE(table, nullptr);
+    }
     // The shown row against the reference: df, SS and MS to the decimals
     // shown, F to two ("<1" below 1) and p within the approximation's
     // reach of the exact tail.
@@ -110,23 +132,9 @@ TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWith
 // about their A mean.
 TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
 {
-    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
-    ASSERT_NE(design, nullptr);
-    design->AnovType[0]->click();
-    design->Structype[1]->click();
-    design->Designate[2]->click();
-    QTest::mouseClick(design->NestButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("B nested under A"));
-    dialog->choiceList->item(1)->setSelected(true);
-    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    QTest::mouseClick(design->Calculate, Qt::LeftButton);
-    startwindowdriver::Settle();
-    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
-    ASSERT_NE(table, nullptr);
+    DesignWindow* design = nullptr;
+    BrimmeckTableWindow* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(blockNestedUnderAge(design, table));
     EXPECT_FALSE(table->effectSizePanel->isVisible());  // no effect sizes for a nested design
     EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("Block nested under Age")))
         << table->legendLabel->text().toStdString();
@@ -149,22 +157,9 @@ TEST_F(TableDesignsTest, NestedDesignMergesTheNestedSource)
 // other two is joined by the nesting, whose interaction is not defined.
 TEST_F(TableDesignsTest, SimpleEffectsOfANestedPairAreNotAvailable)
 {
-    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
-    ASSERT_NE(design, nullptr);
-    design->AnovType[0]->click();
-    design->Structype[1]->click();
-    design->Designate[2]->click();
-    QTest::mouseClick(design->NestButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->choiceList->item(1)->setSelected(true);
-    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    QTest::mouseClick(design->Calculate, Qt::LeftButton);
-    startwindowdriver::Settle();
-    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
-    ASSERT_NE(table, nullptr);
+    DesignWindow* design = nullptr;
+    BrimmeckTableWindow* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(blockNestedUnderAge(design, table));
     table->CancelButton->click();
     startwindowdriver::Settle();
     ASSERT_TRUE(design->isVisible());
