@@ -113,14 +113,22 @@ std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxSc
     const QStringList levels = store.value(valueName(e, "_Nlevels")).split(QLatin1Char(','));
     if (entry.FactorNames.size() != *count || levels.size() != *count)
         return std::nullopt;
+    // No design the questions accept has a factor of more levels than it
+    // has scores, nor more cells (or, over time, between-factor cells times
+    // subjects, each subject having a score at least) than scores: both are
+    // checked as the product grows, so that it never overflows and nothing
+    // is later made from a count out of reach. The Time factor's levels
+    // bound each subject's scores, not their number, and stay out of it.
     long long scores = 1;
     for (int f = 0; f < *count; ++f) {
         const auto level = wholeNumber(levels[f]);
-        if (entry.FactorNames[f].isEmpty() || !level || *level < 2)
+        if (entry.FactorNames[f].isEmpty() || !level || *level < 2 || *level > maxScores)
             return std::nullopt;
-        scores *= *level;
-        if (!overTime && scores > maxScores)
-            return std::nullopt;
+        if (!overTime || f != *count - 2) {
+            scores *= *level;
+            if (scores > maxScores)
+                return std::nullopt;
+        }
         entry.Levels.push_back(*level);
     }
     if (overTime) {

@@ -243,3 +243,49 @@ TEST(SaveRecentFiles, ARepeatedPathIsWrittenOnlyOnce)
     EXPECT_EQ(store.value(QStringLiteral("Recent_File1")), QStringLiteral("/d/1.dat"));
     EXPECT_EQ(store.value(QStringLiteral("Recent_File2")), QStringLiteral("/d/older.dat"));
 }
+
+// Records of subjects over time (between factors, Time, Subjects) whose
+// counts no design question accepts are dropped before anything is made
+// from them: a Time of 999,999,999 levels with labels on and an empty
+// label list (a list of a billion empty labels), between factors whose
+// product overflows, more subjects than scores. The sound record beside
+// them: A (2) x Time (3) x Subjects (2), scores per subject 3 and 2, so
+// 2 x (3 + 2) = 10 scores.
+TEST(ReadRecentFiles, SubjectsOverTimeCountsBeyondTheScoresAreDropped)
+{
+    struct Case {
+        const char* factors;
+        const char* levels;
+        const char* scoresPerSubject;
+        const char* damage;
+    };
+    const Case cases[] = {
+        {"A,Time,Subjects", "2,999999999,2", "3,2", "a billion time periods"},
+        {"A,B,C,Time,Subjects", "999999999,999999999,999999999,3,2", "3,2",
+         "between factors whose product overflows"},
+        {"A,Time,Subjects", "2,3,999999999", "3,2", "a billion subjects"},
+        {"A,Time,Subjects", "9000,3,2", "3,2", "more cells than scores"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        SettingsSandbox sandbox;
+        SettingsStore store(QStringLiteral("Test_Setup"));
+        auto write = [&](int e, const char* factors, const char* levels, const char* perSubject) {
+            const QString key = QStringLiteral("Recent_File%1").arg(e);
+            store.setValue(key, QStringLiteral("/d/%1.dat").arg(e));
+            store.setValue(key + "_NFactors", QString::number(QString(factors).count(',') + 1));
+            store.setValue(key + "_FactorNames", factors);
+            store.setValue(key + "_Nlevels", levels);
+            store.setValue(key + "_Numscores", perSubject);
+            store.setValue(key + "_LevLabels", QStringLiteral("True"));
+            store.setValue(key + "_LevelLabels", QString());
+        };
+        write(1, "A,Time,Subjects", "2,3,2", "3,2");
+        write(2, c.factors, c.levels, c.scoresPerSubject);
+        RecentFileList list;
+        ReadRecentFiles(store, kMaxScores, list, kMaxFactors, RecordLayout::SubjectsOverTime);
+        EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/1.dat")});
+        ASSERT_EQ(list.RecentFileCount, 1);
+        EXPECT_EQ(list.entry(1).Levels, (QList<int>{2, 3, 2}));
+    }
+}
