@@ -88,7 +88,7 @@ QString quoted(const QString& text)
 QString TableHeadingText(const AnovaTableView& view)
 {
     QString text;
-    if (view.headingCaption != QLatin1String("Label1"))
+    if (view.headingCaption != kNoHeadingCaption)
         text += QStringLiteral("     ") + view.headingCaption + kCr;
     return text + view.legendCaption + kCr;
 }

@@ -27,9 +27,13 @@ enum class AnovaWordVariant {
     HeadedAppend,
 };
 
+// The table heading's designed caption, which a table without a heading
+// keeps; its Word text then has no heading line.
+inline const QString kNoHeadingCaption = QStringLiteral("Label1");
+
 struct AnovaTableView {
     TextGrid tableTexts;                               // row 0 the header
-    QString headingCaption = QStringLiteral("Label1");  // the heading; "Label1" when none
+    QString headingCaption = kNoHeadingCaption;  // the heading, if any
     QString legendCaption;                        // the factor legend
     int NumScores = 0;                            // N of the analysis shown
     AnovaWordVariant variant = AnovaWordVariant::TableOnly;

@@ -361,7 +361,7 @@ const QWidget* DarrowinResultsWindow::buttonRow() const
 
 AnovaTableView DarrowinResultsWindow::tableView() const
 {
-    const QString heading = headingLabel->isHidden() ? QStringLiteral("Label1") : headingLabel->text();
+    const QString heading = headingLabel->isHidden() ? kNoHeadingCaption : headingLabel->text();
     return gridTableView(heading, QString(), int(CurrentScores(program_.problem).size()));
 }
 

@@ -190,7 +190,7 @@ void QuendleTableWindow::onPrintTriggered()
 AnovaTableView QuendleTableWindow::tableView() const
 {
     // A hidden heading reaches Word as the label's designed caption.
-    const QString heading = headingLabel->isHidden() ? QStringLiteral("Label1") : headingLabel->text();
+    const QString heading = headingLabel->isHidden() ? kNoHeadingCaption : headingLabel->text();
     return gridTableView(heading, legend_, int(CurrentScores(program_.problem).size()));
 }
 
