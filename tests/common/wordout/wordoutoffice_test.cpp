@@ -88,31 +88,24 @@ TEST_F(WordOutOffice, EveryPathShowsEachRowOnOneLine)
                   << Written{appended, true, true};
         user.clear();
     }
-    QStringList paths;
     for (const Written& w : documents)
-        paths << w.path;
-    const QMap<QString, QString> texts = officePdfTexts(paths, dir.path());
-    for (const Written& w : documents) {
-        SCOPED_TRACE(QFileInfo(w.path).fileName().toStdString());
-        ASSERT_TRUE(texts.contains(w.path)) << "not converted";
-        if (w.grid) {
-            EXPECT_EQ(rowsNotOnOneLine(dataGrid(), texts[w.path]), QStringList()) << texts[w.path].toStdString();
-        }
-        if (w.table) {
-            EXPECT_EQ(rowsNotOnOneLine(wideTable().tableTexts, texts[w.path]), QStringList())
-                << texts[w.path].toStdString();
-        }
-    }
+        checkOfficePdf(w.path, [w](const OfficePdf& converted) {
+            const QString& text = converted.text;
+            if (w.grid) {
+                EXPECT_EQ(rowsNotOnOneLine(dataGrid(), text), QStringList()) << text.toStdString();
+            }
+            if (w.table) {
+                EXPECT_EQ(rowsNotOnOneLine(wideTable().tableTexts, text), QStringList()) << text.toStdString();
+            }
+        });
 }
 
 namespace {
 
-// The sizes of the images `pdfimages -list` finds in the PDF of `document`
-// (converted into `scratch`/pdf), as "width x height".
-QStringList pdfImageSizes(const QString& document, const QString& scratch)
+// The sizes of the images `pdfimages -list` finds in `pdf`, as "width x
+// height".
+QStringList pdfImageSizes(const QString& pdf)
 {
-    const QString pdf = scratch + QStringLiteral("/pdf/") + QFileInfo(document).completeBaseName()
-                        + QStringLiteral(".pdf");
     QProcess list;
     list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     QStringList sizes;
@@ -177,32 +170,27 @@ TEST_F(WordOutOffice, PicturesScaleValuesAndCellMeansAreShown)
         }
         user.clear();
     }
-    QStringList paths;
     for (const Written& w : documents)
-        paths << w.path;
-    const QMap<QString, QString> texts = officePdfTexts(paths, dir.path());
-    for (const Written& w : documents) {
-        SCOPED_TRACE(QFileInfo(w.path).fileName().toStdString());
-        ASSERT_TRUE(texts.contains(w.path)) << "not converted";
-        const QString& text = texts[w.path];
-        if (w.appended) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Experiment 3: Pilot results"))) << text.toStdString();
-        }
-        if (w.kind == Kind::Plot) {
-            EXPECT_TRUE(pdfImageSizes(w.path, dir.path()).contains(QStringLiteral("240 x 160")));
-        }
-        if (w.kind == Kind::Values) {
-            // A new Word 2 document is headed by the data heading instead.
-            const QString heading = w.version == 2 && !w.appended ? QStringLiteral("Raw Data")
-                                                                  : scaleValues().headingCaption;
-            EXPECT_TRUE(text.contains(heading)) << text.toStdString();
-            EXPECT_EQ(rowsNotOnOneLine(scaleValues().valueTexts, text), QStringList()) << text.toStdString();
-        }
-        if (w.kind == Kind::Means) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Cell means, using raw data"))) << text.toStdString();
-            TextGrid numbers = cellMeans().Means;
-            numbers.cells.removeFirst();  // the heading row carries the factor's name on some paths
-            EXPECT_EQ(rowsNotOnOneLine(numbers, text), QStringList()) << text.toStdString();
-        }
-    }
+        checkOfficePdf(w.path, [w](const OfficePdf& converted) {
+            const QString& text = converted.text;
+            if (w.appended) {
+                EXPECT_TRUE(text.contains(QStringLiteral("Experiment 3: Pilot results"))) << text.toStdString();
+            }
+            if (w.kind == Kind::Plot) {
+                EXPECT_TRUE(pdfImageSizes(converted.pdf).contains(QStringLiteral("240 x 160")));
+            }
+            if (w.kind == Kind::Values) {
+                // A new Word 2 document is headed by the data heading instead.
+                const QString heading = w.version == 2 && !w.appended ? QStringLiteral("Raw Data")
+                                                                      : scaleValues().headingCaption;
+                EXPECT_TRUE(text.contains(heading)) << text.toStdString();
+                EXPECT_EQ(rowsNotOnOneLine(scaleValues().valueTexts, text), QStringList()) << text.toStdString();
+            }
+            if (w.kind == Kind::Means) {
+                EXPECT_TRUE(text.contains(QStringLiteral("Cell means, using raw data"))) << text.toStdString();
+                TextGrid numbers = cellMeans().Means;
+                numbers.cells.removeFirst();  // the heading row carries the factor's name on some paths
+                EXPECT_EQ(rowsNotOnOneLine(numbers, text), QStringList()) << text.toStdString();
+            }
+        });
 }

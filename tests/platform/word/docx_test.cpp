@@ -249,8 +249,8 @@ TEST(Docx, AnOfficeSuiteReadsWhatWeWrite)
         s.typeText(QStringLiteral("cell"));
         d->saveAs(path);
     }
-    const QMap<QString, QString> texts = officePdfTexts({path}, dir.path());
-    ASSERT_TRUE(texts.contains(path));
-    EXPECT_TRUE(texts[path].contains(QStringLiteral("Experiment 3: Pilot results")));
-    EXPECT_TRUE(texts[path].contains(QStringLiteral("cell")));
+    checkOfficePdf(path, [](const OfficePdf& converted) {
+        EXPECT_TRUE(converted.text.contains(QStringLiteral("Experiment 3: Pilot results")));
+        EXPECT_TRUE(converted.text.contains(QStringLiteral("cell")));
+    });
 }

@@ -3,6 +3,7 @@
 // the layer's own reader, and the package's parts through the system's
 // unzip, which knows nothing of our writer.
 
+#include "tests/platform/word/officepdf.h"
 #include "tests/support/qstringprint.h"
 
 #include "platform/basicerror.h"
@@ -20,8 +21,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QUrl>
-#include <QMap>
 
 #include <functional>
 #include <ostream>
@@ -130,52 +129,6 @@ inline QStringList outline(const word::Document& d)
         }
     }
     return lines;
-}
-
-// The office suite's program, empty when none is installed.
-inline QString officeSuite()
-{
-    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (office.isEmpty())
-        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    return office;
-}
-
-// Has the office suite convert every document to PDF (into `scratch`/pdf)
-// in one run and returns the text of each PDF as pdftotext lays it out,
-// keyed by the document's path. A document that was not converted has no
-// entry. The office suite's user profile is the test program's own, in its
-// temporary home: test programs running side by side never share one, and
-// the runs of one program after the first skip the profile's first set-up.
-// The cache of the extensions shared by all users goes there too (by
-// default a system folder, which a run as root would write).
-inline QMap<QString, QString> officePdfTexts(const QStringList& documents, const QString& scratch)
-{
-    const QString home = QDir::homePath();
-    QMap<QString, QString> texts;
-    const QString out = scratch + QStringLiteral("/pdf");
-    QProcess convert;
-    convert.setProcessChannelMode(QProcess::MergedChannels);
-    convert.start(officeSuite(),
-                  QStringList{QStringLiteral("-env:UserInstallation=")
-                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-profile")).toString(),
-                              QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=")
-                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-shared-extensions")).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), out}
-                      + documents);
-    if (!convert.waitForFinished(600000))
-        return texts;
-    for (const QString& document : documents) {
-        const QString pdf = out + QLatin1Char('/') + QFileInfo(document).completeBaseName() + QStringLiteral(".pdf");
-        if (!QFileInfo::exists(pdf))
-            continue;
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (text.waitForFinished(60000) && text.exitCode() == 0)
-            texts.insert(document, QString::fromUtf8(text.readAllStandardOutput()));
-    }
-    return texts;
 }
 
 // The run-time error number the action fails with; 0 when it succeeds.

@@ -231,8 +231,8 @@ TEST_F(CellMeansOutputTest, ThePanelIsCopiedAndPrintedUnderItsHeadingWithABlankB
 }
 
 // For each Word version: the panel into a new document, then appended to a
-// copy of an existing report, both read back; LibreOffice reads the new
-// documents' texts too.
+// copy of an existing report, both read back; the office suite reads the
+// new documents' texts too, after the program's last test.
 TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExistingOne)
 {
     CellMeansWindow* table = secondPanel();
@@ -265,12 +265,10 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
     }
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite to read the documents";
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(fresh, sandbox.filePath(QStringLiteral("office")));
-    for (const QString& path : fresh) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path));
-        EXPECT_TRUE(texts[path].contains("For Cx 2"));
-        EXPECT_TRUE(texts[path].contains("(1234567.25)"));
-        EXPECT_TRUE(texts[path].contains("2469132.5"));
-    }
+    for (const QString& path : fresh)
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            EXPECT_TRUE(converted.text.contains("For Cx 2"));
+            EXPECT_TRUE(converted.text.contains("(1234567.25)"));
+            EXPECT_TRUE(converted.text.contains("2469132.5"));
+        });
 }

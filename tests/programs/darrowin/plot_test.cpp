@@ -207,7 +207,8 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
 }
 
 // The office suite converts each new document of the plot, its picture
-// with the red means in it.
+// with the red means in it (after the program's last test, with the
+// documents of the other tests).
 TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
@@ -222,15 +223,12 @@ TEST_F(DarrowinPlotTest, TheOfficeSuiteReadsEveryNewDocument)
             EXPECT_TRUE(prompts.allAnswersUsed());
             restart();
         });
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path)) << "not converted";
-        const QString base = QFileInfo(path).completeBaseName();
-        const QList<QImage> images = PdfImages(dir.filePath("pdf/" + base + ".pdf"), dir.filePath("images/" + base));
-        ASSERT_EQ(images.size(), 1);
-        EXPECT_GT(pixelsOfColourIn(images[0], kPlotRed, images[0].rect()), 40);
-    }
+    for (const QString& path : documents)
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            const QList<QImage> images = PdfImages(converted.pdf, converted.scratch);
+            ASSERT_EQ(images.size(), 1);
+            EXPECT_GT(pixelsOfColourIn(images[0], kPlotRed, images[0].rect()), 40);
+        });
 }
 
 // A wider window scales the means' markers from their size at load; the

@@ -315,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTableWordTest, ::testing::Values(
                          });
 
 // The office suite reads each new table document, to which the group
-// information then went as the run's Word document: every row on one line.
+// information then went as the run's Word document (after the program's
+// last test, with the documents of the other tests): every row on one line.
 TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
 {
     if (docxtest::officeSuite().isEmpty())
@@ -333,13 +334,11 @@ TEST_F(DarrowinResultsOutputTest, TheOfficeSuiteReadsEveryDocument)
             EXPECT_TRUE(prompts.allAnswersUsed());
             restart();
         });
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path)) << "not converted";
-        const QStringList lines = readback::officeLines(texts[path]);
-        for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
-                                "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
-            EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << texts[path].toStdString();
-    }
+    for (const QString& path : documents)
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            const QStringList lines = readback::officeLines(converted.text);
+            for (const char* row : {"Between Groups 3 110.94 36.98 20.17 <.001", "Total 15 132.94",
+                                    "1 4 4.50 1.29 2.45 to 6.55", "4 4 9.50 1.29 7.45 to 11.55"})
+                EXPECT_TRUE(lines.contains(QLatin1String(row))) << row << '\n' << converted.text.toStdString();
+        });
 }

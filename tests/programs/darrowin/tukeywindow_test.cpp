@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTukeyWordTest, ::testing::Values(
                              return "Word" + std::to_string(info.param);
                          });
 
-// The office suite reads each new document: every pair on one line.
+// The office suite reads each new document (after the program's last
+// test, with the documents of the other tests): every pair on one line.
 TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
@@ -265,17 +266,15 @@ TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
             window->NewWinword->trigger();
             restart();
         });
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    const QStringList values = expectedValueTexts();
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path)) << "not converted";
-        const QStringList lines = readback::officeLines(texts[path]);
-        for (int i = 0; i < 6; ++i) {
-            const QString row = QString::fromLatin1(kPairs[i].label).simplified() + ' ' + values[i].simplified();
-            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
-        }
-    }
+    for (const QString& path : documents)
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            const QStringList values = expectedValueTexts();
+            const QStringList lines = readback::officeLines(converted.text);
+            for (int i = 0; i < 6; ++i) {
+                const QString row = QString::fromLatin1(kPairs[i].label).simplified() + ' ' + values[i].simplified();
+                EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << converted.text.toStdString();
+            }
+        });
 }
 
 // The grid follows the window: inside it, above the Return button, its

@@ -131,14 +131,18 @@ TEST_P(QuendleMeansWordVersions, TwoWayMeansGoToANewDocumentThenAreAppended)
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleMeansWordVersions, ::testing::Values(6, 8, 16), WordVersionTestName);
 
-// The office suite reads every new document and lays each row of the
+// The office suite reads every new document (after the program's last
+// test, with the documents of the other tests) and lays each row of the
 // means out on one line.
 TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
         GTEST_SKIP() << "no office suite";
-    QMap<QString, QStringList> expected;
     for (bool groups : {true, false}) {
+        const QStringList rows = groups ? QStringList{"Group means, using raw data", "1 6 3.50 1.87",
+                                                      "2 6 10.00 0.00", "3 6 2.42 1.43"}
+                                        : QStringList{"Cell means, using raw data", "1 2.0 5.0 (3.5)",
+                                                      "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"};
         const QStringList written =
             newDocumentUnderEachVersion(dir.path(), groups ? QStringLiteral("groups") : QStringLiteral("cells"),
                                         [&]() -> QAction* {
@@ -147,20 +151,12 @@ TEST_F(QuendleMeansWordTest, TheOfficeSuiteReadsEveryNewDocument)
                                         });
         ASSERT_EQ(written.size(), 3);
         for (const QString& path : written)
-            expected[path] = groups ? QStringList{"Group means, using raw data", "1 6 3.50 1.87", "2 6 10.00 0.00",
-                                                  "3 6 2.42 1.43"}
-                                    : QStringList{"Cell means, using raw data", "1 2.0 5.0 (3.5)",
-                                                  "2 8.0 11.33 (9.67)", "Marginal (5.0) (8.17)"};
-    }
-    const QStringList documents = expected.keys();
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path)) << "not converted";
-        const QStringList lines = FoldedLines(texts[path]);
-        for (const QString& row : expected[path])
-            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
-        EXPECT_FALSE(texts[path].contains(QStringLiteral("Pilot")));
+            docxtest::checkOfficePdf(path, [rows](const docxtest::OfficePdf& converted) {
+                const QStringList lines = FoldedLines(converted.text);
+                for (const QString& row : rows)
+                    EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << converted.text.toStdString();
+                EXPECT_FALSE(converted.text.contains(QStringLiteral("Pilot")));
+            });
     }
 }
 

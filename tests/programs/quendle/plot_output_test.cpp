@@ -138,7 +138,9 @@ TEST_P(QuendlePlotWordTest, WritesTheChartToANewDocumentAndAppendsItToAReport)
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, QuendlePlotWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
-// The office suite converts every new document of a plot.
+// The office suite converts every new document of a plot (after the
+// program's last test, with the documents of the other tests), its picture
+// in the PDF.
 TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
 {
     if (docxtest::officeSuite().isEmpty())
@@ -151,10 +153,8 @@ TEST_F(QuendlePlotOutputTest, TheOfficeSuiteReadsEveryNewDocument)
         return plot ? plot->NewWinword : nullptr;
     });
     ASSERT_EQ(documents.size(), 3);
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_TRUE(texts.contains(path)) << "not converted";
-        EXPECT_GT(PrintedImages(dir.filePath(QStringLiteral("pdf/") + QFileInfo(path).completeBaseName() + ".pdf")), 0);
-    }
+    for (const QString& path : documents)
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            EXPECT_GT(PrintedImages(converted.pdf), 0);
+        });
 }

@@ -232,7 +232,8 @@ TEST_P(QuendleTableWordTest, ANewDocumentTakesOneDecimalAndWholeNumbersInTheTabl
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, QuendleTableWordTest, ::testing::Values(6, 8, 16), WordVersionTestName);
 
-// The office suite reads each new document and lays every table row out on
+// The office suite reads each new document (after the program's last test,
+// with the documents of the other tests) and lays every table row out on
 // one line.
 TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
 {
@@ -248,13 +249,12 @@ TEST_F(QuendleTableOutputTest, TheOfficeSuiteReadsEveryNewDocument)
         return table->NewWinword;
     });
     ASSERT_EQ(documents.size(), 3);
-    const QMap<QString, QString> texts = docxtest::officePdfTexts(documents, dir.path());
-    for (const QString& path : documents) {
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(texts.contains(path)) << "not converted";
-        const QStringList lines = FoldedLines(texts[path]);
-        for (const QString& row : {"D 1 13.50 13.50 2.25 " + p, QStringLiteral("(Residual) 2 4.00"),
-                                   QStringLiteral("Error 2 12.00 6.00"), QStringLiteral("Total 5 29.50")})
-            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << texts[path].toStdString();
-    }
+    const QStringList rows = {"D 1 13.50 13.50 2.25 " + p, QStringLiteral("(Residual) 2 4.00"),
+                              QStringLiteral("Error 2 12.00 6.00"), QStringLiteral("Total 5 29.50")};
+    for (const QString& path : documents)
+        docxtest::checkOfficePdf(path, [rows](const docxtest::OfficePdf& converted) {
+            const QStringList lines = FoldedLines(converted.text);
+            for (const QString& row : rows)
+                EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << converted.text.toStdString();
+        });
 }
