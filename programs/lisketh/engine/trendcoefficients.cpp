@@ -62,19 +62,57 @@ std::vector<double> standardised(const std::vector<double>& x, const std::vector
     return z;
 }
 
-// Removes from v its projections on the orthonormal rows q[0..count-1]:
-// all projections first, then all subtractions (one classical pass).
-void subtractProjections(const std::vector<std::vector<double>>& q, size_t count, std::vector<double>& v,
-                         std::vector<double>& projections)
+// The rows of the orthonormal vectors, one after the other in one block.
+struct Rows {
+    std::vector<double> values;
+    size_t length;
+    double* row(size_t e) { return values.data() + e * length; }
+};
+
+// Removes from v its projection on the unit vector `row`.
+void subtractProjection(const double* row, double* v, size_t k)
 {
-    const size_t k = v.size();
-    for (size_t e = 0; e < count; ++e)
-        projections[e] = dot(q[e].data(), v.data(), k);
-    for (size_t e = 0; e < count; ++e) {
-        const double a = projections[e];
-        const double* row = q[e].data();
+    const double a = dot(row, v, k);
+    for (size_t i = 0; i < k; ++i)
+        v[i] -= a * row[i];
+}
+
+// Removes from v its projections on the orthonormal rows 0..count-1:
+// all projections first, then all subtractions (one classical pass). The
+// rows are taken four at a time, so that each value of v is read once for
+// four products and written once for four subtractions.
+void subtractProjections(Rows& q, size_t count, double* w, std::vector<double>& projections)
+{
+    const size_t k = q.length;
+    size_t e = 0;
+    for (; e + 4 <= count; e += 4) {
+        const double *a = q.row(e), *b = q.row(e + 1), *c = q.row(e + 2), *d = q.row(e + 3);
+        double sa = 0.0, sb = 0.0, sc = 0.0, sd = 0.0;
+        for (size_t i = 0; i < k; ++i) {
+            sa += a[i] * w[i];
+            sb += b[i] * w[i];
+            sc += c[i] * w[i];
+            sd += d[i] * w[i];
+        }
+        projections[e] = sa;
+        projections[e + 1] = sb;
+        projections[e + 2] = sc;
+        projections[e + 3] = sd;
+    }
+    for (; e < count; ++e)
+        projections[e] = dot(q.row(e), w, k);
+    e = 0;
+    for (; e + 4 <= count; e += 4) {
+        const double *a = q.row(e), *b = q.row(e + 1), *c = q.row(e + 2), *d = q.row(e + 3);
+        const double pa = projections[e], pb = projections[e + 1], pc = projections[e + 2], pd = projections[e + 3];
         for (size_t i = 0; i < k; ++i)
-            v[i] -= a * row[i];
+            w[i] -= (pa * a[i] + pb * b[i]) + (pc * c[i] + pd * d[i]);
+    }
+    for (; e < count; ++e) {
+        const double pa = projections[e];
+        const double* a = q.row(e);
+        for (size_t i = 0; i < k; ++i)
+            w[i] -= pa * a[i];
     }
 }
 
@@ -94,35 +132,48 @@ CoefficientSets WeightedOrthogonalCoefficients(const std::vector<double>& abscis
         root[i] = std::sqrt(double(sizes[i]));
         count += sizes[i];
     }
-    std::vector<std::vector<double>> q(size_t(degrees) + 1, std::vector<double>(k));
+    Rows q{std::vector<double>((size_t(degrees) + 1) * k), k};
     for (size_t i = 0; i < k; ++i)
-        q[0][i] = root[i] / std::sqrt(count);
+        q.row(0)[i] = root[i] / std::sqrt(count);
     std::vector<double> projections(size_t(degrees) + 1);
     for (size_t d = 1; d <= size_t(degrees); ++d) {
-        std::vector<double>& v = q[d];
+        double* v = q.row(d);
+        const double* previous = q.row(d - 1);
         for (size_t i = 0; i < k; ++i)
-            v[i] = z[i] * q[d - 1][i];
-        const double before = std::sqrt(dot(v.data(), v.data(), k));
+            v[i] = z[i] * previous[i];
+        const double start = std::sqrt(dot(v, v, k));
+        // The three-term recurrence of orthogonal polynomials: z P_{d-1}
+        // less its parts along P_{d-1} and P_{d-2} is orthogonal to every
+        // earlier polynomial in exact arithmetic.
+        subtractProjection(previous, v, k);
+        if (d >= 2)
+            subtractProjection(q.row(d - 2), v, k);
+        // In rounding arithmetic it is not, by far, for many groups: a full
+        // pass over every earlier polynomial takes away what rounding left,
+        // and, twice being enough, a second pass follows whenever the first
+        // removed more than half of the vector's square length.
+        const double before = std::sqrt(dot(v, v, k));
         subtractProjections(q, d, v, projections);
-        double after = std::sqrt(dot(v.data(), v.data(), k));
-        // Twice is enough: when the first pass removed more than half of
-        // the vector's square length, what is left carries the rounding of
-        // the removed part, and a second pass takes it away.
+        double after = std::sqrt(dot(v, v, k));
         if (after <= before * M_SQRT1_2) {
             subtractProjections(q, d, v, projections);
-            after = std::sqrt(dot(v.data(), v.data(), k));
+            after = std::sqrt(dot(v, v, k));
         }
         // Nothing left beyond rounding: two abscissas that cannot be told
         // apart, so that this degree has no polynomial of its own.
-        if (!(after > kDependent * before) || !std::isfinite(after))
+        if (!(after > kDependent * start) || !std::isfinite(after))
             throw BasicError(BasicError::DivisionByZero);
         for (size_t i = 0; i < k; ++i)
             v[i] /= after;
     }
-    CoefficientSets sets(static_cast<size_t>(degrees), std::vector<double>(k));
-    for (size_t d = 1; d <= size_t(degrees); ++d)
+    CoefficientSets sets;
+    sets.reserve(size_t(degrees));
+    for (size_t d = 1; d <= size_t(degrees); ++d) {
+        const double* row = q.row(d);
+        std::vector<double>& set = sets.emplace_back(k);
         for (size_t i = 0; i < k; ++i)
-            sets[d - 1][i] = q[d][i] / root[i];
+            set[i] = row[i] / root[i];
+    }
     return sets;
 }
 

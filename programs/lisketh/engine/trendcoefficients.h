@@ -29,10 +29,12 @@ using CoefficientSets = std::vector<std::vector<double>>;
 // the same polynomials as the powers z^d used by the textbook Gram-Schmidt
 // construction and gives the same coefficients, but stays well conditioned:
 // the powers of 300 abscissas are parallel to within rounding long before
-// the last degree. The projections are taken in full and repeated once
-// whenever they removed most of the vector, which keeps the sets orthogonal
-// to rounding accuracy for any number of groups (one classical pass loses
-// orthogonality from about 16 groups on).
+// the last degree. The three-term recurrence of orthogonal polynomials
+// removes the parts along P_{d-1} and P_{d-2}; a full pass of projections
+// on every earlier polynomial, repeated once whenever it removed most of
+// the vector, then keeps the sets orthogonal to rounding accuracy for any
+// number of groups (one classical pass on the powers loses orthogonality
+// from about 16 groups on).
 //
 // Needs k >= 2 groups, sizes of at least 1, finite abscissas and 1 <=
 // degrees <= k - 1, else BasicError 5; abscissas that cannot be told apart
