@@ -9,6 +9,7 @@
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 
+#include <cmath>
 #include <limits>
 
 namespace lisketh {
@@ -50,24 +51,32 @@ void reportZeroErrorTerm(ComparisonTable& t)
 // The sum of squares of each set. The contrasts are formed from the
 // deviation totals: the coefficients (or, for trends, n_i c_i) sum to zero,
 // so the reference of the deviations drops out.
+//
+// A contrast counts as zero when it is zero within the rounding of its own
+// sum (stats::IsZeroShare of |L| against sum |c_i| sum |x - reference|),
+// which is the size of L and not of its square: judged as a sum of squares
+// against the total, a real 1-df contrast of a few hundred groups would be
+// taken for zero now and then.
 void setSumsOfSquares(const GroupSums& s, const ComparisonRequest& r, ComparisonTable& t)
 {
     for (const std::vector<double>& c : r.sets) {
-        double value = 0.0, divisor = 0.0;
+        double value = 0.0, divisor = 0.0, scale = 0.0;
         for (size_t i = 0; i < c.size(); ++i) {
-            if (isTrend(r)) {
-                value += s.deviationTotals[i] * c[i];
-                divisor += s.sizes[i] * c[i] * c[i];
-            } else {
-                value += s.deviationTotals[i] / s.sizes[i] * c[i];
-                divisor += c[i] * c[i] / s.sizes[i];
-            }
+            // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
+            // L = sum c_i M_i, D = sum c_i^2 / n_i.
+            const double weight = isTrend(r) ? c[i] : c[i] / s.sizes[i];
+            value += s.deviationTotals[i] * weight;
+            divisor += isTrend(r) ? s.sizes[i] * c[i] * c[i] : c[i] * weight;
+            scale += std::fabs(weight) * s.deviationMagnitudes[i];
         }
-        t.ss.push_back(stats::CleanSumOfSquares(value * value / divisor, s.ssTotal));
+        t.ss.push_back(stats::IsZeroShare(std::fabs(value), scale) ? 0.0 : value * value / divisor);
     }
 }
 
-// Repeated measures: sum_s (L_s - mean L)^2 / sum c^2 for each set.
+// Repeated measures: sum_s (L_s - mean L)^2 / sum c^2 for each set, 0 where
+// the subjects' comparison scores differ only within their rounding (the
+// root of their squared deviations against the root of the squared sums
+// sum |c_i (x_si - reference)|).
 void setErrorTerms(const GroupSums& s, const ComparisonRequest& r, ComparisonTable& t)
 {
     const size_t n = size_t(s.sizes[0]);
@@ -76,19 +85,23 @@ void setErrorTerms(const GroupSums& s, const ComparisonRequest& r, ComparisonTab
         double squares = 0.0;
         for (double x : c)
             squares += x * x;
-        double total = 0.0;
+        double total = 0.0, magnitudes = 0.0;
         for (size_t subject = 0; subject < n; ++subject) {
-            double score = 0.0;
-            for (size_t i = 0; i < c.size(); ++i)
+            double score = 0.0, magnitude = 0.0;
+            for (size_t i = 0; i < c.size(); ++i) {
                 score += c[i] * s.deviations[i][subject];
+                magnitude += std::fabs(c[i] * s.deviations[i][subject]);
+            }
             scores[subject] = score;
             total += score;
+            magnitudes += magnitude * magnitude;
         }
         const double mean = total / double(n);
         double error = 0.0;
         for (double score : scores)
             error += (score - mean) * (score - mean);
-        t.errorSS.push_back(error / squares);
+        const bool zero = stats::IsZeroShare(std::sqrt(error), std::sqrt(magnitudes));
+        t.errorSS.push_back(zero ? 0.0 : error / squares);
     }
 }
 
@@ -144,7 +157,7 @@ bool buildIndependent(const GroupSums& s, const ComparisonRequest& r, Comparison
     if (r.partition == Partition::SingleComponent) {
         const size_t d = size_t(r.degree - 1);
         writeTestedRow(t, 3, r.names[qsizetype(d)], 1, t.ss[d], msWithin, dfWithin);
-        const double remainder = stats::CleanSumOfSquares(ssBetween - t.ss[d], s.ssTotal);
+        const double remainder = stats::CleanSumOfSquares(ssBetween - t.ss[d], ssBetween);
         writeTestedRow(t, 4, QStringLiteral("Remainder"), k - 2, remainder, msWithin, dfWithin);
         t.comparisonRows = 2;
     } else {
@@ -161,7 +174,7 @@ bool writeRepeatedPair(const GroupSums& s, ComparisonTable& t, int row, const QS
 {
     const int dfError = s.sizes[0] - 1;
     const double error = t.errorSS[j];
-    if (dfError < 1 || stats::IsZeroShare(error, s.ssTotal)) {
+    if (dfError < 1 || !(error > 0.0)) {
         reportZeroErrorTerm(t);
         return false;
     }
@@ -191,15 +204,16 @@ bool buildRepeated(const GroupSums& s, const ComparisonRequest& r, ComparisonTab
         return false;
     // The remainder is tested against what the component's error term
     // leaves of the treatments x subjects sum of squares; when nothing is
-    // left the F ratio is as undefined as for a zero error term.
+    // left beyond the rounding of that difference, the F ratio is as
+    // undefined as for a zero error term.
     const int dfRest = (k - 2) * (n - 1);
     const double errorRest = s.ssSubjectsByTreatments - t.errorSS[d];
-    if (stats::IsZeroShare(errorRest, s.ssTotal)) {
+    if (stats::IsZeroShare(errorRest, s.ssSubjectsByTreatments)) {
         reportZeroErrorTerm(t);
         return false;
     }
     const double errorRestMs = errorRest / dfRest;
-    const double remainder = stats::CleanSumOfSquares(ssBetween - t.ss[d], s.ssTotal);
+    const double remainder = stats::CleanSumOfSquares(ssBetween - t.ss[d], ssBetween);
     writeTestedRow(t, 6, QStringLiteral("Remainder"), k - 2, remainder, errorRestMs, dfRest);
     writeRow(t.table, 7, QStringLiteral("SxRem (error)"), dfRest, errorRest, errorRestMs);
     useDecimalsFor(t, errorRestMs);

@@ -65,13 +65,18 @@ struct ComparisonTable {
 // of a single component against the treatments x subjects sum of squares
 // less that component's error term, on (k - 2)(n - 1) df.
 //
-// An error term that is zero within rounding of the total sum of squares
-// (stats::IsZeroShare) shows "Undefined F-ratio!" and abandons the build,
-// the remainder's error term of a single component included. An F of
-// exactly 0 asks the zero-F question (for independent groups first for the
-// overall between-groups F, which is not shown), Yes giving p = 1 and No
-// abandoning the table once it is complete. Sums of squares zero within
-// rounding are 0, and none is negative.
+// Zero tests are relative to the rounding of each quantity's own
+// computation (stats::IsZeroShare), so that the scores in any unit give the
+// same table and questions: the within-groups sum of squares against the
+// total, a comparison's value and the spread of the subjects' comparison
+// scores against the sums of magnitudes they are formed from, a remainder
+// against the sum it is taken from. A zero error term shows "Undefined
+// F-ratio!" and abandons the build, the remainder's error term of a single
+// component in repeated measures included. An F of exactly 0 asks the
+// zero-F question (for independent groups first for the overall
+// between-groups F, which is not shown), Yes giving p = 1 and No abandoning
+// the table once it is complete. Sums of squares zero within rounding are
+// 0, and none is negative.
 //
 // Sets of the wrong length, a trend partition with fewer than three groups
 // or a degree outside the sets give BasicError 5.

@@ -45,13 +45,15 @@ void collectTotals(const GroupScores& groups, GroupSums& s)
     for (const std::vector<double>& group : groups) {
         std::vector<double> deviation;
         deviation.reserve(group.size());
-        double total = 0.0;
+        double total = 0.0, magnitude = 0.0;
         for (double x : group) {
             deviation.push_back(x - s.reference);
             total += deviation.back();
+            magnitude += std::fabs(deviation.back());
         }
         s.deviations.push_back(std::move(deviation));
         s.deviationTotals.push_back(total);
+        s.deviationMagnitudes.push_back(magnitude);
     }
 }
 

@@ -27,6 +27,9 @@ struct GroupSums {
     double reference = 0.0;
     GroupScores deviations;
     std::vector<double> deviationTotals;  // T_i - n_i reference
+    // Each group's sum of |x - reference|: the scale of the rounding in its
+    // deviation total, against which a comparison is judged to be zero.
+    std::vector<double> deviationMagnitudes;
     double ssBetween = 0.0;        // sum n_i (M_i - grand mean)^2
     double ssWithin = 0.0;         // independent groups: sum (x - M_i)^2
     double ssTotal = 0.0;          // sum (x - grand mean)^2

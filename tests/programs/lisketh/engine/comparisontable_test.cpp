@@ -142,6 +142,29 @@ TEST(ComparisonTable, TrendComponentsAddUpToTheBetweenGroupsSum)
     EXPECT_EQ(t.table.text(AnovaGrid::Source, 7), "Within Groups");
 }
 
+// 300 groups of 50 scores with a trend in them: the 299 component sums of
+// squares add up to SSB.
+TEST(ComparisonTable, ThreeHundredComponentsAddUpToTheBetweenGroupsSum)
+{
+    GroupScores groups(300);
+    std::vector<double> x;
+    for (int j = 0; j < 300; ++j) {
+        x.push_back(j + 0.25 * std::cos(j));
+        for (int s = 0; s < 50; ++s)
+            groups[size_t(j)].push_back(500 + 0.01 * j * j + std::sin(7.0 * j + 3.0 * s) * 40 + (s % 7));
+    }
+    ScriptedPrompter prompter;
+    const GroupSums sums = ComputeGroupSums(groups, Design::IndependentGroups);
+    const ComparisonTable t = BuildComparisonTable(sums, trendSets(sums, x, Partition::AllComponents));
+    ASSERT_FALSE(t.abandoned);
+    EXPECT_EQ(t.lastRow, 303);
+    long double sum = 0;
+    for (double ss : t.ss)
+        sum += ss;
+    EXPECT_NEAR(double(sum) / sums.ssBetween, 1.0, 1e-9);
+    EXPECT_EQ(t.table.text(AnovaGrid::Source, 301), " 299-ic");
+}
+
 // Four groups, the quadratic component alone: "Quad." on 1 df and the
 // "Remainder", SSB - SS(quad) on 2 df, both against MSW.
 TEST(ComparisonTable, SingleComponentAndItsRemainder)
@@ -323,6 +346,47 @@ TEST(ComparisonTable, ThreeDecimalsBelowAnErrorMeanSquareOfOne)
     EXPECT_EQ(lines[2][2], "1.000");
     EXPECT_EQ(lines[3][0], "Within Groups");
     EXPECT_EQ(lines[3][3], ".125");
+}
+
+// Every partition, in both designs, gives the same F ratios with the scores
+// in any unit and on a large offset (exact in binary: x / 64 + 1e6).
+TEST(ComparisonTable, EveryPartitionGivesTheSameFInEveryUnit)
+{
+    const GroupScores groups{{3, 5, 4, 6, 2}, {4, 7, 4, 8, 3}, {6, 6, 9, 9, 5}, {5, 8, 7, 6, 4}};
+    const std::vector<double> x{1, 2, 3, 5};
+    struct Unit {
+        double scale, offset;
+    };
+    const Unit units[] = {{1e-30, 0}, {1e-6, 0}, {1e6, 0}, {1e30, 0}, {1.0 / 64, 1e6}};
+    for (Design design : {Design::IndependentGroups, Design::RepeatedMeasures}) {
+        for (int partition = 0; partition < 3; ++partition) {
+            SCOPED_TRACE(testing::Message() << "design " << int(design) << ", partition " << partition);
+            auto request = [&](const GroupSums& s) {
+                return partition == 0 ? typedSets({{3, -1, -1.5, -0.5}, {0, 1, -1, 0}})
+                                      : trendSets(s, x, Partition(partition), 2);
+            };
+            const GroupSums base = ComputeGroupSums(groups, design);
+            const ComparisonTable unit = BuildComparisonTable(base, request(base));
+            for (const Unit& u : units) {
+                SCOPED_TRACE(u.scale);
+                GroupScores scaled = groups;
+                for (auto& group : scaled)
+                    for (double& score : group)
+                        score = score * u.scale + u.offset;
+                const GroupSums s = ComputeGroupSums(scaled, design);
+                const ComparisonTable t = BuildComparisonTable(s, request(s));
+                ASSERT_EQ(t.lastRow, unit.lastRow);
+                EXPECT_EQ(t.tableDecimals, u.scale > 1 ? 2 : 3);
+                for (int row = 2; row <= t.lastRow; ++row) {
+                    const std::optional<double> f = t.table.number(AnovaGrid::F, row), want = unit.table.number(AnovaGrid::F, row);
+                    ASSERT_EQ(f.has_value(), want.has_value()) << row;
+                    if (f) {
+                        EXPECT_NEAR(*f / *want, 1.0, 1e-12) << row;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ComparisonTable, RefusesRequestsThatDoNotFitTheGroups)
