@@ -6,8 +6,6 @@
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-#include "platform/busypointer.h"
-#include "platform/prompter.h"
 
 #include <cmath>
 #include <limits>
@@ -40,11 +38,7 @@ void checkRequest(const GroupSums& sums, const ComparisonRequest& r)
 
 void reportZeroErrorTerm(ComparisonTable& t)
 {
-    busyPointer().showDefault();
-    prompter().MsgBox(QStringLiteral("The Mean Square for the denominator of the F-ratio is zero.  This "
-                                     "condition prohibits evaluation of the F-ratio, and is usually the "
-                                     "result of faulty input values.  Exit now and check the data."),
-                      MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Undefined F-ratio!"));
+    ReportUndefinedFRatio();
     t.abandoned = true;
 }
 
@@ -255,29 +249,11 @@ ComparisonTable BuildComparisonTable(const GroupSums& sums, const ComparisonRequ
 
 std::vector<TableLine> ComparisonTableTexts(const ComparisonTable& t, bool showSmallFs)
 {
-    std::vector<TableLine> lines;
-    TableLine header;
-    for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
-        header[size_t(column - 1)] =
-            t.table.text(column, 1) + (column >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
-    lines.push_back(header);
     // A sum of squares shows "0" only where the analysis found it zero,
     // whatever the scale of the scores.
     ListingRules rules{t.tableDecimals, std::numeric_limits<double>::denorm_min(), showSmallFs};
     rules.numbers = NumberForm::SevenDigits;
-    for (int row = 2; row <= t.lastRow; ++row) {
-        const ListedRow r = ListedAnovaRow(t.table, row, rules);
-        TableLine line{r.source, r.df, r.ss};
-        if (r.hasMs) {
-            line[3] = r.ms;
-            if (r.hasF) {
-                line[4] = r.f;
-                line[5] = r.p;
-            }
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return ListedTableLines(t.table, t.lastRow, rules);
 }
 
 }  // namespace lisketh

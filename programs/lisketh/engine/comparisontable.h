@@ -8,11 +8,11 @@
 #include "programs/lisketh/engine/trendcoefficients.h"
 
 #include "common/problem/anovagrid.h"
+#include "common/problem/tablelines.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace lisketh {
@@ -88,7 +88,7 @@ ComparisonTable BuildComparisonTable(const GroupSums& sums, const ComparisonRequ
 // more decimals where a non-zero value would read 0 (a zero SS shows "0"
 // and its MS the same); F with 2 decimals, or "<1" below 1 unless
 // showSmallFs; p with 3 decimals ("<.001", " 1. ").
-using TableLine = std::array<QString, 6>;
+using TableLine = ListedLine;
 std::vector<TableLine> ComparisonTableTexts(const ComparisonTable& table, bool showSmallFs);
 
 }  // namespace lisketh
