@@ -78,6 +78,49 @@ CoefficientSets vandermondeQr(const std::vector<double>& x, const std::vector<in
     return sets;
 }
 
+// The textbook construction in long double: z standardised by the weighted
+// mean and standard deviation (divisor N), P_0 = 1 / sqrt(N), and P_d the
+// normalised residual of z^d after its projections on P_0 .. P_{d-1}, all
+// taken of the raw power.
+CoefficientSets textbookGramSchmidt(const std::vector<double>& x, const std::vector<int>& n, int degrees)
+{
+    const size_t k = x.size();
+    long double count = 0, sum = 0, squares = 0;
+    for (size_t i = 0; i < k; ++i) {
+        count += n[i];
+        sum += n[i] * (long double)x[i];
+    }
+    const long double mean = sum / count;
+    for (size_t i = 0; i < k; ++i)
+        squares += n[i] * ((long double)x[i] - mean) * ((long double)x[i] - mean);
+    const long double sd = std::sqrt(squares / count);
+    LongMatrix p(1, std::vector<long double>(k, 1 / std::sqrt(count)));
+    CoefficientSets sets;
+    for (int d = 1; d <= degrees; ++d) {
+        std::vector<long double> power(k), q(k);
+        for (size_t i = 0; i < k; ++i)
+            q[i] = power[i] = std::pow(((long double)x[i] - mean) / sd, (long double)d);
+        for (const std::vector<long double>& earlier : p) {
+            long double a = 0;
+            for (size_t i = 0; i < k; ++i)
+                a += n[i] * power[i] * earlier[i];
+            for (size_t i = 0; i < k; ++i)
+                q[i] -= a * earlier[i];
+        }
+        long double length = 0;
+        for (size_t i = 0; i < k; ++i)
+            length += n[i] * q[i] * q[i];
+        std::vector<double> set;
+        for (size_t i = 0; i < k; ++i) {
+            q[i] /= std::sqrt(length);
+            set.push_back(double(q[i]));
+        }
+        p.push_back(q);
+        sets.push_back(set);
+    }
+    return sets;
+}
+
 void expectSetsNear(const CoefficientSets& got, const CoefficientSets& want, double tolerance)
 {
     ASSERT_EQ(got.size(), want.size());
@@ -102,8 +145,8 @@ TEST(TrendCoefficients, ClassicalContrastsForEqualSpacingAndSizes)
                    1e-14);
 }
 
-// The printed table of coefficients, six decimals, from the textbook
-// construction (standardised abscissas, Gram-Schmidt on their powers).
+// Coefficients worked to six decimals by the textbook construction
+// (standardised abscissas, Gram-Schmidt on their powers).
 TEST(TrendCoefficients, PrintedWeightedCoefficients)
 {
     struct Row {
@@ -123,8 +166,9 @@ TEST(TrendCoefficients, PrintedWeightedCoefficients)
         expectSetsNear(WeightedOrthogonalCoefficients(row.x, row.n, int(row.x.size()) - 1), row.sets, 5.1e-7);
 }
 
-// Unequal spacing and sizes: the same polynomials as the long double QR to
-// 1e-12 for up to eight groups.
+// Unequal spacing and sizes: the same polynomials as the long double QR,
+// and as the textbook construction in long double, to 1e-12 for up to
+// eight groups.
 TEST(TrendCoefficients, AgreeWithLongDoubleQrOfTheWeightedVandermondeMatrix)
 {
     struct Case {
@@ -140,7 +184,9 @@ TEST(TrendCoefficients, AgreeWithLongDoubleQrOfTheWeightedVandermondeMatrix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x.size());
         const int degrees = int(c.x.size()) - 1;
-        expectSetsNear(WeightedOrthogonalCoefficients(c.x, c.n, degrees), vandermondeQr(c.x, c.n, degrees), 1e-12);
+        const CoefficientSets sets = WeightedOrthogonalCoefficients(c.x, c.n, degrees);
+        expectSetsNear(sets, vandermondeQr(c.x, c.n, degrees), 1e-12);
+        expectSetsNear(sets, textbookGramSchmidt(c.x, c.n, degrees), 1e-12);
     }
 }
 
