@@ -26,9 +26,11 @@ enum class Partition {
 
 struct ComparisonRequest {
     Partition partition = Partition::Comparisons;
-    // The sets, sets[j][i] for set j and group i: typed sets, or the k - 1
-    // trend sets of WeightedOrthogonalCoefficients (all of them also when a
-    // single component is tested).
+    // The sets, sets[j][i] for set j and group i: typed sets, or the trend
+    // sets of WeightedOrthogonalCoefficients, all k - 1 of them for every
+    // component. A single component needs only the sets up to its degree
+    // (the remainder is taken from the between-groups sum of squares), so
+    // that thousands of groups need not have every polynomial computed.
     CoefficientSets sets;
     QStringList names;  // one row name per set (ComparisonNames)
     int degree = 0;     // SingleComponent: the degree tested alone, from 1
