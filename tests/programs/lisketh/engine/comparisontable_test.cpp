@@ -188,6 +188,14 @@ TEST(ComparisonTable, SingleComponentAndItsRemainder)
     EXPECT_NEAR(number(t, AnovaGrid::F, 4), 3.75, 1e-12);
     EXPECT_EQ(t.table.text(AnovaGrid::Source, 5), "Within Groups");
     EXPECT_EQ(t.table.text(AnovaGrid::Source, 6), "Total");
+    // The sets up to the degree alone give the same table.
+    ComparisonRequest leading = trendSets(s, {1, 2, 3, 4}, Partition::SingleComponent, 2);
+    leading.sets.pop_back();
+    leading.names.pop_back();
+    const ComparisonTable fromLeading = BuildComparisonTable(s, leading);
+    for (int row = 2; row <= 6; ++row)
+        for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
+            EXPECT_EQ(fromLeading.table.text(column, row), t.table.text(column, row));
 }
 
 // Three treatments, four subjects (comparisondata.h). Subjects' scores on
