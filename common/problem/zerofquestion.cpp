@@ -15,6 +15,15 @@ int AskZeroFQuestion(const QString& returnsTo)
         MsgBoxStyle::YesNo + MsgBoxStyle::Critical, QStringLiteral("Warning!!!"));
 }
 
+void ReportUndefinedFRatio()
+{
+    busyPointer().showDefault();
+    prompter().MsgBox(QStringLiteral("The Mean Square for the denominator of the F-ratio is zero.  This "
+                                     "condition prohibits evaluation of the F-ratio, and is usually the "
+                                     "result of faulty input values.  Exit now and check the data."),
+                      MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Undefined F-ratio!"));
+}
+
 double FProbabilityAskingAtZero(int df1, int df2, double f, bool& abandoned)
 {
     if (f == 0.0) {

@@ -9,6 +9,11 @@
 // given). Shows the normal pointer; gives back the answer (MsgBoxAnswer).
 int AskZeroFQuestion(const QString& returnsTo = QStringLiteral("Data Entry Grid"));
 
+// "Undefined F-ratio!": the mean square an F ratio would be divided by is
+// zero, so the analysis stops and returns to the data. Shows the normal
+// pointer first.
+void ReportUndefinedFRatio();
+
 // The upper tail of F with df1 and df2 degrees of freedom; an F of exactly 0
 // asks the zero-F question first: Yes gives 1, No sets `abandoned` and
 // gives 0.

@@ -6,8 +6,6 @@
 #include "common/stats/zerotest.h"
 
 #include "platform/basic.h"
-#include "platform/busypointer.h"
-#include "platform/prompter.h"
 
 #include <limits>
 
@@ -23,15 +21,6 @@ QString storedText(double value)
 void setStored(AnovaGrid& table, int column, int row, double value)
 {
     table.setNumber(column, row, value, storedText(value));
-}
-
-void reportZeroErrorTerm()
-{
-    busyPointer().showDefault();
-    prompter().MsgBox(QStringLiteral("The Mean Square for the denominator of the F-ratio is zero.  This "
-                                     "condition prohibits evaluation of the F-ratio, and is usually the "
-                                     "result of faulty input values.  Exit now and check the data."),
-                      MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Undefined F-ratio!"));
 }
 
 void writeHeader(AnovaGrid& table)
@@ -88,7 +77,7 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& op
     a.msBetween = a.ssBetween / a.dfBetween;
     a.msWithin = a.ssWithin / a.dfWithin;
     if (stats::IsZeroShare(a.ssWithin, a.ssTotal)) {
-        reportZeroErrorTerm();
+        ReportUndefinedFRatio();
         a.abandoned = true;
         return a;
     }
@@ -114,28 +103,11 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& s, const OneWayOptions& op
 
 std::vector<TableLine> OneWayTableTexts(const OneWayAnova& a, bool showSmallFs)
 {
-    std::vector<TableLine> lines;
-    TableLine header;
-    for (int column = AnovaGrid::Source; column <= AnovaGrid::P; ++column)
-        header[size_t(column - 1)] = a.table.text(column, 1) + (column >= AnovaGrid::SS ? QStringLiteral("  ") : QString());
-    lines.push_back(header);
     // A sum of squares shows "0" only where the analysis found it zero,
     // whatever the scale of the scores.
     ListingRules rules{a.tableDecimals, std::numeric_limits<double>::denorm_min(), showSmallFs};
     rules.numbers = NumberForm::SevenDigits;
-    for (int row = 2; row <= a.tableRows; ++row) {
-        const ListedRow r = ListedAnovaRow(a.table, row, rules);
-        TableLine line{r.source, r.df, r.ss};
-        if (r.hasMs) {
-            line[3] = r.ms;
-            if (r.hasF) {
-                line[4] = r.f;
-                line[5] = r.p + QStringLiteral("  ");
-            }
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return ListedTableLines(a.table, a.tableRows, rules, QStringLiteral("  "));
 }
 
 }  // namespace darrowin

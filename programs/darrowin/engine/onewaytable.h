@@ -6,10 +6,10 @@
 #include "programs/darrowin/engine/groupstatistics.h"
 
 #include "common/problem/anovagrid.h"
+#include "common/problem/tablelines.h"
 
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -64,7 +64,7 @@ OneWayAnova ComputeOneWayAnova(const GroupStatistics& stats, const OneWayOptions
 // (more where a non-zero value would read 0; a zero SS shows "0" and its
 // MS the same), F with 2 decimals or "<1" below 1 unless showSmallFs, p
 // with 3 decimals followed by two blanks.
-using TableLine = std::array<QString, 6>;
+using TableLine = ListedLine;
 std::vector<TableLine> OneWayTableTexts(const OneWayAnova& anova, bool showSmallFs);
 
 }  // namespace darrowin

@@ -4,7 +4,6 @@
 #include "common/stats/zerotest.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
-#include "platform/prompter.h"
 #include "common/problem/zerofquestion.h"
 
 #include <QStringList>
@@ -107,11 +106,7 @@ void writeRow(AnovaGrid& t, int row, const QString& source, int df, double ss)
 
 void undefinedF(QuendleTable& result)
 {
-    busyPointer().showDefault();
-    prompter().MsgBox(QStringLiteral("The Mean Square for the denominator of the F-ratio is zero.  This "
-                                     "condition prohibits evaluation of the F-ratio, and is usually the "
-                                     "result of faulty input values.  Exit now and check the data."),
-                      MsgBoxStyle::OKOnly + MsgBoxStyle::Critical, QStringLiteral("Undefined F-ratio!"));
+    ReportUndefinedFRatio();
     result.AnovaAborted = true;
 }
 

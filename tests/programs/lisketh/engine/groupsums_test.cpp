@@ -1,0 +1,98 @@
+// The group sums against the hand-worked data sets of comparisondata.h,
+// and the relations every sum of squares obeys: multiplying the scores by c
+// multiplies them by c^2, adding a constant changes none of them.
+
+#include "programs/lisketh/engine/groupsums.h"
+
+#include "comparisondata.h"
+
+#include "tests/support/errornumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lisketh;
+
+TEST(GroupSums, IndependentGroupsOfUnequalSizes)
+{
+    const GroupSums s = ComputeGroupSums(testdata::unequalGroups(), Design::IndependentGroups);
+    EXPECT_EQ(s.sizes, (std::vector<int>{3, 5, 4}));
+    EXPECT_EQ(s.totals, (std::vector<double>{12, 25, 32}));
+    EXPECT_EQ(s.means, (std::vector<double>{4, 5, 8}));
+    EXPECT_EQ(s.scoreCount, 12);
+    EXPECT_NEAR(s.ssBetween, 32.25, 1e-12);
+    EXPECT_NEAR(s.ssWithin, 62, 1e-12);
+    EXPECT_NEAR(s.ssTotal, 94.25, 1e-12);
+}
+
+TEST(GroupSums, RepeatedMeasuresSplitSubjectsFromTheResidual)
+{
+    const GroupSums s = ComputeGroupSums(testdata::repeatedTreatments(), Design::RepeatedMeasures);
+    EXPECT_EQ(s.means, (std::vector<double>{2, 4, 6}));
+    EXPECT_NEAR(s.ssBetween, 32, 1e-12);
+    EXPECT_NEAR(s.ssTotal, 46, 1e-12);
+    EXPECT_NEAR(s.ssSubjects, 26.0 / 3.0, 1e-12);
+    EXPECT_NEAR(s.ssSubjectsByTreatments, 16.0 / 3.0, 1e-12);
+}
+
+TEST(GroupSums, AllScoresEqualGiveZeroSumsAndExactMeans)
+{
+    const GroupSums s = ComputeGroupSums({{7.25, 7.25}, {7.25, 7.25}}, Design::RepeatedMeasures);
+    EXPECT_EQ(s.means, (std::vector<double>{7.25, 7.25}));
+    EXPECT_EQ(s.totals, (std::vector<double>{14.5, 14.5}));
+    EXPECT_EQ(s.ssBetween, 0.0);
+    EXPECT_EQ(s.ssTotal, 0.0);
+    EXPECT_EQ(s.ssSubjects, 0.0);
+    EXPECT_EQ(s.ssSubjectsByTreatments, 0.0);
+}
+
+// Scores times 1e-30 ... 1e30 give the sums times the square; scores moved
+// up by a million (exact in binary: k / 64 + 1e6) give the same sums to
+// the last digits, where sum x^2 - G^2 / N would keep none of them.
+TEST(GroupSums, ScaleAndOffsetOfTheScores)
+{
+    for (Design design : {Design::IndependentGroups, Design::RepeatedMeasures}) {
+        const GroupScores base = design == Design::RepeatedMeasures ? testdata::repeatedTreatments()
+                                                                    : testdata::unequalGroups();
+        const GroupSums unit = ComputeGroupSums(base, design);
+        for (double scale : {1e-30, 1e-6, 1e6, 1e30}) {
+            SCOPED_TRACE(scale);
+            GroupScores scaled = base;
+            for (auto& group : scaled)
+                for (double& x : group)
+                    x *= scale;
+            const GroupSums s = ComputeGroupSums(scaled, design);
+            const double square = scale * scale;
+            EXPECT_NEAR(s.ssBetween / (unit.ssBetween * square), 1.0, 1e-13);
+            EXPECT_NEAR(s.ssTotal / (unit.ssTotal * square), 1.0, 1e-13);
+            if (design == Design::RepeatedMeasures) {
+                EXPECT_NEAR(s.ssSubjects / (unit.ssSubjects * square), 1.0, 1e-13);
+                EXPECT_NEAR(s.ssSubjectsByTreatments / (unit.ssSubjectsByTreatments * square), 1.0, 1e-13);
+            } else {
+                EXPECT_NEAR(s.ssWithin / (unit.ssWithin * square), 1.0, 1e-13);
+            }
+        }
+        GroupScores moved = base;
+        for (auto& group : moved)
+            for (double& x : group)
+                x = x / 64.0 + 1e6;
+        const GroupSums s = ComputeGroupSums(moved, design);
+        const double square = 1.0 / 4096.0;
+        EXPECT_NEAR(s.ssBetween / (unit.ssBetween * square), 1.0, 1e-13);
+        EXPECT_NEAR(s.ssTotal / (unit.ssTotal * square), 1.0, 1e-13);
+        EXPECT_NEAR(s.means[0], unit.means[0] / 64.0 + 1e6, 1e-9);
+    }
+}
+
+TEST(GroupSums, RefusesDesignsItCannotSum)
+{
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}}, Design::IndependentGroups); }), 5);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}, {}}, Design::IndependentGroups); }), 5);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}, {3}}, Design::RepeatedMeasures); }), 5);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, NAN}, {3}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1}, {3}}, Design::IndependentGroups); }), 0);
+}
+
+}  // namespace
