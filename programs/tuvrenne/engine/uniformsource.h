@@ -1,0 +1,51 @@
+#pragma once
+// The uniform random numbers behind the Latin squares: a source of numbers
+// u with 0 <= u < 1 that can be started afresh, and the symbol draw
+// floor(u K + 1) made from them.
+
+#include <cstdint>
+
+namespace tuvrenne {
+
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    // Starts a new sequence (the program's source seeds it from the time of
+    // day).
+    virtual void reseed() = 0;
+    // The next u of the sequence, 0 <= u < 1.
+    virtual double next() = 0;
+    // The symbols floor(u K + 1) of the next u's, in their order, written to
+    // `out` (1 to `capacity` of them); returns how many were written. The
+    // build takes its draws through this, so a fast source can make them in
+    // bulk; the draws it reads are the same as next() would give one by one.
+    virtual int drawSymbols(int size, std::uint8_t* out, int capacity);
+};
+
+// SplitMix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
+// generators", 2014) with u = the top 53 bits / 2^53, so that floor(u K + 1)
+// is worked exactly in integers. A reseed starts the sequence again from
+// the seed it was given.
+class SplitMixUniform : public UniformSource {
+public:
+    explicit SplitMixUniform(std::uint64_t seed = 0) : seed_(seed), state_(seed) {}
+    void reseed() override { state_ = seed_; }
+    double next() override;
+    int drawSymbols(int size, std::uint8_t* out, int capacity) override;
+    void setSeed(std::uint64_t seed) { seed_ = seed; state_ = seed; }
+
+private:
+    std::uint64_t nextBits();
+    std::uint64_t seed_;
+    std::uint64_t state_;
+};
+
+// The program's source: each reseed takes the time of day in nanoseconds
+// since midnight as the seed.
+class TimeOfDayUniform final : public SplitMixUniform {
+public:
+    TimeOfDayUniform();
+    void reseed() override;
+};
+
+}  // namespace tuvrenne
