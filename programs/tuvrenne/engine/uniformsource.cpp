@@ -14,26 +14,60 @@ int UniformSource::drawSymbols(int size, std::uint8_t* out, int capacity)
     return 1;
 }
 
-std::uint64_t SplitMixUniform::nextBits()
+void WyRandUniform::reseed()
 {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return (z ^ (z >> 31)) >> 11;
+    state_ = seed_;
+    hasSpare_ = false;
 }
 
-double SplitMixUniform::next()
+void WyRandUniform::setSeed(std::uint64_t seed)
 {
-    return static_cast<double>(nextBits()) * 0x1.0p-53;
+    seed_ = seed;
+    reseed();
 }
 
-int SplitMixUniform::drawSymbols(int size, std::uint8_t* out, int capacity)
+std::uint64_t WyRandUniform::nextBits()
 {
-    // floor(m / 2^53 * K) + 1 exactly: m K < 2^59 fits the 64 bits.
+    state_ += 0xa0761d6478bd642full;
+    const unsigned __int128 product = static_cast<unsigned __int128>(state_) * (state_ ^ 0xe7037ed1a0b428dbull);
+    return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+}
+
+std::uint32_t WyRandUniform::nextWord()
+{
+    if (hasSpare_) {
+        hasSpare_ = false;
+        return spare_;
+    }
+    const std::uint64_t bits = nextBits();
+    spare_ = static_cast<std::uint32_t>(bits);
+    hasSpare_ = true;
+    return static_cast<std::uint32_t>(bits >> 32);
+}
+
+double WyRandUniform::next()
+{
+    return nextWord() * 0x1.0p-32;
+}
+
+int WyRandUniform::drawSymbols(int size, std::uint8_t* out, int capacity)
+{
+    // floor(word / 2^32 * K) + 1 exactly: word K < 2^38 fits the 64 bits.
     const auto k = static_cast<std::uint64_t>(size);
-    for (int n = 0; n < capacity; ++n)
-        out[n] = static_cast<std::uint8_t>(((nextBits() * k) >> 53) + 1);
-    return capacity;
+    auto symbol = [k](std::uint64_t word) { return static_cast<std::uint8_t>(((word * k) >> 32) + 1); };
+    int n = 0;
+    if (hasSpare_ && n < capacity) {
+        out[n++] = symbol(spare_);
+        hasSpare_ = false;
+    }
+    for (; n + 1 < capacity; n += 2) {
+        const std::uint64_t bits = nextBits();
+        out[n] = symbol(bits >> 32);
+        out[n + 1] = symbol(bits & 0xFFFFFFFFu);
+    }
+    if (n < capacity)
+        out[n++] = symbol(nextWord());
+    return n;
 }
 
 TimeOfDayUniform::TimeOfDayUniform()

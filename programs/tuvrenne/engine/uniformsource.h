@@ -22,27 +22,31 @@ public:
     virtual int drawSymbols(int size, std::uint8_t* out, int capacity);
 };
 
-// SplitMix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
-// generators", 2014) with u = the top 53 bits / 2^53, so that floor(u K + 1)
-// is worked exactly in integers. A reseed starts the sequence again from
-// the seed it was given.
-class SplitMixUniform : public UniformSource {
+// wyrand (Wang Yi's generator of the wyhash family, a 64-bit state stepped by
+// a constant and mixed by one 64 x 64 -> 128-bit product), each 64-bit
+// output giving two numbers u of 32 bits, u = word / 2^32, high half first,
+// so that floor(u K + 1) is worked exactly in integers. A reseed starts the
+// sequence again from the seed it was given.
+class WyRandUniform : public UniformSource {
 public:
-    explicit SplitMixUniform(std::uint64_t seed = 0) : seed_(seed), state_(seed) {}
-    void reseed() override { state_ = seed_; }
+    explicit WyRandUniform(std::uint64_t seed = 0) : seed_(seed), state_(seed) {}
+    void reseed() override;
     double next() override;
     int drawSymbols(int size, std::uint8_t* out, int capacity) override;
-    void setSeed(std::uint64_t seed) { seed_ = seed; state_ = seed; }
+    void setSeed(std::uint64_t seed);
 
 private:
     std::uint64_t nextBits();
+    std::uint32_t nextWord();
     std::uint64_t seed_;
     std::uint64_t state_;
+    std::uint32_t spare_ = 0;  // the low half of the last output, not yet used
+    bool hasSpare_ = false;
 };
 
 // The program's source: each reseed takes the time of day in nanoseconds
 // since midnight as the seed.
-class TimeOfDayUniform final : public SplitMixUniform {
+class TimeOfDayUniform final : public WyRandUniform {
 public:
     TimeOfDayUniform();
     void reseed() override;

@@ -77,7 +77,7 @@ TEST(BuildStandardSquare, GivesStandardLatinSquaresOfEverySmallSize)
     for (int k = 3; k <= 12; ++k) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(testing::Message() << "K = " << k << ", seed " << seed);
-            SplitMixUniform source(seed * 7919 + static_cast<std::uint64_t>(k));
+            WyRandUniform source(seed * 7919 + static_cast<std::uint64_t>(k));
             const StandardSquareBuild build = BuildStandardSquare(k, source);
             ASSERT_EQ(build.outcome, BuildOutcome::Built);
             EXPECT_EQ(build.square.size(), k);
@@ -88,11 +88,11 @@ TEST(BuildStandardSquare, GivesStandardLatinSquaresOfEverySmallSize)
 
 // A seed whose build of size 50 takes about 2 x 10^7 draws (most take 10^9
 // to 10^10): the largest square in a test's time.
-constexpr std::uint64_t kQuickSeedOfSize50 = 1474;
+constexpr std::uint64_t kQuickSeedOfSize50 = 264;
 
 TEST(BuildStandardSquare, GivesAStandardLatinSquareOfTheLargestSize)
 {
-    SplitMixUniform source(kQuickSeedOfSize50);
+    WyRandUniform source(kQuickSeedOfSize50);
     const StandardSquareBuild build = BuildStandardSquare(kMaximumSize, source);
     ASSERT_EQ(build.outcome, BuildOutcome::Built);
     EXPECT_TRUE(isStandard(build.square));
@@ -115,7 +115,7 @@ TEST(BuildStandardSquare, StopsWhenCancelledFromAnotherThread)
             cancelledSet.wait();
         }
     };
-    SplitMixUniform source(12345);
+    WyRandUniform source(12345);
     std::future<StandardSquareBuild> build =
         std::async(std::launch::async, [&] { return BuildStandardSquare(kMaximumSize, source, control); });
     reported.get_future().wait();
@@ -133,7 +133,7 @@ TEST(BuildStandardSquare, StopsAtTheDrawLimitAndReportsProgressOnTheWay)
     control.progressInterval = 50000;
     std::vector<BuildProgress> reports;
     control.progress = [&](const BuildProgress& p) { reports.push_back(p); };
-    SplitMixUniform source(12345);
+    WyRandUniform source(12345);
     const StandardSquareBuild build = BuildStandardSquare(kMaximumSize, source, control);
     EXPECT_EQ(build.outcome, BuildOutcome::DrawLimitReached);
     EXPECT_TRUE(build.square.empty());
@@ -177,7 +177,7 @@ TEST(RandomizeSquare, KeepsEverySquareLatinAndRelatesTheTwoResults)
 {
     for (int k : {3, 7, 12}) {
         SCOPED_TRACE(k);
-        SplitMixUniform source(static_cast<std::uint64_t>(k) * 31);
+        WyRandUniform source(static_cast<std::uint64_t>(k) * 31);
         const Square standard = BuildStandardSquare(k, source).square;
         const Randomization first = RandomizeSquare(standard, source);
         const Randomization second = RandomizeSquare(first.columnsAndRowsPermuted, source);
