@@ -85,18 +85,12 @@ TEST(ParseCriticalValueTables, IgnoresWhatFollowsThe380thNumber)
 // Unread cells would stand as 0 and make any W look significant.
 TEST(ParseCriticalValueTables, RefusesAFileThatDoesNotHold380CriticalValues)
 {
-    QByteArray notANumber = countingText(380, 1, "");
-    notANumber.replace("\r\n200\r\n", "\r\n2OO\r\n");
+    // The 380 numbers one to a line, the 199th (200) written as `item`.
+    auto with199th = [](const char* item) {
+        return countingText(380, 1, "").replace("\r\n200\r\n", "\r\n" + QByteArray(item) + "\r\n");
+    };
     QByteArray emptyItem = countingText(380, 5, ",");
     emptyItem.replace("17,", "17,,");
-    QByteArray zero = countingText(380, 1, "");
-    zero.replace("\r\n200\r\n", "\r\n0\r\n");
-    QByteArray one = countingText(380, 1, "");
-    one.replace("\r\n200\r\n", "\r\n1\r\n");
-    QByteArray negative = countingText(380, 1, "");
-    negative.replace("\r\n200\r\n", "\r\n-200\r\n");
-    QByteArray decimalComma = countingText(380, 1, "");
-    decimalComma.replace("\r\n200\r\n", "\r\n1,5\r\n");
     const struct {
         const char* name;
         QByteArray text;
@@ -104,12 +98,12 @@ TEST(ParseCriticalValueTables, RefusesAFileThatDoesNotHold380CriticalValues)
         {"empty", ""},
         {"one block only", countingText(190, 1, "")},
         {"379 numbers", countingText(379, 1, "")},
-        {"a letter in a number", notANumber},
+        {"a letter in a number", with199th("2OO")},
         {"an empty item", emptyItem},
-        {"a zero", zero},
-        {"a negative value", negative},
-        {"a value of 1", one},
-        {"a decimal comma, read as the items 1 and 5", decimalComma},
+        {"a zero", with199th("0")},
+        {"a negative value", with199th("-200")},
+        {"a value of 1", with199th("1")},
+        {"a decimal comma, read as the items 1 and 5", with199th("1,5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
