@@ -130,6 +130,9 @@ protected:
     void showRecentFiles();
 
     // What a program adds to the shared steps.
+    // The word a name's refusals call the named thing by: "factor", or a
+    // one-way program's "Group".
+    virtual QString nameWord() const { return QStringLiteral("factor"); }
     // A count of factors the program refuses beyond the shared limits; it
     // may change `count` after saying why.
     virtual void checkFactorCount(int& count) { Q_UNUSED(count); }

@@ -70,5 +70,5 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.dataGridWindow();
     }
-    darrowin::GroupDesign& groups() { return program->groups; }
+    GroupDesign& groups() { return program->groups; }
 };
