@@ -164,6 +164,7 @@ void GroupsStartWindow::showConfirmation()
     proceedButton->show();
     proceedButton->setFocus();
     StartOverButton->hide();
+    confirmationShown();
 }
 
 void GroupsStartWindow::keepTypedName()
