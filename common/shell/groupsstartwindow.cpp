@@ -3,9 +3,12 @@
 #include "common/shell/shell.h"
 #include "platform/updown.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,6 +32,20 @@ const std::array<ControlPlace, 17> kGroupsStartWindowPlaces{{
     {"adjustButton",         3840, 4800,  3615,   495},
     {"StartOverButton",      5760, 4800,  1575,   435},
 }};
+
+StartWindowOptions OneWayStartWindowOptions(const QString& caption)
+{
+    StartWindowOptions options;
+    options.places = kGroupsStartWindowPlaces;
+    options.caption = caption;
+    options.designWidth = 7575;
+    options.loadHeight = 6528;
+    options.defaultFactors = 1;
+    options.upDownMinimum = 2;
+    options.answerUpDownMinimum = 2;
+    options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
+    return options;
+}
 
 GroupsStartWindow::GroupsStartWindow(Shell& shell, Design& design, StartNavigator& navigator,
                                      const StartWindowOptions& options, GroupDesign& groups,
@@ -113,4 +130,33 @@ void GroupsStartWindow::resetQuestions()
         w->setEnabled(true);
     StartOverButton->show();
     EqualScoresAnswered = false;
+}
+
+QAction* GroupsStartWindow::createPreferenceMenus(const QString& caption)
+{
+    const auto item = [this](const QString& text) {
+        QAction* action = preferencesMenu->addAction(text);
+        action->setCheckable(true);
+        return action;
+    };
+    preferencesMenu = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
+    runMaximizedAction = item(QStringLiteral("Run &Maximized"));
+    outlierCheckAction = item(QStringLiteral("Check &Keyboard Input for Outliers"));
+    outlierCheckAction->setChecked(true);
+    QAction* own = item(caption);
+    showSmallFsAction = item(QStringLiteral("Show &F-ratios less than one"));
+    createHelpItems("Online Information");
+    connect(runMaximizedAction, &QAction::triggered, this, [this] { storeRunMaximized(runMaximizedAction->isChecked()); });
+    connect(outlierCheckAction, &QAction::triggered, this,
+            [this] { storeOutlierCheck(outlierCheckAction->isChecked()); });
+    connect(showSmallFsAction, &QAction::triggered, this, [this] { storeShowFs(showSmallFsAction->isChecked()); });
+    return own;
+}
+
+void GroupsStartWindow::showPreferences()
+{
+    const Preferences& p = shell_.preferences;
+    runMaximizedAction->setChecked(p.RunMaximizedSetting == QLatin1String("True"));
+    outlierCheckAction->setChecked(p.OutlierCheckSetting != QLatin1String("False"));
+    showSmallFsAction->setChecked(p.ShowSmallFs);
 }

@@ -18,6 +18,9 @@ class QRadioButton;
 // below it, then the labels question, the label and the confirmation.
 extern const std::array<ControlPlace, 17> kGroupsStartWindowPlaces;
 
+// The start window options of a one-way program captioned `caption`.
+StartWindowOptions OneWayStartWindowOptions(const QString& caption);
+
 class GroupsStartWindow : public StartWindow {
     Q_OBJECT
 public:
@@ -26,6 +29,13 @@ public:
     std::array<QRadioButton*, 2> equalSizesAnswers;  // Yes, No
     // The labels question's answers.
     std::array<QRadioButton*, 2> labelsAnswers;  // Yes, No
+
+    // The preferences menu: Run Maximized, the outlier check, the
+    // program's own preference, and the F-ratios below one.
+    QMenu* preferencesMenu = nullptr;
+    QAction* runMaximizedAction = nullptr;
+    QAction* outlierCheckAction = nullptr;
+    QAction* showSmallFsAction = nullptr;
 
     // The group whose size and label are being asked (from 1).
     int CurrentGroup = 1;
@@ -45,6 +55,13 @@ protected:
     // program hands them to the design.
     GroupsStartWindow(Shell& shell, Design& design, StartNavigator& navigator,
                       const StartWindowOptions& options, GroupDesign& groups, int maxGroups);
+
+    // Makes the preferences menu, the program's own checkable preference
+    // `caption` third, and the Help menu; gives the program's item. The
+    // program gives the items their help topics.
+    QAction* createPreferenceMenus(const QString& caption);
+    // Ticks the shared preference items as the stored preferences say.
+    void showPreferences();
 
     void resizeEvent(QResizeEvent* event) override;
     // The answers' places follow the designed controls.

@@ -20,65 +20,24 @@ namespace darrowin {
 
 namespace {
 
-StartWindowOptions darrowinStartWindow()
-{
-    StartWindowOptions options;
-    options.places = kGroupsStartWindowPlaces;
-    options.caption = QStringLiteral("One-Way Analysis of Variance");
-    options.designWidth = 7575;
-    options.loadHeight = 6528;
-    options.defaultFactors = 1;
-    options.upDownMinimum = 2;
-    options.answerUpDownMinimum = 2;
-    options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
-    return options;
-}
-
-QAction* item(QMenu* menu, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setCheckable(true);
-    return action;
-}
-
 const QString& kMeanKey = kMeanResponseKey;
 
 }  // namespace
 
 DarrowinStartWindow::DarrowinStartWindow(DarrowinProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, darrowinStartWindow(),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, OneWayStartWindowOptions(QStringLiteral("One-Way Analysis of Variance")),
                         program.groups, kMaxGroups),
       program_(program)
 {
     firstUnequalQuestion_ = QStringLiteral("How many scores are there for Group 1?");
-    createMenus();
-    startWatching();
-    connectEvents();
-    onLoad();
-}
-
-void DarrowinStartWindow::createMenus()
-{
-    preferencesMenu = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
-    runMaximizedAction = item(preferencesMenu, QStringLiteral("Run &Maximized"));
-    outlierCheckAction = item(preferencesMenu, QStringLiteral("Check &Keyboard Input for Outliers"));
-    outlierCheckAction->setChecked(true);
-    meanResponseAction = item(preferencesMenu, QStringLiteral("&Include Test of Mean Response"));
-    showSmallFsAction = item(preferencesMenu, QStringLiteral("Show &F-ratios less than one"));
+    meanResponseAction = createPreferenceMenus(QStringLiteral("&Include Test of Mean Response"));
     setMenuHelpTopic(preferencesMenu->menuAction(), 5);
     setMenuHelpTopic(outlierCheckAction, 600);
     setMenuHelpTopic(meanResponseAction, 260);
     setMenuHelpTopic(showSmallFsAction, 753);
-    createHelpItems("Online Information");
-}
-
-void DarrowinStartWindow::connectEvents()
-{
-    connect(runMaximizedAction, &QAction::triggered, this, [this] { storeRunMaximized(runMaximizedAction->isChecked()); });
-    connect(outlierCheckAction, &QAction::triggered, this,
-            [this] { storeOutlierCheck(outlierCheckAction->isChecked()); });
-    connect(showSmallFsAction, &QAction::triggered, this, [this] { storeShowFs(showSmallFsAction->isChecked()); });
     connect(meanResponseAction, &QAction::triggered, this, &DarrowinStartWindow::onMeanResponseToggled);
+    startWatching();
+    onLoad();
 }
 
 void DarrowinStartWindow::onLoad()
@@ -89,10 +48,7 @@ void DarrowinStartWindow::onLoad()
     proceedButton->setText(QStringLiteral("&Yes, proceed to data entry"));
     adjustButton->setText(QStringLiteral("&No, adjust Group information"));
     onStartOverClicked();
-    const Preferences& p = shell_.preferences;
-    runMaximizedAction->setChecked(p.RunMaximizedSetting == QLatin1String("True"));
-    outlierCheckAction->setChecked(p.OutlierCheckSetting != QLatin1String("False"));
-    showSmallFsAction->setChecked(p.ShowSmallFs);
+    showPreferences();
     meanResponseAction->setChecked(shell_.settings().value(kMeanKey) == QLatin1String("True"));
     showRecentFiles();
     problemLabelBox->setFocus();

@@ -14,12 +14,8 @@ class DarrowinStartWindow : public GroupsStartWindow {
 public:
     explicit DarrowinStartWindow(DarrowinProgram& program);
 
-    // Menus beyond the File menu.
-    QMenu* preferencesMenu;
-    QAction* runMaximizedAction;
-    QAction* outlierCheckAction;
+    // The preferences menu's own item.
     QAction* meanResponseAction;
-    QAction* showSmallFsAction;
 
     void onLoad();
 
@@ -31,8 +27,6 @@ public:
     void onMeanResponseToggled();
 
 private:
-    void createMenus();
-    void connectEvents();
 
     DarrowinProgram& program_;
 };

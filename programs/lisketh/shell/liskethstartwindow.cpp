@@ -18,39 +18,18 @@
 
 namespace lisketh {
 
-namespace {
-
-StartWindowOptions liskethStartWindow()
-{
-    StartWindowOptions options;
-    options.places = kGroupsStartWindowPlaces;
-    options.caption = QStringLiteral("Specific Comparisons");
-    options.designWidth = 7575;
-    options.loadHeight = 6528;
-    options.defaultFactors = 1;
-    options.upDownMinimum = 2;
-    options.answerUpDownMinimum = 2;
-    options.exitCaption = QStringLiteral("E&xit                 Alt + F4");
-    return options;
-}
-
-QAction* item(QMenu* menu, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setCheckable(true);
-    return action;
-}
-
-}  // namespace
-
 LiskethStartWindow::LiskethStartWindow(LiskethProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, liskethStartWindow(),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
                         program.groups, kMaxGroups),
       program_(program)
 {
     answerFirstTitleAtOk_ = QStringLiteral("Please answer a previous question!");
     createControls();
-    createMenus();
+    coefficientsOnlyAction = createPreferenceMenus(QStringLiteral("Get &Coefficients Only (no data entered)"));
+    setMenuHelpTopic(preferencesMenu->menuAction(), 5);
+    setMenuHelpTopic(outlierCheckAction, 600);
+    setMenuHelpTopic(coefficientsOnlyAction, 270);
+    setMenuHelpTopic(showSmallFsAction, 753);
     startWatching();
     connectEvents();
     onLoad();
@@ -67,21 +46,7 @@ void LiskethStartWindow::createControls()
                          new QRadioButton(QStringLiteral("Repeated Measures"), designTypeFrame)};
     for (QRadioButton* b : designTypeAnswers)
         b->setAutoExclusive(false);
-}
-
-void LiskethStartWindow::createMenus()
-{
-    preferencesMenu = menuBar()->addMenu(QStringLiteral("Set &Preferences"));
-    runMaximizedAction = item(preferencesMenu, QStringLiteral("Run &Maximized"));
-    outlierCheckAction = item(preferencesMenu, QStringLiteral("Check &Keyboard Input for Outliers"));
-    outlierCheckAction->setChecked(true);
-    coefficientsOnlyAction = item(preferencesMenu, QStringLiteral("Get &Coefficients Only (no data entered)"));
-    showSmallFsAction = item(preferencesMenu, QStringLiteral("Show &F-ratios less than one"));
-    setMenuHelpTopic(preferencesMenu->menuAction(), 5);
-    setMenuHelpTopic(outlierCheckAction, 600);
-    setMenuHelpTopic(coefficientsOnlyAction, 270);
-    setMenuHelpTopic(showSmallFsAction, 753);
-    createHelpItems("Online Information");
+    answerUpDown->setRange(2, 3000);
 }
 
 void LiskethStartWindow::connectEvents()
@@ -94,10 +59,6 @@ void LiskethStartWindow::connectEvents()
             designTypeFrame->hide();
         });
     }
-    connect(runMaximizedAction, &QAction::triggered, this, [this] { storeRunMaximized(runMaximizedAction->isChecked()); });
-    connect(outlierCheckAction, &QAction::triggered, this,
-            [this] { storeOutlierCheck(outlierCheckAction->isChecked()); });
-    connect(showSmallFsAction, &QAction::triggered, this, [this] { storeShowFs(showSmallFsAction->isChecked()); });
     connect(coefficientsOnlyAction, &QAction::triggered, this, &LiskethStartWindow::onCoefficientsOnlyToggled);
 }
 
@@ -119,10 +80,7 @@ void LiskethStartWindow::onLoad()
 {
     loadQuestions();
     cyclingNoteLabel->hide();
-    const Preferences& p = shell_.preferences;
-    runMaximizedAction->setChecked(p.RunMaximizedSetting == QLatin1String("True"));
-    outlierCheckAction->setChecked(p.OutlierCheckSetting != QLatin1String("False"));
-    showSmallFsAction->setChecked(p.ShowSmallFs);
+    showPreferences();
     coefficientsOnlyAction->setChecked(coefficientsOnly());
     showProceedCaption();
     onStartOverClicked();

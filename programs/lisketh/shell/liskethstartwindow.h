@@ -23,12 +23,8 @@ public:
     QFrame* designTypeFrame;
     std::array<QRadioButton*, 2> designTypeAnswers;  // Independent Groups, Repeated Measures
 
-    // Menus beyond the File menu.
-    QMenu* preferencesMenu;
-    QAction* runMaximizedAction;
-    QAction* outlierCheckAction;
+    // The preferences menu's own item.
     QAction* coefficientsOnlyAction;
-    QAction* showSmallFsAction;
 
     void onLoad();
 
@@ -48,7 +44,6 @@ protected:
 
 private:
     void createControls();
-    void createMenus();
     void connectEvents();
     bool coefficientsOnly() const;
     void showProceedCaption();

@@ -17,44 +17,15 @@
 
 using startwindowdriver::Settle;
 
-namespace {
-
-QStringList scoreTexts(int count)
-{
-    QStringList texts;
-    for (int r = 0; r < count; ++r)
-        texts << QString::number(20 + r % 5) + (r % 3 ? QString() : QStringLiteral(".25"));
-    return texts;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+const auto scoreTexts = SampleScoreTexts;
 
 class LiskethFileTest : public LiskethTest {
 protected:
-    void paste(DataGridWindow* grid, const QStringList& texts)
-    {
-        QApplication::clipboard()->setText(texts.join(QStringLiteral("\r\n")));
-        grid->PasteItem->trigger();
-        Settle();
-    }
     // Accepts `texts` and saves them as `name`; the file's path.
     QString save(DataGridWindow* grid, const QStringList& texts, const QString& name)
     {
         skipOutlierCheck();
-        paste(grid, texts);
+        PasteScores(grid, texts);
         grid->DataOK->click();
         const QString path = dir.filePath(name);
         prompts.answerFile(path);
@@ -91,7 +62,7 @@ TEST_F(LiskethFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     const QStringList texts = scoreTexts(9);
     const QString path = save(grid, texts, "pilot.dat");
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_EQ(readBytes(path), dataFileBytes(texts));
+    EXPECT_EQ(bytesOf(path), dataFileBytes(texts));
     EXPECT_EQ(store().value("Recent_File1"), path);
     EXPECT_EQ(store().value("Recent_File1_Ngroups"), "3");
     EXPECT_EQ(store().value("Recent_File1_Repmeasures"), "No");
@@ -193,7 +164,7 @@ TEST_F(LiskethFileTest, TwelveLabelledGroupsAreSavedAndReopenedWhole)
 TEST_F(LiskethFileTest, AFileWithTreatmentsCyclingFirstIsReordered)
 {
     const QString path = dir.filePath("bysubject.dat");
-    writeFile(path, dataFileBytes({"11", "12", "13", "21", "22", "23"}));
+    writeBytes(path, dataFileBytes({"11", "12", "13", "21", "22", "23"}));
     DataGridWindow* grid = openGrid(true, {2, 2, 2}, true);
     ASSERT_NE(grid, nullptr);
     prompts.answerFile(path);
@@ -216,7 +187,7 @@ TEST_F(LiskethFileTest, AFileWithTreatmentsCyclingFirstIsReordered)
 TEST_F(LiskethFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
 {
     const QString path = dir.filePath("short.dat");
-    writeFile(path, dataFileBytes(scoreTexts(8)));  // the design has 9 scores
+    writeBytes(path, dataFileBytes(scoreTexts(8)));  // the design has 9 scores
     storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
     start();
     prompts.answer(MsgBoxAnswer::OK);
@@ -252,7 +223,7 @@ TEST_F(LiskethFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
 TEST_F(LiskethFileTest, ADamagedRecordIsRefusedWithItsMessageAndNothingIsLost)
 {
     const QString good = dir.filePath("good.dat");
-    writeFile(good, dataFileBytes(scoreTexts(4)));
+    writeBytes(good, dataFileBytes(scoreTexts(4)));
     struct Case {
         const char* count;
         const char* names;

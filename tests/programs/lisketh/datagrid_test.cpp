@@ -19,12 +19,6 @@ using startwindowdriver::Settle;
 
 class LiskethGridTest : public LiskethTest {
 protected:
-    void paste(DataGridWindow* grid, const QStringList& texts)
-    {
-        QApplication::clipboard()->setText(texts.join(QStringLiteral("\r\n")));
-        grid->PasteItem->trigger();
-        Settle();
-    }
     static void press(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -86,7 +80,7 @@ TEST_F(LiskethGridTest, PastedRepeatedMeasuresAreAcceptedTreatmentByTreatment)
     EXPECT_EQ(cell(grid, 9, 2), "Subject");
     EXPECT_EQ(cell(grid, 9, 3), " 2");
     const QStringList pasted{"3", "4", "5", "6", "4", "5", "6", "7", "8", "8", "9", "9"};
-    paste(grid, pasted);
+    PasteScores(grid, pasted);
     grid->DataOK->click();
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(program->problem.scores.Scores,
@@ -165,7 +159,7 @@ TEST_F(LiskethGridTest, BadScoresAreRefusedAndNothingIsAccepted)
     // whole, the column as it was.
     grid->Clearitem->trigger();
     prompts.answer(MsgBoxAnswer::OK);
-    paste(grid, {"4", "five", "6", "7"});
+    PasteScores(grid, {"4", "five", "6", "7"});
     ASSERT_EQ(messageBoxes().size(), 2);
     EXPECT_EQ(messageBoxes()[1].title, "Error");
     EXPECT_TRUE(messageBoxes()[1].prompt.startsWith("The clipboard contains non-numerical characters."));

@@ -11,6 +11,7 @@
 #include "programs/lisketh/liskethprogram.h"
 #include "programs/lisketh/shell/liskethstartwindow.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/groupsstartdriver.h"
 #include "tests/support/programtest.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/startwindowdriver.h"
@@ -29,12 +30,7 @@ protected:
     LiskethTest() : ProgramTest(QStringLiteral("Lisketh_Setup")) {}
 
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // Types `value` into the size box and clicks OK.
-    void answer(int value)
-    {
-        startwindowdriver::TypeInto(form->answerBox, QString::number(value));
-        click(form->okButton);
-    }
+    void answer(int value) { groupsdriver::AnswerSize(form, value); }
     // Answers the questions of independent groups of `sizes` (equal sizes
     // when all are the same and `equal` is set), or of treatments with
     // `sizes[0]` subjects each, labelled when `names` are given; ends at
@@ -45,26 +41,7 @@ protected:
             start();
         click(form->designTypeAnswers[repeated ? 1 : 0]);
         startwindowdriver::TypeInto(form->countBox, QString::number(sizes.size()));
-        if (repeated) {
-            answer(sizes[0]);
-        } else {
-            click(form->equalSizesAnswers[equal ? 0 : 1]);
-            if (equal) {
-                answer(sizes[0]);
-            } else {
-                for (int n : sizes)
-                    answer(n);
-            }
-        }
-        if (names.isEmpty()) {
-            click(form->okButton);
-            return;
-        }
-        click(form->labelsAnswers[0]);
-        for (const QString& name : names) {
-            startwindowdriver::TypeInto(form->nameBox, name);
-            click(form->okButton);
-        }
+        groupsdriver::AnswerGroups(form, sizes, equal, names, !repeated);
     }
     DataGridWindow* openGrid(bool repeated, const QList<int>& sizes, bool equal, const QStringList& names = {})
     {
