@@ -146,7 +146,8 @@ QAction* GroupsStartWindow::createPreferenceMenus(const QString& caption)
     QAction* own = item(caption);
     showSmallFsAction = item(QStringLiteral("Show &F-ratios less than one"));
     createHelpItems("Online Information");
-    connect(runMaximizedAction, &QAction::triggered, this, [this] { storeRunMaximized(runMaximizedAction->isChecked()); });
+    connect(runMaximizedAction, &QAction::triggered, this,
+            [this] { storeRunMaximized(runMaximizedAction->isChecked()); });
     connect(outlierCheckAction, &QAction::triggered, this,
             [this] { storeOutlierCheck(outlierCheckAction->isChecked()); });
     connect(showSmallFsAction, &QAction::triggered, this, [this] { storeShowFs(showSmallFsAction->isChecked()); });

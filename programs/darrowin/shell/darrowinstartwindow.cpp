@@ -25,7 +25,8 @@ const QString& kMeanKey = kMeanResponseKey;
 }  // namespace
 
 DarrowinStartWindow::DarrowinStartWindow(DarrowinProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, OneWayStartWindowOptions(QStringLiteral("One-Way Analysis of Variance")),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator,
+                        OneWayStartWindowOptions(QStringLiteral("One-Way Analysis of Variance")),
                         program.groups, kMaxGroups),
       program_(program)
 {

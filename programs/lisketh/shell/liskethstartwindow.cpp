@@ -19,7 +19,8 @@
 namespace lisketh {
 
 LiskethStartWindow::LiskethStartWindow(LiskethProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator,
+                        OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
                         program.groups, kMaxGroups),
       program_(program)
 {

@@ -213,7 +213,8 @@ TEST_F(LiskethFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     Settle();
     ASSERT_EQ(messageBoxes().size(), 2);
     EXPECT_EQ(messageBoxes()[1].title, "Wrong file selected?");
-    EXPECT_EQ(messageBoxes()[1].prompt, "The number of scores in " + path + " is 8, while the design calls for 9 scores.");
+    EXPECT_EQ(messageBoxes()[1].prompt,
+              "The number of scores in " + path + " is 8, while the design calls for 9 scores.");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), "5");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "");
 }
