@@ -236,3 +236,21 @@ TEST_F(LiskethTest, PurposeSaysWhatTheProgramDoes)
     EXPECT_TRUE(messageBoxes()[0].prompt.endsWith(
         "\n\rTo carry out post-hoc comparisons employing Tukey's HSD method, use Darrowin or Brimmeck."));
 }
+
+// Coefficients without data for three groups of different sizes: no
+// message, the groups' inequality noted for this problem's weights, and
+// the start window stays while the trend set-up is not part of the
+// program.
+TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
+{
+    start();
+    form->coefficientsOnlyAction->trigger();
+    answerDesign(false, {4, 6, 5}, false);
+    ASSERT_TRUE(form->proceedButton->isVisible());
+    click(form->proceedButton);
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(current().UnequalN);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+}
