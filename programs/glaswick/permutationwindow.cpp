@@ -1,10 +1,10 @@
 #include "programs/glaswick/permutationwindow.h"
 
 #include "common/shell/formevents.h"
+#include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
-#include "platform/fontconfiguration.h"
 #include "platform/prompter.h"
 #include "platform/updown.h"
 #include "programs/glaswick/glaswickprogram.h"
@@ -53,24 +53,6 @@ const QString kPurpose = QStringLiteral(
 const QString kEnterNumber = QStringLiteral("Please enter a number");
 const QString kNumericOnly = QStringLiteral("Only numeric characters are permitted here");
 
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isDigit(const QKeyEvent* key)
-{
-    const QString text = key->text();
-    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
-}
-
-// A key that types a character; moving keys and modifiers alone pass.
-bool typesCharacter(const QKeyEvent* key)
-{
-    const int k = key->key();
-    return k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && !key->text().isEmpty();
-}
-
 void errorBox(const QString& text)
 {
     prompter().MsgBox(text, MsgBoxStyle::Critical, QStringLiteral("Error!"));
@@ -96,12 +78,7 @@ PermutationWindow::PermutationWindow(GlaswickProgram& program)
 {
     setObjectName(QStringLiteral("RandomPermutation"));
     setWindowTitle(QStringLiteral("Random Permutation"));
-    WaitForFontConfiguration();
-    QFont font = this->font();
-    font.setFamily(shell_.layout.UIFontName);
-    font.setPointSizeF(ControlFontSize(shell_.layout));
-    font.setBold(true);
-    setFont(font);
+    UseBoldControlFont(this, shell_.layout);
     createControls();
     createMenus();
     finishLoading(&PermutationWindow::connectEvents, &PermutationWindow::onLoad, CloseBox::EndsProgram, {},
@@ -259,15 +236,15 @@ bool PermutationWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool PermutationWindow::onCountKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (Val(countBox->text()) == 0)
             errorBox(kEnterNumber);
         else if (permutationsBox->isVisible())
             permutationsBox->setFocus();
         return true;
     }
-    if (isDigit(key) || key->key() == Qt::Key_Backspace || key->text() == QLatin1String(".")
-        || !typesCharacter(key))
+    if (IsDigitKey(key) || key->key() == Qt::Key_Backspace || key->text() == QLatin1String(".")
+        || !TypesCharacter(key))
         return false;
     errorBox(kNumericOnly);
     countBox->clear();
@@ -278,14 +255,14 @@ bool PermutationWindow::onCountKeyPressed(QKeyEvent* key)
 // other character.
 bool PermutationWindow::onPermutationsKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (Val(permutationsBox->text()) == 0)
             errorBox(kEnterNumber);
         else if (displayButton->isVisible())
             displayButton->setFocus();
         return true;
     }
-    if (isDigit(key) || !typesCharacter(key))
+    if (IsDigitKey(key) || !TypesCharacter(key))
         return false;
     errorBox(kNumericOnly);
     permutationsBox->clear();

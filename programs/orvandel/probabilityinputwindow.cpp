@@ -2,7 +2,6 @@
 
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
-#include "platform/fontconfiguration.h"
 #include "programs/orvandel/orvandelprogram.h"
 
 #include <QAction>
@@ -92,14 +91,7 @@ ProbabilityInputWindow::ProbabilityInputWindow(OrvandelProgram& program)
 {
     setObjectName(QStringLiteral("ProbabilityInput"));
     setWindowTitle(QStringLiteral("Orvandel"));
-    // The boxes lay out their texts as they are made: in the window's bold
-    // font, once the system's font configuration is in.
-    WaitForFontConfiguration();
-    QFont font = this->font();
-    font.setFamily(shell_.layout.UIFontName);
-    font.setPointSizeF(ControlFontSize(shell_.layout));
-    font.setBold(true);
-    setFont(font);
+    UseBoldControlFont(this, shell_.layout);
     createControls();
     createMenus();
     finishLoading(&ProbabilityInputWindow::connectEvents, &ProbabilityInputWindow::onLoad, CloseBox::EndsProgram,

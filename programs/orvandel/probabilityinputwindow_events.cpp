@@ -3,6 +3,7 @@
 
 #include "programs/orvandel/probabilityinputwindow.h"
 
+#include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/formatnumber.h"
@@ -26,28 +27,9 @@ const QString kFindAlpha = QStringLiteral("Find &Alpha");
 const QString kRestart = QStringLiteral("&Restart");
 const QString kCancel = QStringLiteral("Cancel");
 
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 bool isBackspace(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Backspace;
-}
-
-bool isDigit(const QKeyEvent* key)
-{
-    const QString text = key->text();
-    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
-}
-
-// A key that types a character (control characters such as Ctrl+V
-// included); moving keys and modifiers alone type none and pass.
-bool typesCharacter(const QKeyEvent* key)
-{
-    const int k = key->key();
-    return k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && !key->text().isEmpty();
 }
 
 // A probability typed as a level: read as the number the text begins
@@ -245,21 +227,21 @@ void ProbabilityInputWindow::findAlpha()
 
 bool ProbabilityInputWindow::onExtraLevelKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key))
+    if (IsEnterKey(key))
         displayTableButton->setFocus();
     return false;
 }
 
 bool ProbabilityInputWindow::onSpecificTestsKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (Val(specificTestsBox->text()) != 0)
             focusIfVisible(displayTableButton);
         else
             errorBox(message::kEnterNumber);
         return true;
     }
-    if (isDigit(key) || isBackspace(key) || key->text() == QLatin1String(".") || !typesCharacter(key))
+    if (IsDigitKey(key) || isBackspace(key) || key->text() == QLatin1String(".") || !TypesCharacter(key))
         return false;
     errorBox(message::kNumericOnly);
     specificTestsBox->clear();
@@ -268,14 +250,14 @@ bool ProbabilityInputWindow::onSpecificTestsKeyPressed(QKeyEvent* key)
 
 bool ProbabilityInputWindow::onOverallProbabilityKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key))
+    if (IsEnterKey(key))
         focusIfVisible(protectionTestsBox);
     return false;
 }
 
 bool ProbabilityInputWindow::onProtectionTestsKeyPressed(QKeyEvent* key)
 {
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (Val(protectionTestsBox->text()) != 0) {
             protectionButton->setEnabled(true);
             focusIfVisible(protectionButton);
@@ -284,12 +266,12 @@ bool ProbabilityInputWindow::onProtectionTestsKeyPressed(QKeyEvent* key)
         }
         return true;
     }
-    if (isDigit(key)) {
+    if (IsDigitKey(key)) {
         protectionButton->setText(kFindAlpha);
         protectionButton->setEnabled(true);
         return false;
     }
-    if (isBackspace(key) || !typesCharacter(key))
+    if (isBackspace(key) || !TypesCharacter(key))
         return false;
     if (key->text() == QLatin1String("."))
         prompter().MsgBox(message::kNoDecimalPoint, MsgBoxStyle::OKOnly, shell_.profile.programName);

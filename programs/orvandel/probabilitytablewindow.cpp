@@ -3,7 +3,6 @@
 #include "common/shell/formevents.h"
 #include "common/shell/shell.h"
 #include "platform/flexgrid.h"
-#include "platform/fontconfiguration.h"
 #include "programs/orvandel/engine/probabilitytable.h"
 #include "programs/orvandel/orvandelprogram.h"
 
@@ -50,12 +49,7 @@ ProbabilityTableWindow::ProbabilityTableWindow(OrvandelProgram& program)
 {
     setObjectName(QStringLiteral("Probabilities"));
     setWindowTitle(QStringLiteral("Probabilities"));
-    WaitForFontConfiguration();
-    QFont font = this->font();
-    font.setFamily(shell_.layout.UIFontName);
-    font.setPointSizeF(ControlFontSize(shell_.layout));
-    font.setBold(true);
-    setFont(font);
+    UseBoldControlFont(this, shell_.layout);
     createControls();
     createMenus();
     finishLoading(&ProbabilityTableWindow::connectEvents, &ProbabilityTableWindow::onLoad, CloseBox::EndsProgram);

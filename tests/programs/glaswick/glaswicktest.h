@@ -6,7 +6,7 @@
 #include "platform/prompter.h"
 #include "programs/glaswick/glaswickprogram.h"
 #include "programs/glaswick/permutationwindow.h"
-#include "tests/support/smallprogramtest.h"
+#include "tests/support/programruntest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <numeric>
 
-using smallprogramtest::Settle;
+using programruntest::Settle;
 
-class GlaswickTest : public SmallProgramTest<glaswick::GlaswickProgram, glaswick::PermutationWindow, glaswick::Main> {
+class GlaswickTest : public ProgramRunTest<glaswick::GlaswickProgram, glaswick::PermutationWindow, glaswick::Main> {
 protected:
-    GlaswickTest() : SmallProgramTest(QStringLiteral("Glaswick_Setup")) {}
+    GlaswickTest() : ProgramRunTest(QStringLiteral("Glaswick_Setup")) {}
 
     glaswick::PermutationWindow* startSeeded()
     {

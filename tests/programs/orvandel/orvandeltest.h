@@ -8,18 +8,18 @@
 #include "programs/orvandel/orvandelprogram.h"
 #include "programs/orvandel/probabilityinputwindow.h"
 #include "programs/orvandel/probabilitytablewindow.h"
-#include "tests/support/smallprogramtest.h"
+#include "tests/support/programruntest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-using smallprogramtest::Settle;
+using programruntest::Settle;
 
 class OrvandelTest
-    : public SmallProgramTest<orvandel::OrvandelProgram, orvandel::ProbabilityInputWindow, orvandel::Main> {
+    : public ProgramRunTest<orvandel::OrvandelProgram, orvandel::ProbabilityInputWindow, orvandel::Main> {
 protected:
-    OrvandelTest() : SmallProgramTest(QStringLiteral("Orvandel_Setup")) {}
+    OrvandelTest() : ProgramRunTest(QStringLiteral("Orvandel_Setup")) {}
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // The user types into a box after clicking into it.

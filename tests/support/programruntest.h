@@ -1,9 +1,10 @@
 #pragma once
-// A small program's run for a window test: settings in a sandbox, the
-// scripted prompter answering every box, and the program started as from
-// its executable (its Main, with the help file beside the test). `Program`
-// is the program's state, `StartForm` its start window and `ProgramMain`
-// its Main.
+// A program's run for a window test: settings in a sandbox, the scripted
+// prompter answering every box, and the program started as from its
+// executable (its Main, with the help file beside the test). `Program` is
+// the program's state, `StartForm` its start window and `ProgramMain` its
+// Main. The analysis programs' tests add their grid steps (programtest.h);
+// the small programs' use it as it is.
 
 #include "platform/scriptedprompter.h"
 #include "platform/settingsstore.h"
@@ -19,7 +20,7 @@
 #include <memory>
 #include <utility>
 
-namespace smallprogramtest {
+namespace programruntest {
 
 // Lets posted events (activation, unloads) be handled.
 inline void Settle()
@@ -28,17 +29,17 @@ inline void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace smallprogramtest
+}  // namespace programruntest
 
 template <typename Program, typename StartForm, void (*ProgramMain)(Program&, const QString&)>
-class SmallProgramTest : public ::testing::Test {
+class ProgramRunTest : public ::testing::Test {
 protected:
-    // `settingsName` names the program's settings file ("Orvandel_Setup").
-    explicit SmallProgramTest(QString settingsName) : settingsName_(std::move(settingsName)) {}
-    ~SmallProgramTest() override
+    // `settingsName` names the program's settings file ("Quendle_Setup").
+    explicit ProgramRunTest(QString settingsName) : settingsName_(std::move(settingsName)) {}
+    ~ProgramRunTest() override
     {
         program.reset();
-        smallprogramtest::Settle();
+        programruntest::Settle();
     }
 
     StartForm* start()
@@ -47,7 +48,7 @@ protected:
         program = std::make_unique<TestedProgram<Program>>(ended);
         ProgramMain(*program, QCoreApplication::applicationDirPath());
         form = program->startWindow;
-        smallprogramtest::Settle();
+        programruntest::Settle();
         return form;
     }
     // Ends the run, so that the next start() begins a fresh one.
@@ -56,7 +57,7 @@ protected:
         program.reset();
         form = nullptr;
         prompts.clear();
-        smallprogramtest::Settle();
+        programruntest::Settle();
     }
     SettingsStore& store()
     {
