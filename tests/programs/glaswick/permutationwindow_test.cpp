@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTimer>
 
 using namespace glaswick;
@@ -305,3 +306,42 @@ TEST_P(GlaswickWordTest, AppendsTheTableToAReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, GlaswickWordTest, ::testing::Values(2, 6, 8, 16), WordVersionTestName);
+
+TEST_F(GlaswickTest, PurposeAndAboutNameTheProgram)
+{
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->purposeItem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Purpose");
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "This program creates n random orderings of the integers between 1 and K.  These are useful for "
+              "determining the random orders through which n subjects go through the K conditions in a "
+              "repeated-measures design, or for assigning the n X K subjects to the K treatments in an "
+              "independent groups design.");
+    form->aboutItem->trigger();
+    Settle();
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About Random Permutation");
+}
+
+// Maximized, the controls take Arial and the grid's columns keep their
+// shares of its width; back to normal, MS Sans Serif.
+TEST_F(GlaswickTest, TheWindowFollowsItsSizeAndRunMaximized)
+{
+    startSeeded();
+    display(6, 3);
+    const FlexGrid* g = form->permutationGrid;
+    const double share = double(g->ColWidth(1)) / g->width();
+    form->maxItem->trigger();
+    Settle();
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(store().value("Run_Maximized"), "True");
+    EXPECT_EQ(form->countLabel->font().family(), QFont("Arial").family());
+    EXPECT_NEAR(double(g->ColWidth(1)) / g->width(), share, 0.02);
+    form->maxItem->trigger();
+    Settle();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->countLabel->font().family(), QFont("MS Sans Serif").family());
+}
