@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 
 using namespace orvandel;
@@ -88,4 +89,27 @@ TEST_F(OrvandelTest, AltF4EndsTheRun)
     QCoreApplication::sendEvent(w->displayTableButton, &altF4);
     Settle();
     EXPECT_TRUE(ended);
+}
+
+// Resized, every control keeps its share of the window and the dividing
+// line stays between Display table and the protection level's button.
+TEST_F(OrvandelTest, TheInputWindowFollowsItsSize)
+{
+    ProbabilityInputWindow* w = start();
+    click(w->protectionLevelButton);
+    const QSize loaded = w->centralWidget()->size();
+    const QRect button = w->displayTableButton->geometry();
+    w->resize(w->size() * 3 / 2);
+    Settle();
+    const QSize grown = w->centralWidget()->size();
+    const QRect moved = w->displayTableButton->geometry();
+    EXPECT_NEAR(double(moved.left()) / grown.width(), double(button.left()) / loaded.width(), 0.01);
+    EXPECT_NEAR(double(moved.width()) / grown.width(), double(button.width()) / loaded.width(), 0.01);
+    EXPECT_NEAR(double(moved.top()) / grown.height(), double(button.top()) / loaded.height(), 0.01);
+    const int line = w->dividerLine->geometry().center().y();
+    EXPECT_GT(line, moved.bottom());
+    EXPECT_LT(line, w->protectionButton->y());
+    EXPECT_EQ(w->dividerLine->width(), grown.width());
+    EXPECT_EQ(w->explanationLabel->font().family(), QFont("MS Sans Serif").family());
+    EXPECT_TRUE(w->explanationLabel->font().bold());
 }
