@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace orvandel;
@@ -248,4 +250,28 @@ TEST_F(OrvandelTest, WordItemsFollowTheVersionOnHand)
         EXPECT_EQ(table->existingWordItem->text(), "Print &Existing");
         restart();
     }
+}
+
+// A document that cannot be saved (a folder below a missing one, which is
+// made one level only) ends in the "Program Error" message, which names
+// the error's number, with the blank of a number's text, before its
+// description.
+TEST_F(OrvandelTest, AFailedNewDocumentNamesTheErrorsNumber)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 6);
+    ProbabilityTableWindow* table = defaultTable();
+    ASSERT_NE(table, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a/b/report.docx");
+    prompts.answerInput(path);
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answer(MsgBoxAnswer::OK);
+    table->newWordItem->trigger();
+    ASSERT_EQ(prompts.titles(), (QStringList{"File name needed!", "Cannot find directory!", "Program Error"}));
+    const QString prompt = prompts.boxes()[2].prompt;
+    EXPECT_TRUE(prompt.startsWith("Could not save to " + path + ".  Please check whether ")) << prompt.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\r\nError  \\d+\\D")).match(prompt).hasMatch())
+        << prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
