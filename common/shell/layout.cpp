@@ -1,5 +1,7 @@
 #include "common/shell/layout.h"
 
+#include "platform/fontconfiguration.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -21,6 +23,16 @@ double ControlFontSize(const LayoutGlobals& globals)
 {
     const double scale = globals.LayoutScale;
     return scale * globals.UIFontSize;
+}
+
+void UseBoldControlFont(QWidget* window, const LayoutGlobals& globals)
+{
+    WaitForFontConfiguration();
+    QFont font = window->font();
+    font.setFamily(globals.UIFontName);
+    font.setPointSizeF(ControlFontSize(globals));
+    font.setBold(true);
+    window->setFont(font);
 }
 
 ProportionalLayout::ProportionalLayout(LayoutGlobals& globals, QWidget* window, QWidget* inner,

@@ -38,6 +38,13 @@ QString InterfaceFontFor(int screenWidthPixels);
 // resize steps scale it: LayoutScale times the interface font's size.
 double ControlFontSize(const LayoutGlobals& globals);
 
+// Gives a window, before its controls are made, the font they take: the
+// interface font at the controls' size (ControlFontSize), bold. A text box
+// lays out its text the moment it is made, so the system's font
+// configuration, which the program began reading on start, is waited for
+// first.
+void UseBoldControlFont(QWidget* window, const LayoutGlobals& globals);
+
 // The layout of one window for its lifetime.
 class ProportionalLayout {
 public:
