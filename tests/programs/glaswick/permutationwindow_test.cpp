@@ -272,6 +272,13 @@ TEST_P(GlaswickWordTest, WritesTheTableIntoANewDocument)
     QStringList last{"6"};
     for (int c = 1; c <= 5; ++c)
         last << g->TextMatrix(6, c);
+    // The office suite reads it too (converted with the program's other
+    // documents after its last test): the last permutation on one line.
+    docxtest::checkOfficePdf(path, [last](const docxtest::OfficePdf& converted) {
+        const QString row = QStringList(last.mid(1)).join(QLatin1Char(' '));
+        EXPECT_TRUE(converted.text.simplified().contains(row)) << row.toStdString() << '\n'
+                                                                << converted.text.toStdString();
+    });
     EXPECT_TRUE(all.contains(last.join('|'))) << all.toStdString();
     if (version >= 8) {
         EXPECT_TRUE(all.startsWith("P:n Independent Random Permutations")) << all.toStdString();

@@ -175,6 +175,12 @@ TEST_P(OrvandelWordTest, WritesTheTableIntoANewDocument)
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(prompts.allAnswersUsed());
     EXPECT_EQ(docxtest::packageProblems(path), QStringList());
+    // The office suite reads it too (converted with the program's other
+    // documents after its last test): the K = 2 row's text is on the page.
+    docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+        EXPECT_TRUE(converted.text.contains(".098")) << converted.text.toStdString();
+        EXPECT_TRUE(converted.text.contains(".806")) << converted.text.toStdString();
+    });
     const auto document = docxtest::reopen(path);
     ASSERT_TRUE(document);
     const QStringList outline = docxtest::outline(*document);
