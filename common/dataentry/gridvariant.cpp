@@ -32,6 +32,7 @@ DataEntryOptions BrimmeckOptions()
     options.outlierValueAsStr = true;
     options.clearOffersPaste = true;
     options.pasteWholeOrNothing = true;
+    options.exactScoreTexts = true;
     options.signedScoreTexts = true;
     options.exponentAsStr = true;
     options.transformerCloseBox = true;
@@ -115,14 +116,15 @@ DataEntryOptions DarrowinOptions()
 }
 
 // Lisketh's grid: Darrowin's rows and checks, its own height, widths and
-// analysis command, a paste refused whole, and the wording of its design
-// type.
+// analysis command, a paste refused whole, scores written back as they
+// read, and the wording of its design type.
 DataEntryOptions LiskethOptions(bool treatments)
 {
     DataEntryOptions options = DarrowinOptions();
     options.loadHeight = 6728;
     options.anovaCaption = QStringLiteral("Set up &Comparisons");
     options.pasteWholeOrNothing = true;
+    options.exactScoreTexts = true;
     GroupColumnWidths& widths = options.groupColumns;
     widths.unitWord = treatments ? 6.5 : 5.0;
     widths.perCharacter = 1.0;

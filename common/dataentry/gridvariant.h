@@ -130,6 +130,12 @@ struct DataEntryOptions {
     // change with a point as the decimal separator whatever the locale. A
     // box whose text is no number gives nothing to apply.
     bool signedScoreTexts = false;
+    // The texts written back into the grid read back as the same scores
+    // at every magnitude (as a data file holds them), with the leading
+    // blank of a score of 1 or more, so that Data OK after a
+    // transformation, a screening or Revert accepts the scores the grid
+    // stands for rather than small ones cut to three decimals.
+    bool exactScoreTexts = false;
     bool exponentAsStr = false;
     bool transformerCloseBox = false;
     bool boxesReadAtEveryChange = false;

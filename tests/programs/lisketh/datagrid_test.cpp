@@ -279,3 +279,30 @@ TEST_F(LiskethGridTest, TheGridGoesToANewWordDocumentAsATable)
     EXPECT_TRUE(outline.contains(QStringLiteral("T:Low||Score| 1|4/||Score| 2|5/High||Score| 1|6/||Score| 2|7")))
         << outline.join(" ; ").toStdString();
 }
+
+// Scores below one written back by Finished keep their digits: times
+// .0001, then Data OK again, accepts .0004 and .00025 rather than the
+// three decimals (0.00) a rounded text would give.
+TEST_F(LiskethGridTest, SmallTransformedScoresAreAcceptedAgainWhole)
+{
+    DataGridWindow* grid = openGrid(false, {2, 2}, true);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    typeKeys(grid, "4\r2.5\r12\r8\r");
+    grid->DataOK->click();
+    press(grid->Transform);
+    auto* t = program->shell.windows.find<TransformationDialog>();
+    ASSERT_NE(t, nullptr);
+    QTest::mouseClick(t->transformationOptions[4], Qt::LeftButton);  // multiply
+    t->constantBox->setFocus();
+    QTest::keyClicks(t->constantBox, ".0001");
+    press(t->ApplyButton);
+    press(t->FinishedButton);
+    ASSERT_TRUE(grid->isVisible());
+    grid->DataOK->click();
+    const std::vector<double> accepted = program->problem.scores.Scores;
+    const double expected[] = {0.0004, 0.00025, 0.0012, 0.0008};
+    ASSERT_EQ(accepted.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(accepted[i], expected[i], 1e-12) << i;
+}
