@@ -48,6 +48,13 @@ TEST_F(LiskethGridTest, TypedScoresOfUnequalGroupsAreAcceptedInGridOrder)
         EXPECT_EQ(cell(grid, r, 2), "Score");
         EXPECT_EQ(cell(grid, r, 3), positions[r]);
     }
+    // Widths in "W"s: the word columns 5 each; the numbers
+    // Int(log10(3) + 2) x 0.9 = 1.8 each; the scores 10.
+    FlexGrid* g = grid->scoresGrid;
+    EXPECT_EQ(g->ColWidth(0), g->ColWidth(2));
+    EXPECT_EQ(g->ColWidth(1), g->ColWidth(3));
+    EXPECT_NEAR(g->ColWidth(1) / double(g->ColWidth(0)), 1.8 / 5, 0.01);
+    EXPECT_NEAR(g->ColWidth(4) / double(g->ColWidth(0)), 2.0, 0.01);
     const QStringList typed{"12.5", "-3", "7", "8.25", "9", "10", ".5"};
     for (const QString& t : typed)
         typeKeys(grid, t + QLatin1Char('\r'));
@@ -96,6 +103,9 @@ TEST_F(LiskethGridTest, TreatmentsWithoutLabelsAreNamedByWordAndNumber)
     EXPECT_EQ(cell(grid, 2, 0), "Treatment");
     EXPECT_EQ(cell(grid, 3, 1), " 2");
     EXPECT_EQ(cell(grid, 3, 2), "Subject");
+    // "Treatment" takes 6.5 "W"s, "Subject" 6.
+    FlexGrid* g = grid->scoresGrid;
+    EXPECT_NEAR(g->ColWidth(2) / double(g->ColWidth(0)), 6.0 / 6.5, 0.01);
 }
 
 // After a problem of unequal groups, a repeated-measures problem follows
