@@ -76,12 +76,16 @@ public:
     Analysis& analysis;
     DataEntryNavigator& navigator;
     DataEntryState state;
-    const DataEntryOptions options;
+    // The options of the grid's variant; a program whose problems differ in
+    // layout chooses the variant of each problem before its grid loads.
+    DataEntryOptions options;
     // The grid's scores as the transformation and screening dialogs see them.
     GridScoreVector gridScores{*this};
 
     // A new problem's grid state, in place of the last problem's.
     void startProblem() { state = DataEntryState{}; }
+    // The grid of `variant` from its next load on.
+    void useVariant(GridVariant variant) { options = GridVariantOptions(variant); }
 
     // Shows the data grid window, building it anew when none is loaded or
     // when a recent file could not be read into the last one. When the

@@ -117,6 +117,36 @@ bool takeWrongCount(const QString& path, int count, int n)
                   != MsgBoxAnswer::Cancel;
 }
 
+// Asks whether a repeated-measures file holds its scores subject by
+// subject (the treatments cycling first): Yes, No or Cancel.
+int askTreatmentOrder()
+{
+    return prompter().MsgBox(
+        QStringLiteral("The default data ordering used by this program has subjects cycling first, then "
+                       "treatments (that is, all of the scores for the first treatment are entered, then "
+                       "all of the scores for the second treatment, etc.)  If the data in the current "
+                       "file are ordered the other way (so that treatments cycle first), then the "
+                       "program can adjust the input process accordingly.  Do you want the program to "
+                       "use the adjustment scheme?"),
+        YesNoCancel | Question | DefaultButton2, QStringLiteral("Data Ordering Option!"));
+}
+
+// The first k x n items of a file written subject by subject (subject 1's
+// k treatment scores, then subject 2's ...) in grid order, treatment by
+// treatment. A file with fewer items cannot be reordered and keeps its
+// order.
+QList<DataFileItem> treatmentsFirstToGridOrder(const QList<DataFileItem>& items, int k, int n)
+{
+    if (items.size() < qsizetype(k) * n)
+        return items;
+    QList<DataFileItem> ordered;
+    ordered.reserve(qsizetype(k) * n);
+    for (int j = 1; j <= k; ++j)
+        for (int s = 1; s <= n; ++s)
+            ordered << items[qsizetype(s - 1) * k + j - 1];
+    return ordered;
+}
+
 }  // namespace
 
 // Reads the recent data file named by DataFilePath into the score column.
@@ -316,6 +346,14 @@ void DataGridWindow::onOpenTriggered()
     const int count = int(contents.items.size());
     if (count != design_.NumScores && !takeWrongCount(chosen, count, design_.NumScores))
         return;
+    if (dataEntry_.options.treatmentOrderQuestion && !design_.ScoresPerGroup.empty()) {
+        const int answer = askTreatmentOrder();
+        if (answer == MsgBoxAnswer::Cancel)
+            return;
+        if (answer == MsgBoxAnswer::Yes)
+            contents.items = treatmentsFirstToGridOrder(contents.items, design_.FactorLevels[1],
+                                                        design_.ScoresPerGroup[0]);
+    }
     fillFromFile(contents.items);
     recordOpenedFile(conflict);
     busyPointer().showDefault();

@@ -19,13 +19,19 @@ constexpr int kLongestGroupName = 12;
 
 // The name column's width in "W"s for names of at most `longest`
 // characters.
-double nameColumnWidth(int longest)
+double nameColumnWidth(const GroupColumnWidths& widths, int longest)
 {
     if (longest <= 1)
-        return 1.5;
+        return widths.shortName;
     if (longest <= 6)
-        return longest * 1.3;
-    return longest * 0.6 * 1.2;
+        return longest * widths.perCharacter;
+    return longest * widths.perCharacterLong;
+}
+
+// The digits of `count`, plus one: Int(log10(count) + 2).
+int digitsPlusOne(int count)
+{
+    return int(Int(std::log(count) / std::log(10.0) + 2));
 }
 
 }  // namespace
@@ -49,22 +55,28 @@ void DataGridWindow::buildGroupGrid()
     scoresGrid->setCols(5);
     scoresGrid->setRows(n);
     scoresGrid->setFixedCols(4);
-    scoresGrid->setColWidth(0, int(std::lround((labels ? nameColumnWidth(longest) : 5.0) * w)));
-    scoresGrid->setColWidth(1, int(std::lround((labels ? 0.1 : 2.0) * w)));
-    scoresGrid->setColWidth(2, int(std::lround(4 * w)));
-    scoresGrid->setColWidth(3, int(std::lround(Int(std::log(largest) / std::log(10.0) + 2) * 0.8 * w)));
-    scoresGrid->setColWidth(4, int(std::lround(11 * w)));
+    const DataEntryOptions& options = dataEntry_.options;
+    const GroupColumnWidths& widths = options.groupColumns;
+    const double groupNumber = widths.groupNumberPerDigit > 0 ? digitsPlusOne(k) * widths.groupNumberPerDigit
+                                                              : widths.groupNumber;
+    scoresGrid->setColWidth(0, int(std::lround((labels ? nameColumnWidth(widths, longest) : widths.unitWord) * w)));
+    scoresGrid->setColWidth(1, int(std::lround((labels ? widths.groupNumberWithNames : groupNumber) * w)));
+    scoresGrid->setColWidth(2, int(std::lround(widths.memberWord * w)));
+    scoresGrid->setColWidth(3, int(std::lround(digitsPlusOne(largest) * widths.memberNumberPerDigit * w)));
+    scoresGrid->setColWidth(4, int(std::lround(widths.scores * w)));
     const auto group = [this](int row) { return RowLevel(design_, GridRows::Groups, 1, row); };
-    scoresGrid->setColumnTexts(0, [this, starts, group, labels](int row) {
+    const QString unit = options.groupWord;
+    const QString member = options.memberWord;
+    scoresGrid->setColumnTexts(0, [this, starts, group, labels, unit](int row) {
         const int j = group(row);
         if (row != starts[size_t(j - 1)])
             return QString();
-        return labels ? design_.LevelLabels[1].value(j) : QStringLiteral("Group");
+        return labels ? design_.LevelLabels[1].value(j) : unit;
     });
     scoresGrid->setColumnTexts(1, [group, labels](int row) {
         return labels ? QString() : QLatin1Char(' ') + QString::number(group(row));
     });
-    scoresGrid->setColumnTexts(2, [](int) { return QStringLiteral("Score"); });
+    scoresGrid->setColumnTexts(2, [member](int) { return member; });
     scoresGrid->setColumnTexts(3, [starts, group](int row) {
         return QLatin1Char(' ') + QString::number(row - starts[size_t(group(row) - 1)] + 1);
     });

@@ -21,9 +21,13 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool s
     const std::vector<double> values = dataEntry.analysis.workingScores();
     QStringList texts;
     texts.reserve(qsizetype(values.size()));
-    const bool signedTexts = dataEntry.options.signedScoreTexts;
-    for (double v : values)
-        texts << (signedTexts ? SignedScoreText(v) : WorkingScoreText(v));
+    const DataEntryOptions& options = dataEntry.options;
+    for (double v : values) {
+        if (options.exactScoreTexts)
+            texts << (v >= 1.0 ? QLatin1Char(' ') + FileScoreText(v) : FileScoreText(v));
+        else
+            texts << (options.signedScoreTexts ? SignedScoreText(v) : WorkingScoreText(v));
+    }
     DataGridWindow* grid = dataEntry.dataGridWindow();
     // The grid shows the transformed or screened scores while the data
     // file would still receive the texts Data OK accepted: a save waits for

@@ -32,6 +32,7 @@ DataEntryOptions BrimmeckOptions()
     options.outlierValueAsStr = true;
     options.clearOffersPaste = true;
     options.pasteWholeOrNothing = true;
+    options.exactScoreTexts = true;
     options.signedScoreTexts = true;
     options.exponentAsStr = true;
     options.transformerCloseBox = true;
@@ -114,6 +115,33 @@ DataEntryOptions DarrowinOptions()
     return options;
 }
 
+// Lisketh's grid: Darrowin's rows and checks, its own height, widths and
+// analysis command, a paste refused whole, scores written back as they
+// read, and the wording of its design type.
+DataEntryOptions LiskethOptions(bool treatments)
+{
+    DataEntryOptions options = DarrowinOptions();
+    options.loadHeight = 6728;
+    options.anovaCaption = QStringLiteral("Set up &Comparisons");
+    options.pasteWholeOrNothing = true;
+    options.exactScoreTexts = true;
+    GroupColumnWidths& widths = options.groupColumns;
+    widths.unitWord = treatments ? 6.5 : 5.0;
+    widths.perCharacter = 1.0;
+    widths.perCharacterLong = 0.6;
+    widths.groupNumberPerDigit = 0.9;
+    widths.groupNumberWithNames = 0.5;
+    widths.memberWord = treatments ? 6.0 : 5.0;
+    widths.memberNumberPerDigit = 0.9;
+    widths.scores = 10.0;
+    if (treatments) {
+        options.groupWord = QStringLiteral("Treatment");
+        options.memberWord = QStringLiteral("Subject");
+        options.treatmentOrderQuestion = true;
+    }
+    return options;
+}
+
 }  // namespace
 
 DataEntryOptions GridVariantOptions(GridVariant variant)
@@ -127,6 +155,10 @@ DataEntryOptions GridVariantOptions(GridVariant variant)
         return QuendleOptions();
     case GridVariant::Darrowin:
         return DarrowinOptions();
+    case GridVariant::LiskethGroups:
+        return LiskethOptions(false);
+    case GridVariant::LiskethTreatments:
+        return LiskethOptions(true);
     }
     return DataEntryOptions{};
 }

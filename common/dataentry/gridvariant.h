@@ -26,6 +26,36 @@ enum class GridVariant {
     // group, its own window design, the Calculate command and no two-way
     // commands.
     Darrowin,
+    // Lisketh's grids, on Darrowin's rows: independent groups ("Group",
+    // "Score"), and repeated measures ("Treatment", "Subject"; a data file
+    // may be read with the treatments cycling first), each with Lisketh's
+    // column widths and "Set up &Comparisons".
+    LiskethGroups,
+    LiskethTreatments,
+};
+
+// The widths of the fixed columns of a grid in Groups rows, in widths of
+// "W" in the window's font: the group's name or word, its number, the
+// score's word and its number, and the score column.
+struct GroupColumnWidths {
+    // The unit's word (no names) and the names at most 1, 2 to 6 and more
+    // characters long: `shortName`, `perCharacter` times the length, and
+    // `perCharacterLong` times the length.
+    double unitWord = 5.0;
+    double shortName = 1.5;
+    double perCharacter = 1.3;
+    double perCharacterLong = 0.72;
+    // The group's number: a fixed width, or `perDigit` times the digits of
+    // the number of groups plus one when `perDigit` is not 0; narrow with
+    // names.
+    double groupNumber = 2.0;
+    double groupNumberPerDigit = 0;
+    double groupNumberWithNames = 0.1;
+    double memberWord = 4.0;
+    // The score's number: `perDigit` times the digits of the largest group
+    // plus one.
+    double memberNumberPerDigit = 0.8;
+    double scores = 11.0;
 };
 
 // What a grid variant means for the window: its design, its texts and help
@@ -100,6 +130,12 @@ struct DataEntryOptions {
     // change with a point as the decimal separator whatever the locale. A
     // box whose text is no number gives nothing to apply.
     bool signedScoreTexts = false;
+    // The texts written back into the grid read back as the same scores
+    // at every magnitude (as a data file holds them), with the leading
+    // blank of a score of 1 or more, so that Data OK after a
+    // transformation, a screening or Revert accepts the scores the grid
+    // stands for rather than small ones cut to three decimals.
+    bool exactScoreTexts = false;
     bool exponentAsStr = false;
     bool transformerCloseBox = false;
     bool boxesReadAtEveryChange = false;
@@ -111,6 +147,14 @@ struct DataEntryOptions {
     // switching (the grid's resize then waits for the next window load), as
     // its Revert and the screening window's commands always do.
     bool transformerFinishedSwitches = true;
+    // Groups rows: the words of the fixed columns ("Group" on each group's
+    // first row without names, "Score" on every row) and their widths.
+    QString groupWord = QStringLiteral("Group");
+    QString memberWord = QStringLiteral("Score");
+    GroupColumnWidths groupColumns;
+    // Open asks whether the file holds its scores with the treatments
+    // cycling first (subject by subject) and reorders them when it does.
+    bool treatmentOrderQuestion = false;
     // The help topics a right click on the grid window's buttons shows, as
     // the program's help file numbers them.
     struct ButtonTopics {

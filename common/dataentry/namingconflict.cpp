@@ -5,13 +5,21 @@
 
 namespace {
 
+// A one-way record counts as repeated measures only when it says "Yes".
+bool isRepeatedMeasures(const RecentFile& record)
+{
+    return record.RepeatedMeasures == QLatin1String("Yes");
+}
+
 // Whether a recent-files entry holds the same design as `current`.
 bool sameDesign(const RecentFile& entry, const RecentFile& current)
 {
     return entry.ProblemLabel == current.ProblemLabel && entry.FactorCount == current.FactorCount
            && entry.HasLabels == current.HasLabels && entry.FactorNames == current.FactorNames
            && entry.Levels == current.Levels && entry.ScoresPerSubject == current.ScoresPerSubject
-           && (!current.HasLabels || entry.LevelLabels == current.LevelLabels);
+           && (!current.HasLabels || entry.LevelLabels == current.LevelLabels)
+           && entry.ScoresPerGroup == current.ScoresPerGroup && entry.GroupNames == current.GroupNames
+           && isRepeatedMeasures(entry) == isRepeatedMeasures(current);
 }
 
 }  // namespace

@@ -63,28 +63,40 @@ std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& te
 
 // A record in the Groups layout: 2 to `maxGroups` groups, a name (or all
 // names empty) and a size of at least 2 for each, at most `maxScores`
-// scores in all.
+// scores in all. A damaged one is marked with its fault when `keepDamaged`
+// is set, else dropped.
 std::optional<RecentFile> readGroups(const SettingsStore& store, int e, int maxScores,
-                                     int maxGroups, RecentFile entry)
+                                     int maxGroups, RecentFile entry, bool keepDamaged)
 {
+    entry.RepeatedMeasures = store.value(valueName(e, "_Repmeasures"));
+    const auto damaged = [&](RecordFault fault) -> std::optional<RecentFile> {
+        if (!keepDamaged)
+            return std::nullopt;
+        RecentFile kept;
+        kept.Path = entry.Path;
+        kept.ProblemLabel = entry.ProblemLabel;
+        kept.RepeatedMeasures = entry.RepeatedMeasures;
+        kept.Fault = fault;
+        return kept;
+    };
     const auto count = wholeNumber(store.value(valueName(e, "_Ngroups")));
     if (!count || *count < 2 || *count > maxGroups)
-        return std::nullopt;
+        return damaged(RecordFault::GroupCount);
     const QStringList names = store.value(valueName(e, "_GroupNames")).split(QLatin1Char(','));
     const QStringList sizes = store.value(valueName(e, "_Nlevels")).split(QLatin1Char(','));
     if (names.size() != *count || sizes.size() != *count)
-        return std::nullopt;
+        return damaged(RecordFault::GroupSizes);
     const bool labels = !names[0].isEmpty();
     long long scores = 0;
     for (int j = 0; j < *count; ++j) {
         const auto n = wholeNumber(sizes[j]);
         if (!n || *n < 2 || names[j].isEmpty() == labels)
-            return std::nullopt;
+            return damaged(RecordFault::GroupSizes);
         scores += *n;
         entry.ScoresPerGroup << *n;
     }
     if (scores > maxScores)
-        return std::nullopt;
+        return damaged(RecordFault::GroupSizes);
     entry.FactorCount = 1;
     entry.FactorNames = {QStringLiteral("Group")};
     entry.Levels = {*count};
@@ -99,8 +111,9 @@ std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxSc
     RecentFile entry;
     entry.Path = store.value(valueName(e));
     entry.ProblemLabel = store.value(valueName(e, "_Probname"));
-    if (layout == RecordLayout::Groups)
-        return readGroups(store, e, maxScores, maxFactors, entry);
+    if (layout == RecordLayout::Groups || layout == RecordLayout::GroupsWithDesignType)
+        return readGroups(store, e, maxScores, maxFactors, entry,
+                          layout == RecordLayout::GroupsWithDesignType);
     const auto count = wholeNumber(store.value(valueName(e, "_NFactors")));
     const bool overTime = layout == RecordLayout::SubjectsOverTime;
     const int fewest = overTime ? 3 : 2;
@@ -264,6 +277,8 @@ void appendGroups(QList<std::pair<QString, QString>>& values, int v, const Recen
     for (int n : entry.ScoresPerGroup)
         sizes << QString::number(n);
     values.append({valueName(v, "_Ngroups"), QString::number(entry.ScoresPerGroup.size())});
+    if (!entry.RepeatedMeasures.isEmpty())
+        values.append({valueName(v, "_Repmeasures"), entry.RepeatedMeasures});
     values.append({valueName(v, "_GroupNames"), entry.GroupNames.join(QLatin1Char(','))});
     values.append({valueName(v, "_Nlevels"), sizes.join(QLatin1Char(','))});
 }
@@ -292,6 +307,13 @@ void SaveRecentFiles(SettingsStore& store, const RecentFileList& list)
             labels = QStringList(labels.value(0));
         values.append({valueName(v), entry.Path});
         values.append({valueName(v, "_Probname"), entry.ProblemLabel});
+        if (entry.Fault != RecordFault::None) {
+            // A damaged record moves with its file and stays damaged: no
+            // group count, so that it is refused again when chosen.
+            for (const char* suffix : {"_Ngroups", "_Repmeasures", "_GroupNames", "_Nlevels"})
+                values.append({valueName(v, suffix), QString()});
+            continue;
+        }
         if (!entry.ScoresPerGroup.isEmpty()) {
             appendGroups(values, v, entry);
             continue;

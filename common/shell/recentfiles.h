@@ -15,6 +15,10 @@ class SettingsStore;
 struct Design;
 struct ProblemFlags;
 
+// Why a record kept in the list cannot give a design: it names no proper
+// number of groups, or its group sizes or names do not fit that number.
+enum class RecordFault { None, GroupCount, GroupSizes };
+
 // One entry: a data file and its design. Factor-indexed lists hold factor 1
 // first; LevelLabels[f][l] is the label of level l + 1 of factor f + 1.
 struct RecentFile {
@@ -33,6 +37,13 @@ struct RecentFile {
     // names empty when the groups have no labels); empty for other designs.
     QList<int> ScoresPerGroup;
     QStringList GroupNames;
+    // For one-way designs that may be repeated measures ("_Repmeasures"):
+    // "Yes" for treatments given to the same subjects, "No" for independent
+    // groups; empty when the record does not say (independent groups).
+    QString RepeatedMeasures;
+    // A damaged record of the GroupsWithDesignType layout, kept so that
+    // choosing it can say what is wrong with it.
+    RecordFault Fault = RecordFault::None;
 
     int maxLevels() const;
 };
@@ -62,7 +73,10 @@ RecentFile DesignRecord(const Design& design);
 // subject's number of scores.
 // Groups: the groups of a one-way design, any number of them, each with its
 // name and its number of scores; `maxFactors` is then the most groups.
-enum class RecordLayout { Factorial, SubjectsOverTime, Groups };
+// GroupsWithDesignType: the same, with whether the groups are independent
+// or repeated measures; a damaged record stays in the list with its fault
+// (and the entries after it stay too), to be refused when it is chosen.
+enum class RecordLayout { Factorial, SubjectsOverTime, Groups, GroupsWithDesignType };
 
 // Reads entries 1 to 4, stopping at the first missing entry. An entry whose
 // record is incomplete or out of range (no factor count, a count outside

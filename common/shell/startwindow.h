@@ -130,6 +130,9 @@ protected:
     void showRecentFiles();
 
     // What a program adds to the shared steps.
+    // The word a name's refusals call the named thing by: "factor", or a
+    // one-way program's "Group".
+    virtual QString nameWord() const { return QStringLiteral("factor"); }
     // A count of factors the program refuses beyond the shared limits; it
     // may change `count` after saying why.
     virtual void checkFactorCount(int& count) { Q_UNUSED(count); }
@@ -161,7 +164,7 @@ protected:
     // The design of recent entry `entry` as the current design; the entry
     // moves to the top of the list (entry 1 stays as it is), this window
     // unloads and the data entry grid opens on the entry's data file.
-    void openRecentEntry(int entry);
+    virtual void openRecentEntry(int entry);
     // The design of a recent-files entry as the current design: factors,
     // levels, names, problem label, the number of scores and the largest
     // level count; its level labels when labels are in use and the entry

@@ -126,14 +126,15 @@ void StartWindow::onNameEdited()
 {
     const QString text = nameBox->text();
     if (!text.isEmpty() && !isAsciiLetter(text[0]) && text[0] != u'"') {
-        prompter().MsgBox(QStringLiteral("The factor name must begin with an alphabetic character!"),
+        prompter().MsgBox(QStringLiteral("The ") + nameWord()
+                              + QStringLiteral(" name must begin with an alphabetic character!"),
                           OKOnly | Critical, QStringLiteral("Error"));
         nameBox->clear();
         return;
     }
     if (text.contains(u',')) {
         // The recent-files list keeps the names separated by commas.
-        prompter().MsgBox(QStringLiteral("A factor name cannot contain a comma."),
+        prompter().MsgBox(QStringLiteral("A ") + nameWord() + QStringLiteral(" name cannot contain a comma."),
                           OKOnly | Critical, QStringLiteral("Error!"));
         nameBox->setText(QString(text).remove(u','));
         return;

@@ -8,24 +8,8 @@
 
 #include <QCoreApplication>
 
-#include <numeric>
 
 namespace darrowin {
-
-int GroupDesign::scoreCount() const
-{
-    return std::accumulate(sizes.begin(), sizes.end(), 0);
-}
-
-GroupDesign DesignedGroups(const Design& design)
-{
-    GroupDesign groups;
-    groups.sizes = design.ScoresPerGroup;
-    groups.useLabels = design.UseLevelLabels;
-    if (groups.useLabels)
-        groups.names = design.LevelLabels[1].mid(1, groups.count());
-    return groups;
-}
 
 DarrowinProgram::DarrowinProgram() : shell(DarrowinProfile(), *this) {}
 

@@ -9,6 +9,7 @@
 #include "common/plot/twowayplots.h"
 #include "common/problem/problem.h"
 #include "common/results/analysiswindows.h"
+#include "common/shell/groupdesign.h"
 #include "common/shell/shell.h"
 #include "programs/darrowin/darrowinnavigator.h"
 #include "programs/darrowin/engine/onewaytable.h"
@@ -30,23 +31,6 @@ inline const QString kMeanResponseKey = QStringLiteral("Mean");
 // The most groups and scores a Darrowin design may have.
 constexpr int kMaxGroups = 300;
 constexpr int kMaxScores = 16352;
-
-// The groups of a one-way design: the size and the name of group j at j - 1.
-struct GroupDesign {
-    std::vector<int> sizes;
-    QStringList names;
-    bool useLabels = false;
-
-    int count() const { return int(sizes.size()); }
-    int scoreCount() const;
-};
-
-// The groups of `design`: each group's size, and its name as the design
-// holds it (the grid cuts long names) when the groups are labelled. The
-// windows after the grid read the groups from the problem's design, so that
-// a design reopened from the recent-files list serves them as one answered
-// in the start window does.
-GroupDesign DesignedGroups(const Design& design);
 
 // The last analysis the results window shows: the groups' statistics and
 // the one-way table.

@@ -30,3 +30,14 @@ inline QByteArray dataFileBytes(const QStringList& texts)
         bytes += t.toLatin1() + "\r\n";
     return bytes;
 }
+
+// `count` score texts for a data file: 20.25, 21, 22, 23.25, 24, 20 ...,
+// a quarter on every third, so that a file read back in the wrong order
+// or cut short shows.
+inline QStringList SampleScoreTexts(int count)
+{
+    QStringList texts;
+    for (int r = 0; r < count; ++r)
+        texts << QString::number(20 + r % 5) + (r % 3 ? QString() : QStringLiteral(".25"));
+    return texts;
+}

@@ -289,3 +289,59 @@ TEST(ReadRecentFiles, SubjectsOverTimeCountsBeyondTheScoresAreDropped)
         EXPECT_EQ(list.entry(1).Levels, (QList<int>{2, 3, 2}));
     }
 }
+
+// One-way records that say whether the groups are repeated measures: the
+// design type goes out and comes back; a damaged record stays in the list
+// with its fault and the entries after it, and written back it stays
+// damaged, so that the file's design is never guessed.
+TEST(ReadRecentFiles, GroupsWithDesignTypeKeepDamagedRecordsWithTheirFault)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Recent_Test"));
+    RecentFileList written;
+    RecentFile treatments;
+    treatments.Path = QStringLiteral("/d/within.dat");
+    treatments.ScoresPerGroup = {4, 4, 4};
+    treatments.GroupNames = {QString(), QString(), QString()};
+    treatments.RepeatedMeasures = QStringLiteral("Yes");
+    written.entry(1) = treatments;
+    written.RecentFileCount = 1;
+    SaveRecentFiles(store, written);
+    EXPECT_EQ(store.value("Recent_File1_Repmeasures"), "Yes");
+    EXPECT_EQ(store.value("Recent_File1_Nlevels"), "4,4,4");
+
+    store.setValue("Recent_File2", "/d/nocount.dat");
+    store.setValue("Recent_File3", "/d/badsizes.dat");
+    store.setValue("Recent_File3_Ngroups", "2");
+    store.setValue("Recent_File3_GroupNames", ",");
+    store.setValue("Recent_File3_Nlevels", "2,1");
+    store.setValue("Recent_File4", "/d/between.dat");
+    store.setValue("Recent_File4_Ngroups", "2");
+    store.setValue("Recent_File4_GroupNames", "Low,High");
+    store.setValue("Recent_File4_Nlevels", "3,5");
+    RecentFileList read;
+    ReadRecentFiles(store, kMaxScores, read, 300, RecordLayout::GroupsWithDesignType);
+    ASSERT_EQ(read.RecentFileCount, 4);
+    EXPECT_EQ(read.entry(1).RepeatedMeasures, "Yes");
+    EXPECT_EQ(read.entry(1).ScoresPerGroup, (QList<int>{4, 4, 4}));
+    EXPECT_EQ(read.entry(2).Fault, RecordFault::GroupCount);
+    EXPECT_EQ(read.entry(3).Fault, RecordFault::GroupSizes);
+    EXPECT_EQ(read.entry(4).Fault, RecordFault::None);
+    EXPECT_EQ(read.entry(4).GroupNames, (QStringList{"Low", "High"}));
+    EXPECT_EQ(read.entry(4).RepeatedMeasures, "");
+
+    // In the Groups layout the same store ends the list at the damage.
+    RecentFileList dropped;
+    ReadRecentFiles(store, kMaxScores, dropped, 300, RecordLayout::Groups);
+    EXPECT_EQ(dropped.RecentFileCount, 1);
+
+    // Written back one place down, the damaged record is still refused.
+    std::swap(read.entry(2), read.entry(3));
+    SaveRecentFiles(store, read);
+    RecentFileList again;
+    ReadRecentFiles(store, kMaxScores, again, 300, RecordLayout::GroupsWithDesignType);
+    ASSERT_EQ(again.RecentFileCount, 4);
+    EXPECT_EQ(again.entry(2).Path, "/d/badsizes.dat");
+    EXPECT_NE(again.entry(2).Fault, RecordFault::None);
+    EXPECT_EQ(again.entry(3).Fault, RecordFault::GroupCount);
+}

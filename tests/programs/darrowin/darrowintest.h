@@ -11,6 +11,7 @@
 #include "programs/darrowin/darrowinprogram.h"
 #include "programs/darrowin/shell/darrowinstartwindow.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/groupsstartdriver.h"
 #include "tests/support/programtest.h"
 #include "tests/support/testedprogram.h"
 #include "tests/support/sandbox.h"
@@ -33,12 +34,7 @@ protected:
     DarrowinTest() : ProgramTest(QStringLiteral("Darrowin_Setup")) {}
 
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // Types `value` into the size box and clicks OK.
-    void answer(int value)
-    {
-        startwindowdriver::TypeInto(form->answerBox, QString::number(value));
-        click(form->okButton);
-    }
+    void answer(int value) { groupsdriver::AnswerSize(form, value); }
     // Answers the questions for groups of `sizes`: equal sizes when all
     // are the same and `equal` is set, labels when `names` are given.
     void answerDesign(const QList<int>& sizes, bool equal, const QStringList& names = {})
@@ -46,22 +42,7 @@ protected:
         if (!form)
             start();
         startwindowdriver::TypeInto(form->countBox, QString::number(sizes.size()));
-        click(form->equalSizesAnswers[equal ? 0 : 1]);
-        if (equal) {
-            answer(sizes[0]);
-        } else {
-            for (int n : sizes)
-                answer(n);
-        }
-        if (names.isEmpty()) {
-            click(form->okButton);
-            return;
-        }
-        click(form->labelsAnswers[0]);
-        for (const QString& name : names) {
-            startwindowdriver::TypeInto(form->nameBox, name);
-            click(form->okButton);
-        }
+        groupsdriver::AnswerGroups(form, sizes, equal, names);
     }
     DataGridWindow* openGrid(const QList<int>& sizes, bool equal, const QStringList& names = {})
     {
@@ -70,5 +51,5 @@ protected:
         startwindowdriver::Settle();
         return program->dataEntry.dataGridWindow();
     }
-    darrowin::GroupDesign& groups() { return program->groups; }
+    GroupDesign& groups() { return program->groups; }
 };

@@ -20,38 +20,12 @@ namespace {
 
 const QList<int> kSizes{3, 4, 2};  // 9 scores
 const QStringList kNames{"Low", "Mid", "High"};
-
-QStringList scoreTexts(int count)
-{
-    QStringList texts;
-    for (int r = 0; r < count; ++r)
-        texts << QString::number(20 + r % 5) + (r % 3 ? QString() : QStringLiteral(".25"));
-    return texts;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const auto scoreTexts = SampleScoreTexts;
 
 }  // namespace
 
 class DarrowinFileTest : public DarrowinTest {
 protected:
-    void paste(DataGridWindow* grid, const QStringList& texts)
-    {
-        QApplication::clipboard()->setText(texts.join(QStringLiteral("\r\n")));
-        grid->PasteItem->trigger();
-        Settle();
-    }
     // Entry `e` of the list as a save writes it.
     void storeRecord(int e, const QString& path, const QString& count, const QString& names,
                      const QString& sizes)
@@ -79,7 +53,7 @@ TEST_F(DarrowinFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     prompts.answerFile(path);
     grid->SaveItem->trigger();
     Settle();
-    EXPECT_EQ(readBytes(path), dataFileBytes(texts));
+    EXPECT_EQ(bytesOf(path), dataFileBytes(texts));
     EXPECT_EQ(store().value("Recent_File1"), path);
     EXPECT_EQ(store().value("Recent_File1_Ngroups"), "3");
     EXPECT_EQ(store().value("Recent_File1_GroupNames"), "Low,Mid,High");
@@ -117,7 +91,7 @@ TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
     ASSERT_NE(grid, nullptr);
     skipOutlierCheck();
     const QStringList texts = scoreTexts(600);
-    paste(grid, texts);
+    PasteScores(grid, texts);
     grid->DataOK->click();
     ASSERT_TRUE(grid->SaveItem->isEnabled());
     const QString path = dir.filePath("large.dat");
@@ -144,7 +118,7 @@ TEST_F(DarrowinFileTest, ADesignOfThreeHundredGroupsIsSavedAndReopenedWhole)
 TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNothingElseLost)
 {
     const QString good = dir.filePath("good.dat");
-    writeFile(good, dataFileBytes(scoreTexts(4)));
+    writeBytes(good, dataFileBytes(scoreTexts(4)));
     struct Case {
         const char* count;
         const char* names;
@@ -191,7 +165,7 @@ TEST_F(DarrowinFileTest, DamagedRecordsAndPreferencesAreDroppedAtStartUpWithNoth
 TEST_F(DarrowinFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
 {
     const QString path = dir.filePath("short.dat");
-    writeFile(path, dataFileBytes(scoreTexts(8)));  // the design has 9 scores
+    writeBytes(path, dataFileBytes(scoreTexts(8)));  // the design has 9 scores
     storeRecord(1, path, "3", "Low,Mid,High", "3,4,2");
     start();
     prompts.answer(MsgBoxAnswer::OK);

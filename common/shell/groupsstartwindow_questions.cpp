@@ -1,15 +1,14 @@
-// Darrowin's design questions: the number of groups, equal or unequal
-// sizes, each group's size and label, the total and the hand-over of the
-// confirmed design.
+// The one-way design questions: the number of groups, equal or unequal
+// sizes, each group's size and label, the total, and the checks of the
+// names before the confirmed design is handed over.
 
-#include "programs/darrowin/shell/darrowinstartwindow.h"
+#include "common/shell/groupsstartwindow.h"
 
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/prompter.h"
 #include "platform/updown.h"
-#include "programs/darrowin/darrowinprogram.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +17,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-
-namespace darrowin {
 
 namespace {
 
@@ -36,32 +33,27 @@ void error(const QString& text)
 
 }  // namespace
 
-GroupDesign& DarrowinStartWindow::groups()
-{
-    return program_.groups;
-}
-
 // `count` groups of two scores with their generic names, group 1 asked.
-void DarrowinStartWindow::resetGroups(int count)
+void GroupsStartWindow::resetGroups(int count)
 {
     groups().sizes.assign(size_t(count), 2);
     groups().names.clear();
     for (int j = 1; j <= count; ++j)
-        groups().names << GenericGroupName(j, count);
+        groups().names << GenericGroupName(j, count, unitWord());
     CurrentGroup = 1;
     answerBox->setText(QStringLiteral("2"));
     nameBox->setText(groups().names[0]);
     SetTextColour(nameBox, kGenericNameColour);
 }
 
-void DarrowinStartWindow::writeCount(int count)
+void GroupsStartWindow::writeCount(int count)
 {
     IgnoreNextCountChange = true;
     countBox->setText(QString::number(count));
     IgnoreNextCountChange = false;
 }
 
-void DarrowinStartWindow::onCountEdited()
+void GroupsStartWindow::onCountEdited()
 {
     if (IgnoreNextCountChange) {
         IgnoreNextCountChange = false;
@@ -73,17 +65,18 @@ void DarrowinStartWindow::onCountEdited()
         w->setEnabled(enough);
     if (!enough)
         return;
-    if (k > kMaxGroups) {
-        prompter().MsgBox(QStringLiteral("Sorry, the program only accommodates 300 groups."),
+    if (k > maxGroups_) {
+        prompter().MsgBox(QStringLiteral("Sorry, the program only accommodates") + Str(maxGroups_)
+                              + QStringLiteral(" groups."),
                           OKOnly | Exclamation, QStringLiteral("Program Limitation"));
-        k = kMaxGroups;
+        k = maxGroups_;
         writeCount(k);
     }
     design_.FactorLevels[1] = k;
     resetGroups(k);
 }
 
-void DarrowinStartWindow::onAnswerEdited()
+void GroupsStartWindow::onAnswerEdited()
 {
     if (CurrentGroup < 1 || CurrentGroup > groups().count())
         return;
@@ -94,20 +87,20 @@ void DarrowinStartWindow::onAnswerEdited()
         answerBox->setText(QString::number(n));
 }
 
-void DarrowinStartWindow::onEqualSizesAnswered(int index)
+void GroupsStartWindow::onEqualSizesAnswered(int index)
 {
     equalSizesAnswers[size_t(index)]->setChecked(true);
     equalSizesAnswers[size_t(1 - index)]->setChecked(false);
     EqualScores = index == 0;
     answerQuestionLabel->setText(EqualScores ? QStringLiteral("How many scores are there per group?")
-                                : QStringLiteral("How many scores are there for Group 1?"));
+                                             : firstUnequalQuestion_);
     EqualScoresAnswered = true;
     equalSizesFrame->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{answerBox, answerUpDown, okButton})
         w->show();
 }
 
-void DarrowinStartWindow::onLabelsAnswered(int index)
+void GroupsStartWindow::onLabelsAnswered(int index)
 {
     if (!EqualScoresAnswered) {
         labelsAnswers[0]->setChecked(false);
@@ -122,7 +115,7 @@ void DarrowinStartWindow::onLabelsAnswered(int index)
     labelsAnswers[size_t(1 - index)]->setChecked(false);
     groups().useLabels = index == 0;
     if (index == 0) {
-        hintLabel->setText(GroupLabelCaption(1));
+        hintLabel->setText(GroupLabelCaption(1, unitWord()));
         hintLabel->show();
         nameBox->setText(groups().names[0]);
         nameBox->show();
@@ -134,7 +127,7 @@ void DarrowinStartWindow::onLabelsAnswered(int index)
     }
 }
 
-void DarrowinStartWindow::askLabelsQuestion()
+void GroupsStartWindow::askLabelsQuestion()
 {
     nameQuestionLabel->show();
     labelsAnswers[0]->show();
@@ -148,13 +141,13 @@ void DarrowinStartWindow::askLabelsQuestion()
 
 // The confirmation of the expected total, or the program's limit and the
 // questions from the start.
-void DarrowinStartWindow::showConfirmation()
+void GroupsStartWindow::showConfirmation()
 {
     const int total = groups().scoreCount();
-    if (total > kMaxScores) {
+    if (total > shell_.profile.maxScores) {
         prompter().MsgBox(QStringLiteral("You have specified") + Str(total)
-                              + QStringLiteral(" scores, but the maximum allowed by the program "
-                                               "is 16352 scores."),
+                              + QStringLiteral(" scores, but the maximum allowed by the program is ")
+                              + QString::number(shell_.profile.maxScores) + QStringLiteral(" scores."),
                           OKOnly | Critical, QStringLiteral("Program Limitation!"));
         onStartOverClicked();
         return;
@@ -171,9 +164,10 @@ void DarrowinStartWindow::showConfirmation()
     proceedButton->show();
     proceedButton->setFocus();
     StartOverButton->hide();
+    confirmationShown();
 }
 
-void DarrowinStartWindow::keepTypedName()
+void GroupsStartWindow::keepTypedName()
 {
     if (!groups().useLabels || nameBox->isHidden())
         return;
@@ -181,11 +175,11 @@ void DarrowinStartWindow::keepTypedName()
     groups().names[CurrentGroup - 1] = text.left(1).toUpper() + text.mid(1);
 }
 
-void DarrowinStartWindow::onOkClicked()
+void GroupsStartWindow::onOkClicked()
 {
     const int k = groups().count();
     if (!EqualScoresAnswered) {
-        prompter().MsgBox(kAnswerFirst, OKOnly | Critical, kAnswerFirstTitle);
+        prompter().MsgBox(kAnswerFirst, OKOnly | Critical, answerFirstTitleAtOk_);
         return;
     }
     if (EqualScores) {
@@ -203,7 +197,7 @@ void DarrowinStartWindow::onOkClicked()
             return showConfirmation();
     }
     if (k < 2) {
-        error(QStringLiteral("There must be at least 2 Groups."));
+        error(QStringLiteral("There must be at least 2 ") + unitWord() + QStringLiteral("s."));
         countBox->setText(QStringLiteral("2"));
         countBox->setFocus();
         return;
@@ -220,7 +214,8 @@ void DarrowinStartWindow::onOkClicked()
     if (groups().useLabels) {
         const QString name = nameBox->text();
         if (!name.isEmpty() && !(name[0].toUpper() >= u'A' && name[0].toUpper() <= u'Z')) {
-            prompter().MsgBox(QStringLiteral("The first character of the Group name must be a letter"),
+            prompter().MsgBox(QStringLiteral("The first character of the ") + unitWord()
+                                  + QStringLiteral(" name must be a letter"),
                               OKCancel | Critical, QStringLiteral("Change required!"));
             return;
         }
@@ -238,15 +233,15 @@ void DarrowinStartWindow::onOkClicked()
     showConfirmation();
 }
 
-void DarrowinStartWindow::askGroup(int g)
+void GroupsStartWindow::askGroup(int g)
 {
     CurrentGroup = g;
     const QString& name = groups().names[g - 1];
     answerBox->setText(QString::number(groups().sizes[size_t(g - 1)]));
     nameBox->setText(name);
     SetTextColour(nameBox, IsGenericGroupName(name) ? kGenericNameColour : kNameColour);
-    hintLabel->setText(GroupLabelCaption(g));
-    answerQuestionLabel->setText(GroupSizeQuestion(g));
+    hintLabel->setText(GroupLabelCaption(g, unitWord()));
+    answerQuestionLabel->setText(sizeQuestion(g));
     if (!groups().useLabels)
         nameQuestionLabel->hide();
     labelsAnswers[0]->hide();
@@ -259,55 +254,29 @@ void DarrowinStartWindow::askGroup(int g)
     }
 }
 
-void DarrowinStartWindow::onAdjustClicked()
+// The label entry of group g after a refused name.
+void GroupsStartWindow::labelEntry(int g)
 {
-    CurrentGroup = 1;
-    answerBox->setText(QString::number(groups().sizes[0]));
-    nameBox->setText(groups().names[0]);
-    equalSizesAnswers[0]->setChecked(false);
-    equalSizesAnswers[1]->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{nameQuestionLabel, hintLabel, nameBox, labelsAnswers[0],
-                                                      labelsAnswers[1], confirmationLabel, proceedButton, adjustButton})
+    CurrentGroup = g;
+    answerBox->setText(QString::number(groups().sizes[size_t(g - 1)]));
+    nameBox->setText(groups().names[g - 1]);
+    hintLabel->setText(GroupLabelCaption(g, unitWord()));
+    answerQuestionLabel->setText(sizeQuestion(g));
+    for (QWidget* w : std::initializer_list<QWidget*>{confirmationLabel, proceedButton, adjustButton})
         w->hide();
-    answerQuestionLabel->setText(QStringLiteral("Is the number of scores the same for all groups?"));
     okButton->show();
-    countBox->setEnabled(false);
-    countUpDown->setEnabled(false);
-    answerBox->setEnabled(true);
-    answerUpDown->setEnabled(true);
-    StartOverButton->show();
-    placeFrame();
-    equalSizesFrame->show();
-    AnswerOrderWarned = false;
-    EqualScores = false;
+    hintLabel->show();
+    nameBox->show();
+    nameBox->setFocus();
 }
 
-void DarrowinStartWindow::onStartOverClicked()
+bool GroupsStartWindow::checkGroupNames()
 {
-    AnswerOrderWarned = false;
-    LabelsQuestionAsked = false;
-    placeFrame();
-    equalSizesFrame->show();
-    answerQuestionLabel->show();
-    answerQuestionLabel->setText(QStringLiteral("Is the number of scores the same for all groups?"));
-    for (QRadioButton* b : equalSizesAnswers)
-        b->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{labelsAnswers[0], labelsAnswers[1], nameQuestionLabel, okButton,
-                                                      answerBox, answerUpDown, confirmationLabel, proceedButton, adjustButton,
-                                                      hintLabel, nameBox})
-        w->hide();
-    writeCount(2);
-    design_.FactorLevels[1] = 2;
-    resetGroups(2);
-    labelsAnswers[0]->setChecked(false);
-    labelsAnswers[1]->setChecked(true);
-    groups().useLabels = false;
-    hintLabel->setText(GroupLabelCaption(1));
-    nameQuestionLabel->setText(QStringLiteral("Do you want to assign Group labels?"));
-    for (QWidget* w : std::initializer_list<QWidget*>{countBox, countUpDown, answerBox, answerUpDown, okButton})
-        w->setEnabled(true);
-    StartOverButton->show();
-    EqualScoresAnswered = false;
+    const std::optional<RefusedGroupName> refused = CheckGroupNames(groups().names, unitWord());
+    if (!refused)
+        return true;
+    labelEntry(refused->group);
+    if (refused->empty)
+        SetTextColour(nameBox, kNameColour);
+    return false;
 }
-
-}  // namespace darrowin

@@ -1,0 +1,83 @@
+#include "programs/lisketh/liskethprogram.h"
+
+#include "common/shell/recentfiles.h"
+#include "common/shell/startup.h"
+#include "programs/lisketh/shell/liskethstartwindow.h"
+
+#include <QCoreApplication>
+
+namespace lisketh {
+
+LiskethProgram::LiskethProgram() : shell(LiskethProfile(), *this) {}
+
+void LiskethProgram::PromptSaveChanges()
+{
+    dataEntry.PromptSaveChanges();
+}
+
+void LiskethProgram::resetProgramState()
+{
+    current = LiskethProblem{};
+    dataEntry.startProblem();
+}
+
+void LiskethProgram::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+GridVariant LiskethProgram::gridVariant() const
+{
+    return current.RepeatedMeasures ? GridVariant::LiskethTreatments : GridVariant::LiskethGroups;
+}
+
+// The profile's factor limit is the most groups, as the records count them.
+ProgramProfile LiskethProfile()
+{
+    return {.programName = QStringLiteral("Lisketh"),
+            .settingsApplication = QStringLiteral("Lisketh_Setup"),
+            .helpFileName = QStringLiteral("Lisketh.html"),
+            .aboutCaption = QStringLiteral("About Specific Comparisons"),
+            .versionLabel = QStringLiteral("Version 3.0.0"),
+            .maxScores = kMaxScores,
+            .maxFactors = kMaxGroups,
+            .recordLayout = RecordLayout::GroupsWithDesignType};
+}
+
+LiskethStartWindow* LiskethProgram::showStartWindow()
+{
+    return shell.showWindow(startWindow, [this] { return new LiskethStartWindow(*this); });
+}
+
+void LiskethWiring::showStartWindow()
+{
+    program_.showStartWindow();
+}
+
+void LiskethWiring::showDataEntry()
+{
+    program_.dataEntry.useVariant(program_.gridVariant());
+    program_.dataEntry.show();
+}
+
+// The grid hides itself before it asks for the comparisons set-up, which
+// is not part of the program yet: the grid comes back as it was.
+void LiskethWiring::showAnalysisDesign()
+{
+    program_.dataEntry.show();
+}
+
+RecentFile LiskethWiring::currentDesignRecord() const
+{
+    RecentFile record = DesignRecord(program_.problem.design);
+    record.RepeatedMeasures = program_.current.RepeatedMeasures ? QStringLiteral("Yes") : QStringLiteral("No");
+    return record;
+}
+
+void Main(LiskethProgram& program, const QString& programFolder)
+{
+    StartShell(program.shell, programFolder);
+    program.showStartWindow();
+}
+
+}  // namespace lisketh

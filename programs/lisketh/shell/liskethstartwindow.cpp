@@ -1,0 +1,236 @@
+#include "programs/lisketh/shell/liskethstartwindow.h"
+
+#include "common/shell/preferences.h"
+#include "common/shell/shell.h"
+#include "platform/prompter.h"
+#include "platform/settingsstore.h"
+#include "platform/updown.h"
+#include "programs/lisketh/liskethprogram.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lisketh {
+
+LiskethStartWindow::LiskethStartWindow(LiskethProgram& program)
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
+                        program.groups, kMaxGroups),
+      program_(program)
+{
+    answerFirstTitleAtOk_ = QStringLiteral("Please answer a previous question!");
+    createControls();
+    coefficientsOnlyAction = createPreferenceMenus(QStringLiteral("Get &Coefficients Only (no data entered)"));
+    setMenuHelpTopic(preferencesMenu->menuAction(), 5);
+    setMenuHelpTopic(outlierCheckAction, 600);
+    setMenuHelpTopic(coefficientsOnlyAction, 270);
+    setMenuHelpTopic(showSmallFsAction, 753);
+    startWatching();
+    connectEvents();
+    onLoad();
+}
+
+void LiskethStartWindow::createControls()
+{
+    QWidget* area = centralWidget();
+    designTypePrompt = new QLabel(QStringLiteral("Select design type:"), area);
+    designTypePrompt->setObjectName(QStringLiteral("designTypePrompt"));
+    designTypeFrame = new QFrame(area);
+    designTypeFrame->setObjectName(QStringLiteral("designTypeFrame"));
+    designTypeAnswers = {new QRadioButton(QStringLiteral("Independent Groups"), designTypeFrame),
+                         new QRadioButton(QStringLiteral("Repeated Measures"), designTypeFrame)};
+    for (QRadioButton* b : designTypeAnswers)
+        b->setAutoExclusive(false);
+    answerUpDown->setRange(2, 3000);
+}
+
+void LiskethStartWindow::connectEvents()
+{
+    for (int i = 0; i < 2; ++i) {
+        connect(designTypeAnswers[size_t(i)], &QRadioButton::clicked, this, [this, i] { onDesignTypeChosen(i); });
+        // Once the sizes are known to be equal or not, the design type stays.
+        connect(equalSizesAnswers[size_t(i)], &QRadioButton::clicked, this, [this] {
+            designTypePrompt->hide();
+            designTypeFrame->hide();
+        });
+    }
+    connect(coefficientsOnlyAction, &QAction::triggered, this, &LiskethStartWindow::onCoefficientsOnlyToggled);
+}
+
+// The design type stands between the problem label and the count question,
+// its answers side by side; the shared answers follow the designed
+// controls.
+void LiskethStartWindow::placeFrame()
+{
+    GroupsStartWindow::placeFrame();
+    const double unit = answerBox->width() / 750.0;
+    const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
+    designTypePrompt->setGeometry(px(360), px(500), px(2400), px(300));
+    designTypeFrame->setGeometry(px(2760), px(460), px(4500), px(360));
+    designTypeAnswers[0]->setGeometry(px(60), px(30), px(2200), px(300));
+    designTypeAnswers[1]->setGeometry(px(2300), px(30), px(2150), px(300));
+}
+
+void LiskethStartWindow::onLoad()
+{
+    loadQuestions();
+    cyclingNoteLabel->hide();
+    showPreferences();
+    coefficientsOnlyAction->setChecked(coefficientsOnly());
+    showProceedCaption();
+    onStartOverClicked();
+    showRecentFiles();
+    problemLabelBox->setFocus();
+}
+
+QString LiskethStartWindow::unitWord() const
+{
+    return program_.current.RepeatedMeasures ? QStringLiteral("Treatment") : QStringLiteral("Group");
+}
+
+QString LiskethStartWindow::sizeQuestion(int g) const
+{
+    return program_.current.RepeatedMeasures ? QStringLiteral("How many subjects are there in each Treatment?")
+                                             : GroupSizeQuestion(g);
+}
+
+bool LiskethStartWindow::coefficientsOnly() const
+{
+    return shell_.settings().value(kCoefficientsOnlyKey) == QLatin1String("True");
+}
+
+void LiskethStartWindow::showProceedCaption()
+{
+    proceedButton->setText(coefficientsOnly() ? QStringLiteral("&Set up Trend tests")
+                                              : QStringLiteral("&Yes, proceed to data entry"));
+}
+
+void LiskethStartWindow::onCoefficientsOnlyToggled()
+{
+    const bool on = coefficientsOnlyAction->isChecked();
+    shell_.settings().setValue(kCoefficientsOnlyKey, TruthText(on));
+    showProceedCaption();
+    if (!on) {
+        StartOverButton->show();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{confirmationLabel, nameQuestionLabel, adjustButton,
+                                                      labelsAnswers[0], labelsAnswers[1], hintLabel, nameBox})
+        w->hide();
+}
+
+// Without data the confirmation asks nothing: the proceed button alone
+// leads on.
+void LiskethStartWindow::confirmationShown()
+{
+    if (!coefficientsOnly())
+        return;
+    confirmationLabel->hide();
+    adjustButton->hide();
+}
+
+void LiskethStartWindow::renameGenericGroups()
+{
+    QStringList& names = groups().names;
+    for (int j = 1; j <= names.size(); ++j) {
+        if (IsGenericGroupName(names[j - 1]))
+            names[j - 1] = GenericGroupName(j, int(names.size()), unitWord());
+    }
+}
+
+void LiskethStartWindow::onDesignTypeChosen(int index)
+{
+    designTypeAnswers[size_t(index)]->setChecked(true);
+    designTypeAnswers[size_t(1 - index)]->setChecked(false);
+    const bool repeated = index == 1;
+    program_.current.RepeatedMeasures = repeated;
+    const QString unit = unitWord();
+    countQuestionLabel->setText(QStringLiteral("How many ") + unit + QStringLiteral("s are there?"));
+    nameQuestionLabel->setText(QStringLiteral("Do you want to assign ") + unit + QStringLiteral(" labels?"));
+    hintLabel->setText(unit + QStringLiteral(" 1 label:  (Please use a unique first letter for each label)"));
+    renameGenericGroups();
+    if (repeated) {
+        answerQuestionLabel->setText(sizeQuestion(1));
+        equalSizesFrame->hide();
+        adjustButton->setText(QStringLiteral("&No, adjust subject information"));
+        answerBox->show();
+        answerUpDown->show();
+        EqualScores = true;
+        EqualScoresAnswered = true;
+    } else {
+        nameQuestionLabel->hide();
+        answerQuestionLabel->setText(QStringLiteral("Is the number of scores the same for all groups?"));
+        placeFrame();
+        for (QRadioButton* b : equalSizesAnswers)
+            b->setChecked(false);
+        equalSizesFrame->show();
+        adjustButton->setText(QStringLiteral("&No, adjust scores information"));
+        answerUpDown->hide();
+        labelsAnswers[0]->hide();
+        labelsAnswers[1]->hide();
+        EqualScoresAnswered = false;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{okButton, countQuestionLabel, countBox, countUpDown,
+                                                      answerQuestionLabel})
+        w->show();
+}
+
+void LiskethStartWindow::onAdjustClicked()
+{
+    const int k = groups().count();
+    CurrentGroup = EqualScores ? k : 1;
+    answerBox->setText(QString::number(groups().sizes[0]));
+    for (QWidget* w : std::initializer_list<QWidget*>{nameQuestionLabel, hintLabel, nameBox, labelsAnswers[0],
+                                                      labelsAnswers[1], confirmationLabel, proceedButton,
+                                                      adjustButton})
+        w->hide();
+    answerQuestionLabel->setText(program_.current.RepeatedMeasures ? sizeQuestion(1)
+                                 : EqualScores ? QStringLiteral("How many scores are there per group?")
+                                               : GroupSizeQuestion(1));
+    okButton->show();
+    countBox->setEnabled(false);
+    countUpDown->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{answerQuestionLabel, answerBox, answerUpDown})
+        w->show();
+    answerBox->setEnabled(true);
+    answerUpDown->setEnabled(true);
+    StartOverButton->show();
+}
+
+void LiskethStartWindow::onStartOverClicked()
+{
+    program_.current.RepeatedMeasures = false;
+    resetQuestions();
+    equalSizesFrame->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{countQuestionLabel, countBox, countUpDown,
+                                                      answerQuestionLabel})
+        w->hide();
+    for (QRadioButton* b : designTypeAnswers)
+        b->setChecked(false);
+    designTypePrompt->show();
+    designTypeFrame->show();
+    EqualScores = false;
+}
+
+void LiskethStartWindow::onPurposeTriggered()
+{
+    prompter().MsgBox(
+        QStringLiteral(
+            "This program carries out specific comparisons for designs with one substantive variable, "
+            "with a maximum of 16352 scores.  Either an independent groups or repeated-measures design is "
+            "acceptable.  If you are performing a trend test, the program can furnish orthogonal "
+            "polynomial coefficients for an equally or unequally spaced independent variable, whether the "
+            "design has equal or unequal cell n.  The program can simply furnish the coefficients (use the "
+            "Set Preferences Menu) or carry out the analysis on raw data using the coefficients.")
+            + QStringLiteral("\n\r")
+            + QStringLiteral("To carry out post-hoc comparisons employing Tukey's HSD method, use Darrowin "
+                             "or Brimmeck."),
+        MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Purpose"));
+}
+
+}  // namespace lisketh

@@ -1,0 +1,37 @@
+// Lisketh's help file against what its windows open: each help topic that
+// the program's windows and the shared windows it uses can show has its
+// anchor, and the contents list every section.
+
+#include "tests/programs/lisketh/liskethtest.h"
+
+#include "tests/support/helptopics.h"
+
+namespace {
+
+QString helpFile()
+{
+    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/lisketh/Lisketh.html"));
+}
+
+}  // namespace
+
+TEST(LiskethHelp, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QSet<int> topics = helptopics::TopicsInSources(
+        {root + QStringLiteral("/platform"), root + QStringLiteral("/common/shell"),
+         root + QStringLiteral("/common/dataentry"), root + QStringLiteral("/common/output"),
+         root + QStringLiteral("/programs/lisketh")});
+    const QSet<int> missing = topics - helptopics::TopicAnchors(html);
+    EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << helptopics::Listed(missing);
+}
+
+TEST(LiskethHelp, TheContentsListEverySection)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QStringList faults = helptopics::ContentsFaults(html);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
