@@ -5,6 +5,8 @@
 
 #include "programs/lisketh/comparisons/comparisonsetup.h"
 
+#include "platform/basic.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -257,4 +259,148 @@ TEST_F(LiskethComparisonsTest, AZeroErrorTermGoesBackToTheGrid)
     ASSERT_NE(program->dataEntry.dataGridWindow(), nullptr);
     EXPECT_TRUE(program->dataEntry.dataGridWindow()->isVisible());
     EXPECT_EQ(program->problem.scores.Scores, (std::vector<double>{1, 1, 3, 3}));
+}
+
+// Treatments 1 2 | 3 5 | 6 9 of two subjects (subject 1: 1, 3, 6; subject
+// 2: 2, 5, 9). The contrast (1, -1, 0) gives the subjects' scores -2 and
+// -3 (mean -2.5): SS = n mean^2 / sum c^2 = 2 x 6.25 / 2 = 6.25, its error
+// sum (.25 + .25) / 2 = .25 on n - 1 = 1 df, F = 25. Subjects SS
+// 3 (1 + 1) = 6, treatments SS 2 (2.833^2 + .333^2 + 3.167^2) = 36.333,
+// total 43.333 on 5 df.
+TEST_F(LiskethComparisonsTest, RepeatedMeasuresTestEachComparisonAgainstItsOwnError)
+{
+    lisketh::ComparisonSetupWindow* w = setUp(true, {2, 2, 2}, {1, 2, 3, 5, 6, 9});
+    ASSERT_NE(w, nullptr);
+    chooseComparisons(w, 1);
+    prompts.answer(MsgBoxAnswer::OK);
+    enter(w, {"1", "-1", "0"});
+    w->ComputeButton->click();
+    Settle();
+    lisketh::ComparisonTableWindow* t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    const FlexGrid* g = t->tableGrid;
+    ASSERT_EQ(g->Rows(), 6);
+    const QStringList sources{"Subjects", "(Treatments)", "Comp. 1"};
+    const QStringList dfs{" 1", " 2", " 1", " 1", " 5"};
+    const double ss[] = {6, 36.333, 6.25, 0.25, 43.333};
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        if (r <= 3) {
+            EXPECT_EQ(g->TextMatrix(r, 0), sources[r - 1]);
+        }
+        EXPECT_EQ(g->TextMatrix(r, 1), dfs[r - 1]);
+        EXPECT_NEAR(Val(g->TextMatrix(r, 2)), ss[r - 1], 0.001);
+    }
+    EXPECT_EQ(g->TextMatrix(5, 0), "Total");
+    EXPECT_NEAR(Val(g->TextMatrix(3, 4)), 25, 1e-9);
+    EXPECT_EQ(g->TextMatrix(4, 4), "");
+    // The error mean square .25 is below 1: three decimals.
+    EXPECT_EQ(g->TextMatrix(4, 3), ".250");
+}
+
+// With only the coefficients wanted, the start window opens the set-up in
+// the entry of abscissa values: no type choice, no Compute, no message
+// for valid values, and the coefficients over the sizes answered there:
+// for 1, 2, 4 over groups of two, (-4, -1, 5) / sqrt(84) and
+// (2, -3, 1) / sqrt(28).
+TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
+{
+    start();
+    form->coefficientsOnlyAction->trigger();
+    answerDesign(false, {2, 2, 2}, true);
+    click(form->proceedButton);
+    Settle();
+    lisketh::ComparisonSetupWindow* w = setupWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->comparisonTypeFrame->isHidden());
+    EXPECT_TRUE(w->ComputeButton->isHidden());
+    EXPECT_TRUE(w->RedefineButton->isHidden());
+    EXPECT_EQ(w->groupPromptLabel->text(), "Abscissa value for Group 1:");
+    enter(w, {"1", "2", "4"});
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_TRUE(w->DisplayButton->isEnabled());
+    w->DisplayButton->click();
+    Settle();
+    ASSERT_NE(tableWindow(), nullptr);
+    EXPECT_EQ(gridRows(tableWindow()->coefficientGrid),
+              (QStringList{"Deg.| 1| 2| 4", " 1|-.436|-.109|.546", " 2|.378|-.567|.189"}));
+    form->coefficientsOnlyAction->trigger();
+}
+
+// The count's questions, with three groups: each answer leaves the window
+// where the table says.
+TEST_F(LiskethComparisonsTest, CountsOutsideTheDegreesOfFreedomAreQuestioned)
+{
+    struct Case {
+        bool trends;
+        const char* count;
+        int answer;
+        const char* title;
+        bool entryOpen;
+        const char* countAfter;
+    };
+    const Case cases[] = {
+        {false, "0", MsgBoxAnswer::OK, "Improper number of tests requested!", false, "0"},
+        {false, "3", MsgBoxAnswer::Cancel, "Too many comparions?", false, "1"},
+        {false, "3", MsgBoxAnswer::OK, "Too many comparions?", true, "3"},
+        {true, "3", MsgBoxAnswer::OK, "Too many comparisons!", true, "3"},
+        {true, "3", MsgBoxAnswer::Cancel, "Too many comparisons!", false, "1"},
+        {true, "abc", MsgBoxAnswer::Cancel, "Improper number of tests requested!", false, " 1"},
+    };
+    lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
+    ASSERT_NE(w, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + c.count);
+        w->onRedefineClicked();
+        if (c.trends) {
+            w->typeOptions[0]->click();
+            w->typeOptions[0]->click();
+        } else {
+            w->typeOptions[1]->click();
+        }
+        prompts.clear();
+        prompts.answer(c.answer);
+        w->countBox->setText(QString::fromLatin1(c.count));
+        w->OKButton->click();
+        EXPECT_EQ(prompts.titles(), QStringList{QString::fromLatin1(c.title)});
+        EXPECT_EQ(w->valueBox->isVisible(), c.entryOpen);
+        EXPECT_EQ(w->countBox->text(), QString::fromLatin1(c.countAfter));
+    }
+    EXPECT_FALSE(program->current.comparisons.coefficientsOnly);
+}
+
+// "An unlikely number" answered OK: only the coefficients for this
+// problem; the valid abscissa values then bring no message and no Compute.
+// The next problem computes again.
+TEST_F(LiskethComparisonsTest, OnlyTheCoefficientsIsAnsweredForThisProblemAlone)
+{
+    lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
+    ASSERT_NE(w, nullptr);
+    w->typeOptions[0]->click();
+    w->typeOptions[0]->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    w->countBox->setText("0");
+    w->OKButton->click();
+    EXPECT_TRUE(program->current.comparisons.coefficientsOnly);
+    w->countBox->setText("2");
+    w->OKButton->click();
+    enter(w, {"1", "2", "4"});
+    EXPECT_EQ(prompts.titles(), QStringList{"Improper number of tests requested!"});
+    EXPECT_TRUE(w->DisplayButton->isEnabled());
+    EXPECT_FALSE(w->ComputeButton->isEnabled());
+    EXPECT_NE(store().value("Coefficients_Only"), "True");
+
+    prompts.answer(MsgBoxAnswer::No);  // the scores are not saved
+    w->RestartButton->click();
+    Settle();
+    EXPECT_FALSE(program->current.comparisons.coefficientsOnly);
+    form = program->startWindow;
+    prompts.clear();
+    w = setUp(false, {3, 3, 3}, kThreeByThree);
+    ASSERT_NE(w, nullptr);
+    chooseAllComponents(w);
+    prompts.answer(MsgBoxAnswer::OK);
+    enter(w, {"1", "2", "4"});
+    EXPECT_EQ(prompts.titles(), QStringList{"Valid Abscissa Values!"});
+    EXPECT_TRUE(w->ComputeButton->isEnabled());
 }
