@@ -35,15 +35,8 @@ ComparisonSetupWindow* showNewSetupWindow(LiskethProgram& program)
 void OpenComparisonSetup(LiskethProgram& program)
 {
     LiskethProblem& current = program.current;
-    const GroupDesign groups = DesignedGroups(program.problem.design);
-    const std::vector<double>& scores = CurrentScores(program.problem);
-    GroupScores grouped;
-    size_t next = 0;
-    for (int n : groups.sizes) {
-        const size_t end = std::min(scores.size(), next + size_t(std::max(0, n)));
-        grouped.emplace_back(scores.begin() + qsizetype(next), scores.begin() + qsizetype(end));
-        next = end;
-    }
+    const GroupScores grouped =
+        ScoresOfGroups(CurrentScores(program.problem), DesignedGroups(program.problem.design).sizes);
     ComparisonSetup setup;
     setup.coefficientsOnly = current.comparisons.coefficientsOnly;
     try {

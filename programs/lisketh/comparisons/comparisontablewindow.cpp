@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace lisketh {
 
@@ -196,16 +195,7 @@ void ComparisonTableWindow::onRestartClicked()
 void ComparisonTableWindow::onPrintTableTriggered()
 {
     const ComparisonTable& t = program_.current.comparisons.table;
-    AnovaListing listing;
-    listing.ProblemLabel = program_.problem.design.ProblemLabel;
-    listing.AnovaTable = t.table;
-    listing.AnovaRowCount = t.lastRow;
-    listing.AnovaDecimals = t.tableDecimals;
-    listing.Fractions = FractionForm::NoLeadingZero;
-    listing.Numbers = NumberForm::SevenDigits;
-    listing.look = AnovaListing::Look::Plain;
-    listing.ZeroBelow = std::numeric_limits<double>::min();
-    printTable(listing);
+    printTable(PlainAnovaListing(program_.problem.design.ProblemLabel, t.table, t.lastRow, t.tableDecimals));
 }
 
 // The coefficients as printed: the problem label, "Coefficients", the

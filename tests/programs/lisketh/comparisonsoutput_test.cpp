@@ -71,6 +71,9 @@ TEST_F(LiskethComparisonsOutputTest, PrintsTheTableAndTheCoefficients)
     t = tableWindow();
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->PrintItem->isEnabled());
+    // The Word items write the table, which this view does not hold.
+    EXPECT_FALSE(t->NewWinword->isEnabled());
+    EXPECT_FALSE(t->ExistingWinword->isEnabled());
     ASSERT_TRUE(t->PrintCItem->isEnabled());
     prompts.answerPrinter(true);
     t->PrintCItem->trigger();
