@@ -181,10 +181,7 @@ void ComparisonSetupWindow::onLoad()
 {
     shell_.layout.FormSwitching = false;
     layout_.load(shell_.windowDesign(kDesignWidth, kDesignHeight, false), kSetupPlaces);
-    const double unitsX = comparisonTypeFrame->width() / 4572.0;
-    const double unitsY = comparisonTypeFrame->height() / 1440.0;
-    typeOptions[1]->setGeometry(int(120 * unitsX), int(825 * unitsY), int(4350 * unitsX), int(390 * unitsY));
-    typeOptions[0]->setGeometry(int(120 * unitsX), int(450 * unitsY), int(4350 * unitsX), int(390 * unitsY));
+    placeTypeOptions();
     ComparisonSetup& s = setup();
     s.count = 1;
     s.singleComponent = false;
@@ -602,6 +599,19 @@ void ComparisonSetupWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
+    placeTypeOptions();
+}
+
+// The options keep their designed places in their frame, in the frame's
+// share of the window, and its font.
+void ComparisonSetupWindow::placeTypeOptions()
+{
+    const double unitsX = comparisonTypeFrame->width() / 4572.0;
+    const double unitsY = comparisonTypeFrame->height() / 1440.0;
+    typeOptions[0]->setGeometry(int(120 * unitsX), int(450 * unitsY), int(4350 * unitsX), int(390 * unitsY));
+    typeOptions[1]->setGeometry(int(120 * unitsX), int(825 * unitsY), int(4350 * unitsX), int(390 * unitsY));
+    for (QRadioButton* option : typeOptions)
+        option->setFont(comparisonTypeFrame->font());
 }
 
 // A click in a number box empties it, as does the Delete key.

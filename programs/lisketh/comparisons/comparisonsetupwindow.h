@@ -81,6 +81,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void placeTypeOptions();
     void connectEvents();
     ComparisonSetup& setup();
     bool coefficientsOnly() const;
