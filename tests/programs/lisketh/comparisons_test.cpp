@@ -404,3 +404,34 @@ TEST_F(LiskethComparisonsTest, OnlyTheCoefficientsIsAnsweredForThisProblemAlone)
     EXPECT_EQ(prompts.titles(), QStringList{"Valid Abscissa Values!"});
     EXPECT_TRUE(w->ComputeButton->isEnabled());
 }
+
+// Sizes 2, 4 and 4: the sets (1, -1, 0) and (1, 1, -2) are orthogonal as
+// they stand (1 - 1 + 0 = 0) but not over the sizes (1/2 - 1/4 = .25), so
+// the question says so; Yes to redefine starts again from the count.
+// No keeps them: the ready state without "Valid Coefficients!".
+TEST_F(LiskethComparisonsTest, NonorthogonalSetsAreOfferedForRedefinition)
+{
+    lisketh::ComparisonSetupWindow* w = setUp(false, {2, 4, 4}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ASSERT_NE(w, nullptr);
+    for (int answer : {MsgBoxAnswer::Yes, MsgBoxAnswer::No}) {
+        SCOPED_TRACE(answer);
+        w->onRedefineClicked();
+        prompts.clear();
+        chooseComparisons(w, 2);
+        enter(w, {"1", "-1", "0"});
+        prompts.answer(answer);
+        enter(w, {"1", "1", "-2"});
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "Nonorthogonal comparisons!");
+        EXPECT_TRUE(messageBoxes()[0].prompt.contains("Comparisons 1 and 2 are not orthogonal."));
+        EXPECT_TRUE(messageBoxes()[0].prompt.contains("associated with the unequal group sizes"));
+        if (answer == MsgBoxAnswer::Yes) {
+            EXPECT_EQ(w->countBox->text(), "1");
+            EXPECT_TRUE(w->valueBox->isHidden());
+            EXPECT_FALSE(w->ComputeButton->isEnabled());
+        } else {
+            EXPECT_TRUE(w->ComputeButton->isEnabled());
+            EXPECT_TRUE(w->NextButton->isHidden());
+        }
+    }
+}
