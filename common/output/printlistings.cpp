@@ -1,5 +1,7 @@
 #include "common/output/printlistings.h"
 
+#include <limits>
+
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
@@ -212,4 +214,18 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
     writeHeadings(page, table, w, !plain, listing.ProbabilityWidth);
     for (int r = 2; r <= listing.AnovaRowCount; ++r)
         writeRow(page, listing, r, w);
+}
+
+AnovaListing PlainAnovaListing(const QString& ProblemLabel, const AnovaGrid& table, int rowCount, int decimals)
+{
+    AnovaListing listing;
+    listing.ProblemLabel = ProblemLabel;
+    listing.AnovaTable = table;
+    listing.AnovaRowCount = rowCount;
+    listing.AnovaDecimals = decimals;
+    listing.Fractions = FractionForm::NoLeadingZero;
+    listing.Numbers = NumberForm::SevenDigits;
+    listing.look = AnovaListing::Look::Plain;
+    listing.ZeroBelow = std::numeric_limits<double>::min();
+    return listing;
 }

@@ -50,6 +50,12 @@ struct AnovaListing {
     double ZeroBelow = kListedZeroSS;
 };
 
+// A one-way table listed plainly, in the number form its window shows:
+// no legend and no rules, fractions without a leading zero, seven
+// significant digits, and a sum of squares listed as "0" only where the
+// analysis found it zero, whatever the scale of the scores.
+AnovaListing PlainAnovaListing(const QString& ProblemLabel, const AnovaGrid& table, int rowCount, int decimals);
+
 // The data listing: the problem label with three leading blanks and an
 // empty line (both only with a label), "   Transformed Data" or
 // "   Raw Data" and an empty line, then one line per grid row: each factor's

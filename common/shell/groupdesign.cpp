@@ -23,6 +23,18 @@ bool GroupDesign::unequalSizes() const
     return std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<>()) != sizes.end();
 }
 
+std::vector<std::vector<double>> ScoresOfGroups(const std::vector<double>& scores, const std::vector<int>& sizes)
+{
+    std::vector<std::vector<double>> groups;
+    size_t next = 0;
+    for (int n : sizes) {
+        const size_t end = std::min(scores.size(), next + size_t(std::max(0, n)));
+        groups.emplace_back(scores.begin() + std::ptrdiff_t(next), scores.begin() + std::ptrdiff_t(end));
+        next = end;
+    }
+    return groups;
+}
+
 GroupDesign DesignedGroups(const Design& design)
 {
     GroupDesign groups;

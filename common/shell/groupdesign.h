@@ -33,6 +33,10 @@ struct GroupDesign {
 // in the start window does.
 GroupDesign DesignedGroups(const Design& design);
 
+// The scores in grid order cut into the groups of `sizes`, group 1 first;
+// a group past the scores' end is cut short.
+std::vector<std::vector<double>> ScoresOfGroups(const std::vector<double>& scores, const std::vector<int>& sizes);
+
 // The confirmed groups as the problem's design: one factor, the groups,
 // with each group's size and, when labelled, its name.
 void SetGroupsDesign(Design& design, const GroupDesign& groups);

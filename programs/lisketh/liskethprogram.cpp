@@ -60,11 +60,10 @@ void LiskethWiring::showDataEntry()
     program_.dataEntry.show();
 }
 
-// The grid hides itself before it asks for the comparisons set-up, which
-// is not part of the program yet: the grid comes back as it was.
+// The grid hides itself before it asks for the comparisons set-up.
 void LiskethWiring::showAnalysisDesign()
 {
-    program_.dataEntry.show();
+    OpenComparisonSetup(program_);
 }
 
 RecentFile LiskethWiring::currentDesignRecord() const

@@ -8,6 +8,7 @@
 #include "common/problem/problem.h"
 #include "common/shell/groupdesign.h"
 #include "common/shell/shell.h"
+#include "programs/lisketh/comparisons/comparisonsetup.h"
 #include "programs/lisketh/liskethnavigator.h"
 
 #include <QPointer>
@@ -25,9 +26,8 @@ constexpr int kMaxScores = 16352;
 // ("True" or "False").
 inline const QString kCoefficientsOnlyKey = QStringLiteral("Coefficients_Only");
 
-// Lisketh's ways between its windows. The comparisons set-up that "Set up
-// &Comparisons" leads to is not part of the program yet: the grid stays.
-// Lisketh has no design window, no two-way plots or tables: the ways to
+// Lisketh's ways between its windows. "Set up &Comparisons" leads to the
+// comparisons set-up. Lisketh has no design window, no two-way plots or tables: the ways to
 // them do nothing.
 class LiskethWiring final : public LiskethNavigator {
 public:
@@ -57,6 +57,8 @@ struct LiskethProblem {
     bool RepeatedMeasures = false;
     // Independent groups of different sizes.
     bool UnequalN = false;
+    // The comparisons set up for the scores, and the last table.
+    ComparisonSetup comparisons;
 };
 
 struct LiskethProgram : ShellProgram {

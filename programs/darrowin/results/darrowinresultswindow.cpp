@@ -367,15 +367,7 @@ AnovaTableView DarrowinResultsWindow::tableView() const
 
 void RunAnalysisFromGrid(DarrowinProgram& program)
 {
-    const GroupDesign g = program.designedGroups();
-    const std::vector<double>& scores = CurrentScores(program.problem);
-    GroupScores groups;
-    size_t next = 0;
-    for (int n : g.sizes) {
-        const size_t end = std::min(scores.size(), next + size_t(std::max(0, n)));
-        groups.emplace_back(scores.begin() + qsizetype(next), scores.begin() + qsizetype(end));
-        next = end;
-    }
+    const GroupScores groups = ScoresOfGroups(CurrentScores(program.problem), program.designedGroups().sizes);
     const bool enough = groups.size() >= 2
         && std::all_of(groups.begin(), groups.end(), [](const auto& x) { return x.size() >= 2; });
     DataGridWindow* grid = program.dataEntry.dataGridWindow();

@@ -15,7 +15,6 @@
 
 #include <QAction>
 
-#include <limits>
 
 namespace darrowin {
 
@@ -92,22 +91,12 @@ void DarrowinResultsWindow::setOutputCaptions()
                                               + QStringLiteral(".0 &Document"));
 }
 
-// The table as the analysis stored it, in the window's number form, without
-// a legend or rules; every F below 1 is listed as "<1". A sum of squares is listed as "0" only where
-// the analysis found it zero, whatever the scale of the scores.
+// The table as the analysis stored it, in the window's number form; every
+// F below 1 is listed as "<1".
 void DarrowinResultsWindow::onPrintTableTriggered()
 {
     const OneWayAnova& a = program_.results.anova;
-    AnovaListing listing;
-    listing.ProblemLabel = program_.problem.design.ProblemLabel;
-    listing.AnovaTable = a.table;
-    listing.AnovaRowCount = a.tableRows;
-    listing.AnovaDecimals = a.tableDecimals;
-    listing.Fractions = FractionForm::NoLeadingZero;
-    listing.Numbers = NumberForm::SevenDigits;
-    listing.look = AnovaListing::Look::Plain;
-    listing.ZeroBelow = std::numeric_limits<double>::min();
-    printTable(listing);
+    printTable(PlainAnovaListing(program_.problem.design.ProblemLabel, a.table, a.tableRows, a.tableDecimals));
 }
 
 void DarrowinResultsWindow::onPrintGroupInfoTriggered()

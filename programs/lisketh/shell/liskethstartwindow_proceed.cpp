@@ -30,14 +30,18 @@ void LiskethStartWindow::onProceedClicked()
     handOver();
 }
 
-// Trend coefficients need three groups at least. The set-up of the
-// comparisons that they lead to is not part of the program yet, so the
-// window stays as it is.
+// Trend coefficients need three groups at least; they are set up without
+// data.
 void LiskethStartWindow::proceedToCoefficients()
 {
     busyPointer().showDefault();
-    if (groups().count() >= 3)
+    if (groups().count() >= 3) {
+        program_.groups = groups();
+        shell_.layout.FormSwitching = true;
+        OpenCoefficientsOnlySetup(program_);
+        hide();
         return;
+    }
     prompter().MsgBox(QStringLiteral("There must be at least three ")
                           + (program_.current.RepeatedMeasures ? QStringLiteral("treatments")
                                                                : QStringLiteral("groups"))

@@ -66,10 +66,11 @@ TEST_F(LiskethGridTest, TypedScoresOfUnequalGroupsAreAcceptedInGridOrder)
     EXPECT_TRUE(grid->SaveItem->isEnabled());
     EXPECT_EQ(program->problem.scores.Scores, (std::vector<double>{12.5, -3, 7, 8.25, 9, 10, 0.5}));
     EXPECT_EQ(program->problem.scores.ScoreTexts, typed);
-    // The comparisons set-up is not built yet: the grid stays as it was.
+    // "Set up Comparisons" hides the grid for the comparisons set-up; the
+    // scores stay in the grid.
     grid->AnovaButton->click();
     Settle();
-    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(ScoreColumnTexts(grid), typed);
 }
 

@@ -1,0 +1,267 @@
+#include "programs/lisketh/comparisons/comparisontablewindow.h"
+
+#include "common/output/printcommands.h"
+#include "common/output/textgridoutput.h"
+#include "common/shell/formevents.h"
+#include "common/shell/hiddenhelperwindow.h"
+#include "common/shell/windowcommands.h"
+#include "common/wordout/anovatoword.h"
+#include "platform/basic.h"
+#include "platform/flexgrid.h"
+#include "programs/lisketh/comparisons/comparisonsetup.h"
+#include "programs/lisketh/engine/coefficientgrid.h"
+#include "programs/lisketh/liskethprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lisketh {
+
+namespace {
+
+// Designed positions in twips; the problem label heads the table.
+constexpr ControlPlace kTablePlaces[] = {
+    // name                left   top  width  height
+    {"headingLabel",       1200,  120,  4935,   375},
+    {"legendLabel",         210,  600,  7575,     0},
+    {"tableGrid",           210,  600,  7575,  2175},
+    {"GraphButton",         960, 2880,  1815,   375},
+    {"ReturnButton",       3480, 2880,  3615,   375},
+    {"coefficientGrid",     360, 3360,  6132,  1812},
+    {"RestartButton",      2880, 5205,  1935,   375},
+};
+
+// The table's columns after the sources take 6, 16, 15, 10 and 8 times
+// 0.43 of the width of "W"; a table too tall for the room above the
+// buttons takes 99 hundredths of it.
+constexpr double kU = 0.86;
+constexpr AnovaTableLook kLook{8115, 6728, 0.0, 0.99, {6 * kU, 16 * kU, 15 * kU, 10 * kU, 8 * kU}};
+
+}  // namespace
+
+ComparisonTableWindow::ComparisonTableWindow(LiskethProgram& program, ComparisonView view)
+    : AnovaTableWindow(program.shell, kLook), program_(program), view_(view)
+{
+    setObjectName(QStringLiteral("ComparisonTableWindow"));
+    createControls();
+    createMenus();
+    finishLoading(&ComparisonTableWindow::connectEvents, &ComparisonTableWindow::onLoad, CloseBox::EndsProgram, {},
+                  {GraphButton});
+}
+
+void ComparisonTableWindow::createControls()
+{
+    QWidget* area = centralWidget();
+    GraphButton = Named(new QPushButton(QStringLiteral("Show &Graph"), area), "GraphButton");
+    ReturnButton = Named(new QPushButton(QStringLiteral("&Return to Set up Comparisons"), area), "ReturnButton");
+    coefficientGrid = Named(new FlexGrid(area), "coefficientGrid");
+    coefficientGrid->setFixedRows(1);
+    RestartButton = Named(new QPushButton(QStringLiteral("&New Problem"), area), "RestartButton");
+    for (QPushButton* b : {GraphButton, ReturnButton, RestartButton})
+        b->setAutoDefault(true);
+}
+
+void ComparisonTableWindow::createMenus()
+{
+    createOutputFileMenu({&FileItem, &PrintItem, "Print &Table ", &NewWinword, &ExistingWinword, &printsetup,
+                          &Exititem, "E&xit"},
+                         {MenuItem::separator(), {&PrintCItem, "Print &Coefficients"}});
+    PrintItem->setEnabled(false);
+    PrintCItem->setEnabled(false);
+    EditItem = createMenu(QStringLiteral("&Edit"), {{&CopyItem, "Copy &Table to Clipboard", "Ctrl+C"},
+                                                    {&CopyCItem, "Copy &Coefficients to Clipboard"}});
+    CopyItem->setEnabled(false);
+    CopyCItem->setEnabled(false);
+    createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem, "&Search for help on..."});
+    setPlainMenuFont();
+}
+
+void ComparisonTableWindow::connectEvents()
+{
+    connect(ReturnButton, &QPushButton::clicked, this, &ComparisonTableWindow::onReturnClicked);
+    connect(RestartButton, &QPushButton::clicked, this, &ComparisonTableWindow::onRestartClicked);
+    connect(PrintItem, &QAction::triggered, this, &ComparisonTableWindow::onPrintTableTriggered);
+    connect(PrintCItem, &QAction::triggered, this, &ComparisonTableWindow::onPrintCoefficientsTriggered);
+    connect(NewWinword, &QAction::triggered, this, &ComparisonTableWindow::onNewWordDocumentTriggered);
+    connect(ExistingWinword, &QAction::triggered, this, &ComparisonTableWindow::onExistingWordDocumentTriggered);
+    connect(CopyItem, &QAction::triggered, this, &ComparisonTableWindow::onCopyTableTriggered);
+    connect(CopyCItem, &QAction::triggered, this, &ComparisonTableWindow::onCopyCoefficientsTriggered);
+}
+
+void ComparisonTableWindow::onLoad()
+{
+    shell_.layout.FormSwitching = false;
+    loadLayout(kTablePlaces);
+    const QString& label = program_.problem.design.ProblemLabel;
+    headingLabel->setText(label);
+    headingLabel->setAlignment(Qt::AlignCenter);
+    headingLabel->setVisible(!label.isEmpty());
+    legendLabel->setText(QString());
+    legendLabel->hide();
+    const bool table = view_ == ComparisonView::Table;
+    setWindowTitle(table ? QStringLiteral("Analysis of Variance") : QStringLiteral("Show Coefficients"));
+    PrintItem->setEnabled(table);
+    CopyItem->setEnabled(table);
+    PrintCItem->setEnabled(!table);
+    CopyCItem->setEnabled(!table);
+    tableGrid->setVisible(table);
+    GraphButton->setVisible(table);
+    coefficientGrid->setVisible(!table);
+    if (table) {
+        fillTable();
+        placeLegendAndGrid();
+    } else {
+        fillCoefficients();
+        placeCoefficients();
+    }
+    setWordCaptions(QStringLiteral("Table"));
+    // The Word items write the table; the coefficient view has none.
+    NewWinword->setEnabled(table);
+    ExistingWinword->setEnabled(table);
+}
+
+void ComparisonTableWindow::fillTable()
+{
+    QList<QStringList> texts;
+    for (const TableLine& line :
+         ComparisonTableTexts(program_.current.comparisons.table, shell_.preferences.ShowSmallFs))
+        texts << QStringList(line.begin(), line.end());
+    tableGrid->setRows(int(texts.size()));
+    showTableTexts(texts);
+}
+
+// Every entered set, one row each, under the abscissa values of a trend
+// test or the "Comp." heading.
+void ComparisonTableWindow::fillCoefficients()
+{
+    const ComparisonSetup& s = program_.current.comparisons;
+    const std::vector<QStringList> rows = CoefficientGridTexts(s.sets, s.trends, s.abscissas);
+    const int columns = rows.empty() ? 1 : int(rows.front().size());
+    coefficientGrid->setRows(int(rows.size()));
+    coefficientGrid->setCols(columns);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < columns && c < rows[size_t(r)].size(); ++c)
+            coefficientGrid->setTextMatrix(r, c, rows[size_t(r)][c]);
+    for (int c = 1; c < columns; ++c)
+        coefficientGrid->setColAlignment(c, FlexAlign::CenterTop);
+}
+
+// The sets' column 8 and the groups' columns 7 times 0.43 of the width of
+// "W"; the grid as tall as its rows, ending above New Problem.
+void ComparisonTableWindow::placeCoefficients()
+{
+    const double twips = coefficientGrid->twipsPerPixelX();
+    const double w = 0.43 * QFontMetrics(coefficientGrid->font()).horizontalAdvance(QLatin1Char('W')) * twips;
+    int width = 10;
+    for (int c = 0; c < coefficientGrid->Cols(); ++c) {
+        const double columnTwips = std::round((c == 0 ? 8 : 7) * w);
+        coefficientGrid->setColWidth(c, int(columnTwips));
+        width += int(std::lround(columnTwips / twips));
+    }
+    const int rowPixels = coefficientGrid->rowHeight(0);
+    int height = 2 * coefficientGrid->frameWidth() + (coefficientGrid->Rows() + 1) * rowPixels;
+    const int room = RestartButton->y() - 5 - coefficientGrid->y();
+    if (height > room)
+        height = std::max(1, room);
+    const int top = tableGrid->isHidden() ? tableGrid->y() : coefficientGrid->y();
+    coefficientGrid->setGeometry(coefficientGrid->x(), top, std::min(width, centralWidget()->width()), height);
+}
+
+void ComparisonTableWindow::placeOwnControls()
+{
+    if (view_ == ComparisonView::Coefficients)
+        placeCoefficients();
+}
+
+void ComparisonTableWindow::onReturnClicked()
+{
+    shell_.layout.FormSwitching = true;
+    shell_.windows.unload(this);
+    ShowComparisonSetup(program_);
+}
+
+void ComparisonTableWindow::onRestartClicked()
+{
+    if (leaveForNewProblem())
+        program_.showStartWindow();
+}
+
+// The table as built, in the table's number form; every F below 1 is
+// listed as "<1".
+void ComparisonTableWindow::onPrintTableTriggered()
+{
+    const ComparisonTable& t = program_.current.comparisons.table;
+    printTable(PlainAnovaListing(program_.problem.design.ProblemLabel, t.table, t.lastRow, t.tableDecimals));
+}
+
+// The coefficients as printed: the problem label, "Coefficients", the
+// "Deg. " line, the abscissa values at columns 5, 12, 19 ..., then each
+// set's number and its coefficients at three decimals in the same columns.
+void ComparisonTableWindow::onPrintCoefficientsTriggered()
+{
+    const ComparisonSetup& s = program_.current.comparisons;
+    const QString label = program_.problem.design.ProblemLabel;
+    PrintListing(shell_.helperWindow()->printerDialog, QStringLiteral("Print Coefficients"),
+                 shell_.profile.programName, [&](ListingWriter& page) {
+                     if (!label.isEmpty()) {
+                         page.spaces(5);
+                         page.write(label);
+                         page.endLine();
+                         page.endLine();
+                     }
+                     page.spaces(6);
+                     page.write(QStringLiteral("Coefficients"));
+                     page.endLine();
+                     page.endLine();
+                     page.write(QStringLiteral("Deg. "));
+                     const size_t k = s.sizes.size();
+                     for (size_t i = 0; i < k; ++i) {
+                         page.column(5 + 7 * int(i));
+                         page.write(Str(s.trends && i < s.abscissas.size() ? s.abscissas[i] : 0.0));
+                     }
+                     page.endLine();
+                     for (size_t j = 0; j < s.sets.size(); ++j) {
+                         page.write(Str(int(j) + 1));
+                         for (size_t i = 0; i < k && i < s.sets[j].size(); ++i) {
+                             page.column(5 + 7 * int(i));
+                             page.write(ThreeDecimalText(s.sets[j][i]));
+                             page.spaces(1);
+                         }
+                         page.endLine();
+                     }
+                 });
+}
+
+void ComparisonTableWindow::onCopyTableTriggered()
+{
+    CopyTextToClipboard(this, [&] { return TabbedRowsText(GridTextsOf(*tableGrid), 0, tableGrid->Rows() - 1); });
+}
+
+void ComparisonTableWindow::onCopyCoefficientsTriggered()
+{
+    CopyTextToClipboard(this, [&] {
+        return TabbedRowsText(GridTextsOf(*coefficientGrid), 0, coefficientGrid->Rows() - 1);
+    });
+}
+
+const QWidget* ComparisonTableWindow::buttonRow() const
+{
+    return GraphButton;
+}
+
+// The table alone goes to Word, with no heading before it.
+AnovaTableView ComparisonTableWindow::tableView() const
+{
+    return gridTableView(kNoHeadingCaption, QString(), int(program_.current.comparisons.sums.scoreCount));
+}
+
+ComparisonTableWindow* ShowComparisonTableWindow(LiskethProgram& program, ComparisonView view)
+{
+    return ShowNewTableWindow<ComparisonTableWindow>(program.shell, program, view);
+}
+
+}  // namespace lisketh
