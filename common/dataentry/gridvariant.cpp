@@ -32,7 +32,6 @@ DataEntryOptions BrimmeckOptions()
     options.outlierValueAsStr = true;
     options.clearOffersPaste = true;
     options.pasteWholeOrNothing = true;
-    options.exactScoreTexts = true;
     options.signedScoreTexts = true;
     options.exponentAsStr = true;
     options.transformerCloseBox = true;

@@ -3,6 +3,7 @@
 // hand-over to the grid; every refusal of the questions with its message;
 // the coefficients-only preference and the Purpose message.
 
+#include "programs/lisketh/comparisons/comparisonsetupwindow.h"
 #include "tests/programs/lisketh/liskethtest.h"
 
 #include <QAction>
@@ -239,8 +240,7 @@ TEST_F(LiskethTest, PurposeSaysWhatTheProgramDoes)
 
 // Coefficients without data for three groups of different sizes: no
 // message, the groups' inequality noted for this problem's weights, and
-// the start window stays while the trend set-up is not part of the
-// program.
+// the comparisons set-up opens in place of the start window, with no grid.
 TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
 {
     start();
@@ -251,6 +251,9 @@ TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(current().UnequalN);
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    auto* setup = program->shell.windows.find<lisketh::ComparisonSetupWindow>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
 }
