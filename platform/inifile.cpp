@@ -66,7 +66,10 @@ void appendEscapedValue(const QString& text, QByteArray& out)
         escapeNextDigit = false;
         if (const char* escape = letterEscape(ch)) {
             out += escape;
-        } else if (ch < 0x20 || ch == 0x7F || QChar::isSurrogate(ch)) {
+        } else if (ch < 0x20 || ch == 0x7F || ch == 0xFEFF || QChar::isSurrogate(ch)) {
+            // U+FEFF is escaped too: written as it is, a reader that takes
+            // it for a byte-order mark where a run of text starts (after an
+            // escape) would drop it.
             const bool pair = QChar::isHighSurrogate(ch) && i + 1 < text.size()
                               && text[i + 1].isLowSurrogate();
             if (pair) {

@@ -3,7 +3,7 @@
 // text of a file:
 // sections in brackets, one "name=value" line per value. Names keep letters,
 // digits, "_", "-" and "." and write any other character as %XX or %UXXXX;
-// values escape control characters, quotes and backslashes, are quoted when
+// values escape control characters, U+FEFF, quotes and backslashes, are quoted when
 // they hold ";", "," or "=" or begin or end with a blank, and a value that
 // begins with "@" has it doubled. Other characters are written in UTF-8. A
 // list of texts is written as its items, each escaped, separated by ", ".

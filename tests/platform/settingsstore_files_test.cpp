@@ -10,45 +10,19 @@
 #include "platform/scriptedprompter.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/settingsfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 
-#include <fstream>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kApplication = QStringLiteral("Tesselin_Setup");
-
-// The bytes this process has read from files so far, as the kernel counts
-// them; none where the system does not count them.
-std::optional<qint64> bytesReadSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    std::string field;
-    qint64 count = 0;
-    while (io >> field >> count)
-        if (field == "rchar:")
-            return count;
-    return std::nullopt;
-}
-
-// A settings file of `keys` values "K1=1", "K2=2" ... "K10=0" (the last
-// digit of the number) in [Settings], besides Run_Maximized=True: some 10
-// bytes a value.
-QByteArray manyKeys(int keys)
-{
-    QByteArray bytes = "[Settings]\nRun_Maximized=True\n";
-    bytes.reserve(qsizetype(keys) * 11);
-    for (int i = 1; i <= keys; ++i)
-        bytes += 'K' + QByteArray::number(i) + '=' + char('0' + i % 10) + '\n';
-    return bytes;
-}
 
 int writeError(SettingsStore& store, const QString& name, const QString& text)
 {
@@ -67,9 +41,9 @@ int writeError(SettingsStore& store, const QString& name, const QString& text)
 TEST(SettingsStore, ReadsItsFileOnceHoweverManyValuesAreAskedFor)
 {
     SettingsSandbox sandbox;
-    const QByteArray bytes = manyKeys(100000);
+    const QByteArray bytes = "[Settings]\nRun_Maximized=True\n" + FillerValues(100000);
     writeBytes(sandbox.filePath(kApplication + QStringLiteral(".ini")), bytes);
-    const std::optional<qint64> before = bytesReadSoFar();
+    const std::optional<qint64> before = BytesReadSoFar();
     if (!before)
         GTEST_SKIP() << "the system does not count the bytes a process reads";
     SettingsStore store(kApplication);
@@ -78,7 +52,7 @@ TEST(SettingsStore, ReadsItsFileOnceHoweverManyValuesAreAskedFor)
         EXPECT_EQ(store.value(QStringLiteral("k%1").arg(i)), QString::number(i % 10));
     EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
     EXPECT_FALSE(store.damaged());
-    const qint64 read = *bytesReadSoFar() - *before;
+    const qint64 read = *BytesReadSoFar() - *before;
     EXPECT_GE(read, bytes.size());
     EXPECT_LT(read, 2 * bytes.size());
 
@@ -96,12 +70,12 @@ TEST(SettingsStore, AFileBeyondTheBoundIsReadAsDamagedAndReplacedOnlyWhenTheUser
     const QString path = sandbox.filePath(kApplication + QStringLiteral(".ini"));
     writeBytes(path, "[Settings]\nRun_Maximized=True\n");
     ASSERT_TRUE(QFile::resize(path, kLargestSettingsFile + 1));  // the rest zeros, sparse
-    const std::optional<qint64> before = bytesReadSoFar();
+    const std::optional<qint64> before = BytesReadSoFar();
     SettingsStore store(kApplication);
     EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
     EXPECT_TRUE(store.damaged());
     if (before) {
-        EXPECT_LT(*bytesReadSoFar() - *before, 65536);
+        EXPECT_LT(*BytesReadSoFar() - *before, 65536);
     }
 
     prompts.answer(MsgBoxAnswer::No);
@@ -138,12 +112,12 @@ TEST(SettingsStore, APipeADeviceOrAFolderIsNoSettingsFile)
             ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
         else
             ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
-        const std::optional<qint64> before = bytesReadSoFar();
+        const std::optional<qint64> before = BytesReadSoFar();
         SettingsStore store(kApplication);
         EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
         EXPECT_TRUE(store.damaged());
         if (before) {
-            EXPECT_LT(*bytesReadSoFar() - *before, 65536);
+            EXPECT_LT(*BytesReadSoFar() - *before, 65536);
         }
     }
 }
