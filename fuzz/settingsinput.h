@@ -2,7 +2,7 @@
 // Any bytes as a program's settings file, for the settings drivers. The
 // store is read as at start-up (the preferences and the recent-files list);
 // every entry the list keeps must be a complete design within the program's
-// limits. The file's values are then written again as the store writes
+// limits in its layout. The file's values are then written again as the store writes
 // them and read back by QSettings: every text and list must come back the
 // same.
 
@@ -35,7 +35,9 @@ inline const QTemporaryDir& settingsFolder()
     return folder;
 }
 
-inline void checkEntry(const RecentFile& entry, int maxFactors)
+// An entry of the Factorial layout: 2 to `maxFactors` factors of 2 levels
+// or more and at most kMaxScores scores.
+inline void checkCrossed(const RecentFile& entry, int maxFactors)
 {
     if (entry.FactorCount < 2 || entry.FactorCount > maxFactors
         || entry.FactorNames.size() != entry.FactorCount || entry.Levels.size() != entry.FactorCount)
@@ -48,6 +50,67 @@ inline void checkEntry(const RecentFile& entry, int maxFactors)
     }
     if (scores > kMaxScores)
         std::abort();
+}
+
+// An entry of the SubjectsOverTime layout: 1 to `maxBetween` between
+// factors, Time and Subj; each subject's scores within the time periods;
+// at most kMaxScores scores.
+inline void checkOverTime(const RecentFile& entry, int maxBetween)
+{
+    const int count = entry.FactorCount;
+    if (count < 3 || count > maxBetween + 2 || entry.FactorNames.size() != count
+        || entry.Levels.size() != count)
+        std::abort();
+    for (int levels : entry.Levels)
+        if (levels < 2 || levels > kLargestCount)
+            std::abort();
+    const int time = entry.Levels[count - 2];
+    if (entry.ScoresPerSubject.size() != entry.Levels[count - 1])
+        std::abort();
+    long long scores = 0;
+    for (int n : entry.ScoresPerSubject) {
+        if (n < 1 || n > time)
+            std::abort();
+        scores += n;
+    }
+    for (int f = 0; f < count - 2; ++f)
+        scores *= entry.Levels[f];
+    if (scores > kMaxScores)
+        std::abort();
+}
+
+// An entry of the Groups layout: 2 to `maxGroups` groups of 2 scores or
+// more, a name for each or for none, at most kMaxScores scores.
+inline void checkGroups(const RecentFile& entry, int maxGroups)
+{
+    const qsizetype groups = entry.ScoresPerGroup.size();
+    if (entry.FactorCount != 1 || groups < 2 || groups > maxGroups
+        || entry.Levels != QList<int>{int(groups)} || entry.GroupNames.size() != groups)
+        std::abort();
+    long long scores = 0;
+    for (int n : entry.ScoresPerGroup) {
+        if (n < 2)
+            std::abort();
+        scores += n;
+    }
+    if (scores > kMaxScores)
+        std::abort();
+}
+
+inline void checkEntry(const RecentFile& entry, int most, RecordLayout layout)
+{
+    switch (layout) {
+    case RecordLayout::Factorial: checkCrossed(entry, most); break;
+    case RecordLayout::SubjectsOverTime: checkOverTime(entry, most); break;
+    case RecordLayout::Groups: checkGroups(entry, most); return;
+    }
+    if (entry.HasLabels) {
+        if (entry.LevelLabels.size() != entry.FactorCount)
+            std::abort();
+        for (int f = 0; f < entry.FactorCount; ++f)
+            if (entry.LevelLabels[f].size() != entry.Levels[f])
+                std::abort();
+    }
 }
 
 // The texts and lists of the ini file at `path`, as QSettings reads them.
@@ -81,7 +144,10 @@ inline void checkRewrite(const QString& path, const QString& copy)
     QFile::remove(copy);
 }
 
-inline int readSettingsFile(const uint8_t* data, size_t size, const QString& stem, int maxFactors)
+// `most`: the most factors (between factors in the SubjectsOverTime layout,
+// groups in the Groups layout).
+inline int readSettingsFile(const uint8_t* data, size_t size, const QString& stem, int most,
+                            RecordLayout layout = RecordLayout::Factorial)
 {
     // A new name for every input: the settings classes keep a file they
     // have read in a cache of their own.
@@ -99,12 +165,12 @@ inline int readSettingsFile(const uint8_t* data, size_t size, const QString& ste
         Preferences preferences;
         ReadPreferences(store, QStringLiteral("."), preferences);
         RecentFileList list;
-        ReadRecentFiles(store, kMaxScores, list, maxFactors);
+        ReadRecentFiles(store, kMaxScores, list, most, layout);
         if (list.RecentFileCount < 0 || list.RecentFileCount > RecentFileList::kMaxEntries)
             std::abort();
         for (int e = 1; e <= list.RecentFileCount; ++e)
             if (!list.entry(e).Path.isEmpty())
-                checkEntry(list.entry(e), maxFactors);
+                checkEntry(list.entry(e), most, layout);
     }
     checkRewrite(path, settingsFolder().filePath(QStringLiteral("rewritten_%1.ini").arg(run)));
     QFile::remove(path);

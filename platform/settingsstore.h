@@ -9,23 +9,38 @@
 // The file keeps the spelling of the first write, so a hand-edited file
 // whose names differ only in case is read all the same.
 //
-// The file is in QSettings' ini format and is read by QSettings; it is
-// written by the store itself (IniFileBytes) through WriteFileAtomically,
-// so that a write that does not reach the disk leaves the old file whole.
-// Every write goes to the file at once, over what the file holds then;
-// setValues writes several values with one rewrite, as a record of many
-// values wants. A
-// write that fails throws BasicError with the writer's number (61 disk full,
-// 70 a read-only file, 75 a folder that cannot be written ...) and a text
-// naming the file; later writes are tried and checked again.
+// The file is in QSettings' ini format (inifile.h). It is read once, when
+// the store is first asked for a value, into memory, and read again only
+// when another writer has replaced it since; it is read as a data file is,
+// through ReadRegularFile: a regular file of at most kLargestSettingsFile
+// bytes. A file that cannot be read (larger than that, a pipe or a device,
+// unreadable) is damaged: the store then holds no values (every setting
+// takes its default) and says so through damaged(), and it replaces the
+// file only once the user has agreed to it.
+//
+// Every write reads the file again and writes it through
+// WriteFileAtomically, the new values merged into what the file holds at
+// that moment, while holding an advisory lock on the lock file beside it
+// ("<name>.ini.lock"): two programs writing at once keep each other's
+// values, and a write that does not reach the disk leaves the old file
+// whole. setValues writes several values with one rewrite, as a record of
+// many values wants. A write that fails throws BasicError with the writer's
+// number (61 disk full, 70 a read-only file, 75 a folder that cannot be
+// written or a damaged file the user chose to keep ...) and a text naming
+// the file; later writes are tried and checked again.
 
+#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 #include <utility>
+
+// The most bytes a settings file is read to: far beyond the largest file
+// the programs write (four recent files whose designs have every label of
+// the largest designs, some hundreds of kilobytes).
+constexpr qint64 kLargestSettingsFile = qint64(16) << 20;
 
 class SettingsStore {
 public:
@@ -36,18 +51,42 @@ public:
     void setValue(const QString& name, const QString& text);
     void setValues(const QList<std::pair<QString, QString>>& namesAndTexts);
 
+    // Whether the file could not be read (too large, no regular file,
+    // unreadable) when its values were last needed.
+    bool damaged() const;
+
     // The file that holds the store ($XDG_CONFIG_HOME/<application>.ini).
     QString fileName() const { return path_; }
 
-private:
-    // Every value of the file under its full name ("Settings/Run_Maximized");
-    // none when the file exists but cannot be read.
-    std::optional<QMap<QString, QVariant>> storedValues() const;
+    // A value as the file holds it: the name as first written and a text or
+    // list of texts. Keyed by the full name ("Settings/Run_Maximized")
+    // folded to lower case.
+    struct StoredValue {
+        QString name;
+        QVariant value;
+    };
+    using Values = QHash<QString, StoredValue>;
 
-    // The full name of the stored value that matches `name` without regard
-    // to case, or the full name of `name` itself when none is stored yet.
-    QString storedKey(const QMap<QString, QVariant>& values, const QString& name) const;
+    // Where a file came from when it was read: the same identity later means
+    // no other writer has replaced it since.
+    struct FileIdentity {
+        qint64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
+private:
+    // The file's contents as read now, with `damaged_` and `identity_` set.
+    Values readFile() const;
+    // Reads the file when it has not been read yet or was replaced since.
+    void refresh() const;
+    // Whether the damaged file may be replaced; asks the user once.
+    bool mayReplaceDamagedFile();
+    void writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts);
 
     QString section_;
     QString path_;
+    mutable std::optional<Values> values_;
+    mutable std::optional<FileIdentity> identity_;
+    mutable bool damaged_ = false;
+    std::optional<bool> replaceDamaged_;
 };

@@ -4,51 +4,12 @@
 #include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/regularfile.h"
 
 namespace {
 
-[[noreturn]] void throwErrno(int number)
-{
-    throw BasicError(BasicError::fromErrno(number), QString::fromLocal8Bit(strerror(number)));
-}
-
 // The longest part of a refused line that its message quotes.
 constexpr qsizetype kQuotedLength = 40;
-
-// Opens the file at `path` for reading; -1 when it is no regular file or is
-// longer than kLargestDataFile. It is opened without waiting, so that a pipe
-// with no writer cannot hold the program, and anything but a regular file is
-// refused unread. Throws BasicError when it cannot be opened (a folder 75).
-int openDataFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throwErrno(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int statError = errno;
-        ::close(fd);
-        throwErrno(statError);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        throwErrno(EISDIR);
-    }
-    if (!S_ISREG(info.st_mode) || info.st_size > kLargestDataFile) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Whether `bytes` hold a complete line with more than blanks on it.
 bool holdsFirstLine(const QByteArray& bytes)
@@ -171,32 +132,9 @@ DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)
 
 std::optional<QByteArray> ReadDataFileBytes(const QString& path, DataFileExtent extent)
 {
-    const int fd = openDataFile(path);
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int readError = errno;
-            ::close(fd);
-            throwErrno(readError);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-        if (bytes.size() > kLargestDataFile) {  // grown since it was measured
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (extent == DataFileExtent::FirstLine && holdsFirstLine(bytes))
-            break;
-    }
-    ::close(fd);
-    return bytes;
+    if (extent == DataFileExtent::FirstLine)
+        return ReadRegularFile(path, kLargestDataFile, holdsFirstLine);
+    return ReadRegularFile(path, kLargestDataFile);
 }
 
 DataFileContents ReadDataFile(const QString& path)

@@ -39,7 +39,7 @@ std::optional<int> wholeNumber(const QString& text)
 // into `entry` and gives the design's scores: the product of the between
 // factors' levels times their sum. None when they do not match the subjects
 // or the time periods.
-std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& text)
+std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& text, int maxScores)
 {
     const QStringList items = text.split(QLatin1Char(','));
     const int count = entry.FactorCount;
@@ -53,6 +53,8 @@ std::optional<long long> readScoresOverTime(RecentFile& entry, const QString& te
             return std::nullopt;
         scores << *n;
         perCombination += *n;
+        if (perCombination > maxScores)
+            return std::nullopt;
     }
     long long total = perCombination;
     for (int f = 0; f < count - 2; ++f)
@@ -93,10 +95,10 @@ std::optional<RecentFile> readGroups(const SettingsStore& store, int e, int maxS
         if (!n || *n < 2 || names[j].isEmpty() == labels)
             return damaged(RecordFault::GroupSizes);
         scores += *n;
+        if (scores > maxScores)
+            return damaged(RecordFault::GroupSizes);
         entry.ScoresPerGroup << *n;
     }
-    if (scores > maxScores)
-        return damaged(RecordFault::GroupSizes);
     entry.FactorCount = 1;
     entry.FactorNames = {QStringLiteral("Group")};
     entry.Levels = {*count};
@@ -131,13 +133,16 @@ std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxSc
     // subjects, each subject having a score at least) than scores: both are
     // checked as the product grows, so that it never overflows and nothing
     // is later made from a count out of reach. The Time factor's levels
-    // bound each subject's scores, not their number, and stay out of it.
+    // bound each subject's scores, not their number, and stay out of it;
+    // its question takes any count a box takes.
     long long scores = 1;
     for (int f = 0; f < *count; ++f) {
         const auto level = wholeNumber(levels[f]);
-        if (entry.FactorNames[f].isEmpty() || !level || *level < 2 || *level > maxScores)
+        const bool time = overTime && f == *count - 2;
+        if (entry.FactorNames[f].isEmpty() || !level || *level < 2
+            || *level > (time ? kLargestCount : maxScores))
             return std::nullopt;
-        if (!overTime || f != *count - 2) {
+        if (!time) {
             scores *= *level;
             if (scores > maxScores)
                 return std::nullopt;
@@ -145,7 +150,7 @@ std::optional<RecentFile> readEntry(const SettingsStore& store, int e, int maxSc
         entry.Levels.push_back(*level);
     }
     if (overTime) {
-        const auto total = readScoresOverTime(entry, store.value(valueName(e, "_Numscores")));
+        const auto total = readScoresOverTime(entry, store.value(valueName(e, "_Numscores")), maxScores);
         if (!total || *total > maxScores)
             return std::nullopt;
     }

@@ -68,6 +68,10 @@ struct RecentFileList {
 // they are in use.
 RecentFile DesignRecord(const Design& design);
 
+// The largest count a design question's box takes (counts typed beyond it
+// are held at it): no level count of a design can exceed it.
+constexpr int kLargestCount = 32767;
+
 // How a program's records describe its designs: factors crossed with each
 // other, or between factors followed by "Time" and "Subj" with each
 // subject's number of scores.
@@ -85,7 +89,12 @@ enum class RecordLayout { Factorial, SubjectsOverTime, Groups, GroupsWithDesignT
 // match the count, levels below 2, scores per subject that do not match the
 // subjects or exceed the time periods, more than `maxScores` scores, a
 // label list of the wrong length) is dropped together with every entry
-// after it.
+// after it. Every count is checked before anything is made from it, and
+// the scores are counted as they grow, so that no count out of reach (a
+// nine-digit number of levels, groups or time periods) is multiplied past
+// the scores or allocated: a level count is at most `maxScores` (a Time
+// factor's at most kLargestCount, as its question allows), a group count
+// at most `maxFactors`.
 void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& list, int maxFactors,
                      RecordLayout layout = RecordLayout::Factorial);
 

@@ -5,7 +5,9 @@
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
 #include "platform/fonts.h"
+#include "platform/prompter.h"
 #include "platform/screen.h"
+#include "platform/settingsstore.h"
 
 #include <csignal>
 
@@ -45,4 +47,12 @@ void StartShell(Shell& shell, const QString& programFolder)
 
     ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent,
                     shell.profile.maxFactors, shell.profile.recordLayout);
+    if (shell.settings().damaged())
+        prompter().MsgBox(QStringLiteral("The settings file %1 could not be read (it may be "
+                                         "damaged, too large or no ordinary file).  The program "
+                                         "starts with its default settings and leaves the file "
+                                         "as it is.")
+                              .arg(shell.settings().fileName()),
+                          MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
+                          QStringLiteral("Settings Not Read!"));
 }

@@ -26,7 +26,7 @@ namespace {
 
 using namespace MsgBoxStyle;
 
-constexpr int kMaxCount = 32767;  // counts beyond the 16-bit range are held at it
+constexpr int kMaxCount = kLargestCount;  // counts beyond the 16-bit range are held at it
 
 // The product of the levels, exact for any eight counts up to 32767.
 unsigned __int128 scoreCount(const Design& design)

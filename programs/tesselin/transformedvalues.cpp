@@ -3,12 +3,12 @@
 #include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
+#include <optional>
 
 namespace tesselin {
 
@@ -24,12 +24,6 @@ QByteArray linesOf(const std::vector<double>& values, int count, bool rounded)
         text += TransformedValueLine(rounded ? RoundToThousandths(v) : v);
     }
     return text.toLatin1();
-}
-
-[[noreturn]] void fail(const QFileDevice& file)
-{
-    const int number = errno != 0 ? BasicError::fromErrno(errno) : BasicError::DeviceIOError;
-    throw BasicError(number, file.errorString());
 }
 
 }  // namespace
@@ -94,15 +88,12 @@ void AppendTransformedValues(const QString& path, const std::vector<double>& val
                              QStringLiteral("The folder of the file no longer exists."));
         throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
     }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        fail(file);
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(file);
-    file.close();
-    WriteFileAtomically(path, old + bytes);
+    const std::optional<QByteArray> old = ReadRegularFile(path, kLargestTransformedValuesFile);
+    if (!old)
+        throw BasicError(BasicError::PathFileAccessError,
+                         QStringLiteral("It is no ordinary file, or is larger than the program "
+                                        "adds to."));
+    WriteFileAtomically(path, *old + bytes);
 }
 
 }  // namespace tesselin

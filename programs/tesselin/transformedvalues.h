@@ -39,12 +39,19 @@ QString PrintedValue(double value);
 // One line of the file for `value`, ending in CR LF.
 QString TransformedValueLine(double value);
 
+// The most bytes of an old file an append reads: some 150 appends of the
+// largest design's values (16352 values of up to 26 bytes a line).
+constexpr qint64 kLargestTransformedValuesFile = qint64(64) << 20;
+
 // Writes the first `count` values, rounded to thousandths, replacing the
 // file as a whole. Appends the first `count` values unrounded after the
 // file's lines. Both write through WriteFileAtomically (a failed write leaves
 // an existing file as it was) and throw BasicError with the system's error
 // number and text on failure: 76 when the file's folder does not exist, and
-// for an append 53 when the file itself is gone.
+// for an append 53 when the file itself is gone. An append reads the old
+// file through ReadRegularFile: a file that is no regular file (a pipe, a
+// device, a link to one) or holds more than kLargestTransformedValuesFile
+// bytes is refused with 75 and left as it is.
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count);
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count);
 

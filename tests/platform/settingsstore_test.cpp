@@ -123,6 +123,9 @@ TEST(SettingsStore, SeveralValuesAreWrittenTogether)
 
 namespace {
 
+const QStringList kSettingsAndLockFile{QStringLiteral("Tesselin_Setup.ini"),
+                                       QStringLiteral("Tesselin_Setup.ini.lock")};
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
@@ -143,9 +146,9 @@ void storeRecord(SettingsStore& store)
 
 }  // namespace
 
-// The disk fills after a small file fits (such as a lock file of some 60 to
-// 100 bytes) but before the settings file is complete: the write is
-// refused and the old file stays byte for byte, with nothing left beside it.
+// The disk fills after a small file fits but before the settings file is
+// complete: the write is refused and the old file stays byte for byte, with
+// nothing left beside it but the empty lock file that writers share.
 TEST(SettingsStore, ALockFileWrittenButTheSettingsFileNotKeepsTheOldFile)
 {
     SettingsSandbox sandbox;
@@ -164,7 +167,7 @@ TEST(SettingsStore, ALockFileWrittenButTheSettingsFileNotKeepsTheOldFile)
     }
     EXPECT_EQ(number, BasicError::DiskFull);
     EXPECT_EQ(bytesOf(store.fileName()), before);
-    EXPECT_EQ(filesIn(sandbox.path()), QStringList{QStringLiteral("Tesselin_Setup.ini")});
+    EXPECT_EQ(filesIn(sandbox.path()), kSettingsAndLockFile);
     EXPECT_EQ(SettingsStore(QStringLiteral("Tesselin_Setup")).value(QStringLiteral("Recent_File1")),
               QStringLiteral("/data/experiments/pilot.dat"));
 }
@@ -198,7 +201,7 @@ TEST(SettingsStore, AReadOnlySettingsFileIsRefusedWhoeverRunsTheProgram)
         struct stat info {};
         ::stat(file.constData(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0444u);
-        EXPECT_EQ(filesIn(sandbox.path()), QStringList{QStringLiteral("Tesselin_Setup.ini")});
+        EXPECT_EQ(filesIn(sandbox.path()), kSettingsAndLockFile);
         ::chmod(file.constData(), 0644);
     }
 }

@@ -345,3 +345,74 @@ TEST(ReadRecentFiles, GroupsWithDesignTypeKeepDamagedRecordsWithTheirFault)
     EXPECT_NE(again.entry(2).Fault, RecordFault::None);
     EXPECT_EQ(again.entry(3).Fault, RecordFault::GroupCount);
 }
+
+// A Time factor takes any count its question's box takes (up to 32767
+// periods): a design of A (2) x Time (20000) x Subjects (2), one score a
+// subject (2 x (1 + 1) = 4 scores), is kept; one period more than the box
+// takes, and a nine-digit count, are dropped.
+TEST(ReadRecentFiles, ATimeFactorIsBoundedByItsQuestion)
+{
+    struct Case {
+        const char* levels;
+        bool kept;
+    };
+    const Case cases[] = {{"2,20000,2", true}, {"2,32767,2", true}, {"2,32768,2", false},
+                          {"2,999999999,2", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        SettingsSandbox sandbox;
+        SettingsStore store(QStringLiteral("Test_Setup"));
+        store.setValues({{QStringLiteral("Recent_File1"), QStringLiteral("/d/1.dat")},
+                         {QStringLiteral("Recent_File1_NFactors"), QStringLiteral("3")},
+                         {QStringLiteral("Recent_File1_FactorNames"), QStringLiteral("A,Time,Subj")},
+                         {QStringLiteral("Recent_File1_Nlevels"), c.levels},
+                         {QStringLiteral("Recent_File1_Numscores"), QStringLiteral("1,1")},
+                         {QStringLiteral("Recent_File1_LevLabels"), QStringLiteral("True")},
+                         {QStringLiteral("Recent_File1_LevelLabels"), QString()}});
+        RecentFileList list;
+        ReadRecentFiles(store, kMaxScores, list, 3, RecordLayout::SubjectsOverTime);
+        EXPECT_EQ(list.RecentFileCount, c.kept ? 1 : 0);
+    }
+}
+
+// Records of groups whose counts no design question accepts are dropped,
+// the scores counted as they grow: nine-digit sizes, a nine-digit number
+// of groups, more groups than the program takes (300), more scores than
+// it takes (16352). The sound record beside them: groups a, b, c of 2, 3
+// and 4 scores.
+TEST(ReadRecentFiles, GroupCountsBeyondTheQuestionsAreDropped)
+{
+    struct Case {
+        QString groups;
+        QString names;
+        QString sizes;
+        const char* damage;
+    };
+    const QString manyNames = QStringList(301, QStringLiteral("g")).join(u',');
+    const QString manySizes = QStringList(301, QStringLiteral("2")).join(u',');
+    const Case cases[] = {
+        {"3", ",,", "999999999,999999999,999999999", "nine-digit sizes"},
+        {"999999999", "", "999999999,999999999", "a nine-digit number of groups"},
+        {"301", manyNames, manySizes, "more groups than the program takes"},
+        {"2", ",", "9000,8000", "more scores than the program takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        SettingsSandbox sandbox;
+        SettingsStore store(QStringLiteral("Test_Setup"));
+        auto write = [&](int e, const QString& groups, const QString& names, const QString& sizes) {
+            const QString key = QStringLiteral("Recent_File%1").arg(e);
+            store.setValues({{key, QStringLiteral("/d/%1.dat").arg(e)},
+                             {key + "_Ngroups", groups},
+                             {key + "_GroupNames", names},
+                             {key + "_Nlevels", sizes}});
+        };
+        write(1, QStringLiteral("3"), QStringLiteral("a,b,c"), QStringLiteral("2,3,4"));
+        write(2, c.groups, c.names, c.sizes);
+        RecentFileList list;
+        ReadRecentFiles(store, kMaxScores, list, 300, RecordLayout::Groups);
+        EXPECT_EQ(paths(list), QStringList{QStringLiteral("/d/1.dat")});
+        ASSERT_EQ(list.RecentFileCount, 1);
+        EXPECT_EQ(list.entry(1).ScoresPerGroup, (QList<int>{2, 3, 4}));
+    }
+}

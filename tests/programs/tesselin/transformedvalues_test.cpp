@@ -14,10 +14,12 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/readonlymount.h"
 #include "tests/support/errornumber.h"
+#include "tests/support/namedpipe.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +193,36 @@ TEST(AppendTransformedValues, ADiskMountedReadOnlyGivesTheNumberASaveGives)
     EXPECT_EQ(errorNumberOf([&] { AppendTransformedValues(disk.oldFilePath(), {2.0}, 1); }),
               BasicError::PermissionDenied);
     EXPECT_EQ(contents(disk.oldFilePath()), QByteArray(" 1 \r\n"));
+}
+
+// The file an append adds to is read as a data file is: a pipe (whose
+// writer would hand it lines) and a link to an endless device are no
+// values file, refused with 75 and the "no ordinary file" reason the
+// append's message shows; neither is read, replaced or waited on.
+TEST(AppendTransformedValues, APipeOrADeviceIsRefusedUnread)
+{
+    enum Kind { Pipe, EndlessDevice };
+    for (const Kind kind : {Pipe, EndlessDevice}) {
+        SCOPED_TRACE(kind == Pipe ? "a pipe" : "a link to /dev/zero");
+        QTemporaryDir dir;
+        std::optional<NamedPipe> pipe;
+        QString path = dir.filePath(QStringLiteral("exp.F05"));
+        if (kind == Pipe) {
+            pipe.emplace(" 1 \r\n");
+            path = pipe->path();
+        } else {
+            ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0);
+        }
+        BasicError error(0);
+        try {
+            AppendTransformedValues(path, {2.0}, 1);
+        } catch (const BasicError& thrown) {
+            error = thrown;
+        }
+        EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("no ordinary file")));
+        const QFileInfo info(path);
+        EXPECT_EQ(info.isSymLink(), kind == EndlessDevice);
+        EXPECT_FALSE(QFileInfo(info.canonicalFilePath()).isFile());
+    }
 }

@@ -1,0 +1,150 @@
+// The settings file as the store reads and writes it: read once however
+// many values are asked for, bounded in size, never a pipe or a device,
+// never replaced when it could not be read unless the user agrees, and
+// shared by two programs writing at once.
+
+#include "platform/settingsstore.h"
+
+#include "platform/basicerror.h"
+#include "platform/inifile.h"
+#include "platform/scriptedprompter.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/settingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kApplication = QStringLiteral("Tesselin_Setup");
+
+int writeError(SettingsStore& store, const QString& name, const QString& text)
+{
+    try {
+        store.setValue(name, text);
+    } catch (const BasicError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A file of 100,000 values (1 MB) is read once, into memory, however many values
+// are asked for; a file another writer has replaced is read again.
+TEST(SettingsStore, ReadsItsFileOnceHoweverManyValuesAreAskedFor)
+{
+    SettingsSandbox sandbox;
+    const QByteArray bytes = "[Settings]\nRun_Maximized=True\n" + FillerValues(100000);
+    writeBytes(sandbox.filePath(kApplication + QStringLiteral(".ini")), bytes);
+    const std::optional<qint64> before = BytesReadSoFar();
+    if (!before)
+        GTEST_SKIP() << "the system does not count the bytes a process reads";
+    SettingsStore store(kApplication);
+    ASSERT_LT(bytes.size(), kLargestSettingsFile);
+    for (int i = 1; i <= 100000; i += 1009)
+        EXPECT_EQ(store.value(QStringLiteral("k%1").arg(i)), QString::number(i % 10));
+    EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
+    EXPECT_FALSE(store.damaged());
+    const qint64 read = *BytesReadSoFar() - *before;
+    EXPECT_GE(read, bytes.size());
+    EXPECT_LT(read, 2 * bytes.size());
+
+    SettingsStore(kApplication).setValue(QStringLiteral("Run_Maximized"), QStringLiteral("False"));
+    EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("False"));
+}
+
+// A file past the bound is damaged: no value is read from it, the program
+// hears of it, and a write replaces it only when the user agrees; until
+// then every write is refused and the file stays as it was.
+TEST(SettingsStore, AFileBeyondTheBoundIsReadAsDamagedAndReplacedOnlyWhenTheUserAgrees)
+{
+    SettingsSandbox sandbox;
+    ScriptedPrompter prompts;
+    const QString path = sandbox.filePath(kApplication + QStringLiteral(".ini"));
+    writeBytes(path, "[Settings]\nRun_Maximized=True\n");
+    ASSERT_TRUE(QFile::resize(path, kLargestSettingsFile + 1));  // the rest zeros, sparse
+    const std::optional<qint64> before = BytesReadSoFar();
+    SettingsStore store(kApplication);
+    EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
+    EXPECT_TRUE(store.damaged());
+    if (before) {
+        EXPECT_LT(*BytesReadSoFar() - *before, 65536);
+    }
+
+    prompts.answer(MsgBoxAnswer::No);
+    EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
+              BasicError::PathFileAccessError);
+    EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
+              BasicError::PathFileAccessError);  // asked once
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Settings File Not Read!")});
+    EXPECT_TRUE(prompts.messageBoxes()[0].prompt.contains(path));
+    EXPECT_EQ(QFileInfo(path).size(), kLargestSettingsFile + 1);
+    EXPECT_TRUE(bytesOf(path).startsWith("[Settings]\nRun_Maximized=True\n"));
+
+    SettingsStore again(kApplication);
+    prompts.answer(MsgBoxAnswer::Yes);
+    again.setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False"));
+    EXPECT_FALSE(again.damaged());
+    EXPECT_EQ(IniFileValues(bytesOf(path)),
+              (QMap<QString, QVariant>{{QStringLiteral("Settings/OutlierCheck"), QStringLiteral("False")}}));
+}
+
+// A pipe with no writer, a link to an endless device and a folder in the
+// settings file's place are no settings file: the store neither waits nor
+// reads, and holds no values.
+TEST(SettingsStore, APipeADeviceOrAFolderIsNoSettingsFile)
+{
+    enum Kind { Pipe, EndlessDevice, Folder };
+    for (const Kind kind : {Pipe, EndlessDevice, Folder}) {
+        SCOPED_TRACE(kind);
+        SettingsSandbox sandbox;
+        const QByteArray path = QFile::encodeName(sandbox.filePath(kApplication + QStringLiteral(".ini")));
+        if (kind == Pipe)
+            ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+        else if (kind == EndlessDevice)
+            ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
+        else
+            ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
+        const std::optional<qint64> before = BytesReadSoFar();
+        SettingsStore store(kApplication);
+        EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
+        EXPECT_TRUE(store.damaged());
+        if (before) {
+            EXPECT_LT(*BytesReadSoFar() - *before, 65536);
+        }
+    }
+}
+
+// Two programs each writing 200 values, one write at a time, at the same
+// moment: every write merges into the file as it is then, so the file ends
+// with all 400.
+TEST(SettingsStore, TwoProgramsWritingAtOnceKeepEachOthersValues)
+{
+    SettingsSandbox sandbox;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(SETTINGS_WRITER),
+                {sandbox.path(), kApplication, QStringLiteral("First"), QStringLiteral("200")});
+    second.start(QStringLiteral(SETTINGS_WRITER),
+                 {sandbox.path(), kApplication, QStringLiteral("Second"), QStringLiteral("200")});
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_TRUE(second.waitForFinished(120000));
+    ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    ASSERT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    const QMap<QString, QVariant> values =
+        IniFileValues(bytesOf(sandbox.filePath(kApplication + QStringLiteral(".ini"))));
+    EXPECT_EQ(values.size(), 400);
+    SettingsStore store(kApplication);
+    for (int i = 1; i <= 200; ++i) {
+        EXPECT_EQ(store.value(QStringLiteral("First%1").arg(i)), QString::number(i));
+        EXPECT_EQ(store.value(QStringLiteral("Second%1").arg(i)), QString::number(i));
+    }
+}
