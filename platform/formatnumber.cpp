@@ -125,6 +125,16 @@ QString FormatShortNumber(double value, int decimals, bool isP)
     return padShort(singleShortest(RoundHalfUp(value, decimals)), decimals);
 }
 
+QString SingleGeneralText(double value)
+{
+    return std::isfinite(value) ? singleShortest(value) : QString();
+}
+
+QString FormatDecimals(double value, int decimals)
+{
+    return FormatShortNumber(value, decimals, false);
+}
+
 QString FormatShortNumberNotZero(double value, int decimals)
 {
     int d = decimals;

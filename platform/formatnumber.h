@@ -26,6 +26,19 @@ QString FormatNumberNotZero(double value, int decimals);
 // value below .001 is "<.001" and exactly 1 is " 1. ".
 QString FormatShortNumber(double value, int decimals, bool isP);
 
+// The value held in single precision in its general text of at most seven
+// significant digits, "." as the point whatever the separator in force,
+// no zero before the point and no trailing zeros (".05", "33.5", "-.25",
+// "1E+07", "4E-05"), "0" for zero; empty for an infinite or undefined value.
+QString SingleGeneralText(double value);
+
+// The value rounded half up at `decimals` places (toward +infinity on a
+// half: -.125 gives -.12), held in single precision, in its general text
+// (SingleGeneralText) padded with zeros as FormatShortNumber pads it: two decimals
+// always, three only where the text has two, none or a single digit; other
+// counts are rounded and not padded.
+QString FormatDecimals(double value, int decimals);
+
 // FormatShortNumber at `decimals` or, while the rounded value is zero, at
 // decimals + 2, + 3 ... (20 more at most), so that a small non-zero value
 // never shows as nothing.

@@ -10,12 +10,16 @@ QString TruthText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+void ReadRunMaximized(const SettingsStore& store, Preferences& preferences)
+{
+    preferences.RunMaximizedSetting = TruthText(store.value(PreferenceName::RunMaximized) == TruthText(true));
+}
+
 void ReadPreferences(const SettingsStore& store, const QString& localeSeparator,
                      Preferences& preferences)
 {
     const QString trueText = TruthText(true);
-    preferences.RunMaximizedSetting =
-        TruthText(store.value(PreferenceName::RunMaximized) == trueText);
+    ReadRunMaximized(store, preferences);
 
     preferences.OutlierCheckSetting = store.value(PreferenceName::OutlierCheck);
     preferences.OutlierCheck = preferences.OutlierCheckSetting != TruthText(false);

@@ -17,6 +17,9 @@ inline const QString DecimalStyle = QStringLiteral("Change_Decimal_Style");
 inline const QString UseLevelLabels = QStringLiteral("Use_Level_Labels");
 }  // namespace PreferenceName
 
+// Reads Run Maximized: "True" only for the exact stored text "True".
+void ReadRunMaximized(const SettingsStore& store, Preferences& preferences);
+
 // Reads the five preferences. Comparisons are exact: only "True" turns a
 // switch on ("true" does not), only "False" turns the outlier check off, and
 // only "," or "." chooses a decimal separator, else `localeSeparator` holds.

@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-void StartShell(Shell& shell, const QString& programFolder)
+void StartSystemServices(Shell& shell, const QString& programFolder)
 {
     SystemState& system = shell.system;
     // A file that would outgrow the user's file-size limit is then a failed
@@ -31,7 +31,12 @@ void StartShell(Shell& shell, const QString& programFolder)
     layout.UIFontName = InterfaceFontFor(layout.screen.widthPixels);
     layout.LayoutScale = LayoutScaleFor(layout.screen.widthPixels);
     layout.UIFontSize = 9.75f;
+}
 
+void StartShell(Shell& shell, const QString& programFolder)
+{
+    StartSystemServices(shell, programFolder);
+    SystemState& system = shell.system;
     system.InitialDecimalSeparator = GetLocaleDecimalSeparator();
     ReadPreferences(shell.settings(), system.InitialDecimalSeparator, shell.preferences);
     // Numbers are written and read with the chosen separator from the start,

@@ -3,9 +3,9 @@
 #include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/aboutbox.h"
 #include "common/shell/formevents.h"
+#include "common/shell/menucommands.h"
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
-#include "platform/browser.h"
 #include "platform/fontconfiguration.h"
 #include "platform/helpwindow.h"
 #include "platform/updown.h"
@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -311,14 +310,7 @@ void StartWindow::onBoxRightClicked(QLineEdit* box, int topic)
 
 void StartWindow::storeRunMaximized(bool on)
 {
-    Preferences& p = shell_.preferences;
-    p.RunMaximizedSetting = TruthText(on);
-    StorePreference(shell_.settings(), PreferenceName::RunMaximized, p.RunMaximizedSetting);
-    if (on)
-        showMaximized();
-    else
-        showNormal();
-    shell_.layout.LoadingForm = false;
+    SwitchRunMaximized(shell_, this, on);
 }
 
 void StartWindow::storeOutlierCheck(bool on)
@@ -368,7 +360,5 @@ void StartWindow::onAboutTriggered()
 
 void StartWindow::onOnlineInformationTriggered()
 {
-    QUrl url = QUrl::fromLocalFile(shell_.system.HelpFilePath);
-    url.setFragment(QStringLiteral("questions"));
-    OpenInBrowser(url);
+    OpenOnlineInformation(shell_);
 }

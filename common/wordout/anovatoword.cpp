@@ -83,6 +83,11 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+QString findMarkerCommand()
+{
+    return QStringLiteral("[EditFind .Find = ") + quoted(QString(kTableMarker)) + QStringLiteral(", .Direction = 0]");
+}
+
 }  // namespace
 
 QString TableHeadingText(const AnovaTableView& view)
@@ -129,12 +134,14 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending)
     return ChunksToTableCommands(chunks, view.tableTexts.Cols(), appending && view.NumScores - 1 > 99);
 }
 
-QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn)
+namespace {
+
+// The chunks inserted after the table marker, made a Word table of
+// `columns` columns, formatted, and the page's usable width worked out.
+QString chunksToFormattedTable(const QStringList& chunks, int columns)
 {
     QString c = WordOutput::InsertWordTextCommand(QString(kTableMarker)) + GridChunkCommands(chunks);
-    const QString findMarker = QStringLiteral("[EditFind .Find = ") + quoted(QString(kTableMarker))
-                               + QStringLiteral(", .Direction = 0]");
-    c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarker + QStringLiteral("[CharRight]");
+    c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarkerCommand() + QStringLiteral("[CharRight]");
     c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(columns))
          + QStringLiteral("]");
     c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectRow][FormatCharacter .Underline =  2 ]");
@@ -153,18 +160,46 @@ QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narro
                         "[PageWidth$ = PS.PageWidth][LeftMargin$ = PS.LeftMargin][RightMargin$ = PS.RightMargin]"
                         "[Available = Val(Left$(PageWidth$,Len(PageWidth$)-1)) - "
                         "Val(Left$(LeftMargin$,Len(LeftMargin$)-1))- Val(Left$(RightMargin$,Len(RightMargin$)-1)) ]");
-    const QString setWidth = QStringLiteral("[TableColumnWidth .ColumnWidth =    CW$   ]");
-    c += columnWidthCommands(".29") + QStringLiteral("[Seltype 1][TableSelectColumn]") + setWidth
+    return c;
+}
+
+const QString kSetColumnWidth = QStringLiteral("[TableColumnWidth .ColumnWidth =    CW$   ]");
+
+// The marker removed and Word's font put back.
+QString tableEndCommands()
+{
+    return QStringLiteral("[EndofDocument][InsertPara]") + findMarkerCommand() + QStringLiteral("[EditClear]")
+           + WordOutput::RestoreWordFontCommand() + QStringLiteral("[EndofDocument]");
+}
+
+}  // namespace
+
+QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn)
+{
+    QString c = chunksToFormattedTable(chunks, columns);
+    c += columnWidthCommands(".29") + QStringLiteral("[Seltype 1][TableSelectColumn]") + kSetColumnWidth
          + QStringLiteral("[StartOfColumn][NextCell]");
     if (narrowSecondColumn)
-        c += QStringLiteral("[TableSelectColumn]") + columnWidthCommands(".15") + setWidth
+        c += QStringLiteral("[TableSelectColumn]") + columnWidthCommands(".15") + kSetColumnWidth
              + QStringLiteral("[StartOfColumn]");
     const char* shares[] = {".19", ".19", ".15", ".15"};
     for (int column = 3; column <= 6; ++column) {
-        c += QStringLiteral("[NextCell][TableSelectColumn]") + columnWidthCommands(shares[column - 3]) + setWidth;
+        c += QStringLiteral("[NextCell][TableSelectColumn]") + columnWidthCommands(shares[column - 3]) + kSetColumnWidth;
         if (column < 6)
             c += QStringLiteral("[StartOfColumn]");
     }
-    c += QStringLiteral("[EndofDocument][InsertPara]") + findMarker + QStringLiteral("[EditClear]");
-    return c + WordOutput::RestoreWordFontCommand() + QStringLiteral("[EndofDocument]");
+    return c + tableEndCommands();
+}
+
+QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares)
+{
+    QString c = chunksToFormattedTable(chunks, columns);
+    for (qsizetype i = 0; i < shares.size(); ++i) {
+        const QString width = QStringLiteral("[CW$ = Mid$(Str$(Available*%1),2,3)]").arg(shares[i]);
+        if (i == 0)
+            c += width + QStringLiteral("[Seltype 1][TableSelectColumn]") + kSetColumnWidth;
+        else
+            c += QStringLiteral("[StartOfColumn][NextCell][TableSelectColumn]") + width + kSetColumnWidth;
+    }
+    return c + tableEndCommands();
 }

@@ -61,6 +61,9 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending);
 // shares of the page's width (the second narrower when
 // `narrowSecondColumn`), the marker removed and Word's font put back.
 QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn);
+// The same with one width command for each of the first shares.size()
+// columns, column i taking `shares[i]` of the page's width (".29").
+QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares);
 
 // Any table's Word 6 and 7 form: `text` inserted after the table marker
 // and made a Word table of `columns` columns, formatted as the Word 2 form

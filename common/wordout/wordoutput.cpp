@@ -1,5 +1,6 @@
 #include "common/wordout/wordoutput.h"
 
+#include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/word/worderrors.h"
@@ -124,7 +125,8 @@ bool WordOutput::ReportWordError(const BasicError& error)
                               + QStringLiteral(" is being used by another program.  Try using another "
                                                "file name."),
                           stopOk, QStringLiteral("File in Use Elsewhere?"));
-        const bool quits = window_ == WordWindow::AnovaTable || (window_ == WordWindow::Plot && !existing_);
+        const bool quits = window_ == WordWindow::AnovaTable || window_ == WordWindow::SmallProgramTable
+                           || (window_ == WordWindow::Plot && !existing_);
         if (quits && applicationObject)
             quitApplication();
         return false;
@@ -132,7 +134,9 @@ bool WordOutput::ReportWordError(const BasicError& error)
     prompter().MsgBox(QStringLiteral("Could not save to ") + state_.WordDocument
                           + QStringLiteral(".  Please check whether ") + state_.WordDocumentDir
                           + QStringLiteral(" is a valid path name.") + QStringLiteral("\r\n")
-                          + QStringLiteral("Error ") + error.description(),
+                          + QStringLiteral("Error ")
+                          + (window_ == WordWindow::SmallProgramTable ? Str(number) : QString())
+                          + error.description(),
                       stopOk, QStringLiteral("Program Error"));
     if (applicationObject)
         quitApplication();

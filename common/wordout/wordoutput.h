@@ -53,14 +53,19 @@ using FileChooser = std::function<std::optional<QString>(const FileDialogRequest
 // does (QuendleCellMeans); otherwise it is the CellMeans window. A plot
 // window whose new document is written as the data grid writes its own
 // (Word 2's save interval through Val and Str$, Word left running after
-// "File in Use Elsewhere?") is MeansPlot.
+// "File in Use Elsewhere?") is MeansPlot. The table window of a small
+// program writes as the AnovaTable window does, its "Program Error"
+// message giving the error's number before its description
+// (SmallProgramTable).
 enum class WordWindow { DataGrid, AnovaTable, Plot, ScaleValues, CellMeans, AnovaTableKeepingWord, QuendleCellMeans,
-                        MeansPlot };
+                        MeansPlot, SmallProgramTable };
 
-// Either variant of the table window.
+// A table window: either variant of the ANOVA table's, or a small
+// program's.
 constexpr bool IsAnovaTableWindow(WordWindow window)
 {
-    return window == WordWindow::AnovaTable || window == WordWindow::AnovaTableKeepingWord;
+    return window == WordWindow::AnovaTable || window == WordWindow::AnovaTableKeepingWord
+           || window == WordWindow::SmallProgramTable;
 }
 
 // `WordDocumentDir` := the part of `WordDocument` up to and including its

@@ -182,4 +182,45 @@ TEST_F(FormatNumberTest, ShortFormNotZeroAddsDecimalsUntilTheValueShows)
     EXPECT_EQ(FormatShortNumberNotZero(std::nan(""), 2), "");
 }
 
+// The small programs' fixed-decimal texts, rounded half up by hand and
+// padded by their rule: two decimals always; three only where the text has
+// two, none or a single digit, so that 1.5, 12.5, 100, -.5 and the
+// exponent form stay as they are.
+TEST_F(FormatNumberTest, FormatDecimalsPadsOnlyTheShapesItsRuleNames)
+{
+    const struct {
+        double value;
+        const char* two;
+        const char* three;
+    } cases[] = {
+        {0, "0.00", "0.000"},          {0.0004, "0.00", "0.000"},     {0.0005, "0.00", ".001"},
+        {0.05, ".05", ".050"},         {0.1, ".10", ".100"},          {0.125, ".13", ".125"},
+        {-0.125, "-.12", "-.125"},     {0.25, ".25", ".250"},         {-0.25, "-.25", "-.250"},
+        {0.5, ".50", ".500"},          {-0.5, "-.50", "-.5"},         {0.9994, "1.00", ".999"},
+        {0.9996, "1.00", "1.000"},     {1, "1.00", "1.000"},          {-1, "-1.00", "-1.000"},
+        {1.25, "1.25", "1.250"},       {1.5, "1.50", "1.5"},          {12, "12.00", "12.000"},
+        {12.5, "12.50", "12.5"},       {100, "100.00", "100"},        {10000000, "1E+07.00", "1E+07"},
+    };
+    setDecimalSeparator(QLatin1Char(','));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatDecimals(c.value, 2).toStdString(), c.two);
+        EXPECT_EQ(FormatDecimals(c.value, 3).toStdString(), c.three);
+    }
+    // Other counts round and are not padded.
+    EXPECT_EQ(FormatDecimals(0.5, 1), ".5");
+    EXPECT_EQ(FormatDecimals(7, 1), "7");
+    EXPECT_EQ(FormatDecimals(2.5, 0), "3");
+}
+
+TEST_F(FormatNumberTest, SingleGeneralTextHasSevenDigitsAndNoLeadingZero)
+{
+    EXPECT_EQ(SingleGeneralText(0.025f), ".025");
+    EXPECT_EQ(SingleGeneralText(33.5), "33.5");
+    EXPECT_EQ(SingleGeneralText(-0.25), "-.25");
+    EXPECT_EQ(SingleGeneralText(1.0 / 3.0), ".3333333");
+    EXPECT_EQ(SingleGeneralText(0), "0");
+    EXPECT_EQ(SingleGeneralText(std::numeric_limits<double>::infinity()), "");
+}
+
 }  // namespace

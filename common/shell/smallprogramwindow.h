@@ -1,0 +1,56 @@
+#pragma once
+// The base of the small programs' working windows: the window base with
+// the menus those windows share. "Set &Preferences" holds "Run &Maximized",
+// which switches the window between its maximized and normal states and
+// stores the choice for the next start; "&Help" holds Contents, Search,
+// Online Information, the program's Purpose message and its About box.
+// The window keeps its controls, its designed places and its own handlers.
+
+#include "common/shell/programwindow.h"
+
+class QAction;
+class QMenu;
+class Shell;
+
+// The program's Help menu of a small program's working window.
+struct SmallProgramHelpMenu {
+    QMenu** menu;
+    QAction** contents;
+    QAction** search;
+    QAction** online;
+    QAction** purpose;
+    QAction** about;
+};
+
+class SmallProgramWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    // Run Maximized: the check mark, the preference ("True" or "False",
+    // stored at once) and the window's state follow each other.
+    void onRunMaximizedTriggered();
+    // The program's help file at its questions and answers, in the browser.
+    void onOnlineInformationTriggered();
+    // The Purpose message: the program's purpose in its own words.
+    void onPurposeTriggered();
+    void onAboutTriggered();
+
+protected:
+    // `purpose` is the Purpose message's text.
+    SmallProgramWindow(Shell& shell, QString purpose);
+
+    // "Set &Preferences" with "Run &Maximized", checked when the stored
+    // preference is "True".
+    QMenu* createPreferenceMenu(QAction** runMaximized);
+    // "&Help": "&Contents...", "&Search...", "Online Information", a
+    // separator, "&Purpose...", a separator, "&About...".
+    void createProgramHelpMenu(const SmallProgramHelpMenu& help);
+
+    // The font the controls take when the window is resized: "Arial" while
+    // it is maximized, "MS Sans Serif" in its normal state.
+    QString resizeFontName() const;
+
+private:
+    Shell& shell_;
+    QString purpose_;
+    QAction* runMaximized_ = nullptr;
+};

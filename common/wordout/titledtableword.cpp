@@ -1,0 +1,68 @@
+#include "common/wordout/titledtableword.h"
+
+#include "common/wordout/anovatoword.h"
+#include "common/wordout/textgridword.h"
+
+namespace {
+
+// Word 8 and later: the title and the table at the end of the document,
+// in the table font, the font in force before put back after.
+void typeTitledTable(word::om::Application& app, WordOutput& output, const TitledTableWordView& view)
+{
+    word::om::Selection s = app.Selection();
+    output.PriorWordFont = s.Font().Name();
+    UseTableFont(s);
+    s.Collapse(0);
+    s.MoveRight();
+    s.MoveDown();
+    s.TypeText(view.title);
+    for (int i = 0; i < view.paragraphsAfterTitle; ++i)
+        s.InsertParagraphAfter();
+    s.MoveRight();
+    s.MoveDown();
+    TypeWordTable(s, view.table, [&](word::om::Selection& cell, int, int column) {
+        cell.Paragraphs().setAlignment(column == 1 && !view.centreFirstColumn ? 0 : 1);
+    });
+    s.InsertParagraphAfter();
+    s.Font().setName(output.PriorWordFont);
+}
+
+// Word 2 and Word 6 and 7 appending: the text and a paragraph; Word 2
+// switches the summary prompt off before saving.
+QString appendedTextCommands(const QString& text)
+{
+    return WordOutput::InsertWordTextCommand(text) + WordOutput::InsertWordParagraphCommand()
+           + WordOutput::RestoreWordFontCommand() + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
+}
+
+}  // namespace
+
+QString TitledTableCommands(const QStringList& rowBlocks, int columns)
+{
+    static const char* const shares[] = {".29", ".15", ".19", ".19", ".15", ".15"};
+    QStringList widths;
+    for (int c = 0; c < columns && c < 6; ++c)
+        widths << QLatin1String(shares[c]);
+    return ChunksToTableCommands(rowBlocks, columns, widths);
+}
+
+void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
+                               bool existingDocument)
+{
+    WordTablePayload payload;
+    payload.window = WordWindow::SmallProgramTable;
+    payload.word2 = [&](bool appending) {
+        return appending ? appendedTextCommands(view.appendText)
+                         : TitledTableCommands(view.rowBlocks, view.table.Cols());
+    };
+    payload.word6 = [&](word::WordBasic& wb, bool appending) {
+        if (appending) {
+            wb.Insert(view.appendText);
+            wb.InsertPara();
+        } else {
+            WordBasicTextToTable(wb, view.tabText, view.table.Cols());
+        }
+    };
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) { typeTitledTable(app, output, view); };
+    TableToWordDocument(state, payload, dialog, existingDocument);
+}

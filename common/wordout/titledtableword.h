@@ -1,0 +1,42 @@
+#pragma once
+// A table under a title, written into a new or an existing Word document:
+// the tables of the small programs (a probability table, a table of
+// permutations). The window gives the texts of each path; the sessions are
+// the shared ones of wordoutput.h and the loops those of textgridword.h:
+//   Word 2     a new document: the rows in blocks of five made a Word table
+//              and formatted as any table of the suite (no title); an
+//              existing document: the text inserted as it stands;
+//   Word 6, 7  a new document: the title and the grid as one tab-separated
+//              text made a Word table; an existing document: that text
+//              inserted as it stands;
+//   Word 8 on  the title typed, then a Word table of the cells without
+//              border lines, in 12-point "Courier New".
+
+#include "common/wordout/wordoutput.h"
+
+struct TitledTableWordView {
+    // Word 8 and later: the title typed above the table, and how many new
+    // paragraphs follow it before the table.
+    QString title;
+    int paragraphsAfterTitle = 2;
+    // The cells of the Word table (Word 8 and later), row by row; and
+    // whether its first column is centred like the others (else left).
+    TextGrid table;
+    bool centreFirstColumn = false;
+    // Word 6 and 7: a new document's text, made a table of as many columns
+    // as `table` has.
+    QString tabText;
+    // Word 2, 6 and 7: the text an existing document gets at its end.
+    QString appendText;
+    // Word 2, a new document: the table's rows in blocks of five, index 0
+    // unused (GridTextChunks).
+    QStringList rowBlocks;
+};
+
+// The Word 2 text of a new document's table: the blocks made a table of
+// `columns` columns and formatted, each column up to the sixth given its
+// share of the page's width (.29, .15, .19, .19, .15, .15).
+QString TitledTableCommands(const QStringList& rowBlocks, int columns);
+
+void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
+                               bool existingDocument);

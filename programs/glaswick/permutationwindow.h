@@ -1,0 +1,116 @@
+#pragma once
+// Glaswick's window: K, how many numbers to permute, and n, how many
+// independent orderings to draw; "&Display Permutations" fills the grid
+// with n rows, each a random ordering of 1 to K. The grid holds the table
+// for the print, copy and Word commands, also while a change of n keeps it
+// hidden. A table is at most a million cells; a draw of many cells shows
+// its progress and can be given up, the table shown before staying as it
+// was.
+
+#include "common/shell/layout.h"
+#include "common/shell/smallprogramwindow.h"
+#include "programs/glaswick/engine/permutations.h"
+
+#include <memory>
+
+class FlexGrid;
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class UpDown;
+struct TextGrid;
+
+namespace glaswick {
+
+struct GlaswickProgram;
+
+// Draws of more cells than this show their progress and a Cancel button.
+constexpr std::int64_t kQuietDrawCells = 100000;
+
+class PermutationWindow : public SmallProgramWindow {
+    Q_OBJECT
+public:
+    explicit PermutationWindow(GlaswickProgram& program);
+
+    // Controls, in the order of the designed positions.
+    QLabel* countLabel;
+    QLineEdit* countBox;
+    UpDown* countUpDown;
+    QLabel* permutationsLabel;
+    QLineEdit* permutationsBox;
+    UpDown* permutationsUpDown;
+    FlexGrid* permutationGrid;
+    QPushButton* displayButton;
+    QProgressBar* drawProgressBar;
+    QPushButton* cancelDrawButton;
+
+    QMenu* fileMenu;
+    QAction* printItem;
+    QAction* newWordItem;
+    QAction* existingWordItem;
+    QAction* printSetupItem;
+    QAction* exitItem;
+    QMenu* editMenu;
+    QAction* copyItem;
+    QMenu* preferenceMenu;
+    QAction* maxItem;
+    QMenu* helpMenu;
+    QAction* contentsItem;
+    QAction* searchItem;
+    QAction* onlineItem;
+    QAction* purposeItem;
+    QAction* aboutItem;
+
+    // The counts as the boxes last gave them.
+    int count() const { return K_; }
+    int permutations() const { return n_; }
+
+    const ProportionalLayout& layout() const { return layout_; }
+
+    void onLoad();
+    void onResized();
+    void onDisplayClicked();
+    void onCancelDrawClicked();
+    void onCountChanged(const QString& text);
+    void onPermutationsChanged(const QString& text);
+    void onCopyTriggered();
+    void onPrintTriggered();
+    void onNewWordDocumentTriggered();
+    void onExistingWordDocumentTriggered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+    bool countsAccepted();
+    std::unique_ptr<PermutationTable> draw();
+    void showProgress(bool shown);
+    void showTable(std::shared_ptr<const PermutationTable> table);
+    void recordColumnShares();
+    bool onCountKeyPressed(QKeyEvent* key);
+    bool onPermutationsKeyPressed(QKeyEvent* key);
+    void writeToWord(bool existingDocument);
+
+    GlaswickProgram& program_;
+    Shell& shell_;
+    ProportionalLayout layout_;
+    int K_ = 2;
+    int n_ = 1;
+    bool drawCancelled_ = false;
+    // The table the grid shows; its cells are computed from it.
+    std::shared_ptr<const PermutationTable> table_;
+    // Each column's share of the grid's width.
+    std::vector<double> columnShares_;
+};
+
+// The fixed title of the table in Word.
+inline const QString kPermutationTitle = QStringLiteral("n Independent Random Permutations");
+
+}  // namespace glaswick

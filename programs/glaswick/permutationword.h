@@ -1,0 +1,18 @@
+#pragma once
+// The permutation table's texts for Word, from the grid as the window
+// holds it (shown or hidden).
+
+#include "common/wordout/titledtableword.h"
+
+namespace glaswick {
+
+// The title and the grid as one text: the title and CR LF, then each row's
+// cells each followed by a tab, each row ended by LF and CR.
+QString PermutationTableText(const QString& title, const TextGrid& grid);
+
+// What goes to Word: every row and column of the grid, every cell centred;
+// under Word 8 and later the title with CR LF and one paragraph before the
+// table; under Word 2 the rows in blocks of five.
+TitledTableWordView PermutationWordView(const QString& title, const TextGrid& grid);
+
+}  // namespace glaswick
