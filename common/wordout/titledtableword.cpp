@@ -35,7 +35,30 @@ QString appendedTextCommands(const QString& text)
            + WordOutput::RestoreWordFontCommand() + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
 }
 
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return text.mid(start);
+}
+
 }  // namespace
+
+QStringList TitledTableRowBlocks(const TextGrid& grid)
+{
+    GridTextForm blocks;
+    blocks.cell = [](int row, int column, const QString& text) {
+        if (column == 2 || column == 3)
+            return RTrim(text);
+        if (column == 4)
+            return row == 0 ? QStringLiteral("   ") + RTrim(text) : RTrim(text);
+        if (column == 5 && row == 0)
+            return QStringLiteral(" ") + withoutLeadingBlanks(text);
+        return text;
+    };
+    return GridTextChunks(grid, blocks);
+}
 
 QString TitledTableCommands(const QStringList& rowBlocks, int columns)
 {

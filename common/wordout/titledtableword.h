@@ -38,5 +38,12 @@ struct TitledTableWordView {
 // share of the page's width (.29, .15, .19, .19, .15, .15).
 QString TitledTableCommands(const QStringList& rowBlocks, int columns);
 
+// The Word 2 blocks of a table of numbers as the square and permutation
+// tables send them (GridTextChunks, rows ended by CR): the third and
+// fourth columns cut of trailing blanks; the fifth too, three blanks
+// before it in the first row; the sixth in the first row with one blank
+// in place of its leading ones.
+QStringList TitledTableRowBlocks(const TextGrid& grid);
+
 void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
                                bool existingDocument);
