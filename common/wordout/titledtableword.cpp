@@ -69,6 +69,44 @@ QString TitledTableCommands(const QStringList& rowBlocks, int columns)
     return ChunksToTableCommands(rowBlocks, columns, widths);
 }
 
+void TextToWordDocument(WordOutputState& state, const QString& text, const FileChooser& dialog,
+                        bool existingDocument)
+{
+    WordTablePayload payload;
+    payload.window = WordWindow::SmallProgramTable;
+    payload.word2 = [&](bool) { return appendedTextCommands(text); };
+    payload.word6 = [&](word::WordBasic& wb, bool) {
+        wb.Insert(text);
+        wb.InsertPara();
+    };
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) {
+        word::om::Selection s = app.Selection();
+        if (output.existingDocument()) {
+            UseTableFont(s);
+            s.TypeText(text);
+            s.InsertParagraphAfter();
+            s.InsertParagraphAfter();
+            s.Collapse(0);
+            s.MoveRight();
+            s.MoveDown();
+            return;
+        }
+        output.PriorWordFont = s.Font().Name();
+        UseTableFont(s);
+        s.Collapse(0);
+        s.MoveRight();
+        s.MoveDown();
+        s.TypeText(text);
+        s.InsertParagraphAfter();
+        s.MoveRight();
+        s.Collapse(0);
+        s.MoveRight();
+        s.InsertParagraphAfter();
+        s.Font().setName(output.PriorWordFont);
+    };
+    TableToWordDocument(state, payload, dialog, existingDocument);
+}
+
 void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
                                bool existingDocument)
 {

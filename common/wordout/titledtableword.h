@@ -47,3 +47,11 @@ QStringList TitledTableRowBlocks(const TextGrid& grid);
 
 void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
                                bool existingDocument);
+
+// A text in 12-point "Courier New" (the result text of a test) written
+// into a new or an existing Word document: under Word 2, 6 and 7 the text
+// inserted and a paragraph after it; under Word 8 and later typed at the
+// insertion point, followed in a new document by a paragraph and Word's
+// font put back, at the end of an existing one by two paragraphs.
+void TextToWordDocument(WordOutputState& state, const QString& text, const FileChooser& dialog,
+                        bool existingDocument);
