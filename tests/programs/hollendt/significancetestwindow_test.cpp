@@ -288,6 +288,20 @@ TEST_F(HollendtTest, RestartClearsTheResultForANewTest)
     EXPECT_EQ(shownLines(), windowLines(rSquared(), "multiple correlation"));
 }
 
+// A resize prints the result again in the window's new size: 13 lines,
+// one empty line before the one-tailed value where the test printed two.
+TEST_F(HollendtTest, AResizePrintsTheResultAgain)
+{
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    form->resize(form->width() + 80, form->height() + 40);
+    Settle();
+    QStringList expected = windowLines(repeatedFRatios(), "F-Ratio");
+    expected.removeAt(5);
+    EXPECT_EQ(shownLines(), expected);
+}
+
 // No table file, or one short of its 380 values: the message naming the
 // program folder, and the program ends with no window left.
 TEST_F(HollendtTest, AMissingOrDamagedTableFileEndsTheProgram)

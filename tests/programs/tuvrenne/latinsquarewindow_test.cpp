@@ -129,6 +129,24 @@ TEST_F(TuvrenneTest, RestartGoesBackToTheStart)
     EXPECT_EQ(shownSquare(), (QList<QList<int>>{{1, 2, 3}, {2, 3, 1}, {3, 1, 2}}));
 }
 
+// Up to 7 columns share 98% of the grid's width, and keep their shares
+// when the window is resized.
+TEST_F(TuvrenneTest, ColumnsKeepTheirShareOfTheGridWhenResized)
+{
+    startSeeded();
+    typeSize("5");
+    clickSquare();
+    const auto share = [this] {
+        return form->squareGrid->ColWidth(0) / (form->squareGrid->width() * form->squareGrid->twipsPerPixelX());
+    };
+    EXPECT_NEAR(share(), 0.98 / 5, 0.01);
+    const int before = form->squareGrid->ColWidth(0);
+    form->resize(form->width() + 150, form->height());
+    Settle();
+    EXPECT_GT(form->squareGrid->ColWidth(0), before);
+    EXPECT_NEAR(share(), 0.98 / 5, 0.01);
+}
+
 // Below 3 and above 50 (also beyond what 16 bits hold) the size is refused
 // and set back to 3; the box takes digits only, with a beep and a message.
 TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
