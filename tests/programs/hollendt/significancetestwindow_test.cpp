@@ -394,6 +394,14 @@ TEST_P(HollendtWordTest, WritesTheResultIntoANewDocument)
     EXPECT_TRUE(all.contains("       OBSERVED W = 2.000")) << all.toStdString();
     EXPECT_TRUE(all.contains("     then the larger F-Ratio is")) << all.toStdString();
     EXPECT_TRUE(all.contains("     significantly larger at the .05 level.")) << all.toStdString();
+    // The office suite (after the last test, with the other documents)
+    // reads the Word 8 documents' text.
+    if (version >= 8 && !docxtest::officeSuite().isEmpty())
+        docxtest::checkOfficePdf(path, [](const docxtest::OfficePdf& converted) {
+            const QStringList lines = FoldedLines(converted.text);
+            EXPECT_TRUE(lines.contains("Results of Schumann and Bradley Test")) << converted.text.toStdString();
+            EXPECT_TRUE(lines.contains("OBSERVED W = 2.000")) << converted.text.toStdString();
+        });
 }
 
 TEST_P(HollendtWordTest, AppendsTheResultToAReport)

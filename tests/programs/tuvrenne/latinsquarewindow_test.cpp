@@ -336,6 +336,16 @@ TEST_P(TuvrenneWordTest, WritesTheSquareIntoANewDocument)
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->rowCount(), 6);
         EXPECT_EQ(table->cell(0, 0).paragraphs.first().alignment, word::Alignment::Center);
+        // The office suite (after the last test, with the other
+        // documents) shows the title and each row of the table on a line.
+        if (!docxtest::officeSuite().isEmpty()) {
+            const QString lastRow = last.join(' ');
+            docxtest::checkOfficePdf(path, [lastRow](const docxtest::OfficePdf& converted) {
+                const QStringList lines = FoldedLines(converted.text);
+                EXPECT_TRUE(lines.contains("Randomized Square")) << converted.text.toStdString();
+                EXPECT_TRUE(lines.contains(lastRow)) << converted.text.toStdString();
+            });
+        }
     }
 }
 
