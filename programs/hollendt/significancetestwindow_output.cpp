@@ -29,7 +29,7 @@ void SignificanceTestWindow::onTestClicked()
         return;
     }
     const TestResult result = SchumannBradleyTest(inputs_, program_.tables);
-    for (QWidget* control : centralWidget()->findChildren<QWidget*>())
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->hide();
     restartButton->show();
     resultsText->clear();
