@@ -35,7 +35,30 @@ QString appendedTextCommands(const QString& text)
            + WordOutput::RestoreWordFontCommand() + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
 }
 
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return text.mid(start);
+}
+
 }  // namespace
+
+QStringList TitledTableRowBlocks(const TextGrid& grid)
+{
+    GridTextForm blocks;
+    blocks.cell = [](int row, int column, const QString& text) {
+        if (column == 2 || column == 3)
+            return RTrim(text);
+        if (column == 4)
+            return row == 0 ? QStringLiteral("   ") + RTrim(text) : RTrim(text);
+        if (column == 5 && row == 0)
+            return QStringLiteral(" ") + withoutLeadingBlanks(text);
+        return text;
+    };
+    return GridTextChunks(grid, blocks);
+}
 
 QString TitledTableCommands(const QStringList& rowBlocks, int columns)
 {
@@ -44,6 +67,44 @@ QString TitledTableCommands(const QStringList& rowBlocks, int columns)
     for (int c = 0; c < columns && c < 6; ++c)
         widths << QLatin1String(shares[c]);
     return ChunksToTableCommands(rowBlocks, columns, widths);
+}
+
+void TextToWordDocument(WordOutputState& state, const QString& text, const FileChooser& dialog,
+                        bool existingDocument)
+{
+    WordTablePayload payload;
+    payload.window = WordWindow::SmallProgramTable;
+    payload.word2 = [&](bool) { return appendedTextCommands(text); };
+    payload.word6 = [&](word::WordBasic& wb, bool) {
+        wb.Insert(text);
+        wb.InsertPara();
+    };
+    payload.word8 = [&](word::om::Application& app, WordOutput& output) {
+        word::om::Selection s = app.Selection();
+        if (output.existingDocument()) {
+            UseTableFont(s);
+            s.TypeText(text);
+            s.InsertParagraphAfter();
+            s.InsertParagraphAfter();
+            s.Collapse(0);
+            s.MoveRight();
+            s.MoveDown();
+            return;
+        }
+        output.PriorWordFont = s.Font().Name();
+        UseTableFont(s);
+        s.Collapse(0);
+        s.MoveRight();
+        s.MoveDown();
+        s.TypeText(text);
+        s.InsertParagraphAfter();
+        s.MoveRight();
+        s.Collapse(0);
+        s.MoveRight();
+        s.InsertParagraphAfter();
+        s.Font().setName(output.PriorWordFont);
+    };
+    TableToWordDocument(state, payload, dialog, existingDocument);
 }
 
 void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,

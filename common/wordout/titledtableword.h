@@ -38,5 +38,20 @@ struct TitledTableWordView {
 // share of the page's width (.29, .15, .19, .19, .15, .15).
 QString TitledTableCommands(const QStringList& rowBlocks, int columns);
 
+// The Word 2 blocks of a table of numbers as the square and permutation
+// tables send them (GridTextChunks, rows ended by CR): the third and
+// fourth columns cut of trailing blanks; the fifth too, three blanks
+// before it in the first row; the sixth in the first row with one blank
+// in place of its leading ones.
+QStringList TitledTableRowBlocks(const TextGrid& grid);
+
 void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView& view, const FileChooser& dialog,
                                bool existingDocument);
+
+// A text in 12-point "Courier New" (the result text of a test) written
+// into a new or an existing Word document: under Word 2, 6 and 7 the text
+// inserted and a paragraph after it; under Word 8 and later typed at the
+// insertion point, followed in a new document by a paragraph and Word's
+// font put back, at the end of an existing one by two paragraphs.
+void TextToWordDocument(WordOutputState& state, const QString& text, const FileChooser& dialog,
+                        bool existingDocument);

@@ -23,7 +23,9 @@ void WyRandUniform::reseed()
 void WyRandUniform::setSeed(std::uint64_t seed)
 {
     seed_ = seed;
-    reseed();
+    // This class's own restart: a derived reseed takes a new seed and comes
+    // back here.
+    WyRandUniform::reseed();
 }
 
 std::uint64_t WyRandUniform::nextBits()

@@ -44,4 +44,19 @@ TEST(WyRandUniform, StartsItsSequenceAgainWhenReseeded)
     EXPECT_EQ(source.next(), first);
 }
 
+// The program's source takes a new seed from the clock at each reseed and
+// gives numbers in [0, 1) from it.
+TEST(TimeOfDayUniform, ReseedsFromTheClockAndDrawsInTheUnitInterval)
+{
+    TimeOfDayUniform source;
+    for (int i = 0; i < 3; ++i) {
+        source.reseed();
+        for (int n = 0; n < 100; ++n) {
+            const double u = source.next();
+            ASSERT_GE(u, 0.0);
+            ASSERT_LT(u, 1.0);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+// Tuvrenne's help file against what its windows open: every help topic
+// its windows and the shared output can show has its anchor, the contents
+// list every section, and Online Information finds its questions.
+
+#include "tests/programs/tuvrenne/tuvrennetest.h"
+
+#include "tests/support/helptopics.h"
+
+namespace {
+
+QString helpFile()
+{
+    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/tuvrenne/Tuvrenne.html"));
+}
+
+}  // namespace
+
+TEST(TuvrenneHelp, EveryTopicTheWindowsOpenIsInTheHelpFile)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QSet<int> topics = helptopics::TopicsInSources(
+        {root + "/platform", root + "/common/output", root + "/common/wordout", root + "/programs/tuvrenne"});
+    const QSet<int> missing = topics - helptopics::TopicAnchors(html);
+    EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << helptopics::Listed(missing);
+    EXPECT_TRUE(html.contains("name=\"questions\""));
+    EXPECT_TRUE(html.contains("name=\"contents\""));
+}
+
+TEST(TuvrenneHelp, TheContentsListEverySection)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    const QStringList faults = helptopics::ContentsFaults(html);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}

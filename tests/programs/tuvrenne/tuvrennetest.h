@@ -1,0 +1,94 @@
+#pragma once
+// A Tuvrenne run for a window test, started through its own Main, its
+// squares drawn from a seeded source in place of the time of day.
+
+#include "platform/flexgrid.h"
+#include "platform/prompter.h"
+#include "programs/tuvrenne/engine/uniformsource.h"
+#include "programs/tuvrenne/latinsquarewindow.h"
+#include "programs/tuvrenne/tuvrenneprogram.h"
+#include "tests/support/smallprogramtest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <thread>
+
+using smallprogramtest::Settle;
+
+// A seed whose build of size 50 takes about 2 x 10^7 draws (most take 10^9
+// to 10^10).
+constexpr std::uint64_t kQuickSeedOfSize50 = 264;
+
+class TuvrenneTest : public SmallProgramTest<tuvrenne::TuvrenneProgram, tuvrenne::LatinSquareWindow, tuvrenne::Main> {
+protected:
+    TuvrenneTest() : SmallProgramTest(QStringLiteral("Tuvrenne_Setup")) {}
+
+    tuvrenne::LatinSquareWindow* startSeeded(std::uint64_t seed = 7)
+    {
+        start();
+        program->source = std::make_unique<tuvrenne::WyRandUniform>(seed);
+        return form;
+    }
+    // The user clicks into the size box (which empties it) and types.
+    void typeSize(const QString& text)
+    {
+        QTest::mouseClick(form->sizeBox, Qt::LeftButton);
+        QTest::keyClicks(form->sizeBox, text);
+    }
+    // Clicks the square button and waits for a build to end.
+    void clickSquare()
+    {
+        form->squareButton->click();
+        waitForBuild();
+    }
+    void waitForBuild()
+    {
+        while (form && form->building()) {
+            Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Settle();
+    }
+    // The grid's square, row by row.
+    QList<QList<int>> shownSquare() const
+    {
+        QList<QList<int>> rows;
+        for (int r = 0; r < form->squareGrid->Rows(); ++r) {
+            QList<int> row;
+            for (int c = 0; c < form->squareGrid->Cols(); ++c)
+                row << form->squareGrid->TextMatrix(r, c).toInt();
+            rows << row;
+        }
+        return rows;
+    }
+    // Every row and every column holds each of 1..K once.
+    static bool isLatin(const QList<QList<int>>& square)
+    {
+        const int K = int(square.size());
+        QList<int> expected(K);
+        std::iota(expected.begin(), expected.end(), 1);
+        for (int i = 0; i < K; ++i) {
+            QList<int> row = square[i];
+            QList<int> column;
+            for (int r = 0; r < K; ++r)
+                column << square[r].value(i);
+            std::sort(row.begin(), row.end());
+            std::sort(column.begin(), column.end());
+            if (row != expected || column != expected)
+                return false;
+        }
+        return true;
+    }
+    static bool isStandard(const QList<QList<int>>& square)
+    {
+        for (int i = 0; i < int(square.size()); ++i)
+            if (square[0][i] != i + 1 || square[i][0] != i + 1)
+                return false;
+        return true;
+    }
+};
