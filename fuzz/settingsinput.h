@@ -103,6 +103,11 @@ inline void checkEntry(const RecentFile& entry, int most, RecordLayout layout)
     case RecordLayout::Factorial: checkCrossed(entry, most); break;
     case RecordLayout::SubjectsOverTime: checkOverTime(entry, most); break;
     case RecordLayout::Groups: checkGroups(entry, most); return;
+    case RecordLayout::GroupsWithDesignType:
+        // A damaged record stays in the list, to be refused when chosen.
+        if (entry.Fault == RecordFault::None)
+            checkGroups(entry, most);
+        return;
     }
     if (entry.HasLabels) {
         if (entry.LevelLabels.size() != entry.FactorCount)

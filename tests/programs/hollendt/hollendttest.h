@@ -6,7 +6,7 @@
 #include "platform/prompter.h"
 #include "programs/hollendt/hollendtprogram.h"
 #include "programs/hollendt/significancetestwindow.h"
-#include "tests/support/smallprogramtest.h"
+#include "tests/support/programruntest.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using smallprogramtest::Settle;
+using programruntest::Settle;
 
 // The cell (row, column), 1 <= row <= column <= 19, of the one-tailed
 // (block 0) or two-tailed (block 1) table in the file beside the test: the
@@ -36,9 +36,9 @@ inline double TableCell(int block, int row, int column)
 }
 
 class HollendtTest
-    : public SmallProgramTest<hollendt::HollendtProgram, hollendt::SignificanceTestWindow, hollendt::Main> {
+    : public ProgramRunTest<hollendt::HollendtProgram, hollendt::SignificanceTestWindow, hollendt::Main> {
 protected:
-    HollendtTest() : SmallProgramTest(QStringLiteral("Hollendt_Setup")) {}
+    HollendtTest() : ProgramRunTest(QStringLiteral("Hollendt_Setup")) {}
 
     static void typeInto(QLineEdit* box, const QString& text)
     {

@@ -7,7 +7,7 @@
 #include "programs/tuvrenne/engine/uniformsource.h"
 #include "programs/tuvrenne/latinsquarewindow.h"
 #include "programs/tuvrenne/tuvrenneprogram.h"
-#include "tests/support/smallprogramtest.h"
+#include "tests/support/programruntest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,15 +18,15 @@
 #include <numeric>
 #include <thread>
 
-using smallprogramtest::Settle;
+using programruntest::Settle;
 
 // A seed whose build of size 50 takes about 2 x 10^7 draws (most take 10^9
 // to 10^10).
 constexpr std::uint64_t kQuickSeedOfSize50 = 264;
 
-class TuvrenneTest : public SmallProgramTest<tuvrenne::TuvrenneProgram, tuvrenne::LatinSquareWindow, tuvrenne::Main> {
+class TuvrenneTest : public ProgramRunTest<tuvrenne::TuvrenneProgram, tuvrenne::LatinSquareWindow, tuvrenne::Main> {
 protected:
-    TuvrenneTest() : SmallProgramTest(QStringLiteral("Tuvrenne_Setup")) {}
+    TuvrenneTest() : ProgramRunTest(QStringLiteral("Tuvrenne_Setup")) {}
 
     tuvrenne::LatinSquareWindow* startSeeded(std::uint64_t seed = 7)
     {
