@@ -3,7 +3,6 @@
 #include "common/shell/formevents.h"
 #include "common/shell/optionframes.h"
 #include "common/shell/shell.h"
-#include "platform/fontconfiguration.h"
 #include "programs/hollendt/hollendtprogram.h"
 
 #include <QAction>
@@ -81,12 +80,7 @@ SignificanceTestWindow::SignificanceTestWindow(HollendtProgram& program)
 {
     setObjectName(QStringLiteral("SchumannAndBradleyTest"));
     setWindowTitle(QStringLiteral("Schumann and Bradley Test"));
-    WaitForFontConfiguration();
-    QFont font = this->font();
-    font.setFamily(shell_.layout.UIFontName);
-    font.setPointSizeF(ControlFontSize(shell_.layout));
-    font.setBold(true);
-    setFont(font);
+    UseBoldControlFont(this, shell_.layout);
     createControls();
     createMenus();
     finishLoading(&SignificanceTestWindow::connectEvents, &SignificanceTestWindow::onLoad, CloseBox::EndsProgram,

@@ -5,7 +5,6 @@
 #include "platform/basic.h"
 #include "platform/beep.h"
 #include "platform/flexgrid.h"
-#include "platform/fontconfiguration.h"
 #include "platform/prompter.h"
 #include "platform/updown.h"
 #include "programs/tuvrenne/tuvrenneprogram.h"
@@ -75,12 +74,7 @@ LatinSquareWindow::LatinSquareWindow(TuvrenneProgram& program)
 {
     setObjectName(QStringLiteral("RandomLatinSquare"));
     setWindowTitle(QStringLiteral("Random Latin Square"));
-    WaitForFontConfiguration();
-    QFont font = this->font();
-    font.setFamily(shell_.layout.UIFontName);
-    font.setPointSizeF(ControlFontSize(shell_.layout));
-    font.setBold(true);
-    setFont(font);
+    UseBoldControlFont(this, shell_.layout);
     createControls();
     createMenus();
     finishLoading(&LatinSquareWindow::connectEvents, &LatinSquareWindow::onLoad, CloseBox::EndsProgram, {},
