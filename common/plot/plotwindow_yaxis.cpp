@@ -155,7 +155,7 @@ void PlotWindow::showAfterPrinting()
     if (oneWayMeans()) {
         HelpItem->menuAction()->setVisible(true);
         CancelButton->show();
-        RestartButton->show();
+        RestartButton->setVisible(!comparisonMeans());
         return;
     }
     if (betweenMeans()) {
