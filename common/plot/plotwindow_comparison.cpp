@@ -32,6 +32,23 @@ double asSingle(double value)
     return double(float(value));
 }
 
+// The means' series: red markers of `markerStyle`, their line drawn in
+// `line` and `lineStyle`.
+ChartControl::SeriesStyle meansStyle(const QColor& line, Qt::PenStyle lineStyle, int markerStyle, int markerSize,
+                                     int lineWidth)
+{
+    ChartControl::SeriesStyle style;
+    style.line = line;
+    style.lineStyle = lineStyle;
+    style.lineWidth = lineWidth;
+    style.markerVisible = true;
+    style.markerStyle = markerStyle;
+    style.markerSize = markerSize;
+    style.outline = kComparisonRed;
+    style.fill = kComparisonRed;
+    return style;
+}
+
 }  // namespace
 
 void PlotWindow::loadComparisonPlot()
@@ -78,19 +95,12 @@ void PlotWindow::drawComparisonCategories()
     plotChart->setColumnCount(1);
     PlainChartAxes(*plotChart, ChartControl::TicksInside);
     plotChart->setTickLength(ChartControl::YAxis, 60);
-    ChartControl::SeriesStyle style;
-    style.line = kComparisonWhite;
-    style.lineWidth = plots_.LineWidth;
-    style.markerVisible = true;
-    style.markerStyle = kComparisonFilledCircle;
-    style.markerSize = plots_.MarkerSize;
-    style.outline = kComparisonRed;
-    style.fill = kComparisonRed;
     for (int i = 1; i <= k; ++i) {
         plotChart->setData(i, 1, content.means[size_t(i)]);
         plotChart->setRowLabel(i, content.labels.value(i));
     }
-    plotChart->setSeriesStyle(1, style);
+    plotChart->setSeriesStyle(1, meansStyle(kComparisonWhite, Qt::SolidLine, kComparisonFilledCircle,
+                                            plots_.MarkerSize, plots_.LineWidth));
 }
 
 // The means against the abscissa values, the x axis between the ends the
@@ -123,20 +133,12 @@ void PlotWindow::drawComparisonTrend()
     plotChart->setAxisTitleFont(ChartControl::YAxis, QStringLiteral("Arial"), 8, true, false);
     plotChart->setAxisTitleVisible(ChartControl::YAxis, true);
     plotChart->setAxisTitleOrientation(ChartControl::YAxis, ChartControl::Up);
-    ChartControl::SeriesStyle style;
-    style.line = kComparisonRed;
-    style.lineStyle = Qt::NoPen;
-    style.lineWidth = plots_.LineWidth;
-    style.markerVisible = true;
-    style.markerStyle = kComparisonFilledSquare;
-    style.markerSize = plots_.MarkerSize;
-    style.outline = kComparisonRed;
-    style.fill = kComparisonRed;
     for (int i = 1; i <= k; ++i) {
         plotChart->setXValue(i, asSingle(content.abscissas[size_t(i)]));
         plotChart->setData(i, 1, asSingle(content.means[size_t(i)]));
     }
-    plotChart->setSeriesStyle(1, style);
+    plotChart->setSeriesStyle(1, meansStyle(kComparisonRed, Qt::NoPen, kComparisonFilledSquare, plots_.MarkerSize,
+                                            plots_.LineWidth));
 }
 
 // Decolorize and Recolorize keep the means unjoined and their marker shape:

@@ -6,15 +6,21 @@
 
 #include "tests/programs/lisketh/comparisonstest.h"
 
+#include "common/plot/markersizedialog.h"
 #include "common/plot/plotwindow.h"
 #include "platform/chartcontrol.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/platform/word/docxinspect.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/whenshown.h"
+#include "tests/support/worddocumentfiles.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QColor>
 #include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -64,7 +70,7 @@ protected:
     lisketh::ComparisonTableWindow* comparisonTable(const QList<double>& scores = kThreeByThree,
                                                     const QStringList& names = {})
     {
-        lisketh::ComparisonSetupWindow* w = setUpNamed(scores, names);
+        lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, scores, names);
         if (!w)
             return nullptr;
         chooseComparisons(w, 1);
@@ -77,7 +83,7 @@ protected:
     // The table of every trend component over abscissa values `x`.
     lisketh::ComparisonTableWindow* trendTable(const QStringList& x)
     {
-        lisketh::ComparisonSetupWindow* w = setUpNamed(kThreeByThree, {});
+        lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
         if (!w)
             return nullptr;
         chooseAllComponents(w);
@@ -86,19 +92,6 @@ protected:
         w->ComputeButton->click();
         Settle();
         return tableWindow();
-    }
-    lisketh::ComparisonSetupWindow* setUpNamed(const QList<double>& scores, const QStringList& names)
-    {
-        DataGridWindow* grid = openGrid(false, {3, 3, 3}, true, names);
-        if (!grid)
-            return nullptr;
-        skipOutlierCheck();
-        for (double x : scores)
-            typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
-        grid->DataOK->click();
-        grid->AnovaButton->click();
-        Settle();
-        return setupWindow();
     }
     PlotWindow* showGraph(lisketh::ComparisonTableWindow* table)
     {
@@ -291,4 +284,95 @@ TEST_F(LiskethGraphTest, ReturnByTheCloseBoxAndANewProblemStartClean)
         EXPECT_NEAR(window->plotChart->data(i, 1), means[i - 1], 1e-12) << "group " << i;
         EXPECT_EQ(window->plotChart->rowLabel(i), labels[i - 1]);
     }
+}
+
+// The slider sizes the markers while it moves; a resize gives them back
+// their size at load times the window's width ratio (twice as wide: 200),
+// whatever the slider chose, and keeps every mean and abscissa value.
+TEST_F(LiskethGraphTest, TheMarkerSliderSizesTheMarkersUntilTheWindowIsResized)
+{
+    lisketh::ComparisonTableWindow* table = trendTable({"1", "2", "4"});
+    ASSERT_NE(table, nullptr);
+    PlotWindow* window = showGraph(table);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).markerSize, 100);
+    double whileOpen = 0;
+    WhenShown<MarkerSizeDialog>([this] { return program->shell.windows.find<MarkerSizeDialog>(); },
+                                [&](MarkerSizeDialog* dialog) {
+                                    dialog->sizeSlider->setValue(300);
+                                    whileOpen = window->plotChart->seriesStyle(1).markerSize;
+                                    dialog->ReturnButton->click();
+                                },
+                                window);
+    window->AdjustMarkerItem->trigger();
+    Settle();
+    EXPECT_EQ(whileOpen, 300);
+    EXPECT_EQ(window->plotChart->seriesStyle(1).markerStyle, 10);
+
+    window->resize(window->width() * 2, window->height());
+    Settle();
+    EXPECT_NEAR(window->plotChart->seriesStyle(1).markerSize, 200, 10);
+    EXPECT_DOUBLE_EQ(window->plotChart->xValue(3), 4);
+    EXPECT_DOUBLE_EQ(window->plotChart->data(3, 1), 9);
+}
+
+// The bounds are checked against the scores, 1 to 10, not against the
+// means 2, 5 and 9: bounds 2 and 9.5 hold every mean but cut off scores,
+// and Yes keeps the automatic range; bounds 1 and 10 are applied unasked.
+TEST_F(LiskethGraphTest, BoundsThatCutOffAScoreAreQuestioned)
+{
+    lisketh::ComparisonTableWindow* table = comparisonTable();
+    ASSERT_NE(table, nullptr);
+    PlotWindow* window = showGraph(table);
+    ASSERT_NE(window, nullptr);
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("2"));
+    prompts.answerInput(QStringLiteral("9.5"));
+    prompts.answer(MsgBoxAnswer::Yes);
+    window->Presetitem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Possible Problem!");
+    EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("   At least one of the scores is outside of the bounds specified."));
+    EXPECT_TRUE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
+    EXPECT_FALSE(window->Tickitem->isEnabled());
+
+    prompts.clear();
+    prompts.answerInput(QStringLiteral("1"));
+    prompts.answerInput(QStringLiteral("10"));
+    window->Presetitem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_FALSE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->plotChart->valueScale().minimum, 1);
+    EXPECT_EQ(window->plotChart->valueScale().maximum, 10);
+    window->Presetitem->trigger();
+    EXPECT_TRUE(window->plotChart->valueScale().automatic);
+    EXPECT_EQ(window->Presetitem->text(), "&Designate Min and Max");
+}
+
+// The trend graph's picture in a new Word document, the version in the
+// items' captions; the red squares are in the picture.
+TEST_F(LiskethGraphTest, TheGraphGoesToANewWordDocument)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 8);
+    restart();
+    lisketh::ComparisonTableWindow* table = trendTable({"1", "2", "4"});
+    ASSERT_NE(table, nullptr);
+    PlotWindow* window = showGraph(table);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->NewWinword->text(), "Print Graph to &New Winword 8.0 Document");
+    EXPECT_EQ(window->ExistingWinword->text(), "Append Graph to &Existing Winword 8.0 Document");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.docx"));
+    prompts.clear();
+    AnswerNewDocumentName(prompts, 8, path);
+    window->NewWinword->trigger();
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    const auto written = docxtest::reopen(path);
+    ASSERT_TRUE(written);
+    const QList<word::InlinePicture> pasted = docxtest::pictures(*written);
+    ASSERT_EQ(pasted.size(), 1);
+    const QImage image = QImage::fromData(pasted[0].png, "PNG");
+    EXPECT_GT(pixelsOfColourIn(image, kGraphRed, image.rect()), 40);
 }

@@ -239,8 +239,7 @@ TEST_F(LiskethTest, PurposeSaysWhatTheProgramDoes)
 
 // Coefficients without data for three groups of different sizes: no
 // message, the groups' inequality noted for this problem's weights, and
-// the start window stays while the trend set-up is not part of the
-// program.
+// the trend set-up in place of the start window, with no grid.
 TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
 {
     start();
@@ -251,6 +250,7 @@ TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(current().UnequalN);
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    EXPECT_EQ(current().comparisons.sizes, (std::vector<int>{4, 6, 5}));
 }
