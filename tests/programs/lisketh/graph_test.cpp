@@ -376,3 +376,27 @@ TEST_F(LiskethGraphTest, TheGraphGoesToANewWordDocument)
     const QImage image = QImage::fromData(pasted[0].png, "PNG");
     EXPECT_GT(pixelsOfColourIn(image, kGraphRed, image.rect()), 40);
 }
+
+// Print Graph prints the window without its menus and Return, under the
+// printer dialog "Print Means", and gives Return back.
+TEST_F(LiskethGraphTest, PrintGraphPrintsTheChartAndGivesReturnBack)
+{
+    lisketh::ComparisonTableWindow* table = trendTable({"1", "2", "4"});
+    ASSERT_NE(table, nullptr);
+    PlotWindow* window = showGraph(table);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    outputtest::printToPdf(pdf);
+    prompts.clear();
+    prompts.answerPrinter(true);
+    window->PrintItem->trigger();
+    EXPECT_EQ(prompts.titles(), QStringList{"Print Means"});
+    const QString printed = outputtest::printedLines(pdf).join(' ');
+    EXPECT_TRUE(printed.contains("Group Means")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Abscissa Value")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("Return")) << printed.toStdString();
+    EXPECT_TRUE(window->CancelButton->isVisible());
+    EXPECT_TRUE(window->RestartButton->isHidden());
+    qunsetenv("PRINTER_PDF");
+}
