@@ -304,6 +304,7 @@ private:
 
     // The chart's sizes as the load drew them, for the resize.
     double designTickLength_ = 0;
+    double designXTickLength_ = 0;
     double designBottomTitleSize_ = 0;
     double designYTitleSize_ = 0;
     double designXLabelSize_ = 0;

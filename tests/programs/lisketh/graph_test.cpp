@@ -288,7 +288,8 @@ TEST_F(LiskethGraphTest, ReturnByTheCloseBoxAndANewProblemStartClean)
 
 // The slider sizes the markers while it moves; a resize gives them back
 // their size at load times the window's width ratio (twice as wide: 200),
-// whatever the slider chose, and keeps every mean and abscissa value.
+// whatever the slider chose, scales the ticks (x 70, y 60 at load) alike,
+// and keeps every mean and abscissa value.
 TEST_F(LiskethGraphTest, TheMarkerSliderSizesTheMarkersUntilTheWindowIsResized)
 {
     lisketh::ComparisonTableWindow* table = trendTable({"1", "2", "4"});
@@ -312,6 +313,8 @@ TEST_F(LiskethGraphTest, TheMarkerSliderSizesTheMarkersUntilTheWindowIsResized)
     window->resize(window->width() * 2, window->height());
     Settle();
     EXPECT_NEAR(window->plotChart->seriesStyle(1).markerSize, 200, 10);
+    EXPECT_NEAR(window->plotChart->tickLength(ChartControl::XAxis), 140, 7);
+    EXPECT_NEAR(window->plotChart->tickLength(ChartControl::YAxis), 120, 6);
     EXPECT_DOUBLE_EQ(window->plotChart->xValue(3), 4);
     EXPECT_DOUBLE_EQ(window->plotChart->data(3, 1), 9);
 }
