@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -381,8 +383,9 @@ TEST_F(LiskethGraphTest, TheGraphGoesToANewWordDocument)
 }
 
 // Print Graph prints the window without its menus and Return, under the
-// printer dialog "Print Means", and gives Return back.
-TEST_F(LiskethGraphTest, PrintGraphPrintsTheChartAndGivesReturnBack)
+// printer dialog "Print Means", and gives Return back; Copy Graph puts the
+// chart on the clipboard.
+TEST_F(LiskethGraphTest, PrintAndCopyTakeTheChart)
 {
     lisketh::ComparisonTableWindow* table = trendTable({"1", "2", "4"});
     ASSERT_NE(table, nullptr);
@@ -402,4 +405,11 @@ TEST_F(LiskethGraphTest, PrintGraphPrintsTheChartAndGivesReturnBack)
     EXPECT_TRUE(window->CancelButton->isVisible());
     EXPECT_TRUE(window->RestartButton->isHidden());
     qunsetenv("PRINTER_PDF");
+
+    // Copy Graph to Clipboard: the chart's picture, its red squares in it.
+    window->CopyItem->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_GE(copied.width(), window->plotChart->width());
+    EXPECT_GT(pixelsOfColourIn(copied, kGraphRed, copied.rect()), 40);
 }
