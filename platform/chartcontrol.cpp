@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <cmath>
 
 QColor AutomaticSeriesColor(int column)
 {
@@ -29,6 +30,7 @@ void ChartControl::setRowCount(int rows)
 {
     rows_ = std::max(0, rows);
     rowLabels_.resize(size_t(rows_) + 1);
+    xValues_.resize(size_t(rows_) + 1, 0.0);
     data_.resize(size_t(rows_) + 1);
     for (auto& row : data_)
         row.resize(size_t(columns_) + 1, 0.0);
@@ -69,6 +71,56 @@ void ChartControl::setColumnLabel(int column, const QString& label)
 QString ChartControl::columnLabel(int column) const
 {
     return column >= 1 && column <= columns_ ? columnLabels_[size_t(column)] : QString();
+}
+
+void ChartControl::setChartType(int type)
+{
+    chartType_ = type == XYChart ? XYChart : LineChart;
+    changed();
+}
+
+void ChartControl::setXValue(int row, double x)
+{
+    if (row >= 1 && row <= rows_) {
+        xValues_[size_t(row)] = x;
+        changed();
+    }
+}
+
+double ChartControl::xValue(int row) const
+{
+    return row >= 1 && row <= rows_ ? xValues_[size_t(row)] : 0.0;
+}
+
+void ChartControl::setXScale(const ValueScale& scale)
+{
+    xScale_ = scale;
+    changed();
+}
+
+void ChartControl::setXLabelFormat(const QString& pattern)
+{
+    xLabelFormat_ = pattern;
+    changed();
+}
+
+QString ChartControl::patternText(double value, const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return QString::number(value, 'g', 15);
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
+    QString text = QString::number(std::fabs(value), 'f', decimals);
+    if (decimals > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+    }
+    if (text.startsWith(QLatin1Char('0')))
+        text.remove(0, 1);
+    const bool zero = text.isEmpty() || text == QStringLiteral(".");
+    if (value < 0 && !zero)
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 void ChartControl::setData(int row, int column, double value)

@@ -1,6 +1,7 @@
 #pragma once
 // The line chart control: a two-dimensional line chart of equally spaced
-// categories (the rows) with one series per column, drawn with Qt Charts.
+// categories (the rows) with one series per column, or an x-y chart of the
+// rows at their x values over a numeric x axis, drawn with Qt Charts.
 // The window sets the properties the way it would set those of a chart
 // control and reads back what it set: data and labels, titles and their
 // fonts, the legend, each axis's grid pen, ticks, line, scale and title,
@@ -46,6 +47,15 @@ public:
     QString columnLabel(int column) const;
     void setData(int row, int column, double value);
     double data(int row, int column) const;
+
+    // The chart's type: 3 a line chart over the row categories, 16 an x-y
+    // chart, each row a point at its x value over a numeric x axis.
+    enum ChartType { LineChart = 3, XYChart = 16 };
+    void setChartType(int type);
+    int chartType() const { return chartType_; }
+    // The x value of a row (from 1) in an x-y chart.
+    void setXValue(int row, double x);
+    double xValue(int row) const;
 
     void setLegendVisible(bool visible);
     bool legendVisible() const { return legendVisible_; }
@@ -105,6 +115,21 @@ public:
     };
     void setValueScale(const ValueScale& scale);
     ValueScale valueScale() const { return valueScale_; }
+    // The x axis of an x-y chart: its scale, and the number pattern of its
+    // labels ("#" an optional digit, "." the decimal point: "#####.##"
+    // writes 1 as "1." and 0.25 as ".25"); an empty pattern writes the
+    // shortest text.
+    void setXScale(const ValueScale& scale);
+    ValueScale xScale() const { return xScale_; }
+    void setXLabelFormat(const QString& pattern);
+    QString xLabelFormat() const { return xLabelFormat_; }
+    // `value` written in the chart's number pattern: as many decimals as
+    // the pattern has characters after its ".", trailing zeros of the
+    // decimals and a zero before the point dropped, the point kept
+    // ("#####.#" writes 4 as "4." and -0.5 as "-.5"); a pattern without a
+    // point writes the whole number, none for zero ("####"). An empty
+    // pattern writes the shortest text.
+    static QString patternText(double value, const QString& pattern);
     void setLogarithmic(bool logarithmic);
     bool logarithmic() const { return logarithmic_; }
     // Puts the value axis's scale on the right side of the plot. The scale
@@ -193,6 +218,10 @@ private:
     std::vector<QString> rowLabels_;
     std::vector<QString> columnLabels_;
     std::vector<std::vector<double>> data_;  // [row][column], both from 1
+    std::vector<double> xValues_;            // [row], from 1
+    int chartType_ = LineChart;
+    ValueScale xScale_;
+    QString xLabelFormat_;
     std::vector<SeriesStyle> series_;        // from 1
     bool legendVisible_ = true;
     int legendLocation_ = LegendRight;
@@ -207,3 +236,4 @@ private:
 
 // The chart's automatic colour of series `column` (from 1).
 QColor AutomaticSeriesColor(int column);
+

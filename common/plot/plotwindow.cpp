@@ -283,6 +283,7 @@ void PlotWindow::firstDrawing()
 void PlotWindow::recordChartDesign()
 {
     designTickLength_ = plotChart->tickLength(ChartControl::YAxis);
+    designXTickLength_ = plotChart->tickLength(ChartControl::XAxis);
     designBottomTitleSize_ = plotChart->axisTitleFont(ChartControl::XAxis).pointSizeF();
     designYTitleSize_ = plotChart->axisTitleFont(ChartControl::YAxis).pointSizeF();
     designXLabelSize_ = plotChart->axisLabelFontSize(ChartControl::XAxis);
@@ -358,6 +359,9 @@ void PlotWindow::onResized()
     const double heightRatio = shell_.layout.HeightRatio;
     ChartControl::Updates updates(*plotChart);
     plotChart->setTickLength(ChartControl::YAxis, widthRatio * designTickLength_);
+    // The trend graph's x axis has ticks of its own.
+    if (trendPlot())
+        plotChart->setTickLength(ChartControl::XAxis, widthRatio * designXTickLength_);
     plotChart->setAxisTitleFontSize(ChartControl::XAxis, widthRatio * designBottomTitleSize_);
     plotChart->setAxisTitleFontSize(ChartControl::YAxis, widthRatio * designYTitleSize_);
     plotChart->setAxisLabelFontSize(ChartControl::XAxis, widthRatio * designXLabelSize_);

@@ -195,9 +195,21 @@ private:
     void nextMeansPair();
     int seriesOnShow() const;
 
-    // The plot of a one-way design's group means.
-    bool oneWayMeans() const { return plots_.Variant == PlotWindowVariant::OneWayMeans; }
+    // The plot of a one-way design's group means, with confidence limits or
+    // from a comparison table.
+    bool oneWayMeans() const
+    {
+        return plots_.Variant == PlotWindowVariant::OneWayMeans || comparisonMeans();
+    }
     void loadOneWayPlot();
+    // The plot of the group means from a comparison table: over the groups,
+    // or at their abscissa values after trend tests.
+    bool comparisonMeans() const { return plots_.Variant == PlotWindowVariant::ComparisonMeans; }
+    bool trendPlot() const { return comparisonMeans() && !plots_.OneWayMeans.abscissas.empty(); }
+    void loadComparisonPlot();
+    void drawComparisonCategories();
+    void drawComparisonTrend();
+    void comparisonDecolorize(bool black);
     enum class Intervals { None, Percent95, Percent99 };
     void showIntervals(Intervals intervals);
     void drawOneWay(Intervals intervals);
@@ -292,6 +304,7 @@ private:
 
     // The chart's sizes as the load drew them, for the resize.
     double designTickLength_ = 0;
+    double designXTickLength_ = 0;
     double designBottomTitleSize_ = 0;
     double designYTitleSize_ = 0;
     double designXLabelSize_ = 0;

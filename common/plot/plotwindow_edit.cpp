@@ -146,6 +146,10 @@ void PlotWindow::onDecolorizeTriggered()
     const bool black = DecolorizeItem->text() == QStringLiteral("Decolorize");
     if (!black && DecolorizeItem->text() != QStringLiteral("Recolorize"))
         return;
+    if (comparisonMeans()) {
+        comparisonDecolorize(black);
+        return;
+    }
     ChartControl::Updates updates(*plotChart);
     const int curves = std::min(seriesOnShow(), plotChart->columnCount());
     for (int j = 1; j <= curves; ++j) {

@@ -50,6 +50,17 @@ constexpr ControlPlace kOneWayPlaces[] = {
 };
 constexpr double kOneWayDesignHeight = 6255;
 
+// The plot of the group means from a comparison table, the problem label
+// above the chart.
+constexpr ControlPlace kComparisonPlaces[] = {
+    // name                  left   top  width  height
+    {"plotChart",                240,  630,  7695,  4890},
+    {"CancelButton",         2880, 5760,  2535,   418},
+    {"stepLabel",                600,  120,  6252,   492},
+};
+constexpr double kComparisonDesignWidth = 8235;
+constexpr double kComparisonDesignHeight = 6690;
+
 const QColor kGrapherMeansWhite(255, 255, 255);
 const QColor kGrapherMeansBlack(0, 0, 0);
 const QColor kGrapherMeansRed(255, 0, 0);
@@ -88,6 +99,15 @@ void PlotWindow::captionVariant()
         ExistingWinword->setText(QStringLiteral("Print Graph to &Existing Winword Documen"));
         CopyItem->setText(QStringLiteral("Copy Graph to Clipboard"));
         adjustitem->menuAction()->setVisible(false);
+    } else if (comparisonMeans()) {
+        CancelButton->setText(QStringLiteral("&Return"));
+        for (QWidget* w : std::initializer_list<QWidget*>{plotGraph, Flip, Nextpair})
+            w->hide();
+        CopyItem->setText(QStringLiteral("&Copy Graph to Clipboard"));
+        ExitItem->setText(QStringLiteral("E&xit                           Alt + F4"));
+        adjustitem->menuAction()->setVisible(false);
+        Legenditem->setVisible(false);
+        AdjustLineItem->setVisible(false);
     } else if (oneWayMeans()) {
         CancelButton->setText(QStringLiteral("Return to &Table"));
         RestartButton->show();
@@ -108,6 +128,9 @@ bool PlotWindow::loadVariantLayout(const QStringList& charts)
 {
     if (betweenMeans())
         layout_.load(shell_.windowDesign(kGrapherMeansDesignWidth, kMeansDesignHeight, false, charts), kMeansPlaces);
+    else if (comparisonMeans())
+        layout_.load(shell_.windowDesign(kComparisonDesignWidth, kComparisonDesignHeight, false, charts),
+                     kComparisonPlaces);
     else if (oneWayMeans())
         layout_.load(shell_.windowDesign(kGrapherMeansDesignWidth, kOneWayDesignHeight, false, charts), kOneWayPlaces);
     return !twoWay();

@@ -36,6 +36,10 @@ float single(double value)
 
 void PlotWindow::loadOneWayPlot()
 {
+    if (comparisonMeans()) {
+        loadComparisonPlot();
+        return;
+    }
     plots_.PlotMode = PlotMode::CellIndices;
     intervals_ = Intervals::None;
     const OneWayMeansContent& content = plots_.OneWayMeans;

@@ -123,9 +123,10 @@ void PlotWindow::onPrintTriggered()
     };
     job.abandon = [] {};
     const bool groupMeans = (betweenMeans() && groupMeansChart()) || oneWayMeans();
-    RunPrintCommand(dummy->printerDialog,
-                    groupMeans ? QStringLiteral("Print Graph") : QStringLiteral("Print Two-Way Plot"),
-                    shell_.profile.programName, job);
+    const QString title = comparisonMeans() ? QStringLiteral("Print Means")
+                          : groupMeans      ? QStringLiteral("Print Graph")
+                                            : QStringLiteral("Print Two-Way Plot");
+    RunPrintCommand(dummy->printerDialog, title, shell_.profile.programName, job);
     showAfterPrinting();
 }
 
@@ -155,7 +156,7 @@ void PlotWindow::showAfterPrinting()
     if (oneWayMeans()) {
         HelpItem->menuAction()->setVisible(true);
         CancelButton->show();
-        RestartButton->show();
+        RestartButton->setVisible(!comparisonMeans());
         return;
     }
     if (betweenMeans()) {

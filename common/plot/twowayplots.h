@@ -50,7 +50,11 @@ inline bool DrawsOnGraph(PlotMode mode)
 // means as curves, with no abscissa modes and no subject steps. OneWayMeans:
 // a one-way design's group means joined by a line, with their confidence
 // limits on request, opened from the table window and returning there.
-enum class PlotWindowVariant { TwoWay, BetweenMeans, OneWayMeans };
+// ComparisonMeans: a one-way design's group means as unjoined markers
+// under the problem label, opened from a comparison table and returning
+// there; over the groups in order, or against the groups' abscissa values
+// on a numeric x axis after trend tests.
+enum class PlotWindowVariant { TwoWay, BetweenMeans, OneWayMeans, ComparisonMeans };
 
 // Pairs of factors by number (first < second), in list order.
 using FactorPairs = std::vector<std::pair<int, int>>;
@@ -108,7 +112,8 @@ struct PlotChoices {
     std::array<std::vector<double>, kFactorSlots> AbscissaValues;
     std::array<bool, kFactorSlots> AbscissaUseIndices{};
 
-    // The group means and confidence limits of a one-way plot.
+    // The group means and confidence limits of a one-way plot, or the group
+    // means and abscissa values of a comparison plot.
     OneWayMeansContent OneWayMeans;
 };
 

@@ -125,3 +125,11 @@ std::optional<RefusedGroupName> CheckGroupNames(QStringList& names, const QStrin
     }
     return std::nullopt;
 }
+
+QStringList GroupAxisLabels(const GroupDesign& groups)
+{
+    QStringList labels{QString()};
+    for (int j = 1; j <= groups.count(); ++j)
+        labels << (groups.useLabels ? groups.names.value(j - 1).trimmed().left(1) : QString::number(j));
+    return labels;
+}

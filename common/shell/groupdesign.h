@@ -33,6 +33,11 @@ struct GroupDesign {
 // in the start window does.
 GroupDesign DesignedGroups(const Design& design);
 
+// The places of the groups along a group-means plot's x axis, entries
+// from 1 (entry 0 empty): the first letter of each group's name when the
+// groups are labelled, else the group's number.
+QStringList GroupAxisLabels(const GroupDesign& groups);
+
 // The scores in grid order cut into the groups of `sizes`, group 1 first;
 // a group past the scores' end is cut short.
 std::vector<std::vector<double>> ScoresOfGroups(const std::vector<double>& scores, const std::vector<int>& sizes);

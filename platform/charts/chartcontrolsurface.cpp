@@ -1,5 +1,6 @@
 // The chart control drawn with Qt Charts: a line series for every column
-// over the row categories, the value axis linear or logarithmic.
+// over the row categories, or over the rows' x values on a numeric x axis
+// (the x-y chart), the value axis linear or logarithmic.
 
 #include "platform/charts/chartsurfaces.h"
 
@@ -58,8 +59,9 @@ void ChartControlSurface::addSeries()
     for (int column = 1; column <= c.columns_; ++column) {
         auto* series = new QLineSeries;
         series->setName(c.columnLabels_[size_t(column)]);
+        const bool xy = c.chartType_ == ChartControl::XYChart;
         for (int r = 1; r <= c.rows_; ++r)
-            series->append(r, c.data_[size_t(r)][size_t(column)]);
+            series->append(xy ? c.xValues_[size_t(r)] : r, c.data_[size_t(r)][size_t(column)]);
         const ChartControl::SeriesStyle& s = c.series_[size_t(column)];
         const QColor line = c.drawnColor(column);
         QPen pen(line, TwipsToPixels(s.lineWidth, 1));
@@ -113,7 +115,7 @@ QAbstractAxis* ChartControlSurface::valueAxis() const
     return value;
 }
 
-void ChartControlSurface::addAxes()
+QAbstractAxis* ChartControlSurface::categoryAxis() const
 {
     const ChartControl& c = control_;
     auto* x = new QCategoryAxis;
@@ -125,6 +127,49 @@ void ChartControlSurface::addAxes()
         x->append(label, r);
     }
     x->setRange(0.5, std::max(1, c.rows_) + 0.5);
+    return x;
+}
+
+// The x axis of the x-y chart: a fixed scale is labelled at each of its
+// divisions in the chart's number pattern; an automatic one spans the x
+// values with a twentieth of their span on either side.
+QAbstractAxis* ChartControlSurface::numericXAxis() const
+{
+    const ChartControl& c = control_;
+    const ChartControl::ValueScale& scale = c.xScale_;
+    if (!scale.automatic && scale.maximum > scale.minimum) {
+        auto* x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        x->setStartValue(scale.minimum);
+        const int divisions = std::max(1, scale.majorDivision);
+        QStringList taken;
+        for (int d = 0; d <= divisions; ++d) {
+            const double at = scale.minimum + (scale.maximum - scale.minimum) * d / divisions;
+            const QString label = unique(ChartControl::patternText(at, c.xLabelFormat_), taken);
+            taken << label;
+            x->append(label, at);
+        }
+        x->setRange(scale.minimum, scale.maximum);
+        return x;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (int r = 1; r <= c.rows_; ++r) {
+        low = std::min(low, c.xValues_[size_t(r)]);
+        high = std::max(high, c.xValues_[size_t(r)]);
+    }
+    auto* x = new QValueAxis;
+    if (high >= low) {
+        const double pad = high > low ? (high - low) / 20 : 1.0;
+        x->setRange(low - pad, high + pad);
+    }
+    return x;
+}
+
+void ChartControlSurface::addAxes()
+{
+    const ChartControl& c = control_;
+    QAbstractAxis* x = c.chartType_ == ChartControl::XYChart ? numericXAxis() : categoryAxis();
     QAbstractAxis* y = valueAxis();
     const bool right = c.valueAxisOnRight();
     using Axis = ChartControl::Axis;

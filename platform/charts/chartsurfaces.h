@@ -40,6 +40,8 @@ public:
 private:
     void addSeries();
     QAbstractAxis* valueAxis() const;
+    QAbstractAxis* categoryAxis() const;
+    QAbstractAxis* numericXAxis() const;
     void addAxes();
     void addStackedTitle(QAbstractAxis* axis);
 

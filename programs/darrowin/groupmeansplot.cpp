@@ -23,16 +23,6 @@ ConfidenceBand BandOf(const std::vector<Interval>& limits, const Interval& range
     return band;
 }
 
-// The x axis names each group by the first letter of its label, or by its
-// number.
-QStringList GroupLabels(const GroupDesign& groups)
-{
-    QStringList labels{QString()};
-    for (int j = 1; j <= groups.count(); ++j)
-        labels << (groups.useLabels ? groups.names.value(j - 1).trimmed().left(1) : QString::number(j));
-    return labels;
-}
-
 }  // namespace
 
 void ShowGroupMeansPlot(DarrowinProgram& program, QWidget* table)
@@ -43,7 +33,7 @@ void ShowGroupMeansPlot(DarrowinProgram& program, QWidget* table)
     content.means.insert(content.means.end(), stats.means.begin(), stats.means.end());
     content.limits95 = BandOf(stats.limits95, stats.range95);
     content.limits99 = BandOf(stats.limits99, stats.range99);
-    content.labels = GroupLabels(program.designedGroups());
+    content.labels = GroupAxisLabels(program.designedGroups());
     program.plots.SmallestScore = program.dataEntry.state.SmallestScore;
     program.plots.LargestScore = program.dataEntry.state.LargestScore;
     if (table)

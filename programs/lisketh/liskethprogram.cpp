@@ -2,6 +2,8 @@
 
 #include "common/shell/recentfiles.h"
 #include "common/shell/startup.h"
+#include "programs/lisketh/comparisons/comparisontablewindow.h"
+#include "programs/lisketh/graph/groupmeansgraph.h"
 #include "programs/lisketh/shell/liskethstartwindow.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,8 @@ void LiskethProgram::resetProgramState()
 {
     current = LiskethProblem{};
     dataEntry.startProblem();
+    analysisWindows.startProblem();
+    plots.startProblem();
 }
 
 void LiskethProgram::endProgram()
@@ -64,6 +68,22 @@ void LiskethWiring::showDataEntry()
 void LiskethWiring::showAnalysisDesign()
 {
     OpenComparisonSetup(program_);
+}
+
+// The table window was hidden, not unloaded, when the graph opened: it
+// shows again as it was.
+void LiskethWiring::showTableWindow()
+{
+    if (ComparisonTableWindow* table = program_.shell.windows.find<ComparisonTableWindow>()) {
+        table->show();
+        table->raise();
+        table->activateWindow();
+    }
+}
+
+void LiskethWiring::showGroupMeansGraph()
+{
+    ShowGroupMeansGraph(program_);
 }
 
 RecentFile LiskethWiring::currentDesignRecord() const

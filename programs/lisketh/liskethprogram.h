@@ -5,7 +5,9 @@
 
 #include "common/dataentry/dataentry.h"
 #include "common/dataentry/scoresonly.h"
+#include "common/plot/twowayplots.h"
 #include "common/problem/problem.h"
+#include "common/results/analysiswindows.h"
 #include "common/shell/groupdesign.h"
 #include "common/shell/shell.h"
 #include "programs/lisketh/comparisons/comparisonsetup.h"
@@ -27,8 +29,10 @@ constexpr int kMaxScores = 16352;
 inline const QString kCoefficientsOnlyKey = QStringLiteral("Coefficients_Only");
 
 // Lisketh's ways between its windows. "Set up &Comparisons" leads to the
-// comparisons set-up. Lisketh has no design window, no two-way plots or tables: the ways to
-// them do nothing.
+// comparisons set-up, the comparison table's "Show &Graph" to the
+// group-means graph, whose Return shows the table again. Lisketh has no
+// design window, no two-way plots or tables and no transformation toward
+// additivity: the ways to them do nothing.
 class LiskethWiring final : public LiskethNavigator {
 public:
     explicit LiskethWiring(LiskethProgram& program) : program_(program) {}
@@ -41,6 +45,13 @@ public:
     void showTables() override {}
     void scoresAccepted() override {}
     RecentFile currentDesignRecord() const override;
+    void showDesignWindow() override {}
+    void enableGridResults() override {}
+    void rewriteGridScores(const QStringList&) override {}
+    void showTwoWayPlot() override {}
+    void showTableWindow() override;
+    void showMonotoneWindow() override {}
+    void showGroupMeansGraph() override;
 
 private:
     LiskethProgram& program_;
@@ -79,6 +90,9 @@ struct LiskethProgram : ShellProgram {
     // The shared data entry grid in Lisketh's variant of the problem's
     // design type.
     DataEntry dataEntry{shell, problem, analysis, navigator, GridVariant::LiskethGroups};
+    // The group-means graph, opened from the comparison table.
+    AnalysisWindows analysisWindows{shell, problem, analysis, navigator};
+    TwoWayPlots plots{analysisWindows, navigator, StandardPairRules(), PlotWindowVariant::ComparisonMeans};
 
     // The grid variant of the problem's design type.
     GridVariant gridVariant() const;

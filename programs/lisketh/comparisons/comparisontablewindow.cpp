@@ -82,6 +82,7 @@ void ComparisonTableWindow::createMenus()
 
 void ComparisonTableWindow::connectEvents()
 {
+    connect(GraphButton, &QPushButton::clicked, this, &ComparisonTableWindow::onGraphClicked);
     connect(ReturnButton, &QPushButton::clicked, this, &ComparisonTableWindow::onReturnClicked);
     connect(RestartButton, &QPushButton::clicked, this, &ComparisonTableWindow::onRestartClicked);
     connect(PrintItem, &QAction::triggered, this, &ComparisonTableWindow::onPrintTableTriggered);
@@ -175,6 +176,13 @@ void ComparisonTableWindow::placeOwnControls()
 {
     if (view_ == ComparisonView::Coefficients)
         placeCoefficients();
+}
+
+// The table window stays loaded with its layout while the graph shows.
+void ComparisonTableWindow::onGraphClicked()
+{
+    hide();
+    program_.navigator.showGroupMeansGraph();
 }
 
 void ComparisonTableWindow::onReturnClicked()

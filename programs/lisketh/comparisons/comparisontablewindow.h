@@ -4,7 +4,8 @@
 // of the last Compute Comparisons, or "Show Coefficients", the coefficient
 // sets (with the abscissa values of a trend test). The table and the
 // coefficients go to the printer and the clipboard, the table to Word; the
-// window returns to the set-up window as it was left.
+// table opens the graph of the group means; the window returns to the
+// set-up window as it was left.
 
 #include "common/results/anovatablewindow.h"
 
@@ -43,6 +44,7 @@ public:
     ComparisonView view() const { return view_; }
 
     void onLoad();
+    void onGraphClicked();
     void onReturnClicked();
     void onRestartClicked();
     void onPrintTableTriggered();

@@ -14,11 +14,13 @@
 class LiskethComparisonsTest : public LiskethTest {
 protected:
     // The set-up window for the groups of `sizes` (treatments of sizes[0]
-    // subjects when `repeated`) holding `scores` in grid order.
-    lisketh::ComparisonSetupWindow* setUp(bool repeated, const QList<int>& sizes, const QList<double>& scores)
+    // subjects when `repeated`) holding `scores` in grid order, labelled
+    // when `names` are given.
+    lisketh::ComparisonSetupWindow* setUp(bool repeated, const QList<int>& sizes, const QList<double>& scores,
+                                          const QStringList& names = {})
     {
         const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
-        DataGridWindow* grid = openGrid(repeated, sizes, equal);
+        DataGridWindow* grid = openGrid(repeated, sizes, equal, names);
         EXPECT_NE(grid, nullptr);
         if (!grid)
             return nullptr;

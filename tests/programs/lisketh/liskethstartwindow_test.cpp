@@ -256,4 +256,5 @@ TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
     ASSERT_NE(setup, nullptr);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
+    EXPECT_EQ(current().comparisons.sizes, (std::vector<int>{4, 6, 5}));
 }
