@@ -102,6 +102,14 @@ TEST_P(LiskethComparisonsWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     t->NewWinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty()) << prompts.titles().join(' ').toStdString();
     ASSERT_TRUE(QFile::exists(fresh));
+    // The office suite reads the new document and the report too (converted
+    // with the program's other documents after its last test).
+    const auto officeReads = [](const docxtest::OfficePdf& converted) {
+        const QString text = converted.text.simplified();
+        for (const char* row : {"Comp. 2 1 60.50 60.50 60.50 <.001", "Total 8 80.00"})
+            EXPECT_TRUE(text.contains(QLatin1String(row))) << row << '\n' << converted.text.toStdString();
+    };
+    docxtest::checkOfficePdf(fresh, officeReads);
     const QString created = docxtest::outline(*docxtest::reopen(fresh)).join('\n');
     for (const char* row : {"(Between Groups)| 2|74.00|||", "Comp. 2| 1|60.50|60.50|60.50|<.001",
                             "Within Groups| 6|6.00|1.00||", "Total| 8|80.00|||"})
@@ -110,6 +118,7 @@ TEST_P(LiskethComparisonsWordTest, WritesTheTableToANewDocumentAndAppendsIt)
     ReportCopy report(dir.path());
     prompts.answerFile(report.path);
     t->ExistingWinword->trigger();
+    docxtest::checkOfficePdf(report.path, officeReads);
     const QString added = report.added().join('\n');
     for (const char* text : {"Comp. 1", "Comp. 2", "60.50", "Total", "80.00"})
         EXPECT_TRUE(added.contains(QLatin1String(text))) << text << '\n' << added.toStdString();
