@@ -14,6 +14,7 @@
 #include "platform/basicerror.h"
 #include "platform/beep.h"
 #include "platform/busypointer.h"
+#include "platform/clipboardtext.h"
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 #include "platform/prompter.h"
@@ -329,7 +330,7 @@ void DataGridWindow::onCopyTriggered()
 void DataGridWindow::onPasteTriggered()
 {
     busyPointer().showBusy();
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = ClipboardText();
     auto stop = [this](const QString& message, const QString& title) {
         busyPointer().showDefault();
         prompter().MsgBox(message, OKOnly | Critical, title);

@@ -11,6 +11,7 @@
 #include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
+#include "platform/clipboardtext.h"
 #include "platform/formatnumber.h"
 #include "platform/graphcontrol.h"
 #include "platform/printer.h"
@@ -95,7 +96,7 @@ void TransformationGraphWindow::onCopyValuesItemTriggered()
 // subjects' values gather in one column.
 void TransformationGraphWindow::onAppendItemTriggered()
 {
-    CopyTextToClipboard(this, [this] { return QGuiApplication::clipboard()->text() + valuesText(); });
+    CopyTextToClipboard(this, [this] { return ClipboardText() + valuesText(); });
 }
 
 // The window as it shows, without its Return button.

@@ -2,6 +2,7 @@
 // Cell Sizes window. The whole clipboard text is checked before any entry
 // changes, so a list that is refused leaves every entry as it was.
 
+#include "platform/clipboardtext.h"
 #include "platform/flexgrid.h"
 #include "platform/prompter.h"
 #include "programs/brimmeck/cellsizes/cellsizeentry.h"
@@ -45,7 +46,7 @@ bool isListLine(const QString& line)
 // all be empty.
 void CellSizeEntry::onPasteItemTriggered()
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = ClipboardText();
     const QStringList lines = listLines(text);
     if (lines.isEmpty()) {
         prompter().MsgBox(QStringLiteral("The clipboard is empty!"), OKOnly | Critical, QStringLiteral("Error"));

@@ -89,6 +89,59 @@ TEST_F(DarrowinTest, TypedAndPastedScoresAreAcceptedGroupByGroup)
     }
 }
 
+// 300 groups of two filled by Ctrl+V from 600 one-digit lines. The program
+// that filled the clipboard may leave NULs after the text, where the text
+// ends: every score is pasted and accepted, and nothing is said. A tab before
+// the last line end is a character of the text and is still refused.
+TEST_F(DarrowinTest, ALongListPastesWholeWhateverEndsTheClipboardText)
+{
+    struct Case {
+        const char* lineEnd;
+        const char* tail;  // after the last score
+        int nuls;          // NULs after that
+        bool refused;
+    };
+    const Case cases[] = {
+        {"\n", "\n", 0, false},
+        {"\n", "\n", 2, false},
+        {"\r\n", "\r\n", 3, false},
+        {"\n", "", 2, false},
+        {"\n", "\t\n", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line end " << int(c.lineEnd[0]) << ", " << c.nuls << " NULs");
+        restart();
+        DataGridWindow* grid = openGrid(QList<int>(300, 2), true);
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        QStringList digits;
+        for (int r = 0; r < 600; ++r)
+            digits << QString::number(r * 7 % 10);
+        QApplication::clipboard()->setText(digits.join(QString::fromLatin1(c.lineEnd))
+                                           + QString::fromLatin1(c.tail) + QString(c.nuls, QChar(u'\0')));
+        if (c.refused)
+            prompts.answer(MsgBoxAnswer::OK);
+        grid->scoresGrid->setFocus();
+        QTest::keyClick(grid->scoresGrid, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        if (c.refused) {
+            ASSERT_EQ(messageBoxes().size(), 1);
+            EXPECT_EQ(messageBoxes()[0].title, "Error");
+            EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("The clipboard contains non-numerical characters."))
+                << messageBoxes()[0].prompt.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        for (int r = 0; r < 600; ++r)
+            ASSERT_EQ(grid->scoresGrid->TextMatrix(r, grid->scoreColumn()), digits[r]) << "row " << r;
+        grid->DataOK->click();
+        Settle();
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_TRUE(grid->AnovaButton->isEnabled());
+        EXPECT_EQ(program->problem.scores.ScoreTexts, digits);
+    }
+}
+
 TEST_F(DarrowinTest, TheScoreCellRefusesLetters)
 {
     DataGridWindow* grid = openGrid({3, 3}, true);
