@@ -1,8 +1,8 @@
 // Tuvrenne's standard square at sizes 20, 30 and 50. The cost of a build
-// depends on its draws far more than on the machine: at size 50 one seed
-// takes 10^9 draws and another 10^10. Each repetition therefore builds from
-// a seed of its own, and the median over the repetitions is the figure to
-// read.
+// depends on its draws more than on the machine: at size 50 one seed takes
+// 10^6 draws and another five times as many. Each repetition therefore
+// builds from a seed of its own, and the median over the repetitions is the
+// figure to read.
 
 #include "programs/tuvrenne/engine/latinsquare.h"
 
@@ -29,5 +29,5 @@ void BM_StandardSquare(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_StandardSquare)->Arg(20)->Arg(30)->Iterations(20)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StandardSquare)->Arg(50)->Iterations(1)->Repetitions(7)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StandardSquare)->Arg(50)->Iterations(1)->Repetitions(31)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

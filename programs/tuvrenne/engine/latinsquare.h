@@ -54,8 +54,8 @@ enum class BuildOutcome {
 };
 
 // A build has no bound of its own (every attempt at a row may fail again):
-// past K = 40 it takes from about 10^8 to beyond 10^10 draws. The limit
-// stops a build that has run away, and the caller reports it.
+// at K = 50 it takes about 10^6 to 10^7 draws. The limit stops a build that
+// has run away, and the caller reports it.
 inline constexpr std::uint64_t kDefaultDrawLimit = 1'000'000'000'000ull;
 
 struct BuildControl {
@@ -74,17 +74,22 @@ struct StandardSquareBuild {
     BuildProgress progress;
 };
 
-// A random standard square of `size` (3 to 50) by rejection: the source is
-// reseeded, row 1 and column 1 are set to 1..K, then rows 2..K are filled
-// from left to right. For the cell in row i, column j a candidate is drawn
-// until it is neither i nor j; when every symbol already stands in column j
-// above the row or in row i left of the cell, row i starts again at column 2
-// (rows above are kept); otherwise candidates are drawn until one is free,
-// which is uniform over the free symbols. The symbols used in each column
-// and in the current row are kept as bit sets, so a cell costs its draws
-// only; the draws and the square are those of checking the cells one by
-// one. It may be run on a thread of its own; it touches nothing but its
-// arguments.
+// A random standard square of `size` (3 to 50): the source is reseeded,
+// row 1 and column 1 are set to 1..K, then rows 2..K are filled from left to
+// right. The cell in row i, column j takes a symbol uniform over the free
+// ones, those neither in column j above the row nor in row i left of the
+// cell; when none is free, row i starts again at column 2 (rows above are
+// kept). A cell with one free symbol takes it without a draw; otherwise each
+// draw u picks the symbol of rank floor(u m) among the m symbols column j
+// does not hold yet, in increasing order, until it picks one the row does
+// not hold either. Drawing among all K symbols until one is free gives each
+// cell the same uniform choice, but about K / F draws for F free symbols.
+// Row K - 1 is drawn whole with the chances the cell-by-cell drawing gives
+// it (see drawSecondToLastRow): one attempt at it succeeds about once in
+// 10^7 at K = 50. The squares thus come with the same chances as by drawing
+// every cell among all symbols, in milliseconds where that takes seconds
+// to minutes. It may be run on a thread of its own; it touches nothing but
+// its arguments.
 StandardSquareBuild BuildStandardSquare(int size, UniformSource& source,
                                         const BuildControl& control = {});
 

@@ -1,16 +1,13 @@
 #include "programs/tuvrenne/engine/uniformsource.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace tuvrenne {
 
-int UniformSource::drawSymbols(int size, std::uint8_t* out, int capacity)
+int UniformSource::drawUniforms(double* out, int capacity)
 {
     (void)capacity;
-    // A u just below 1 may round u K + 1 up to K + 1.
-    out[0] = static_cast<std::uint8_t>(std::min<double>(std::floor(next() * size + 1.0), size));
+    out[0] = next();
     return 1;
 }
 
@@ -52,24 +49,11 @@ double WyRandUniform::next()
     return nextWord() * 0x1.0p-32;
 }
 
-int WyRandUniform::drawSymbols(int size, std::uint8_t* out, int capacity)
+int WyRandUniform::drawUniforms(double* out, int capacity)
 {
-    // floor(word / 2^32 * K) + 1 exactly: word K < 2^38 fits the 64 bits.
-    const auto k = static_cast<std::uint64_t>(size);
-    auto symbol = [k](std::uint64_t word) { return static_cast<std::uint8_t>(((word * k) >> 32) + 1); };
-    int n = 0;
-    if (hasSpare_ && n < capacity) {
-        out[n++] = symbol(spare_);
-        hasSpare_ = false;
-    }
-    for (; n + 1 < capacity; n += 2) {
-        const std::uint64_t bits = nextBits();
-        out[n] = symbol(bits >> 32);
-        out[n + 1] = symbol(bits & 0xFFFFFFFFu);
-    }
-    if (n < capacity)
-        out[n++] = symbol(nextWord());
-    return n;
+    for (int n = 0; n < capacity; ++n)
+        out[n] = nextWord() * 0x1.0p-32;
+    return capacity;
 }
 
 TimeOfDayUniform::TimeOfDayUniform()

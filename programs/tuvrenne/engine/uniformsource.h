@@ -1,7 +1,6 @@
 #pragma once
 // The uniform random numbers behind the Latin squares: a source of numbers
-// u with 0 <= u < 1 that can be started afresh, and the symbol draw
-// floor(u K + 1) made from them.
+// u with 0 <= u < 1 that can be started afresh.
 
 #include <cstdint>
 
@@ -15,24 +14,24 @@ public:
     virtual void reseed() = 0;
     // The next u of the sequence, 0 <= u < 1.
     virtual double next() = 0;
-    // The symbols floor(u K + 1) of the next u's, in their order, written to
-    // `out` (1 to `capacity` of them); returns how many were written. The
-    // build takes its draws through this, so a fast source can make them in
-    // bulk; the draws it reads are the same as next() would give one by one.
-    virtual int drawSymbols(int size, std::uint8_t* out, int capacity);
+    // The next u's, in their order, written to `out` (1 to `capacity` of
+    // them); returns how many were written. The build takes its numbers
+    // through this, so a fast source can make them in bulk; they are the
+    // same as next() would give one by one.
+    virtual int drawUniforms(double* out, int capacity);
 };
 
 // wyrand (Wang Yi's generator of the wyhash family, a 64-bit state stepped by
 // a constant and mixed by one 64 x 64 -> 128-bit product), each 64-bit
 // output giving two numbers u of 32 bits, u = word / 2^32, high half first,
-// so that floor(u K + 1) is worked exactly in integers. A reseed starts the
+// so that u K is exact in double for any K of the program. A reseed starts the
 // sequence again from the seed it was given.
 class WyRandUniform : public UniformSource {
 public:
     explicit WyRandUniform(std::uint64_t seed = 0) : seed_(seed), state_(seed) {}
     void reseed() override;
     double next() override;
-    int drawSymbols(int size, std::uint8_t* out, int capacity) override;
+    int drawUniforms(double* out, int capacity) override;
     void setSeed(std::uint64_t seed);
 
 private:

@@ -79,7 +79,7 @@ TEST_F(TuvrenneTest, EverySquareShownIsLatinForSizesThreeToTwelve)
 
 TEST_F(TuvrenneTest, TheLargestSquareIsLatin)
 {
-    startSeeded(kQuickSeedOfSize50);
+    startSeeded(1);
     typeSize("50");
     clickSquare();
     const QList<QList<int>> standard = shownSquare();
@@ -208,7 +208,7 @@ TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
 // Cancel leaves the window as before the click, the size box open again.
 TEST_F(TuvrenneTest, ALongBuildCanBeGivenUp)
 {
-    startSeeded(1);
+    startPaced();
     typeSize("50");
     form->squareButton->click();
     ASSERT_TRUE(form->building());
@@ -235,7 +235,7 @@ TEST_F(TuvrenneTest, EndingTheProgramDuringABuildGivesItUp)
 {
     for (bool altF4 : {false, true}) {
         SCOPED_TRACE(altF4 ? "Alt+F4" : "close box");
-        startSeeded(1);
+        startPaced();
         typeSize("50");
         form->squareButton->click();
         ASSERT_TRUE(form->building());

@@ -20,9 +20,18 @@
 
 using programruntest::Settle;
 
-// A seed whose build of size 50 takes about 2 x 10^7 draws (most take 10^9
-// to 10^10).
-constexpr std::uint64_t kQuickSeedOfSize50 = 264;
+// The program's source slowed to 256 numbers a millisecond, so that a build
+// of size 50 (10^6 draws or more) lasts seconds and can be given up while it
+// runs.
+class PacedUniform final : public tuvrenne::WyRandUniform {
+public:
+    using WyRandUniform::WyRandUniform;
+    int drawUniforms(double* out, int capacity) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return WyRandUniform::drawUniforms(out, std::min(capacity, 256));
+    }
+};
 
 class TuvrenneTest : public ProgramRunTest<tuvrenne::TuvrenneProgram, tuvrenne::LatinSquareWindow, tuvrenne::Main> {
 protected:
@@ -32,6 +41,12 @@ protected:
     {
         start();
         program->source = std::make_unique<tuvrenne::WyRandUniform>(seed);
+        return form;
+    }
+    tuvrenne::LatinSquareWindow* startPaced()
+    {
+        start();
+        program->source = std::make_unique<PacedUniform>(1);
         return form;
     }
     // The user clicks into the size box (which empties it) and types.

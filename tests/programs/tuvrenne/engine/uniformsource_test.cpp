@@ -1,5 +1,5 @@
-// The program's source hands out the same symbols in blocks as one by one,
-// so the build's draws are those of floor(u K + 1) on each u in turn.
+// The program's source hands out the same numbers in blocks as one by one,
+// so the build's draws are those of next() in turn.
 
 #include "programs/tuvrenne/engine/uniformsource.h"
 
@@ -12,25 +12,24 @@ namespace {
 
 using namespace tuvrenne;
 
-TEST(WyRandUniform, DrawsTheSameSymbolsInBlocksAsOneByOne)
+TEST(WyRandUniform, DrawsTheSameNumbersInBlocksAsOneByOne)
 {
-    for (int size : {3, 7, 50}) {
-        SCOPED_TRACE(size);
-        WyRandUniform byBlocks(99);
-        WyRandUniform oneByOne(99);
-        std::vector<int> blocks;
-        std::uint8_t buffer[7];
-        while (blocks.size() < 200) {
-            // Odd block sizes start some blocks on the second half of an output.
-            const int n = byBlocks.drawSymbols(size, buffer, blocks.size() % 2 ? 7 : 4);
-            blocks.insert(blocks.end(), buffer, buffer + n);
-        }
-        for (std::size_t n = 0; n < blocks.size(); ++n) {
-            const double u = oneByOne.next();
-            ASSERT_GE(u, 0.0);
-            ASSERT_LT(u, 1.0);
-            EXPECT_EQ(blocks[n], static_cast<int>(std::floor(u * size + 1.0))) << n;
-        }
+    WyRandUniform byBlocks(99);
+    WyRandUniform oneByOne(99);
+    std::vector<double> blocks;
+    double buffer[7];
+    // Odd block sizes start some blocks on the second half of an output.
+    (void)byBlocks.next();
+    (void)oneByOne.next();
+    while (blocks.size() < 200) {
+        const int n = byBlocks.drawUniforms(buffer, blocks.size() % 2 ? 7 : 4);
+        blocks.insert(blocks.end(), buffer, buffer + n);
+    }
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        const double u = oneByOne.next();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        EXPECT_EQ(blocks[n], u) << n;
     }
 }
 
