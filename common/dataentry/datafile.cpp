@@ -6,6 +6,9 @@
 #include "platform/basicerror.h"
 #include "platform/regularfile.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 // The longest part of a refused line that its message quotes.
@@ -77,6 +80,47 @@ QString lineText(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+bool isBlankByte(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A line that is blank, or holds one plain decimal "[-]digits[.digits]"
+// within the range of scores between blanks, as the programs write scores:
+// read without the general reading of a line, to the same value (CDbl's is
+// the same correctly rounded conversion of the same digits) and the same
+// text. `text` is empty for a blank line. Any other line is for parseLine.
+bool readPlainScore(const char* begin, const char* end, double& value, QLatin1StringView& text)
+{
+    while (begin < end && isBlankByte(*begin))
+        ++begin;
+    while (end > begin && isBlankByte(end[-1]))
+        --end;
+    text = QLatin1StringView(begin, end);
+    if (begin == end)
+        return true;
+    auto digitsFrom = [end](const char* p) {
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        return p;
+    };
+    const char* p = begin + (*begin == '-' ? 1 : 0);
+    const char* afterDigits = digitsFrom(p);
+    if (afterDigits == p)
+        return false;
+    p = afterDigits;
+    if (p < end && *p == '.') {
+        afterDigits = digitsFrom(p + 1);
+        if (afterDigits == p + 1)
+            return false;
+        p = afterDigits;
+    }
+    if (p != end)
+        return false;
+    const std::from_chars_result read = std::from_chars(begin, end, value, std::chars_format::fixed);
+    return read.ec == std::errc() && read.ptr == end && IsScoreInRange(value);
+}
+
 }  // namespace
 
 QList<QByteArray> DataFileLines(const QByteArray& bytes)
@@ -113,19 +157,31 @@ void WriteDataFile(const QString& path, const QStringList& scoreTexts)
 DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)
 {
     DataFileContents contents;
-    const QList<QByteArray> lines = DataFileLines(bytes);
-    contents.items.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lineText(lines[i]);
-        if (line.trimmed().isEmpty())
-            continue;
-        const LineReading reading = parseLine(line, int(i + 1), marks, contents.items);
-        if (reading != LineReading::Read) {
-            contents.badLine = int(i + 1);
-            contents.badText = line;
-            contents.outOfRange = reading == LineReading::OutOfRange;
-            return contents;
+    const char* const end = bytes.constData() + bytes.size();
+    contents.items.reserve(std::count(bytes.constData(), end, '\n') + 1);
+    const char* start = bytes.constData();
+    for (int lineNumber = 1;; ++lineNumber) {
+        const char* stop = std::find_if(start, end, [](char c) { return c == '\r' || c == '\n'; });
+        double value = 0;
+        QLatin1StringView plain;
+        if (readPlainScore(start, stop, value, plain)) {
+            if (!plain.isEmpty())
+                contents.items.push_back({value, QString(plain), lineNumber, false});
+        } else {
+            const QString line = lineText(QByteArray(start, stop - start));
+            if (!line.trimmed().isEmpty()) {
+                const LineReading reading = parseLine(line, lineNumber, marks, contents.items);
+                if (reading != LineReading::Read) {
+                    contents.badLine = lineNumber;
+                    contents.badText = line;
+                    contents.outOfRange = reading == LineReading::OutOfRange;
+                    return contents;
+                }
+            }
         }
+        if (stop == end)
+            break;
+        start = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
     }
     return contents;
 }

@@ -3,7 +3,9 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -45,6 +47,65 @@ QString ScoreRangeText()
 
 namespace {
 
+// The text of `single` as printf's "%.7g" writes it, from the shortest
+// decimal that reads back to it, when that decimal has at most seven
+// digits and the single's spacing (one unit in its last binary place) is
+// no wider than a unit in the seventh digit: the shortest decimal then lies
+// nearer the single than any other seven-digit decimal, so it is the
+// rounding "%.7g" makes. A power of ten is left out, since the single may
+// lie just below it, in the decade under it. Empty when these do not hold.
+std::string shortSingleText(float single)
+{
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::scientific);
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    char digits[16];
+    int count = 0;
+    for (; p < written.ptr && *p != 'e'; ++p)
+        if (*p != '.') {
+            if (count == 7)
+                return {};
+            digits[count++] = *p;
+        }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
+    if (count == 1 && digits[0] == '1')
+        return {};
+    int binaryExponent = 0;
+    std::frexp(std::fabs(single), &binaryExponent);
+    const double spacing = std::ldexp(1.0, std::max(binaryExponent - 24, -149));
+    if (spacing > std::pow(10.0, exponent - 6))
+        return {};
+
+    std::string text = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 7) {
+        text += digits[0];
+        if (count > 1) {
+            text += '.';
+            text.append(digits + 1, digits + count);
+        }
+        // A single's exponent has two digits.
+        const int magnitude = std::abs(exponent);
+        text += exponent < 0 ? "e-" : "e+";
+        text += char('0' + magnitude / 10);
+        text += char('0' + magnitude % 10);
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            text += i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            text += '.';
+            text.append(digits + exponent + 1, digits + count);
+        }
+    } else {
+        text += "0.";
+        text.append(std::size_t(-exponent - 1), '0');
+        text.append(digits, digits + count);
+    }
+    return text;
+}
+
 // The text of a single-precision value with "." as its point: at most
 // seven significant digits, exponent form from 1e7 up and below 1e-4;
 // empty for a value that has none.
@@ -55,10 +116,13 @@ std::string singlePointString(double value)
     const float single = float(value);
     if (single == 0.0f)
         return "0";
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, single,
-                                      std::chars_format::general, 7);
-    std::string text(buffer, result.ptr);
+    std::string text = shortSingleText(single);
+    if (text.empty()) {
+        char buffer[48];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, single,
+                                          std::chars_format::general, 7);
+        text.assign(buffer, result.ptr);
+    }
     const size_t e = text.find('e');
     if (e != std::string::npos)
         text[e] = 'E';

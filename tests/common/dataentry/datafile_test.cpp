@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QList<double> valuesOf(const DataFileContents& contents)
@@ -88,6 +90,51 @@ TEST(DataFile, ReadingAcceptsEitherLineEnd)
         EXPECT_EQ(read.badLine, 0);
         EXPECT_EQ(valuesOf(read), c.values);
     }
+}
+
+// A score keeps its text as written, blanks around it aside, and reads to
+// the double nearest its digits. Near 1 the doubles are 2^-52 apart, so
+// 1 + 1.11e-16 lies just below the midpoint 1 + 2^-53 = 1 + 1.1102230e-16
+// and 1 + 1.111e-16 just above it.
+TEST(DataFile, AScoreKeepsItsTextAndReadsToTheNearestDouble)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        const char* line;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"  12.50\t", 12.5, "12.50"},
+        {"\t-0007 ", -7, "-0007"},
+        {"0.1", 0.1, "0.1"},
+        {"1.000000000000000111", 1.0, "1.000000000000000111"},
+        {"1.0000000000000001111", 1.0000000000000002220446, "1.0000000000000001111"},
+        {"123456789012345678901234567890", 1.2345678901234568e29, "123456789012345678901234567890"},
+        {"-3.4028234e38", -3.4028234e38, "-3.4028234e38"},
+        {"+4", 4, "+4"},
+        {".5", 0.5, ".5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const DataFileContents read = ParseDataFile(QByteArray(c.line) + "\r\n \t\r\n");
+        EXPECT_EQ(read.badLine, 0);
+        ASSERT_EQ(read.items.size(), 1);
+        EXPECT_EQ(read.items[0].value, c.value);
+        EXPECT_EQ(read.items[0].text, QLatin1String(c.text));
+        EXPECT_EQ(read.items[0].line, 1);
+    }
+    const DataFileContents negativeZero = ParseDataFile("-0\n");
+    ASSERT_EQ(negativeZero.items.size(), 1);
+    EXPECT_TRUE(std::signbit(negativeZero.items[0].value));
+    // Past the range, as plain decimals: refused with the line's number.
+    const DataFileContents tooSmall = ParseDataFile("1\n0." + QByteArray(50, '0') + "1\n");
+    EXPECT_EQ(tooSmall.badLine, 2);
+    EXPECT_TRUE(tooSmall.outOfRange);
+    const DataFileContents tooLarge = ParseDataFile("1\n\n" + QByteArray(40, '9') + "\n");
+    EXPECT_EQ(tooLarge.badLine, 3);
+    EXPECT_TRUE(tooLarge.outOfRange);
 }
 
 TEST(DataFile, ALineThatIsNotANumberIsRefusedWithItsLineNumber)

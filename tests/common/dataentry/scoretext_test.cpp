@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,57 @@ TEST(ScoreText, SingleTextKeepsSevenSignificantDigits)
     }
     setDecimalSeparator(QLatin1Char(','));
     EXPECT_EQ(SingleText(3.5), QStringLiteral("3,5"));
+}
+
+// The seven-digit text of every kind of single: C's "%.7g" (with "E" for
+// "e") is the reference. Random bit patterns over the whole range, every
+// single on either side of each power of ten, and decimals of one to seven
+// digits as a data file holds them.
+TEST(ScoreText, SingleTextIsTheSevenDigitFormOfCsGeneralFormat)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    auto reference = [](float single) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.7g", double(single));
+        QString text = QLatin1String(buffer);
+        text.replace(QLatin1Char('e'), QLatin1Char('E'));
+        return text;
+    };
+    std::vector<float> singles;
+    std::mt19937 bits(20261215);
+    while (singles.size() < 60000) {
+        const std::uint32_t pattern = bits();
+        float single = 0;
+        std::memcpy(&single, &pattern, sizeof single);
+        if (std::isfinite(single) && single != 0)
+            singles.push_back(single);
+    }
+    for (int power = -37; power <= 38; ++power) {
+        const float ten = float(std::pow(10.0, power));
+        float below = ten, above = ten;
+        for (int step = 0; step < 20; ++step) {
+            singles.push_back(below);
+            singles.push_back(-above);
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, std::numeric_limits<float>::infinity());
+        }
+    }
+    std::mt19937 decimals(7);
+    for (int n = 0; n < 60000; ++n) {
+        const int digits = 1 + int(decimals() % 7);
+        const double mantissa = double(decimals() % 10000000) / std::pow(10.0, 7 - digits);
+        singles.push_back(float(std::trunc(mantissa) * std::pow(10.0, int(decimals() % 16) - 8)));
+    }
+    int wrong = 0;
+    for (float single : singles) {
+        if (single == 0 || SingleText(single) == reference(single))
+            continue;
+        if (++wrong <= 5)
+            ADD_FAILURE() << "single " << single << ": " << SingleText(single).toStdString() << " where %.7g gives "
+                          << reference(single).toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // A score read from a data file shows its seven-digit text where that text
