@@ -1,5 +1,8 @@
 #include "common/shell/layout.h"
 
+#include <QGuiApplication>
+#include <QMainWindow>
+
 #include "platform/fontconfiguration.h"
 
 #include <QCoreApplication>
@@ -33,6 +36,20 @@ void UseBoldControlFont(QWidget* window, const LayoutGlobals& globals)
     font.setPointSizeF(ControlFontSize(globals));
     font.setBold(true);
     window->setFont(font);
+}
+
+ControlFontScope::ControlFontScope(QMainWindow* window, const LayoutGlobals& globals)
+    : window_(window), applicationFont_(QGuiApplication::font())
+{
+    UseBoldControlFont(window, globals);
+    QGuiApplication::setFont(window->font());
+}
+
+ControlFontScope::~ControlFontScope()
+{
+    for (QWidget* control : window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setFont(window_->font());
+    QGuiApplication::setFont(applicationFont_);
 }
 
 ProportionalLayout::ProportionalLayout(LayoutGlobals& globals, QWidget* window, QWidget* inner,

@@ -14,11 +14,13 @@
 
 #include <QIcon>
 #include <QList>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
 #include <span>
 
+class QMainWindow;
 class QWidget;
 
 // A control's designed place and size in twips.
@@ -44,6 +46,28 @@ double ControlFontSize(const LayoutGlobals& globals);
 // configuration, which the program began reading on start, is waited for
 // first.
 void UseBoldControlFont(QWidget* window, const LayoutGlobals& globals);
+
+// Gives the window its bold control font (UseBoldControlFont) and, while it
+// lives, makes that font the application's too, so that the controls made
+// meanwhile lay out their texts only in the font they keep: a text box lays
+// out its text in the application's font the moment it is made, before it
+// takes its parent's. At its end the controls made in the window's inner
+// area hold the font as their own, so that the window's font set by the load
+// (LayoutForm) does not lay them out or measure them once more, in a font
+// they never show, before the load's font steps give them theirs (controls
+// that take no part in those steps, the up-down arrows, show no text). The
+// application's own font is given back.
+class ControlFontScope {
+public:
+    ControlFontScope(QMainWindow* window, const LayoutGlobals& globals);
+    ~ControlFontScope();
+    ControlFontScope(const ControlFontScope&) = delete;
+    ControlFontScope& operator=(const ControlFontScope&) = delete;
+
+private:
+    QMainWindow* window_;
+    QFont applicationFont_;
+};
 
 // The layout of one window for its lifetime.
 class ProportionalLayout {

@@ -78,8 +78,10 @@ PermutationWindow::PermutationWindow(GlaswickProgram& program)
 {
     setObjectName(QStringLiteral("RandomPermutation"));
     setWindowTitle(QStringLiteral("Random Permutation"));
-    UseBoldControlFont(this, shell_.layout);
-    createControls();
+    {
+        const ControlFontScope controlFont(this, shell_.layout);
+        createControls();
+    }
     createMenus();
     finishLoading(&PermutationWindow::connectEvents, &PermutationWindow::onLoad, CloseBox::EndsProgram, {},
                   {countBox, permutationsBox});

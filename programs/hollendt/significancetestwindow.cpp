@@ -80,8 +80,10 @@ SignificanceTestWindow::SignificanceTestWindow(HollendtProgram& program)
 {
     setObjectName(QStringLiteral("SchumannAndBradleyTest"));
     setWindowTitle(QStringLiteral("Schumann and Bradley Test"));
-    UseBoldControlFont(this, shell_.layout);
-    createControls();
+    {
+        const ControlFontScope controlFont(this, shell_.layout);
+        createControls();
+    }
     createMenus();
     finishLoading(&SignificanceTestWindow::connectEvents, &SignificanceTestWindow::onLoad, CloseBox::EndsProgram,
                   {},

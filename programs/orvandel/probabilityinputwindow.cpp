@@ -91,8 +91,10 @@ ProbabilityInputWindow::ProbabilityInputWindow(OrvandelProgram& program)
 {
     setObjectName(QStringLiteral("ProbabilityInput"));
     setWindowTitle(QStringLiteral("Orvandel"));
-    UseBoldControlFont(this, shell_.layout);
-    createControls();
+    {
+        const ControlFontScope controlFont(this, shell_.layout);
+        createControls();
+    }
     createMenus();
     finishLoading(&ProbabilityInputWindow::connectEvents, &ProbabilityInputWindow::onLoad, CloseBox::EndsProgram,
                   {}, {extraLevelBox, specificTestsBox, overallProbabilityBox, protectionTestsBox});

@@ -49,8 +49,10 @@ ProbabilityTableWindow::ProbabilityTableWindow(OrvandelProgram& program)
 {
     setObjectName(QStringLiteral("Probabilities"));
     setWindowTitle(QStringLiteral("Probabilities"));
-    UseBoldControlFont(this, shell_.layout);
-    createControls();
+    {
+        const ControlFontScope controlFont(this, shell_.layout);
+        createControls();
+    }
     createMenus();
     finishLoading(&ProbabilityTableWindow::connectEvents, &ProbabilityTableWindow::onLoad, CloseBox::EndsProgram);
 }

@@ -74,8 +74,10 @@ LatinSquareWindow::LatinSquareWindow(TuvrenneProgram& program)
 {
     setObjectName(QStringLiteral("RandomLatinSquare"));
     setWindowTitle(QStringLiteral("Random Latin Square"));
-    UseBoldControlFont(this, shell_.layout);
-    createControls();
+    {
+        const ControlFontScope controlFont(this, shell_.layout);
+        createControls();
+    }
     createMenus();
     finishLoading(&LatinSquareWindow::connectEvents, &LatinSquareWindow::onLoad, CloseBox::EndsProgram, {},
                   {sizeBox});
