@@ -7,10 +7,11 @@
 // Restart goes back to the start for a new standard square. The copy,
 // print and Word commands take the square from the grid as shown.
 //
-// A standard square of a large size can take from seconds to minutes, so
-// it is built on a thread of its own: the window stays responsive, shows
-// the rows done and can give the build up; unloading the window (Exit,
-// Alt+F4, the close box) gives it up too before the window goes.
+// A standard square's build has no bound of its own (a row may be begun
+// again any number of times), so it is built on a thread of its own: the
+// window stays responsive, shows the rows done and can give the build up;
+// unloading the window (Exit, Alt+F4, the close box) gives it up too before
+// the window goes.
 
 #include "common/shell/layout.h"
 #include "common/shell/smallprogramwindow.h"
