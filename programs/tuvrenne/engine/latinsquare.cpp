@@ -183,8 +183,8 @@ std::optional<BuildOutcome> drawRowByCells(int i, Square& square, const ColumnSy
 
 // Draws row K - 1 whole, with the chances the cell-by-cell draw gives it.
 //
-// Every column j then lacks two symbols, U(j); the row needs a symbol of
-// U(j) in each column, all different, and symbol K - 1 stands in column 1.
+// Every column j from 2 to K then lacks two symbols, U(j); the row needs one
+// of U(j) in each such column, all different, and K - 1 stands in column 1.
 // Every symbol but K - 1 and K is lacked by two columns, those two by one, so
 // the columns and symbols link into one path, from K - 1 to K, and cycles.
 // Along the path each column's symbol is forced. Each cycle has two ways,

@@ -85,8 +85,8 @@ struct StandardSquareBuild {
 // not hold either. Drawing among all K symbols until one is free gives each
 // cell the same uniform choice, but about K / F draws for F free symbols.
 // Row K - 1 is drawn whole with the chances the cell-by-cell drawing gives
-// it (see drawSecondToLastRow): one attempt at it succeeds about once in
-// 10^7 at K = 50. The squares thus come with the same chances as by drawing
+// it (see drawSecondToLastRow): at K = 50 one attempt at it in 10^6 to 10^8
+// succeeds. The squares thus come with the same chances as by drawing
 // every cell among all symbols, in milliseconds where that takes seconds
 // to minutes. It may be run on a thread of its own; it touches nothing but
 // its arguments.
