@@ -68,11 +68,11 @@ QMenu* ProgramWindow::createMenu(const QString& title, std::initializer_list<Men
 void ProgramWindow::createOutputFileMenu(const OutputFileMenu& file, std::initializer_list<MenuItem> own)
 {
     std::vector<MenuItem> items{{file.print, file.printCaption, "Ctrl+P"},
-                                {file.newWord, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                                {file.existingWord, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord}};
+                                {file.newWord, file.newWordCaption, "Ctrl+N", MenuCommand::NewWord},
+                                {file.existingWord, file.existingWordCaption, "Ctrl+E", MenuCommand::ExistingWord}};
     items.insert(items.end(), own.begin(), own.end());
     items.push_back(MenuItem::separator(file.setupSeparator));
-    items.push_back({file.printerSetup, "P&rinter Setup...", "Ctrl+R", MenuCommand::PrinterSetup});
+    items.push_back({file.printerSetup, file.printerSetupCaption, "Ctrl+R", MenuCommand::PrinterSetup});
     items.push_back(MenuItem::separator(file.exitSeparator));
     items.push_back({file.exit, file.exitCaption, "", MenuCommand::Exit});
     *file.menu = addMenu(QStringLiteral("&File"), items);

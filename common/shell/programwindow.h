@@ -60,7 +60,9 @@ struct HelpMenu {
 // its print item (Ctrl+P), "Print &New" (Ctrl+N) and "Print &Existing"
 // (Ctrl+E), the window's own items, then "P&rinter Setup..." (Ctrl+R) and
 // its exit item, each after a separator; `setupSeparator` and
-// `exitSeparator` receive those separators when the window names them.
+// `exitSeparator` receive those separators when the window names them. A
+// window whose design words the Word or set-up items otherwise gives their
+// captions.
 struct OutputFileMenu {
     QMenu** menu;
     QAction** print;
@@ -72,6 +74,9 @@ struct OutputFileMenu {
     const char* exitCaption = "E&xit                   Alt + F4";
     QAction** setupSeparator = nullptr;
     QAction** exitSeparator = nullptr;
+    const char* newWordCaption = "Print &New";
+    const char* existingWordCaption = "Print &Existing";
+    const char* printerSetupCaption = "P&rinter Setup...";
 };
 
 class ProgramWindow : public QMainWindow {

@@ -12,6 +12,9 @@ class QAction;
 class QMenu;
 class Shell;
 
+// The exit item of the small programs' working windows that print.
+inline constexpr char kSmallProgramExitCaption[] = "E&xit                           Alt + F4";
+
 // The program's Help menu of a small program's working window.
 struct SmallProgramHelpMenu {
     QMenu** menu;

@@ -121,15 +121,17 @@ void PermutationWindow::createControls()
 
 void PermutationWindow::createMenus()
 {
-    fileMenu = createMenu(QStringLiteral("&File"),
-                          {{&printItem, "&Print Table", "Ctrl+P"},
-                           {&newWordItem, "Print Table to &New Winword Document", "Ctrl+N", MenuCommand::NewWord},
-                           {&existingWordItem, "Print Table to &Existing Winword Document", "Ctrl+E",
-                            MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printSetupItem, "P&rint Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&exitItem, "E&xit                           Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({.menu = &fileMenu,
+                          .print = &printItem,
+                          .printCaption = "&Print Table",
+                          .newWord = &newWordItem,
+                          .existingWord = &existingWordItem,
+                          .printerSetup = &printSetupItem,
+                          .exit = &exitItem,
+                          .exitCaption = kSmallProgramExitCaption,
+                          .newWordCaption = "Print Table to &New Winword Document",
+                          .existingWordCaption = "Print Table to &Existing Winword Document",
+                          .printerSetupCaption = "P&rint Setup..."});
     editMenu = createMenu(QStringLiteral("&Edit"), {{&copyItem, "&Copy Square to Clipboard", "Ctrl+C"}});
     printItem->setEnabled(false);
     copyItem->setEnabled(false);

@@ -137,14 +137,15 @@ void SignificanceTestWindow::createControls()
 
 void SignificanceTestWindow::createMenus()
 {
-    fileMenu = createMenu(QStringLiteral("&File"),
-                          {{&printItem, "&Print Results", "Ctrl+P"},
-                           {&newWordItem, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&existingWordItem, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printSetupItem, "P&rint Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&exitItem, "E&xit                           Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({.menu = &fileMenu,
+                          .print = &printItem,
+                          .printCaption = "&Print Results",
+                          .newWord = &newWordItem,
+                          .existingWord = &existingWordItem,
+                          .printerSetup = &printSetupItem,
+                          .exit = &exitItem,
+                          .exitCaption = kSmallProgramExitCaption,
+                          .printerSetupCaption = "P&rint Setup..."});
     editMenu = createMenu(QStringLiteral("&Edit"), {{&copyItem, "&Copy Results to Clipboard", "Ctrl+C"}});
     for (QAction* item : {printItem, newWordItem, existingWordItem, copyItem})
         item->setEnabled(false);

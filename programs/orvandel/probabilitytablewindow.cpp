@@ -71,14 +71,15 @@ void ProbabilityTableWindow::createControls()
 
 void ProbabilityTableWindow::createMenus()
 {
-    fileMenu = createMenu(QStringLiteral("&File"),
-                          {{&printItem, "&Print Table", "Ctrl+P"},
-                           {&newWordItem, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&existingWordItem, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printSetupItem, "P&rint Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&exitItem, "E&xit              Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({.menu = &fileMenu,
+                          .print = &printItem,
+                          .printCaption = "&Print Table",
+                          .newWord = &newWordItem,
+                          .existingWord = &existingWordItem,
+                          .printerSetup = &printSetupItem,
+                          .exit = &exitItem,
+                          .exitCaption = "E&xit              Alt + F4",
+                          .printerSetupCaption = "P&rint Setup..."});
     editMenu = createMenu(QStringLiteral("&Edit"), {{&copyItem, "&Copy Table to Clipboard", "Ctrl+C"}});
     createHelpMenu({&helpMenu, &contentsItem, &searchItem, &howToItem, "&Search..."});
     setPlainMenuFont();

@@ -121,14 +121,15 @@ void LatinSquareWindow::createControls()
 
 void LatinSquareWindow::createMenus()
 {
-    fileMenu = createMenu(QStringLiteral("&File"),
-                          {{&printItem, "&Print Square", "Ctrl+P"},
-                           {&newWordItem, "Print &New", "Ctrl+N", MenuCommand::NewWord},
-                           {&existingWordItem, "Print &Existing", "Ctrl+E", MenuCommand::ExistingWord},
-                           MenuItem::separator(),
-                           {&printSetupItem, "P&rint Setup...", "Ctrl+R", MenuCommand::PrinterSetup},
-                           MenuItem::separator(),
-                           {&exitItem, "E&xit                           Alt + F4", "", MenuCommand::Exit}});
+    createOutputFileMenu({.menu = &fileMenu,
+                          .print = &printItem,
+                          .printCaption = "&Print Square",
+                          .newWord = &newWordItem,
+                          .existingWord = &existingWordItem,
+                          .printerSetup = &printSetupItem,
+                          .exit = &exitItem,
+                          .exitCaption = kSmallProgramExitCaption,
+                          .printerSetupCaption = "P&rint Setup..."});
     editMenu = createMenu(QStringLiteral("&Edit"), {{&copyItem, "&Copy Square to Clipboard", "Ctrl+C"}});
     printItem->setEnabled(false);
     copyItem->setEnabled(false);
