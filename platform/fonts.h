@@ -1,12 +1,9 @@
 #pragma once
-// The interface fonts the windows name ("MS Sans Serif", "Arial",
-// "Courier New") stand for installed fonts of the same metrics where the
-// system's font configuration has no alias of its own.
+// Fonts by name, size and style. The interface fonts the windows name stand
+// for installed fonts through the aliases of platform/fontconfiguration.
 
 #include <QFont>
 #include <QString>
-
-void InstallFontSubstitutes();
 
 // The font of face `name` at `size` points (left at the default when not
 // above 0), bold and italic as given.

@@ -1,6 +1,7 @@
 #include "platform/programapplication.h"
 
 #include "platform/basicerror.h"
+#include "platform/fontconfiguration.h"
 #include "platform/prompter.h"
 
 #include <exception>
@@ -15,6 +16,9 @@ constexpr int kInternalError = 51;
 ProgramApplication::ProgramApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Where no loader reads the font configuration beside the start, it is
+    // read here, before any window measures a text.
+    LoadFontConfigurationUnlessLoading();
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)

@@ -4,7 +4,6 @@
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
 #include "common/shell/systemservices.h"
-#include "platform/fonts.h"
 #include "platform/prompter.h"
 #include "platform/screen.h"
 #include "platform/settingsstore.h"
@@ -27,7 +26,6 @@ void StartSystemServices(Shell& shell, const QString& programFolder)
     shell.loadHelperWindow();
     ForceNumLockOn(system);
 
-    InstallFontSubstitutes();
     LayoutGlobals& layout = shell.layout;
     layout.screen = PrimaryScreenMetrics();
     layout.UIFontName = InterfaceFontFor(layout.screen.widthPixels);
