@@ -235,6 +235,19 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     model_->setText(row, col, text);
 }
 
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, std::optional<double> number)
+{
+    setTextMatrix(row, col, text);
+    if (number)
+        model_->setNumber(row, col, *number);
+}
+
+std::optional<double> FlexGrid::CellNumber(int row, int col) const
+{
+    checkCell(row, col);
+    return model_->number(row, col);
+}
+
 void FlexGrid::setColumnTexts(int col, std::function<QString(int row)> texts)
 {
     if (col < 0 || col >= Cols())

@@ -94,6 +94,12 @@ public:
     void setText(const QString& text);
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // A text written for a number it shows (rounded, as a score the grid
+    // writes back): the cell keeps the number until its text is written
+    // again, so that it can be read without the rounding. A text written
+    // without a number ends the one the cell held.
+    void setTextMatrix(int row, int col, const QString& text, std::optional<double> number);
+    std::optional<double> CellNumber(int row, int col) const;
 
     // Makes every cell of `col` show texts(row), computed when asked for,
     // unless a text is written to it: a column that follows a rule keeps no

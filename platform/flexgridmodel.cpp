@@ -37,6 +37,7 @@ void FlexGridModel::setRows(int rows)
             column.written.resize(size_t(rows));
     }
     looks_.removeIf([rows](const auto& entry) { return int(entry.key() >> 32) >= rows; });
+    numbers_.removeIf([rows](const auto& entry) { return int(entry.key() >> 32) >= rows; });
     endRemoveRows();
 }
 
@@ -54,6 +55,8 @@ void FlexGridModel::setCols(int cols)
     beginRemoveColumns({}, cols, this->cols() - 1);
     columns_.resize(size_t(cols));
     looks_.removeIf(
+        [cols](const auto& entry) { return int(entry.key() & 0xffffffffu) >= cols; });
+    numbers_.removeIf(
         [cols](const auto& entry) { return int(entry.key() & 0xffffffffu) >= cols; });
     endRemoveColumns();
 }
@@ -78,8 +81,18 @@ QString FlexGridModel::text(int row, int col) const
     return row < column.texts.size() ? column.texts[row] : QString();
 }
 
+std::optional<double> FlexGridModel::number(int row, int col) const
+{
+    const auto found = numbers_.constFind(key(row, col));
+    if (found == numbers_.cend())
+        return std::nullopt;
+    return *found;
+}
+
 void FlexGridModel::setText(int row, int col, const QString& text)
 {
+    if (!numbers_.isEmpty())
+        numbers_.remove(key(row, col));
     Column& column = columns_[size_t(col)];
     if (column.computed) {
         const bool same = text == column.computed(row);

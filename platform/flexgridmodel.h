@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class FlexGridModel : public QAbstractTableModel {
@@ -47,7 +48,11 @@ public:
     void setFixedRows(int rows);
 
     QString text(int row, int col) const;
+    // Writing a text ends the number the cell held with its text.
     void setText(int row, int col, const QString& text);
+    // The number a cell's text was written for, while the cell shows it.
+    std::optional<double> number(int row, int col) const;
+    void setNumber(int row, int col, double number) { numbers_.insert(key(row, col), number); }
     // Makes every cell of `col` show texts(row) unless written since.
     void setColumnTexts(int col, ColumnTexts texts);
 
@@ -79,6 +84,7 @@ private:
 
     std::vector<Column> columns_;
     QHash<quint64, Look> looks_;
+    QHash<quint64, double> numbers_;
     int rows_ = 0;
     int fixedRows_ = 0;
     // Cells changed since the last dataChanged, as a rectangle in grid rows.

@@ -2,6 +2,7 @@
 
 #include "common/dataentry/scoretext.h"
 #include "platform/basic.h"
+#include "platform/flexgrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,18 @@ ScoreConversion ConvertScoreTexts(const QStringList& texts)
         out.values.push_back(value);
     }
     return out;
+}
+
+void TakeWrittenNumbers(const FlexGrid& grid, int col, QStringList& texts, std::vector<double>& values)
+{
+    const int rows = std::min({int(values.size()), int(texts.size()), grid.Rows()});
+    for (int r = 0; r < rows; ++r) {
+        const std::optional<double> number = grid.CellNumber(r, col);
+        if (!number || values[size_t(r)] == *number)
+            continue;
+        values[size_t(r)] = *number;
+        texts[r] = FileScoreText(*number);
+    }
 }
 
 QString MissingScoreMessage(int row)

@@ -22,6 +22,15 @@ struct ScoreConversion {
 };
 ScoreConversion ConvertScoreTexts(const QStringList& texts);
 
+class FlexGrid;
+// The scores the grid wrote back for numbers (transformed, screened or
+// reverted scores, shown rounded to seven digits or three decimals) are
+// taken as those numbers while their cells show the text written for them,
+// so that accepting them again loses nothing; the text kept for the data
+// file is then one that reads back to the number (FileScoreText). `texts`
+// and `values` are the score column's, read from its first row.
+void TakeWrittenNumbers(const FlexGrid& grid, int col, QStringList& texts, std::vector<double>& values);
+
 // The messages that refuse a score that is not a number, or is beyond the
 // range, naming its row (counted from 1, as the user counts the scores).
 QString NotANumberMessage(int row, const QString& text);

@@ -116,6 +116,9 @@ public:
     int scoreColumn() const;
     QStringList scoreTexts() const;
     void setScoreTexts(const QStringList& texts);
+    // The scores the grid writes back (transformed, screened or reverted):
+    // their texts, each kept with its number for Data OK.
+    void setWorkingScores(const QStringList& texts, const std::vector<double>& values);
     // Whether the score of `row` is marked as imputed (its text is red).
     bool imputedMark(int row) const;
     void setImputedMark(int row, bool imputed);

@@ -78,11 +78,13 @@ void DataGridWindow::onDataOkClicked()
     const bool screen = options.strictOutlierCheck
                             ? setting == TruthText(true) && (!flags.DataFromFile || flags.DataChanged)
                             : setting != TruthText(false) && !flags.DataFromFile;
+    QStringList accepted = texts;
+    TakeWrittenNumbers(*scoresGrid, scoreColumn(), accepted, converted.values);
     if (screen && !screenOutliers(converted.values)) {
         headingLabel->show();
         return;
     }
-    acceptScores(texts, std::move(converted.values));
+    acceptScores(accepted, std::move(converted.values));
 }
 
 // Asks about every typed score outside the trimmed band, in grid order,

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -65,6 +67,14 @@ void DataGridWindow::setScoreTexts(const QStringList& texts)
     for (int r = 0; r < design_.NumScores && r < texts.size(); ++r)
         if (scoresGrid->TextMatrix(r, col) != texts[r])
             scoresGrid->setTextMatrix(r, col, texts[r]);
+}
+
+void DataGridWindow::setWorkingScores(const QStringList& texts, const std::vector<double>& values)
+{
+    const int col = scoreColumn();
+    const int rows = std::min({design_.NumScores, int(texts.size()), int(values.size())});
+    for (int r = 0; r < rows; ++r)
+        scoresGrid->setTextMatrix(r, col, texts[r], values[size_t(r)]);
 }
 
 bool DataGridWindow::imputedMark(int row) const
@@ -272,7 +282,8 @@ void DataGridWindow::onInsertScoreTriggered()
                == MsgBoxAnswer::Cancel)
         return;
     for (int row = design_.NumScores - 1; row >= SelectedRow + 1; --row)
-        scoresGrid->setTextMatrix(row, col, scoresGrid->TextMatrix(row - 1, col));
+        scoresGrid->setTextMatrix(row, col, scoresGrid->TextMatrix(row - 1, col),
+                                  scoresGrid->CellNumber(row - 1, col));
     scoresGrid->setRow(SelectedRow);
     scoresGrid->setText(QString());
     dataEntry_.state.ScoresEditedSinceCheck = true;
@@ -290,7 +301,8 @@ void DataGridWindow::onRemoveScoreTriggered()
     const int col = scoreColumn();
     const int n = design_.NumScores;
     for (int row = SelectedRow; row <= n - 2; ++row)
-        scoresGrid->setTextMatrix(row, col, scoresGrid->TextMatrix(row + 1, col));
+        scoresGrid->setTextMatrix(row, col, scoresGrid->TextMatrix(row + 1, col),
+                                  scoresGrid->CellNumber(row + 1, col));
     scoresGrid->setRow(n - 1);
     scoresGrid->setText(QString());
     dataEntry_.state.ScoresEditedSinceCheck = true;

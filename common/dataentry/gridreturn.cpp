@@ -34,7 +34,7 @@ void ReturnToDataGrid(DataEntry& dataEntry, QWidget* dialog, bool revert, bool s
     // Data OK to accept what the grid shows. Revert shows those again.
     dataEntry.state.ScoresEditedSinceCheck = !revert;
     if (grid) {
-        grid->setScoreTexts(texts);
+        grid->setWorkingScores(texts, values);
         // The rewrite walks the score column row by row, so the grid's
         // current cell ends on the last score.
         if (!texts.isEmpty()) {

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class ResultsNavigator {
 public:
     virtual ~ResultsNavigator() = default;
@@ -18,8 +20,9 @@ public:
     virtual void showDesignWindow() = 0;
     // Enables the grid's two-way plot and table commands.
     virtual void enableGridResults() = 0;
-    // Writes texts into the grid's score column, row by row from the first.
-    virtual void rewriteGridScores(const QStringList& texts) = 0;
+    // Writes the texts of scores into the grid's score column, row by row
+    // from the first, each with its score for a later Data OK.
+    virtual void rewriteGridScores(const QStringList& texts, const std::vector<double>& values) = 0;
     // The two-way plot of the pair on show, opened from a table window.
     virtual void showTwoWayPlot() = 0;
 };

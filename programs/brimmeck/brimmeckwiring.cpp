@@ -73,7 +73,7 @@ RecentFile BrimmeckWiring::currentDesignRecord() const
 // The grid enables its two-way commands itself once Data OK accepts.
 void BrimmeckWiring::enableGridResults() {}
 
-void BrimmeckWiring::rewriteGridScores(const QStringList&) {}
+void BrimmeckWiring::rewriteGridScores(const QStringList&, const std::vector<double>&) {}
 
 void BrimmeckWiring::showTwoWayPlot() {}
 

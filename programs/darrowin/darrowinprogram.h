@@ -57,7 +57,7 @@ public:
     RecentFile currentDesignRecord() const override;
     void showDesignWindow() override {}
     void enableGridResults() override {}
-    void rewriteGridScores(const QStringList&) override {}
+    void rewriteGridScores(const QStringList&, const std::vector<double>&) override {}
     void showTwoWayPlot() override {}
     void showTableWindow() override;
     void showMonotoneWindow() override {}

@@ -41,15 +41,17 @@ QString gridScoreText(double value, bool noLeadingZero)
     return text;
 }
 
-// The working cell array in grid order as the grid's score texts; a
-// three-factor design writes its small values without the leading zero.
-QStringList gridScoreTexts(const EngineState& engine)
+// The working cell array in grid order, written back into the grid's score
+// column; a three-factor design writes its small values without the
+// leading zero.
+void rewriteGridScores(ResultsNavigator& navigator, const EngineState& engine)
 {
     const bool noLeadingZero = engine.design.NumFactors == 3;
+    const std::vector<double> values = WorkingCellArray(engine).values();
     QStringList texts;
-    for (double value : WorkingCellArray(engine).values())
+    for (double value : values)
         texts << gridScoreText(value, noLeadingZero);
-    return texts;
+    navigator.rewriteGridScores(texts, values);
 }
 
 // The analysis choices as they stand before the first question. The full
@@ -191,7 +193,7 @@ void DesignWindow::onCancelClicked()
     if (shell_.results.EnablePlotsOnReturn)
         windows_.navigator.enableGridResults();
     if (EuclidizationMinimum < 0 && shell_.flags.DataChanged) {
-        windows_.navigator.rewriteGridScores(gridScoreTexts(engine_));
+        rewriteGridScores(windows_.navigator, engine_);
         engine_.analysis.UseGeometricMeans = false;
     }
     windows_.navigator.showDataEntry();

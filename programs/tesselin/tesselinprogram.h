@@ -35,7 +35,7 @@ public:
     void scoresAccepted() override;
     RecentFile currentDesignRecord() const override;
     void enableGridResults() override;
-    void rewriteGridScores(const QStringList& texts) override;
+    void rewriteGridScores(const QStringList& texts, const std::vector<double>& values) override;
     void showTwoWayPlot() override;
     void showTableWindow() override;
     void showMonotoneWindow() override;

@@ -79,10 +79,10 @@ void TesselinWiring::enableGridResults()
     }
 }
 
-void TesselinWiring::rewriteGridScores(const QStringList& texts)
+void TesselinWiring::rewriteGridScores(const QStringList& texts, const std::vector<double>& values)
 {
     if (DataGridWindow* grid = program_.dataEntry.dataGridWindow())
-        grid->setScoreTexts(texts);
+        grid->setWorkingScores(texts, values);
 }
 
 void TesselinWiring::showTwoWayPlot()

@@ -51,6 +51,34 @@ TEST(FlexGrid, KeepsTextsByRowAndColumn)
     EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 5, {}); }), FlexGrid::InvalidColValue);
 }
 
+// A cell written with the number its text shows keeps the number until its
+// text is written again, by any means, or its row leaves the grid.
+TEST(FlexGrid, ACellKeepsTheNumberItsTextWasWrittenFor)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setTextMatrix(0, 1, QStringLiteral("0.00"), 0.0004);
+    grid.setTextMatrix(1, 1, QStringLiteral("0.693"), 0.6931471805599453);
+    grid.setTextMatrix(2, 1, QStringLiteral("0.50"), 0.5);
+    EXPECT_EQ(grid.CellNumber(0, 1), 0.0004);
+    EXPECT_EQ(grid.CellNumber(1, 1), 0.6931471805599453);
+    EXPECT_EQ(grid.CellNumber(0, 0), std::nullopt);
+
+    grid.setTextMatrix(0, 1, QStringLiteral("0.00"));  // the same text, typed
+    EXPECT_EQ(grid.CellNumber(0, 1), std::nullopt);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setText(QStringLiteral("0.7"));
+    EXPECT_EQ(grid.CellNumber(1, 1), std::nullopt);
+
+    grid.setRows(2);
+    grid.setRows(3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), QString());
+    EXPECT_EQ(grid.CellNumber(2, 1), std::nullopt);
+    EXPECT_EQ(errorOf([&] { grid.CellNumber(3, 1); }), FlexGrid::InvalidRowValue);
+}
+
 TEST(FlexGrid, AFixedRowIsTheHeadingAndKeepsItsTexts)
 {
     FlexGrid grid;

@@ -27,6 +27,7 @@ public:
     std::function<RecentFile()> designRecord;
     // The texts the last rewriteGridScores wrote.
     QStringList rewrittenScores;
+    std::vector<double> rewrittenValues;
 
     void showStartWindow() override { taken << QStringLiteral("showStartWindow"); }
     void showAnalysisDesign() override { taken << QStringLiteral("showAnalysisDesign"); }
@@ -38,10 +39,11 @@ public:
     void showDataEntry() override { taken << QStringLiteral("showDataEntry"); }
     void showDesignWindow() override { taken << QStringLiteral("showDesignWindow"); }
     void enableGridResults() override { taken << QStringLiteral("enableGridResults"); }
-    void rewriteGridScores(const QStringList& texts) override
+    void rewriteGridScores(const QStringList& texts, const std::vector<double>& values) override
     {
         taken << QStringLiteral("rewriteGridScores");
         rewrittenScores = texts;
+        rewrittenValues = values;
     }
     void showTwoWayPlot() override { taken << QStringLiteral("showTwoWayPlot"); }
     void showTableWindow() override { taken << QStringLiteral("showTableWindow"); }

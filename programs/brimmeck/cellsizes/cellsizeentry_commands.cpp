@@ -48,11 +48,12 @@ void CellSizeEntry::withdrawAcceptance()
     AnovaButton->setEnabled(false);
 }
 
-// Moves the entry (text and imputed mark) of row `from` to row `to`.
+// Moves the entry (text, the score it was written for and imputed mark) of
+// row `from` to row `to`.
 void CellSizeEntry::moveEntry(int from, int to)
 {
     const int col = entryColumn();
-    entryGrid->setTextMatrix(to, col, entryGrid->TextMatrix(from, col));
+    entryGrid->setTextMatrix(to, col, entryGrid->TextMatrix(from, col), entryGrid->CellNumber(from, col));
     entryGrid->setForeColorAt(to, col, entryGrid->ForeColorAt(from, col));
 }
 

@@ -3,6 +3,7 @@
 // and accepted once it shows the scores. A refused entry is reported with
 // the cursor on its row, and nothing accepted before is changed.
 
+#include "common/dataentry/datacheck.h"
 #include "common/dataentry/scoretext.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -185,15 +186,16 @@ bool CellSizeEntry::acceptScores(bool reacceptance)
     if (!readEntries(values))
         return false;
     QStringList texts;
-    int imputed = 0;
     const int col = entryColumn();
+    for (int r = 0; r < int(values.size()); ++r)
+        texts << entryGrid->TextMatrix(r, col);
+    TakeWrittenNumbers(*entryGrid, col, texts, values);
+    int imputed = 0;
     for (int r = 0; r < int(values.size()); ++r) {
-        QString text = entryGrid->TextMatrix(r, col);
         if (imputedMark(r)) {
-            text += QLatin1Char('I');
+            texts[r] += QLatin1Char('I');
             ++imputed;
         }
-        texts << text;
     }
     saveitem->setEnabled(true);
     data_.ScoreTexts = texts;

@@ -89,12 +89,11 @@ void CellSizeEntry::returnFromScoreDialog(QWidget* dialog, bool revert, bool swi
     const int rows = std::min(int(values.size()), entryGrid->Rows());
     const bool signedTexts = program_.dataEntry.options.signedScoreTexts;
     for (int r = 0; r < rows; ++r) {
-        QString text;
+        const double value = values[size_t(r)];
         if (data_.DataTransformed)
-            text = signedTexts ? SignedScoreText(values[size_t(r)]) : WorkingScoreText(values[size_t(r)]);
+            entryGrid->setTextMatrix(r, col, signedTexts ? SignedScoreText(value) : WorkingScoreText(value), value);
         else
-            text = typedText(data_.ScoreTexts.value(r));
-        entryGrid->setTextMatrix(r, col, text);
+            entryGrid->setTextMatrix(r, col, typedText(data_.ScoreTexts.value(r)));
     }
     if (rows > 0) {
         entryGrid->setCol(col);

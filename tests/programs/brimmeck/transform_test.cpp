@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -556,19 +557,60 @@ TEST_F(TransformTest, RevertGoesBackToTheLastDataOkNotToAnEarlierFinished)
     EXPECT_EQ(gridTexts(), (QStringList{" 1", " 2", " 3", " 4"}));
     EXPECT_FALSE(scores().DataTransformed);
 
-    // Finished then Data OK: the texts shown become the accepted scores,
-    // and a later Revert returns to them.
+    // Finished then Data OK: the scores shown become the accepted scores
+    // with every digit (the grid shows them rounded), and a later Revert
+    // returns to them.
     t = openTransformationDialog();
     apply(t, 0);
     click(t->FinishedButton);
     EXPECT_EQ(gridTexts(), (QStringList{"0.00", "0.693", " 1.098612", " 1.386294"}));
     grid->DataOK->click();
-    EXPECT_EQ(scores().ScoreTexts, gridTexts());
+    EXPECT_EQ(scores().ScoreTexts,
+              (QStringList{"0.00", "0.693147180559945", "1.09861228866811", "1.38629436111989"}));
     EXPECT_FALSE(scores().DataTransformed);
     t = openTransformationDialog();
     apply(t, 3, QStringLiteral("100"));
     click(t->CancelButton);
-    expectValues(cells(), {0, 0.693, 1.098612, 1.386294});
+    expectValues(cells(), {0, std::log(2.0), std::log(3.0), std::log(4.0)});
+    EXPECT_EQ(gridTexts(), (QStringList{"0.00", "0.693", " 1.098612", " 1.386294"}));
+}
+
+// Reaction times in milliseconds and their reciprocals, which the grid
+// shows as "0.00" or "0.001": Data OK takes the reciprocals themselves, not the texts
+// shown, and the data file receives texts that read back to them. A score
+// typed into the column is the score typed; the others keep theirs as they
+// move with Insert.
+TEST_F(TransformTest, AcceptingWrittenBackScoresAgainKeepsEveryDigit)
+{
+    ASSERT_NE(accepted({2, 2}, {"2500", "3125", "2000", "4000"}), nullptr);
+    TransformationDialog* t = openTransformationDialog();
+    apply(t, 5, QStringLiteral("-1"));
+    click(t->FinishedButton);
+    const QStringList shown{"0.00", "0.00", "0.001", "0.00"};
+    EXPECT_EQ(gridTexts(), shown);
+    grid->DataOK->click();
+    Settle();
+    EXPECT_FALSE(scores().DataTransformed);
+    expectValues(scores().Scores, {0.0004, 0.00032, 0.0005, 0.00025});
+    expectValues(cells(), {0.0004, 0.00032, 0.0005, 0.00025});
+    EXPECT_EQ(scores().ScoreTexts, (QStringList{"0.0004", "0.00032", "0.0005", "0.00025"}));
+    EXPECT_EQ(gridTexts(), shown);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reciprocals.dat");
+    prompts.answerFile(path);
+    grid->SaveItem->trigger();
+    Settle();
+    EXPECT_EQ(readBytes(path), QByteArray("0.0004\r\n0.00032\r\n0.0005\r\n0.00025\r\n"));
+
+    clickScore(grid, 1);
+    grid->InsertItem->trigger();
+    typeKeys(grid, QStringLiteral("7\r"));
+    EXPECT_EQ(gridTexts(), (QStringList{"0.00", "7", "0.00", "0.001"}));
+    grid->DataOK->click();
+    Settle();
+    expectValues(scores().Scores, {0.0004, 7, 0.00032, 0.0005});
+    EXPECT_EQ(scores().ScoreTexts, (QStringList{"0.0004", "7", "0.00032", "0.0005"}));
 }
 
 TEST_F(TransformTest, ImputedMarksStayThroughTransformationScreeningRevertAndDataOk)

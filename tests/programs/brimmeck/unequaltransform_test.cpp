@@ -6,6 +6,7 @@
 
 #include "tests/programs/brimmeck/sevenscorestest.h"
 
+#include "common/dataentry/scoretext.h"
 #include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/transformationdialog.h"
 #include "platform/flexgrid.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace brimmeck;
@@ -231,4 +233,45 @@ TEST_F(UnequalTransformTest, TheAnalysisAfterFinishedUsesTheTransformedScores)
             within = table->tableGrid->TextMatrix(r, 2).trimmed().toDouble();
     EXPECT_NEAR(within, 32.666667, 0.005);
     expectDesignKept();
+}
+
+// Scores the window writes back rounded ("0.00" for 0.00045) are accepted
+// with every digit when a typed score calls for Data OK again; the typed
+// score is the score typed, and the imputed mark stays on its score.
+TEST_F(UnequalTransformTest, AcceptingAgainKeepsTheWrittenBackScoresWhole)
+{
+    ASSERT_NE(scoresAccepted(), nullptr);
+    auto* t = open<TransformationDialog>(window->TransformButton);
+    ASSERT_NE(t, nullptr);
+    QTest::mouseClick(t->transformationOptions[4], Qt::LeftButton);
+    typeInto(t->constantBox, QStringLiteral("0.0001"));
+    click(t->ApplyButton);
+    click(t->FinishedButton);
+    EXPECT_EQ(entries(window), (QStringList{"0.00", "0.001", "0.00", "0.001", "0.00", "0.001", "0.001"}));
+
+    clickEntry(window, 2);
+    type(window, QStringLiteral("\b\b\b\b9\r"));
+    EXPECT_EQ(entries(window), (QStringList{"0.00", "0.001", "9", "0.001", "0.00", "0.001", "0.001"}));
+    ASSERT_TRUE(window->DataOK->isEnabled());
+    window->DataOK->click();
+    Settle();
+    EXPECT_FALSE(data().DataTransformed);
+    const std::vector<double> expected{4.5e-4, 6e-4, 9, 8e-4, 3.25e-4, 7e-4, 5e-4};
+    ASSERT_EQ(data().ScoreValues.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(data().ScoreValues[i], expected[i], 1e-15 * std::max(1.0, expected[i])) << "score " << i + 1;
+    expectScores(expected);
+    // The texts kept for the data file read back to the scores.
+    ASSERT_EQ(data().ScoreTexts.size(), 7);
+    EXPECT_EQ(data().ScoreTexts[2], QStringLiteral("9"));
+    EXPECT_TRUE(data().ScoreTexts[4].endsWith(QLatin1Char('I')));
+    for (int i = 0; i < 7; ++i) {
+        QString text = data().ScoreTexts[i];
+        if (text.endsWith(QLatin1Char('I')))
+            text.chop(1);
+        double value = 0;
+        ASSERT_TRUE(ReadNumber(text, QLatin1Char('.'), value)) << text.toStdString();
+        EXPECT_NEAR(value, expected[size_t(i)], 1e-15 * std::max(1.0, expected[size_t(i)])) << text.toStdString();
+    }
+    EXPECT_TRUE(window->imputedMark(4));
 }

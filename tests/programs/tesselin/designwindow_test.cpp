@@ -5,7 +5,9 @@
 #include "programs/tesselin/tesselintablewindow.h"
 #include "programs/tesselin/kelvornwindow.h"
 #include "programs/tesselin/engine/state.h"
+#include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
+#include "tests/support/gridkeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -282,6 +284,40 @@ TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)
     EXPECT_TRUE(grid->isVisible());
     EXPECT_FALSE(analysis().UseGeometricMeans);
     EXPECT_EQ(program->shell.windows.find<DesignWindow>(), nullptr);
+}
+
+// The shifted scores the grid shows to seven digits are accepted whole by
+// the next Data OK, here after the last score is typed again.
+TEST_F(DesignTest, DataOkAfterTheShiftTakesTheShiftedScoresWhole)
+{
+    std::vector<double> scores{-2.5, 0.123456789, 3, 4, 5, 6, 0.5, 2.25, 7, 8, 9, 10};
+    DataGridWindow* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
+    designWindow->Designate[6]->click();
+    designWindow->Designate[2]->click();
+    designWindow->AnovType[2]->click();
+    designWindow->Model[1]->click();
+    designWindow->Residual[1]->click();
+    prompts.answer(MsgBoxAnswer::Yes);
+    designWindow->Geomeans->click();
+    designWindow->CancelButton->click();
+    settle();
+    EXPECT_EQ(grid->scoreTexts().mid(0, 3), (QStringList{"1", "3.623457", "6.5"}));
+    program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
+    FlexGrid* cells = grid->scoresGrid;
+    const QModelIndex last = cells->model()->index(11, grid->scoreColumn());
+    cells->scrollTo(last);
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->visualRect(last).center());
+    TypeGridKeys(cells, QStringLiteral("\b\b\b\b13.5\r"));
+    ASSERT_EQ(grid->scoreTexts().last(), QStringLiteral("13.5"));
+    ASSERT_TRUE(grid->DataOK->isEnabled());
+    grid->DataOK->click();
+    settle();
+    const std::vector<double>& accepted = program->engine.scores.Scores;
+    ASSERT_EQ(accepted.size(), scores.size());
+    for (size_t i = 0; i < scores.size(); ++i)
+        EXPECT_NEAR(accepted[i], scores[i] + 3.5, 1e-14) << "score " << i + 1;
+    EXPECT_EQ(program->engine.scores.ScoreTexts.mid(0, 3), (QStringList{"1", "3.623456789", "6.5"}));
+    EXPECT_EQ(grid->scoreTexts().mid(0, 3), (QStringList{"1", "3.623457", "6.5"}));
 }
 
 TEST_F(DesignTest, GroupAnalysisShowsItsTable)
