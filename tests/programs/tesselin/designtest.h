@@ -115,6 +115,17 @@ protected:
         return grid;
     }
 
+    // The designation, analysis, model and residual choices after which the
+    // window offers geometric means, which may shift the scores.
+    void chooseMultiplicativeGroupAnalysis()
+    {
+        designWindow->Designate[6]->click();
+        designWindow->Designate[2]->click();
+        designWindow->AnovType[2]->click();
+        designWindow->Model[1]->click();
+        designWindow->Residual[1]->click();
+    }
+
     DesignWindow* designWindow = nullptr;
 };
 

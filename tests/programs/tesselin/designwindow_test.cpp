@@ -264,11 +264,7 @@ TEST_F(DesignTest, GeometricMeansShiftNonPositiveScoresAndTheGridShowsThem)
     // A (2) x B (3) x R (2): smallest score -2.5, so the shift is 3.5.
     std::vector<double> scores{-2.5, 0, 3, 4, 5, 6, 0.5, 2.25, 7, 8, 9, 10};
     DataGridWindow* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
-    designWindow->Designate[6]->click();
-    designWindow->Designate[2]->click();
-    designWindow->AnovType[2]->click();
-    designWindow->Model[1]->click();
-    designWindow->Residual[1]->click();
+    chooseMultiplicativeGroupAnalysis();
     ASSERT_TRUE(designWindow->Geomeans->isEnabled());
     prompts.answer(MsgBoxAnswer::Yes);
     designWindow->Geomeans->click();
@@ -292,11 +288,7 @@ TEST_F(DesignTest, DataOkAfterTheShiftTakesTheShiftedScoresWhole)
 {
     std::vector<double> scores{-2.5, 0.123456789, 3, 4, 5, 6, 0.5, 2.25, 7, 8, 9, 10};
     DataGridWindow* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
-    designWindow->Designate[6]->click();
-    designWindow->Designate[2]->click();
-    designWindow->AnovType[2]->click();
-    designWindow->Model[1]->click();
-    designWindow->Residual[1]->click();
+    chooseMultiplicativeGroupAnalysis();
     prompts.answer(MsgBoxAnswer::Yes);
     designWindow->Geomeans->click();
     designWindow->CancelButton->click();
@@ -428,11 +420,7 @@ TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
     std::vector<double> scores{-2.5, 0, 0.5, 2.25, 5, 6, 7, 8, 9, 10, 11, 12};
     DataGridWindow* grid = openOnBehindGrid({2, 3, 2}, {"A", "B", "R"}, scores);
     program->shell.flags.DataChanged = true;  // the scores were changed before
-    designWindow->Designate[6]->click();
-    designWindow->Designate[2]->click();
-    designWindow->AnovType[2]->click();
-    designWindow->Model[1]->click();
-    designWindow->Residual[1]->click();
+    chooseMultiplicativeGroupAnalysis();
     prompts.answer(MsgBoxAnswer::No);
     designWindow->Geomeans->click();
     EXPECT_FALSE(designWindow->Geomeans->isChecked());
