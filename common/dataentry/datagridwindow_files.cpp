@@ -254,7 +254,10 @@ bool DataGridWindow::resolveNamingConflict(const QString& chosen, bool& conflict
 }
 
 // Copies the chosen data file, score for score, under a name the user gives,
-// which then becomes the data file. False when nothing was copied.
+// which then becomes the data file. A file with fewer scores than the
+// design is refused; one with more is copied only as far as the design
+// goes, and only when the user takes it all the same, as the open does.
+// False when nothing was copied.
 bool DataGridWindow::copyUnderNewName(const QString& chosen)
 {
     DataFileContents contents;
@@ -274,11 +277,14 @@ bool DataGridWindow::copyUnderNewName(const QString& chosen)
                           QStringLiteral("File Corrupted!"));
         return false;
     }
-    if (contents.items.size() < n) {
-        prompter().MsgBox(wrongCountMessage(chosen, int(contents.items.size()), n),
-                          OKOnly | Critical, QStringLiteral("Wrong file selected?"));
+    const int count = int(contents.items.size());
+    if (count < n) {
+        prompter().MsgBox(wrongCountMessage(chosen, count, n), OKOnly | Critical,
+                          QStringLiteral("Wrong file selected?"));
         return false;
     }
+    if (count > n && !takeWrongCount(chosen, count, n))
+        return false;
     QStringList texts;
     for (int i = 0; i < n; ++i)
         texts << contents.items[i].text + (contents.items[i].imputed ? QStringLiteral("I") : QString());

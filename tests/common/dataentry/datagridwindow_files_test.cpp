@@ -555,3 +555,46 @@ TEST_F(DataGridTest, AFileRecordedWithAnotherDesignIsCopiedOrTakenOver)
     EXPECT_EQ(gridScores(), QStringList(4, QString()));
     EXPECT_EQ(flags().DataFilePath, QString());
 }
+
+// Yes on a listed file with more scores than the design: the copy asks, as
+// the open does, before it leaves any score out; Abort copies nothing and
+// Ignore copies the scores the design holds.
+TEST_F(DataGridTest, ACopyUnderANewNameAsksBeforeLeavingScoresOut)
+{
+    design().ProblemLabel = QStringLiteral("Now");
+    open({2, 2});
+    const QString path = writeFile(QStringLiteral("six.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    RecentFile earlier;
+    earlier.Path = path;
+    earlier.ProblemLabel = QStringLiteral("Before");
+    earlier.FactorCount = 2;
+    earlier.FactorNames = {QStringLiteral("A"), QStringLiteral("B")};
+    earlier.Levels = {3, 2};
+    shell.recent.entry(1) = earlier;
+    shell.recent.RecentFileCount = 1;
+    const QString copy = files.filePath(QStringLiteral("four.dat"));
+
+    prompts.answerFile(path);
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answer(MsgBoxAnswer::Abort);
+    form->Openitem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 3);  // the open dialog, the conflict, the count
+    EXPECT_EQ(prompts.boxes()[2].title, QStringLiteral("Wrong file selected?"));
+    EXPECT_EQ(prompts.boxes()[2].prompt,
+              QStringLiteral("The number of scores in ") + path
+                  + QStringLiteral(" is 6, while the design calls for 4 scores."));
+    EXPECT_EQ(prompts.boxes()[2].buttonsAndIcon, MsgBoxStyle::AbortRetryIgnore | MsgBoxStyle::Critical);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(gridScores(), QStringList(4, QString()));
+    EXPECT_EQ(shell.recent.entry(1).Path, path);
+
+    prompts.clear();
+    prompts.answerFile(path);
+    prompts.answer(MsgBoxAnswer::Yes);
+    prompts.answer(MsgBoxAnswer::Ignore);
+    prompts.answerFile(copy);
+    form->Openitem->trigger();
+    EXPECT_EQ(readFile(copy), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
+    EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(flags().DataFilePath, copy);
+}
