@@ -227,9 +227,15 @@ void ReadRecentFiles(const SettingsStore& store, int maxScores, RecentFileList& 
         const std::optional<RecentFile> entry = readEntry(store, e, maxScores, maxFactors, layout);
         if (!entry)
             return;
-        list.entry(e) = *entry;
-        list.RecentFileCount = e;
-        list.RecentFileCaptions[size_t(e - 1)] = caption(e, entry->Path);
+        // A file recorded twice is listed once, with its first record.
+        bool repeated = false;
+        for (int earlier = 1; earlier <= list.RecentFileCount; ++earlier)
+            repeated = repeated || list.entry(earlier).Path == entry->Path;
+        if (repeated)
+            continue;
+        const int kept = ++list.RecentFileCount;
+        list.entry(kept) = *entry;
+        list.RecentFileCaptions[size_t(kept - 1)] = caption(kept, entry->Path);
         if (entry->HasLabels || !store.value(valueName(e, "_LevLabels")).isEmpty())
             list.RecentFileMaxLevels = std::max(list.RecentFileMaxLevels, entry->maxLevels());
     }
@@ -259,8 +265,20 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
     const bool moved = index >= 1 && index <= RecentFileList::kMaxEntries;
     const RecentFile aside = moved ? list.entry(index) : RecentFile{};
     list.RecentFileCount = std::min(list.RecentFileCount, RecentFileList::kMaxEntries);
+    // A file listed already below the top leaves its own place for the top,
+    // so that no file is listed twice; the entries below it stay.
+    int from = index;
+    bool relisted = false;
+    if (!moved) {
+        const QString path = flags.SavedFilePath.isEmpty() ? flags.DataFilePath : flags.SavedFilePath;
+        for (int p = 2; p <= list.RecentFileCount && !relisted; ++p) {
+            relisted = list.entry(p).Path == path;
+            if (relisted)
+                from = p;
+        }
+    }
     for (int p = list.RecentFileCount; p >= 2; --p) {
-        if (index == 0 || index >= p) {
+        if (from == 0 || from >= p) {
             list.entry(p) = list.entry(p - 1);
             list.RecentFileCaptions[size_t(p - 1)] = caption(p, list.entry(p).Path);
         }
@@ -272,6 +290,14 @@ void UpdateRecentFiles(RecentFileList& list, const RecentFile& current, ProblemF
         top.Path = flags.SavedFilePath.isEmpty() ? flags.DataFilePath : flags.SavedFilePath;
     }
     list.RecentFileCaptions[0] = caption(1, top.Path);
+    if (relisted) {
+        // The callers count a new file before the update; a listed one adds
+        // no entry.
+        int count = 0;
+        while (count < RecentFileList::kMaxEntries && !list.entry(count + 1).Path.isEmpty())
+            ++count;
+        list.RecentFileCount = count;
+    }
 }
 
 namespace {

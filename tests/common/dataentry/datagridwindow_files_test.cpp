@@ -180,6 +180,39 @@ TEST_F(DataGridTest, SavingWritesTheAcceptedTextsAndRecordsTheFile)
     EXPECT_FALSE(form->headingLabel->isVisible());
 }
 
+// Opening a file the list holds below the top, then saving under another
+// listed one: each goes to the top, and no file is listed twice.
+TEST_F(DataGridTest, OpeningOrSavingAListedFileListsItOnce)
+{
+    open({2, 2});
+    QStringList listed;
+    for (const char* name : {"first.dat", "second.dat", "third.dat"})
+        listed << writeFile(QLatin1String(name), "1\r\n2\r\n3\r\n4\r\n");
+    for (int e = 1; e <= 3; ++e) {
+        RecentFile entry = navigator.designRecord();
+        entry.Path = listed[e - 1];
+        shell.recent.entry(e) = entry;
+    }
+    shell.recent.RecentFileCount = 3;
+    auto listedPaths = [this] {
+        QStringList paths;
+        for (int e = 1; e <= shell.recent.RecentFileCount; ++e)
+            paths << shell.recent.entry(e).Path;
+        return paths;
+    };
+
+    prompts.answerFile(listed[2]);
+    form->Openitem->trigger();
+    EXPECT_EQ(gridScores(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(listedPaths(), (QStringList{listed[2], listed[0], listed[1]}));
+
+    form->DataOK->click();
+    prompts.answerFile(listed[1]);
+    form->SaveItem->trigger();
+    EXPECT_EQ(listedPaths(), (QStringList{listed[1], listed[2], listed[0]}));
+    EXPECT_EQ(shell.settings().value(QStringLiteral("Recent_File3")), listed[0]);
+}
+
 TEST_F(DataGridTest, ASaveThatCannotBeWrittenIsAFailureAndKeepsTheOldFile)
 {
     open({2, 2});

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr int kMaxScores = 16352;
@@ -196,6 +200,56 @@ TEST(UpdateRecentFiles, ANewFileOnAFullListPushesTheOldestOut)
                                         QStringLiteral("/d/2.dat"), QStringLiteral("/d/3.dat")}));
     EXPECT_EQ(list.entry(1).Levels, (QList<int>{3, 3}));  // the current design
     EXPECT_EQ(store.value(QStringLiteral("Recent_File4")), QStringLiteral("/d/3.dat"));
+}
+
+// A file listed below the top, saved or opened again, goes to the top from
+// its own place: it is listed once, and the others keep their order.
+TEST(UpdateRecentFiles, AFileListedBelowTheTopMovesUpAndIsListedOnce)
+{
+    struct Case {
+        int listed;      // entries before
+        bool saved;      // saved under the path, else opened by File Open
+        const char* path;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {3, false, "/d/3.dat", {"/d/3.dat", "/d/1.dat", "/d/2.dat"}},
+        {3, true, "/d/2.dat", {"/d/2.dat", "/d/1.dat", "/d/3.dat"}},
+        {4, true, "/d/4.dat", {"/d/4.dat", "/d/1.dat", "/d/2.dat", "/d/3.dat"}},
+        {4, false, "/d/2.dat", {"/d/2.dat", "/d/1.dat", "/d/3.dat", "/d/4.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecentFileList list = listOf(c.listed);
+        ProblemFlags flags;
+        (c.saved ? flags.SavedFilePath : flags.DataFilePath) = QLatin1String(c.path);
+        flags.RecentFileIndex = 5;
+        list.RecentFileCount = std::min(list.RecentFileCount + 1, RecentFileList::kMaxEntries);  // the caller counts it
+        UpdateRecentFiles(list, design({}, {QStringLiteral("N")}, {6}), flags);
+        EXPECT_EQ(paths(list), c.after);
+        EXPECT_EQ(list.entry(1).Levels, (QList<int>{6}));  // the current design
+        for (int e = 1; e <= list.RecentFileCount; ++e)
+            EXPECT_EQ(list.RecentFileCaptions[size_t(e - 1)], QStringLiteral("&%1 ").arg(e) + c.after[e - 1]);
+    }
+}
+
+// Settings that record a file twice (written before the list kept files
+// once) list it once, at its first place.
+TEST(ReadRecentFiles, AFileRecordedTwiceIsListedOnce)
+{
+    SettingsSandbox sandbox;
+    SettingsStore store(QStringLiteral("Test_Setup"));
+    const QString n2 = QStringLiteral("2");
+    const QString ab = QStringLiteral("A,B");
+    const QString f = QStringLiteral("False");
+    for (const auto& [e, path] : std::initializer_list<std::pair<int, const char*>>{
+             {1, "/d/3.dat"}, {2, "/d/1.dat"}, {3, "/d/3.dat"}, {4, "/d/2.dat"}})
+        writeEntry(store, e, {QLatin1String(path), {}, n2, ab, QStringLiteral("2,3"), f});
+    RecentFileList list;
+    ReadRecentFiles(store, kMaxScores, list, kMaxFactors);
+    EXPECT_EQ(paths(list), (QStringList{QStringLiteral("/d/3.dat"), QStringLiteral("/d/1.dat"),
+                                        QStringLiteral("/d/2.dat")}));
+    EXPECT_EQ(list.RecentFileCaptions[2], QStringLiteral("&3 /d/2.dat"));
 }
 
 TEST(UpdateRecentFiles, SavingUnderTheTopEntrysPathRefreshesItsDesign)
