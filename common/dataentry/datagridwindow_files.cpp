@@ -361,6 +361,10 @@ void DataGridWindow::onOpenTriggered()
                                                         design_.ScoresPerGroup[0]);
     }
     fillFromFile(contents.items);
+    // The grid holds the opened file's scores now: an update of the saved
+    // file rewrites that file, and the list records it, never a file saved
+    // earlier in the problem with the scores the grid held then.
+    shell_.flags.SavedFilePath.clear();
     recordOpenedFile(conflict);
     busyPointer().showDefault();
 }

@@ -191,6 +191,9 @@ void CellSizeEntry::onOpenItemTriggered()
     }
     takeDataFile(reading);
     shell_.flags.DataFilePath = path;
+    // An update of the saved file now rewrites the file opened, never one
+    // saved earlier in the problem with other scores.
+    shell_.flags.SavedFilePath.clear();
     if (!conflict)
         recordOpenedFile(path);
     if (DataOK->isVisible())

@@ -301,6 +301,34 @@ TEST_F(DataGridTest, TypedDataSavedAndThenChangedAreOfferedAgain)
     EXPECT_TRUE(flags().SavePromptAnswered);
 }
 
+// Typed scores saved, then another file opened into the grid and changed:
+// the update goes to the opened file, and the saved one keeps its scores.
+TEST_F(DataGridTest, AnUpdateAfterAnOpenRewritesTheOpenedFileNotOneSavedBefore)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    const QString typed = files.filePath(QStringLiteral("typed.dat"));
+    prompts.answerFile(typed);
+    form->SaveItem->trigger();
+    const QString other = writeFile(QStringLiteral("other.dat"), "6\r\n7\r\n8\r\n9\r\n");
+    prompts.answerFile(other);
+    form->Openitem->trigger();
+    ASSERT_EQ(gridScores(), (QStringList{"6", "7", "8", "9"}));
+    EXPECT_EQ(shell.recent.entry(1).Path, other);
+    form->DataOK->click();
+    clickRow(0);
+    type(QStringLiteral("\b5"));
+    form->DataOK->click();
+    prompts.answer(MsgBoxAnswer::Yes);  // update the saved file
+    flags().ExitRequested = true;
+    dataEntry.PromptSaveChanges();
+    EXPECT_EQ(prompts.boxes().last().prompt,
+              QStringLiteral("The data have changed since the last save.  Do you wish to update "
+                             "the saved file?"));
+    EXPECT_EQ(readFile(other), QByteArray("5\r\n7\r\n8\r\n9\r\n"));
+    EXPECT_EQ(readFile(typed), QByteArray("1\r\n2\r\n3\r\n4\r\n"));
+}
+
 TEST_F(DataGridTest, ScoresEditedAfterDataOKAreNotSavedUnchecked)
 {
     open({2, 2});

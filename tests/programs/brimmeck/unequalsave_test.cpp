@@ -96,6 +96,37 @@ TEST_F(UnequalSaveTest, RestartUpdatesTheSavedFileWithTheChangedScore)
     EXPECT_TRUE(startWindowShown());
 }
 
+// Saved, then another file of the same layout opened and changed: Yes to
+// the update rewrites the opened file, and the saved one keeps its scores.
+TEST_F(UnequalSaveTest, RestartUpdatesTheFileOpenedNotOneSavedBefore)
+{
+    CellSizeEntry* w = acceptedScores();
+    ASSERT_NE(w, nullptr);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("saved.dat");
+    prompts.answerFile(saved);
+    w->saveitem->trigger();
+    ASSERT_EQ(readBytes(saved), kSevenScores);
+    const QString other = dir.filePath("other.dat");
+    const QByteArray otherScores = QByteArray(kSevenScores).replace("\r\n-2\r\n", "\r\n-3\r\n");
+    writeFile(other, otherScores);
+    prompts.clear();
+    prompts.answerFile(other);
+    w->Openitem->trigger();
+    ASSERT_EQ(entries(w).value(2), "-3");
+    w->DataOK->click();
+    clickEntry(w, 1);
+    type(w, QStringLiteral("\b9"));
+    w->DataOK->click();
+    ASSERT_EQ(data().ScoreTexts.value(1), "9");
+
+    restart(w, MsgBoxAnswer::Yes);
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt, kUpdate);
+    EXPECT_EQ(readBytes(other), QByteArray(otherScores).replace("\r\n6\r\n", "\r\n9\r\n"));
+    EXPECT_EQ(readBytes(saved), kSevenScores);
+}
+
 // An equal cell size file read into the data grid and never accepted
 // leaves nothing behind that keeps the next problem's unequal data from
 // being saved.
