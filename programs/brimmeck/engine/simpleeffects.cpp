@@ -104,10 +104,10 @@ SimpleEffectsEnd SimpleEffectsRun::subjectsErrorRow(int x, int y, int level)
     const double ss = terms.subjectsErrorSS(x, level, nested);
     if (nested)
         return table.errorRow(QStringLiteral("  Error+ at ") + name(y) + Str(level),
-                              (ls - 1) * lx - d.ImputedScoreCount, ss);
+                              (ls - 1) * lx - d.ImputedScoreCount, ss, d.ImputedScoreCount > 0);
     return table.errorRow(QStringLiteral("  ") + name(x) + QStringLiteral("x") + name(s) + QStringLiteral(" at ")
                               + name(y) + Str(level),
-                          (lx - 1) * (ls - 1) - d.ImputedScoreCount, ss);
+                          (lx - 1) * (ls - 1) - d.ImputedScoreCount, ss, d.ImputedScoreCount > 0);
 }
 
 SimpleEffectsEnd SimpleEffectsRun::withinRow()

@@ -116,7 +116,8 @@ SimpleEffectsEnd RunGroupSizeSimpleEffects(const GroupSizeRequest& request, cons
         const auto [effect, error] = withinGroupTerms(s, g);
         table.effectRow(a + QStringLiteral(" at ") + b + Str(g), levels - 1, effect);
         const SimpleEffectsEnd end = table.errorRow(QStringLiteral("  Error+ at ") + b + Str(g),
-                                                    std::int64_t(s.size(g) - 1) * (levels - 1) - imputed, error);
+                                                    std::int64_t(s.size(g) - 1) * (levels - 1) - imputed, error,
+                                                    imputed > 0);
         if (end != SimpleEffectsEnd::Shown)
             return end;
     }
@@ -124,7 +125,7 @@ SimpleEffectsEnd RunGroupSizeSimpleEffects(const GroupSizeRequest& request, cons
         const auto [effect, error] = atLevelTerms(s, c);
         table.effectRow(b + QStringLiteral(" at ") + a + Str(c), groups - 1, effect);
         const SimpleEffectsEnd end =
-            table.errorRow(QStringLiteral("  Error+ at ") + a + Str(c), subjectsWithinDf - imputed, error);
+            table.errorRow(QStringLiteral("  Error+ at ") + a + Str(c), subjectsWithinDf - imputed, error, imputed > 0);
         if (end != SimpleEffectsEnd::Shown)
             return end;
     }

@@ -66,18 +66,24 @@ int SimpleEffectsTable::effectRow(const QString& label, std::int64_t df, double 
     return row;
 }
 
-SimpleEffectsEnd SimpleEffectsTable::errorRow(const QString& label, std::int64_t df, double ss)
+SimpleEffectsEnd SimpleEffectsTable::errorRow(const QString& label, std::int64_t df, double ss,
+                                              bool scoresImputed)
 {
     const int row = ++r.AnovaTableRows;
     r.AnovaTable.cell(AnovaGrid::Source, row) = label;
-    if (df < 1) {
+    const int effect = row - 1;
+    if (df < 1 && scoresImputed) {
         message(kSimpleTooManyImputed, MsgBoxStyle::OKOnly, "Error Condition!");
         return SimpleEffectsEnd::Stopped;
+    }
+    if (df < 1) {
+        putDf(row, 0);
+        put(AnovaGrid::SS, row, ss);
+        return askUndefinedF(effect) ? SimpleEffectsEnd::Shown : SimpleEffectsEnd::BackToEntry;
     }
     putDf(row, df);
     put(AnovaGrid::SS, row, ss);
     put(AnovaGrid::MS, row, shown(AnovaGrid::SS, row) / double(df));
-    const int effect = row - 1;
     if (r.AnovaTable.text(AnovaGrid::MS, effect).isEmpty() || isZero(shown(AnovaGrid::MS, row)))
         return askUndefinedF(effect) ? SimpleEffectsEnd::Shown : SimpleEffectsEnd::BackToEntry;
     if (shown(AnovaGrid::MS, effect) / shown(AnovaGrid::MS, row) < 1e-8)

@@ -24,8 +24,11 @@ public:
     // A new effect row with its df, SS and MS; returns its row.
     int effectRow(const QString& label, std::int64_t df, double ss);
     // The error row below the effect row just written and the effect's F
-    // test against it. A df below 1 (too many imputed scores) stops.
-    SimpleEffectsEnd errorRow(const QString& label, std::int64_t df, double ss);
+    // test against it. A df below 1 stops when scores are imputed (too
+    // many of them); without imputed scores (a group of one subject) the
+    // error term has no mean square, and the user is asked, as for a zero
+    // one, whether the table is to be shown without the effect's F.
+    SimpleEffectsEnd errorRow(const QString& label, std::int64_t df, double ss, bool scoresImputed);
     // F and p of `row` against the mean square of `errorRow`, as the
     // independent-groups rows are tested against Within; Shown unless the
     // user declined the zero-F warning.

@@ -5,6 +5,9 @@
 #include "programs/brimmeck/engine/unequalanalyses.h"
 #include "tests/programs/brimmeck/simpleeffectstest.h"
 
+#include "platform/prompter.h"
+#include "platform/scriptedprompter.h"
+
 #include <gtest/gtest.h>
 
 using namespace brimmeck;
@@ -148,6 +151,42 @@ TEST(SimpleEffects, UnequalGroupSizesWorkedByHand)
             EXPECT_TRUE(results.AnovaTable.text(AnovaGrid::F, i + 2).isEmpty()) << e.source;
         else
             EXPECT_NEAR(cellNumber(results, AnovaGrid::F, i + 2), e.f, 1e-12) << e.source;
+    }
+}
+
+// A group of one subject: its error term "  Error+ at G 1" has no df and so
+// no mean square. No score is imputed, so the user is asked about the
+// undefined F-ratio; Yes shows the table with that effect's F left blank and
+// the other rows tested, No goes back. Group 2 (6, 7), (9, 12), (3, 6) as
+// worked above: T at G 2 SS 49/6, error 4/3 on 2 df.
+TEST(SimpleEffects, AGroupOfOneSubjectAsksAboutTheUndefinedFRatio)
+{
+    GroupSizeRequest request;
+    request.groupSizes = {1, 3};
+    request.crossedLevels = 2;
+    request.groupName = QStringLiteral("G");
+    request.crossedName = QStringLiteral("T");
+    const std::vector<double> scores{3, 5, 6, 9, 3, 7, 12, 6};
+    for (const int answer : {MsgBoxAnswer::Yes, MsgBoxAnswer::No}) {
+        ScriptedPrompter prompts;
+        prompts.answer(answer);
+        BrimmeckResults results;
+        const SimpleEffectsEnd end = RunGroupSizeSimpleEffects(request, scores, results);
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Undefined F-ratio!"));
+        EXPECT_TRUE(prompts.boxes()[0].prompt.contains(QStringLiteral("associated with the T at G 1 source")));
+        if (answer == MsgBoxAnswer::No) {
+            EXPECT_EQ(end, SimpleEffectsEnd::BackToEntry);
+            continue;
+        }
+        ASSERT_EQ(end, SimpleEffectsEnd::Shown);
+        const int error = rowNamed(results, "  Error+ at G 1");
+        EXPECT_EQ(cellNumber(results, AnovaGrid::Df, error), 0);
+        EXPECT_TRUE(results.AnovaTable.text(AnovaGrid::MS, error).isEmpty());
+        EXPECT_TRUE(results.AnovaTable.text(AnovaGrid::F, error - 1).isEmpty());
+        const int effect = rowNamed(results, "T at G 2");
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::SS, effect), 49.0 / 6, 1e-12);
+        EXPECT_NEAR(cellNumber(results, AnovaGrid::F, effect), (49.0 / 6) / (4.0 / 3 / 2), 1e-12);
     }
 }
 
