@@ -190,6 +190,8 @@ void BrimmeckTableWindow::fillGrid(bool sources)
     const bool effects = mode_ == EffectSizeMode::Hays || mode_ == EffectSizeMode::Partial;
     const bool smallFs = showSmallFs_ && mode_ == EffectSizeMode::Plain;
     showTableTexts(ShownTableTexts(table_, smallFs, effects), sources ? 0 : 1);
+    if (sources)
+        renamedRow_ = 0;  // the names are the table's own again
 }
 
 void BrimmeckTableWindow::takeGridSources()

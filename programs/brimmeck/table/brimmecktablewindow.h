@@ -110,6 +110,8 @@ private:
     void adjustErrorDf(int gridRow);
     bool confirmDfAnswer(const DfAnswer& answer);
     void renameSourceCell();
+    // The source being renamed takes its old name back when left empty.
+    void restoreEmptiedSource();
 
     AnovaListing listing() const;
 
@@ -126,6 +128,7 @@ private:
     bool CellDoubleClicked = false;
     QString SourceEditText;
     int renamedRow_ = 0;  // the grid row whose source is being renamed; 0 for none
+    QString renamedName_;  // its name before the renaming
     QString legend_;
 };
 

@@ -86,15 +86,24 @@ void BrimmeckTableWindow::onTableGridClicked()
 }
 
 // The source cell clicked for renaming is emptied; keys typed next build
-// its new name.
+// its new name, and Esc brings the old one back. A cell left empty takes
+// its old name back when another source is clicked.
 void BrimmeckTableWindow::renameSourceCell()
 {
     if (tableGrid->Row() < 1)
         return;
+    restoreEmptiedSource();
     SourceEditText.clear();
     renamedRow_ = tableGrid->Row();
+    renamedName_ = tableGrid->Text();
     tableGrid->setText(SourceEditText);
     finishedrenamingitem->setEnabled(false);
+}
+
+void BrimmeckTableWindow::restoreEmptiedSource()
+{
+    if (renamedRow_ >= 1 && renamedRow_ < tableGrid->Rows() && tableGrid->TextMatrix(renamedRow_, 0).isEmpty())
+        tableGrid->setTextMatrix(renamedRow_, 0, renamedName_);
 }
 
 void BrimmeckTableWindow::onTableGridDoubleClicked()
@@ -120,7 +129,9 @@ void BrimmeckTableWindow::onTableGridKeyPressed(int& keyAscii)
     if (tableGrid->Col() != 0 || renamedRow_ < 1 || tableGrid->Row() != renamedRow_)
         return;
     QString text = tableGrid->Text();
-    if (keyAscii == 8) {
+    if (keyAscii == 27) {
+        text = renamedName_;
+    } else if (keyAscii == 8) {
         if (text.isEmpty()) {
             QApplication::beep();
             return;

@@ -159,6 +159,31 @@ TEST_F(TableCommandsTest, RenamingTakesOnlyTheAllowedCharactersAndEndsWithFinish
     EXPECT_TRUE(clipboardText().contains(" AxB ")) << clipboardText().toStdString();
 }
 
+// A source emptied for renaming gets its name back with Esc, or when it is
+// left empty for another source.
+TEST_F(TableCommandsTest, ASourceLeftWithoutANewNameKeepsItsOldOne)
+{
+    BrimmeckTableWindow* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    table->RenameItem->trigger();
+    const int interaction = rowOf(table, "AxB"), a = rowOf(table, "A");
+    clickCell(table, interaction, 0);
+    QTest::keyClicks(table->tableGrid, QStringLiteral("Int"));
+    QTest::keyClick(table->tableGrid, Qt::Key_Escape);
+    EXPECT_EQ(cell(table, interaction, 0), QStringLiteral("AxB"));
+
+    clickCell(table, interaction, 0);
+    EXPECT_EQ(cell(table, interaction, 0), QString());
+    clickCell(table, a, 0);  // another source: the first takes its name back
+    EXPECT_EQ(cell(table, interaction, 0), QStringLiteral("AxB"));
+    EXPECT_EQ(cell(table, a, 0), QString());
+    QTest::keyClicks(table->tableGrid, QStringLiteral("Drug"));
+    table->finishedrenamingitem->trigger();
+    EXPECT_EQ(cell(table, a, 0), QStringLiteral("Drug"));
+    EXPECT_EQ(cell(table, interaction, 0), QStringLiteral("AxB"));
+}
+
 // SxB: SS from the reference, 2 df; given 1 df (typed 1.4) its MS doubles, B's F is
 // MS_B / (SS_SxB / 1), its p follows the exact tail with df 2 and 1, and
 // the Total loses one df.
