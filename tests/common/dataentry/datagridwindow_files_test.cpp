@@ -577,19 +577,26 @@ TEST_F(DataGridTest, CtrlVInTheGridPastesAndCtrlCCopies)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\n2\n3\n4\n"));
 }
 
-TEST_F(DataGridTest, AFileRecordedWithAnotherDesignIsCopiedOrTakenOver)
+// The recent list holds `path` alone, recorded for the problem "Before" of
+// factors A and B with `levels`: another design than the grid's.
+static void listAlone(RecentFileList& recent, const QString& path, const QList<int>& levels)
 {
-    design().ProblemLabel = QStringLiteral("Now");
-    open({2, 2});
-    const QString path = writeFile(QStringLiteral("shared.dat"), "1\r\n2.50\r\n3\r\n4\r\n");
     RecentFile earlier;
     earlier.Path = path;
     earlier.ProblemLabel = QStringLiteral("Before");
     earlier.FactorCount = 2;
     earlier.FactorNames = {QStringLiteral("A"), QStringLiteral("B")};
-    earlier.Levels = {2, 2};
-    shell.recent.entry(1) = earlier;
-    shell.recent.RecentFileCount = 1;
+    earlier.Levels = levels;
+    recent.entry(1) = earlier;
+    recent.RecentFileCount = 1;
+}
+
+TEST_F(DataGridTest, AFileRecordedWithAnotherDesignIsCopiedOrTakenOver)
+{
+    design().ProblemLabel = QStringLiteral("Now");
+    open({2, 2});
+    const QString path = writeFile(QStringLiteral("shared.dat"), "1\r\n2.50\r\n3\r\n4\r\n");
+    listAlone(shell.recent, path, {2, 2});
 
     // Yes: the file is copied under a new name, which the grid then reads.
     const QString copy = files.filePath(QStringLiteral("copy.dat"));
@@ -625,14 +632,7 @@ TEST_F(DataGridTest, ACopyUnderANewNameAsksBeforeLeavingScoresOut)
     design().ProblemLabel = QStringLiteral("Now");
     open({2, 2});
     const QString path = writeFile(QStringLiteral("six.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
-    RecentFile earlier;
-    earlier.Path = path;
-    earlier.ProblemLabel = QStringLiteral("Before");
-    earlier.FactorCount = 2;
-    earlier.FactorNames = {QStringLiteral("A"), QStringLiteral("B")};
-    earlier.Levels = {3, 2};
-    shell.recent.entry(1) = earlier;
-    shell.recent.RecentFileCount = 1;
+    listAlone(shell.recent, path, {3, 2});
     const QString copy = files.filePath(QStringLiteral("four.dat"));
 
     prompts.answerFile(path);

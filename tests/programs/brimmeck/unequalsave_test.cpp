@@ -35,6 +35,14 @@ protected:
         w->RestartButton->click();
         Settle();
     }
+    // The second score typed again as 9 and accepted.
+    void changeSecondScoreTo9(CellSizeEntry* w)
+    {
+        clickEntry(w, 1);
+        type(w, QStringLiteral("\b9"));
+        w->DataOK->click();
+        ASSERT_EQ(data().ScoreTexts.value(1), "9");
+    }
     // Whether the start window of a new problem is shown.
     bool startWindowShown() const { return program->startWindow && program->startWindow->isVisible(); }
 };
@@ -83,10 +91,7 @@ TEST_F(UnequalSaveTest, RestartUpdatesTheSavedFileWithTheChangedScore)
     prompts.answerFile(path);
     w->saveitem->trigger();
     ASSERT_EQ(readBytes(path), kSevenScores);
-    clickEntry(w, 1);
-    type(w, QStringLiteral("\b9"));
-    w->DataOK->click();
-    ASSERT_EQ(data().ScoreTexts.value(1), "9");
+    changeSecondScoreTo9(w);
 
     restart(w, MsgBoxAnswer::Yes);
     ASSERT_EQ(messageBoxes().size(), 1);
@@ -115,10 +120,7 @@ TEST_F(UnequalSaveTest, RestartUpdatesTheFileOpenedNotOneSavedBefore)
     w->Openitem->trigger();
     ASSERT_EQ(entries(w).value(2), "-3");
     w->DataOK->click();
-    clickEntry(w, 1);
-    type(w, QStringLiteral("\b9"));
-    w->DataOK->click();
-    ASSERT_EQ(data().ScoreTexts.value(1), "9");
+    changeSecondScoreTo9(w);
 
     restart(w, MsgBoxAnswer::Yes);
     ASSERT_EQ(messageBoxes().size(), 1);
