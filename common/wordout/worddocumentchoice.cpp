@@ -133,9 +133,28 @@ FileDialogRequest ExistingWordDocumentDialog()
     return request;
 }
 
+namespace {
+
+// Without a Word version the program can write through (none found, or one
+// it cannot drive) there is no document to choose: the command says so
+// before anything is asked or created, and ends.
+bool refusedWithoutWord(const WordOutputState& state)
+{
+    if (WordInterfaceOf(state.WordVersion) != WordInterface::None)
+        return false;
+    prompter().MsgBox(QStringLiteral("No version of Word for Windows that this program can write to was "
+                                     "found.  Nothing has been written."),
+                      MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, QStringLiteral("Word Not Available!"));
+    return true;
+}
+
+}  // namespace
+
 bool ChooseNewWordDocument(WordOutput& output, const FileChooser& saveDialog)
 {
     WordOutputState& state = output.state();
+    if (refusedWithoutWord(state))
+        return false;
     if (WordInterfaceOf(state.WordVersion) == WordInterface::Application) {
         const std::optional<QString> chosen = saveDialog(NewWordDocumentDialog());
         if (!chosen)
@@ -156,6 +175,8 @@ bool ChooseNewWordDocument(WordOutput& output, const FileChooser& saveDialog)
 bool ChooseExistingWordDocument(WordOutput& output, const FileChooser& openDialog)
 {
     WordOutputState& state = output.state();
+    if (refusedWithoutWord(state))
+        return false;
     const std::optional<QString> chosen = openDialog(ExistingWordDocumentDialog());
     if (!chosen)
         return false;

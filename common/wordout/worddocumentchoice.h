@@ -13,6 +13,6 @@ FileDialogRequest ExistingWordDocumentDialog();
 // Sets `WordDocument`, `WordDocumentDir` and, for a confirmed overwrite,
 // `OverwriteExisting` of the command. False when the command ends here: a
 // cancelled dialog, an empty name or Cancel to the overwrite question, each
-// without a message.
+// without a message, or no Word version to write through, with one.
 bool ChooseNewWordDocument(WordOutput& output, const FileChooser& saveDialog);
 bool ChooseExistingWordDocument(WordOutput& output, const FileChooser& openDialog);

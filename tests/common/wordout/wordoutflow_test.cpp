@@ -173,17 +173,6 @@ TEST_F(WordOutFlow, CancelledDialogsEndSilently)
     EXPECT_FALSE(WordSessionOpen());
 }
 
-TEST_F(WordOutFlow, NoWordFoundAsksForANameAndWritesNothing)
-{
-    const QString path = file(QStringLiteral("none.docx"));
-    WordOutputState state = stateFor(-1, path);
-    DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
-    EXPECT_EQ(user.titles(), QStringList{QStringLiteral("File name needed!")});
-    EXPECT_EQ(user.boxes()[0].prompt.left(44), QStringLiteral("What would you like to name the Winword-1 do"));
-    EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(state.WordDocument, path);
-}
-
 TEST_F(WordOutFlow, ABinaryDocIsRefusedOnEveryPath)
 {
     const QByteArray binary = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1024, '\x01');
@@ -320,5 +309,35 @@ TEST_F(WordOutFlow, WordStaysRunningOnlyForVersionsThatKeepDocumentsOpen)
         EXPECT_EQ(WordSessionOpen(), c.running);
         EXPECT_EQ(word::WordProcess::running() && word::WordProcess::running()->find(path), c.running);
         closeWord();
+    }
+}
+
+// Without a Word version the program writes through, a Word command says so
+// before any name is asked for or any folder made, and writes nothing.
+TEST_F(WordOutFlow, WithoutAWordVersionNothingIsAskedOrCreated)
+{
+    for (const int version : {kNoWord, 1, 3, 4, 5}) {
+        SCOPED_TRACE(version);
+        const QString inNewFolder = file(QStringLiteral("new%1/report.docx").arg(version + 1));
+        WordOutputState state = stateFor(version);
+        user.answer(MsgBoxAnswer::OK);
+        user.answer(MsgBoxAnswer::OK);
+        int dialogs = 0;
+        const FileChooser counted = [&](const FileDialogRequest&) {
+            ++dialogs;
+            return std::optional<QString>(inNewFolder);
+        };
+        DataGridToNewWordDocument(state, dataGrid(), 0, counted);
+        AnovaTableToExistingWordDocument(state, anovaView(), counted);
+        ASSERT_EQ(user.boxes().size(), 2);
+        for (const RecordedBox& box : user.boxes()) {
+            EXPECT_EQ(box.title, QStringLiteral("Word Not Available!"));
+            EXPECT_EQ(box.prompt, QStringLiteral("No version of Word for Windows that this program can write "
+                                                 "to was found.  Nothing has been written."));
+        }
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(inNewFolder).path()));
+        EXPECT_FALSE(WordSessionOpen());
+        user.clear();
     }
 }
