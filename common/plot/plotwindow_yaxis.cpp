@@ -41,15 +41,37 @@ void inputError(const QString& text)
     prompter().MsgBox(text, OKOnly | Critical, QStringLiteral("Input Error!"));
 }
 
+// Whether every value the chart plots, and the lower end of a designated
+// scale, is above zero.
+bool allAboveZero(const ChartControl& chart)
+{
+    const ChartControl::ValueScale scale = chart.valueScale();
+    if (!scale.automatic && !(scale.minimum > 0))
+        return false;
+    for (int row = 1; row <= chart.rowCount(); ++row)
+        for (int column = 1; column <= chart.columnCount(); ++column)
+            if (!(chart.data(row, column) > 0))
+                return false;
+    return true;
+}
+
 }  // namespace
 
-// The plotted means are not examined: a mean or an end of zero or below is
-// left to the chart's logarithmic axis.
+// A logarithmic axis cannot show zero or a negative value: while a plotted
+// value (a mean or an interval's end) or a designated end of the scale is
+// zero or below, the scale stays linear and the user is told why.
 void PlotWindow::onLogarithmicScaleTriggered()
 {
     const bool logarithmic = logitem->text() == kLogarithmic;
     if (!logarithmic && logitem->text() != kLinear)
         return;
+    if (logarithmic && !allAboveZero(*plotChart)) {
+        prompter().MsgBox(QStringLiteral("A logarithmic scale cannot show zero or a negative value, and at least "
+                                         "one plotted value or designated end of the scale is zero or below.  "
+                                         "The scale stays linear."),
+                          OKOnly | Exclamation, QStringLiteral("Logarithmic Scale Not Possible!"));
+        return;
+    }
     ChartControl::Updates updates(*plotChart);
     logitem->setText(logarithmic ? kLinear : kLogarithmic);
     Presetitem->setEnabled(!logarithmic);

@@ -294,9 +294,8 @@ TEST_F(TwoWayPlotTest, DesignatedBoundsRefuseTextAndReversedEndsAndQuestionBound
 }
 
 // Equal scores give the plots of all scores a range of zero: the scale is
-// left automatic, and a logarithmic scale of zero means draws without a
-// logarithm of zero.
-TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansOnALogScaleStillDraw)
+// left automatic, and a logarithmic scale of zero means is refused.
+TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansKeepItLinear)
 {
     enterData({2, 3, 2}, {"Dose", "Time", "Light"}, std::vector<double>(12, 0.0));
     whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
@@ -313,10 +312,16 @@ TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansOnALogScaleS
     EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_TRUE(plot->Tickitem->isEnabled());
     expectMeans(plot, 1, 2);
+    // Zero means have no place on a logarithmic axis: the scale stays
+    // linear, and the plot draws on.
+    prompts.answer(MsgBoxAnswer::OK);
     plot->logitem->trigger();
-    EXPECT_TRUE(plot->plotChart->logarithmic());
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, QStringLiteral("Logarithmic Scale Not Possible!"));
+    EXPECT_FALSE(plot->plotChart->logarithmic());
+    EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Logarithmic Scale"));
     EXPECT_FALSE(plot->plotChart->picture().isNull());
     plot->Nextpair->click();
     EXPECT_TRUE(plot->plotChart->valueScale().automatic);
-    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_FALSE(plot->plotChart->picture().isNull());
 }

@@ -415,6 +415,39 @@ TEST_F(PlotCommandsTest, LogarithmicScaleLabelsPowersOfTenAndLinearScaleComesBac
     EXPECT_GT(labels.size(), 2u);
 }
 
+// A designated lower end of 0 has no place on a logarithmic axis: the scale
+// stays linear with its ends; once the designation is cancelled the means
+// (10 to 26) take the logarithmic scale.
+TEST_F(PlotCommandsTest, ALogarithmicScaleIsRefusedWhileAnEndIsZero)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    prompts.answerInput(QStringLiteral("0"));
+    prompts.answerInput(QStringLiteral("100"));
+    plot->Presetitem->trigger();
+    ASSERT_FALSE(plot->plotChart->valueScale().automatic);
+    ASSERT_TRUE(prompts.allAnswersUsed());
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->logitem->trigger();
+    ASSERT_EQ(prompts.boxes().size(), 1);
+    EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Logarithmic Scale Not Possible!"));
+    EXPECT_EQ(prompts.boxes()[0].prompt,
+              QStringLiteral("A logarithmic scale cannot show zero or a negative value, and at least one plotted "
+                             "value or designated end of the scale is zero or below.  The scale stays linear."));
+    EXPECT_FALSE(plot->plotChart->logarithmic());
+    EXPECT_EQ(plot->logitem->text(), QStringLiteral("&Logarithmic Scale"));
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, 0);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 100);
+
+    prompts.clear();
+    plot->Presetitem->trigger();  // Cancel Designation
+    ASSERT_TRUE(plot->plotChart->valueScale().automatic);
+    plot->logitem->trigger();
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_TRUE(plot->plotChart->logarithmic());
+}
+
 // Each refusal leaves the chart's scale and the item as they were.
 TEST_F(PlotCommandsTest, DesignatedEndsAreRefusedWhenNotNumbersOrNotAscendingOrWhenTheUserKeepsTheDefault)
 {
