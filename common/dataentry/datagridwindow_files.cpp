@@ -246,6 +246,7 @@ bool DataGridWindow::resolveNamingConflict(const QString& chosen, bool& conflict
         return false;
     }
     if (answer == MsgBoxAnswer::No) {
+        flags.RecentFileIndex = 0;  // the file opened, not an entry chosen earlier
         UpdateRecentFiles(shell_.recent, current, flags);
         StoreRecentFiles(shell_.settings(), shell_.recent);
         return true;
@@ -314,6 +315,9 @@ void DataGridWindow::recordOpenedFile(bool conflict)
     if (recent.RecentFileCount < RecentFileList::kMaxEntries && !listed)
         ++recent.RecentFileCount;
     if (!conflict && !listed) {
+        // The file opened goes to the top, never an entry of the list chosen
+        // earlier in the problem (a recent file that could not be read).
+        shell_.flags.RecentFileIndex = 0;
         UpdateRecentFiles(recent, dataEntry_.navigator.currentDesignRecord(), shell_.flags);
         StoreRecentFiles(shell_.settings(), recent);
     }

@@ -126,6 +126,7 @@ void CellSizeEntry::recordOpenedFile(const QString& path)
         return;
     if (recent.RecentFileCount < RecentFileList::kMaxEntries)
         ++recent.RecentFileCount;
+    shell_.flags.RecentFileIndex = 0;  // the file opened, not an entry chosen earlier
     UpdateRecentFiles(recent, program_.navigator.currentDesignRecord(), shell_.flags);
     StoreRecentFiles(shell_.settings(), recent);
 }
@@ -146,6 +147,7 @@ bool CellSizeEntry::resolveNamingConflict(QString& path, bool& conflict)
         return false;
     }
     if (answer == MsgBoxAnswer::No) {
+        shell_.flags.RecentFileIndex = 0;  // the file opened, not an entry chosen earlier
         UpdateRecentFiles(shell_.recent, current, shell_.flags);
         StoreRecentFiles(shell_.settings(), shell_.recent);
         return true;

@@ -301,6 +301,30 @@ TEST_F(DataGridTest, TypedDataSavedAndThenChangedAreOfferedAgain)
     EXPECT_TRUE(flags().SavePromptAnswered);
 }
 
+// A recent entry chosen earlier in the problem (whose file could not be
+// read) stays where it is when another file is opened: the opened file
+// goes to the top.
+TEST_F(DataGridTest, AnOpenedFileGoesToTheTopWhateverEntryWasChosenBefore)
+{
+    open({2, 2});
+    QStringList listed;
+    for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
+        listed << files.filePath(QLatin1String(name));
+        RecentFile entry = navigator.designRecord();
+        entry.Path = listed.last();
+        shell.recent.entry(int(listed.size())) = entry;
+    }
+    shell.recent.RecentFileCount = 3;
+    flags().RecentFileIndex = 3;  // c.dat was chosen, and its file was gone
+    const QString opened = writeFile(QStringLiteral("y.dat"), "1\r\n2\r\n3\r\n4\r\n");
+    prompts.answerFile(opened);
+    form->Openitem->trigger();
+    QStringList paths;
+    for (int e = 1; e <= shell.recent.RecentFileCount; ++e)
+        paths << shell.recent.entry(e).Path;
+    EXPECT_EQ(paths, (QStringList{opened, listed[0], listed[1], listed[2]}));
+}
+
 // Typed scores saved, then another file opened into the grid and changed:
 // the update goes to the opened file, and the saved one keeps its scores.
 TEST_F(DataGridTest, AnUpdateAfterAnOpenRewritesTheOpenedFileNotOneSavedBefore)
