@@ -144,8 +144,11 @@ TestResult SchumannBradleyTest(const TestInputs& in, const CriticalValueTables& 
         result.parameterA = in.numeratorDF / 2.0;
         result.parameterB = in.denominatorDF / 2.0;
         if (in.designType == DesignType::Independent) {
+            // c estimates a noncentrality, which cannot be negative: F ratios
+            // summing to less than 2 leave A' at a, where a negative c would
+            // inflate it without bound as the sum nears 1.
             const double a = result.parameterA;
-            const double c = (a / 2.0) * (in.largerF + in.smallerF - 2.0);
+            const double c = std::max(0.0, (a / 2.0) * (in.largerF + in.smallerF - 2.0));
             result.parameterA = (a + c) * (a + c) / (a + 2.0 * c);
             result.adjustedA = true;
         }

@@ -164,12 +164,22 @@ TEST(RefusalOfInputs, RefusesInputsThatLeaveWOrAUndefined)
     }
 }
 
-// F ratios 0.6 and 0.5 of independent groups, df 4: c = 2 / 2 x (1.1 - 2)
-// = -0.9, A' = (2 - 0.9)^2 / (2 - 1.8) = 1.21 / 0.2 = 6.05.
-TEST(SchumannBradleyTest, FormsAPrimeJustAboveASumOfOne)
+// F ratios 0.6 and 0.5 of independent groups, df 4: a = 2, and c = 2 / 2
+// x (1.1 - 2) = -0.9 is taken as 0, so A' = (2 + 0)^2 / (2 + 0) = 2 (a
+// negative c would give 1.21 / 0.2 = 6.05, growing without bound as the sum
+// nears 1). F ratios 3 and 2: c = 1 x 3 = 3, A' = 25 / 8.
+TEST(SchumannBradleyTest, APrimeTakesNoNegativeNoncentrality)
 {
-    const TestResult r = SchumannBradleyTest(fRatios(0.6, 0.5, 4, 24, DesignType::Independent), positionTables());
-    EXPECT_NEAR(r.parameterA, 6.05, 1e-12);
+    const struct {
+        double larger, smaller, aPrime;
+    } cases[] = {{0.6, 0.5, 2.0}, {1.05, 0.9, 2.0}, {1.2, 0.8, 2.0}, {3.0, 2.0, 25.0 / 8.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.larger + c.smaller);
+        const TestResult r =
+            SchumannBradleyTest(fRatios(c.larger, c.smaller, 4, 24, DesignType::Independent), positionTables());
+        EXPECT_NEAR(r.parameterA, c.aPrime, 1e-12);
+        EXPECT_TRUE(r.adjustedA);
+    }
 }
 
 }  // namespace
