@@ -122,6 +122,7 @@ void FlexGridModel::setColumnTexts(int col, ColumnTexts texts)
     column.computed = std::move(texts);
     column.texts.clear();
     column.written.clear();
+    numbers_.removeIf([col](const auto& entry) { return int(entry.key() & 0xffffffffu) == col; });
     if (rows_ > 0) {
         cellChanged(0, col);
         cellChanged(rows_ - 1, col);

@@ -76,6 +76,11 @@ TEST(FlexGrid, ACellKeepsTheNumberItsTextWasWrittenFor)
     grid.setRows(3);
     EXPECT_EQ(grid.TextMatrix(2, 1), QString());
     EXPECT_EQ(grid.CellNumber(2, 1), std::nullopt);
+
+    // A column that follows a rule shows the rule's texts, with no number.
+    grid.setTextMatrix(0, 1, QStringLiteral("0.00"), 0.0004);
+    grid.setColumnTexts(1, [](int row) { return QString::number(row); });
+    EXPECT_EQ(grid.CellNumber(0, 1), std::nullopt);
     EXPECT_EQ(errorOf([&] { grid.CellNumber(3, 1); }), FlexGrid::InvalidRowValue);
 }
 
