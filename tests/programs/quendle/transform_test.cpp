@@ -161,6 +161,33 @@ TEST_F(QuendleTransformTest, ASaveAfterFinishedWaitsForDataOkToAcceptTheShownSco
     EXPECT_EQ(readBytes(path), QByteArray("2\r\n4\r\n6\r\n8\r\n10\r\n12\r\n"));
 }
 
+// Logarithms shown to three decimals or seven digits are accepted whole by
+// Data OK, and saved with the digits that read back to them.
+TEST_F(QuendleTransformTest, DataOkAfterFinishedTakesTheLogarithmsWhole)
+{
+    accept({"1", "2", "3", "4", "5", "6"});
+    TransformationDialog* t = transform(0);  // natural logarithm
+    ASSERT_NE(t, nullptr);
+    click(t->FinishedButton);
+    ASSERT_EQ(gridTexts().value(1), QStringLiteral("0.693"));
+    grid->DataOK->click();
+    const std::vector<double> accepted = program->problem.scores.Scores;
+    ASSERT_EQ(accepted.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(accepted[size_t(i)], std::log(double(i + 1)), 1e-15) << "score " << i + 1;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("logs.dat");
+    prompts.clear();
+    prompts.answerFile(path);
+    grid->SaveItem->trigger();
+    Settle();
+    const QList<QByteArray> lines = readBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 7);  // six lines and the empty rest after the last line end
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(lines[i].trimmed().toDouble(), std::log(double(i + 1)), 1e-14) << lines[i].toStdString();
+}
+
 TEST_F(QuendleTransformTest, APowerWithoutARealResultIsRefusedAndTheScoresStay)
 {
     // (-2)^1.5 has no real value; 0^-1 none at all.
