@@ -123,6 +123,28 @@ TEST_F(DarrowinTransformTest, AnEqualsScreenMatchesLargeScores)
     EXPECT_EQ(working(), (std::vector<double>{-9, 300.5, 1, 2, 3, 4, -9}));
 }
 
+// Reciprocals of reaction times, shown as "0.00" or "0.001" in the groups'
+// grid, are accepted whole by the next Data OK, not as the texts shown.
+TEST_F(DarrowinTransformTest, DataOkAfterFinishedTakesTheReciprocalsWhole)
+{
+    const std::vector<double> times{2500, 3125, 2000, 4000, 1600, 1250, 5000};
+    QStringList typed;
+    for (double x : times)
+        typed << QString::number(x);
+    accept(typed);
+    TransformationDialog* t = openTransformer();
+    ASSERT_NE(t, nullptr);
+    apply(t, 5, QStringLiteral("-1"));
+    press(t->FinishedButton);
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), QStringLiteral("0.00"));
+    grid->DataOK->click();
+    const std::vector<double>& accepted = program->problem.scores.Scores;
+    ASSERT_EQ(accepted.size(), times.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        EXPECT_NEAR(accepted[i], 1.0 / times[i], 1e-18) << "score " << i + 1;
+}
+
 TEST_F(DarrowinTransformTest, APowerWithoutARealResultIsRefusedAndTheScoresStay)
 {
     // (-2)^1.5 has no real value.
