@@ -27,6 +27,17 @@ BrimmeckDesign WithoutDesignatedFactor(const BrimmeckDesign& design)
     moveDown(reduced.FullFactorNames, s, k);
     if (reduced.UseLevelLabels)
         moveDown(reduced.LevelLabels, s, k);
+    // The nesting statements follow their factors to their new numbers; a
+    // statement about the designated factor names no factor of the reduced
+    // design and is left out.
+    reduced.Nestings.clear();
+    for (const NestingStatement& n : design.Nestings) {
+        if (n.nested == s || n.nesting == s)
+            continue;
+        const auto place = [s](int factor) { return factor > s ? factor - 1 : factor; };
+        reduced.Nestings.push_back({place(n.nested), place(n.nesting)});
+    }
+    reduced.NestingSpecified = design.NestingSpecified && !reduced.Nestings.empty();
     reduced.DesignatedFactor = k;
     reduced.NumFactors = k - 1;
     reduced.NumScores = reduced.NumCells;

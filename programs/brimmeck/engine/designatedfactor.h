@@ -12,7 +12,9 @@ namespace brimmeck {
 // factors after the designated one move down one place (levels, names, full
 // names and, when they are in use, level labels), DesignatedFactor becomes
 // the whole design's NumFactors (no factor of the reduced design),
-// NumFactors is one fewer and NumScores becomes NumCells. The cell array is
+// NumFactors is one fewer and NumScores becomes NumCells. The nesting
+// statements take the new numbers of their factors; those that name the
+// designated factor are dropped. The cell array is
 // copied unchanged; the caller fills it for the reduced levels.
 BrimmeckDesign WithoutDesignatedFactor(const BrimmeckDesign& design);
 

@@ -5,6 +5,7 @@
 // a hand-worked two-way ANOVA of the presence variable for attrition.
 
 #include "programs/brimmeck/engine/brimmeckrequest.h"
+#include "programs/brimmeck/engine/simpleeffects.h"
 #include "programs/brimmeck/engine/unequalanalyses.h"
 #include "tests/programs/brimmeck/tablerows.h"
 
@@ -49,6 +50,40 @@ struct CellData {
 // 2 x 3 cells with sizes 2, 3, 1, 4, 2, 3.
 const CellData kUnequalTwoByThree{2, 3, {{3, 5}, {4, 6, 8}, {7}, {2, 4, 3, 5}, {9, 6}, {1, 2, 6}}};
 
+// The textbook unweighted-means ANOVA of an I x J table: each effect's SS
+// from the cell means by deviations (J sum (row mean - grand)^2 ...), the
+// harmonic mean cell size and the within-cells SS of the raw scores.
+struct CellMeansAnova {
+    double nh = 0, ssA = 0, ssB = 0, ssAB = 0, within = 0;
+};
+
+CellMeansAnova cellMeansAnova(const CellData& d)
+{
+    const int I = d.rows, J = d.cols;
+    std::vector<double> m(size_t(I * J)), rowMean(size_t(I), 0), colMean(size_t(J), 0);
+    double grand = 0, reciprocals = 0;
+    CellMeansAnova out;
+    for (int c = 0; c < I * J; ++c) {
+        m[size_t(c)] = d.mean(c);
+        rowMean[size_t(c % I)] += m[size_t(c)] / J;
+        colMean[size_t(c / I)] += m[size_t(c)] / I;
+        grand += m[size_t(c)] / (I * J);
+        reciprocals += 1.0 / double(d.cells[size_t(c)].size());
+        for (double x : d.cells[size_t(c)])
+            out.within += (x - m[size_t(c)]) * (x - m[size_t(c)]);
+    }
+    out.nh = I * J / reciprocals;
+    for (double r : rowMean)
+        out.ssA += J * (r - grand) * (r - grand);
+    for (double c : colMean)
+        out.ssB += I * (c - grand) * (c - grand);
+    for (int c = 0; c < I * J; ++c) {
+        const double e = m[size_t(c)] - rowMean[size_t(c % I)] - colMean[size_t(c / I)] + grand;
+        out.ssAB += e * e;
+    }
+    return out;
+}
+
 BrimmeckRequest unequalRequest(int designated = 3)
 {
     std::vector<int> levels{2, 3};
@@ -82,28 +117,9 @@ TEST(UnequalAnalyses, UnweightedMeansTableIsTheAnovaOfCellMeansScaledByHarmonicN
 {
     ScriptedPrompter prompter;
     const CellData& d = kUnequalTwoByThree;
-    const int I = d.rows, J = d.cols;
-    std::vector<double> m(size_t(I * J)), rowMean(size_t(I), 0), colMean(size_t(J), 0);
-    double grand = 0, reciprocals = 0, within = 0;
-    for (int c = 0; c < I * J; ++c) {
-        m[size_t(c)] = d.mean(c);
-        rowMean[size_t(c % I)] += m[size_t(c)] / J;
-        colMean[size_t(c / I)] += m[size_t(c)] / I;
-        grand += m[size_t(c)] / (I * J);
-        reciprocals += 1.0 / double(d.cells[size_t(c)].size());
-        for (double x : d.cells[size_t(c)])
-            within += (x - m[size_t(c)]) * (x - m[size_t(c)]);
-    }
-    const double nh = I * J / reciprocals;  // 6 / (1/2 + 1/3 + 1 + 1/4 + 1/2 + 1/3)
-    double ssA = 0, ssB = 0, ssAB = 0;
-    for (double r : rowMean)
-        ssA += J * (r - grand) * (r - grand);
-    for (double c : colMean)
-        ssB += I * (c - grand) * (c - grand);
-    for (int c = 0; c < I * J; ++c) {
-        const double e = m[size_t(c)] - rowMean[size_t(c % I)] - colMean[size_t(c / I)] + grand;
-        ssAB += e * e;
-    }
+    const CellMeansAnova ref = cellMeansAnova(d);
+    const double nh = ref.nh;  // 6 / (1/2 + 1/3 + 1 + 1/4 + 1/2 + 1/3)
+    const double ssA = ref.ssA, ssB = ref.ssB, ssAB = ref.ssAB, within = ref.within;
     const double msWithin = within / (15 - 6);
 
     const PreparedCells p = PrepareUnweightedMeans(d.sizes(), d.scores());
@@ -124,6 +140,49 @@ TEST(UnequalAnalyses, UnweightedMeansTableIsTheAnovaOfCellMeansScaledByHarmonicN
     EXPECT_NEAR(num(t.rows[4].ss), within, 1e-12);
     EXPECT_EQ(t.rows[5].df.text, QStringLiteral(" 14"));
     EXPECT_TRUE(prompter.boxes().isEmpty());
+}
+
+// Unweighted means of a design whose B is nested in A: the table of the
+// cell means merges B and AxB into "B +" (df 2 + 2, SS(B) + SS(AxB), its MS
+// scaled by the harmonic mean size), wherever the Replicates factor stands
+// among the factors. A statement about the Replicates factor itself names
+// no factor of the cell means and leaves the table as it is. The simple
+// effects of the nested pair show the effect of A at the levels of B as
+// not defined.
+TEST(UnequalAnalyses, UnweightedMeansOfANestedDesignMergeTheNestedFactorWhereverTheReplicatesStand)
+{
+    const CellData& d = kUnequalTwoByThree;
+    const CellMeansAnova ref = cellMeansAnova(d);
+    const double msWithin = ref.within / (15 - 6);
+    const double merged = ref.ssB + ref.ssAB;
+    for (int designated = 1; designated <= 3; ++designated) {
+        for (bool replicatesNested : {false, true}) {
+            SCOPED_TRACE(designated * 10 + int(replicatesNested));
+            ScriptedPrompter prompter;
+            const int a = designated == 1 ? 2 : 1;
+            const int b = designated == 3 ? 2 : 3;
+            BrimmeckRequest request = unequalRequest(designated);
+            request.nesting = {{b, a}};
+            if (replicatesNested)
+                request.nesting.push_back({designated, a});
+            const PreparedCells p = PrepareUnweightedMeans(d.sizes(), d.scores());
+            request.unequal = p.inputs;
+            const BrimmeckTable t = RunBrimmeckAnova(request, p.cellValues);
+            ASSERT_EQ(labels(t), (QStringList{"Source", "A", "B +", "  Within", "Total"}));
+            EXPECT_NEAR(num(t.rows[1].ss), ref.ssA, 1e-12);
+            EXPECT_EQ(t.rows[2].df.text, QStringLiteral(" 4"));
+            EXPECT_NEAR(num(t.rows[2].ss), merged, 1e-12);
+            EXPECT_NEAR(num(t.rows[2].ms), merged / 4 * ref.nh, 1e-12);
+            EXPECT_NEAR(num(t.rows[2].f), merged / 4 * ref.nh / msWithin, 1e-9);
+            EXPECT_EQ(t.rows[3].df.text, QStringLiteral(" 9"));
+            EXPECT_TRUE(prompter.boxes().isEmpty());
+
+            BrimmeckResults results;
+            ASSERT_EQ(RunUnequalSimpleEffects(request, p.cellValues, {}, a, b, results), SimpleEffectsEnd::Shown);
+            EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Source, 2), QStringLiteral("A at B 1"));
+            EXPECT_EQ(results.AnovaTable.text(AnovaGrid::Df, 2), QStringLiteral("not "));
+        }
+    }
 }
 
 // The worked example of proportional sizes 2, 4, 1, 2 (1 : 2 across A,
