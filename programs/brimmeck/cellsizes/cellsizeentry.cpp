@@ -294,13 +294,21 @@ bool CellSizeEntry::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Back to the design window; this window waits, hidden, as it was left.
+// Back to the design window; this window waits, hidden, with its data as
+// they were left. While the sizes of the test for random attrition are
+// still the entries, the analysis button offers the test again, so that
+// the table comes from the design as it is when the user comes back.
 void CellSizeEntry::onReturnClicked()
 {
-    if (ReturnButton->text() == QLatin1String("Anova &Design"))
-        ReturnButton->setText(QStringLiteral("Return to Anova &Design"));
     shell_.layout.FormSwitching = true;
     hide();
+    ReturnButton->setEnabled(false);
+    if (choices_.AttritionTestMode && DataOK->text() == QLatin1String("Cell Sizes &OK"))
+        AnovaButton->setText(QStringLiteral("&Attrition Anova Table"));
+    if (ReturnButton->text() == QLatin1String("Anova &Design")) {
+        ReturnButton->setText(QStringLiteral("Return to Anova &Design"));
+        AnovaButton->setEnabled(true);
+    }
     program_.showDesignWindow();
 }
 

@@ -89,6 +89,50 @@ TEST_F(CellMeansModesTest, TheAttritionTestShowsTheCellSizes)
     expectReturn(table, w, before);
 }
 
+// The attrition test's table, then its cell sizes, then Return to Anova
+// Design while the sizes are still the entries: the window waits hidden
+// with the test offered again and its own Return disabled; the design
+// window's Return to Grid brings it back, and the analysis button runs the
+// test once more on the same sizes (by hand as above: B on 1 and 4 df).
+TEST_F(CellMeansModesTest, ReturnToTheDesignAfterTheAttritionTestOffersTheTestAgain)
+{
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 2}, {"A", "B", "Rep"}, 3, 0, MsgBoxAnswer::No);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "2", "2", "1"});
+    w->DataOK->click();
+    analyseAndReturn(w);
+    ASSERT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
+    const QString before = designState();
+    CellMeansWindow* means = showMeans(w);
+    ASSERT_NE(means, nullptr);
+    QTest::mouseClick(means->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w->ReturnButton->isEnabled());
+
+    QTest::mouseClick(w->ReturnButton, Qt::LeftButton);
+    Settle();
+    auto* design = program->shell.windows.find<DesignWindow>();
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->AnovaButton->text(), "&Attrition Anova Table");
+    EXPECT_FALSE(w->ReturnButton->isEnabled());
+    EXPECT_EQ(designState(), before);
+
+    QTest::mouseClick(design->CancelButton, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w->AnovaButton->isEnabled());
+    QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+    Settle();
+    auto* table = program->shell.windows.find<BrimmeckTableWindow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
+    EXPECT_EQ(designState(), before);
+}
+
 // Groups of 2 and 3 subjects at two trials, by group, trial, subject:
 // G1 T1 3 5, T2 4 8; G2 T1 6 7 8, T2 9 9 12. The trials run across as given
 // (no exchange), the groups down: cells 4, 6 | 7, 10; group marginals 5 and
