@@ -327,6 +327,49 @@ TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
     form->coefficientsOnlyAction->trigger();
 }
 
+// With only the coefficients wanted the groups are still the problem's
+// design: the set-up window's Return to Grid opens an empty grid of the
+// groups answered (2 + 3 + 4 = 9 rows), group after group, whose scores
+// then lead to the set-up like any others.
+TEST_F(LiskethComparisonsTest, CoefficientsOnlyReturnToGridOpensAnEmptyGridOfTheGroups)
+{
+    start();
+    form->coefficientsOnlyAction->trigger();
+    answerDesign(false, {2, 3, 4}, false);
+    click(form->proceedButton);
+    Settle();
+    lisketh::ComparisonSetupWindow* w = setupWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ReturnButton->isVisible());
+    w->ReturnButton->click();
+    Settle();
+    EXPECT_EQ(setupWindow(), nullptr);
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    const FlexGrid* g = grid->scoresGrid;
+    ASSERT_EQ(g->Rows(), 9);
+    const int score = grid->scoreColumn();
+    const QString groupOfRow[] = {" 1", " 1", " 2", " 2", " 2", " 3", " 3", " 3", " 3"};
+    for (int r = 0; r < 9; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g->TextMatrix(r, 1), groupOfRow[r]);
+        EXPECT_EQ(g->TextMatrix(r, score), "");
+    }
+    skipOutlierCheck();
+    for (int x : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+        typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    ASSERT_TRUE(grid->AnovaButton->isEnabled());
+    grid->AnovaButton->click();
+    Settle();
+    w = setupWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(program->current.comparisons.sums.sizes, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    form->coefficientsOnlyAction->trigger();
+}
+
 // The count's questions, with three groups: each answer leaves the window
 // where the table says.
 TEST_F(LiskethComparisonsTest, CountsOutsideTheDegreesOfFreedomAreQuestioned)
