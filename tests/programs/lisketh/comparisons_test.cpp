@@ -210,12 +210,8 @@ TEST_F(LiskethComparisonsTest, ReturnsKeepTheSetUpAndANewProblemStartsClean)
     EXPECT_FALSE(w->ComputeButton->isEnabled());
     EXPECT_TRUE(w->DisplayButton->isEnabled());
 
-    w->ReturnButton->click();
-    Settle();
-    EXPECT_EQ(setupWindow(), nullptr);
-    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    DataGridWindow* grid = returnToGrid(w);
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(program->problem.scores.Scores, (std::vector<double>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
     grid->AnovaButton->click();
     Settle();
@@ -305,12 +301,7 @@ TEST_F(LiskethComparisonsTest, RepeatedMeasuresTestEachComparisonAgainstItsOwnEr
 // (2, -3, 1) / sqrt(28).
 TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
 {
-    start();
-    form->coefficientsOnlyAction->trigger();
-    answerDesign(false, {2, 2, 2}, true);
-    click(form->proceedButton);
-    Settle();
-    lisketh::ComparisonSetupWindow* w = setupWindow();
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly({2, 2, 2});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->comparisonTypeFrame->isHidden());
     EXPECT_TRUE(w->ComputeButton->isHidden());
@@ -333,20 +324,11 @@ TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
 // then lead to the set-up like any others.
 TEST_F(LiskethComparisonsTest, CoefficientsOnlyReturnToGridOpensAnEmptyGridOfTheGroups)
 {
-    start();
-    form->coefficientsOnlyAction->trigger();
-    answerDesign(false, {2, 3, 4}, false);
-    click(form->proceedButton);
-    Settle();
-    lisketh::ComparisonSetupWindow* w = setupWindow();
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly({2, 3, 4});
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->ReturnButton->isVisible());
-    w->ReturnButton->click();
-    Settle();
-    EXPECT_EQ(setupWindow(), nullptr);
-    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    DataGridWindow* grid = returnToGrid(w);
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->isVisible());
     const FlexGrid* g = grid->scoresGrid;
     ASSERT_EQ(g->Rows(), 9);
     const int score = grid->scoreColumn();
