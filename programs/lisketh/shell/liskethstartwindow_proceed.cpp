@@ -31,12 +31,14 @@ void LiskethStartWindow::onProceedClicked()
 }
 
 // Trend coefficients need three groups at least; they are set up without
-// data.
+// data. The groups still become the problem's design, so that the set-up
+// window's Return to Grid opens a grid of those groups for scores.
 void LiskethStartWindow::proceedToCoefficients()
 {
     busyPointer().showDefault();
     if (groups().count() >= 3) {
         program_.groups = groups();
+        SetGroupsDesign(design_, groups());
         shell_.layout.FormSwitching = true;
         OpenCoefficientsOnlySetup(program_);
         hide();

@@ -210,12 +210,8 @@ TEST_F(LiskethComparisonsTest, ReturnsKeepTheSetUpAndANewProblemStartsClean)
     EXPECT_FALSE(w->ComputeButton->isEnabled());
     EXPECT_TRUE(w->DisplayButton->isEnabled());
 
-    w->ReturnButton->click();
-    Settle();
-    EXPECT_EQ(setupWindow(), nullptr);
-    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    DataGridWindow* grid = returnToGrid(w);
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(program->problem.scores.Scores, (std::vector<double>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
     grid->AnovaButton->click();
     Settle();
@@ -305,12 +301,7 @@ TEST_F(LiskethComparisonsTest, RepeatedMeasuresTestEachComparisonAgainstItsOwnEr
 // (2, -3, 1) / sqrt(28).
 TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
 {
-    start();
-    form->coefficientsOnlyAction->trigger();
-    answerDesign(false, {2, 2, 2}, true);
-    click(form->proceedButton);
-    Settle();
-    lisketh::ComparisonSetupWindow* w = setupWindow();
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly({2, 2, 2});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->comparisonTypeFrame->isHidden());
     EXPECT_TRUE(w->ComputeButton->isHidden());
@@ -324,6 +315,40 @@ TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
     ASSERT_NE(tableWindow(), nullptr);
     EXPECT_EQ(gridRows(tableWindow()->coefficientGrid),
               (QStringList{"Deg.| 1| 2| 4", " 1|-.436|-.109|.546", " 2|.378|-.567|.189"}));
+    form->coefficientsOnlyAction->trigger();
+}
+
+// With only the coefficients wanted the groups are still the problem's
+// design: the set-up window's Return to Grid opens an empty grid of the
+// groups answered (2 + 3 + 4 = 9 rows), group after group, whose scores
+// then lead to the set-up like any others.
+TEST_F(LiskethComparisonsTest, CoefficientsOnlyReturnToGridOpensAnEmptyGridOfTheGroups)
+{
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly({2, 3, 4});
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ReturnButton->isVisible());
+    DataGridWindow* grid = returnToGrid(w);
+    ASSERT_NE(grid, nullptr);
+    const FlexGrid* g = grid->scoresGrid;
+    ASSERT_EQ(g->Rows(), 9);
+    const int score = grid->scoreColumn();
+    const QString groupOfRow[] = {" 1", " 1", " 2", " 2", " 2", " 3", " 3", " 3", " 3"};
+    for (int r = 0; r < 9; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g->TextMatrix(r, 1), groupOfRow[r]);
+        EXPECT_EQ(g->TextMatrix(r, score), "");
+    }
+    skipOutlierCheck();
+    for (int x : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+        typeKeys(grid, QString::number(x) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    ASSERT_TRUE(grid->AnovaButton->isEnabled());
+    grid->AnovaButton->click();
+    Settle();
+    w = setupWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(program->current.comparisons.sums.sizes, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(messageBoxes().isEmpty());
     form->coefficientsOnlyAction->trigger();
 }
 

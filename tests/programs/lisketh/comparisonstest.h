@@ -33,6 +33,29 @@ protected:
         startwindowdriver::Settle();
         return setupWindow();
     }
+    // The set-up window as the coefficients-only road opens it, for
+    // independent groups of `sizes`; the preference is set on the way.
+    lisketh::ComparisonSetupWindow* setUpCoefficientsOnly(const QList<int>& sizes)
+    {
+        start();
+        form->coefficientsOnlyAction->trigger();
+        const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
+        answerDesign(false, sizes, equal);
+        click(form->proceedButton);
+        startwindowdriver::Settle();
+        return setupWindow();
+    }
+    // Return to Grid from the set-up window: the window unloaded and the
+    // grid shown; the grid, or none.
+    DataGridWindow* returnToGrid(lisketh::ComparisonSetupWindow* w)
+    {
+        w->ReturnButton->click();
+        startwindowdriver::Settle();
+        EXPECT_EQ(setupWindow(), nullptr);
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
+        EXPECT_TRUE(grid && grid->isVisible());
+        return grid;
+    }
     lisketh::ComparisonSetupWindow* setupWindow()
     {
         return program->shell.windows.find<lisketh::ComparisonSetupWindow>();
