@@ -228,3 +228,89 @@ TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContras
     // The pairs' rows stand under TxO and again under DxTxO.
     EXPECT_EQ(checked, 12);
 }
+
+// Age (3) x Time (2) x Subjects (2 per group) x Dose (2) x Gender (2), the
+// subjects nested under both Age and Gender. Every component row of a
+// source with Time or Dose in it stands directly above its own error row,
+// and each such error row is the spread within the six Age x Gender groups
+// of the per-subject contrast scores, worked from the scores directly:
+//   psi(s) = sum over t and d of c(t, d) y(a, t, s, d, g), c the contrast's
+//            weights over Time and Dose (a unit linear weight of +-1/sqrt(2)
+//            on the factor the contrast is on, 1/2 on the other, whose
+//            levels are summed),
+//   SS(error) = sum over groups and subjects of (psi - group mean of psi)^2
+//               / (2 when one of Time and Dose takes no part, else 1),
+// on 1 x 3 x 2 = 6 df.
+TEST(RunComponentAnalyses, TwoNestingFactorsKeepEveryComponentAboveItsErrorRow)
+{
+    std::vector<double> scores(48);
+    for (size_t i = 0; i < scores.size(); ++i)
+        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const AnalysisTable table =
+        RunAnalysis({.levels = {3, 2, 2, 2, 2}, .names = Letters("ATSDG"), .subjectsFactor = 3,
+                     .errorTerm = ErrorTerm::Subjects, .nesting = {{3, 1}, {3, 5}},
+                     .model = ModelKind::Multiplicative, .componentsTest = true},
+                    scores);
+    ASSERT_FALSE(table.aborted);
+    const std::vector<TableRow>& rows = table.rows;
+
+    auto score = [&](int a, int t, int s, int d, int g) {
+        return scores[size_t(a + 3 * (t + 2 * (s + 2 * (d + 2 * g))))];
+    };
+    // Weights over (t, d): the linear contrast of Time, of Dose, or of both.
+    auto spread = [&](bool onTime, bool onDose) {
+        const double w = 1.0 / kR2;
+        double sum = 0.0;
+        for (int a = 0; a < 3; ++a)
+            for (int g = 0; g < 2; ++g) {
+                double psi[2] = {0.0, 0.0};
+                for (int s = 0; s < 2; ++s)
+                    for (int t = 0; t < 2; ++t)
+                        for (int d = 0; d < 2; ++d)
+                            psi[s] += (onTime ? (t ? w : -w) : 1.0) * (onDose ? (d ? w : -w) : 1.0)
+                                * score(a, t, s, d, g);
+                const double mean = (psi[0] + psi[1]) / 2.0;
+                sum += (psi[0] - mean) * (psi[0] - mean) + (psi[1] - mean) * (psi[1] - mean);
+            }
+        return onTime && onDose ? sum : sum / 2.0;
+    };
+    const struct {
+        const char* label;
+        double ss;
+    } errors[] = {
+        {"  *SxLinear(T)/AG+", spread(true, false)},
+        {"  *SxLinear(D)/AG+", spread(false, true)},
+        {"  *SxLinear(T)xLinear(D)/AG+", spread(true, true)},
+    };
+
+    QString source;
+    int componentRows = 0;
+    for (size_t i = 1; i + 1 < rows.size(); ++i) {
+        const QString& label = rows[i].source;
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_FALSE(label.startsWith(QLatin1String("   "))) << "a row of the crossed table is left";
+        if (!label.startsWith(QLatin1Char('*'))) {
+            if (!label.startsWith(QLatin1Char(' ')))
+                source = label;
+            continue;
+        }
+        if (!source.contains(QLatin1Char('T')) && !source.contains(QLatin1Char('D')))
+            continue;  // a component of the Age and Gender groups, tested against their error row
+        ++componentRows;
+        const TableRow& error = rows[i + 1];
+        bool known = false;
+        for (const auto& e : errors) {
+            if (error.source != QLatin1String(e.label))
+                continue;
+            known = true;
+            EXPECT_EQ(error.df.text, " 6");
+            EXPECT_NEAR(Number(error.ss), e.ss, 1e-10 * e.ss);
+        }
+        EXPECT_TRUE(known) << "under " << source.toStdString() << ": " << error.source.toStdString();
+        EXPECT_NEAR(Number(rows[i].f), Number(rows[i].ms) / Number(error.ms), 1e-9 * Number(rows[i].f));
+    }
+    // AxT, AxD, AxTxG, AxDxG, AxTxD and AxTxDxG have two each, Age's linear
+    // and quadratic; the sources of Gender with Time or Dose, of one level
+    // of freedom, have none.
+    EXPECT_EQ(componentRows, 12);
+}
