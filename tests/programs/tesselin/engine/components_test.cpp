@@ -314,3 +314,73 @@ TEST(RunComponentAnalyses, TwoNestingFactorsKeepEveryComponentAboveItsErrorRow)
     // of freedom, have none.
     EXPECT_EQ(componentRows, 12);
 }
+
+// Group (2) x Subjects (2 per group) x A (2) x B (2) x C (2) x D (3): the
+// source AxBxCxD has a component row for each of D's linear and quadratic
+// components, with the linear ones of A, B and C, and each must stand over
+// the error term of its own four-way contrast: the spread within the two
+// groups of the per-subject contrast scores
+//   psi(s) = sum over a, b, c, d of cA(a) cB(b) cC(c) cD(d) y(g, s, a, b, c, d),
+//   SS(error) = sum over groups and subjects of (psi - group mean of psi)^2,
+// on 1 x 2 = 2 df, with cA, cB, cC = -+1/sqrt(2) and cD the orthonormal
+// linear or quadratic weights of three levels.
+TEST(RunComponentAnalyses, FourWayWithinSourcesGetTheirOwnComponentErrorTerms)
+{
+    std::vector<double> scores(96);
+    for (size_t i = 0; i < scores.size(); ++i)
+        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const AnalysisTable table =
+        RunAnalysis({.levels = {2, 2, 2, 2, 2, 3}, .names = Letters("GSABCD"), .subjectsFactor = 2,
+                     .errorTerm = ErrorTerm::Subjects, .nesting = {{2, 1}},
+                     .model = ModelKind::Multiplicative, .componentsTest = true},
+                    scores);
+    ASSERT_FALSE(table.aborted);
+
+    auto score = [&](int g, int s, int a, int b, int c, int d) {
+        return scores[size_t(g + 2 * (s + 2 * (a + 2 * (b + 2 * (c + 2 * d)))))];
+    };
+    auto spread = [&](const std::vector<double>& cD) {
+        const double w = 1.0 / kR2;
+        double sum = 0.0;
+        for (int g = 0; g < 2; ++g) {
+            double psi[2] = {0.0, 0.0};
+            for (int s = 0; s < 2; ++s)
+                for (int a = 0; a < 2; ++a)
+                    for (int b = 0; b < 2; ++b)
+                        for (int c = 0; c < 2; ++c)
+                            for (int d = 0; d < 3; ++d)
+                                psi[s] += (a ? w : -w) * (b ? w : -w) * (c ? w : -w) * cD[size_t(d)]
+                                    * score(g, s, a, b, c, d);
+            const double mean = (psi[0] + psi[1]) / 2.0;
+            sum += (psi[0] - mean) * (psi[0] - mean) + (psi[1] - mean) * (psi[1] - mean);
+        }
+        return sum;
+    };
+    const struct {
+        const char* component;
+        const char* error;
+        double ss;
+    } cases[] = {
+        {"*Linear x Linear x Linear x Linear", "  *SxLinear(A)xLinear(B)xLinear(C)xLinear(D)/G+",
+         spread({-1 / kR2, 0, 1 / kR2})},
+        {"*Linear x Linear x Linear x Quad", "  *SxLinear(A)xLinear(B)xLinear(C)xQuad(D)/G+",
+         spread({1 / kR6, -2 / kR6, 1 / kR6})},
+    };
+
+    const std::vector<TableRow>& rows = table.rows;
+    size_t source = 0;
+    while (source < rows.size() && rows[source].source != QLatin1String("AxBxCxD"))
+        ++source;
+    ASSERT_LT(source + 4, rows.size());
+    for (size_t i = 0; i < 2; ++i) {
+        const TableRow& component = rows[source + 1 + 2 * i];
+        const TableRow& error = rows[source + 2 + 2 * i];
+        SCOPED_TRACE(cases[i].component);
+        EXPECT_EQ(component.source, QLatin1String(cases[i].component));
+        EXPECT_EQ(error.source, QLatin1String(cases[i].error));
+        EXPECT_EQ(error.df.text, " 2");
+        EXPECT_NEAR(Number(error.ss), cases[i].ss, 1e-10 * cases[i].ss);
+        ASSERT_FALSE(component.f.text.isEmpty());
+        EXPECT_NEAR(Number(component.f), Number(component.ms) / Number(error.ms), 1e-9 * Number(component.f));
+    }
+}
