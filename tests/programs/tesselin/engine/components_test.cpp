@@ -44,6 +44,15 @@ CoefficientTable twoLevels()
     return t;
 }
 
+// Scores without pattern, so that no sum of squares is zero by chance.
+std::vector<double> unevenScores(size_t count)
+{
+    std::vector<double> scores(count);
+    for (size_t i = 0; i < count; ++i)
+        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    return scores;
+}
+
 EngineState nestedMultiplicative()
 {
     const std::vector<double> scores = {3, 6, 4, 5, 2, 7, 5, 7, 7, 9, 5, 8, 8, 12, 9, 11, 6, 14};
@@ -157,9 +166,7 @@ TEST(RunComponentAnalyses, ComponentErrorRowsCarryTheSubjectsWithinGroupsTerms)
 // on 2 x 2 = 4 df, cT and cO the orthonormal linear and quadratic weights.
 TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContrastScores)
 {
-    std::vector<double> scores(54);
-    for (size_t i = 0; i < scores.size(); ++i)
-        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const std::vector<double> scores = unevenScores(54);
     EngineState state = MakeProblem({2, 3, 3, 3}, "DSTO", scores);
     AnalysisSpec& a = state.analysis;
     a.AnalysisMode = ErrorTerm::Subjects;
@@ -235,17 +242,16 @@ TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContras
 // and each such error row is the spread within the six Age x Gender groups
 // of the per-subject contrast scores, worked from the scores directly:
 //   psi(s) = sum over t and d of c(t, d) y(a, t, s, d, g), c the contrast's
-//            weights over Time and Dose (a unit linear weight of +-1/sqrt(2)
-//            on the factor the contrast is on, 1/2 on the other, whose
-//            levels are summed),
+//            weights over Time and Dose: -+1/sqrt(2) over the levels of
+//            each factor the contrast is on, 1 over those of a factor it
+//            leaves out (whose levels are summed),
 //   SS(error) = sum over groups and subjects of (psi - group mean of psi)^2
-//               / (2 when one of Time and Dose takes no part, else 1),
+//               / (2, the levels summed, when one of Time and Dose takes no
+//               part),
 // on 1 x 3 x 2 = 6 df.
 TEST(RunComponentAnalyses, TwoNestingFactorsKeepEveryComponentAboveItsErrorRow)
 {
-    std::vector<double> scores(48);
-    for (size_t i = 0; i < scores.size(); ++i)
-        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const std::vector<double> scores = unevenScores(48);
     const AnalysisTable table =
         RunAnalysis({.levels = {3, 2, 2, 2, 2}, .names = Letters("ATSDG"), .subjectsFactor = 3,
                      .errorTerm = ErrorTerm::Subjects, .nesting = {{3, 1}, {3, 5}},
@@ -326,9 +332,7 @@ TEST(RunComponentAnalyses, TwoNestingFactorsKeepEveryComponentAboveItsErrorRow)
 // linear or quadratic weights of three levels.
 TEST(RunComponentAnalyses, FourWayWithinSourcesGetTheirOwnComponentErrorTerms)
 {
-    std::vector<double> scores(96);
-    for (size_t i = 0; i < scores.size(); ++i)
-        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const std::vector<double> scores = unevenScores(96);
     const AnalysisTable table =
         RunAnalysis({.levels = {2, 2, 2, 2, 2, 3}, .names = Letters("GSABCD"), .subjectsFactor = 2,
                      .errorTerm = ErrorTerm::Subjects, .nesting = {{2, 1}},
