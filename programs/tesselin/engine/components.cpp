@@ -138,7 +138,10 @@ void addSets(const EngineState& state, std::vector<int>& chosen, int nextFactor,
 }
 
 // The component sets in run order: each component of each substantive
-// factor, then of each pair and of each triple of them.
+// factor, then of each pair, each triple and each four of them. The table
+// gives four-way sources component rows as it gives them to pairs and
+// triples, and each of those rows takes its error term from the run of its
+// own four components.
 std::vector<ComponentSet> componentSets(const EngineState& state)
 {
     const AnalysisSpec& a = state.analysis;
@@ -149,7 +152,7 @@ std::vector<ComponentSet> componentSets(const EngineState& state)
         --g;
     std::vector<ComponentSet> sets;
     std::vector<int> chosen;
-    for (int size = 1; size <= 3 && (size == 1 || g >= size); ++size)
+    for (int size = 1; size <= 4 && (size == 1 || g >= size); ++size)
         addSets(state, chosen, 1, size, sets);
     return sets;
 }

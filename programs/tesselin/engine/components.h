@@ -1,7 +1,7 @@
 #pragma once
 // The components test of a nested design under the multiplicative model:
-// every polynomial component of each substantive factor, each pair and each
-// triple of components is analysed by a run of its own on data in which the
+// every polynomial component of each substantive factor, each pair, each
+// triple and each four of components is analysed by a run of its own on data in which the
 // factors involved are reduced to their component contrasts; a final run on
 // the whole data builds the table, whose component error rows take the error
 // terms those runs found.

@@ -211,7 +211,13 @@ void NestedTable::regroup()
             if (k + 1 <= n && label(k + 1).contains(QLatin1Char('*')))
                 while (end <= n && label(end).contains(QLatin1Char('*')))
                     ++end;
-            const int target = i + c + 1;
+            // The rows counted leave out the sources brought up before, so
+            // the place may fall among the component rows that follow one of
+            // them; the rows moved go after those, so that every component
+            // row keeps its own error row directly below it.
+            int target = i + c + 1;
+            while (target < k && label(target).contains(QLatin1Char('*')))
+                ++target;
             if (target >= k)
                 continue;
             std::rotate(lines_.begin() + target, lines_.begin() + k, lines_.begin() + end);

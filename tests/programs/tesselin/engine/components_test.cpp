@@ -44,6 +44,15 @@ CoefficientTable twoLevels()
     return t;
 }
 
+// Scores without pattern, so that no sum of squares is zero by chance.
+std::vector<double> unevenScores(size_t count)
+{
+    std::vector<double> scores(count);
+    for (size_t i = 0; i < count; ++i)
+        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    return scores;
+}
+
 EngineState nestedMultiplicative()
 {
     const std::vector<double> scores = {3, 6, 4, 5, 2, 7, 5, 7, 7, 9, 5, 8, 8, 12, 9, 11, 6, 14};
@@ -157,9 +166,7 @@ TEST(RunComponentAnalyses, ComponentErrorRowsCarryTheSubjectsWithinGroupsTerms)
 // on 2 x 2 = 4 df, cT and cO the orthonormal linear and quadratic weights.
 TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContrastScores)
 {
-    std::vector<double> scores(54);
-    for (size_t i = 0; i < scores.size(); ++i)
-        scores[i] = double((i * 37) % 23) + 0.25 * double(i % 5);
+    const std::vector<double> scores = unevenScores(54);
     EngineState state = MakeProblem({2, 3, 3, 3}, "DSTO", scores);
     AnalysisSpec& a = state.analysis;
     a.AnalysisMode = ErrorTerm::Subjects;
@@ -227,4 +234,157 @@ TEST(RunComponentAnalyses, EveryComponentErrorRowIsTheSpreadOfTheSubjectsContras
     }
     // The pairs' rows stand under TxO and again under DxTxO.
     EXPECT_EQ(checked, 12);
+}
+
+// Age (3) x Time (2) x Subjects (2 per group) x Dose (2) x Gender (2), the
+// subjects nested under both Age and Gender. Every component row of a
+// source with Time or Dose in it stands directly above its own error row,
+// and each such error row is the spread within the six Age x Gender groups
+// of the per-subject contrast scores, worked from the scores directly:
+//   psi(s) = sum over t and d of c(t, d) y(a, t, s, d, g), c the contrast's
+//            weights over Time and Dose: -+1/sqrt(2) over the levels of
+//            each factor the contrast is on, 1 over those of a factor it
+//            leaves out (whose levels are summed),
+//   SS(error) = sum over groups and subjects of (psi - group mean of psi)^2
+//               / (2, the levels summed, when one of Time and Dose takes no
+//               part),
+// on 1 x 3 x 2 = 6 df.
+TEST(RunComponentAnalyses, TwoNestingFactorsKeepEveryComponentAboveItsErrorRow)
+{
+    const std::vector<double> scores = unevenScores(48);
+    const AnalysisTable table =
+        RunAnalysis({.levels = {3, 2, 2, 2, 2}, .names = Letters("ATSDG"), .subjectsFactor = 3,
+                     .errorTerm = ErrorTerm::Subjects, .nesting = {{3, 1}, {3, 5}},
+                     .model = ModelKind::Multiplicative, .componentsTest = true},
+                    scores);
+    ASSERT_FALSE(table.aborted);
+    const std::vector<TableRow>& rows = table.rows;
+
+    auto score = [&](int a, int t, int s, int d, int g) {
+        return scores[size_t(a + 3 * (t + 2 * (s + 2 * (d + 2 * g))))];
+    };
+    // Weights over (t, d): the linear contrast of Time, of Dose, or of both.
+    auto spread = [&](bool onTime, bool onDose) {
+        const double w = 1.0 / kR2;
+        double sum = 0.0;
+        for (int a = 0; a < 3; ++a)
+            for (int g = 0; g < 2; ++g) {
+                double psi[2] = {0.0, 0.0};
+                for (int s = 0; s < 2; ++s)
+                    for (int t = 0; t < 2; ++t)
+                        for (int d = 0; d < 2; ++d)
+                            psi[s] += (onTime ? (t ? w : -w) : 1.0) * (onDose ? (d ? w : -w) : 1.0)
+                                * score(a, t, s, d, g);
+                const double mean = (psi[0] + psi[1]) / 2.0;
+                sum += (psi[0] - mean) * (psi[0] - mean) + (psi[1] - mean) * (psi[1] - mean);
+            }
+        return onTime && onDose ? sum : sum / 2.0;
+    };
+    const struct {
+        const char* label;
+        double ss;
+    } errors[] = {
+        {"  *SxLinear(T)/AG+", spread(true, false)},
+        {"  *SxLinear(D)/AG+", spread(false, true)},
+        {"  *SxLinear(T)xLinear(D)/AG+", spread(true, true)},
+    };
+
+    QString source;
+    int componentRows = 0;
+    for (size_t i = 1; i + 1 < rows.size(); ++i) {
+        const QString& label = rows[i].source;
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_FALSE(label.startsWith(QLatin1String("   "))) << "a row of the crossed table is left";
+        if (!label.startsWith(QLatin1Char('*'))) {
+            if (!label.startsWith(QLatin1Char(' ')))
+                source = label;
+            continue;
+        }
+        if (!source.contains(QLatin1Char('T')) && !source.contains(QLatin1Char('D')))
+            continue;  // a component of the Age and Gender groups, tested against their error row
+        ++componentRows;
+        const TableRow& error = rows[i + 1];
+        bool known = false;
+        for (const auto& e : errors) {
+            if (error.source != QLatin1String(e.label))
+                continue;
+            known = true;
+            EXPECT_EQ(error.df.text, " 6");
+            EXPECT_NEAR(Number(error.ss), e.ss, 1e-10 * e.ss);
+        }
+        EXPECT_TRUE(known) << "under " << source.toStdString() << ": " << error.source.toStdString();
+        EXPECT_NEAR(Number(rows[i].f), Number(rows[i].ms) / Number(error.ms), 1e-9 * Number(rows[i].f));
+    }
+    // AxT, AxD, AxTxG, AxDxG, AxTxD and AxTxDxG have two each, Age's linear
+    // and quadratic; the sources of Gender with Time or Dose, of one level
+    // of freedom, have none.
+    EXPECT_EQ(componentRows, 12);
+}
+
+// Group (2) x Subjects (2 per group) x A (2) x B (2) x C (2) x D (3): the
+// source AxBxCxD has a component row for each of D's linear and quadratic
+// components, with the linear ones of A, B and C, and each must stand over
+// the error term of its own four-way contrast: the spread within the two
+// groups of the per-subject contrast scores
+//   psi(s) = sum over a, b, c, d of cA(a) cB(b) cC(c) cD(d) y(g, s, a, b, c, d),
+//   SS(error) = sum over groups and subjects of (psi - group mean of psi)^2,
+// on 1 x 2 = 2 df, with cA, cB, cC = -+1/sqrt(2) and cD the orthonormal
+// linear or quadratic weights of three levels.
+TEST(RunComponentAnalyses, FourWayWithinSourcesGetTheirOwnComponentErrorTerms)
+{
+    const std::vector<double> scores = unevenScores(96);
+    const AnalysisTable table =
+        RunAnalysis({.levels = {2, 2, 2, 2, 2, 3}, .names = Letters("GSABCD"), .subjectsFactor = 2,
+                     .errorTerm = ErrorTerm::Subjects, .nesting = {{2, 1}},
+                     .model = ModelKind::Multiplicative, .componentsTest = true},
+                    scores);
+    ASSERT_FALSE(table.aborted);
+
+    auto score = [&](int g, int s, int a, int b, int c, int d) {
+        return scores[size_t(g + 2 * (s + 2 * (a + 2 * (b + 2 * (c + 2 * d)))))];
+    };
+    auto spread = [&](const std::vector<double>& cD) {
+        const double w = 1.0 / kR2;
+        double sum = 0.0;
+        for (int g = 0; g < 2; ++g) {
+            double psi[2] = {0.0, 0.0};
+            for (int s = 0; s < 2; ++s)
+                for (int a = 0; a < 2; ++a)
+                    for (int b = 0; b < 2; ++b)
+                        for (int c = 0; c < 2; ++c)
+                            for (int d = 0; d < 3; ++d)
+                                psi[s] += (a ? w : -w) * (b ? w : -w) * (c ? w : -w) * cD[size_t(d)]
+                                    * score(g, s, a, b, c, d);
+            const double mean = (psi[0] + psi[1]) / 2.0;
+            sum += (psi[0] - mean) * (psi[0] - mean) + (psi[1] - mean) * (psi[1] - mean);
+        }
+        return sum;
+    };
+    const struct {
+        const char* component;
+        const char* error;
+        double ss;
+    } cases[] = {
+        {"*Linear x Linear x Linear x Linear", "  *SxLinear(A)xLinear(B)xLinear(C)xLinear(D)/G+",
+         spread({-1 / kR2, 0, 1 / kR2})},
+        {"*Linear x Linear x Linear x Quad", "  *SxLinear(A)xLinear(B)xLinear(C)xQuad(D)/G+",
+         spread({1 / kR6, -2 / kR6, 1 / kR6})},
+    };
+
+    const std::vector<TableRow>& rows = table.rows;
+    size_t source = 0;
+    while (source < rows.size() && rows[source].source != QLatin1String("AxBxCxD"))
+        ++source;
+    ASSERT_LT(source + 4, rows.size());
+    for (size_t i = 0; i < 2; ++i) {
+        const TableRow& component = rows[source + 1 + 2 * i];
+        const TableRow& error = rows[source + 2 + 2 * i];
+        SCOPED_TRACE(cases[i].component);
+        EXPECT_EQ(component.source, QLatin1String(cases[i].component));
+        EXPECT_EQ(error.source, QLatin1String(cases[i].error));
+        EXPECT_EQ(error.df.text, " 2");
+        EXPECT_NEAR(Number(error.ss), cases[i].ss, 1e-10 * cases[i].ss);
+        ASSERT_FALSE(component.f.text.isEmpty());
+        EXPECT_NEAR(Number(component.f), Number(component.ms) / Number(error.ms), 1e-9 * Number(component.f));
+    }
 }
