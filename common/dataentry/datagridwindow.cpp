@@ -8,6 +8,7 @@
 #include "common/problem/problem.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
+#include "platform/wordstandin.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -139,6 +140,11 @@ void DataGridWindow::createMenus()
                            {&PasteItem, "&Paste Scores from Clipboard", "Ctrl+V"}});
     createHelpMenu({&HelpItem, &ContentsItem, &SearchItem, &HowtoItem});
 
+    const DataEntryOptions& options = dataEntry_.options;
+    if (!options.newWordCaption.isEmpty())
+        NewWinword->setText(options.newWordCaption);
+    if (!options.existingWordCaption.isEmpty())
+        ExistingWinword->setText(options.existingWordCaption);
     for (QAction* a : {SaveItem, PrintItem, NewWinword, ExistingWinword, Clearitem, InsertItem,
                        RemovalItem, CopyItem})
         a->setEnabled(false);
@@ -222,6 +228,12 @@ void DataGridWindow::onLoad()
         return;
     }
     setWordCaptions(QStringLiteral("Data"));
+    const int version = shell_.system.WordVersion;
+    const WordInterface word = WordInterfaceOf(version);
+    if (!dataEntry_.options.existingWordFromWord6.isEmpty()
+        && (word == WordInterface::WordBasicObject || word == WordInterface::Application))
+        ExistingWinword->setText(dataEntry_.options.existingWordFromWord6 + QString::number(version)
+                                 + QStringLiteral(".0 Document"));
     busyPointer().showDefault();
     EnableFormWindow(this);
     show();

@@ -71,6 +71,9 @@ DataEntryOptions QuendleOptions()
     options.singleFactorFileTablesCaption = QStringLiteral("&Show Group Means");
     options.singleFactorFileGraphsCaption = QStringLiteral("&Graph Group Means");
     options.anovaCaption = QStringLiteral("&Anova Table");
+    options.newWordCaption = QStringLiteral("Print Data to &New Winword Document");
+    options.existingWordCaption = QStringLiteral("Print Data to &Existing Winword Document");
+    options.existingWordFromWord6 = QStringLiteral("Data Table to &Existing Winword ");
     options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.recentCountMessage =
         QStringLiteral("The File specification does not match the file.  You will have to start over.");

@@ -78,6 +78,13 @@ struct DataEntryOptions {
     QString singleFactorFileTablesCaption;
     QString singleFactorFileGraphsCaption;
     QString anovaCaption;
+    // The Word items as the program designs them, which stay while no Word
+    // version names them, and the start of the existing document's item
+    // once Word 6 or later does (the version and ".0 Document" follow).
+    // Empty: the common ones.
+    QString newWordCaption;
+    QString existingWordCaption;
+    QString existingWordFromWord6;
     // The two-way tables and graphs commands are part of the window.
     bool twoWayCommands = true;
     // How the rows run through the design. SubjectsOverTime rows make the

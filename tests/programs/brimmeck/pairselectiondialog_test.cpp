@@ -87,11 +87,13 @@ TEST_F(PairSelectionDialogTest, GraphsOfANestedDesignWithoutPairsSayWhy)
         prompts.answer(MsgBoxAnswer::OK);
         program->navigator.showPlots();
         ASSERT_EQ(messageBoxes().size(), 1);
-        const QString expected = two ? "relationships, there" : "relationship, there";
-        EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("    Because of the specified nesting " + expected))
-            << messageBoxes()[0].prompt.toStdString();
-        EXPECT_TRUE(messageBoxes()[0].prompt.endsWith("go back through Anova Design to change the nesting "
-                                                      "relationships and retry."));
+        const QString expected = QStringLiteral("    Because of the specified nesting relationship")
+            + (two ? QStringLiteral("s") : QString())
+            + QStringLiteral(", there are no two-way graphs to display.\n\r    The program will not show the "
+                             "interaction between a nested source and a source under which it is nested, since "
+                             "such interactions are undefined.  If you must see graphs, go back through Anova "
+                             "Design to change the nesting specification and retry.");
+        EXPECT_EQ(messageBoxes()[0].prompt, expected);
         EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     }
     prompts.clear();

@@ -222,3 +222,37 @@ TEST_F(QuendleTest, RestartAsksToSaveAndStartsANewProblemFromTheQuestions)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->scoresGrid->Rows(), 9);
 }
+
+// The grid's Word items as Quendle designs them: named for the data while
+// no Word version names them, the version's number in both once one does,
+// the existing document's item reading "Data Table to" from Word 6 on and
+// "Append Data to" for Word 2; hidden without Word.
+TEST_F(QuendleTest, TheGridsWordItemsReadAsQuendleNamesThem)
+{
+    struct Case {
+        int version;
+        bool shown;
+        const char* newCaption;
+        const char* existingCaption;
+    };
+    const Case cases[] = {
+        {16, true, "Print Data to &New Winword 16.0 Document", "Data Table to &Existing Winword 16.0 Document"},
+        {8, true, "Print Data to &New Winword 8.0 Document", "Data Table to &Existing Winword 8.0 Document"},
+        {6, true, "Print Data to &New Winword 6.0 Document", "Data Table to &Existing Winword 6.0 Document"},
+        {2, true, "Print Data to &New Winword 2.0 Document", "Append Data to &Existing Winword 2.0 Document"},
+        {-1, true, "Print Data to &New Winword Document", "Print Data to &Existing Winword Document"},
+        {0, false, "Print Data to &New Winword Document", "Print Data to &Existing Winword Document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        start();
+        program->shell.system.WordVersion = c.version;
+        DataGridWindow* grid = openGrid({{2}, 2, {1, 2}});
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->NewWinword->isVisible(), c.shown);
+        EXPECT_EQ(grid->ExistingWinword->isVisible(), c.shown);
+        EXPECT_EQ(grid->NewWinword->text(), QLatin1String(c.newCaption));
+        EXPECT_EQ(grid->ExistingWinword->text(), QLatin1String(c.existingCaption));
+        restart();
+    }
+}
