@@ -8,6 +8,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -155,6 +156,27 @@ TEST_F(GlaswickTest, TheBoxesReadTheirCountsAndFilterKeys)
     click(form->displayButton);
     EXPECT_EQ(form->permutationGrid->Rows(), 4);
     EXPECT_EQ(form->permutationGrid->Cols(), 5);
+}
+
+// Delete edits a count: the digit after the cursor goes, with no message,
+// and the count follows the box (15 becomes 5 numbers, 23 becomes 3
+// orderings).
+TEST_F(GlaswickTest, DeleteEditsTheCountsWithoutAMessage)
+{
+    startSeeded();
+    type(form->countBox, "15");
+    form->countBox->setCursorPosition(0);
+    PressDeleteKey(form->countBox);
+    EXPECT_EQ(form->countBox->text(), "5");
+    EXPECT_EQ(form->count(), 5);
+    type(form->permutationsBox, "23");
+    form->permutationsBox->setCursorPosition(0);
+    PressDeleteKey(form->permutationsBox);
+    EXPECT_EQ(form->permutationsBox->text(), "3");
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    click(form->displayButton);
+    EXPECT_EQ(form->permutationGrid->Rows(), 4);
+    EXPECT_EQ(form->permutationGrid->Cols(), 6);
 }
 
 // After a change of n the grid is hidden and the output gives the last

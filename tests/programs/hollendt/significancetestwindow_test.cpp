@@ -25,6 +25,7 @@
 #include "platform/formatnumber.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -157,6 +158,31 @@ TEST_F(HollendtTest, DfBeyondTheTableUseTheExtremeTabledValues)
     EXPECT_EQ(lines.value(1), "  A = 650   B = 700.00");
     EXPECT_EQ(lines.value(6), "  The critical value of W for a one-tailed test is : 1.350");
     EXPECT_EQ(lines.value(8), "  The critical value of W for a two-tailed test is : 1.430");
+}
+
+// Delete edits an entry: the digit after the cursor goes, with no message,
+// and the test runs on the edited values (14 becomes 4, 204 becomes 24:
+// the repeated-measures journey above).
+TEST_F(HollendtTest, DeleteEditsTheEntriesWithoutAMessage)
+{
+    start();
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    typeInto(form->largerBox, "14");
+    form->largerBox->setCursorPosition(0);
+    PressDeleteKey(form->largerBox);
+    typeInto(form->smallerBox, "2");
+    typeInto(form->numeratorBox, "4");
+    typeInto(form->denominatorBox, "204");
+    form->denominatorBox->setCursorPosition(1);
+    PressDeleteKey(form->denominatorBox);
+    EXPECT_EQ(form->largerBox->text(), "4");
+    EXPECT_EQ(form->denominatorBox->text(), "24");
+    form->okButton->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(form->testButton->isEnabled());
+    form->testButton->click();
+    EXPECT_EQ(shownLines(), windowLines(repeatedFRatios(), "F-Ratio"));
 }
 
 // The checks of OK in order, each with its message; a failed check leaves
