@@ -237,6 +237,30 @@ TEST_F(GlaswickTest, CopiesTheSquareRowByRow)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
+// Ctrl+C is the shortcut of Copy Square: typed in a box it copies the
+// table, as the menu's shortcut comes before the box's keys; the box keeps
+// what was typed. Here a new n has hidden the table, which the copy still
+// gives.
+TEST_F(GlaswickTest, CtrlCInABoxCopiesTheTable)
+{
+    startSeeded();
+    display(3, 2);
+    const FlexGrid* g = form->permutationGrid;
+    QString expected = "n\t\t\t\t\n";
+    for (int r = 1; r <= 2; ++r)
+        expected += QStringLiteral("%1\t%2\t%3\t%4\t\n").arg(r).arg(g->TextMatrix(r, 1), g->TextMatrix(r, 2),
+                                                             g->TextMatrix(r, 3));
+    QGuiApplication::clipboard()->clear();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    type(form->permutationsBox, "5");
+    ASSERT_TRUE(form->permutationsBox->hasFocus());
+    QTest::keyClick(form->permutationsBox, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(form->permutationsBox->text(), "5");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
 TEST_F(GlaswickTest, PrintsEveryRowWithTwoBlanksBeforeEachCell)
 {
     QTemporaryDir dir;

@@ -372,6 +372,34 @@ TEST_F(HollendtTest, CopiesTheResultText)
                     "     then the larger F-Ratio is significantly larger at the .05 level.");
 }
 
+// After Restart the copy command still gives the last test's results:
+// Ctrl+C, its shortcut, typed in an entry field copies them, and the field
+// keeps what was typed.
+TEST_F(HollendtTest, CtrlCInAFieldAfterRestartCopiesTheLastResult)
+{
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    form->restartButton->click();
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    typeInto(form->largerBox, "3");
+    ASSERT_TRUE(form->largerBox->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->largerBox, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(form->largerBox->text(), "3");
+    const Expected e = repeatedFRatios();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
+                  "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
+                  + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
+                  + "\n   If the observed W is greater than the critical value, \n"
+                    "     then the larger F-Ratio is significantly larger at the .05 level.");
+}
+
 TEST_F(HollendtTest, PrintsTheResultUnderItsHeading)
 {
     QTemporaryDir dir;
