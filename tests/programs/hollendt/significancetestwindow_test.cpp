@@ -89,6 +89,17 @@ QStringList windowLines(const Expected& e, const char* larger)
             "     significantly larger at the .05 level."};
 }
 
+// The clipboard's text of F ratios whose B is 12 and W is 2: a heading,
+// an empty line and the results one to a line.
+QString fRatiosClipboardText(const Expected& e)
+{
+    return "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
+           "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
+           + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
+           + "\n   If the observed W is greater than the critical value, \n"
+             "     then the larger F-Ratio is significantly larger at the .05 level.";
+}
+
 }  // namespace
 
 TEST_F(HollendtTest, StartsWithThePairTypeQuestion)
@@ -363,13 +374,7 @@ TEST_F(HollendtTest, CopiesTheResultText)
     enterFRatios(true, "4", "2", "4", "24");
     form->testButton->click();
     form->copyItem->trigger();
-    const Expected e = independentFRatios();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
-                  "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
-                  + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
-                  + "\n   If the observed W is greater than the critical value, \n"
-                    "     then the larger F-Ratio is significantly larger at the .05 level.");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fRatiosClipboardText(independentFRatios()));
 }
 
 // After Restart the copy command still gives the last test's results:
@@ -391,13 +396,7 @@ TEST_F(HollendtTest, CtrlCInAFieldAfterRestartCopiesTheLastResult)
     QTest::keyClick(form->largerBox, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(form->largerBox->text(), "3");
-    const Expected e = repeatedFRatios();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
-                  "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
-                  + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
-                  + "\n   If the observed W is greater than the critical value, \n"
-                    "     then the larger F-Ratio is significantly larger at the .05 level.");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fRatiosClipboardText(repeatedFRatios()));
 }
 
 TEST_F(HollendtTest, PrintsTheResultUnderItsHeading)
