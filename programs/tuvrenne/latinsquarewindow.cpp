@@ -109,9 +109,11 @@ void LatinSquareWindow::createControls()
     squareButton = Named(new QPushButton(SquareCommandCaption(state_), area), "squareButton");
     squareButton->setAutoDefault(true);
     restartButton = Named(new QPushButton(QStringLiteral("&Restart"), area), "restartButton");
+    restartButton->setAutoDefault(true);
     buildProgressBar = Named(new QProgressBar(area), "buildProgressBar");
     buildProgressBar->hide();
     cancelBuildButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelBuildButton");
+    cancelBuildButton->setAutoDefault(true);
     cancelBuildButton->hide();
     setTabOrder(squareButton, sizeBox);
     setTabOrder(sizeBox, sizeLabel);

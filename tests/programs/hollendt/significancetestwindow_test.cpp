@@ -31,6 +31,7 @@
 #include "tests/support/worddocumentfiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -132,6 +133,36 @@ TEST_F(HollendtTest, TestsTwoFRatiosOfRepeatedMeasures)
     EXPECT_FALSE(form->pairTypeFrame->isVisible());
     for (QAction* item : {form->printItem, form->copyItem, form->newWordItem, form->existingWordItem})
         EXPECT_TRUE(item->isEnabled());
+}
+
+// The journey by keyboard: Enter moves from field to field and on to OK,
+// Enter on OK accepts the entries and gives the focus to the test button,
+// and Enter there carries out the test.
+TEST_F(HollendtTest, EnterTakesTheEntriesThroughOKToTheTest)
+{
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    for (const char* entry : {"4", "2", "4", "24"}) {
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, entry);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form->okButton->hasFocus());
+    QTest::keyClick(form->okButton, Qt::Key_Return);
+    ASSERT_TRUE(form->testButton->isEnabled());
+    ASSERT_TRUE(form->testButton->hasFocus());
+    QTest::keyClick(form->testButton, Qt::Key_Return);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(shownLines(), windowLines(repeatedFRatios(), "F-Ratio"));
+    // Restart by keyboard too.
+    form->restartButton->setFocus();
+    QTest::keyClick(form->restartButton, Qt::Key_Return);
+    EXPECT_FALSE(form->resultsText->isVisible());
+    EXPECT_TRUE(form->pairTypeFrame->isEnabled());
 }
 
 TEST_F(HollendtTest, AdjustsAForFRatiosOfIndependentGroups)

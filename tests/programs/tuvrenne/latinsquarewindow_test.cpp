@@ -205,6 +205,19 @@ TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
     EXPECT_EQ(form->squareGrid->Rows(), 4);
 }
 
+// Enter on the focused Restart button restarts, as a click does.
+TEST_F(TuvrenneTest, EnterOnRestartRestarts)
+{
+    startSeeded();
+    clickSquare();
+    ASSERT_TRUE(form->squareGrid->isVisible());
+    form->restartButton->setFocus();
+    QTest::keyClick(form->restartButton, Qt::Key_Return);
+    EXPECT_FALSE(form->squareGrid->isVisible());
+    EXPECT_EQ(form->squareButton->text(), kDisplayStandard);
+    EXPECT_TRUE(form->sizeBox->isEnabled());
+}
+
 // Delete edits the size: the digit after the cursor goes, with neither a
 // beep nor a message, and the size follows the box (45 becomes 5).
 TEST_F(TuvrenneTest, DeleteEditsTheSizeWithoutAMessage)
