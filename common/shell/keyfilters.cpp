@@ -13,8 +13,12 @@ bool IsDigitKey(const QKeyEvent* key)
     return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
 }
 
+// Delete types nothing although the X11 keyboard hands it the DEL code
+// (127) as its text: it removes the character after the cursor, like the
+// arrows it only edits.
 bool TypesCharacter(const QKeyEvent* key)
 {
     const int k = key->key();
-    return k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && !key->text().isEmpty();
+    return k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && k != Qt::Key_Delete
+           && !key->text().isEmpty();
 }

@@ -6,7 +6,26 @@
 #include "platform/prompter.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// Whether `keys` is the shortcut of one of the enabled, shown `items` or of
+// an item of their submenus.
+bool isMenuShortcut(const QList<QAction*>& items, const QKeySequence& keys)
+{
+    for (const QAction* item : items) {
+        if (!item->isEnabled() || !item->isVisible())
+            continue;
+        if (item->menu() ? isMenuShortcut(item->menu()->actions(), keys) : item->shortcuts().contains(keys))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 SmallProgramWindow::SmallProgramWindow(Shell& shell, QString purpose)
     : ProgramWindow(shell), shell_(shell), purpose_(std::move(purpose))
@@ -61,4 +80,12 @@ void SmallProgramWindow::onAboutTriggered()
 QString SmallProgramWindow::resizeFontName() const
 {
     return isMaximized() ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
+}
+
+bool SmallProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && menuBar()->isEnabled()
+        && isMenuShortcut(menuBar()->actions(), QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+        return true;  // left unclaimed by the box: the menu's shortcut runs
+    return ProgramWindow::eventFilter(watched, event);
 }

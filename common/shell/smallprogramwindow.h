@@ -52,6 +52,13 @@ protected:
     // it is maximized, "MS Sans Serif" in its normal state.
     QString resizeFontName() const;
 
+    // For the window's event filter, which sees the keys of its boxes: the
+    // shortcut of an enabled menu item comes before the box's own keys, so
+    // that Ctrl+C typed in a box runs the menu's copy command. A text box
+    // otherwise claims the standard editing keys for itself, and its key
+    // filter would refuse them as typed characters.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Shell& shell_;
     QString purpose_;

@@ -116,6 +116,7 @@ void PermutationWindow::createControls()
     drawProgressBar = Named(new QProgressBar(area), "drawProgressBar");
     drawProgressBar->hide();
     cancelDrawButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelDrawButton");
+    cancelDrawButton->setAutoDefault(true);
     cancelDrawButton->hide();
 }
 

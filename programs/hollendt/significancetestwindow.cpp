@@ -125,6 +125,10 @@ void SignificanceTestWindow::createControls()
     testButton = Named(new QPushButton(QStringLiteral("&Carry out significance test"), area), "testButton");
     testButton->setEnabled(false);
     restartButton = Named(new QPushButton(QStringLiteral("&Restart"), area), "restartButton");
+    // Enter on a focused button presses it: the entry goes field by field
+    // to OK, and OK hands the focus to the test.
+    for (QPushButton* button : {okButton, testButton, restartButton})
+        button->setAutoDefault(true);
     resultsText = Named(new QLabel(area), "resultsText");
     resultsText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultsText->hide();

@@ -4,6 +4,7 @@
 
 #include "programs/hollendt/significancetestwindow.h"
 
+#include "common/shell/keyfilters.h"
 #include "common/shell/optionframes.h"
 #include "platform/basic.h"
 #include "platform/prompter.h"
@@ -207,20 +208,16 @@ void SignificanceTestWindow::okForRSquared(bool largerStep)
 }
 
 // Digits, the period and Backspace reach the field; Enter moves on when
-// the field holds a fitting number; any other character empties the
-// field.
+// the field holds a fitting number; any other character (Esc included)
+// empties the field. Keys that type nothing (arrows, Delete) pass.
 bool SignificanceTestWindow::onEntryKeyPressed(QLineEdit* box, QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (IsEnterKey(key)) {
         enterPressed(box);
         return true;
     }
-    const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
-        || key->key() == Qt::Key_Backspace)
-        return false;
-    const QChar c = text[0];
-    if (text.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')))
+    if (IsDigitKey(key) || key->text() == QLatin1String(".") || key->key() == Qt::Key_Backspace
+        || !(TypesCharacter(key) || key->key() == Qt::Key_Escape))
         return false;
     refuseEntry(QStringLiteral("Only numeric characters (and decimal points) are permitted here"), kError);
     box->clear();

@@ -1,6 +1,7 @@
 #include "programs/tuvrenne/latinsquarewindow.h"
 
 #include "common/shell/formevents.h"
+#include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/beep.h"
@@ -56,12 +57,11 @@ bool isDigit(const QKeyEvent* key)
     return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
 }
 
-// A key that types a character (Backspace and Enter among them); moving
-// keys and modifiers alone type none.
+// A key that types a character (Backspace, Enter and Esc among them);
+// moving keys, Delete and modifiers alone type none.
 bool typesCharacter(const QKeyEvent* key)
 {
-    const int k = key->key();
-    return k != Qt::Key_Tab && k != Qt::Key_Backtab && !key->text().isEmpty();
+    return key->key() == Qt::Key_Escape || TypesCharacter(key);
 }
 
 }  // namespace
@@ -109,9 +109,11 @@ void LatinSquareWindow::createControls()
     squareButton = Named(new QPushButton(SquareCommandCaption(state_), area), "squareButton");
     squareButton->setAutoDefault(true);
     restartButton = Named(new QPushButton(QStringLiteral("&Restart"), area), "restartButton");
+    restartButton->setAutoDefault(true);
     buildProgressBar = Named(new QProgressBar(area), "buildProgressBar");
     buildProgressBar->hide();
     cancelBuildButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelBuildButton");
+    cancelBuildButton->setAutoDefault(true);
     cancelBuildButton->hide();
     setTabOrder(squareButton, sizeBox);
     setTabOrder(sizeBox, sizeLabel);

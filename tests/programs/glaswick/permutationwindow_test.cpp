@@ -8,6 +8,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -157,6 +158,27 @@ TEST_F(GlaswickTest, TheBoxesReadTheirCountsAndFilterKeys)
     EXPECT_EQ(form->permutationGrid->Cols(), 5);
 }
 
+// Delete edits a count: the digit after the cursor goes, with no message,
+// and the count follows the box (15 becomes 5 numbers, 23 becomes 3
+// orderings).
+TEST_F(GlaswickTest, DeleteEditsTheCountsWithoutAMessage)
+{
+    startSeeded();
+    type(form->countBox, "15");
+    form->countBox->setCursorPosition(0);
+    PressDeleteKey(form->countBox);
+    EXPECT_EQ(form->countBox->text(), "5");
+    EXPECT_EQ(form->count(), 5);
+    type(form->permutationsBox, "23");
+    form->permutationsBox->setCursorPosition(0);
+    PressDeleteKey(form->permutationsBox);
+    EXPECT_EQ(form->permutationsBox->text(), "3");
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    click(form->displayButton);
+    EXPECT_EQ(form->permutationGrid->Rows(), 4);
+    EXPECT_EQ(form->permutationGrid->Cols(), 6);
+}
+
 // After a change of n the grid is hidden and the output gives the last
 // table; a change of K leaves it on view.
 TEST_F(GlaswickTest, AChangeOfNHidesTheTableTheOutputStillGives)
@@ -212,6 +234,30 @@ TEST_F(GlaswickTest, CopiesTheSquareRowByRow)
     for (int r = 1; r <= 2; ++r)
         expected += QStringLiteral("%1\t%2\t%3\t%4\t\n").arg(r).arg(g->TextMatrix(r, 1), g->TextMatrix(r, 2),
                                                              g->TextMatrix(r, 3));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
+// Ctrl+C is the shortcut of Copy Square: typed in a box it copies the
+// table, as the menu's shortcut comes before the box's keys; the box keeps
+// what was typed. Here a new n has hidden the table, which the copy still
+// gives.
+TEST_F(GlaswickTest, CtrlCInABoxCopiesTheTable)
+{
+    startSeeded();
+    display(3, 2);
+    const FlexGrid* g = form->permutationGrid;
+    QString expected = "n\t\t\t\t\n";
+    for (int r = 1; r <= 2; ++r)
+        expected += QStringLiteral("%1\t%2\t%3\t%4\t\n").arg(r).arg(g->TextMatrix(r, 1), g->TextMatrix(r, 2),
+                                                             g->TextMatrix(r, 3));
+    QGuiApplication::clipboard()->clear();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    type(form->permutationsBox, "5");
+    ASSERT_TRUE(form->permutationsBox->hasFocus());
+    QTest::keyClick(form->permutationsBox, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(form->permutationsBox->text(), "5");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 

@@ -25,11 +25,13 @@
 #include "platform/formatnumber.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -88,6 +90,17 @@ QStringList windowLines(const Expected& e, const char* larger)
             "     significantly larger at the .05 level."};
 }
 
+// The clipboard's text of F ratios whose B is 12 and W is 2: a heading,
+// an empty line and the results one to a line.
+QString fRatiosClipboardText(const Expected& e)
+{
+    return "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
+           "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
+           + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
+           + "\n   If the observed W is greater than the critical value, \n"
+             "     then the larger F-Ratio is significantly larger at the .05 level.";
+}
+
 }  // namespace
 
 TEST_F(HollendtTest, StartsWithThePairTypeQuestion)
@@ -120,6 +133,36 @@ TEST_F(HollendtTest, TestsTwoFRatiosOfRepeatedMeasures)
     EXPECT_FALSE(form->pairTypeFrame->isVisible());
     for (QAction* item : {form->printItem, form->copyItem, form->newWordItem, form->existingWordItem})
         EXPECT_TRUE(item->isEnabled());
+}
+
+// The journey by keyboard: Enter moves from field to field and on to OK,
+// Enter on OK accepts the entries and gives the focus to the test button,
+// and Enter there carries out the test.
+TEST_F(HollendtTest, EnterTakesTheEntriesThroughOKToTheTest)
+{
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    for (const char* entry : {"4", "2", "4", "24"}) {
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, entry);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form->okButton->hasFocus());
+    QTest::keyClick(form->okButton, Qt::Key_Return);
+    ASSERT_TRUE(form->testButton->isEnabled());
+    ASSERT_TRUE(form->testButton->hasFocus());
+    QTest::keyClick(form->testButton, Qt::Key_Return);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(shownLines(), windowLines(repeatedFRatios(), "F-Ratio"));
+    // Restart by keyboard too.
+    form->restartButton->setFocus();
+    QTest::keyClick(form->restartButton, Qt::Key_Return);
+    EXPECT_FALSE(form->resultsText->isVisible());
+    EXPECT_TRUE(form->pairTypeFrame->isEnabled());
 }
 
 TEST_F(HollendtTest, AdjustsAForFRatiosOfIndependentGroups)
@@ -157,6 +200,31 @@ TEST_F(HollendtTest, DfBeyondTheTableUseTheExtremeTabledValues)
     EXPECT_EQ(lines.value(1), "  A = 650   B = 700.00");
     EXPECT_EQ(lines.value(6), "  The critical value of W for a one-tailed test is : 1.350");
     EXPECT_EQ(lines.value(8), "  The critical value of W for a two-tailed test is : 1.430");
+}
+
+// Delete edits an entry: the digit after the cursor goes, with no message,
+// and the test runs on the edited values (14 becomes 4, 204 becomes 24:
+// the repeated-measures journey above).
+TEST_F(HollendtTest, DeleteEditsTheEntriesWithoutAMessage)
+{
+    start();
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    typeInto(form->largerBox, "14");
+    form->largerBox->setCursorPosition(0);
+    PressDeleteKey(form->largerBox);
+    typeInto(form->smallerBox, "2");
+    typeInto(form->numeratorBox, "4");
+    typeInto(form->denominatorBox, "204");
+    form->denominatorBox->setCursorPosition(1);
+    PressDeleteKey(form->denominatorBox);
+    EXPECT_EQ(form->largerBox->text(), "4");
+    EXPECT_EQ(form->denominatorBox->text(), "24");
+    form->okButton->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_TRUE(form->testButton->isEnabled());
+    form->testButton->click();
+    EXPECT_EQ(shownLines(), windowLines(repeatedFRatios(), "F-Ratio"));
 }
 
 // The checks of OK in order, each with its message; a failed check leaves
@@ -337,13 +405,29 @@ TEST_F(HollendtTest, CopiesTheResultText)
     enterFRatios(true, "4", "2", "4", "24");
     form->testButton->click();
     form->copyItem->trigger();
-    const Expected e = independentFRatios();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Results of Schumann and Bradley Test\n\n" + e.a + "   B = 12.00\n       OBSERVED W = 2.000\n"
-                  "  The critical value of W for a one-tailed test is : " + FormatDecimals(e.oneTailed, 3)
-                  + "\n  The critical value of W for a two-tailed test is : " + FormatDecimals(e.twoTailed, 3)
-                  + "\n   If the observed W is greater than the critical value, \n"
-                    "     then the larger F-Ratio is significantly larger at the .05 level.");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fRatiosClipboardText(independentFRatios()));
+}
+
+// After Restart the copy command still gives the last test's results:
+// Ctrl+C, its shortcut, typed in an entry field copies them, and the field
+// keeps what was typed.
+TEST_F(HollendtTest, CtrlCInAFieldAfterRestartCopiesTheLastResult)
+{
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    form->restartButton->click();
+    form->fRatiosOption->click();
+    form->repeatedOption->click();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    typeInto(form->largerBox, "3");
+    ASSERT_TRUE(form->largerBox->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->largerBox, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(form->largerBox->text(), "3");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fRatiosClipboardText(repeatedFRatios()));
 }
 
 TEST_F(HollendtTest, PrintsTheResultUnderItsHeading)

@@ -4,6 +4,7 @@
 
 #include "tests/programs/orvandel/orvandeltest.h"
 
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 
 #include <QAction>
@@ -236,6 +237,32 @@ TEST_F(OrvandelTest, TheTestsBoxRefusesThePointAndLetters)
     EXPECT_EQ(boxes[0].title, "Orvandel");
     EXPECT_EQ(boxes[0].buttonsAndIcon, MsgBoxStyle::OKOnly);
     EXPECT_EQ(boxes[1].prompt, "Only numeric characters are permitted here");
+}
+
+// Delete edits the two number boxes that take digits only: the digit
+// after the cursor goes, with no message, and the rest of the number
+// stands. The per-test level for K = 20 at P = .05 is
+// 1 - .95^(1/20) = .00256, shown as .003; 40 tests give the last row.
+TEST_F(OrvandelTest, DeleteEditsTheDigitBoxesWithoutAMessage)
+{
+    start();
+    click(form->protectionLevelButton);
+    QTest::keyClicks(form->overallProbabilityBox, ".05");
+    QTest::keyClicks(form->protectionTestsBox, "120");
+    form->protectionTestsBox->setCursorPosition(0);
+    PressDeleteKey(form->protectionTestsBox);
+    EXPECT_EQ(form->protectionTestsBox->text(), "20");
+    click(form->protectionButton);
+    EXPECT_EQ(form->perTestLevelLabel->text(), "Alpha = .003");
+    click(form->specificTestsButton);
+    QTest::keyClicks(form->specificTestsBox, "450");
+    form->specificTestsBox->setCursorPosition(1);
+    PressDeleteKey(form->specificTestsBox);
+    EXPECT_EQ(form->specificTestsBox->text(), "40");
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ProbabilityTableWindow* table = display();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->probabilityGrid->TextMatrix(33, 0), " 40");
 }
 
 // The panel's Restart clears both table options and takes their boxes

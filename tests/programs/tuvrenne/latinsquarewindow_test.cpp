@@ -11,6 +11,7 @@
 #include "platform/beep.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/deletekey.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -202,6 +203,36 @@ TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
     EXPECT_EQ(form->sizeBox->text(), "");
     clickSquare();
     EXPECT_EQ(form->squareGrid->Rows(), 4);
+}
+
+// Enter on the focused Restart button restarts, as a click does.
+TEST_F(TuvrenneTest, EnterOnRestartRestarts)
+{
+    startSeeded();
+    clickSquare();
+    ASSERT_TRUE(form->squareGrid->isVisible());
+    form->restartButton->setFocus();
+    QTest::keyClick(form->restartButton, Qt::Key_Return);
+    EXPECT_FALSE(form->squareGrid->isVisible());
+    EXPECT_EQ(form->squareButton->text(), kDisplayStandard);
+    EXPECT_TRUE(form->sizeBox->isEnabled());
+}
+
+// Delete edits the size: the digit after the cursor goes, with neither a
+// beep nor a message, and the size follows the box (45 becomes 5).
+TEST_F(TuvrenneTest, DeleteEditsTheSizeWithoutAMessage)
+{
+    startSeeded();
+    const int beeps = beepCount();
+    typeSize("45");
+    form->sizeBox->setCursorPosition(0);
+    PressDeleteKey(form->sizeBox);
+    EXPECT_EQ(form->sizeBox->text(), "5");
+    EXPECT_EQ(form->squareSize(), 5);
+    EXPECT_EQ(beepCount(), beeps);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    clickSquare();
+    EXPECT_EQ(form->squareGrid->Rows(), 5);
 }
 
 // A long build shows its rows and Cancel; the window answers meanwhile.
