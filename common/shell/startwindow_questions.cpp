@@ -4,6 +4,7 @@
 #include "common/shell/startwindow.h"
 
 #include "common/problem/problem.h"
+#include "common/shell/keyfilters.h"
 #include "common/shell/levellabelsdialog.h"
 #include "common/shell/recentfiles.h"
 #include "common/shell/shell.h"
@@ -163,8 +164,7 @@ bool StartWindow::onCountBoxKeyPressed(QLineEdit* box, QKeyEvent* event)
 {
     const int key = event->key();
     const QString text = event->text();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Backspace
-        || text.isEmpty())
+    if (key == Qt::Key_Backspace || !TypesCharacter(event))
         return false;
     // Keys held with Ctrl (select all, copy, paste, undo) and control
     // characters are the box's own commands, not input; pasted text that

@@ -1,6 +1,7 @@
 // The start window's design questions, driven as a user drives them.
 
 #include "tests/programs/tesselin/tesselintest.h"
+#include "tests/support/deletekey.h"
 
 #include "common/dataentry/datagridwindow.h"
 #include "programs/tesselin/engine/state.h"
@@ -105,6 +106,19 @@ TEST_F(TesselinTest, CountBoxesRefuseOtherKeys)
     ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Error!")});
     EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("Only numeric characters are permitted here"));
     EXPECT_EQ(form->answerBox->text(), QString());
+}
+
+TEST_F(TesselinTest, DeleteEditsACountBoxWithoutAMessage)
+{
+    // The X11 keyboard hands Delete the DEL character as its text; it types
+    // nothing and removes the digit after the cursor.
+    start();
+    typeInto(form->answerBox, QStringLiteral("12"));
+    form->answerBox->setFocus(Qt::OtherFocusReason);
+    form->answerBox->setCursorPosition(0);
+    PressDeleteKey(form->answerBox);
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+    EXPECT_EQ(form->answerBox->text(), QStringLiteral("2"));
 }
 
 TEST_F(TesselinTest, ControlKeysInACountBoxAreNoInput)
