@@ -605,6 +605,37 @@ TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
 }
 
+// A legend shown again names the curves on show, by the legend rule (the
+// curve factor's first letter and the level): after a flip of Dose x Time
+// the curves are Dose's three, D(1) to D(3); after Next Set to Dose x
+// Light, Light's two, L(1) and L(2). The texts hidden with the earlier
+// orientation or pair name other curves.
+TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group, 0, 0, true);
+    PlotWindow* plot = showPlots({1, 2});
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
+    plot->Legenditem->trigger();
+    plot->Flip->click();
+    settle();
+    plot->Legenditem->trigger();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    EXPECT_TRUE(plot->plotGraph->legendShown());
+    EXPECT_EQ(plot->plotGraph->legendText(1), QStringLiteral("D(1)"));
+    EXPECT_EQ(plot->plotGraph->legendText(2), QStringLiteral("D(2)"));
+    EXPECT_EQ(plot->plotGraph->legendText(3), QStringLiteral("D(3)"));
+
+    plot->Legenditem->trigger();
+    plot->Nextpair->click();
+    settle();
+    plot->Legenditem->trigger();
+    EXPECT_EQ(plot->plotGraph->legendText(1), QStringLiteral("L(1)"));
+    EXPECT_EQ(plot->plotGraph->legendText(2), QStringLiteral("L(2)"));
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
 TEST_F(PlotCommandsTest, TheGraphOfScaleValuesMovesItsOwnAxis)
 {
     PlotWindow* plot = graphPlot();
