@@ -236,6 +236,8 @@ private:
     void drawChart(ChartDrawing kind);
     void chartRowsAndColumns();
     void chartAppearance();
+    // The value axis's scale on the right (or the left) of the chart.
+    void placeValueAxis(bool toRight);
     void showYAxisItems();
     void applyYRange(bool toGraph, bool wholeTicks);
 

@@ -159,9 +159,15 @@ void PlotWindow::applyYRange(bool toGraph, bool wholeTicks)
     plotChart->setValueScale(scale);
 }
 
+// The plain axes of a new drawing, with what the Y-Axis Options chose for
+// the window kept: the grid lines as Show Grid's check mark says, and the
+// value axis on the side its item names.
 void PlotWindow::chartAppearance()
 {
     PlainChartAxes(*plotChart, ChartControl::TicksCentred);
+    colourYGridFromCheck();
+    if (ValueAxisOnRight(*Rightitem))
+        placeValueAxis(true);
 }
 
 void PlotWindow::chartRowsAndColumns()

@@ -605,6 +605,44 @@ TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
 }
 
+// The value axis moved to the right and the grid lines shown stay so when
+// the next pair is drawn: the scale stands at the right (the second value
+// axis shown, the first hidden), with its numbers beside the plot, the
+// legend at the left, the grid lines black; and the item moves the axis
+// back to the left as before.
+TEST_F(PlotCommandsTest, TheNextPairKeepsTheAxisOnTheRightAndTheGridShown)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    PlotWindow* plot = showPlots({1, 2});
+    ASSERT_NE(plot, nullptr);
+    plot->Rightitem->trigger();
+    plot->Griditem->trigger();
+    plot->Nextpair->click();
+    settle();
+    ASSERT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), QStringLiteral("Dose"));
+    ASSERT_EQ(plot->plotChart->columnCount(), 2);  // the curves of Light
+    EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_EQ(plot->plotChart->tickLength(ChartControl::SecondYAxis), 80.0);
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendLeft);
+    EXPECT_TRUE(plot->Griditem->isChecked());
+    EXPECT_EQ(plot->plotChart->gridColor(ChartControl::YAxis), kBlack);
+    const double middle = plot->plotChart->width() / 2.0;
+    const QList<DrawnText> right = numberLabels(plot->plotChart);
+    ASSERT_FALSE(right.isEmpty());
+    for (const DrawnText& d : right)
+        EXPECT_GT(d.centre.x(), middle) << d.text.toStdString();
+
+    plot->Rightitem->trigger();
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendRight);
+    for (const DrawnText& d : numberLabels(plot->plotChart))
+        EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
+}
+
 // A legend shown again names the curves on show, by the legend rule (the
 // curve factor's first letter and the level): after a flip of Dose x Time
 // the curves are Dose's three, D(1) to D(3); after Next Set to Dose x
