@@ -220,6 +220,10 @@ void PlotWindow::drawChart(ChartDrawing kind)
         plotChart->setAxisTitleFont(ChartControl::XAxis, font, xFont.pointSizeF(), xFont.bold(), xFont.italic());
     }
     chartRowsAndColumns();
+    // Every drawing colours the curves and shows the legend; the items that
+    // toggle them say so.
+    DecolorizeItem->setText(QStringLiteral("Decolorize"));
+    Legenditem->setText(QStringLiteral("Hide &Legend"));
     if (kind == ChartDrawing::Flipped)
         return;
     if (plotChart->axisTitle(ChartControl::XAxis).isEmpty())
@@ -278,6 +282,8 @@ void PlotWindow::drawGraph(const GraphDrawing& drawing)
     }
     g.set(18, drawing.title);
     g.set(7, drawing.drawMode);
+    // The curves' legend texts are given again: the legend shows.
+    Legenditem->setText(QStringLiteral("Hide &Legend"));
     if (drawing.pointLabels && AbscissaReordered)
         showReorderMessage();
 }

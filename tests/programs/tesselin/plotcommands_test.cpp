@@ -643,10 +643,11 @@ TEST_F(PlotCommandsTest, TheNextPairKeepsTheAxisOnTheRightAndTheGridShown)
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
 }
 
-// A legend shown again names the curves on show, by the legend rule (the
-// curve factor's first letter and the level): after a flip of Dose x Time
-// the curves are Dose's three, D(1) to D(3); after Next Set to Dose x
-// Light, Light's two, L(1) and L(2). The texts hidden with the earlier
+// The graph's legend, hidden, comes back with the next drawing under "Hide
+// &Legend", and a legend shown again names the curves on show, by the
+// legend rule (the curve factor's first letter and the level): after a
+// flip of Dose x Time the curves are Dose's three, D(1) to D(3); after Next
+// Set to Dose x Light, Light's two, L(1) and L(2). The texts of the earlier
 // orientation or pair name other curves.
 TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
 {
@@ -656,8 +657,13 @@ TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
     plot->Legenditem->trigger();
+    ASSERT_FALSE(plot->plotGraph->legendShown());
     plot->Flip->click();
     settle();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    EXPECT_TRUE(plot->plotGraph->legendShown());
+    plot->Legenditem->trigger();
+    EXPECT_FALSE(plot->plotGraph->legendShown());
     plot->Legenditem->trigger();
     EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
     EXPECT_TRUE(plot->plotGraph->legendShown());
@@ -668,10 +674,39 @@ TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
     plot->Legenditem->trigger();
     plot->Nextpair->click();
     settle();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    plot->Legenditem->trigger();
     plot->Legenditem->trigger();
     EXPECT_EQ(plot->plotGraph->legendText(1), QStringLiteral("L(1)"));
     EXPECT_EQ(plot->plotGraph->legendText(2), QStringLiteral("L(2)"));
     EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+// The next pair is drawn in the curves' colours (Time's curves 1 and 2 red
+// and blue) with its legend shown, and the two items say so, so that
+// Decolorize and Hide Legend act at once on it.
+TEST_F(PlotCommandsTest, TheNextPairIsDrawnInColourWithItsLegendAndTheItemsSaySo)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    PlotWindow* plot = showPlots({1, 2});
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    plot->Legenditem->trigger();
+    ASSERT_EQ(plot->plotChart->seriesStyle(1).line, kBlack);
+    ASSERT_FALSE(plot->plotChart->legendVisible());
+    plot->Nextpair->click();
+    settle();
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kRed);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).line, kBlue);
+    EXPECT_TRUE(plot->plotChart->legendVisible());
+    EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Decolorize"));
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+
+    plot->DecolorizeItem->trigger();
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kBlack);
+    plot->Legenditem->trigger();
+    EXPECT_FALSE(plot->plotChart->legendVisible());
 }
 
 TEST_F(PlotCommandsTest, TheGraphOfScaleValuesMovesItsOwnAxis)
