@@ -82,6 +82,14 @@ protected:
         return showPlots({1});
     }
 
+    // Dose x Time, then Dose x Light, on the chart.
+    PlotWindow* twoPairChartPlot()
+    {
+        enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+        analyse(AnalysisChoice::Group);
+        return showPlots({1, 2});
+    }
+
     // Dose x Time on the graph of functional scale values.
     PlotWindow* graphPlot()
     {
@@ -612,9 +620,7 @@ TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
 // back to the left as before.
 TEST_F(PlotCommandsTest, TheNextPairKeepsTheAxisOnTheRightAndTheGridShown)
 {
-    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
-    analyse(AnalysisChoice::Group);
-    PlotWindow* plot = showPlots({1, 2});
+    PlotWindow* plot = twoPairChartPlot();
     ASSERT_NE(plot, nullptr);
     plot->Rightitem->trigger();
     plot->Griditem->trigger();
@@ -687,9 +693,7 @@ TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
 // Decolorize and Hide Legend act at once on it.
 TEST_F(PlotCommandsTest, TheNextPairIsDrawnInColourWithItsLegendAndTheItemsSaySo)
 {
-    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
-    analyse(AnalysisChoice::Group);
-    PlotWindow* plot = showPlots({1, 2});
+    PlotWindow* plot = twoPairChartPlot();
     ASSERT_NE(plot, nullptr);
     plot->DecolorizeItem->trigger();
     plot->Legenditem->trigger();
