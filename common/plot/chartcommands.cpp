@@ -125,12 +125,13 @@ std::optional<bool> ToggleAxisPositionCaption(QAction& item)
     return toRight;
 }
 
-void MoveChartValueAxis(ChartControl& chart, QAction& item, std::optional<double> tickLength)
+bool ValueAxisOnRight(const QAction& item)
 {
-    const std::optional<bool> side = ToggleAxisPositionCaption(item);
-    if (!side)
-        return;
-    const bool toRight = *side;
+    return item.text() == kOnLeft;
+}
+
+void PlaceChartValueAxis(ChartControl& chart, bool toRight, std::optional<double> tickLength)
+{
     const ChartControl::Axis shown = toRight ? ChartControl::SecondYAxis : ChartControl::YAxis;
     const ChartControl::Axis hidden = toRight ? ChartControl::YAxis : ChartControl::SecondYAxis;
     ChartControl::Updates updates(chart);

@@ -38,11 +38,14 @@ void PlainChartAxes(ChartControl& chart, int yTickStyle);
 // caption is neither of the two.
 std::optional<bool> ToggleAxisPositionCaption(QAction& item);
 
-// Axis Position on Right / Left: the scale shown on one side with a black
-// line and ticks inside the plot, the other side's white and hidden, the
-// legend moved out of the way. `tickLength` (twips), when given, is set on
-// the axis shown.
-void MoveChartValueAxis(ChartControl& chart, QAction& item, std::optional<double> tickLength = std::nullopt);
+// The value axis's scale on the right (or the left): shown on that side
+// with a black line and ticks inside the plot, the other side's white and
+// hidden, the legend moved out of the way. `tickLength` (twips), when
+// given, is set on the axis shown.
+void PlaceChartValueAxis(ChartControl& chart, bool toRight, std::optional<double> tickLength = std::nullopt);
+// Whether the caption of Axis Position on Right / Left says that the value
+// axis stands on the right.
+bool ValueAxisOnRight(const QAction& item);
 
 // The range the plotted values take, for the question whether designated
 // ends cut some of them off, and the first paragraph of that question.

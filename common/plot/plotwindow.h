@@ -100,9 +100,6 @@ public:
     QStringList AbscissaLabels;    // entries from 1: "(label)" of each abscissa level
     bool AbscissaReordered = false;
     int CurrentSubject = 1;
-    // The graph's legend texts while Hide Legend keeps its legend empty
-    // (entries from 1).
-    QStringList SavedLegendTexts;
 
     // The means on show: means().at({abscissa level, curve level}) and the
     // abscissa levels' marginal means (entries from 1), in the order drawn.
@@ -239,6 +236,8 @@ private:
     void drawChart(ChartDrawing kind);
     void chartRowsAndColumns();
     void chartAppearance();
+    // The value axis's scale on the right (or the left) of the chart.
+    void placeValueAxis(bool toRight);
     void showYAxisItems();
     void applyYRange(bool toGraph, bool wholeTicks);
 

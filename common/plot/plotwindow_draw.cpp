@@ -159,9 +159,15 @@ void PlotWindow::applyYRange(bool toGraph, bool wholeTicks)
     plotChart->setValueScale(scale);
 }
 
+// The plain axes of a new drawing, with what the Y-Axis Options chose for
+// the window kept: the grid lines as Show Grid's check mark says, and the
+// value axis on the side its item names.
 void PlotWindow::chartAppearance()
 {
     PlainChartAxes(*plotChart, ChartControl::TicksCentred);
+    colourYGridFromCheck();
+    if (ValueAxisOnRight(*Rightitem))
+        placeValueAxis(true);
 }
 
 void PlotWindow::chartRowsAndColumns()
@@ -214,6 +220,10 @@ void PlotWindow::drawChart(ChartDrawing kind)
         plotChart->setAxisTitleFont(ChartControl::XAxis, font, xFont.pointSizeF(), xFont.bold(), xFont.italic());
     }
     chartRowsAndColumns();
+    // Every drawing colours the curves and shows the legend; the items that
+    // toggle them say so.
+    DecolorizeItem->setText(QStringLiteral("Decolorize"));
+    Legenditem->setText(QStringLiteral("Hide &Legend"));
     if (kind == ChartDrawing::Flipped)
         return;
     if (plotChart->axisTitle(ChartControl::XAxis).isEmpty())
@@ -272,6 +282,8 @@ void PlotWindow::drawGraph(const GraphDrawing& drawing)
     }
     g.set(18, drawing.title);
     g.set(7, drawing.drawMode);
+    // The curves' legend texts are given again: the legend shows.
+    Legenditem->setText(QStringLiteral("Hide &Legend"));
     if (drawing.pointLabels && AbscissaReordered)
         showReorderMessage();
 }

@@ -164,9 +164,8 @@ void PlotWindow::onDecolorizeTriggered()
     DecolorizeItem->setText(black ? QStringLiteral("Recolorize") : QStringLiteral("Decolorize"));
 }
 
-// The graph's legend is emptied and its texts kept; Show Legend gives them
-// back, and a curve for which none was kept gets the legend text the
-// drawings give it.
+// The chart's legend is hidden and shown; the graph's is emptied and filled
+// again.
 void PlotWindow::onLegendTriggered()
 {
     if (plots_.PlotMode == PlotMode::CellIndices) {
@@ -176,19 +175,18 @@ void PlotWindow::onLegendTriggered()
     const bool hide = Legenditem->text() == QStringLiteral("Hide &Legend");
     if (!hide && Legenditem->text() != QStringLiteral("Show &Legend"))
         return;
-    const int curves = levels(windows_.CurveFactor);
+    // The graph's legend is hidden by emptying its texts. Shown again, it
+    // names the curves on show by the legend rule, as the drawings do, so a
+    // flip or another pair drawn meanwhile is named by its own curves.
     if (DrawsOnGraph(plots_.PlotMode)) {
-        if (hide)
-            SavedLegendTexts = QStringList{QString()};
-        for (int i = 1; i <= curves; ++i) {
-            plotGraph->set(kCurrentSet, i);
-            if (hide)
-                SavedLegendTexts << plotGraph->get(kLegendText).toString();
-            else
-                plotGraph->set(kLegendText, i < SavedLegendTexts.size() ? SavedLegendTexts[i] : legendEntry(i));
-        }
-        if (hide)
+        if (hide) {
             plotGraph->set(kResetData, kLegendTextsEmptied);
+        } else {
+            for (int i = 1; i <= levels(windows_.CurveFactor); ++i) {
+                plotGraph->set(kCurrentSet, i);
+                plotGraph->set(kLegendText, legendEntry(i));
+            }
+        }
         plotGraph->set(kGrapherEditDrawMode, kGrapherEditDrawAgain);
     }
     Legenditem->setText(hide ? QStringLiteral("Show &Legend") : QStringLiteral("Hide &Legend"));

@@ -126,8 +126,13 @@ void PlotWindow::onRightAxisTriggered()
         plotGraph->set(kGrapherYaxisDrawMode, kGrapherYaxisDrawAgain);
         return;
     }
-    MoveChartValueAxis(*plotChart, *Rightitem,
-                       twoWay() ? std::optional<double>(kTickLength) : std::nullopt);
+    if (const std::optional<bool> toRight = ToggleAxisPositionCaption(*Rightitem))
+        placeValueAxis(*toRight);
+}
+
+void PlotWindow::placeValueAxis(bool toRight)
+{
+    PlaceChartValueAxis(*plotChart, toRight, twoWay() ? std::optional<double>(kTickLength) : std::nullopt);
 }
 
 // The window's inner area as it shows, without the menus and buttons; they

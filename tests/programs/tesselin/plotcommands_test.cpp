@@ -82,6 +82,14 @@ protected:
         return showPlots({1});
     }
 
+    // Dose x Time, then Dose x Light, on the chart.
+    PlotWindow* twoPairChartPlot()
+    {
+        enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+        analyse(AnalysisChoice::Group);
+        return showPlots({1, 2});
+    }
+
     // Dose x Time on the graph of functional scale values.
     PlotWindow* graphPlot()
     {
@@ -603,6 +611,106 @@ TEST_F(PlotCommandsTest, TheAxisMovesToTheRightWithTheLegendToTheLeftAndBack)
     EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendRight);
     for (const DrawnText& d : numberLabels(plot->plotChart))
         EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
+}
+
+// The value axis moved to the right and the grid lines shown stay so when
+// the next pair is drawn: the scale stands at the right (the second value
+// axis shown, the first hidden), with its numbers beside the plot, the
+// legend at the left, the grid lines black; and the item moves the axis
+// back to the left as before.
+TEST_F(PlotCommandsTest, TheNextPairKeepsTheAxisOnTheRightAndTheGridShown)
+{
+    PlotWindow* plot = twoPairChartPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->Rightitem->trigger();
+    plot->Griditem->trigger();
+    plot->Nextpair->click();
+    settle();
+    ASSERT_EQ(plot->plotChart->axisTitle(ChartControl::XAxis), QStringLiteral("Dose"));
+    ASSERT_EQ(plot->plotChart->columnCount(), 2);  // the curves of Light
+    EXPECT_EQ(plot->Rightitem->text(), QStringLiteral("Axis Position on &Left"));
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_EQ(plot->plotChart->tickLength(ChartControl::SecondYAxis), 80.0);
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendLeft);
+    EXPECT_TRUE(plot->Griditem->isChecked());
+    EXPECT_EQ(plot->plotChart->gridColor(ChartControl::YAxis), kBlack);
+    const double middle = plot->plotChart->width() / 2.0;
+    const QList<DrawnText> right = numberLabels(plot->plotChart);
+    ASSERT_FALSE(right.isEmpty());
+    for (const DrawnText& d : right)
+        EXPECT_GT(d.centre.x(), middle) << d.text.toStdString();
+
+    plot->Rightitem->trigger();
+    EXPECT_FALSE(plot->plotChart->axisHidden(ChartControl::YAxis));
+    EXPECT_TRUE(plot->plotChart->axisHidden(ChartControl::SecondYAxis));
+    EXPECT_EQ(plot->plotChart->legendLocation(), ChartControl::LegendRight);
+    for (const DrawnText& d : numberLabels(plot->plotChart))
+        EXPECT_LT(d.centre.x(), middle) << d.text.toStdString();
+}
+
+// The graph's legend, hidden, comes back with the next drawing under "Hide
+// &Legend", and a legend shown again names the curves on show, by the
+// legend rule (the curve factor's first letter and the level): after a
+// flip of Dose x Time the curves are Dose's three, D(1) to D(3); after Next
+// Set to Dose x Light, Light's two, L(1) and L(2). The texts of the earlier
+// orientation or pair name other curves.
+TEST_F(PlotCommandsTest, ShowLegendNamesTheCurvesOnShowAfterAFlipOrTheNextPair)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group, 0, 0, true);
+    PlotWindow* plot = showPlots({1, 2});
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(program->plots.PlotMode, PlotMode::ScaleValues);
+    plot->Legenditem->trigger();
+    ASSERT_FALSE(plot->plotGraph->legendShown());
+    plot->Flip->click();
+    settle();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    EXPECT_TRUE(plot->plotGraph->legendShown());
+    plot->Legenditem->trigger();
+    EXPECT_FALSE(plot->plotGraph->legendShown());
+    plot->Legenditem->trigger();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    EXPECT_TRUE(plot->plotGraph->legendShown());
+    EXPECT_EQ(plot->plotGraph->legendText(1), QStringLiteral("D(1)"));
+    EXPECT_EQ(plot->plotGraph->legendText(2), QStringLiteral("D(2)"));
+    EXPECT_EQ(plot->plotGraph->legendText(3), QStringLiteral("D(3)"));
+
+    plot->Legenditem->trigger();
+    plot->Nextpair->click();
+    settle();
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+    plot->Legenditem->trigger();
+    plot->Legenditem->trigger();
+    EXPECT_EQ(plot->plotGraph->legendText(1), QStringLiteral("L(1)"));
+    EXPECT_EQ(plot->plotGraph->legendText(2), QStringLiteral("L(2)"));
+    EXPECT_TRUE(prompts.boxes().isEmpty());
+}
+
+// The next pair is drawn in the curves' colours (Time's curves 1 and 2 red
+// and blue) with its legend shown, and the two items say so, so that
+// Decolorize and Hide Legend act at once on it.
+TEST_F(PlotCommandsTest, TheNextPairIsDrawnInColourWithItsLegendAndTheItemsSaySo)
+{
+    PlotWindow* plot = twoPairChartPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    plot->Legenditem->trigger();
+    ASSERT_EQ(plot->plotChart->seriesStyle(1).line, kBlack);
+    ASSERT_FALSE(plot->plotChart->legendVisible());
+    plot->Nextpair->click();
+    settle();
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kRed);
+    EXPECT_EQ(plot->plotChart->seriesStyle(2).line, kBlue);
+    EXPECT_TRUE(plot->plotChart->legendVisible());
+    EXPECT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Decolorize"));
+    EXPECT_EQ(plot->Legenditem->text(), QStringLiteral("Hide &Legend"));
+
+    plot->DecolorizeItem->trigger();
+    EXPECT_EQ(plot->plotChart->seriesStyle(1).line, kBlack);
+    plot->Legenditem->trigger();
+    EXPECT_FALSE(plot->plotChart->legendVisible());
 }
 
 TEST_F(PlotCommandsTest, TheGraphOfScaleValuesMovesItsOwnAxis)
