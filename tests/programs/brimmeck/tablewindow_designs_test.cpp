@@ -5,6 +5,7 @@
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
+#include "common/results/cellmeanswindow.h"
 #include "programs/brimmeck/design/nestingdialog.h"
 
 #include <QGroupBox>
@@ -175,4 +176,73 @@ TEST_F(TableDesignsTest, SimpleEffectsOfANestedPairAreNotAvailable)
               "between a nested factor and the factor under which it is nested is not defined.");
     EXPECT_FALSE(design->SimpleButton->isEnabled());
     EXPECT_FALSE(program->choices.SimpleEffectsMode);
+}
+
+// Age, Block and Subjects are too long for the grid's name columns, which
+// show them cut to three letters (Sub). The table's sources still take the
+// names' first letters, so the repeated-measures table is the reference
+// one, and its simple effects are reached as for short names.
+TEST_F(TableDesignsTest, NamesTheGridCutsStillGiveTheTableOfTheirFirstLetters)
+{
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subjects"}, kScores);
+    ASSERT_NE(design, nullptr);
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(0, 4), QStringLiteral("Sub"));
+    EXPECT_EQ(design->Designate[2]->text(), QStringLiteral("Sub"));
+    BrimmeckTableWindow* table = prepareTable(design, 1, 3);
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    ASSERT_NE(table, nullptr);
+    const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
+    for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
+                                    ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
+                                    ReferenceRow{"SxA", 1, sxa},
+                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
+                                    ReferenceRow{"SxB", 2, sxb},
+                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
+                                    ReferenceRow{"SxAxB", 2, sxab},
+                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+        expectRow(table, ref);
+    // The legend names the factors in full.
+    EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("(Subjects)")))
+        << table->legendLabel->text().toStdString();
+
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    ASSERT_TRUE(design->SimpleButton->isEnabled());
+    QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    CellMeansWindow* means = program->shell.windows.find<CellMeansWindow>();
+    ASSERT_NE(means, nullptr);
+    QTest::mouseClick(means->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    table = program->shell.windows.find<BrimmeckTableWindow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(rowOf(table, "A at B 1"), 0);
+}
+
+// The nesting dialog states the relations in the names the grid showed
+// (Blo nested under Age); the table is that of B nested under A.
+TEST_F(TableDesignsTest, NestingStatementsUseTheCutNamesAndTheTableTheFirstLetters)
+{
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Replicates"}, kScores);
+    ASSERT_NE(design, nullptr);
+    design->AnovType[0]->click();
+    design->Structype[1]->click();
+    design->Designate[2]->click();
+    QTest::mouseClick(design->NestButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("Blo nested under Age"));
+    dialog->choiceList->item(1)->setSelected(true);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(rowOf(table, "B +"), 0);
+    EXPECT_NEAR(value(table, rowOf(table, "A"), 2), kDesign.effectSS(0b001), 0.0051);
 }
