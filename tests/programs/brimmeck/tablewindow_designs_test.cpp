@@ -32,11 +32,14 @@ struct ReferenceRow {
 
 class TableDesignsTest : public TableWindowTest {
 protected:
-    // Age x Block x Reps with Reps designated, "B nested under A" chosen in
-    // the nesting dialog and the table prepared.
-    void blockNestedUnderAge(DesignWindow*& design, BrimmeckTableWindow*& table)
+    // Age x Block x Reps (named `replicates`) with Reps designated, the
+    // nesting dialog's statement of Block nested under Age (listed as
+    // `statement`) chosen, and the table prepared.
+    void blockNestedUnderAge(DesignWindow*& design, BrimmeckTableWindow*& table,
+                             const QString& replicates = QStringLiteral("Reps"),
+                             const QString& statement = QStringLiteral("B nested under A"))
     {
-        design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        design = acceptScores({2, 3, 2}, {"Age", "Block", replicates}, kScores);
         ASSERT_NE(design, nullptr);
         design->AnovType[0]->click();
         design->Structype[1]->click();
@@ -45,7 +48,7 @@ protected:
         startwindowdriver::Settle();
         NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("B nested under A"));
+        ASSERT_EQ(dialog->choiceList->item(1)->text(), statement);
         dialog->choiceList->item(1)->setSelected(true);
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
         startwindowdriver::Settle();
@@ -80,6 +83,21 @@ protected:
             EXPECT_NEAR(value(table, row, 4), f, 0.0051);
         const double p = exactFTail(f, ref.df, ref.errorDf);
         EXPECT_NEAR(value(table, row, 5), p, 0.02) << "exact " << p;
+    }
+    // The reference table with factor 3 as Subjects: each source tested
+    // against its interaction with S; the S row shows df and SS only.
+    void expectRepeatedMeasuresRows(BrimmeckTableWindow* table)
+    {
+        const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
+        for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
+                                        ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
+                                        ReferenceRow{"SxA", 1, sxa},
+                                        ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
+                                        ReferenceRow{"SxB", 2, sxb},
+                                        ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
+                                        ReferenceRow{"SxAxB", 2, sxab},
+                                        ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+            expectRow(table, ref);
     }
 };
 
@@ -117,16 +135,7 @@ TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWith
     EXPECT_FALSE(table->effectSizePanel->isVisible());
     EXPECT_TRUE(table->Adjustitem->isVisible());
 
-    const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
-    for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
-                                    ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
-                                    ReferenceRow{"SxA", 1, sxa},
-                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
-                                    ReferenceRow{"SxB", 2, sxb},
-                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
-                                    ReferenceRow{"SxAxB", 2, sxab},
-                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
-        expectRow(table, ref);
+    expectRepeatedMeasuresRows(table);
 }
 
 // B nested under A: the B row carries B and AxB, the spread of the B means
@@ -192,16 +201,7 @@ TEST_F(TableDesignsTest, NamesTheGridCutsStillGiveTheTableOfTheirFirstLetters)
     BrimmeckTableWindow* table = prepareTable(design, 1, 3);
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
     ASSERT_NE(table, nullptr);
-    const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
-    for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
-                                    ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
-                                    ReferenceRow{"SxA", 1, sxa},
-                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
-                                    ReferenceRow{"SxB", 2, sxb},
-                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
-                                    ReferenceRow{"SxAxB", 2, sxab},
-                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
-        expectRow(table, ref);
+    expectRepeatedMeasuresRows(table);
     // The legend names the factors in full.
     EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("(Subjects)")))
         << table->legendLabel->text().toStdString();
@@ -225,24 +225,11 @@ TEST_F(TableDesignsTest, NamesTheGridCutsStillGiveTheTableOfTheirFirstLetters)
 // (Blo nested under Age); the table is that of B nested under A.
 TEST_F(TableDesignsTest, NestingStatementsUseTheCutNamesAndTheTableTheFirstLetters)
 {
-    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Replicates"}, kScores);
-    ASSERT_NE(design, nullptr);
-    design->AnovType[0]->click();
-    design->Structype[1]->click();
-    design->Designate[2]->click();
-    QTest::mouseClick(design->NestButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("Blo nested under Age"));
-    dialog->choiceList->item(1)->setSelected(true);
-    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
-    startwindowdriver::Settle();
-    QTest::mouseClick(design->Calculate, Qt::LeftButton);
-    startwindowdriver::Settle();
+    DesignWindow* design = nullptr;
+    BrimmeckTableWindow* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(blockNestedUnderAge(design, table, QStringLiteral("Replicates"),
+                                                QStringLiteral("Blo nested under Age")));
     EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
-    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
-    ASSERT_NE(table, nullptr);
     EXPECT_GT(rowOf(table, "B +"), 0);
     EXPECT_NEAR(value(table, rowOf(table, "A"), 2), kDesign.effectSS(0b001), 0.0051);
 }
