@@ -99,8 +99,13 @@ std::array<QString, kFactorSlots> DesignationNames(const BrimmeckProgram& progra
 
 std::array<QString, kFactorSlots> SourceLabelNames(const BrimmeckProgram& program)
 {
+    return ShortenedFactorNames(program.problem.design, 1);
+}
+
+std::array<QString, kFactorSlots> NestingStatementNames(const BrimmeckProgram& program)
+{
     const std::optional<std::array<QString, kFactorSlots>>& cut = program.dataEntry.state.CutFactorNames;
-    return cut ? *cut : ShortenedFactorNames(program.problem.design, 1);
+    return cut ? *cut : SourceLabelNames(program);
 }
 
 void Main(BrimmeckProgram& program, const QString& programFolder)

@@ -145,10 +145,12 @@ LevelLabelsOptions BrimmeckLevelLabelsOptions(const DesignChoices& choices);
 // The names the design window's options give the factors: the names as the
 // data grid showed them cut, when it had to cut them, else the design's.
 std::array<QString, kFactorSlots> DesignationNames(const BrimmeckProgram& program);
-// The names the nesting statements and the table's sources give the
-// factors: the names as the data grid showed them cut, when it had to cut
-// them, else their first letters.
+// The names the table's sources give the factors: their first letters,
+// which the design questions keep unique, whatever the data grid showed.
 std::array<QString, kFactorSlots> SourceLabelNames(const BrimmeckProgram& program);
+// The names the nesting statements give the factors: the names as the data
+// grid showed them cut, when it had to cut them, else their first letters.
+std::array<QString, kFactorSlots> NestingStatementNames(const BrimmeckProgram& program);
 
 // The program's start-up: the shell's start-up steps, then the start window.
 void Main(BrimmeckProgram& program, const QString& programFolder);

@@ -44,15 +44,15 @@ NestingDialog::NestingDialog(BrimmeckProgram& program)
 // One statement for every factor i nested under a factor k, except: the
 // designated factor is never one others are nested under; the Replicates
 // factor is never nested; with unequal group sizes only the Subjects
-// factor is nested. The statements name the factors as the table's sources
-// do (SourceLabelNames).
+// factor is nested. The statements name the factors as the data grid
+// showed them (NestingStatementNames).
 void NestingDialog::loadWindow()
 {
     loadLayout();
     DesignChoices& choices = program_.choices;
     choices.SelectionAccepted = true;
     const Design& design = program_.problem.design;
-    const std::array<QString, kFactorSlots> names = SourceLabelNames(program_);
+    const std::array<QString, kFactorSlots> names = NestingStatementNames(program_);
     const int designated = choices.DesignatedFactor;
     for (int i = 1; i <= design.NumFactors; ++i) {
         if (choices.groupSizeMode() && i != designated)
@@ -91,7 +91,7 @@ void NestingDialog::onOkClicked()
         return;
     }
     QStringList names;
-    for (const QString& name : SourceLabelNames(program_))
+    for (const QString& name : NestingStatementNames(program_))
         names << name;
     const NestingClosure closure = CloseNestings(selected, names);
     if (closure.outcome != NestingClosure::Outcome::Closed) {

@@ -76,12 +76,15 @@ void writeSourceEffects(AnovaGrid& t, int row, double msWithin, double totalSS, 
     t.setEntry(AnovaGrid::MS, row, shownText(w ? BrimmeckNumber(*w, 3) : QString()));
 }
 
-// The row above `errorRow` where the rows it tests begin: the error term
-// above it, or the Subjects row (row 2).
+// The row above the first row `errorRow` tests: the error term above it,
+// or the heading row when it is the first error term. The rows between
+// are the sources it tests, whatever stands first in the table (the
+// Subjects row of a crossed design, which has no F, or the first source
+// of a design with subjects nested in groups).
 int testedRowsStart(const AnovaGrid& t, int errorRow)
 {
     int q = errorRow - 1;
-    while (q > 2 && !IsErrorTerm(t, q))
+    while (q > 1 && !IsErrorTerm(t, q))
         --q;
     return q;
 }
@@ -176,7 +179,7 @@ void AdjustErrorDf(WindowTable& table, int errorRow, int newDf)
     bool returnRequested = false;
     const FProbabilityContext context{false, false, &lastAnswer, &returnRequested};
     for (int row = testedRowsStart(t, errorRow) + 1; row < errorRow; ++row) {
-        if (!t.number(AnovaGrid::MS, row))
+        if (!t.number(AnovaGrid::MS, row) || !t.number(AnovaGrid::F, row))
             continue;
         double f = msError > 0 ? t.shownNumber(AnovaGrid::MS, row) / msError : 0.0;
         t.setEntry(AnovaGrid::F, row, ShownEntry(f));

@@ -5,6 +5,7 @@
 
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
+#include "common/results/cellmeanswindow.h"
 #include "programs/brimmeck/design/nestingdialog.h"
 
 #include <QGroupBox>
@@ -31,11 +32,14 @@ struct ReferenceRow {
 
 class TableDesignsTest : public TableWindowTest {
 protected:
-    // Age x Block x Reps with Reps designated, "B nested under A" chosen in
-    // the nesting dialog and the table prepared.
-    void blockNestedUnderAge(DesignWindow*& design, BrimmeckTableWindow*& table)
+    // Age x Block x Reps (named `replicates`) with Reps designated, the
+    // nesting dialog's statement of Block nested under Age (listed as
+    // `statement`) chosen, and the table prepared.
+    void blockNestedUnderAge(DesignWindow*& design, BrimmeckTableWindow*& table,
+                             const QString& replicates = QStringLiteral("Reps"),
+                             const QString& statement = QStringLiteral("B nested under A"))
     {
-        design = acceptScores({2, 3, 2}, {"Age", "Block", "Reps"}, kScores);
+        design = acceptScores({2, 3, 2}, {"Age", "Block", replicates}, kScores);
         ASSERT_NE(design, nullptr);
         design->AnovType[0]->click();
         design->Structype[1]->click();
@@ -44,7 +48,7 @@ protected:
         startwindowdriver::Settle();
         NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->choiceList->item(1)->text(), QStringLiteral("B nested under A"));
+        ASSERT_EQ(dialog->choiceList->item(1)->text(), statement);
         dialog->choiceList->item(1)->setSelected(true);
         QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
         startwindowdriver::Settle();
@@ -79,6 +83,21 @@ protected:
             EXPECT_NEAR(value(table, row, 4), f, 0.0051);
         const double p = exactFTail(f, ref.df, ref.errorDf);
         EXPECT_NEAR(value(table, row, 5), p, 0.02) << "exact " << p;
+    }
+    // The reference table with factor 3 as Subjects: each source tested
+    // against its interaction with S; the S row shows df and SS only.
+    void expectRepeatedMeasuresRows(BrimmeckTableWindow* table)
+    {
+        const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
+        for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
+                                        ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
+                                        ReferenceRow{"SxA", 1, sxa},
+                                        ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
+                                        ReferenceRow{"SxB", 2, sxb},
+                                        ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
+                                        ReferenceRow{"SxAxB", 2, sxab},
+                                        ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
+            expectRow(table, ref);
     }
 };
 
@@ -116,16 +135,7 @@ TEST_F(TableDesignsTest, RepeatedMeasuresTestEachSourceAgainstItsInteractionWith
     EXPECT_FALSE(table->effectSizePanel->isVisible());
     EXPECT_TRUE(table->Adjustitem->isVisible());
 
-    const double sxa = kDesign.effectSS(0b101), sxb = kDesign.effectSS(0b110), sxab = kDesign.effectSS(0b111);
-    for (const ReferenceRow& ref : {ReferenceRow{"S", 1, kDesign.effectSS(0b100), 0, 0, false},
-                                    ReferenceRow{"A", 1, kDesign.effectSS(0b001), 1, sxa / 1},
-                                    ReferenceRow{"SxA", 1, sxa},
-                                    ReferenceRow{"B", 2, kDesign.effectSS(0b010), 2, sxb / 2},
-                                    ReferenceRow{"SxB", 2, sxb},
-                                    ReferenceRow{"AxB", 2, kDesign.effectSS(0b011), 2, sxab / 2},
-                                    ReferenceRow{"SxAxB", 2, sxab},
-                                    ReferenceRow{"Total", 11, kDesign.withinSS(0)}})
-        expectRow(table, ref);
+    expectRepeatedMeasuresRows(table);
 }
 
 // B nested under A: the B row carries B and AxB, the spread of the B means
@@ -175,4 +185,51 @@ TEST_F(TableDesignsTest, SimpleEffectsOfANestedPairAreNotAvailable)
               "between a nested factor and the factor under which it is nested is not defined.");
     EXPECT_FALSE(design->SimpleButton->isEnabled());
     EXPECT_FALSE(program->choices.SimpleEffectsMode);
+}
+
+// Age, Block and Subjects are too long for the grid's name columns, which
+// show them cut to three letters (Sub). The table's sources still take the
+// names' first letters, so the repeated-measures table is the reference
+// one, and its simple effects are reached as for short names.
+TEST_F(TableDesignsTest, NamesTheGridCutsStillGiveTheTableOfTheirFirstLetters)
+{
+    DesignWindow* design = acceptScores({2, 3, 2}, {"Age", "Block", "Subjects"}, kScores);
+    ASSERT_NE(design, nullptr);
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(0, 4), QStringLiteral("Sub"));
+    EXPECT_EQ(design->Designate[2]->text(), QStringLiteral("Sub"));
+    BrimmeckTableWindow* table = prepareTable(design, 1, 3);
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    ASSERT_NE(table, nullptr);
+    expectRepeatedMeasuresRows(table);
+    // The legend names the factors in full.
+    EXPECT_TRUE(table->legendLabel->text().contains(QStringLiteral("(Subjects)")))
+        << table->legendLabel->text().toStdString();
+
+    QTest::mouseClick(table->CancelButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    ASSERT_TRUE(design->SimpleButton->isEnabled());
+    QTest::mouseClick(design->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    CellMeansWindow* means = program->shell.windows.find<CellMeansWindow>();
+    ASSERT_NE(means, nullptr);
+    QTest::mouseClick(means->SimpleButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    table = program->shell.windows.find<BrimmeckTableWindow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(rowOf(table, "A at B 1"), 0);
+}
+
+// The nesting dialog states the relations in the names the grid showed
+// (Blo nested under Age); the table is that of B nested under A.
+TEST_F(TableDesignsTest, NestingStatementsUseTheCutNamesAndTheTableTheFirstLetters)
+{
+    DesignWindow* design = nullptr;
+    BrimmeckTableWindow* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(blockNestedUnderAge(design, table, QStringLiteral("Replicates"),
+                                                QStringLiteral("Blo nested under Age")));
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    EXPECT_GT(rowOf(table, "B +"), 0);
+    EXPECT_NEAR(value(table, rowOf(table, "A"), 2), kDesign.effectSS(0b001), 0.0051);
 }

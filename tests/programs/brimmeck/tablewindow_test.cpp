@@ -7,10 +7,13 @@
 
 #include "tests/support/blanks.h"
 
+#include "programs/brimmeck/design/nestingdialog.h"
+
 #include "tests/common/results/gridtexts.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 
 using namespace brimmeck;
 using tablereference::Crossed;
@@ -395,4 +398,47 @@ TEST_F(TableCommandsTest, NumbersAreWrittenInTheTableNumberForm)
     EXPECT_TRUE(clipboardText().contains(" A" + sp(9) + " 1" + sp(10) + "1.5" + sp(8) + "1.5" + sp(4) + "6.00"
                                          + sp(3) + ".070\n"))
         << clipboardText().toStdString();
+}
+
+// Subjects nested in groups, crossed with trials (the split-plot of the
+// engine's tests): G, Error + (S within G, SS 20 on 2 df), T, GxT,
+// Error + (TxS within G, SS 2 on 2 df), Total. The first error term tests
+// G, which stands first in the table: given 1 df its MS becomes 20, and G's
+// F is 24.5 / 20 = 1.225 with p from the exact tail on 1 and 1 df.
+TEST_F(TableCommandsTest, AdjustingTheFirstErrorTermOfASplitPlotRecomputesTheSourceAboveIt)
+{
+    DesignWindow* design = acceptScores({2, 2, 2}, {"Group", "Subj", "Trial"}, {3, 6, 4, 9, 5, 7, 8, 12});
+    ASSERT_NE(design, nullptr);
+    design->AnovType[1]->click();
+    design->Structype[1]->click();
+    design->Designate[1]->click();
+    QTest::mouseClick(design->NestButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    NestingDialog* dialog = program->shell.windows.find<NestingDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const QList<QListWidgetItem*> found = dialog->choiceList->findItems(QStringLiteral("S nested under G"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    found[0]->setSelected(true);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    startwindowdriver::Settle();
+    QTest::mouseClick(design->Calculate, Qt::LeftButton);
+    startwindowdriver::Settle();
+    BrimmeckTableWindow* table = program->shell.windows.find<BrimmeckTableWindow>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(cell(table, 1, 0), QStringLiteral("G"));
+    ASSERT_EQ(cell(table, 2, 0).trimmed(), QStringLiteral("Error +"));
+    EXPECT_NEAR(value(table, 1, 4), 2.45, 0.0051);
+    const QList<QStringList> before = GridTexts(*table->tableGrid);
+
+    table->Adjustitem->trigger();
+    prompts.answerInput(QStringLiteral("1"));
+    clickCell(table, 2, 1);
+    EXPECT_EQ(cell(table, 2, 1).trimmed(), QStringLiteral("1"));
+    EXPECT_NEAR(value(table, 2, 3), 20, 0.0051);
+    EXPECT_NEAR(value(table, 1, 4), 1.225, 0.0051);
+    EXPECT_NEAR(value(table, 1, 5), exactFTail(1.225, 1, 1), 0.03);
+    // The rows the second error term tests are as they were.
+    for (int row : {3, 4, 5})
+        EXPECT_EQ(GridTexts(*table->tableGrid)[row], before[row]) << row;
+    EXPECT_EQ(cell(table, 6, 1).trimmed(), QStringLiteral("6"));
 }
