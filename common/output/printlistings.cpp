@@ -26,7 +26,7 @@ void writeProblemLabel(ListingWriter& page, const QString& label, int indent)
     page.endLine();
 }
 
-void writeLegendLine(ListingWriter& page, const LegendFactor& factor, int nameWidth)
+void writeLegendLine(ListingWriter& page, const LegendFactor& factor, int nameWidth, bool levelsWithoutBlank)
 {
     page.spaces(2);
     if (factor.errorFactor)
@@ -45,13 +45,13 @@ void writeLegendLine(ListingWriter& page, const LegendFactor& factor, int nameWi
     if (factor.errorFactor)
         page.write(QStringLiteral(")"));
     page.column(nameWidth + 7);
-    page.write(Str(factor.levels));
+    page.write(levelsWithoutBlank ? QString::number(factor.levels) : Str(factor.levels));
     if (factor.notShown)
         page.write(QStringLiteral(" (not shown)"));
     page.endLine();
 }
 
-void writeLegend(ListingWriter& page, const TableLegend& legend)
+void writeLegend(ListingWriter& page, const TableLegend& legend, bool levelsWithoutBlank)
 {
     page.spaces(2);
     page.write(QStringLiteral("Factors"));
@@ -63,7 +63,7 @@ void writeLegend(ListingWriter& page, const TableLegend& legend)
             nameWidth = std::max(nameWidth, int(factor.fullName.size()));
     }
     for (const LegendFactor& factor : legend.factors)
-        writeLegendLine(page, factor, nameWidth);
+        writeLegendLine(page, factor, nameWidth, levelsWithoutBlank);
     if (legend.nested) {
         for (const QString& statement : legend.nestingStatements) {
             page.spaces(1);
@@ -206,7 +206,7 @@ void WriteAnovaListing(ListingWriter& page, const AnovaListing& listing, int& So
     SourceColumnWidth = int(table.text(AnovaGrid::Source, 1).size());
     const bool plain = listing.look == AnovaListing::Look::Plain;
     if (!plain)
-        writeLegend(page, listing.legend);
+        writeLegend(page, listing.legend, listing.LevelsWithoutBlank);
     for (int r = 1; r <= listing.AnovaRowCount; ++r)
         SourceColumnWidth = std::max(SourceColumnWidth, int(table.text(AnovaGrid::Source, r).size()));
     SourceColumnWidth += 2;

@@ -48,6 +48,9 @@ struct AnovaListing {
     enum class Look { LegendAndRules, Plain } look = Look::LegendAndRules;
     // Sums of squares below this are listed as "0".
     double ZeroBelow = kListedZeroSS;
+    // The legend's level counts as plain digits, without the blank a number
+    // is printed with.
+    bool LevelsWithoutBlank = false;
 };
 
 // A one-way table listed plainly, in the number form its window shows:

@@ -87,6 +87,7 @@ void BrimmeckTableWindow::onPrintItemTriggered()
 {
     AnovaListing printed = listing();
     printed.ProbabilityWidth = kPrintedProbabilityWidth;
+    printed.LevelsWithoutBlank = true;
     printTable(printed);
 }
 

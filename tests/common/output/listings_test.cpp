@@ -66,6 +66,16 @@ TEST(AnovaListing, UnderlinesInitialsHeadingsAndTheRowAboveTheLast)
     EXPECT_FALSE(lines[8].contains("<u>"));
 }
 
+TEST(AnovaListing, LevelCountsWithoutBlankStartInTheLevelsColumn)
+{
+    AnovaListing listing = sizeColorListing();
+    listing.LevelsWithoutBlank = true;
+    const QStringList lines = tableLines(listing);
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[3], "   <u>S</u>ize" + b(7) + "3");
+    EXPECT_EQ(lines[5], "  (<u>S</u>ubjects)" + b(2) + "4");
+}
+
 // A table with an empty row and the proportion of variance after "Total",
 // one-letter names that were never shortened, and an SS below 1e-7.
 // W = 10 ("Var. Prop.") + 2 = 12: df ends in column 15, SS in 28, MS in 39,
