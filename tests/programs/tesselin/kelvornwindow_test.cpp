@@ -46,12 +46,7 @@ TEST_F(KelvornTest, FinalStepOnlyShowsTheTableOfTheRequestedDegree)
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     KelvornWindow* kelvorn = openKelvorn(w);
     ASSERT_NE(kelvorn, nullptr);
-    kelvorn->Criterion[2]->click();
-    retype(kelvorn->CriterionValue, QStringLiteral("3"));
-    kelvorn->View[1]->click();
-    prompts.answer(MsgBoxAnswer::OK);
-    kelvorn->ReturnButton->click();
-    settle();
+    runToDegree(kelvorn, QStringLiteral("3"));
     ASSERT_EQ(prompts.titles(), QStringList{"Final requested degree!"});
     EXPECT_EQ(prompts.boxes().first().prompt, "This is the result for a polynomial of degree 3");
     EXPECT_EQ(program->shell.windows.find<KelvornWindow>(), nullptr);
@@ -80,12 +75,7 @@ TEST_F(KelvornTest, TheTablesPlotButtonPlotsTheReducedPairAndReturnsToTheTable)
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     KelvornWindow* kelvorn = openKelvorn(w);
     ASSERT_NE(kelvorn, nullptr);
-    kelvorn->Criterion[2]->click();
-    retype(kelvorn->CriterionValue, QStringLiteral("2"));
-    kelvorn->View[1]->click();
-    prompts.answer(MsgBoxAnswer::OK);
-    kelvorn->ReturnButton->click();
-    settle();
+    runToDegree(kelvorn, QStringLiteral("2"));
     ASSERT_NE(table(), nullptr);
     ASSERT_TRUE(table()->PlotsButton->isVisible());
     table()->PlotsButton->click();
@@ -211,12 +201,7 @@ TEST_F(KelvornTest, TheTablesPlotOfASubjectOrTheGroupIsHeadedSo)
     settle();
     KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
     ASSERT_NE(kelvorn, nullptr);
-    kelvorn->Criterion[2]->click();
-    retype(kelvorn->CriterionValue, QStringLiteral("2"));
-    kelvorn->View[1]->click();
-    prompts.answer(MsgBoxAnswer::OK);
-    kelvorn->ReturnButton->click();
-    settle();
+    runToDegree(kelvorn, QStringLiteral("2"));
     const QStringList headings{"Pilot  Subject 1", "Pilot  Subject 2", "Pilot  Group"};
     for (const QString& heading : headings) {
         ASSERT_NE(table(), nullptr);
