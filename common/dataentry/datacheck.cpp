@@ -46,11 +46,9 @@ void TakeWrittenNumbers(const FlexGrid& grid, int col, QStringList& texts, std::
     }
 }
 
-QString MissingScoreMessage(int row)
+QString MissingScoreMessage()
 {
-    return QStringLiteral("The score in row %1 is missing from the data set.  Please enter it "
-                          "before the data are accepted.")
-        .arg(row + 1);
+    return QStringLiteral("At least one score is missing from the data set.");
 }
 
 QString NotANumberMessage(int row, const QString& text)

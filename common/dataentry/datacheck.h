@@ -35,8 +35,8 @@ void TakeWrittenNumbers(const FlexGrid& grid, int col, QStringList& texts, std::
 // range, naming its row (counted from 1, as the user counts the scores).
 QString NotANumberMessage(int row, const QString& text);
 QString OutOfRangeMessage(int row, const QString& text);
-// The refusal of an empty score; `row` counts from 0, the message from 1.
-QString MissingScoreMessage(int row);
+// The refusal of an empty score (the cursor shows which).
+QString MissingScoreMessage();
 
 // The range of the scores.
 struct ScoreRange {

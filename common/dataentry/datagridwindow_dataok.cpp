@@ -62,9 +62,7 @@ void DataGridWindow::onDataOkClicked()
     const QString title = QStringLiteral("Data Entry Error!");
     const DataEntryOptions& options = dataEntry_.options;
     if (const auto missing = FindMissingScore(texts))
-        return refuseScore(*missing, title,
-                           options.missingScoreMessage.isEmpty() ? MissingScoreMessage(*missing)
-                                                                 : options.missingScoreMessage);
+        return refuseScore(*missing, title, MissingScoreMessage());
     ScoreConversion converted = ConvertScoreTexts(texts);
     if (converted.badRow)
         return refuseScore(*converted.badRow, title,

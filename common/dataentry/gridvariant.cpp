@@ -25,7 +25,6 @@ DataEntryOptions BrimmeckOptions()
     options.tablesCaption = QStringLiteral("Show Two-&Way Tables");
     options.graphsCaption = QStringLiteral("Show Two-Way &Graphs");
     options.imputedMarks = true;
-    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.strictOutlierCheck = true;
     options.outlierDivisor = OutlierDivisor::ProductWithOneLess;
     options.twoWayAfterDataOk = true;
@@ -74,7 +73,6 @@ DataEntryOptions QuendleOptions()
     options.newWordCaption = QStringLiteral("Print Data to &New Winword Document");
     options.existingWordCaption = QStringLiteral("Print Data to &Existing Winword Document");
     options.existingWordFromWord6 = QStringLiteral("Data Table to &Existing Winword ");
-    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.recentCountMessage =
         QStringLiteral("The File specification does not match the file.  You will have to start over.");
     options.recentCountTitle = QStringLiteral("Initialization file corrupted!");
@@ -107,7 +105,6 @@ DataEntryOptions DarrowinOptions()
     options.anovaCaption = QStringLiteral("&Calculate");
     options.twoWayCommands = false;
     options.insertAsksBeforeDropping = true;
-    options.missingScoreMessage = QStringLiteral("At least one score is missing from the data set.");
     options.outlierDivisor = OutlierDivisor::IncludedScoresSquareLessOne;
     options.outlierValueAsStr = true;
     options.recentCountMessage =

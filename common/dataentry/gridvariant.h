@@ -98,19 +98,17 @@ struct DataEntryOptions {
     // with a trailing "I", as the data file holds it; a file's "I" comes
     // back as the red mark.
     bool imputedMarks = false;
-    // Data OK: the message refusing a missing score (empty: the common one,
-    // which names the row); the outlier screening run only while its
-    // preference reads exactly "True" (rather than unless it reads "False")
-    // and also on file data edited since they were read, with its variance
-    // divisor; and the two-way tables and graphs enabled with the other
-    // commands that need accepted data (and left so by "&Anova Design...",
-    // since they depend on the accepted data alone).
-    QString missingScoreMessage;
     // The message and title refusing a recent data file whose number of
     // scores differs from the design's. Empty: the common ones, which point
     // to the unequal cell size options of the factorial programs.
     QString recentCountMessage;
     QString recentCountTitle;
+    // Data OK: the outlier screening run only while its preference reads
+    // exactly "True" (rather than unless it reads "False") and also on file
+    // data edited since they were read, with its variance divisor; and the
+    // two-way tables and graphs enabled with the other commands that need
+    // accepted data (and left so by "&Anova Design...", since they depend on
+    // the accepted data alone).
     bool strictOutlierCheck = false;
     OutlierDivisor outlierDivisor = OutlierDivisor::SquareLessOne;
     bool twoWayAfterDataOk = false;

@@ -279,6 +279,7 @@ private:
     void setAbscissaChecks(PlotMode mode);
     void restartSubjects();
     void disableAfterLastPair();
+    void takeListedPair();
     void writePlotToWord(bool existingDocument);
 
     TwoWayPlots& plots_;

@@ -51,7 +51,7 @@ void PlotWindow::computeMeans()
 
 void PlotWindow::showStepLabel()
 {
-    const QString label = analysis_.stepHeading(step_);
+    const QString label = TransformedPlot ? context_.transformedLabel : analysis_.stepHeading(step_);
     stepLabel->setText(label);
     stepLabel->setVisible(!label.isEmpty());
 }

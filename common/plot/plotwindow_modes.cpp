@@ -83,8 +83,7 @@ void PlotWindow::onEnteredValuesTriggered()
 void PlotWindow::onScaleValuesTriggered()
 {
     hide();
-    windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
-    windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
+    takeListedPair();
     Flip->setText(QStringLiteral("F&lip"));
     setAbscissaChecks(PlotMode::ScaleValues);
     plots_.PlotMode = PlotMode::ScaleValues;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -110,6 +111,17 @@ void PlotWindow::disableAfterLastPair()
         CancelButton->setFocus();
 }
 
+// The pair of the list on show, in the order the list gives it. Once Next
+// Set has reported the end of the list the last pair stays on show, and the
+// subject steps and the abscissa modes go on with it.
+void PlotWindow::takeListedPair()
+{
+    const int listed = std::min(shell_.results.NumSelectedItems, int(windows_.PairFirstFactors.size()) - 1);
+    const int pair = std::clamp(windows_.CurrentPairIndex, 1, std::max(1, listed));
+    windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(pair)];
+    windows_.CurveFactor = windows_.PairSecondFactors[size_t(pair)];
+}
+
 // The subject sequence starts again at the first subject.
 void PlotWindow::restartSubjects()
 {
@@ -123,8 +135,7 @@ void PlotWindow::restartSubjects()
 void PlotWindow::onNextSubjectClicked()
 {
     Presetitem->setText(QStringLiteral("&Designate Min and Max"));
-    windows_.AbscissaFactor = windows_.PairFirstFactors[size_t(windows_.CurrentPairIndex)];
-    windows_.CurveFactor = windows_.PairSecondFactors[size_t(windows_.CurrentPairIndex)];
+    takeListedPair();
     AbscissaReordered = false;
     plotGraph->set(8, 1);
     const QString caption = NextSubjectButton->text();

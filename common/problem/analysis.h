@@ -58,6 +58,9 @@ struct PlotContext {
     enum class MeansHeading { AsScores, CellMeans, TransformedMeans };
     MeansHeading transformedHeading = MeansHeading::AsScores;
     QString headingSuffix;
+    // The label of the analysis whose transformed scores are plotted (one
+    // subject's or the group's), shown above the plot as above its table.
+    QString transformedLabel;
     // Return shows the table of the transformed scores; otherwise the
     // transformation's own window.
     bool returnsToTable = false;

@@ -2,6 +2,7 @@
 
 #include "platform/basic.h"
 #include "programs/tesselin/engine/means.h"
+#include "programs/tesselin/engine/state.h"
 #include "programs/tesselin/engine/workingcells.h"
 
 #include <algorithm>
@@ -101,6 +102,8 @@ PlotContext TesselinAnalysis::plotContext() const
     else if (a.CoefficientBasis == CoefficientBasis::LeastSquares)
         context.scaleValues = PlotContext::ScaleValues::LeastSquares;
     using Heading = PlotContext::MeansHeading;
+    if (t.MonanovaActive || t.KelvornActive)
+        context.transformedLabel = StepHeading(state_);
     if (t.MonanovaActive) {
         // Return goes back to the monotone transformation's window.
         context.transformed = true;

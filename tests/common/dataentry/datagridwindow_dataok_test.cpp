@@ -28,9 +28,7 @@ TEST_F(DataGridTest, DataOKRefusesAMissingScoreAndShowsIt)
     form->DataOK->click();
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Data Entry Error!"));
-    EXPECT_EQ(prompts.boxes()[0].prompt,
-              QStringLiteral("The score in row 4 is missing from the data set.  Please enter it "
-                             "before the data are accepted."));
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("At least one score is missing from the data set."));
     EXPECT_EQ(prompts.boxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
     EXPECT_EQ(form->CurrentRow, 3);
     EXPECT_EQ(form->scoresGrid->Row(), 3);

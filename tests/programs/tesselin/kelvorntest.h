@@ -36,6 +36,18 @@ protected:
 
     TesselinTableWindow* table() { return program->shell.windows.find<TesselinTableWindow>(); }
 
+    // The search run to the polynomial of `degree` with only its final
+    // table shown; the message naming the degree is answered.
+    void runToDegree(KelvornWindow* kelvorn, const QString& degree)
+    {
+        kelvorn->Criterion[2]->click();
+        retype(kelvorn->CriterionValue, degree);
+        kelvorn->View[1]->click();
+        prompts.answer(MsgBoxAnswer::OK);
+        kelvorn->ReturnButton->click();
+        settle();
+    }
+
     // The user empties the value box and types a new value.
     static void retype(QLineEdit* box, const QString& text)
     {

@@ -46,12 +46,7 @@ TEST_F(KelvornTest, FinalStepOnlyShowsTheTableOfTheRequestedDegree)
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     KelvornWindow* kelvorn = openKelvorn(w);
     ASSERT_NE(kelvorn, nullptr);
-    kelvorn->Criterion[2]->click();
-    retype(kelvorn->CriterionValue, QStringLiteral("3"));
-    kelvorn->View[1]->click();
-    prompts.answer(MsgBoxAnswer::OK);
-    kelvorn->ReturnButton->click();
-    settle();
+    runToDegree(kelvorn, QStringLiteral("3"));
     ASSERT_EQ(prompts.titles(), QStringList{"Final requested degree!"});
     EXPECT_EQ(prompts.boxes().first().prompt, "This is the result for a polynomial of degree 3");
     EXPECT_EQ(program->shell.windows.find<KelvornWindow>(), nullptr);
@@ -80,12 +75,7 @@ TEST_F(KelvornTest, TheTablesPlotButtonPlotsTheReducedPairAndReturnsToTheTable)
     const TwoWay w = CurvedDesign(3, 4, 2, 0.3);
     KelvornWindow* kelvorn = openKelvorn(w);
     ASSERT_NE(kelvorn, nullptr);
-    kelvorn->Criterion[2]->click();
-    retype(kelvorn->CriterionValue, QStringLiteral("2"));
-    kelvorn->View[1]->click();
-    prompts.answer(MsgBoxAnswer::OK);
-    kelvorn->ReturnButton->click();
-    settle();
+    runToDegree(kelvorn, QStringLiteral("2"));
     ASSERT_NE(table(), nullptr);
     ASSERT_TRUE(table()->PlotsButton->isVisible());
     table()->PlotsButton->click();
@@ -194,4 +184,42 @@ TEST_F(KelvornTest, EqualScoresGoBackToTheDesignWithTheScoresKept)
     EXPECT_EQ(WorkingCellArray(program->engine).values(), w.scores);
     EXPECT_EQ(design().FactorNames[1], "Alpha");
     EXPECT_EQ(program->engine.transform.SourcesToReduceCount, 0);
+}
+
+// The plot of the transformed means is headed by the analysis it comes
+// from, as the table above it is: one subject's, then the group's.
+TEST_F(KelvornTest, TheTablesPlotOfASubjectOrTheGroupIsHeadedSo)
+{
+    const TwoWay w = CurvedDesign(3, 3, 4, 0.3);  // the replicates split into two subjects
+    openOn({3, 3, 2, 2}, {"Alpha", "Beta", "Subj", "Rep"}, w.scores, QStringLiteral("Pilot"));
+    designWindow->Designate[2]->click();
+    designWindow->Designate[3]->click();
+    designWindow->AnovType[1]->click();
+    designWindow->Model[0]->click();
+    designWindow->Residual[0]->click();
+    designWindow->TransformationButton->click();
+    settle();
+    KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
+    ASSERT_NE(kelvorn, nullptr);
+    runToDegree(kelvorn, QStringLiteral("2"));
+    const QStringList headings{"Pilot  Subject 1", "Pilot  Subject 2", "Pilot  Group"};
+    for (const QString& heading : headings) {
+        ASSERT_NE(table(), nullptr);
+        ASSERT_EQ(table()->headingLabel->text(), heading);
+        ASSERT_TRUE(table()->PlotsButton->isVisible());
+        table()->PlotsButton->click();
+        settle();
+        PlotWindow* plot = program->shell.windows.find<PlotWindow>();
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->stepLabel->text(), heading);
+        EXPECT_TRUE(plot->stepLabel->isVisible());
+        plot->CancelButton->click();
+        settle();
+        ASSERT_TRUE(table()->isVisible());
+        if (heading != headings.last()) {
+            prompts.answer(MsgBoxAnswer::OK);
+            table()->NextButton->click();
+            settle();
+        }
+    }
 }

@@ -529,3 +529,87 @@ TEST_F(TwoWayPlotsTest, TablesShowTheCellMeansOfTheChosenPairs)
     EXPECT_EQ(program->analysisWindows.PairFirstFactors, (std::vector<int>{0, 2}));
     EXPECT_EQ(program->analysisWindows.PairSecondFactors, (std::vector<int>{0, 3}));
 }
+
+namespace {
+
+// Area (2) x Color (3) x Pattern (2) x Subjects (2) x Trials (2), in grid
+// order; the means rise with Color in every subject and pair.
+std::vector<double> subjectPairScores()
+{
+    std::vector<double> scores;
+    for (int trial = 0; trial < 2; ++trial)
+        for (int subject = 0; subject < 2; ++subject)
+            for (int pattern = 0; pattern < 2; ++pattern)
+                for (int color = 0; color < 3; ++color)
+                    for (int area = 0; area < 2; ++area)
+                        scores.push_back(10 + 2 * color + area + pattern * (color + 1) + subject * (area + 1)
+                                         + trial * ((color + pattern) % 2));
+    return scores;
+}
+
+}  // namespace
+
+// Once Next Set has reported the end of the pairs, the subject button is
+// still there: it goes on with the subjects of the last pair shown.
+TEST_F(TwoWayPlotsTest, NextSubjectAfterTheLastPairStaysWithThatPair)
+{
+    enterData({2, 3, 2, 2, 2}, {"Area", "Color", "Pattern", "Subjects", "Trials"}, subjectPairScores());
+    analyse(AnalysisChoice::Individual, 4, 5);
+    // Rows: All pairs, Area x Color, Area x Pattern, Color x Pattern.
+    PlotWindow* plot = showPlots({1, 3});
+    ASSERT_NE(plot, nullptr);
+    for (int pair = 0; pair < 2; ++pair) {
+        plot->NextSubjectButton->click();  // subject 2, the last
+        ASSERT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&First Subject"));
+        ASSERT_TRUE(plot->Nextpair->isEnabled());
+        if (pair == 1)
+            prompts.answer(MsgBoxAnswer::OK);
+        plot->Nextpair->click();
+    }
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Cell Means")});
+    expectChartMeans(plot, 2, 3, 4, 2);  // still subject 2 of Color x Pattern
+
+    ASSERT_TRUE(plot->NextSubjectButton->isEnabled());
+    plot->NextSubjectButton->click();
+    EXPECT_EQ(plot->stepLabel->text(), QStringLiteral("Exp  Subject 1"));
+    expectChartMeans(plot, 2, 3, 4, 1);
+    EXPECT_EQ(plot->NextSubjectButton->text(), QStringLiteral("&Next Subject"));
+    plot->NextSubjectButton->click();
+    expectChartMeans(plot, 2, 3, 4, 2);
+}
+
+// The functional scale values chosen after the end of the pairs draw the
+// last pair shown, for the first subject.
+TEST_F(TwoWayPlotsTest, ScaleValuesAfterTheLastPairDrawThatPair)
+{
+    const std::vector<double> scores = subjectPairScores();
+    enterData({2, 3, 2, 2, 2}, {"Area", "Color", "Pattern", "Subjects", "Trials"}, scores);
+    prompts.answer(MsgBoxAnswer::OK);  // Area x Pattern, two levels each, is left out of the model
+    analyse(AnalysisChoice::Individual, 4, 5, true);
+    PlotWindow* plot = showPlots({1, 3});
+    ASSERT_NE(plot, nullptr);
+    plot->NextSubjectButton->click();
+    plot->Nextpair->click();
+    plot->NextSubjectButton->click();
+    prompts.answer(MsgBoxAnswer::OK);
+    plot->Nextpair->click();
+    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Cell Means")});
+    plot->NextSubjectButton->click();  // the first subject again: the X-axis options come back
+    ASSERT_TRUE(plot->adjustitem->menuAction()->isEnabled());
+    plot->Cellitem->trigger();
+    ASSERT_TRUE(plot->Margscaleitem->isEnabled());
+    plot->Margscaleitem->trigger();
+    settle();
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Cell Means")});  // rising: no question
+    EXPECT_EQ(plot->stepLabel->text(), QStringLiteral("Exp  Subject 1"));
+    for (int color = 1; color <= 3; ++color) {
+        double marginal = 0;
+        for (int pattern = 1; pattern <= 2; ++pattern) {
+            const double mean = cellMean(scores, levels_, 2, color, 3, pattern, 4, 1);
+            EXPECT_NEAR(plot->plotGraph->yValue(pattern, color), mean, 1e-12);
+            marginal += mean / 2;
+        }
+        EXPECT_NEAR(*plot->plotGraph->xPosition(1, color), marginal, 1e-12);
+    }
+}
