@@ -334,8 +334,14 @@ QString CStr(std::int64_t value)
     return QString::number(value);
 }
 
-double Val(const QString& text)
+namespace {
+
+// Val's reading of the number at the start of `text`; `overflow` tells a
+// number beyond the double range and `negative` its sign.
+double readLeadingNumber(const QString& text, bool& overflow, bool& negative)
 {
+    overflow = false;
+    negative = false;
     qsizetype pos = 0;
     while (pos < text.size() && (isBlank(text[pos]) || text[pos] == QLatin1Char('\n')
                                  || text[pos] == QLatin1Char('\r')))
@@ -362,10 +368,27 @@ double Val(const QString& text)
     const std::string ascii = scanNumber(text, pos, QLatin1Char('.'), true);
     if (ascii.empty())
         return 0.0;
-    bool overflow = false;
-    const double value = parseAscii(ascii, overflow);
+    negative = ascii.front() == '-';
+    return parseAscii(ascii, overflow);
+}
+
+}  // namespace
+
+double Val(const QString& text)
+{
+    bool overflow = false, negative = false;
+    const double value = readLeadingNumber(text, overflow, negative);
     if (overflow)
         throw BasicError(BasicError::Overflow);
+    return value;
+}
+
+double ValOrInfinity(const QString& text)
+{
+    bool overflow = false, negative = false;
+    const double value = readLeadingNumber(text, overflow, negative);
+    if (overflow)
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     return value;
 }
 

@@ -60,6 +60,12 @@ ShownText StrAndShownNumber(double value);
 // 2^63 - 1 reads as 2^63 - 1.
 double Val(const QString& text);
 
+// Val for a number box that checks the number against a range of its own:
+// a number beyond the double range reads as the infinity of its sign
+// instead of raising the overflow error, so that the box's own check
+// refuses it with its own message.
+double ValOrInfinity(const QString& text);
+
 // IsNumeric: the text converts with CDbl.
 bool IsNumeric(const QString& text);
 

@@ -33,10 +33,11 @@ bool isBackspace(const QKeyEvent* key)
 }
 
 // A probability typed as a level: read as the number the text begins
-// with, held in single precision.
+// with, held in single precision; a number beyond every range counts as
+// too large or too small like any other outside 0 to 1.
 float typedProbability(const QString& text)
 {
-    return float(Val(text));
+    return float(ValOrInfinity(text));
 }
 
 void refuseProbability(float value)
@@ -137,7 +138,7 @@ bool ProbabilityInputWindow::readExtraLevel()
 bool ProbabilityInputWindow::readSpecificTests()
 {
     TableOptions& options = program_.options;
-    options.SpecificK = float(Val(specificTestsBox->text()));
+    options.SpecificK = float(ValOrInfinity(specificTestsBox->text()));
     if (!std::isfinite(options.SpecificK)) {
         prompter().MsgBox(message::kImproperTests, MsgBoxStyle::Critical, message::kImproperTestsTitle);
         specificTestsBox->clear();
@@ -209,7 +210,7 @@ void ProbabilityInputWindow::findAlpha()
         focusIfVisible(overallProbabilityBox);
         return;
     }
-    const double tests = std::nearbyint(Val(protectionTestsBox->text()));
+    const double tests = std::nearbyint(ValOrInfinity(protectionTestsBox->text()));
     if (tests <= 1 || tests > double(std::numeric_limits<std::int32_t>::max())) {
         const int answer = prompter().MsgBox(message::kImproperTests, MsgBoxStyle::OKCancel | MsgBoxStyle::Critical,
                                              message::kImproperTestsTitle);
@@ -235,7 +236,7 @@ bool ProbabilityInputWindow::onExtraLevelKeyPressed(QKeyEvent* key)
 bool ProbabilityInputWindow::onSpecificTestsKeyPressed(QKeyEvent* key)
 {
     if (IsEnterKey(key)) {
-        if (Val(specificTestsBox->text()) != 0)
+        if (ValOrInfinity(specificTestsBox->text()) != 0)
             focusIfVisible(displayTableButton);
         else
             errorBox(message::kEnterNumber);
@@ -258,7 +259,7 @@ bool ProbabilityInputWindow::onOverallProbabilityKeyPressed(QKeyEvent* key)
 bool ProbabilityInputWindow::onProtectionTestsKeyPressed(QKeyEvent* key)
 {
     if (IsEnterKey(key)) {
-        if (Val(protectionTestsBox->text()) != 0) {
+        if (ValOrInfinity(protectionTestsBox->text()) != 0) {
             protectionButton->setEnabled(true);
             focusIfVisible(protectionButton);
         } else {

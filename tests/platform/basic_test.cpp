@@ -254,6 +254,20 @@ TEST_F(Conversions, ValOverflowIsError6)
     expectBasicError([] { Val(QString(400, QLatin1Char('9'))); }, BasicError::Overflow);
 }
 
+// For number boxes with a range of their own: beyond the double range the
+// infinity of the number's sign, anything else as Val reads it.
+TEST_F(Conversions, ValOrInfinityReadsAnOverflowAsTheInfinityOfItsSign)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ValOrInfinity(QStringLiteral("1e999")), infinity);
+    EXPECT_EQ(ValOrInfinity(QString(400, QLatin1Char('9'))), infinity);
+    EXPECT_EQ(ValOrInfinity(QStringLiteral(" - 1e999")), -infinity);
+    EXPECT_EQ(ValOrInfinity(QStringLiteral("1e-999")), 0.0);
+    EXPECT_EQ(ValOrInfinity(QStringLiteral("2.5x")), 2.5);
+    EXPECT_EQ(ValOrInfinity(QStringLiteral("&H10")), 16.0);
+    EXPECT_EQ(ValOrInfinity(QStringLiteral("abc")), 0.0);
+}
+
 TEST_F(Conversions, CIntRoundsHalfToEvenInSixteenBits)
 {
     const struct {

@@ -1,11 +1,9 @@
 #include "programs/lisketh/engine/comparisoncount.h"
 
 #include "platform/basic.h"
-#include "platform/basicerror.h"
 #include "platform/prompter.h"
 
 #include <cmath>
-#include <limits>
 
 namespace lisketh {
 
@@ -24,14 +22,8 @@ const QString kImproperTitle = QStringLiteral("Improper number of tests requeste
 
 int ReadComparisonCount(const QString& text)
 {
-    double value = 0.0;
-    try {
-        value = Val(text);
-    } catch (const BasicError&) {
-        // Beyond the range of doubles: held at the end of its sign.
-        const double beyond = std::numeric_limits<double>::infinity();
-        value = text.trimmed().startsWith(QLatin1Char('-')) ? -beyond : beyond;
-    }
+    // Beyond the range of doubles: held at the end of its sign.
+    const double value = ValOrInfinity(text);
     const double rounded = std::nearbyint(std::fmax(-kLargestCount - 1.0, std::fmin(kLargestCount, value)));
     return int(rounded);
 }

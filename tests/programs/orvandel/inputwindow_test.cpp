@@ -28,14 +28,15 @@ TEST_F(OrvandelTest, StartsWithItsDefaultsAndOptionsOff)
 }
 
 // A level that is not strictly between 0 and 1 is refused, whatever the
-// text; a number followed by letters counts as that number.
+// text; a number followed by letters counts as that number, and one beyond
+// the range of any number is too large or too small like the others.
 TEST_F(OrvandelTest, RefusesLevelsOutsideZeroToOneAndTakesTheOptionAway)
 {
     const struct {
         const char* typed;
         bool tooSmall;
-    } cases[] = {{"0", true}, {"", true}, {"abc", true}, {"-0.05", true},
-                 {"1", false}, {"1.5", false}, {"5%", false}};
+    } cases[] = {{"0", true},     {"", true},        {"abc", true},      {"-0.05", true}, {"1", false},
+                 {"1.5", false},  {"5%", false},     {"1e999", false},   {"-1e999", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         start();
@@ -115,6 +116,27 @@ TEST_F(OrvandelTest, ASpecificNumberOf32OrLessIsAskedAbout)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
+// Digits alone can make a number beyond every range: Enter takes it as a
+// number, and Display table refuses it as no proper number of tests, the
+// input window staying with the box emptied.
+TEST_F(OrvandelTest, ANumberOfTestsBeyondEveryRangeIsRefused)
+{
+    start();
+    askSpecificTests(QString(400, '9'));
+    enter(form->specificTestsBox);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    prompts.answer(MsgBoxAnswer::OK);
+    click(form->displayTableButton);
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Incorrect input!");
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "Please enter a proper value for the number of tests (an integer greater than 1).");
+    EXPECT_EQ(program->tableWindow, nullptr);
+    EXPECT_TRUE(form->specificTestsBox->isVisible());
+    EXPECT_EQ(form->specificTestsBox->text(), "");
+}
+
 TEST_F(OrvandelTest, BothOptionsGiveTheFifthColumnAndTheLastRow)
 {
     start();
@@ -192,8 +214,9 @@ TEST_F(OrvandelTest, FindAlphaRefusesImproperInput)
     prompts.answer(MsgBoxAnswer::OK);
     click(form->protectionButton);
     EXPECT_EQ(form->overallProbabilityBox->text(), "");
-    for (const char* tests : {"1", "0", "", "99999999999"}) {
-        SCOPED_TRACE(tests);
+    // The last has more digits than any number can hold.
+    for (const QString& tests : {QString("1"), QString("0"), QString(), QString("99999999999"), QString(400, '9')}) {
+        SCOPED_TRACE(tests.left(20).toStdString());
         type(form->overallProbabilityBox, ".05");
         form->protectionTestsBox->clear();
         QTest::keyClicks(form->protectionTestsBox, tests);
@@ -209,10 +232,10 @@ TEST_F(OrvandelTest, FindAlphaRefusesImproperInput)
     EXPECT_EQ(form->protectionButton->text(), "Find &Alpha");
 
     const QList<RecordedBox> boxes = messageBoxes();
-    ASSERT_EQ(boxes.size(), 6);
+    ASSERT_EQ(boxes.size(), 7);
     EXPECT_EQ(boxes[0].prompt,
               "You have specified a probability that is too large (a probability must be between 0 and 1).");
-    for (int i = 1; i < 6; ++i) {
+    for (int i = 1; i < 7; ++i) {
         EXPECT_EQ(boxes[i].title, "Incorrect input!");
         EXPECT_EQ(boxes[i].prompt, "Please enter a proper value for the number of tests (an integer greater than 1).");
         EXPECT_EQ(boxes[i].buttonsAndIcon, MsgBoxStyle::OKCancel | MsgBoxStyle::Critical);
