@@ -60,11 +60,12 @@ void errorBox(const QString& text)
 
 // A count as a box gives it: the number its text begins with, rounded to
 // the nearest whole number (halves to the even one). A number beyond the
-// 16-bit range counts as its nearest end, so that the display refuses it
-// as too large rather than wrapping round.
+// 16-bit range (or beyond the range of any number) counts as its nearest
+// end, so that the display refuses it as too large rather than wrapping
+// round.
 int countOf(const QString& text)
 {
-    const double value = std::nearbyint(Val(text));
+    const double value = std::nearbyint(ValOrInfinity(text));
     return int(std::clamp(value, -32768.0, 32767.0));
 }
 
@@ -242,7 +243,7 @@ bool PermutationWindow::eventFilter(QObject* watched, QEvent* event)
 bool PermutationWindow::onCountKeyPressed(QKeyEvent* key)
 {
     if (IsEnterKey(key)) {
-        if (Val(countBox->text()) == 0)
+        if (ValOrInfinity(countBox->text()) == 0)
             errorBox(kEnterNumber);
         else if (permutationsBox->isVisible())
             permutationsBox->setFocus();
@@ -261,7 +262,7 @@ bool PermutationWindow::onCountKeyPressed(QKeyEvent* key)
 bool PermutationWindow::onPermutationsKeyPressed(QKeyEvent* key)
 {
     if (IsEnterKey(key)) {
-        if (Val(permutationsBox->text()) == 0)
+        if (ValOrInfinity(permutationsBox->text()) == 0)
             errorBox(kEnterNumber);
         else if (displayButton->isVisible())
             displayButton->setFocus();

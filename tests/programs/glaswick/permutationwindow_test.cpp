@@ -67,6 +67,8 @@ TEST_F(GlaswickTest, EveryRowIsAPermutationOfOneToK)
 // nothing; K below 2 and n below 1 are set back.
 TEST_F(GlaswickTest, RefusesCountsOutOfRangeWithTheirMessages)
 {
+    // More digits than any number can hold.
+    const std::string beyondAnyNumber(400, '9');
     const struct {
         const char* K;
         const char* n;
@@ -82,12 +84,16 @@ TEST_F(GlaswickTest, RefusesCountsOutOfRangeWithTheirMessages)
          MsgBoxStyle::Critical},
         {"1001", "1000", "The number you have requested is too large for the program.", "Program Limitation!",
          MsgBoxStyle::Critical},
+        {beyondAnyNumber.c_str(), "1", "The number you have requested is too large for the program.",
+         "Program Limitation!", MsgBoxStyle::Critical},
+        {"5", beyondAnyNumber.c_str(), "The number you have requested is too large for the program.",
+         "Program Limitation!", MsgBoxStyle::Critical},
         {"1", "0", "There must be at least 2 Numbers to permute.", "Error", MsgBoxStyle::Exclamation},
         {"0", "3", "There must be at least 2 Numbers to permute.", "Error", MsgBoxStyle::Exclamation},
         {"4", "0", "There must be at least 1 permutation.", "Error", MsgBoxStyle::Exclamation},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.K) + " " + c.n);
+        SCOPED_TRACE(std::string(c.K).substr(0, 20) + " " + std::string(c.n).substr(0, 20));
         startSeeded();
         display(3, 2);
         ASSERT_TRUE(form->permutationGrid->isVisible());
