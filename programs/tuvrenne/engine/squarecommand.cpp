@@ -67,7 +67,7 @@ int SquareSizeFromText(const QString& text, int current)
 {
     if (text.isEmpty())
         return current;
-    const double value = Val(text);
+    const double value = ValOrInfinity(text);
     if (!(value < 32767.5))
         return 32767;
     if (value <= -32768.5)

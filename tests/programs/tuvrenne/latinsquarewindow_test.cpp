@@ -152,6 +152,8 @@ TEST_F(TuvrenneTest, ColumnsKeepTheirShareOfTheGridWhenResized)
 // and set back to 3; the box takes digits only, with a beep and a message.
 TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
 {
+    // More digits than any number can hold.
+    const std::string beyondAnyNumber(400, '9');
     const struct {
         const char* typed;
         const char* prompt;
@@ -162,10 +164,11 @@ TEST_F(TuvrenneTest, RefusesSizesOutOfRangeWithTheirMessages)
         {"51", "The maximum size of the square is 50 rows and columns.", "Program Limitation!"},
         {"125", "The maximum size of the square is 50 rows and columns.", "Program Limitation!"},
         {"99999999", "The maximum size of the square is 50 rows and columns.", "Program Limitation!"},
+        {beyondAnyNumber.c_str(), "The maximum size of the square is 50 rows and columns.", "Program Limitation!"},
     };
     startSeeded();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed).substr(0, 20));
         prompts.clear();
         typeSize(c.typed);
         prompts.answer(MsgBoxAnswer::OK);

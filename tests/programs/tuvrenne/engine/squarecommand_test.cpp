@@ -61,9 +61,11 @@ TEST(SquareSizeFromText, ReadsTheBoxAndKeepsTheSizeWhenItIsEmpty)
 // 16-bit number, which the command refuses as too large.
 TEST(SquareSizeFromText, HoldsASizeBeyond16BitsAsOneTheCommandRefuses)
 {
-    for (const char* text : {"32768", "99999", "123456789012345678901234567890"}) {
-        SCOPED_TRACE(text);
-        const int size = SquareSizeFromText(QString::fromLatin1(text), 7);
+    // The last has more digits than any number can hold.
+    for (const QString& text : {QString("32768"), QString("99999"), QString("123456789012345678901234567890"),
+                                QString(400, '9')}) {
+        SCOPED_TRACE(text.left(30).toStdString());
+        const int size = SquareSizeFromText(text, 7);
         EXPECT_EQ(size, 32767);
         const SizeCheck check = CheckSquareSize(size);
         EXPECT_FALSE(check.accepted);
