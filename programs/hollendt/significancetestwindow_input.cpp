@@ -28,10 +28,11 @@ const QString kInputErrorLower = QStringLiteral("Input error!");
 const QString kError = QStringLiteral("Error!");
 
 // A field's number: the number its text begins with, the period its
-// decimal point; 0 when it begins with none.
+// decimal point; 0 when it begins with none, and an infinity when it is
+// beyond the range of any number.
 double fieldValue(const QLineEdit* box)
 {
-    return Val(box->text());
+    return ValOrInfinity(box->text());
 }
 
 // An F ratio or an R-squared value as the test keeps it, in single

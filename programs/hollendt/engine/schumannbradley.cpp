@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace hollendt {
@@ -22,6 +23,10 @@ std::optional<TestMessage> refusalOfFRatios(const TestInputs& in)
 {
     if (!(in.largerF > 0.0) || !(in.smallerF > 0.0))
         return TestMessage{"The F-ratio cannot be zero.", "Input problem!", kStopStyle};
+    // An F ratio is kept in single precision; one beyond its range would
+    // make W and A' infinite or undefined.
+    if (!std::isfinite(in.largerF) || !std::isfinite(in.smallerF))
+        return TestMessage{"The F-ratio is too large for the program.", "Input problem!", kStopStyle};
     if (in.numeratorDF <= 0 || in.denominatorDF <= 0)
         return TestMessage{"The degrees of freedom must be positive integers.", "Input error!", kStopStyle};
     if (in.designType == DesignType::Independent && !(in.largerF + in.smallerF > 1.0))
