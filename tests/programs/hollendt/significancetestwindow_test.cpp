@@ -327,21 +327,23 @@ TEST_F(HollendtTest, RefusesInputsTheTestCannotTake)
     EXPECT_EQ(messageBoxes()[0].title, "Input problem!");
     EXPECT_TRUE(messageBoxes()[0].prompt.startsWith("For independent groups the two F-ratios must add up"));
     EXPECT_FALSE(form->resultsText->isVisible());
-    // Forty digits are more than an F ratio can hold: no W, no A' and no
-    // critical values are made of it.
-    for (bool independent : {true, false}) {
-        SCOPED_TRACE(independent);
-        restart();
-        start();
-        enterFRatios(independent, "1" + QString(39, '0'), "2", "3", "20");
-        ASSERT_TRUE(form->testButton->isEnabled());
-        prompts.answer(MsgBoxAnswer::OK);
-        form->testButton->click();
-        ASSERT_EQ(messageBoxes().size(), 1);
-        EXPECT_EQ(messageBoxes()[0].title, "Input problem!");
-        EXPECT_EQ(messageBoxes()[0].prompt, "The F-ratio is too large for the program.");
-        EXPECT_FALSE(form->resultsText->isVisible());
-        EXPECT_FALSE(form->printItem->isEnabled());
+    // Forty digits are more than an F ratio can hold, four hundred more
+    // than any number: no W, no A' and no critical values are made of them.
+    for (const QString& larger : {"1" + QString(39, '0'), QString(400, '9')}) {
+        for (bool independent : {true, false}) {
+            SCOPED_TRACE(independent);
+            restart();
+            start();
+            enterFRatios(independent, larger, "2", "3", QString(400, '9'));
+            ASSERT_TRUE(form->testButton->isEnabled());
+            prompts.answer(MsgBoxAnswer::OK);
+            form->testButton->click();
+            ASSERT_EQ(messageBoxes().size(), 1);
+            EXPECT_EQ(messageBoxes()[0].title, "Input problem!");
+            EXPECT_EQ(messageBoxes()[0].prompt, "The F-ratio is too large for the program.");
+            EXPECT_FALSE(form->resultsText->isVisible());
+            EXPECT_FALSE(form->printItem->isEnabled());
+        }
     }
 }
 
