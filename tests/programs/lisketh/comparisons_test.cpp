@@ -97,6 +97,47 @@ TEST_F(LiskethComparisonsTest, TypedComparisonsGiveTheirTableAndCopy)
     EXPECT_TRUE(copied.startsWith("Source\tdf\tSS  \tMS  \tF  \tp  \t\n(Between Groups)\t 2\t74.00\t\t\t\t\n"));
 }
 
+// A comparison's sum of squares does not depend on the scale of its
+// coefficients: (c, -c, 0) gives the table of (1, -1, 0) above (SS 13.5 of
+// independent groups; for the treatments below SS 6.25 and F = 25 on the
+// error .25, both with three decimals as the error mean square is below 1)
+// also where c squared is beyond the range of doubles or below it.
+TEST_F(LiskethComparisonsTest, CoefficientsOfAnyScaleGiveTheSameTable)
+{
+    for (const char* c : {"1e300", "3e200", "1e-160", "1e-320"}) {
+        SCOPED_TRACE(c);
+        const QString positive = QString::fromLatin1(c);
+        restart();
+        lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
+        ASSERT_NE(w, nullptr);
+        chooseComparisons(w, 1);
+        prompts.answer(MsgBoxAnswer::OK);
+        enter(w, {positive, "-" + positive, "0"});
+        ASSERT_TRUE(w->ComputeButton->isEnabled());
+        w->ComputeButton->click();
+        Settle();
+        ASSERT_NE(tableWindow(), nullptr);
+        const QStringList rows = gridRows(tableWindow()->tableGrid);
+        ASSERT_EQ(rows.size(), 5);
+        EXPECT_TRUE(rows[2].startsWith("Comp. 1| 1|13.50|13.50|13.50|")) << rows[2].toStdString();
+
+        restart();
+        w = setUp(true, {2, 2, 2}, {1, 2, 3, 5, 6, 9});
+        ASSERT_NE(w, nullptr);
+        chooseComparisons(w, 1);
+        prompts.answer(MsgBoxAnswer::OK);
+        enter(w, {positive, "-" + positive, "0"});
+        ASSERT_TRUE(w->ComputeButton->isEnabled());
+        w->ComputeButton->click();
+        Settle();
+        ASSERT_NE(tableWindow(), nullptr);
+        const FlexGrid* g = tableWindow()->tableGrid;
+        EXPECT_EQ(g->TextMatrix(3, 2), "6.250");
+        EXPECT_NEAR(Val(g->TextMatrix(3, 4)), 25, 1e-9);
+        EXPECT_EQ(g->TextMatrix(4, 2), ".250");
+    }
+}
+
 // Abscissa values 1, 2 and 4 over groups of three: the linear set is
 // proportional to x - 7/3, that is (-4, -1, 5), the quadratic one to
 // (2, -3, 1) (orthogonal to both); with sum n c^2 = 1 they are
