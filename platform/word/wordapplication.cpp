@@ -168,10 +168,22 @@ Range::Range(Application* app, word::Document* document, int start, int end)
 {
 }
 
+std::pair<int, int> Range::bounds() const
+{
+    if (!cellBounds_)
+        return {start_, end_};
+    word::Selection temporary(*document_);
+    const word::TableCell& cell = document_->blocks[cellBlock_].table.cell(cellRow_, cellColumn_);
+    return {temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, 0, 0}),
+            temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, int(cell.paragraphs.size()) - 1,
+                                            cell.paragraphs.last().length()})};
+}
+
 QString Range::Text() const
 {
+    const auto [start, end] = bounds();
     word::Selection temporary(*document_);
-    temporary.selectStory(start_, end_);
+    temporary.selectStory(start, end);
     return temporary.text();
 }
 
@@ -193,7 +205,8 @@ void Range::Paste() const
 
 Font Range::Font() const
 {
-    return om::Font(app_, document_, start_, end_, false);
+    const auto [start, end] = bounds();
+    return om::Font(app_, document_, start, end, false);
 }
 
 Font::Font(Application* app, word::Document* document, int start, int end, bool ofSelection)

@@ -106,6 +106,34 @@ TEST_F(ApplicationTest, TablesWithoutLinesAndViewsAreKept)
     EXPECT_EQ(t.cell(1, 0).paragraphs.first().alignment, word::Alignment::Right);
 }
 
+// A cell's range stands where the cell stands in the story: each cell's
+// text is followed by its end-of-cell mark and each row by its end-of-row
+// mark, so in a table of "11", "12" / "21", "22" the second row's first
+// cell runs from 7 to 9. A cell's range taken before the cell was filled
+// covers its text afterwards, as a range follows what is typed inside it.
+TEST_F(ApplicationTest, ACellsRangeGivesItsPlaceInTheStory)
+{
+    om::Application app;
+    app.Documents().Add();
+    om::Selection s = app.Selection();
+    om::Table table = s.Tables().Add(s.Range(), 2, 2);
+    const om::Range firstBeforeTyping = table.Cell(1, 1).Range();
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= 2; ++c) {
+            table.Cell(r, c).Range().Select();
+            s.TypeText(QStringLiteral("%1%2").arg(r).arg(c));
+        }
+    }
+    const om::Range cell = table.Cell(2, 1).Range();
+    EXPECT_EQ(cell.Start(), 7);
+    EXPECT_EQ(cell.End(), 9);
+    EXPECT_EQ(cell.Text(), QStringLiteral("21"));
+    EXPECT_EQ(table.Cell(1, 2).Range().Start(), 3);
+    EXPECT_EQ(firstBeforeTyping.Start(), 0);
+    EXPECT_EQ(firstBeforeTyping.End(), 2);
+    app.Quit();
+}
+
 TEST_F(ApplicationTest, AnOpenedDocumentGivesItsOwnDefaultFont)
 {
     // The fixture's style sheet sets "Liberation Serif" as the default font.
