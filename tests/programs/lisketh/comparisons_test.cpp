@@ -3,6 +3,7 @@
 
 #include "tests/programs/lisketh/comparisonstest.h"
 
+#include "common/plot/plotwindow.h"
 #include "programs/lisketh/comparisons/comparisonsetup.h"
 
 #include "platform/basic.h"
@@ -179,6 +180,36 @@ TEST_F(LiskethComparisonsTest, TrendsOverUnequalSpacingShowTheirCoefficientsAndT
     EXPECT_EQ(rows[1], "(Between Groups)| 2|74.00|||");
     EXPECT_TRUE(rows[2].startsWith("Linear| 1|73.14|73.14|73.14|")) << rows[2].toStdString();
     EXPECT_TRUE(rows[3].startsWith("Quad.| 1|.86|.86|<1|")) << rows[3].toStdString();
+}
+
+// The trends do not depend on the abscissas' scale: 1, 2 and 4 times
+// 1e300 (whose squares are beyond the range of doubles) or times 1e-170
+// (whose squares are below it) give the table of 1, 2 and 4 above, and
+// the graph over the abscissa values opens.
+TEST_F(LiskethComparisonsTest, AbscissasOfAnyScaleGiveTheSameTrends)
+{
+    for (const char* scale : {"e300", "e-170"}) {
+        SCOPED_TRACE(scale);
+        restart();
+        lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
+        ASSERT_NE(w, nullptr);
+        chooseAllComponents(w);
+        prompts.answer(MsgBoxAnswer::OK);
+        enter(w, {QStringLiteral("1") + scale, QStringLiteral("2") + scale, QStringLiteral("4") + scale});
+        EXPECT_EQ(prompts.titles(), QStringList{"Valid Abscissa Values!"});
+        ASSERT_TRUE(w->ComputeButton->isEnabled());
+        w->ComputeButton->click();
+        Settle();
+        lisketh::ComparisonTableWindow* t = tableWindow();
+        ASSERT_NE(t, nullptr);
+        const QStringList rows = gridRows(t->tableGrid);
+        ASSERT_EQ(rows.size(), 6);
+        EXPECT_TRUE(rows[2].startsWith("Linear| 1|73.14|73.14|73.14|")) << rows[2].toStdString();
+        EXPECT_TRUE(rows[3].startsWith("Quad.| 1|.86|.86|<1|")) << rows[3].toStdString();
+        QTest::mouseClick(t->GraphButton, Qt::LeftButton);
+        Settle();
+        EXPECT_NE(program->shell.windows.find<PlotWindow>(), nullptr);
+    }
 }
 
 // Refused input changes nothing: a set that does not sum to zero is entered

@@ -203,6 +203,20 @@ TEST(TrendCoefficients, StandardisationAndOrderOfTheAbscissas)
             EXPECT_NEAR(reversed[d][3 - i], base[d][i], 1e-13);
     // Fewer degrees give the leading sets alone.
     expectSetsNear(WeightedOrthogonalCoefficients({1, 2, 4, 7}, n, 1), {base[0]}, 1e-15);
+    // Abscissas whose squares lie beyond the range of doubles, or below it,
+    // give the same sets too.
+    for (double scale : {1e300, 1e200, -1e300, 1e-170, 1e-300}) {
+        SCOPED_TRACE(scale);
+        const CoefficientSets scaled =
+            WeightedOrthogonalCoefficients({1 * scale, 2 * scale, 4 * scale, 7 * scale}, n, 3);
+        if (scale > 0) {
+            expectSetsNear(scaled, base, 1e-12);
+        } else {
+            for (size_t d = 0; d < 3; ++d)
+                for (size_t i = 0; i < 4; ++i)
+                    EXPECT_NEAR(scaled[d][i], (d % 2 ? 1 : -1) * base[d][i], 1e-12);
+        }
+    }
 }
 
 // Sum n_i c_d c_e over the groups.
