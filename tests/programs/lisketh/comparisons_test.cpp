@@ -105,34 +105,31 @@ TEST_F(LiskethComparisonsTest, TypedComparisonsGiveTheirTableAndCopy)
 // also where c squared is beyond the range of doubles or below it.
 TEST_F(LiskethComparisonsTest, CoefficientsOfAnyScaleGiveTheSameTable)
 {
-    for (const char* c : {"1e300", "3e200", "1e-160", "1e-320"}) {
-        SCOPED_TRACE(c);
-        const QString positive = QString::fromLatin1(c);
+    // The table grid of the comparison (c, -c, 0) computed on `scores`.
+    auto tableOf = [this](bool repeated, const QList<int>& sizes, const QList<double>& scores,
+                          const QString& c) -> const FlexGrid* {
         restart();
-        lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
-        ASSERT_NE(w, nullptr);
+        lisketh::ComparisonSetupWindow* w = setUp(repeated, sizes, scores);
+        if (!w)
+            return nullptr;
         chooseComparisons(w, 1);
         prompts.answer(MsgBoxAnswer::OK);
-        enter(w, {positive, "-" + positive, "0"});
-        ASSERT_TRUE(w->ComputeButton->isEnabled());
+        enter(w, {c, "-" + c, "0"});
+        EXPECT_TRUE(w->ComputeButton->isEnabled());
         w->ComputeButton->click();
         Settle();
-        ASSERT_NE(tableWindow(), nullptr);
-        const QStringList rows = gridRows(tableWindow()->tableGrid);
+        return tableWindow() ? tableWindow()->tableGrid : nullptr;
+    };
+    for (const char* c : {"1e300", "3e200", "1e-160", "1e-320"}) {
+        SCOPED_TRACE(c);
+        const FlexGrid* g = tableOf(false, {3, 3, 3}, kThreeByThree, QString::fromLatin1(c));
+        ASSERT_NE(g, nullptr);
+        const QStringList rows = gridRows(g);
         ASSERT_EQ(rows.size(), 5);
         EXPECT_TRUE(rows[2].startsWith("Comp. 1| 1|13.50|13.50|13.50|")) << rows[2].toStdString();
 
-        restart();
-        w = setUp(true, {2, 2, 2}, {1, 2, 3, 5, 6, 9});
-        ASSERT_NE(w, nullptr);
-        chooseComparisons(w, 1);
-        prompts.answer(MsgBoxAnswer::OK);
-        enter(w, {positive, "-" + positive, "0"});
-        ASSERT_TRUE(w->ComputeButton->isEnabled());
-        w->ComputeButton->click();
-        Settle();
-        ASSERT_NE(tableWindow(), nullptr);
-        const FlexGrid* g = tableWindow()->tableGrid;
+        g = tableOf(true, {2, 2, 2}, {1, 2, 3, 5, 6, 9}, QString::fromLatin1(c));
+        ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->TextMatrix(3, 2), "6.250");
         EXPECT_NEAR(Val(g->TextMatrix(3, 4)), 25, 1e-9);
         EXPECT_EQ(g->TextMatrix(4, 2), ".250");
