@@ -161,6 +161,67 @@ TEST_F(UnequalFilesTest, DamagedFilesAreRefusedAndNothingChanges)
     }
 }
 
+// The proportional and the group size modes take sizes above the levels of
+// the Replicates or Subjects factor; the file saved with them opens back.
+// Proportional: A (2) x B (2) with Rep (4), five scores a cell. Groups:
+// Subjects (5) nested under Groups (3) at Trials (2), groups of 2, 1 and
+// 6 subjects: 18 scores.
+TEST_F(UnequalFilesTest, SizesAboveTheDesignatedLevelsReadBack)
+{
+    const struct {
+        QAction* BrimmeckStartWindow::*mode;
+        QList<int> levels;
+        QStringList names;
+        int designated;
+        int nesting;
+        QStringList sizes;
+        QByteArray header;
+    } cases[] = {
+        {&BrimmeckStartWindow::proportionalCellSizeAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
+         {"5", "5", "5", "5"}, "Unequal N\r\n 3 \r\n 4 \r\n 5 \r\n 5 \r\n 5 \r\n 5 \r\n"},
+        {&BrimmeckStartWindow::unequalGroupSizeAction, {3, 5, 2}, {"Groups", "Subjects", "Trials"}, 2, 1,
+         {"2", "1", "6"}, "Unequal N\r\n 2 \r\n 1 \r\n 3 \r\n 3 \r\n 2 \r\n 1 \r\n 6 \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(QLatin1Char(',')).toStdString());
+        CellSizeEntry* w = openSizes(c.mode, c.levels, c.names, c.designated, c.nesting);
+        ASSERT_NE(w, nullptr);
+        typeEntries(w, c.sizes);
+        w->DataOK->click();
+        ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        w->AnovaButton->click();
+        skipOutlierCheck();
+        QStringList scores;
+        for (int r = 0; r < w->entryGrid->Rows(); ++r)
+            scores << QString::number(3 + r % 7);
+        typeEntries(w, scores);
+        w->DataOK->click();
+        ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("above.dat");
+        prompts.answerFile(path);
+        w->saveitem->trigger();
+        EXPECT_EQ(readBytes(path), c.header + scores.join("\r\n").toLatin1() + "\r\n");
+
+        w->Clearitem->trigger();
+        prompts.answerFile(path);
+        w->Openitem->trigger();
+        EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        EXPECT_EQ(entries(w), scores);
+        w->DataOK->click();
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(data().ScoreTexts, scores);
+        std::vector<int> sizes;
+        for (const QString& size : c.sizes)
+            sizes.push_back(size.toInt());
+        EXPECT_EQ(data().CellSizes, sizes);
+        program.reset();
+        form = nullptr;
+        Settle();
+        prompts.clear();
+    }
+}
+
 TEST_F(UnequalFilesTest, ACancelledOpenOrSaveChangesNothing)
 {
     CellSizeEntry* w = acceptedScores();
