@@ -145,7 +145,13 @@ void FlexGridModel::setHeadingAlignment(int col, int alignment)
 QVariant FlexGridModel::cellData(int row, int col, int role) const
 {
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // No column is wide enough to show more than the first characters
+        // of a very long text, and laying out the whole of one (a pasted line
+        // of a hundred thousand digits) would take seconds at every repaint.
+        const QString whole = text(row, col);
+        return whole.size() > kLongestShownText ? whole.left(kLongestShownText) : whole;
+    }
     case Qt::EditRole: return text(row, col);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:

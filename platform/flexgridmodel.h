@@ -38,6 +38,10 @@ public:
         int bold = -1;
     };
 
+    // The most characters of a text that its cell shows; the cell keeps the
+    // whole text.
+    static constexpr qsizetype kLongestShownText = 4096;
+
     explicit FlexGridModel(QObject* parent = nullptr);
 
     int rows() const { return rows_; }

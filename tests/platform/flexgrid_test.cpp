@@ -3,6 +3,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/flexgrid.h"
+#include "platform/flexgridmodel.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -49,6 +50,20 @@ TEST(FlexGrid, KeepsTextsByRowAndColumn)
     EXPECT_EQ(grid.TextMatrix(0, 0), QString());  // never written
     EXPECT_EQ(errorOf([&] { grid.TextMatrix(12, 0); }), FlexGrid::InvalidRowValue);
     EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 5, {}); }), FlexGrid::InvalidColValue);
+}
+
+// A text far longer than any column is wide keeps all its characters in the
+// cell; the cell shows its first ones only.
+TEST(FlexGrid, AVeryLongTextIsKeptWholeAndShownInPart)
+{
+    FlexGrid grid;
+    grid.setCols(1);
+    grid.setRows(2);
+    const QString digits = QString(100000, QLatin1Char('9'));
+    grid.setTextMatrix(1, 0, digits);
+    EXPECT_EQ(grid.TextMatrix(1, 0), digits);
+    const QModelIndex cell = grid.model()->index(1 - grid.FixedRows(), 0);
+    EXPECT_EQ(grid.model()->data(cell, Qt::DisplayRole).toString(), digits.left(FlexGridModel::kLongestShownText));
 }
 
 // A cell written with the number its text shows keeps the number until its

@@ -31,12 +31,14 @@ using namespace MsgBoxStyle;
 
 }  // namespace
 
-// The entries must pass Data OK again: in the score phase the analysis
-// button goes back to the entry caption of the analysis, and stays disabled
-// until Data OK has accepted the scores (its entry caption would lay the
-// score grid out afresh).
+// The entries must pass Data OK again: the analysis button stays disabled
+// until Data OK has accepted them (with changed sizes it would lay the score
+// grid out for sizes never checked). In the score phase it also goes back
+// to the entry caption of the analysis (which would lay the score grid out
+// afresh).
 void CellSizeEntry::withdrawAcceptance()
 {
+    AnovaButton->setEnabled(false);
     if (!scoreGrid_)
         return;
     if (choices_.UnweightedMeansMode)
@@ -45,7 +47,6 @@ void CellSizeEntry::withdrawAcceptance()
         AnovaButton->setText(QStringLiteral("Enter &Data for Unequal Group Size Anova"));
     else if (choices_.ProportionalOrGroupMode)
         AnovaButton->setText(QStringLiteral("Enter &Data for Proportional-N Anova"));
-    AnovaButton->setEnabled(false);
 }
 
 // Moves the entry (text, the score it was written for and imputed mark) of

@@ -87,11 +87,13 @@ bool CellSizeEntry::AcceptCellSizes()
     data_.LargestCellSize = data_.PlannedScoresPerCell;
     if (!readEntries(values))
         return false;
-    for (double v : values)
-        data_.LargestCellSize = std::max(data_.LargestCellSize, CInt(std::min(v, 32767.0)));
+    // Sizes beyond the 16-bit range are held at its ends, so that a size far
+    // below zero is refused as too small rather than overflowing.
     std::vector<int> sizes;
     for (double v : values)
         sizes.push_back(CInt(std::clamp(v, -32768.0, 32767.0)));
+    for (int size : sizes)
+        data_.LargestCellSize = std::max(data_.LargestCellSize, size);
     if (!checkCellSizeValues(sizes))
         return false;
     if (!choices_.ProportionalOrGroupMode) {

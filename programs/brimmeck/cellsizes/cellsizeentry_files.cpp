@@ -74,8 +74,11 @@ void CellSizeEntry::takeDataFile(const DataFileReading& reading)
     const UnequalHeader& header = *reading.data.header;
     choices_.DesignatedFactor = header.DesignatedFactor;
     if (header.GroupSizes) {
+        // The subjects are nested under the file's grouping factor, which
+        // may be another than the one the window was set up with.
         data_.GroupingFactor = header.GroupingFactor;
         data_.CrossedFactor = header.CrossedFactor;
+        choices_.Nestings = {NestingStatement{header.DesignatedFactor, header.GroupingFactor}};
     }
     if (data_.DesignNumScores == 0)
         data_.DesignNumScores = UnequalCellCount(design_, 0);

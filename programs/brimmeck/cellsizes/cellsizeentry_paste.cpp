@@ -1,6 +1,7 @@
 // Pasting a vertical list of entries into the entry column of the Unequal
 // Cell Sizes window. The whole clipboard text is checked before any entry
-// changes, so a list that is refused leaves every entry as it was.
+// changes, so a list that is refused leaves every entry as it was; a list
+// that is taken must pass Data OK before anything reads it.
 
 #include "platform/clipboardtext.h"
 #include "platform/flexgrid.h"
@@ -86,6 +87,11 @@ void CellSizeEntry::onPasteItemTriggered()
             entryGrid->setTextMatrix(r, col, QString());
     for (int i = 0; i < lines.size(); ++i)
         entryGrid->setTextMatrix(start + i, col, lines[i]);
+    // The pasted entries are checked by Data OK, as typed ones are, before
+    // anything reads them.
+    withdrawAcceptance();
+    for (QPushButton* b : {TransformButton, DataScreenButton, MeansButton, GraphButton})
+        b->setEnabled(false);
     data_.ScoresEditedSinceCheck = true;
     DataOK->setEnabled(true);
 }

@@ -4,6 +4,9 @@
 #include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "programs/brimmeck/cellsizes/unequaldata.h"
+
+#include <cstdint>
 
 namespace brimmeck {
 
@@ -121,16 +124,26 @@ std::optional<UnequalHeader> readHeader(const QList<QByteArray>& lines, qsizetyp
     const auto cells = number();
     if (!cells || *cells != expectedCells(header, expected))
         return std::nullopt;
-    const int largest = levelsOf(header.DesignatedFactor, expected);
+    // The sizes the window accepts: in the unweighted means mode none above
+    // the planned scores per cell (the levels of the designated factor), in
+    // the proportional and group size modes any, up to the most scores a
+    // data set holds in all.
+    const int largest = expected.unweighted ? levelsOf(header.DesignatedFactor, expected) : kMostUnequalScores;
+    const std::int64_t crossed = header.GroupSizes ? levelsOf(header.CrossedFactor, expected) : 1;
+    std::int64_t total = 0;
     for (int c = 0; c < *cells; ++c) {
         const auto size = number();
         if (!size || *size < 1 || *size > largest)
+            return std::nullopt;
+        total += *size * crossed;
+        if (total > kMostUnequalScores)
             return std::nullopt;
         header.CellSizes.push_back(*size);
     }
     return header;
 }
 
+// At most kMostUnequalScores, as readHeader checked.
 int scoresOf(const UnequalHeader& header, const DataFileExpectation& expected)
 {
     int scores = 0;

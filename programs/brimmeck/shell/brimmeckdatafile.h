@@ -57,7 +57,7 @@ void WriteBrimmeckDataFile(const QString& path, const BrimmeckDataSet& data);
 struct DataFileExpectation {
     bool unequal = false;     // the unweighted-means, proportional or group size mode
     bool groupSizes = false;  // the group size mode
-    bool unweighted = false;  // the unweighted-means mode (for the refusal's wording)
+    bool unweighted = false;  // the unweighted-means mode: no size above the designated factor's levels
     std::vector<int> Levels;  // levels of factors 1..n at 0..n-1
     int NumScores = 0;        // the scores of an equal cell size file
 };

@@ -131,6 +131,12 @@ const SizeRefusal kSizeRefusals[] = {
      "   The number of scores for the indicated cell must be at least 1.", "a cell without scores"},
     {&BrimmeckStartWindow::randomAttritionAction, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "-1", "4", "4"}, 1, "Data Entry Error!",
      "   The number of scores for the indicated cell cannot be negative.", "attrition: a negative size"},
+    // Far below anything a size can hold: refused as any size below the least.
+    {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "-40000", "4", "4"}, 1,
+     "Data Entry Error!", "   The number of scores for the indicated cell must be at least 1.", "a size of -40000"},
+    {&BrimmeckStartWindow::randomAttritionAction, MsgBoxAnswer::OK, {2, 2, 4}, {"2", "-99999999999", "4", "4"}, 1,
+     "Data Entry Error!", "   The number of scores for the indicated cell cannot be negative.",
+     "attrition: a size of -99999999999"},
     {&BrimmeckStartWindow::unweightedMeansAction, MsgBoxAnswer::Yes, {2, 2, 4}, {"2", "3", "x", "4"}, 2, "Data Entry Error!",
      "   The entry in row 3 is not a number.", "x in a size"},
     // n(a, b) row by row: 2, 3 / 4, 8 gives ratios 0.5 and 0.375.

@@ -141,6 +141,12 @@ TEST(BrimmeckDataFile, FilesThatDoNotFitTheDesignAreRefusedWithNothingTaken)
         {"Unequal N\r\n 3 \r\n 4 \r\n 1 \r\n 4 \r\n 1 \r\n 1 \r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n",
          unweighted(), "File corrupted?!", unweightedRefusal,
          "a cell larger than the Replicates factor's levels"},
+        // 2 x (9000 + 9000) = 36000 scores, more than any data set holds.
+        {"Unequal N\r\n 1 \r\n 2 \r\n 3 \r\n 2 \r\n 9000 \r\n 9000 \r\n", groupSizes(),
+         "File corrupted?!",
+         "The file called for has not been saved appropriately for a unequal group size analysis.\n\rYou "
+         "will have to start over.",
+         "group sizes beyond the most scores a data set holds"},
         {"Unequal N\r\n 3 \r\n 4 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n1\r\n2\r\n3\r\n", unweighted(),
          "File corrupted?!", kCountMismatch, "three scores for four"},
         {"1\r\n2\r\n", unweighted(), "File corrupted?!", unweightedRefusal,

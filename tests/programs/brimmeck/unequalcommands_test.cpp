@@ -1,6 +1,7 @@
 // The unequal cell sizes window's commands on its entries and its grid:
-// Insert and Remove Single Entry, Planned Scores Per Cell, Widen Entry
-// Column, and the grid on the printer and in Word documents as it stands.
+// Insert and Remove Single Entry, a paste over accepted entries, Planned
+// Scores Per Cell, Widen Entry Column, and the grid on the printer and in
+// Word documents as it stands.
 
 #include "tests/programs/brimmeck/cellsizestest.h"
 #include "tests/support/samplereport.h"
@@ -8,8 +9,10 @@
 #include "tests/common/output/windowoutputtest.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -120,6 +123,84 @@ TEST_F(UnequalCommandsTest, AfterAnInsertDataOkAcceptsTheScoresAgain)
     w->DataOK->click();
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_EQ(data().ScoreTexts, (QStringList{"4.5", "6", "-2", "8", "3.25I", "7", "9"}));
+    EXPECT_EQ(w->AnovaButton->text(), "Anova &Table");
+    EXPECT_TRUE(w->AnovaButton->isEnabled());
+}
+
+// Sizes accepted, then changed by the Edit menu: the score grid waits for
+// Data OK to check the changed sizes, as it waits after typing. A pasted
+// 40000 would otherwise be laid out unchecked (beyond what a size holds),
+// and an inserted or removed entry would leave a cell of no scores.
+TEST_F(UnequalCommandsTest, SizesChangedByTheEditMenuWaitForDataOk)
+{
+    const struct {
+        const char* what;
+        std::function<void(CellSizeEntry*)> change;
+        QStringList entries;
+        const char* refusal;
+    } cases[] = {
+        {"paste",
+         [](CellSizeEntry* w) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("40000\n1\n1\n1\n"));
+             w->Pasteitem->trigger();
+         },
+         {"40000", "1", "1", "1"}, "Too many scores specified!"},
+        {"insert",
+         [this](CellSizeEntry* w) {
+             clickEntry(w, 1);
+             w->insertitem->trigger();
+         },
+         {"2", "", "1", "1"}, "Data Entry Error!"},
+        {"remove",
+         [this](CellSizeEntry* w) {
+             clickEntry(w, 1);
+             w->Removalitem->trigger();
+         },
+         {"2", "1", "3", ""}, "Data Entry Error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellSizeEntry* w = sizesAccepted();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->AnovaButton->isEnabled());
+        const QString caption = w->AnovaButton->text();
+        c.change(w);
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(entries(w), c.entries);
+        EXPECT_FALSE(w->AnovaButton->isEnabled());
+        EXPECT_EQ(w->AnovaButton->text(), caption);
+        EXPECT_TRUE(w->DataOK->isEnabled());
+        QTest::mouseClick(w->AnovaButton, Qt::LeftButton);
+        EXPECT_FALSE(w->scoreGrid());
+        prompts.answer(MsgBoxAnswer::OK);
+        w->DataOK->click();
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, c.refusal);
+        EXPECT_FALSE(w->scoreGrid());
+        EXPECT_FALSE(w->AnovaButton->isEnabled());
+        closeProgram();
+    }
+}
+
+// Scores pasted over accepted ones are checked by Data OK before the
+// analysis reads them, as after an insert.
+TEST_F(UnequalCommandsTest, ScoresPastedOverAcceptedOnesWaitForDataOk)
+{
+    CellSizeEntry* w = scoresAccepted();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->AnovaButton->text(), "Anova &Table");
+    ASSERT_TRUE(w->AnovaButton->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n"));
+    w->Pasteitem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(entries(w), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(w->AnovaButton->text(), "Enter &Data for Unweighted Means Anova");
+    EXPECT_FALSE(w->AnovaButton->isEnabled());
+    EXPECT_FALSE(w->TransformButton->isEnabled());
+    EXPECT_TRUE(w->DataOK->isEnabled());
+    w->DataOK->click();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_EQ(data().ScoreTexts, (QStringList{"1", "2", "3", "4", "5I", "6", "7"}));
     EXPECT_EQ(w->AnovaButton->text(), "Anova &Table");
     EXPECT_TRUE(w->AnovaButton->isEnabled());
 }

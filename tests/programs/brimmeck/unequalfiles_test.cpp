@@ -5,7 +5,10 @@
 
 #include "tests/programs/brimmeck/sevenscorestest.h"
 
+#include "common/results/cellmeanswindow.h"
 #include "common/shell/recentfiles.h"
+#include "platform/flexgrid.h"
+#include "tests/common/results/gridtexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -159,6 +162,109 @@ TEST_F(UnequalFilesTest, DamagedFilesAreRefusedAndNothingChanges)
         EXPECT_TRUE(w->imputedMark(4));
         EXPECT_NE(program->shell.recent.entry(1).Path, path);
     }
+}
+
+// The proportional and the group size modes take sizes above the levels of
+// the Replicates or Subjects factor; the file saved with them opens back.
+// Proportional: A (2) x B (2) with Rep (4), five scores a cell. Groups:
+// Subjects (5) nested under Groups (3) at Trials (2), groups of 2, 1 and
+// 6 subjects: 18 scores.
+TEST_F(UnequalFilesTest, SizesAboveTheDesignatedLevelsReadBack)
+{
+    const struct {
+        QAction* BrimmeckStartWindow::*mode;
+        QList<int> levels;
+        QStringList names;
+        int designated;
+        int nesting;
+        QStringList sizes;
+        QByteArray header;
+    } cases[] = {
+        {&BrimmeckStartWindow::proportionalCellSizeAction, {2, 2, 4}, {"A", "B", "Rep"}, 3, 0,
+         {"5", "5", "5", "5"}, "Unequal N\r\n 3 \r\n 4 \r\n 5 \r\n 5 \r\n 5 \r\n 5 \r\n"},
+        {&BrimmeckStartWindow::unequalGroupSizeAction, {3, 5, 2}, {"Groups", "Subjects", "Trials"}, 2, 1,
+         {"2", "1", "6"}, "Unequal N\r\n 2 \r\n 1 \r\n 3 \r\n 3 \r\n 2 \r\n 1 \r\n 6 \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(QLatin1Char(',')).toStdString());
+        CellSizeEntry* w = openSizes(c.mode, c.levels, c.names, c.designated, c.nesting);
+        ASSERT_NE(w, nullptr);
+        typeEntries(w, c.sizes);
+        w->DataOK->click();
+        ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        w->AnovaButton->click();
+        skipOutlierCheck();
+        QStringList scores;
+        for (int r = 0; r < w->entryGrid->Rows(); ++r)
+            scores << QString::number(3 + r % 7);
+        typeEntries(w, scores);
+        w->DataOK->click();
+        ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("above.dat");
+        prompts.answerFile(path);
+        w->saveitem->trigger();
+        EXPECT_EQ(readBytes(path), c.header + scores.join("\r\n").toLatin1() + "\r\n");
+
+        w->Clearitem->trigger();
+        prompts.answerFile(path);
+        w->Openitem->trigger();
+        EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+        EXPECT_EQ(entries(w), scores);
+        w->DataOK->click();
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(data().ScoreTexts, scores);
+        std::vector<int> sizes;
+        for (const QString& size : c.sizes)
+            sizes.push_back(size.toInt());
+        EXPECT_EQ(data().CellSizes, sizes);
+        program.reset();
+        form = nullptr;
+        Settle();
+        prompts.clear();
+    }
+}
+
+// A group size file brings its own grouping and crossed factors, and the
+// subjects are nested under its grouping factor. The window was set up with
+// S nested under G and crossed with T; the file nests S under T (groups of
+// 2 and 3 subjects) and crosses it with G. Scores by group (T), crossed
+// level (G), subject: T1 G1 3 5, G2 4 8; T2 G1 6 7 8, G2 9 9 12. Cell
+// means: T1 4, 6; T2 7, 10; the groups (T) down with marginals 5 and 8.5,
+// G across with marginals over all five subjects 29/5 = 5.8 and 42/5 = 8.4.
+TEST_F(UnequalFilesTest, AGroupSizeFileNestsTheSubjectsUnderItsOwnGroupingFactor)
+{
+    CellSizeEntry* w = openSizes(&BrimmeckStartWindow::unequalGroupSizeAction, {2, 3, 2}, {"G", "S", "T"}, 2, 1);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"1", "1"});
+    w->DataOK->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("regrouped.dat");
+    writeFile(path, "Unequal N\r\n 2 \r\n 3 \r\n 1 \r\n 2 \r\n 2 \r\n 3 \r\n"
+                    "3\r\n5\r\n4\r\n8\r\n6\r\n7\r\n8\r\n9\r\n9\r\n12\r\n");
+    prompts.answerFile(path);
+    w->Openitem->trigger();
+    ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+    EXPECT_EQ(data().GroupingFactor, 3);
+    EXPECT_EQ(data().CrossedFactor, 1);
+    ASSERT_EQ(choices().Nestings.size(), 1u);
+    EXPECT_EQ(choices().Nestings[0].nested, 2);
+    EXPECT_EQ(choices().Nestings[0].nesting, 3);
+    skipOutlierCheck();
+    w->DataOK->click();
+    ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+    analyseAndReturn(w);
+    QTest::mouseClick(w->MeansButton, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes()[0].prompt.toStdString();
+    auto* table = program->shell.windows.find<CellMeansWindow>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(GridTexts(*table->Means), (QList<QStringList>{{"", " 1", " 2", "Marginal"},
+                                                            {" 1", "4.0", "6.0", "(5.0)"},
+                                                            {" 2", "7.0", "10.0", "(8.5)"},
+                                                            {"Marginal", "(5.8)", "(8.4)", ""}}));
+    EXPECT_EQ(table->columnFactorLabel->text(), "G");
+    EXPECT_EQ(table->rowFactorLabel->text(), "T");
 }
 
 TEST_F(UnequalFilesTest, ACancelledOpenOrSaveChangesNothing)
