@@ -294,3 +294,37 @@ TEST(DocxHostile, AMainTextWithinTheLimitsIsRead)
     const auto d = Document::open(path);
     EXPECT_EQ(d->blocks.size(), 166666);
 }
+
+TEST(DocxHostile, ABodyWrittenAsOneEmptyTagTakesTheAppendedText)
+{
+    using namespace crafteddocx;
+    // A document without text may close its body in its start tag; the
+    // text typed at its end must go inside the body, where every reader
+    // looks for it.
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    const QByteArray ns("\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"");
+    struct Case {
+        QByteArray main;
+        const char* why;
+    };
+    const Case cases[] = {
+        {declaration + "<w:document xmlns:w=" + ns + "><w:body/></w:document>", "the usual prefix"},
+        {declaration + "<x:document xmlns:x=" + ns + "><x:body  /></x:document>",
+         "a prefix of its own and blanks in the tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty-body.docx"));
+        ASSERT_TRUE(writeFile(path, package(c.main)));
+        appendAndSave(path, QStringLiteral("appended"));
+        EXPECT_EQ(outline(*reopen(path)), QStringList{QStringLiteral("P:appended")});
+        // The body is the document element's only child.
+        QDomDocument written;
+        ASSERT_TRUE(written.setContent(unzip({QStringLiteral("-p"), path, QStringLiteral("word/document.xml")}), true));
+        const QDomElement root = written.documentElement();
+        EXPECT_EQ(root.childNodes().size(), 1);
+        EXPECT_EQ(root.firstChildElement().localName(), QStringLiteral("body"));
+        EXPECT_TRUE(root.firstChildElement().text().contains(QLatin1String("appended")));
+    }
+}
