@@ -328,3 +328,31 @@ TEST(DocxHostile, ABodyWrittenAsOneEmptyTagTakesTheAppendedText)
         EXPECT_TRUE(root.firstChildElement().text().contains(QLatin1String("appended")));
     }
 }
+
+TEST(DocxHostile, APartWithoutExtensionOrTypeGetsATypeOfItsOwn)
+{
+    using namespace crafteddocx;
+    // A part no content type names, whose name has no extension: a type by
+    // extension cannot name it (an empty extension makes the whole list
+    // invalid, and the office suite then refuses the document), so it is
+    // given a type under its own name.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("untyped.docx"));
+    ASSERT_TRUE(writeFile(path, package(mainText("<w:p><w:r><w:t>Old text</w:t></w:r></w:p>"),
+                                        {{QStringLiteral("word/custom"), QByteArray("data")}})));
+    appendAndSave(path, QStringLiteral(" and more"));
+    EXPECT_EQ(outline(*reopen(path)), QStringList{QStringLiteral("P:Old text and more")});
+    EXPECT_EQ(unzip({QStringLiteral("-p"), path, QStringLiteral("word/custom")}), QByteArray("data"));
+    QDomDocument types;
+    ASSERT_TRUE(types.setContent(unzip({QStringLiteral("-p"), path, QStringLiteral("[[]Content_Types].xml")})));
+    QStringList extensions, overrides;
+    for (QDomElement e = types.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("Default"))
+            extensions << e.attribute(QStringLiteral("Extension"));
+        else
+            overrides << e.attribute(QStringLiteral("PartName"));
+    }
+    EXPECT_FALSE(extensions.contains(QString())) << extensions.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(overrides.contains(QStringLiteral("/word/custom"))) << overrides.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(packageProblems(path), QStringList());
+}
