@@ -79,9 +79,9 @@ TEST(DocxHostile, CraftedPackagesAreRefusedWithAClearMessageAndLeftAlone)
          "section properties first in the body, with an XML error inside"},
         {"declared-huge-part.docx", "main text word/document.xml unpacks to more than 8 MB",
          "the directory declares 2^62 bytes for the main text"},
-        {"inflates-too-far.docx", "more than 100 times",
+        {"inflates-too-far.docx", "more than 500 times",
          "4 MiB packed into 4 KiB, declared honestly"},
-        {"inflates-beyond-declared.docx", "more than 100 times",
+        {"inflates-beyond-declared.docx", "more than 500 times",
          "4 MiB packed into 4 KiB, declared as 100 bytes"},
         {"duplicate-part.docx", "word/document.xml twice", "the main text stored twice"},
         {"duplicate-part-case.docx", "twice",
@@ -355,4 +355,24 @@ TEST(DocxHostile, APartWithoutExtensionOrTypeGetsATypeOfItsOwn)
     EXPECT_FALSE(extensions.contains(QString())) << extensions.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(overrides.contains(QStringLiteral("/word/custom"))) << overrides.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(packageProblems(path), QStringList());
+}
+
+TEST(DocxHostile, AMainTextThatPacksAsTheProgramsOwnTablesDoIsRead)
+{
+    using namespace crafteddocx;
+    // Two megabytes of the empty paragraph in "Courier New" that a table
+    // written here ends with, one after another: zipped, some 250 to 1.
+    const QByteArray paragraph(
+        "<w:p><w:pPr><w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\"/>"
+        "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:pPr></w:p>");
+    const QByteArray body = paragraph.repeated((qsizetype(2) << 20) / paragraph.size());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repeated.docx"));
+    const QByteArray bytes = package(mainText(body));
+    ASSERT_GT(mainText(body).size() / bytes.size(), 200);
+    ASSERT_TRUE(writeFile(path, bytes));
+    appendAndSave(path, QStringLiteral("appended"));
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_EQ(lines.size(), body.size() / paragraph.size());
+    EXPECT_EQ(lines.last(), QStringLiteral("P:appended"));
 }
