@@ -11,10 +11,14 @@
 //   Largest/...              main texts just within the limits: lines of
 //                            a report in Courier New, and the shapes that
 //                            cost the most per byte: opened
+//   TypedTable/rows          a data grid's table of five columns filled
+//                            cell by cell through the application object,
+//                            as the grid's Word command fills it
 
 #include "tests/platform/word/crafteddocx.h"
 
 #include "platform/basicerror.h"
+#include "platform/word/wordapplication.h"
 #include "platform/word/worddocument.h"
 
 #include <benchmark/benchmark.h>
@@ -102,8 +106,26 @@ void Largest(benchmark::State& state, const char* shape, int elements)
     openFile(state, package(mainText(paddedParagraphs(shape, kMainTextLimit - frame - 512, count))));
 }
 
+void TypedTable(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        word::om::Application app;
+        app.Documents().Add();
+        word::om::Selection s = app.Selection();
+        word::om::Table table = s.Tables().Add(s.Range(), rows, 5);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                table.Cell(r, c).Range().Select();
+                s.TypeText(QString::number(r * 5 + c));
+            }
+        app.Quit();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(TypedTable)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Deep, styles, "styles")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Deep, main, "main")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(TooLarge)->Unit(benchmark::kMillisecond)->Iterations(1);

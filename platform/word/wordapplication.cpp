@@ -170,6 +170,7 @@ Range::Range(Application* app, word::Document* document, int start, int end)
 
 QString Range::Text() const
 {
+    findCellBounds();
     word::Selection temporary(*document_);
     temporary.selectStory(start_, end_);
     return temporary.text();
@@ -185,6 +186,18 @@ void Range::Select() const
         s.selectStory(start_, end_);
 }
 
+void Range::findCellBounds() const
+{
+    if (cellBoundsFound_)
+        return;
+    cellBoundsFound_ = true;
+    word::Selection temporary(*document_);
+    const word::TableCell& cell = document_->blocks[cellBlock_].table.cell(cellRow_, cellColumn_);
+    start_ = temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, 0, 0});
+    end_ = temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, int(cell.paragraphs.size()) - 1,
+                                           cell.paragraphs.last().length()});
+}
+
 void Range::Paste() const
 {
     Select();
@@ -193,6 +206,7 @@ void Range::Paste() const
 
 Font Range::Font() const
 {
+    findCellBounds();
     return om::Font(app_, document_, start_, end_, false);
 }
 

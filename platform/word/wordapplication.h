@@ -47,8 +47,16 @@ private:
 
 class Range {
 public:
-    int Start() const { return start_; }
-    int End() const { return end_; }
+    int Start() const
+    {
+        findCellBounds();
+        return start_;
+    }
+    int End() const
+    {
+        findCellBounds();
+        return end_;
+    }
     QString Text() const;
     void Select() const;
     om::Font Font() const;
@@ -62,10 +70,15 @@ private:
     friend class Cell;
     friend class Tables;
     Range(Application* app, word::Document* document, int start, int end);
+    // A table cell's range finds where it starts and ends in the story when
+    // first asked: that walks the whole story, and selecting the cell, all
+    // that a table's filling asks of it, needs neither.
+    void findCellBounds() const;
     Application* app_;
     word::Document* document_;
-    int start_, end_;
+    mutable int start_, end_;
     int cellBlock_ = -1, cellRow_ = 0, cellColumn_ = 0;  // a table cell's range
+    mutable bool cellBoundsFound_ = true;
 };
 
 // The alignment of the paragraphs of the selection (`Paragraphs` and

@@ -53,15 +53,11 @@ Cell Table::Cell(int row, int column) const
 
 Range Cell::Range() const
 {
-    word::Selection temporary(*document_);
-    const int start = temporary.storyIndexOf(Position{block_, row_, column_, 0, 0});
-    const word::TableCell& cell = document_->blocks[block_].table.cell(row_, column_);
-    const int end = temporary.storyIndexOf(Position{block_, row_, column_, int(cell.paragraphs.size()) - 1,
-                                                    cell.paragraphs.last().length()});
-    om::Range range(app_, document_, start, end);
+    om::Range range(app_, document_, 0, 0);
     range.cellBlock_ = block_;
     range.cellRow_ = row_;
     range.cellColumn_ = column_;
+    range.cellBoundsFound_ = false;
     return range;
 }
 

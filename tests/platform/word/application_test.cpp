@@ -89,6 +89,12 @@ TEST_F(ApplicationTest, TablesWithoutLinesAndViewsAreKept)
                 s.ParagraphFormat().setAlignment(r == 1 ? 1 : 2);
                 s.TypeText(QStringLiteral("%1%2").arg(r).arg(c));
             }
+        // In the story: "11", its end-of-cell mark, "12", its mark and the
+        // row's end mark, then "21" from 7 to 9.
+        EXPECT_EQ(table.Cell(1, 2).Range().Start(), 3);
+        EXPECT_EQ(table.Cell(1, 2).Range().End(), 5);
+        EXPECT_EQ(table.Cell(2, 1).Range().Start(), 7);
+        EXPECT_EQ(table.Cell(2, 1).Range().Text(), QStringLiteral("21"));
         om::Borders borders = table.Borders();
         for (int b = 1; b <= borders.Count(); ++b)
             borders.Item(b).setLineStyle(0);
