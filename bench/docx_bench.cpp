@@ -11,11 +11,9 @@
 //   Largest/...              main texts just within the limits: lines of
 //                            a report in Courier New, and the shapes that
 //                            cost the most per byte: opened
-//   FilledTable/N            an N x N table typed cell by cell through
-//                            each cell's range, as the programs send a
-//                            table to Word (Glaswick's tables reach a
-//                            million cells): the time grows with the
-//                            cells, not with their square
+//   TypedTable/rows          a data grid's table of five columns filled
+//                            cell by cell through the application object,
+//                            as the grid's Word command fills it
 
 #include "tests/platform/word/crafteddocx.h"
 
@@ -108,28 +106,26 @@ void Largest(benchmark::State& state, const char* shape, int elements)
     openFile(state, package(mainText(paddedParagraphs(shape, kMainTextLimit - frame - 512, count))));
 }
 
-void FilledTable(benchmark::State& state)
+void TypedTable(benchmark::State& state)
 {
-    const int n = int(state.range(0));
+    const int rows = int(state.range(0));
     for (auto _ : state) {
         word::om::Application app;
         app.Documents().Add();
         word::om::Selection s = app.Selection();
-        word::om::Table table = s.Tables().Add(s.Range(), n, n);
-        for (int r = 1; r <= n; ++r) {
-            for (int c = 1; c <= n; ++c) {
+        word::om::Table table = s.Tables().Add(s.Range(), rows, 5);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= 5; ++c) {
                 table.Cell(r, c).Range().Select();
-                s.TypeText(QString::number(c));
+                s.TypeText(QString::number(r * 5 + c));
             }
-        }
         app.Quit();
     }
-    state.counters["cells"] = double(n) * n;
 }
 
 }  // namespace
 
-BENCHMARK(FilledTable)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TypedTable)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Deep, styles, "styles")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Deep, main, "main")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(TooLarge)->Unit(benchmark::kMillisecond)->Iterations(1);

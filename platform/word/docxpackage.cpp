@@ -31,12 +31,15 @@ const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 // appends to holds text, tables and a few pictures; a file or part beyond
 // them is damaged or made to exhaust memory, and is refused before it can.
 // Text packs well, so the ratio is checked only on parts that unpack to
-// more than a megabyte.
+// more than a megabyte. The tables this program writes repeat the same
+// formatting in every cell and pack up to about 260 to 1; a run of one
+// repeated character packs to about 1000 to 1, the most the zip format's
+// compression reaches.
 constexpr qint64 kMegabyte = qint64(1) << 20;
 constexpr qint64 kLargestFile = 100 * kMegabyte;
 constexpr qint64 kLargestPart = 100 * kMegabyte;
 constexpr qint64 kLargestTotal = 200 * kMegabyte;
-constexpr qint64 kLargestRatio = 100;
+constexpr qint64 kLargestRatio = 500;
 // The main text is held in memory as a model of its paragraphs and runs,
 // which takes many times the bytes of the text. A report of several
 // hundred analyses holds a few megabytes; the limits keep the largest text

@@ -441,7 +441,17 @@ void readMainText(Document& document)
             continue;
         }
         bodySeen = true;
-        source.headXml = text->left(w.offset());
+        // A body closed in its own start tag ("<w:body/>") is written back
+        // as a start and an end tag, so that what is added goes inside it.
+        const qsizetype afterStartTag = w.offset();
+        if (text->mid(afterStartTag - 2, 2) == QLatin1String("/>")) {
+            const QString name = r.qualifiedName().toString();
+            source.headXml = text->left(afterStartTag - 2) + QLatin1Char('>');
+            readBody(w, document);
+            source.tailXml = QStringLiteral("</") + name + QLatin1Char('>') + text->mid(afterStartTag);
+            break;
+        }
+        source.headXml = text->left(afterStartTag);
         readBody(w, document);
         source.tailXml = text->mid(w.text().lastIndexOf(QLatin1Char('<'), w.offset() - 1));
         break;

@@ -77,7 +77,9 @@ QString utf8Head(QString head)
     return head;
 }
 
-// Every part must have a content type; a part no list names gets one here.
+// Every part must have a content type; a part no list names gets one here:
+// by its extension, or under its own name when it has none (a type for an
+// empty extension would make the whole list invalid).
 void completeContentTypes(const DocxPackage& package, const QString& mainPart, ContentTypes& types)
 {
     types.defaults.insert(QStringLiteral("rels"),
@@ -89,6 +91,10 @@ void completeContentTypes(const DocxPackage& package, const QString& mainPart, C
         if (part == QLatin1String("[Content_Types].xml") || !types.typeOf(part).isEmpty())
             continue;
         const QString suffix = QFileInfo(part).suffix().toLower();
+        if (suffix.isEmpty()) {
+            types.overrides.insert(QLatin1Char('/') + part, QStringLiteral("application/octet-stream"));
+            continue;
+        }
         types.defaults.insert(suffix, suffix == QLatin1String("png")
                                           ? QStringLiteral("image/png")
                                           : QStringLiteral("application/octet-stream"));

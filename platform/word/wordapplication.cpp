@@ -168,22 +168,11 @@ Range::Range(Application* app, word::Document* document, int start, int end)
 {
 }
 
-std::pair<int, int> Range::bounds() const
-{
-    if (!cellBounds_)
-        return {start_, end_};
-    word::Selection temporary(*document_);
-    const word::TableCell& cell = document_->blocks[cellBlock_].table.cell(cellRow_, cellColumn_);
-    return {temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, 0, 0}),
-            temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, int(cell.paragraphs.size()) - 1,
-                                            cell.paragraphs.last().length()})};
-}
-
 QString Range::Text() const
 {
-    const auto [start, end] = bounds();
+    findCellBounds();
     word::Selection temporary(*document_);
-    temporary.selectStory(start, end);
+    temporary.selectStory(start_, end_);
     return temporary.text();
 }
 
@@ -197,6 +186,18 @@ void Range::Select() const
         s.selectStory(start_, end_);
 }
 
+void Range::findCellBounds() const
+{
+    if (cellBoundsFound_)
+        return;
+    cellBoundsFound_ = true;
+    word::Selection temporary(*document_);
+    const word::TableCell& cell = document_->blocks[cellBlock_].table.cell(cellRow_, cellColumn_);
+    start_ = temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, 0, 0});
+    end_ = temporary.storyIndexOf(Position{cellBlock_, cellRow_, cellColumn_, int(cell.paragraphs.size()) - 1,
+                                           cell.paragraphs.last().length()});
+}
+
 void Range::Paste() const
 {
     Select();
@@ -205,8 +206,8 @@ void Range::Paste() const
 
 Font Range::Font() const
 {
-    const auto [start, end] = bounds();
-    return om::Font(app_, document_, start, end, false);
+    findCellBounds();
+    return om::Font(app_, document_, start_, end_, false);
 }
 
 Font::Font(Application* app, word::Document* document, int start, int end, bool ofSelection)

@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace word {
@@ -48,8 +47,16 @@ private:
 
 class Range {
 public:
-    int Start() const { return bounds().first; }
-    int End() const { return bounds().second; }
+    int Start() const
+    {
+        findCellBounds();
+        return start_;
+    }
+    int End() const
+    {
+        findCellBounds();
+        return end_;
+    }
     QString Text() const;
     void Select() const;
     om::Font Font() const;
@@ -63,16 +70,15 @@ private:
     friend class Cell;
     friend class Tables;
     Range(Application* app, word::Document* document, int start, int end);
-    // The story indices of the start and end. A cell's range finds them only
-    // when they are asked for: a table is filled by selecting each cell's
-    // range in turn, and finding a cell's place in the story takes a walk
-    // through every paragraph before it.
-    std::pair<int, int> bounds() const;
+    // A table cell's range finds where it starts and ends in the story when
+    // first asked: that walks the whole story, and selecting the cell, all
+    // that a table's filling asks of it, needs neither.
+    void findCellBounds() const;
     Application* app_;
     word::Document* document_;
-    int start_, end_;
+    mutable int start_, end_;
     int cellBlock_ = -1, cellRow_ = 0, cellColumn_ = 0;  // a table cell's range
-    bool cellBounds_ = false;  // start_ and end_ are to be found from the cell
+    mutable bool cellBoundsFound_ = true;
 };
 
 // The alignment of the paragraphs of the selection (`Paragraphs` and

@@ -57,7 +57,7 @@ Range Cell::Range() const
     range.cellBlock_ = block_;
     range.cellRow_ = row_;
     range.cellColumn_ = column_;
-    range.cellBounds_ = true;
+    range.cellBoundsFound_ = false;
     return range;
 }
 

@@ -341,3 +341,27 @@ TEST_F(WordOutFlow, WithoutAWordVersionNothingIsAskedOrCreated)
         user.clear();
     }
 }
+
+TEST_F(WordOutFlow, ALargeDataGridWrittenToANewDocumentCanBeAppendedTo)
+{
+    // 600 rows, whose cells repeat the same formatting: the document's text
+    // unpacks to more than a megabyte and packs far better than ordinary
+    // text does. The table written next goes after the grid.
+    TextGrid grid;
+    for (int i = 0; i < 600; ++i)
+        grid.cells.append({QStringLiteral("A"), QString::number(1 + i % 2), QStringLiteral("B"),
+                           QString::number(1 + i % 3), QStringLiteral("3.5")});
+    const QString path = file(QStringLiteral("large.docx"));
+    WordOutputState state = stateFor(16);
+    DataGridToNewWordDocument(state, grid, 0, choose(path));
+    ASSERT_GT(unzip({QStringLiteral("-p"), path, QStringLiteral("word/document.xml")}).size(), qsizetype(1) << 20);
+    state = stateFor(16);
+    AnovaTableToExistingWordDocument(state, anovaView(), choose(path));
+    EXPECT_EQ(user.titles(), QStringList());
+    const QStringList lines = outline(*reopen(path));
+    const qsizetype gridAt =
+        lines.indexOf(QRegularExpression(QStringLiteral("^T:A\\|1\\|B\\|1\\|3\\.5/A\\|2\\|B\\|2\\|3\\.5/.*")));
+    const qsizetype tableAt = lines.indexOf(QRegularExpression(QStringLiteral("^T:Source\\|df\\|.*")));
+    EXPECT_GE(gridAt, 0);
+    EXPECT_GT(tableAt, gridAt) << lines.join(QLatin1Char('\n')).right(400).toStdString();
+}

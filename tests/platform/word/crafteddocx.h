@@ -45,7 +45,7 @@ inline QByteArray mainText(const QByteArray& body)
 
 // Paragraphs of one random letter, with a random comment after each so
 // that the text packs no better than ordinary text does (the reader refuses
-// parts packed beyond 100 times); `shape` is the paragraph with %1 for the
+// parts packed beyond 500 times); `shape` is the paragraph with %1 for the
 // letter. At most `size` bytes and `count` paragraphs.
 inline QByteArray paddedParagraphs(const char* shape, qsizetype size, qsizetype count = -1)
 {

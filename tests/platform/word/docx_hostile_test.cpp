@@ -79,9 +79,9 @@ TEST(DocxHostile, CraftedPackagesAreRefusedWithAClearMessageAndLeftAlone)
          "section properties first in the body, with an XML error inside"},
         {"declared-huge-part.docx", "main text word/document.xml unpacks to more than 8 MB",
          "the directory declares 2^62 bytes for the main text"},
-        {"inflates-too-far.docx", "more than 100 times",
+        {"inflates-too-far.docx", "more than 500 times",
          "4 MiB packed into 4 KiB, declared honestly"},
-        {"inflates-beyond-declared.docx", "more than 100 times",
+        {"inflates-beyond-declared.docx", "more than 500 times",
          "4 MiB packed into 4 KiB, declared as 100 bytes"},
         {"duplicate-part.docx", "word/document.xml twice", "the main text stored twice"},
         {"duplicate-part-case.docx", "twice",
@@ -293,4 +293,86 @@ TEST(DocxHostile, AMainTextWithinTheLimitsIsRead)
     ASSERT_TRUE(writeFile(path, package(mainText(body))));
     const auto d = Document::open(path);
     EXPECT_EQ(d->blocks.size(), 166666);
+}
+
+TEST(DocxHostile, ABodyWrittenAsOneEmptyTagTakesTheAppendedText)
+{
+    using namespace crafteddocx;
+    // A document without text may close its body in its start tag; the
+    // text typed at its end must go inside the body, where every reader
+    // looks for it.
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    const QByteArray ns("\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"");
+    struct Case {
+        QByteArray main;
+        const char* why;
+    };
+    const Case cases[] = {
+        {declaration + "<w:document xmlns:w=" + ns + "><w:body/></w:document>", "the usual prefix"},
+        {declaration + "<x:document xmlns:x=" + ns + "><x:body  /></x:document>",
+         "a prefix of its own and blanks in the tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty-body.docx"));
+        ASSERT_TRUE(writeFile(path, package(c.main)));
+        appendAndSave(path, QStringLiteral("appended"));
+        EXPECT_EQ(outline(*reopen(path)), QStringList{QStringLiteral("P:appended")});
+        // The body is the document element's only child.
+        QDomDocument written;
+        ASSERT_TRUE(written.setContent(unzip({QStringLiteral("-p"), path, QStringLiteral("word/document.xml")}), true));
+        const QDomElement root = written.documentElement();
+        EXPECT_EQ(root.childNodes().size(), 1);
+        EXPECT_EQ(root.firstChildElement().localName(), QStringLiteral("body"));
+        EXPECT_TRUE(root.firstChildElement().text().contains(QLatin1String("appended")));
+    }
+}
+
+TEST(DocxHostile, APartWithoutExtensionOrTypeGetsATypeOfItsOwn)
+{
+    using namespace crafteddocx;
+    // A part no content type names, whose name has no extension: a type by
+    // extension cannot name it (an empty extension makes the whole list
+    // invalid, and the office suite then refuses the document), so it is
+    // given a type under its own name.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("untyped.docx"));
+    ASSERT_TRUE(writeFile(path, package(mainText("<w:p><w:r><w:t>Old text</w:t></w:r></w:p>"),
+                                        {{QStringLiteral("word/custom"), QByteArray("data")}})));
+    appendAndSave(path, QStringLiteral(" and more"));
+    EXPECT_EQ(outline(*reopen(path)), QStringList{QStringLiteral("P:Old text and more")});
+    EXPECT_EQ(unzip({QStringLiteral("-p"), path, QStringLiteral("word/custom")}), QByteArray("data"));
+    QDomDocument types;
+    ASSERT_TRUE(types.setContent(unzip({QStringLiteral("-p"), path, QStringLiteral("[[]Content_Types].xml")})));
+    QStringList extensions, overrides;
+    for (QDomElement e = types.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("Default"))
+            extensions << e.attribute(QStringLiteral("Extension"));
+        else
+            overrides << e.attribute(QStringLiteral("PartName"));
+    }
+    EXPECT_FALSE(extensions.contains(QString())) << extensions.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(overrides.contains(QStringLiteral("/word/custom"))) << overrides.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(packageProblems(path), QStringList());
+}
+
+TEST(DocxHostile, AMainTextThatPacksAsTheProgramsOwnTablesDoIsRead)
+{
+    using namespace crafteddocx;
+    // Two megabytes of the empty paragraph in "Courier New" that a table
+    // written here ends with, one after another: zipped, some 250 to 1.
+    const QByteArray paragraph(
+        "<w:p><w:pPr><w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\"/>"
+        "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:pPr></w:p>");
+    const QByteArray body = paragraph.repeated((qsizetype(2) << 20) / paragraph.size());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repeated.docx"));
+    const QByteArray bytes = package(mainText(body));
+    ASSERT_GT(mainText(body).size() / bytes.size(), 200);
+    ASSERT_TRUE(writeFile(path, bytes));
+    appendAndSave(path, QStringLiteral("appended"));
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_EQ(lines.size(), body.size() / paragraph.size());
+    EXPECT_EQ(lines.last(), QStringLiteral("P:appended"));
 }
