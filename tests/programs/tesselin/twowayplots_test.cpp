@@ -342,6 +342,29 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
     expectChartMeans(plot, 1, 2);
 }
 
+// A value beyond the range a single holds would be kept as infinite and
+// drawn at no place on the abscissa: it is refused like a value that is no
+// number, and Cancel keeps the cell indices.
+TEST_F(TwoWayPlotsTest, AnAbscissaValueBeyondTheRangeOfASingleIsRefused)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    PlotWindow* plot = showPlots({2});  // Dose x Light
+    ASSERT_NE(plot, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    whenShown<AbscissaEntryWindow>([](AbscissaEntryWindow* entry) {
+        typeAbscissaValues(entry, {{"1", "2", "1000000000000000000000000000000000000000"}, {"5", "7"}});  // 1e39
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{"Input Error!"});
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The abscissa value for level 3 is too large."));
+    EXPECT_EQ(program->plots.PlotMode, PlotMode::CellIndices);
+    EXPECT_TRUE(plot->plotChart->isVisible());
+    expectChartMeans(plot, 1, 3);
+}
+
 // Enter past the last level moves the entry to the heading row: the grid
 // keeps a level cell current (a heading cell cannot be), Next Factor takes
 // the focus, and typing there changes nothing. Home does the same.
