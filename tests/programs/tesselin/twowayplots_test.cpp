@@ -113,16 +113,7 @@ TEST_F(TwoWayPlotsTest, BoundsTypedFarBeyondTheScoresDrawThePlotOnThem)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
     analyse(AnalysisChoice::Group);
-    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
-        dialog->choiceList->item(0)->setSelected(true);  // all pairs
-        dialog->OKButton->click();
-    });
-    whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) {
-        dialog->rangeMethodOptions[2]->click();
-        dialog->GraphButton->click();
-    });
-    prompts.answerInput(QStringLiteral("-1"));
-    prompts.answerInput(QStringLiteral("1e300"));
+    choosePlotsOfAllPairsBetween(QStringLiteral("-1"), QStringLiteral("1e300"));
     prompts.answer(MsgBoxAnswer::OK);  // taken only by a run-time error
     QTest::mouseClick(grid->Graphs, Qt::LeftButton);
     settle();
