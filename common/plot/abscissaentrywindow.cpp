@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using namespace MsgBoxStyle;
@@ -232,9 +235,13 @@ bool AbscissaEntryWindow::readValues()
     for (int i = 1; i <= levels(); ++i) {
         const QString text = valuesGrid->TextMatrix(i, 1).trimmed();
         double value = 0;
-        if (text.isEmpty() || !TryCDbl(text, value)) {
+        const bool number = !text.isEmpty() && TryCDbl(text, value);
+        // The values are kept as singles: a larger one would be infinite
+        // and have no place on the abscissa.
+        if (!number || std::fabs(value) > std::numeric_limits<float>::max()) {
             const QString level = QStringLiteral("The abscissa value for level") + Str(i);
             prompter().MsgBox(text.isEmpty() ? level + QStringLiteral(" is missing.")
+                              : number       ? level + QStringLiteral(" is too large.")
                                              : level + QStringLiteral(" is not a number."),
                               OKOnly | Critical,
                               text.isEmpty() ? QStringLiteral("Missing Entry") : QStringLiteral("Input Error!"));

@@ -220,16 +220,7 @@ protected:
     // Plots of every pair with all y axes between 0 and 20.
     PlotWindow* plotAllPairsBetween0And20()
     {
-        whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
-            dialog->choiceList->item(0)->setSelected(true);  // all pairs
-            dialog->OKButton->click();
-        });
-        whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) {
-            dialog->rangeMethodOptions[2]->click();
-            dialog->GraphButton->click();
-        });
-        prompts.answerInput(QStringLiteral("0"));
-        prompts.answerInput(QStringLiteral("20"));
+        choosePlotsOfAllPairsBetween(QStringLiteral("0"), QStringLiteral("20"));
         press(grid()->Graphs);
         return shown<PlotWindow>();
     }

@@ -1,11 +1,15 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
+#include "common/plot/pairselectiondialog.h"
+#include "common/plot/yaxismodedialog.h"
 #include "platform/updown.h"
 #include "tests/support/startwindowdriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tesselin {
@@ -51,6 +55,20 @@ void TesselinTest::answerFactor(int levels, const QString& name)
 void TesselinTest::answerDesign(const QList<int>& levels, const QStringList& names)
 {
     startwindowdriver::AnswerDesign(form, levels, names);
+}
+
+void TesselinTest::choosePlotsOfAllPairsBetween(const QString& lower, const QString& upper)
+{
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(0)->setSelected(true);  // all pairs
+        dialog->OKButton->click();
+    });
+    whenShown<YAxisModeDialog>([](YAxisModeDialog* dialog) {
+        dialog->rangeMethodOptions[2]->click();
+        dialog->GraphButton->click();
+    });
+    prompts.answerInput(lower);
+    prompts.answerInput(upper);
 }
 
 }  // namespace tesselin

@@ -64,6 +64,11 @@ protected:
 
     Design& design() { return program->engine.design; }
 
+    // The user's answers to the plots from the grid: "All pairs" in the
+    // pair selection, then bounds for every plot in the y-axis dialog,
+    // `lower` and `upper` typed into their boxes.
+    void choosePlotsOfAllPairsBetween(const QString& lower, const QString& upper);
+
     // Runs `act` on the window of class T once it is on the screen (the
     // modal dialogs wait for the user inside the command that shows them).
     template <class T>

@@ -106,6 +106,27 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
 }
 
+// Bounds typed for every plot may lie far beyond the scores: a span wider
+// than a single holds (1e300 above -1) draws the chart on the bounds typed,
+// with no run-time error.
+TEST_F(TwoWayPlotsTest, BoundsTypedFarBeyondTheScoresDrawThePlotOnThem)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    choosePlotsOfAllPairsBetween(QStringLiteral("-1"), QStringLiteral("1e300"));
+    prompts.answer(MsgBoxAnswer::OK);  // taken only by a run-time error
+    QTest::mouseClick(grid->Graphs, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(prompts.messageBoxes().isEmpty()) << prompts.titles().join(u' ').toStdString();
+    PlotWindow* plot = program->shell.windows.find<PlotWindow>();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, -1);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 1e300);
+    expectChartMeans(plot, 1, 2);
+}
+
 TEST_F(TwoWayPlotsTest, EscInThePairSelectionCancelsItAndLeavesTheGridOnShow)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
@@ -310,6 +331,29 @@ TEST_F(TwoWayPlotsTest, AMissingOrNonNumericAbscissaValueIsRefusedAndCancelKeeps
     EXPECT_TRUE(plot->plotChart->isVisible());
     EXPECT_TRUE(plot->isVisible());
     expectChartMeans(plot, 1, 2);
+}
+
+// A value beyond the range a single holds would be kept as infinite and
+// drawn at no place on the abscissa: it is refused like a value that is no
+// number, and Cancel keeps the cell indices.
+TEST_F(TwoWayPlotsTest, AnAbscissaValueBeyondTheRangeOfASingleIsRefused)
+{
+    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+    analyse(AnalysisChoice::Group);
+    PlotWindow* plot = showPlots({2});  // Dose x Light
+    ASSERT_NE(plot, nullptr);
+    prompts.answer(MsgBoxAnswer::OK);
+    whenShown<AbscissaEntryWindow>([](AbscissaEntryWindow* entry) {
+        typeAbscissaValues(entry, {{"1", "2", "1000000000000000000000000000000000000000"}, {"5", "7"}});  // 1e39
+        entry->CancelButton->click();
+    });
+    plot->enteritem->trigger();
+    settle();
+    ASSERT_EQ(prompts.titles(), QStringList{"Input Error!"});
+    EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The abscissa value for level 3 is too large."));
+    EXPECT_EQ(program->plots.PlotMode, PlotMode::CellIndices);
+    EXPECT_TRUE(plot->plotChart->isVisible());
+    expectChartMeans(plot, 1, 3);
 }
 
 // Enter past the last level moves the entry to the heading row: the grid
