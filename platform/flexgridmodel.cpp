@@ -5,6 +5,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The most characters a cell draws: more than the widest column on the
+// widest screen can show. A longer text (a spreadsheet's whole row pasted
+// into one score) is drawn by its start and kept whole, so that drawing it
+// costs no more than drawing a cell that fills the screen.
+constexpr qsizetype kLongestDrawnText = 1024;
+
+}  // namespace
+
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int FlexGridModel::rowCount(const QModelIndex& parent) const
@@ -145,7 +155,10 @@ void FlexGridModel::setHeadingAlignment(int col, int alignment)
 QVariant FlexGridModel::cellData(int row, int col, int role) const
 {
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        const QString shown = text(row, col);
+        return shown.size() > kLongestDrawnText ? shown.left(kLongestDrawnText) : shown;
+    }
     case Qt::EditRole: return text(row, col);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:

@@ -53,6 +53,21 @@ TEST(FlexGrid, KeepsTextsByRowAndColumn)
 
 // A cell written with the number its text shows keeps the number until its
 // text is written again, by any means, or its row leaves the grid.
+// A text longer than any column can show (a spreadsheet's row pasted into
+// one cell) is kept whole and drawn by its first 1024 characters.
+TEST(FlexGrid, ACellKeepsALongTextWholeAndDrawsItsStart)
+{
+    ShownGrid shown(3);
+    const QString row = QStringLiteral("12,").repeated(50'000);
+    shown.grid.setTextMatrix(1, 2, row);
+    EXPECT_EQ(shown.grid.TextMatrix(1, 2), row);
+    const QModelIndex cell = shown.grid.model()->index(1, 2);
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), row.left(1024));
+    EXPECT_EQ(cell.data(Qt::EditRole).toString(), row);
+    shown.grid.setTextMatrix(2, 2, QStringLiteral("7.5"));
+    EXPECT_EQ(shown.grid.model()->index(2, 2).data(Qt::DisplayRole).toString(), QStringLiteral("7.5"));
+}
+
 TEST(FlexGrid, ACellKeepsTheNumberItsTextWasWrittenFor)
 {
     FlexGrid grid;
