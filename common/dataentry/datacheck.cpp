@@ -51,12 +51,21 @@ QString MissingScoreMessage()
     return QStringLiteral("At least one score is missing from the data set.");
 }
 
+namespace {
+
+// The longest score text a refusal quotes whole: any number typed out in
+// full (the smallest single, 1.175494E-38, written without an exponent
+// takes 46 characters).
+constexpr qsizetype kQuotedScoreLength = 64;
+
+}  // namespace
+
 QString NotANumberMessage(int row, const QString& text)
 {
     return QStringLiteral("The score in row %1, \"%2\", is not a number.  Please correct it "
                           "before the data are accepted.")
         .arg(row + 1)
-        .arg(text);
+        .arg(QuotedScoreText(text, kQuotedScoreLength));
 }
 
 QString OutOfRangeMessage(int row, const QString& text)
@@ -64,7 +73,7 @@ QString OutOfRangeMessage(int row, const QString& text)
     return QStringLiteral("The score in row %1, \"%2\", is beyond the range of scores (%3).  "
                           "Please correct it before the data are accepted.")
         .arg(row + 1)
-        .arg(text, ScoreRangeText());
+        .arg(QuotedScoreText(text, kQuotedScoreLength), ScoreRangeText());
 }
 
 ScoreRange RangeOf(const std::vector<double>& scores)

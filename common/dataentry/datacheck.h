@@ -32,7 +32,8 @@ class FlexGrid;
 void TakeWrittenNumbers(const FlexGrid& grid, int col, QStringList& texts, std::vector<double>& values);
 
 // The messages that refuse a score that is not a number, or is beyond the
-// range, naming its row (counted from 1, as the user counts the scores).
+// range, naming its row (counted from 1, as the user counts the scores) and
+// quoting its text, a long one cut to its first 64 characters.
 QString NotANumberMessage(int row, const QString& text);
 QString OutOfRangeMessage(int row, const QString& text);
 // The refusal of an empty score (the cursor shows which).

@@ -206,9 +206,7 @@ DataFileContents ReadDataFile(const QString& path)
 
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents)
 {
-    QString quoted = contents.badText;
-    if (quoted.size() > kQuotedLength)
-        quoted = quoted.left(kQuotedLength) + QStringLiteral("...");
+    const QString quoted = QuotedScoreText(contents.badText, kQuotedLength);
     const QString fault = contents.outOfRange
                               ? QStringLiteral("is a number beyond the range of scores (%1)")
                                     .arg(ScoreRangeText())

@@ -45,6 +45,13 @@ QString ScoreRangeText()
            + QStringLiteral(" but 0 itself");
 }
 
+QString QuotedScoreText(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest) + QStringLiteral("...");
+}
+
 namespace {
 
 // The text of `single` as printf's "%.7g" writes it, from the shortest

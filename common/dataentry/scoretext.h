@@ -28,6 +28,11 @@ bool IsScoreInRange(double value);
 // nearer 0 than 1.175494E-38 but 0 itself".
 QString ScoreRangeText();
 
+// A text as a refusal quotes it: its first `longest` characters, and "..."
+// after a text cut short, so that a long line pasted or read into one score
+// never stretches the message box beyond the screen.
+QString QuotedScoreText(const QString& text, qsizetype longest);
+
 // The text of a value held as a single-precision number: at most seven
 // significant digits, no trailing zeros, a zero before the separator below
 // 1, the current decimal separator, no leading blank; exponent form

@@ -3,6 +3,9 @@
 #include "platform/basic.h"
 #include "platform/prompter.h"
 
+#include <cmath>
+#include <limits>
+
 std::optional<double> AskNumber(const QString& prompt, const QString& title)
 {
     for (;;) {
@@ -17,16 +20,42 @@ std::optional<double> AskNumber(const QString& prompt, const QString& title)
     }
 }
 
+namespace {
+
+// The y axis is scaled in single precision: an end beyond its range would
+// leave the axis no finite span to divide into steps.
+bool fitsSingle(double value)
+{
+    return std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
+void refuseBeyondSingle()
+{
+    prompter().MsgBox(QStringLiteral("The bounds must lie between -3.4E+38 and 3.4E+38.  Please re-enter the "
+                                     "end points."),
+                      MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, QStringLiteral("Input Error!"));
+}
+
+}  // namespace
+
 bool AskBounds(const QString& lowerTitle, const QString& upperTitle, double& lower, double& upper)
 {
     for (;;) {
         const std::optional<double> low = AskNumber(QStringLiteral("Lower Bound"), lowerTitle);
         if (!low)
             return false;
+        if (!fitsSingle(*low)) {
+            refuseBeyondSingle();
+            continue;
+        }
         lower = *low;
         const std::optional<double> high = AskNumber(QStringLiteral("Upper Bound"), upperTitle);
         if (!high)
             return false;
+        if (!fitsSingle(*high)) {
+            refuseBeyondSingle();
+            continue;
+        }
         upper = *high;
         if (upper > lower)
             return true;

@@ -15,6 +15,7 @@ std::optional<double> AskNumber(const QString& prompt, const QString& title);
 // Asks for the lower end ("Lower Bound", under `lowerTitle`) and the upper
 // end ("Upper Bound", under `upperTitle`), storing each as it is entered,
 // and asks for both again while the upper end is not larger than the lower
-// one. False when an answer was left empty; an end entered before that
-// stays stored.
+// one, or after an end beyond the range of a single-precision number
+// (refused with "Input Error!" and not stored). False when an answer was
+// left empty; an end entered before that stays stored.
 bool AskBounds(const QString& lowerTitle, const QString& upperTitle, double& lower, double& upper);

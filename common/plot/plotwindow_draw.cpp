@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -139,15 +138,11 @@ void PlotWindow::applyYRange(bool toGraph, bool wholeTicks)
     const bool all = plots_.YAxisRangeMethod == YAxisRange::AllScores;
     const double lo = all ? plots_.SmallestScore : plots_.YAxisLowerBound;
     const double hi = all ? plots_.LargestScore : plots_.YAxisUpperBound;
-    // The tick count is worked from the span as a single; ends typed so far
-    // apart that no single holds their span keep it in double precision,
-    // where it would otherwise become infinite and the count overflow.
-    const double span = lo < 0 && hi > 0 ? hi : hi - lo;
-    const double r = std::fabs(span) <= std::numeric_limits<float>::max() ? double(float(span)) : span;
-    if (!(r > 0) || !std::isfinite(r))
+    const float r = float(lo < 0 && hi > 0 ? hi : hi - lo);
+    if (!(r > 0))
         return;
-    const int n = int(std::floor(std::log(r) / std::log(10.0)));
-    const double steps = r / std::pow(10.0, n);
+    const int n = int(std::floor(std::log(double(r)) / std::log(10.0)));
+    const double steps = double(r) / std::pow(10.0, n);
     if (toGraph) {
         plotGraph->set(50, 2);
         plotGraph->set(47, hi);

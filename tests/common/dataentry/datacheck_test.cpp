@@ -81,6 +81,22 @@ TEST(DataCheck, NamesTheFirstRowThatIsNotANumber)
                              "before the data are accepted."));
 }
 
+// A refusal quotes 64 characters of a score at most, "..." marking a text
+// cut short.
+TEST(DataCheck, TheMessagesQuoteTheFirstSixtyFourCharactersOfALongScore)
+{
+    const QString longest = QStringLiteral("12345678").repeated(8);
+    EXPECT_EQ(NotANumberMessage(0, longest + QStringLiteral(",5")),
+              QStringLiteral("The score in row 1, \"") + longest
+                  + QStringLiteral("...\", is not a number.  Please correct it before the data are accepted."));
+    EXPECT_EQ(NotANumberMessage(0, longest),
+              QStringLiteral("The score in row 1, \"") + longest
+                  + QStringLiteral("\", is not a number.  Please correct it before the data are accepted."));
+    EXPECT_TRUE(OutOfRangeMessage(0, QStringLiteral("1") + QString(80, u'0'))
+                    .startsWith(QStringLiteral("The score in row 1, \"1") + QString(63, u'0')
+                                + QStringLiteral("...\", is beyond the range of scores (")));
+}
+
 TEST(DataCheck, TheRangeSpansTheScores)
 {
     const ScoreRange range = RangeOf({4, -2, 9.5, 0});

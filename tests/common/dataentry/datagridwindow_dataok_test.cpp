@@ -62,7 +62,8 @@ TEST_F(DataGridTest, DataOKRefusesAScoreThatIsNotANumberNamingItsRow)
 TEST_F(DataGridTest, DataOKRefusesAScoreBeyondTheRangeNamingItsRow)
 {
     // The grid takes digits, signs and separators only: 1E+200 is typed
-    // as a one and two hundred zeros.
+    // as a one and two hundred zeros, of which the message quotes the
+    // first 64 characters.
     const QString huge = QStringLiteral("1") + QString(200, QLatin1Char('0'));
     open({2, 2});
     typeScores({"1", "2", huge, "4"});
@@ -71,7 +72,7 @@ TEST_F(DataGridTest, DataOKRefusesAScoreBeyondTheRangeNamingItsRow)
     ASSERT_EQ(prompts.boxes().size(), 1);
     EXPECT_EQ(prompts.boxes()[0].title, QStringLiteral("Data Entry Error!"));
     EXPECT_TRUE(prompts.boxes()[0].prompt.startsWith(
-        QStringLiteral("The score in row 3, \"%1\", is beyond the range of scores").arg(huge)))
+        QStringLiteral("The score in row 3, \"%1...\", is beyond the range of scores").arg(huge.left(64))))
         << prompts.boxes()[0].prompt.toStdString();
     EXPECT_EQ(form->CurrentRow, 2);
     EXPECT_FALSE(form->AnovaButton->isEnabled());

@@ -177,6 +177,37 @@ TEST_F(DarrowinTest, DataOkStopsAtABlankScoreWithTheCursorOnItsRow)
     EXPECT_TRUE(program->analysis.workingScores().empty());
 }
 
+// A spreadsheet's row pasted as it is: one line of scores between commas,
+// every character one a score may hold, so the paste takes it into the
+// first cell. Data OK refuses that cell and quotes its first 64
+// characters, never the whole line, which would stretch the message box far
+// beyond the screen.
+TEST_F(DarrowinTest, DataOkQuotesTheStartOfALongLinePastedIntoOneScore)
+{
+    DataGridWindow* grid = openGrid({3, 3}, true);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    QStringList row;
+    for (int i = 0; i < 400; ++i)
+        row << QString::number(10 + i % 17);
+    const QString line = row.join(u',');
+    QApplication::clipboard()->setText(line + QStringLiteral("\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"));
+    grid->PasteItem->trigger();
+    Settle();
+    ASSERT_TRUE(messageBoxes().isEmpty());
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), line);
+    prompts.answer(MsgBoxAnswer::OK);
+    grid->DataOK->click();
+    Settle();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Data Entry Error!");
+    EXPECT_EQ(messageBoxes()[0].prompt, QStringLiteral("The score in row 1, \"") + line.left(64)
+                                            + QStringLiteral("...\", is not a number.  Please correct it before "
+                                                             "the data are accepted."));
+    EXPECT_EQ(grid->scoresGrid->Row(), 0);
+    EXPECT_FALSE(grid->AnovaButton->isEnabled());
+}
+
 TEST_F(DarrowinTest, TheOutlierBandDividesByTheSquareOfTheScoresBetweenLessOne)
 {
     // Between the extremes 7 and the largest: five 10s and five 12s, m = 10,

@@ -185,6 +185,27 @@ TEST_F(QuendlePlotTest, ThreeFactorsStepThroughAllPairsToTheEndOfTheList)
     expectPairMeans(plot, 3, 2);
 }
 
+// Limits entered for all the plots: an end beyond the range of a single
+// (1E+40, a slip for 1E+4) is refused and both ends are asked for again;
+// the plots then use the ends entered next.
+TEST_F(QuendlePlotTest, AllPlotsRefuseABoundBeyondTheRangeOfASingle)
+{
+    ASSERT_NE(enter({{2, 3, 2}, 2, {2, 1}}), nullptr);
+    for (const char* answer : {"-1", "1E+40", "0", "40"})
+        prompts.answerInput(QString::fromLatin1(answer));
+    prompts.answer(MsgBoxAnswer::OK);
+    PlotWindow* plot = showPlot({0}, 3);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].title, "Input Error!");
+    EXPECT_EQ(messageBoxes()[0].prompt,
+              "The bounds must lie between -3.4E+38 and 3.4E+38.  Please re-enter the end points.");
+    EXPECT_TRUE(prompts.allAnswersUsed());
+    EXPECT_EQ(plot->plotChart->valueScale().minimum, 0);
+    EXPECT_EQ(plot->plotChart->valueScale().maximum, 40);
+}
+
 TEST_F(QuendlePlotTest, ThreeFactorsShowTheChosenPairAveragedOverTheOther)
 {
     ASSERT_NE(enter({{2, 2, 3}, 3, {3, 1}}), nullptr);

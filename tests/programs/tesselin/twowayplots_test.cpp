@@ -106,27 +106,6 @@ TEST_F(TwoWayPlotsTest, PairsAreOfferedAndEachIsDrawnFlippedAndInTurnToTheEnd)
     EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
 }
 
-// Bounds typed for every plot may lie far beyond the scores: a span wider
-// than a single holds (1e300 above -1) draws the chart on the bounds typed,
-// with no run-time error.
-TEST_F(TwoWayPlotsTest, BoundsTypedFarBeyondTheScoresDrawThePlotOnThem)
-{
-    enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
-    analyse(AnalysisChoice::Group);
-    choosePlotsOfAllPairsBetween(QStringLiteral("-1"), QStringLiteral("1e300"));
-    prompts.answer(MsgBoxAnswer::OK);  // taken only by a run-time error
-    QTest::mouseClick(grid->Graphs, Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(prompts.messageBoxes().isEmpty()) << prompts.titles().join(u' ').toStdString();
-    PlotWindow* plot = program->shell.windows.find<PlotWindow>();
-    ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(plot->isVisible());
-    EXPECT_FALSE(plot->plotChart->valueScale().automatic);
-    EXPECT_EQ(plot->plotChart->valueScale().minimum, -1);
-    EXPECT_EQ(plot->plotChart->valueScale().maximum, 1e300);
-    expectChartMeans(plot, 1, 2);
-}
-
 TEST_F(TwoWayPlotsTest, EscInThePairSelectionCancelsItAndLeavesTheGridOnShow)
 {
     enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
