@@ -45,10 +45,11 @@ struct TestMessage {
 };
 
 // The reason the inputs cannot be tested, or nothing. The test needs
-// positive F ratios within the single-precision range and positive df, and R-squared values above 0 and below 1 (an
-// R-squared of 1 makes W undefined); for F ratios of independent groups
-// their sum must exceed 1, or A' = A (F_L + F_S)^2 / (4 (F_L + F_S - 1))
-// is undefined or not positive.
+// positive F ratios within the single-precision range and positive df, and
+// R-squared values above 0 and below 1 (an R-squared of 1 makes W
+// undefined); for F ratios of independent groups their sum must exceed 1,
+// or A' = A (F_L + F_S)^2 / (4 (F_L + F_S - 1)) is undefined or not
+// positive.
 std::optional<TestMessage> RefusalOfInputs(const TestInputs& inputs);
 
 struct TestResult {

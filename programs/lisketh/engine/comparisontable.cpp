@@ -6,6 +6,7 @@
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "programs/lisketh/engine/trendcoefficients.h"
 
 #include <cmath>
 #include <limits>
@@ -36,23 +37,6 @@ void checkRequest(const GroupSums& sums, const ComparisonRequest& r)
         throw BasicError(kInvalidRequest);
 }
 
-// The set divided by its largest magnitude. A comparison's sum of squares
-// and error term do not depend on the scale of its coefficients; typed
-// coefficients near the ends of the double range would square to infinity
-// or to nothing and leave the row without numbers.
-std::vector<double> unitScaled(const std::vector<double>& set)
-{
-    double largest = 0.0;
-    for (double c : set)
-        largest = std::fmax(largest, std::fabs(c));
-    std::vector<double> scaled(set);
-    if (largest > 0.0 && std::isfinite(largest)) {
-        for (double& c : scaled)
-            c /= largest;
-    }
-    return scaled;
-}
-
 void reportZeroErrorTerm(ComparisonTable& t)
 {
     ReportUndefinedFRatio();
@@ -71,7 +55,9 @@ void reportZeroErrorTerm(ComparisonTable& t)
 void setSumsOfSquares(const GroupSums& s, const ComparisonRequest& r, ComparisonTable& t)
 {
     for (const std::vector<double>& typed : r.sets) {
-        const std::vector<double> c = unitScaled(typed);
+        // A sum of squares does not depend on the scale of the coefficients:
+        // coefficients near the ends of the double range are brought near 1.
+        const std::vector<double> c = NearUnitScale(typed);
         double value = 0.0, divisor = 0.0, scale = 0.0;
         for (size_t i = 0; i < c.size(); ++i) {
             // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
@@ -94,7 +80,7 @@ void setErrorTerms(const GroupSums& s, const ComparisonRequest& r, ComparisonTab
     const size_t n = size_t(s.sizes[0]);
     std::vector<double> scores(n);
     for (const std::vector<double>& typed : r.sets) {
-        const std::vector<double> c = unitScaled(typed);
+        const std::vector<double> c = NearUnitScale(typed);
         double squares = 0.0;
         for (double x : c)
             squares += x * x;

@@ -7,6 +7,21 @@
 
 namespace lisketh {
 
+std::vector<double> NearUnitScale(const std::vector<double>& values)
+{
+    double largest = 0.0;
+    for (double value : values)
+        largest = std::fmax(largest, std::fabs(value));
+    if (!(largest > 0.0) || !std::isfinite(largest))
+        return values;
+    const int exponent = std::ilogb(largest);
+    std::vector<double> scaled;
+    scaled.reserve(values.size());
+    for (double value : values)
+        scaled.push_back(std::ldexp(value, -exponent));
+    return scaled;
+}
+
 namespace {
 
 constexpr int kInvalidAbscissas = 5;
@@ -39,28 +54,12 @@ void checkInput(const std::vector<double>& x, const std::vector<int>& sizes, int
     }
 }
 
-// The abscissas multiplied by the power of two that brings the largest
-// near 1: exact, and z below does not depend on their scale, while
-// abscissas near the ends of the double range would sum or square to
-// infinity or to nothing.
-std::vector<double> nearUnitScale(const std::vector<double>& x)
-{
-    double largest = 0.0;
-    for (double value : x)
-        largest = std::fmax(largest, std::fabs(value));
-    const int exponent = largest > 0.0 ? std::ilogb(largest) : 0;
-    std::vector<double> scaled;
-    for (double value : x)
-        scaled.push_back(std::ldexp(value, -exponent));
-    return scaled;
-}
-
 // z = (x - weighted mean) / weighted standard deviation, divisor N. The
 // deviations are squared directly rather than through mean(x^2) - mean^2,
 // which cancels to nothing for large abscissas close together.
 std::vector<double> standardised(const std::vector<double>& abscissas, const std::vector<int>& sizes)
 {
-    const std::vector<double> x = nearUnitScale(abscissas);
+    const std::vector<double> x = NearUnitScale(abscissas);
     double count = 0.0, sum = 0.0;
     for (size_t i = 0; i < x.size(); ++i) {
         count += sizes[i];

@@ -10,6 +10,14 @@
 
 namespace lisketh {
 
+// The values multiplied by the power of two that brings the largest
+// magnitude near 1: exact, so that anything that does not depend on their
+// scale (a comparison's sum of squares, standardised abscissas) comes out
+// the same, while values near the ends of the double range would square or
+// sum to infinity or to nothing. Values all zero, or one not finite, are
+// returned as they are.
+std::vector<double> NearUnitScale(const std::vector<double>& values);
+
 // Coefficient sets, sets[j][i] the coefficient of group i in set j, both
 // from 0 (set 0 is the first comparison or the linear component).
 using CoefficientSets = std::vector<std::vector<double>>;
