@@ -46,6 +46,9 @@ int RunProgram(int argc, char** argv, const QString& applicationName,
     if (qEnvironmentVariableIsSet("QUIT_AFTER_START") && startWindow)
         startWindow->installEventFilter(&quitWhenPainted);
     const int status = app.exec();
+    // The windows the exit routine unloaded are deleted while the
+    // application they belong to is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     installPrompter(nullptr);
     installBusyPointer(nullptr);
     return status;

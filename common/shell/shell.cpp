@@ -8,10 +8,9 @@ Shell::Shell(ProgramProfile p, ShellProgram& program) : profile(std::move(p)), p
 Shell::~Shell()
 {
     // Windows still loaded when the shell goes (a test that ends without an
-    // exit) must not outlive the state they point into.
-    const QList<QWidget*> loaded = windows.windows();
-    for (QWidget* window : loaded)
-        delete window;
+    // exit), or unloaded but not yet deleted, must not outlive the state
+    // they point into.
+    windows.deleteAll();
 }
 
 SettingsStore& Shell::settings()

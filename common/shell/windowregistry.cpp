@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 void WindowRegistry::loaded(QWidget* window)
 {
     if (!isLoaded(window))
@@ -13,6 +15,9 @@ void WindowRegistry::unload(QWidget* window)
     if (!window)
         return;
     windows_.removeAll(QPointer<QWidget>(window));
+    unloaded_.removeAll(QPointer<QWidget>());
+    unloaded_.removeAll(QPointer<QWidget>(window));
+    unloaded_.push_back(window);
     window->hide();
     window->deleteLater();
 }
@@ -32,6 +37,16 @@ QList<QWidget*> WindowRegistry::windows() const
         if (w)
             out.push_back(w);
     return out;
+}
+
+void WindowRegistry::deleteAll()
+{
+    // Deleting a window takes its pending deletion with it; a window already
+    // gone with another is skipped.
+    QList<QPointer<QWidget>> all = std::exchange(windows_, {});
+    all += std::exchange(unloaded_, {});
+    for (const QPointer<QWidget>& window : all)
+        delete window.data();
 }
 
 bool IsAltF4(const QKeyEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The program's loaded windows, in the order they were loaded. A window is
 // loaded when it is made and unloaded when the program lets it go: it is
-// hidden at once and deleted once the handler that unloaded it has returned.
+// hidden at once and deleted once the handler that unloaded it has returned,
+// or with the registry's owner if that goes first (deleteAll).
 
 #include <QList>
 #include <QPointer>
@@ -18,6 +19,10 @@ public:
     // The loaded windows, first loaded first.
     QList<QWidget*> windows() const;
 
+    // Deletes the loaded windows and the unloaded ones not deleted yet,
+    // while what they point into is still there.
+    void deleteAll();
+
     // The loaded window of class T, or none.
     template <class T>
     T* find() const
@@ -30,6 +35,7 @@ public:
 
 private:
     QList<QPointer<QWidget>> windows_;
+    QList<QPointer<QWidget>> unloaded_;
 };
 
 // Alt+F4 with no other modifier: the key that ends the program from any

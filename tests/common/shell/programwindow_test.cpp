@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -199,6 +202,37 @@ TEST_F(ProgramWindowTest, AWindowUnloadedAtOnceIsNotActivatedAfterwards)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(activations, 0);
+}
+
+// A window unloaded and a window still loaded when the program's state goes
+// (an end with events not yet handled) are deleted with it, while what their
+// destructors read is still there, not later by the event loop.
+TEST_F(ProgramWindowTest, WindowsAwaitingDeletionGoWithTheShell)
+{
+    class FontKeepingWindow : public QWidget {
+    public:
+        FontKeepingWindow(Shell& shell, QStringList& seen) : shell_(shell), seen_(seen) {}
+        ~FontKeepingWindow() override { seen_.push_back(shell_.layout.UIFontName); }
+
+    private:
+        Shell& shell_;
+        QStringList& seen_;
+    };
+    QStringList seen;
+    auto own = std::make_unique<Shell>(shell.profile, program);
+    own->layout.UIFontName = QStringLiteral("Arial");
+    QPointer<QWidget> unloaded = new FontKeepingWindow(*own, seen);
+    QPointer<QWidget> loaded = new FontKeepingWindow(*own, seen);
+    own->windows.loaded(unloaded);
+    own->windows.loaded(loaded);
+    own->windows.unload(unloaded);
+    own->windows.unload(unloaded);  // a second unload changes nothing
+    own.reset();
+    EXPECT_TRUE(unloaded.isNull());
+    EXPECT_TRUE(loaded.isNull());
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Arial"), QStringLiteral("Arial")}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seen.size(), 2);
 }
 
 // What each kind of close box does to a loaded window whose cancel command
