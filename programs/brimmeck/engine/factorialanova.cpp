@@ -239,8 +239,10 @@ bool AnovaRun::placeSources()
 void RunFactorialAnova(const BrimmeckDesign& design, const UnequalCellInputs& unequal, const PoolLists& pools,
                        BrimmeckResults& results)
 {
+    // One factor is left when the unweighted-means analysis has taken the
+    // Replicates factor out of a two-factor design.
     const int k = design.NumFactors;
-    Q_ASSERT(k >= 2 && k <= kMaxFactors && design.Cells.dimensions() == k);
+    Q_ASSERT(k >= 1 && k <= kMaxFactors && design.Cells.dimensions() == k);
     busyPointer().showBusy();
     const int rowsNeeded = (1 << k) + 2;
     results.AnovaTable.recreate(unequal.UnweightedMeansMode || unequal.ProportionalOrGroupMode ? 2 * rowsNeeded - 2
