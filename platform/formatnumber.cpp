@@ -38,9 +38,18 @@ QString singleShortest(double value)
     return text;
 }
 
+// An exponent form ("1E+09", "1.5E-05") already says its precision; zeros
+// after it would read as part of the exponent ("1E+09.00").
+bool isExponentForm(const QString& text)
+{
+    return text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e'));
+}
+
 // Zeros added to a seven-digit text for two or three decimals.
 QString padShort(QString text, int decimals)
 {
+    if (isExponentForm(text))
+        return text;
     const qsizetype size = text.size();
     const auto at = [&](qsizetype fromEnd) { return text.at(size - fromEnd) == QLatin1Char('.'); };
     if (decimals == 2) {
@@ -86,7 +95,7 @@ QString FormatNumber(double value, int decimals, bool isP)
                                                   : QString();
     }
     QString text = PlainText(RoundHalfUp(value, decimals)).trimmed();
-    if (decimals < 2 || decimals > 4)
+    if (decimals < 2 || decimals > 4 || isExponentForm(text))
         return text;
     const qsizetype point = text.indexOf(separator);
     if (point < 0) {

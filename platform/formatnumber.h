@@ -8,7 +8,9 @@
 // As a p value with three decimals, a value below .001 is "<.001" ("<,001")
 // and exactly 1 is " 1. " (" 1, "), blanks included so it lines up with the
 // five-character p values; with a separator other than "." or "," these
-// forms are empty. An infinite or undefined value gives an empty text.
+// forms are empty. A value whose text is in exponent form ("1E+75") is
+// written as that text, without decimals. An infinite or undefined value
+// gives an empty text.
 QString FormatNumber(double value, int decimals, bool isP);
 
 // The value at `decimals` decimals or, while that text would read as zero,
@@ -23,7 +25,8 @@ QString FormatNumberNotZero(double value, int decimals);
 // below 1E-04. Two decimals are always filled in (6.00, .50); three only
 // where the text has two, none or a single digit (12.250, 6.000, .500), so
 // that 13.5 and 123 stay as they are. As a p value with three decimals, a
-// value below .001 is "<.001" and exactly 1 is " 1. ".
+// value below .001 is "<.001" and exactly 1 is " 1. ". An exponent form is
+// never padded.
 QString FormatShortNumber(double value, int decimals, bool isP);
 
 // The value held in single precision in its general text of at most seven

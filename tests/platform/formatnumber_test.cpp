@@ -52,6 +52,8 @@ TEST_F(FormatNumberTest, WorkedExamplesWithPoint)
         {123.4, 3, false, "123.400", "padded to three decimals"},
         {1.23456, 4, false, "1.2346", "fifth decimal 5 rounds up"},
         {1.5, 4, false, "1.5000", "padded to four decimals"},
+        {1e75, 2, false, "1E+75", "an exponent form is never padded"},
+        {-2.5e20, 3, false, "-2.5E+20", "an exponent form is never padded"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.note);
@@ -152,7 +154,8 @@ TEST_F(FormatNumberTest, ShortFormWorkedExamples)
         {-0.5, 3, false, "-.5", "three characters with one decimal: unchanged"},
         {-2.345, 2, false, "-2.34", "an exact half goes toward +infinity"},
         {12345678, 2, false, "1.234568E+07", "exponent form from 1E+07; the point is not near the end"},
-        {1e7, 2, false, "1E+07.00", "exponent form without a point takes .00 like any text without one"},
+        {1e7, 2, false, "1E+07", "an exponent form is never padded: 1E+07.00 would read as part of the exponent"},
+        {1e9, 3, false, "1E+09", "an exponent form is never padded"},
         {1.35e41, 2, false, "1.35E+41", "beyond the single range: the double in seven digits"},
         {-2.5e45, 3, false, "-2.5E+45", "beyond the single range, negative"},
         {0.00002, 5, false, "2E-05", "exponent form below 1E-04; five decimals take no zeros"},
@@ -199,7 +202,7 @@ TEST_F(FormatNumberTest, FormatDecimalsPadsOnlyTheShapesItsRuleNames)
         {0.5, ".50", ".500"},          {-0.5, "-.50", "-.5"},         {0.9994, "1.00", ".999"},
         {0.9996, "1.00", "1.000"},     {1, "1.00", "1.000"},          {-1, "-1.00", "-1.000"},
         {1.25, "1.25", "1.250"},       {1.5, "1.50", "1.5"},          {12, "12.00", "12.000"},
-        {12.5, "12.50", "12.5"},       {100, "100.00", "100"},        {10000000, "1E+07.00", "1E+07"},
+        {12.5, "12.50", "12.5"},       {100, "100.00", "100"},        {10000000, "1E+07", "1E+07"},
     };
     setDecimalSeparator(QLatin1Char(','));
     for (const auto& c : cases) {

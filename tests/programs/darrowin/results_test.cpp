@@ -153,8 +153,8 @@ TEST_F(DarrowinResultsTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
     FlexGrid* t = window->tableGrid;
     const QStringList between{t->TextMatrix(1, 2), t->TextMatrix(1, 3), t->TextMatrix(1, 4)};
     EXPECT_EQ(between, (QStringList{"1.35E+41", "1.35E+41", "13.50"}));
-    EXPECT_EQ(t->TextMatrix(2, 2), "4E+40.00");
-    EXPECT_EQ(t->TextMatrix(2, 3), "1E+40.00");
+    EXPECT_EQ(t->TextMatrix(2, 2), "4E+40");
+    EXPECT_EQ(t->TextMatrix(2, 3), "1E+40");
     EXPECT_EQ(t->TextMatrix(3, 2), "1.75E+41");
     for (int r = 1; r < t->Rows(); ++r)
         for (int c = 0; c < t->Cols(); ++c)

@@ -117,8 +117,8 @@ TEST_F(QuendleTableTest, SumsOfSquaresBeyondTheSingleRangeAreWrittenInFull)
     ASSERT_NE(table, nullptr);
     const QString p = table->tableGrid->TextMatrix(1, 5);
     EXPECT_EQ(row(table, 1), (QStringList{"D", " 1", "1.35E+41", "1.35E+41", "2.25", p}));
-    EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4E+40.00", "", "", ""}));
-    EXPECT_EQ(row(table, 3), (QStringList{"  Error", " 2", "1.2E+41", "6E+40.00", "", ""}));
+    EXPECT_EQ(row(table, 2), (QStringList{"(Residual)", " 2", "4E+40", "", "", ""}));
+    EXPECT_EQ(row(table, 3), (QStringList{"  Error", " 2", "1.2E+41", "6E+40", "", ""}));
     EXPECT_EQ(row(table, 4), (QStringList{"Total", " 5", "2.95E+41", "", "", ""}));
 }
 
