@@ -12,8 +12,39 @@ namespace lisketh {
 
 namespace {
 
+// Both tolerances are relative to the coefficients' own size, so that a set
+// scaled by any factor is judged the same: a set whose largest coefficient
+// is 1 is allowed a sum of 0.000001, as typed thirds (0.333333) need.
 constexpr double kSumTolerance = 0.000001;
 constexpr double kOrthogonalityTolerance = 0.0001;
+
+double largestMagnitude(const std::vector<double>& set)
+{
+    double largest = 0.0;
+    for (double c : set)
+        largest = std::fmax(largest, std::fabs(c));
+    return largest;
+}
+
+// |a . b| against the product of the sets' lengths (weighted by 1/n_i when
+// `weighted`): the cosine of the angle between the two contrasts.
+bool orthogonalWithin(const std::vector<double>& a, const std::vector<double>& b, const std::vector<int>& sizes,
+                      bool weighted)
+{
+    // Each set brought near 1 first, so that no square overflows.
+    const double scaleA = largestMagnitude(a), scaleB = largestMagnitude(b);
+    if (scaleA == 0.0 || scaleB == 0.0)
+        return true;
+    double product = 0.0, lengthA = 0.0, lengthB = 0.0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const double weight = weighted ? 1.0 / sizes[i] : 1.0;
+        const double x = a[i] / scaleA, y = b[i] / scaleB;
+        product += x * y * weight;
+        lengthA += x * x * weight;
+        lengthB += y * y * weight;
+    }
+    return std::fabs(product) <= kOrthogonalityTolerance * std::sqrt(lengthA) * std::sqrt(lengthB);
+}
 
 QString withoutBlanks(QString text)
 {
@@ -87,14 +118,14 @@ EnteredValue ReadEnteredValue(const QString& text, EntryKind kind, int group, De
 
 std::optional<EntryMessage> CheckCoefficientSet(const std::vector<double>& set)
 {
-    bool nonzero = false;
-    double sum = 0.0;
-    for (double c : set) {
-        nonzero = nonzero || c != 0.0;
-        sum += c;
-    }
-    if (!nonzero)
+    const double largest = largestMagnitude(set);
+    if (largest == 0.0)
         return coefficientError("the coefficients cannot all be zero");
+    // Summed on the coefficients brought near 1, so that neither the sum
+    // nor the tolerance underflows or overflows at the ends of the range.
+    double sum = 0.0;
+    for (double c : set)
+        sum += c / largest;
     if (!(std::fabs(sum) <= kSumTolerance))
         return coefficientError("the sum of the coefficients must be zero");
     return std::nullopt;
@@ -106,15 +137,9 @@ std::vector<NonorthogonalPair> NonorthogonalPairs(const CoefficientSets& sets, c
     std::vector<NonorthogonalPair> pairs;
     for (size_t a = 0; a + 1 < sets.size(); ++a) {
         for (size_t b = a + 1; b < sets.size(); ++b) {
-            double weighted = 0.0, plain = 0.0;
-            for (size_t i = 0; i < sizes.size(); ++i) {
-                plain += sets[a][i] * sets[b][i];
-                weighted += sets[a][i] * sets[b][i] / sizes[i];
-            }
-            const double product = unequal ? weighted : plain;
-            if (std::fabs(product) <= kOrthogonalityTolerance)
+            if (orthogonalWithin(sets[a], sets[b], sizes, unequal))
                 continue;
-            const bool plainOrthogonal = unequal && std::fabs(plain) < kOrthogonalityTolerance;
+            const bool plainOrthogonal = unequal && orthogonalWithin(sets[a], sets[b], sizes, false);
             pairs.push_back({int(a) + 1, int(b) + 1, nonorthogonalQuestion(int(a) + 1, int(b) + 1, plainOrthogonal)});
         }
     }

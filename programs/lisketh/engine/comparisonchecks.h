@@ -39,8 +39,8 @@ struct EnteredValue {
 EnteredValue ReadEnteredValue(const QString& text, EntryKind kind, int group, Design design);
 
 // One typed set (a coefficient per group): "Coefficient Error!" when every
-// coefficient is 0, or when they do not sum to 0 within 0.000001; nothing
-// when the set is a proper comparison.
+// coefficient is 0, or when they do not sum to 0 within 0.000001 of the
+// largest coefficient's size; nothing when the set is a proper comparison.
 std::optional<EntryMessage> CheckCoefficientSet(const std::vector<double>& set);
 
 // Two sets (numbered from 1) that are not orthogonal, and the question that
@@ -52,7 +52,8 @@ struct NonorthogonalPair {
 };
 
 // Every pair of sets, in the order (1, 2), (1, 3) ... (1, m), (2, 3) ...,
-// whose inner product exceeds 0.0001 in absolute value. With unequal group
+// whose inner product exceeds 0.0001 of the product of the sets' lengths
+// (the cosine of the angle between them), whatever their scale. With unequal group
 // sizes the inner product is weighted by 1 / n_i, as the contrasts of the
 // group means are then tested, and the question adds that the sets are
 // orthogonal in the plain sense where they are. Whether the sizes are

@@ -30,6 +30,15 @@ TEST(CoefficientSet, AcceptsProperComparisonsAndRefusesTheRest)
         {{1, -1, 0.00001}, "sum"},       // sum 1e-5
         {{0, 0, 0}, "zero"},             // a set left empty reads as zeros
         {{0.5, 0.5, 0}, "sum"},
+        // The sum is judged against the largest coefficient: a set of tiny
+        // coefficients that does not sum to zero is no comparison (its
+        // contrast of 1e-7 times a group total is all it measures).
+        {{1e-7, 0, 0}, "sum"},
+        {{1e-7, -1e-7, 5e-14}, nullptr},
+        {{1e-7, -1e-7, 1e-12}, "sum"},
+        {{1e300, -1e300, 0}, nullptr},
+        {{3e300, -1e300, -1e300}, "sum"},
+        {{1e6, -1e6, 0.5}, nullptr},     // the same proportions as the row 5e-7 above
     };
     for (const Case& c : cases) {
         const std::optional<EntryMessage> m = CheckCoefficientSet(c.set);
@@ -42,6 +51,21 @@ TEST(CoefficientSet, AcceptsProperComparisonsAndRefusesTheRest)
         EXPECT_EQ(m->title, "Coefficient Error!");
         EXPECT_EQ(m->buttonsAndIcon, MsgBoxStyle::OKOnly + MsgBoxStyle::Critical);
     }
+}
+
+// Orthogonality, too, is a matter of the sets' proportions: a set scaled by
+// any factor is orthogonal to the same sets as before.
+TEST(Orthogonality, IsJudgedWhateverTheScaleOfTheSets)
+{
+    for (double scale : {1e-9, 1e-3, 1.0, 1e4, 1e200}) {
+        SCOPED_TRACE(scale);
+        EXPECT_TRUE(NonorthogonalPairs({{scale, -scale, 0}, {1, 1, -2}}, {4, 4, 4}).empty());
+        EXPECT_EQ(NonorthogonalPairs({{scale, -scale, 0}, {scale, 0, -scale}}, {4, 4, 4}).size(), 1u);
+        EXPECT_EQ(NonorthogonalPairs({{scale, -scale, 0}, {1, 0, -1}}, {2, 4, 4}).size(), 1u);
+    }
+    // Weighted by 1/n: large groups make every weighted product small, but
+    // (1, -1, 0) and (1, 0, -1) stay as far from orthogonal as ever.
+    EXPECT_EQ(NonorthogonalPairs({{1, -1, 0}, {1, 0, -1}}, {20000, 30000, 30000}).size(), 1u);
 }
 
 QString question(int a, int b, bool unequalSentence)
