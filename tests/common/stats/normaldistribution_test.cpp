@@ -1,14 +1,12 @@
-// The normal tail and percentage point against high-precision values.
-//
-// References are mpmath at 40 digits: the upper tail as erfc(x / sqrt 2) / 2,
-// and the percentage point as the root of that tail found by
-// mpmath.findroot, methods unrelated to the rational approximations under
-// test. The tail approximation (AS 66) keeps its absolute error below 1e-11
-// everywhere and its relative error below 1e-9 far out in the upper tail;
-// the percentage point (AS 70) keeps its absolute error below 1.5e-8 for p
-// from .001 to .999.
+// The normal tail and percentage point against high-precision values:
+// mpmath at 40 digits (the upper tail as erfc(x / sqrt 2) / 2, the
+// percentage point as the root of that tail found by mpmath.findroot) and
+// R's pnorm and qnorm (fixtures/distributions/normal_upper_tail.tsv and
+// normal_quantile.tsv).
 
 #include "common/stats/normaldistribution.h"
+
+#include "tests/common/stats/distributiontable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,31 +42,28 @@ constexpr NormalTailCase kNormalTails[] = {
     {18.5, 1.032369868956329e-76, "mpmath erfc(18.5/sqrt(2))/2"},
 };
 
-TEST(NormalTail, AgreesWithTheComplementaryErrorFunction)
+TEST(NormalTail, AgreesWithTheComplementaryErrorFunctionInBothTails)
 {
     for (const NormalTailCase& c : kNormalTails) {
         SCOPED_TRACE(c.source);
-        EXPECT_NEAR(NormalTail(c.x, true), c.upper, 1e-11);
-        EXPECT_NEAR(NormalTail(-c.x, false), c.upper, 1e-11) << "lower tail of -x";
-        if (c.x <= 7.0) {
-            EXPECT_NEAR(NormalTail(c.x, false), 1.0 - c.upper, 1e-11) << "lower tail of x";
-            EXPECT_NEAR(NormalTail(-c.x, true), 1.0 - c.upper, 1e-11) << "upper tail of -x";
-        }
-        if (c.x >= 3.0) {
-            EXPECT_NEAR(NormalTail(c.x, true) / c.upper, 1.0, 1e-9) << "relative, far out";
-        }
+        // x / sqrt 2 is rounded once, which moves the tail by about x^2 ulps.
+        EXPECT_NEAR(NormalTail(c.x, true), c.upper, 1e-13 * c.upper);
+        EXPECT_NEAR(NormalTail(-c.x, false), c.upper, 1e-13 * c.upper) << "lower tail of -x";
+        EXPECT_NEAR(NormalTail(c.x, false), 1.0 - c.upper, 1e-15) << "lower tail of x";
+        EXPECT_NEAR(NormalTail(-c.x, true), 1.0 - c.upper, 1e-15) << "upper tail of -x";
     }
-}
-
-TEST(NormalTail, EndsAtItsCutOffs)
-{
     EXPECT_EQ(NormalTail(0.0, true), 0.5);
     EXPECT_EQ(NormalTail(0.0, false), 0.5);
-    EXPECT_EQ(NormalTail(8.0, false), 1.0) << "beyond 7 the lower tail is 1";
-    EXPECT_EQ(NormalTail(-8.0, true), 1.0);
-    EXPECT_EQ(NormalTail(20.0, true), 0.0) << "beyond 18.66 the upper tail is 0";
-    EXPECT_EQ(NormalTail(-20.0, false), 0.0);
-    EXPECT_GT(NormalTail(18.6, true), 0.0);
+}
+
+TEST(NormalTail, AgreesWithR)
+{
+    const auto rows = testdata::DistributionTable("normal_upper_tail.tsv");
+    ASSERT_GT(rows.size(), 10u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "pnorm(" << row[0] << ", lower.tail = FALSE)");
+        EXPECT_NEAR(NormalTail(row[0], true), row[1], 1e-10 * row[1]);
+    }
 }
 
 struct NormalQuantileCase {
@@ -89,17 +84,25 @@ constexpr NormalQuantileCase kNormalQuantiles[] = {
     {0.975, 1.9599639845400542, "mpmath findroot on erfc, p = .975"},
     {0.995, 2.5758293035489008, "mpmath findroot on erfc, p = .995"},
     {0.999, 3.0902323061678135, "mpmath findroot on erfc, p = .999"},
+    {1e-10, -6.3613409024040562, "mpmath findroot on erfc, p = 1e-10"},
 };
 
 TEST(NormalQuantile, AgreesWithTheRootOfTheTail)
 {
     for (const NormalQuantileCase& c : kNormalQuantiles) {
         SCOPED_TRACE(c.source);
-        EXPECT_NEAR(NormalQuantile(c.p), c.z, 1.5e-8);
+        EXPECT_NEAR(NormalQuantile(c.p), c.z, 1e-10 * std::fabs(c.z));
     }
-    // Far out the approximation stays within a millionth of the deviate.
-    EXPECT_NEAR(NormalQuantile(1e-10), -6.3613409024040562, 6.4e-6)
-        << "mpmath findroot on erfc, p = 1e-10";
+}
+
+TEST(NormalQuantile, AgreesWithR)
+{
+    const auto rows = testdata::DistributionTable("normal_quantile.tsv");
+    ASSERT_GT(rows.size(), 10u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "qnorm(" << row[0] << ")");
+        EXPECT_NEAR(NormalQuantile(row[0]), row[1], 1e-10 * std::fabs(row[1]) + 1e-15);
+    }
 }
 
 TEST(NormalQuantile, GivesZeroOutsideItsRange)

@@ -7,17 +7,12 @@
 //   Power with df 2 and 2: the critical F at .05 is 19 (1 / (1 + F) = .05),
 //   and each mixture term is 1 - (F / (F + 1))^(i + 1), so the power is
 //   1 - .95 exp(-.025 lambda).
-// Other rows hold R's value of the call written in the row. R is not
-// installed here, so each value was worked out with mpmath at 30 digits
-// from the regularized incomplete beta (pf) and its Poisson mixture
-// (pf with ncp = ), with qf found by root search: a method independent of
-// the finite series under test. The Part-given round values (0.587 for
-// df 2 and 27 with phi 1.5, 0.249, 0.743, 0.117, 0.066) agree with them.
-//
-// The series takes pi as 3.14159 (a relative error near 1e-6), the
-// critical F is searched to 5e-6 in its tail and the mixture ends at a term
-// of 5e-6, so the tails must lie within 1e-5 and the powers within 1e-4.
-
+// Other rows hold R's value of the call written in the row, worked out with
+// mpmath at 30 digits from the regularized incomplete beta (pf) and its
+// Poisson mixture (pf with ncp = ), with qf found by root search, and given
+// to ten significant digits. The textbook round values of the same cases
+// (0.587 for df 2 and 27 with phi 1.5, 0.249, 0.743, 0.117, 0.066) agree
+// with them.
 #include "common/stats/posthocpower.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +21,9 @@
 
 namespace {
 
-constexpr double kSeriesTailTolerance = 1e-5;
-constexpr double kNoncentralTolerance = 1e-4;
+// The references' own ten digits.
+constexpr double kSeriesTailTolerance = 1e-10;
+constexpr double kNoncentralTolerance = 1e-9;
 
 struct SeriesTailCase {
     double f;
@@ -97,20 +93,22 @@ TEST(PostHocPower, AgreesWithNoncentralFOfR)
 
 TEST(PostHocPower, CriticalFMatchesR)
 {
-    EXPECT_NEAR(stats::CriticalF(2, 2, 0.05), 19.0, 1e-3);          // closed form 1/alpha - 1
-    EXPECT_NEAR(stats::CriticalF(2, 27, 0.05), 3.3541308, 1e-3);    // R: qf(0.95, 2, 27)
-    EXPECT_NEAR(stats::CriticalF(1, 10, 0.05), 4.9646027, 1e-3);    // R: qf(0.95, 1, 10)
-    EXPECT_NEAR(stats::CriticalF(5, 7, 0.05), 3.9715232, 1e-3);     // R: qf(0.95, 5, 7)
+    EXPECT_NEAR(stats::CriticalF(2, 2, 0.05), 19.0, 1e-12);         // closed form 1/alpha - 1
+    EXPECT_NEAR(stats::CriticalF(2, 27, 0.05), 3.3541308, 1e-7);    // R: qf(0.95, 2, 27)
+    EXPECT_NEAR(stats::CriticalF(1, 10, 0.05), 4.9646027, 1e-7);    // R: qf(0.95, 1, 10)
+    EXPECT_NEAR(stats::CriticalF(5, 7, 0.05), 3.9715232, 1e-7);     // R: qf(0.95, 5, 7)
 }
 
-// No effect leaves the rejection rate at alpha; a huge effect gives power 1
-// and ends, although its mixture would pass the largest numerator df.
+// No effect leaves the rejection rate at alpha; a huge effect gives power 1.
 TEST(PostHocPower, EndsAtItsBounds)
 {
-    EXPECT_NEAR(stats::PostHocPower(3, 20, 0.05, 0.0), 0.05, 1e-5);
-    const double huge = stats::PostHocPower(1, 30, 0.05, 150.0);  // lambda 45000
-    EXPECT_GE(huge, 0.9999);
-    EXPECT_LE(huge, 1.0);
+    EXPECT_NEAR(stats::PostHocPower(3, 20, 0.05, 0.0), 0.05, 1e-15);
+    for (double phi : {150.0, 1e4, 1e8}) {
+        SCOPED_TRACE(phi);
+        const double huge = stats::PostHocPower(1, 30, 0.05, phi);  // lambda 45000 and up
+        EXPECT_GE(huge, 0.9999);
+        EXPECT_LE(huge, 1.0);
+    }
 }
 
 }  // namespace

@@ -106,6 +106,29 @@ TEST_F(DarrowinTukeyTest, MarksThePairsThatDifferAtEachLevel)
     EXPECT_FALSE(window->copyrowsitem->isEnabled());
 }
 
+// Three groups 0 2 0 2 | 1 3 1 3 | 2.48 4.48 3.48 3.48 3.48 have means 1, 2
+// and 3.48 and within-groups SS 4 + 4 + 2 = 10 on 10 df, so MSW = 1. The
+// pair 1-3 gives F = 2.48^2 x 20 / 9 and sqrt(2F) = 2.48 sqrt(40/9) =
+// 5.2283, between the .99 point 5.201 that a search stopping within .005
+// of its probability gives and the exact 5.2702 (the .95 point is 3.8768):
+// marked at .05 only. 2-3 gives 1.48 sqrt(40/9) = 3.1201 and 1-2 gives
+// sqrt(2 x 2) = 2: neither marked.
+TEST_F(DarrowinTukeyTest, APairBetweenTheOldAndTheExactPointIsMarkedAtPointZeroFiveOnly)
+{
+    calculate({4, 4, 5}, {0, 2, 0, 2, 1, 3, 1, 3, 2.48, 4.48, 3.48, 3.48, 3.48});
+    ASSERT_NE(results(), nullptr);
+    QTest::mouseClick(results()->TukeyButton, Qt::LeftButton);
+    Settle();
+    TukeyWindow* window = tukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    ASSERT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(1, 1), "2.00  ");
+    EXPECT_EQ(g->TextMatrix(2, 1), "5.23 *");
+    EXPECT_EQ(g->TextMatrix(3, 1), "3.12  ");
+    EXPECT_EQ(g->TextMatrix(4, 0), " * Significant at .05 level");
+}
+
 // Return and the close box both unload the window and load the results
 // window afresh: the group information shown before is gone.
 TEST_F(DarrowinTukeyTest, ReturnAndTheCloseBoxShowAFreshResultsWindow)

@@ -363,6 +363,31 @@ TEST_F(LiskethComparisonsTest, RepeatedMeasuresTestEachComparisonAgainstItsOwnEr
     EXPECT_EQ(g->TextMatrix(4, 3), ".250");
 }
 
+// Three treatments of five subjects, 11 13 12 12 12 | 10 10 10 10 10 |
+// 20 21 22 23 24. The contrast (1, -1, 0) gives the subjects' scores
+// 1 3 2 2 2 (mean 2, squared deviations 2): SS = 5 x 4 / 2 = 10, error SS
+// 2 / 2 = 1 on 4 df, F = 40. F(1, 4) is t^2 on 4 df, whose two-sided tail
+// 1 - (3x - x^3) / 2 at x = sqrt(40 / 44) is .0031982: p shows as .003.
+TEST_F(LiskethComparisonsTest, RepeatedMeasuresComparisonShowsItsExactP)
+{
+    lisketh::ComparisonSetupWindow* w =
+        setUp(true, {5, 5, 5}, {11, 13, 12, 12, 12, 10, 10, 10, 10, 10, 20, 21, 22, 23, 24});
+    ASSERT_NE(w, nullptr);
+    chooseComparisons(w, 1);
+    prompts.answer(MsgBoxAnswer::OK);
+    enter(w, {"1", "-1", "0"});
+    w->ComputeButton->click();
+    Settle();
+    lisketh::ComparisonTableWindow* t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    const FlexGrid* g = t->tableGrid;
+    ASSERT_EQ(g->TextMatrix(3, 0), "Comp. 1");
+    EXPECT_EQ(g->TextMatrix(3, 1), " 1");
+    EXPECT_EQ(g->TextMatrix(4, 1), " 4");
+    EXPECT_NEAR(Val(g->TextMatrix(3, 4)), 40, 1e-9);
+    EXPECT_EQ(g->TextMatrix(3, 5), ".003");
+}
+
 // With only the coefficients wanted, the start window opens the set-up in
 // the entry of abscissa values: no type choice, no Compute, no message
 // for valid values, and the coefficients over the sizes answered there:

@@ -8,10 +8,9 @@
 // of the multiplicative model, n (sum of c_a d_b m_ab)^2 with the unit
 // equal-spacing contrasts linear (-1, 0, 1)/sqrt 2 and quadratic
 // (1, -2, 1)/sqrt 6, whose four products add up to the interaction. The p
-// values are Paulson's cube-root approximation with the normal tail of
-// Abramowitz and Stegun 26.2.19, the program's stated method, computed
-// separately. The shown and copied texts follow from those numbers by the
-// table's rounding and column rules.
+// values are the exact upper tails of F (mpmath's regularized incomplete
+// beta at 30 digits, computed separately). The shown and copied texts
+// follow from those numbers by the table's rounding and column rules.
 
 #include "tests/programs/tesselin/designtest.h"
 
@@ -116,12 +115,12 @@ TEST_F(AnalysisEndToEnd, BetweenGroupsDesignWithReplicates)
                                          + sp(8) + " 3");
     // SS: Dose 1612/9, Time 32, DxT 52/3, within 52/3 on 12 df, total
     // 2212/9. F(2, 12) = 62 (p 1.2e-5), F(1, 12) = 22.15 (p 0.0007),
-    // F(2, 12) = 6 (p 0.0155).
+    // F(2, 12) = 6 (p (1 + 2 x 6 / 12)^-6 = 1/64 = .015625, shown .016).
     EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"D", " 2", "179.11", "89.56", "62.00", "<.001"},
                                             {"T", " 1", "32.00", "32.00", "22.15", "<.001"},
-                                            {"DxT", " 2", "17.33", "8.67", "6.00", "0.015"},
+                                            {"DxT", " 2", "17.33", "8.67", "6.00", "0.016"},
                                             {"  Within", " 12", "17.33", "1.44", "", ""},
                                             {"Total", "17", "245.78", "", "", ""},
                                         }));
@@ -133,7 +132,7 @@ TEST_F(AnalysisEndToEnd, BetweenGroupsDesignWithReplicates)
                                             "\r Source    df         SS         MS       F         p\n"
                                             " D          2       179.11      89.56   62.00  <.001\n"
                                             " T          1        32.00      32.00   22.15  <.001\n"
-                                            " DxT        2        17.33       8.67    6.00  0.015\n"
+                                            " DxT        2        17.33       8.67    6.00  0.016\n"
                                             "   Within  12        17.33       1.44\n"
                                             " Total     17       245.78\n"));
 }
@@ -198,9 +197,9 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
     EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
-                                            {"A", " 1", "30.08", "30.08", "15.70", "0.008"},
-                                            {"C", " 2", "80.17", "40.08", "20.91", "0.003"},
-                                            {"AxC", " 2", "3.17", "1.58", "<1", "0.485"},
+                                            {"A", " 1", "30.08", "30.08", "15.70", "0.007"},
+                                            {"C", " 2", "80.17", "40.08", "20.91", "0.002"},
+                                            {"AxC", " 2", "3.17", "1.58", "<1", "0.482"},
                                             {"  Within", " 6", "11.50", "1.92", "", ""},
                                             {"Total", "11", "124.92", "", "", ""},
                                         }));
@@ -211,8 +210,8 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
                                          + " 3\n  (Trials)" + sp(10) + " 2");
     EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
-                                            {"A", " 1", "52.08", "52.08", "25.00", "0.003"},
-                                            {"C", " 2", "137.17", "68.58", "32.92", "0.001"},
+                                            {"A", " 1", "52.08", "52.08", "25.00", "0.002"},
+                                            {"C", " 2", "137.17", "68.58", "32.92", "<.001"},
                                             {"AxC", " 2", "15.17", "7.58", "3.64", "0.092"},
                                             {"  Within", " 6", "12.50", "2.08", "", ""},
                                             {"Total", "11", "216.92", "", "", ""},
@@ -242,11 +241,11 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
     EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
                                             {"S", " 2", "60.222", "", "", ""},
-                                            {"A", " 1", "117.361", "117.361", "150.89", "0.005"},
+                                            {"A", " 1", "117.361", "117.361", "150.89", "0.007"},
                                             {"  SxA", " 2", "1.556", "0.778", "", ""},
-                                            {"C", " 2", "360.722", "180.361", "61.25", "0.002"},
+                                            {"C", " 2", "360.722", "180.361", "61.25", "<.001"},
                                             {"  SxC", " 4", "11.778", "2.944", "", ""},
-                                            {"AxC", " 2", "31.056", "15.528", "10.75", "0.026"},
+                                            {"AxC", " 2", "31.056", "15.528", "10.75", "0.025"},
                                             {"  SxAxC", " 4", "5.778", "1.444", "", ""},
                                             {"Total", "35", "614.972", "", "", ""},
                                         }));
@@ -258,11 +257,11 @@ TEST_F(AnalysisEndToEnd, RepeatedMeasuresSubjectBySubjectThenGroup)
                                             "\n"
                                             "\r Source   df         SS         MS       F         p\n"
                                             " S         2       60.222\n"
-                                            " A         1      117.361    117.361  150.89  0.005\n"
+                                            " A         1      117.361    117.361  150.89  0.007\n"
                                             "   SxA     2        1.556      0.778\n"
-                                            " C         2      360.722    180.361   61.25  0.002\n"
+                                            " C         2      360.722    180.361   61.25  <.001\n"
                                             "   SxC     4       11.778      2.944\n"
-                                            " AxC       2       31.056     15.528   10.75  0.026\n"
+                                            " AxC       2       31.056     15.528   10.75  0.025\n"
                                             "   SxAxC   4        5.778      1.444\n"
                                             " Total    35      614.972\n"));
 
@@ -303,16 +302,16 @@ TEST_F(AnalysisEndToEnd, SubjectsNestedInAGroupFactor)
     TesselinTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);
     // SS: G 81/2, S/G 44/3, T 307/3, GxT 7/3, TxS/G 14/3, total 329/2.
-    // F(1, 4) = 11.05 (p 0.030), F(2, 8) = 87.71 and 2.00 (p 0.197).
+    // F(1, 4) = 11.05 (p .0293), F(2, 8) = 87.71 and 2.00 (p (1 + 2 x 2 / 8)^-4 = .1975).
     EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Nest  Group"));
     EXPECT_EQ(table->legendLabel->text(), "  Factors\n  Group" + sp(15) + " 2\n  Trial" + sp(15)
                                          + " 3\n  (Subject)" + sp(11) + " 3\nSubject nested under Group");
     EXPECT_EQ(GridTexts(*table->tableGrid), (QList<QStringList>{
                                             kHeader,
-                                            {"G", " 1", "40.500", "40.500", "11.05", "0.030"},
+                                            {"G", " 1", "40.500", "40.500", "11.05", "0.029"},
                                             {"  Error +", " 4", "14.667", "3.667", "", ""},
                                             {"T", " 2", "102.333", "51.167", "87.71", "<.001"},
-                                            {"GxT", " 2", "2.333", "1.167", "2.00", "0.197"},
+                                            {"GxT", " 2", "2.333", "1.167", "2.00", "0.198"},
                                             {"  Error +", " 8", "4.667", "0.583", "", ""},
                                             {"Total", "17", "164.500", "", "", ""},
                                         }));
@@ -323,10 +322,10 @@ TEST_F(AnalysisEndToEnd, SubjectsNestedInAGroupFactor)
                                             "Subject nested under Group\n"
                                             "\n"
                                             "\r Source     df         SS         MS       F         p\n"
-                                            " G           1       40.500     40.500   11.05  0.030\n"
+                                            " G           1       40.500     40.500   11.05  0.029\n"
                                             "   Error +   4       14.667      3.667\n"
                                             " T           2      102.333     51.167   87.71  <.001\n"
-                                            " GxT         2        2.333      1.167    2.00  0.197\n"
+                                            " GxT         2        2.333      1.167    2.00  0.198\n"
                                             "   Error +   8        4.667      0.583\n"
                                             " Total      17      164.500\n"));
 }
@@ -353,9 +352,9 @@ TEST_F(AnalysisEndToEnd, MultiplicativeModelWithComponents)
                                             {"S", " 2", "43.111", "21.556", "13.38", "0.002"},
                                             {"TxS", " 4", "19.889", "4.972", "3.09", "0.074"},
                                             {"*Linear x Linear", " 1", "18.000", "18.000", "11.17", "0.009"},
-                                            {"*Linear x Quad", " 1", "1.500", "1.500", "<1", "0.362"},
-                                            {"*Quad x Linear", " 1", "0.167", "0.167", "<1", "0.752"},
-                                            {"*Quad x Quad", " 1", "0.222", "0.222", "<1", "0.718"},
+                                            {"*Linear x Quad", " 1", "1.500", "1.500", "<1", "0.360"},
+                                            {"*Quad x Linear", " 1", "0.167", "0.167", "<1", "0.755"},
+                                            {"*Quad x Quad", " 1", "0.222", "0.222", "<1", "0.719"},
                                             {"  Within", " 9", "14.500", "1.611", "", ""},
                                             {"Total", "17", "168.278", "", "", ""},
                                         }));
@@ -369,9 +368,9 @@ TEST_F(AnalysisEndToEnd, MultiplicativeModelWithComponents)
                                             " S                  2       43.111     21.556   13.38  0.002\n"
                                             " TxS                4       19.889      4.972    3.09  0.074\n"
                                             " *Linear x Linear   1       18.000     18.000   11.17  0.009\n"
-                                            " *Linear x Quad     1        1.500      1.500    <1    0.362\n"
-                                            " *Quad x Linear     1        0.167      0.167    <1    0.752\n"
-                                            " *Quad x Quad       1        0.222      0.222    <1    0.718\n"
+                                            " *Linear x Quad     1        1.500      1.500    <1    0.360\n"
+                                            " *Quad x Linear     1        0.167      0.167    <1    0.755\n"
+                                            " *Quad x Quad       1        0.222      0.222    <1    0.719\n"
                                             "   Within           9       14.500      1.611\n"
                                             " Total             17      168.278\n"));
 }

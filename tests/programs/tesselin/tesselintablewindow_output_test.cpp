@@ -2,8 +2,9 @@
 // the two-factor table whose sums of squares are worked out by hand:
 // factors D, T (2 levels each) with 2 replicates, cell means 2, 4, 6, 12
 // and replicates at m - 1, m + 1 give SS D 32, T 72, DxT 8, within 8 on 4
-// df (MS 2), total 120 on 7 df; F = 16, 36, 4 on (1, 4) with p 0.017, 0.005
-// and 0.116 (Paulson's approximation, the program's stated method).
+// df (MS 2), total 120 on 7 df; F = 16, 36, 4 on (1, 4) with exact p
+// .0161, .0039 and .1161 (F(1, 4) is t^2 on 4 df: p = 1 - (3x - x^3) / 2
+// with x = sqrt(F / (F + 4))).
 //
 // The expected documents follow from the forms each version writes: Word 2
 // and a new Word 6 document convert tab-separated text into a table with a
@@ -42,19 +43,19 @@ const QStringList kLegend{"P:  Factors", "P:  Dose" + sp(10) + " 2", "P:  Time" 
 
 const QString kBody = QStringLiteral("/DxT| 1|8.00|8.00|4.00|0.116/  Within| 4|8.00|2.00||/|||||/Total|7|120.00|||");
 const QString kWord2Table = "T:Source|df|SS" + kNbsp + kNbsp + "|MS" + kNbsp + "|   F| p  /|||||/D| 1|32.00|32.00|"
-                            + "16.00|0.017/T| 1|72.00|72.00|36.00|0.005" + kBody;
-const QString kWord6Table = QStringLiteral("T:Source|df|SS|MS|F|p/|||||/D| 1|32.00|32.00|16.00|0.017/"
-                                           "T| 1|72.00|72.00|36.00|0.005")
+                            + "16.00|0.016/T| 1|72.00|72.00|36.00|0.004" + kBody;
+const QString kWord6Table = QStringLiteral("T:Source|df|SS|MS|F|p/|||||/D| 1|32.00|32.00|16.00|0.016/"
+                                           "T| 1|72.00|72.00|36.00|0.004")
                             + kBody;
-const QString kWord16Table = QStringLiteral("T:Source|df|SS  |MS  |F  |  p  /D| 1|32.00|32.00|16.00|0.017/"
-                                            "T| 1|72.00|72.00|36.00|0.005/DxT| 1|8.00|8.00|4.00|0.116/"
+const QString kWord16Table = QStringLiteral("T:Source|df|SS  |MS  |F  |  p  /D| 1|32.00|32.00|16.00|0.016/"
+                                            "T| 1|72.00|72.00|36.00|0.004/DxT| 1|8.00|8.00|4.00|0.116/"
                                             "  Within| 4|8.00|2.00||/Total|7|120.00|||");
 
 // Word 6's appended lines, the blanks counted by hand to the column starts.
 const QStringList kPaddedLines{
     "P:Source" + sp(11) + "df" + sp(4) + "SS" + sp(6) + "MS" + sp(6) + "F" + sp(5) + "p",
-    "P:D" + sp(16) + "1" + sp(5) + "32.00" + sp(3) + "32.00" + sp(3) + "16.00" + sp(1) + "0.017",
-    "P:T" + sp(16) + "1" + sp(5) + "72.00" + sp(3) + "72.00" + sp(3) + "36.00" + sp(1) + "0.005",
+    "P:D" + sp(16) + "1" + sp(5) + "32.00" + sp(3) + "32.00" + sp(3) + "16.00" + sp(1) + "0.016",
+    "P:T" + sp(16) + "1" + sp(5) + "72.00" + sp(3) + "72.00" + sp(3) + "36.00" + sp(1) + "0.004",
     "P:DxT" + sp(14) + "1" + sp(5) + "8.00" + sp(4) + "8.00" + sp(4) + "4.00" + sp(2) + "0.116",
     "P:  Within" + sp(9) + "4" + sp(5) + "8.00" + sp(4) + "2.00" + sp(10),
     "P:Total" + sp(12) + "7" + sp(5) + "120.00" + sp(16)};
@@ -102,8 +103,8 @@ protected:
     {
         TesselinTableWindow* table = showTable(QString(), 1);
         const QList<QStringList> shown{{"Source", "df", "SS  ", "MS  ", "F  ", "  p  "},
-                                       {"D", " 1", "32.00", "32.00", "16.00", "0.017"},
-                                       {"T", " 1", "72.00", "72.00", "36.00", "0.005"},
+                                       {"D", " 1", "32.00", "32.00", "16.00", "0.016"},
+                                       {"T", " 1", "72.00", "72.00", "36.00", "0.004"},
                                        {"DxT", " 1", "8.00", "8.00", "4.00", "0.116"},
                                        {"  Within", " 4", "8.00", "2.00", "", ""},
                                        {"Total", "7", "120.00", "", "", ""}};
@@ -145,8 +146,8 @@ TEST_F(TesselinTableOutputTest, PrintAnovaTablePrintsLegendAndTable)
     table->Printitem->trigger();
     EXPECT_EQ(prompts.titles(), (QStringList{"Print Anova Table", "Print Anova Table"}));
     EXPECT_EQ(printedLines(pdf), (QStringList{"Drug study Group", "Factors", "Dose 2", "Time 2", "(Reps) 2",
-                                              "Source df SS MS F p", "D 1 32.00 32.00 16.00 0.017",
-                                              "T 1 72.00 72.00 36.00 0.005", "DxT 1 8.00 8.00 4.00 0.116",
+                                              "Source df SS MS F p", "D 1 32.00 32.00 16.00 0.016",
+                                              "T 1 72.00 72.00 36.00 0.004", "DxT 1 8.00 8.00 4.00 0.116",
                                               "Within 4 8.00 2.00", "Total 7 120.00"}));
     EXPECT_EQ(table->SourceColumnWidth, shownSourceWidth);
 }

@@ -8,8 +8,9 @@
 // m = 2, 4, 6, 12 (D fastest) and replicates at m - 1, m + 1:
 //   grand mean 6; D means 4, 8 -> SS 4 x (4 + 4) = 32; T means 3, 9 -> 72;
 //   interaction residuals +-1 -> 2 x 4 = 8; within 8 x 1 = 8 on 4 df (MS 2);
-//   F = 16, 36, 4 on (1, 4): p 0.017 (exact 0.0161), 0.005 (0.0039),
-//   0.116 (0.1161); total 120 on 7 df.
+//   F = 16, 36, 4 on (1, 4): exact p 0.0161, 0.0039, 0.1161 (F(1, 4) is
+//   t^2 on 4 df: p = 1 - (3x - x^3) / 2 with x = sqrt(F / (F + 4)));
+//   total 120 on 7 df.
 
 #include "tests/programs/tesselin/tablewindowtest.h"
 
@@ -93,8 +94,8 @@ TEST_F(TesselinTableWindowTest, ShowsTheTableWithHeadingAndLegend)
                                          + sp(8) + " 2");
     const QList<QStringList> expected{
         {"Source", "df", "SS  ", "MS  ", "F  ", "  p  "},
-        {"D", " 1", "32.00", "32.00", "16.00", "0.017"},
-        {"T", " 1", "72.00", "72.00", "36.00", "0.005"},
+        {"D", " 1", "32.00", "32.00", "16.00", "0.016"},
+        {"T", " 1", "72.00", "72.00", "36.00", "0.004"},
         {"DxT", " 1", "8.00", "8.00", "4.00", "0.116"},
         {"  Within", " 4", "8.00", "2.00", "", ""},
         {"Total", "7", "120.00", "", "", ""},
@@ -117,8 +118,8 @@ TEST_F(TesselinTableWindowTest, CopiesTheTableAsFixedPitchText)
         "  (Reps)   2\n"
         "\n\r"
         " Source" + sp(4) + "df" + sp(9) + "SS" + sp(9) + "MS" + sp(7) + "F" + sp(7) + "  p\n"
-        " D" + sp(9) + " 1" + sp(8) + "32.00" + sp(6) + "32.00" + sp(3) + "16.00" + sp(2) + "0.017\n"
-        " T" + sp(9) + " 1" + sp(8) + "72.00" + sp(6) + "72.00" + sp(3) + "36.00" + sp(2) + "0.005\n"
+        " D" + sp(9) + " 1" + sp(8) + "32.00" + sp(6) + "32.00" + sp(3) + "16.00" + sp(2) + "0.016\n"
+        " T" + sp(9) + " 1" + sp(8) + "72.00" + sp(6) + "72.00" + sp(3) + "36.00" + sp(2) + "0.004\n"
         " DxT" + sp(7) + " 1" + sp(9) + "8.00" + sp(7) + "8.00" + sp(4) + "4.00" + sp(2) + "0.116\n"
         "   Within" + sp(2) + " 4" + sp(9) + "8.00" + sp(7) + "2.00\n"
         " Total" + sp(6) + "7" + sp(7) + "120.00\n";
@@ -150,12 +151,13 @@ TEST_F(TesselinTableWindowTest, StepsThroughTheSubjectsToTheGroupAndBack)
     EXPECT_EQ(table->headingLabel->text(), QStringLiteral("Exp  Subject 2"));
     EXPECT_EQ(table->NextButton->text(), QStringLiteral("&Next Subject"));
     // Subject 2: means doubled, SS x 4; within still 8 on 4 df.
-    // F = 64, 144, 16 on (1, 4): p 0.002 (exact 0.0013), 0.001 (0.0003), 0.017.
+    // F = 64, 144, 16 on (1, 4): exact p .0013, .0003, .0161 (F(1, 4) is
+    // t^2 on 4 df: p = 1 - (3x - x^3) / 2 with x = sqrt(F / (F + 4))).
     const QList<QStringList> subject2{
         {"Source", "df", "SS  ", "MS  ", "F  ", "  p  "},
-        {"D", " 1", "128.00", "128.00", "64.00", "0.002"},
-        {"T", " 1", "288.00", "288.00", "144.00", "0.001"},
-        {"DxT", " 1", "32.00", "32.00", "16.00", "0.017"},
+        {"D", " 1", "128.00", "128.00", "64.00", "0.001"},
+        {"T", " 1", "288.00", "288.00", "144.00", "<.001"},
+        {"DxT", " 1", "32.00", "32.00", "16.00", "0.016"},
         {"  Within", " 4", "8.00", "2.00", "", ""},
         {"Total", "7", "456.00", "", "", ""},
     };

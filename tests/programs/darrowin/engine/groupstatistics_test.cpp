@@ -1,8 +1,9 @@
 // Group means, SDs and confidence intervals against values worked out
 // outside the code: exact rational arithmetic on the decimal scores
-// (Python fractions, mpmath for the square roots) and the printed
-// three-decimal t table (t.95 = 3.182, 2.776, 2.571 and t.99 = 5.841,
-// 4.604, 4.032 for 3, 4 and 5 df).
+// (Python fractions, mpmath for the square roots) and R's t points
+// (qt(.975, df) = 3.1824463052837, 2.7764451051978, 2.5705818356363 and
+// qt(.995, df) = 5.8409093097334, 4.6040948713500, 4.0321429835552 for 3,
+// 4 and 5 df, from tests/fixtures/distributions/t_quantile.tsv).
 
 #include "programs/darrowin/engine/groupstatistics.h"
 
@@ -22,13 +23,13 @@ TEST(GroupStatistics, MeansSdsAndIntervalsOfUnequalGroups)
     struct Expected {
         double mean, sd, lower95, upper95, lower99, upper99;
     };
-    // Fraction means and SDs; limits M -+ t SD / sqrt(n) in mpmath with the
-    // table's t.
+    // Fraction means and SDs; limits M -+ t SD / sqrt(n) in 30-digit decimal
+    // arithmetic with R's t.
     const Expected expected[] = {
-        {12.8, 0.99666109251507021, 11.2143122018085, 14.3856877981915, 9.88925127930974, 15.7107487206903},
-        {15.9, 0.98742088290657495, 14.6741515917537, 17.1258484082463, 13.8669286485713, 17.9330713514287},
-        {11.016666666666667, 0.91086039910991117, 10.0606218034411, 11.9727115298922, 9.51733843309004,
-         12.5159949002433},
+        {12.8, 0.99666109251507021, 11.2140897942527, 14.3859102057473, 9.88929647303986, 15.7107035269601},
+        {15.9, 0.98742088290657495, 14.6739550386203, 17.1260449613797, 13.8668867545175, 17.9331132454825},
+        {11.016666666666667, 0.91086039910991117, 10.0607773008708, 11.9725560324625, 9.51728526362544,
+         12.5160480697079},
     };
     ASSERT_EQ(s.means.size(), 3u);
     for (size_t j = 0; j < 3; ++j) {
@@ -40,10 +41,10 @@ TEST(GroupStatistics, MeansSdsAndIntervalsOfUnequalGroups)
         EXPECT_NEAR(s.limits99[j].lower, expected[j].lower99, 1e-12);
         EXPECT_NEAR(s.limits99[j].upper, expected[j].upper99, 1e-12);
     }
-    EXPECT_NEAR(s.range95.lower, 10.0606218034411, 1e-12) << "lowest lower limit: group 3";
-    EXPECT_NEAR(s.range95.upper, 17.1258484082463, 1e-12) << "highest upper limit: group 2";
-    EXPECT_NEAR(s.range99.lower, 9.51733843309004, 1e-12);
-    EXPECT_NEAR(s.range99.upper, 17.9330713514287, 1e-12);
+    EXPECT_NEAR(s.range95.lower, 10.0607773008708, 1e-12) << "lowest lower limit: group 3";
+    EXPECT_NEAR(s.range95.upper, 17.1260449613797, 1e-12) << "highest upper limit: group 2";
+    EXPECT_NEAR(s.range99.lower, 9.51728526362544, 1e-12);
+    EXPECT_NEAR(s.range99.upper, 17.9331132454825, 1e-12);
     EXPECT_NEAR(s.harmonicMeanN, 3.0 / (1.0 / 4 + 1.0 / 5 + 1.0 / 6), 1e-14) << "180 / 37";
     EXPECT_EQ(s.scoreCount, 15);
 }

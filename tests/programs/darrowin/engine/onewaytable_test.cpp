@@ -68,7 +68,7 @@ TEST(OneWayTable, ShowsTwoGroupsOfThreeAsWorkedByHand)
     const std::vector<TableLine> lines = texts(analyse(testdata::twoSmallGroups()));
     const std::vector<TableLine> expected = {
         {" Source", "df", "SS   ", "MS   ", "F  ", "p    "},
-        {" Between Groups", "1", "13.50", "13.50", "13.50", ".022  "},  // normal approximation of p = .0213
+        {" Between Groups", "1", "13.50", "13.50", "13.50", ".021  "},  // R: pf(13.5, 1, 4) upper tail .0213
         {" Within Groups", "4", "4.00", "1.00", "", ""},
         {" Total", "5", "17.50", "", "", ""},
     };

@@ -52,26 +52,26 @@ TEST(TukeyTable, StatisticIsTheStudentizedDifferenceOfThePair)
     EXPECT_NEAR(t.rows[0].f, 2.0, 1e-12) << "F = 4 x 16 / (8 x 4)";
 }
 
-// q(.95; 3, 10) = 3.8793 and q(.99; 3, 10) = 5.2012 by the table's
-// quantile; exact values 3.8768 and 5.2702 (mpmath, double integration).
-// The pair at 5.24 lies between the two .99 points: the program marks it
-// at .01 because the table is built from the quantile routine as it
-// stands, whose first estimate already lies within its .001 tolerance of
-// .99 in probability; an exact quantile would mark it at .05 only. Likewise
-// 3.878 lies between the two .95 points and stays unmarked here.
-TEST(TukeyTable, MarksFollowTheQuantileRoutineWhereItDiffersFromTheExactValue)
+// q(.95; 3, 10) = 3.87677675 and q(.99; 3, 10) = 5.27016154 (R's qtukey,
+// tests/fixtures/distributions/studentized_range_quantile.tsv; mpmath's
+// double integration gives the same). A search that stops within .005 of
+// the probability finds 3.8793 and 5.2012 instead. The pair at 5.24 lies
+// between the two .99 points and 3.878 between the two .95 points: both
+// are marked at .05, and no pair at .01.
+TEST(TukeyTable, MarksFollowTheExactPoints)
 {
     // Groups of 4 with MSW 1 on 10 df: sqrt(2F) = 2 |d|.
     const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 2.62, 2.62 - 1.939}, {4, 4, 4}, 1.0, 10));
     ASSERT_EQ(t.rows.size(), 3u);
-    EXPECT_NEAR(t.q01, 5.2012, 5e-5);
-    EXPECT_NEAR(t.q05, 3.8793, 5e-5);
+    EXPECT_NEAR(t.q01, 5.270161537, 1e-8);
+    EXPECT_NEAR(t.q05, 3.876776746, 1e-8);
     EXPECT_NEAR(t.rows[0].value, 5.24, 1e-12);
-    EXPECT_EQ(t.rows[0].mark, TukeyMark::At01);
+    EXPECT_EQ(t.rows[0].mark, TukeyMark::At05);
     EXPECT_NEAR(t.rows[2].value, 3.878, 1e-12);
-    EXPECT_EQ(t.rows[2].mark, TukeyMark::None);
-    EXPECT_EQ(t.rows[0].text, "5.24 **");
-    EXPECT_EQ(t.rows[2].text, "3.88   ");
+    EXPECT_EQ(t.rows[2].mark, TukeyMark::At05);
+    EXPECT_EQ(t.rows[0].text, "5.24 *");
+    EXPECT_EQ(t.rows[2].text, "3.88 *");
+    EXPECT_EQ(t.footnotes, (std::vector<QString>{" * Significant at .05 level"}));
 }
 
 TEST(TukeyTable, MarksAndFootnotesOfBothLevels)

@@ -1,6 +1,8 @@
 // Tesselin's F probability: the shared tail for ordinary ratios without a
-// question, and its own zero-F question. The tails are the hand-worked
-// values of Paulson's approximation (see tests/common/stats/fprobability_test.cpp).
+// question, and its own zero-F question. The tails are R's pf(f, df1, df2,
+// lower.tail = FALSE) from the reference table
+// tests/fixtures/distributions/f_upper_tail.tsv, and the closed form
+// (1 + 2f/df2)^(-df2/2) for two numerator df.
 
 #include "programs/tesselin/engine/tesselinfprobability.h"
 
@@ -20,16 +22,16 @@ TEST(FProbability, OrdinaryFGivesTheTailWithoutAsking)
         double df1, df2;
         double tail;
     } cases[] = {
-        {4.96, 1, 10, 0.0481413210},
-        {0.5, 4, 30, 0.7384817911},   // F < 1: df exchanged
-        {9.55, 2, 3, 0.0497420771},   // fewer than 4 denominator df
+        {4.9646027437307128, 1, 10, 0.05},  // R: the .95 point of F(1, 10)
+        {0.48973692115835465, 1, 10, 0.5},  // R: F < 1, the median
+        {9.55, 2, 3, 0.0500142167},         // closed form: (1 + 19.1 / 3)^-1.5
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "F = " << c.f << ", df " << c.df1 << ", " << c.df2);
         ScriptedPrompter noBoxExpected;  // any box throws UnexpectedPrompt
         double f = c.f;
         bool abort = false;
-        EXPECT_NEAR(FProbability(c.df1, c.df2, f, abort), c.tail, 1e-9);
+        EXPECT_NEAR(FProbability(c.df1, c.df2, f, abort), c.tail, 1e-10);
         EXPECT_FALSE(abort);
         EXPECT_EQ(f, c.f);
         EXPECT_TRUE(noBoxExpected.boxes().isEmpty());

@@ -1,0 +1,42 @@
+// The distributions every table shows: a table's p column (the upper tail
+// of F for 64 rows of ordinary and large degrees of freedom) and the two
+// studentized range quantiles Tukey's table asks for, at 3 and at 300
+// means on few and on many error df.
+
+#include "common/stats/fprobability.h"
+#include "common/stats/studentizedrange.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_PColumnOf64Rows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double sum = 0;
+        for (int row = 0; row < 64; ++row) {
+            double f = 0.5 + 0.37 * row;
+            sum += stats::FUpperTail(1 + row % 7, row % 2 ? 12 : 16000, f);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_TukeyQuantiles(benchmark::State& state)
+{
+    const double means = double(state.range(0));
+    const double df = double(state.range(1));
+    for (auto _ : state) {
+        stats::RangeFault fault = stats::RangeFault::None;
+        const double q95 = stats::StudentizedRangeQuantile(0.95, df, means, fault);
+        const double q99 = stats::StudentizedRangeQuantile(0.99, df, means, fault);
+        benchmark::DoNotOptimize(q95 + q99);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PColumnOf64Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TukeyQuantiles)->Args({3, 10})->Args({3, 16000})->Args({300, 2})->Args({300, 14700})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
