@@ -11,8 +11,9 @@
 // installed here, so each value was worked out with mpmath at 30 digits
 // from the regularized incomplete beta (pf) and its Poisson mixture
 // (pf with ncp = ), with qf found by root search: a method independent of
-// the finite series under test. The Part-given round values (0.587 for
-// df 2 and 27 with phi 1.5, 0.249, 0.743, 0.117, 0.066) agree with them.
+// the finite series under test. Rounded to three decimals they give the
+// familiar round powers (0.587 for df 2 and 27 with phi 1.5, 0.249, 0.743,
+// 0.117, 0.066).
 //
 // The series takes pi as 3.14159 (a relative error near 1e-6), the
 // critical F is searched to 5e-6 in its tail and the mixture ends at a term
