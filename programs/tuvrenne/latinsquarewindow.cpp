@@ -115,10 +115,13 @@ void LatinSquareWindow::createControls()
     cancelBuildButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelBuildButton");
     cancelBuildButton->setAutoDefault(true);
     cancelBuildButton->hide();
+    // The square button first, so that the first Enter shows a square;
+    // then the size, the grid and Restart.
     setTabOrder(squareButton, sizeBox);
-    setTabOrder(sizeBox, sizeLabel);
-    setTabOrder(sizeLabel, squareGrid);
+    setTabOrder(sizeBox, squareGrid);
     setTabOrder(squareGrid, restartButton);
+    setTabOrder(restartButton, cancelBuildButton);
+    squareButton->setFocus();
 }
 
 void LatinSquareWindow::createMenus()
