@@ -7,6 +7,7 @@
 #include "programs/tuvrenne/engine/uniformsource.h"
 #include "programs/tuvrenne/latinsquarewindow.h"
 #include "programs/tuvrenne/tuvrenneprogram.h"
+#include "tests/support/largescreen.h"
 #include "tests/support/programruntest.h"
 
 #include <QLineEdit>
@@ -41,6 +42,19 @@ protected:
     {
         start();
         program->source = std::make_unique<tuvrenne::WyRandUniform>(seed);
+        return form;
+    }
+    // The window loaded anew as on a screen of `screen` pixels, drawing from
+    // a seeded source.
+    tuvrenne::LatinSquareWindow* startOnScreen(QSize screen)
+    {
+        startSeeded();
+        UseScreen(program->shell.layout, screen.width(), screen.height());
+        program->shell.windows.unload(form);
+        Settle();
+        program->showStartWindow();
+        form = program->startWindow;
+        Settle();
         return form;
     }
     tuvrenne::LatinSquareWindow* startPaced()
