@@ -5,27 +5,16 @@
 #include "tests/programs/glaswick/glaswicktest.h"
 
 #include "tests/support/cuttexts.h"
-#include "tests/support/largescreen.h"
+#include "tests/support/smallprogramscreens.h"
 
 using namespace glaswick;
 
-namespace {
-
-const QSize kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}};
-
-}  // namespace
-
 TEST_F(GlaswickTest, EveryTextShowsWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         startSeeded();
-        UseScreen(program->shell.layout, screen.width(), screen.height());
-        program->shell.windows.unload(form);
-        Settle();
-        program->showStartWindow();
-        form = program->startWindow;
-        Settle();
+        form = ReloadStartWindowFor(*program, screen);
         ASSERT_NE(form, nullptr);
         QStringList cut = CutTexts(*form);
         EXPECT_TRUE(cut.isEmpty()) << "at start: " << cut.join(" | ").toStdString();

@@ -6,15 +6,9 @@
 #include "tests/programs/hollendt/hollendttest.h"
 
 #include "tests/support/cuttexts.h"
-#include "tests/support/largescreen.h"
+#include "tests/support/smallprogramscreens.h"
 
 using namespace hollendt;
-
-namespace {
-
-const QSize kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}};
-
-}  // namespace
 
 class HollendtScreensTest : public HollendtTest {
 protected:
@@ -22,24 +16,27 @@ protected:
     void startOnScreen(QSize screen)
     {
         start();
-        UseScreen(program->shell.layout, screen.width(), screen.height());
-        program->shell.windows.unload(form);
-        Settle();
-        program->showStartWindow();
-        form = program->startWindow;
-        Settle();
+        form = ReloadStartWindowFor(*program, screen);
     }
     void expectWhole(const char* step)
     {
         const QStringList cut = CutTexts(*form);
         EXPECT_TRUE(cut.isEmpty()) << step << ": " << cut.join(" | ").toStdString();
     }
+    // The test carried out on the values accepted, and its result.
+    void expectResultWhole()
+    {
+        form->testButton->click();
+        Settle();
+        EXPECT_TRUE(form->resultsText->isVisible());
+        expectWhole("the result");
+    }
 };
 
 // "Repeated- measures" among them, once F-Ratios is chosen.
 TEST_F(HollendtScreensTest, FRatiosShowWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         startOnScreen(screen);
         ASSERT_NE(form, nullptr);
@@ -53,17 +50,14 @@ TEST_F(HollendtScreensTest, FRatiosShowWholeOnEveryScreen)
         typeInto(form->denominatorBox, "1000");
         expectWhole("the F ratios");
         form->okButton->click();
-        form->testButton->click();
-        Settle();
-        ASSERT_TRUE(form->resultsText->isVisible());
-        expectWhole("the result");
+        expectResultWhole();
         restart();
     }
 }
 
 TEST_F(HollendtScreensTest, RSquaredValuesShowWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         startOnScreen(screen);
         ASSERT_NE(form, nullptr);
@@ -78,10 +72,7 @@ TEST_F(HollendtScreensTest, RSquaredValuesShowWholeOnEveryScreen)
         typeInto(form->denominatorBox, "120");
         expectWhole("the smaller R-squared");
         form->okButton->click();
-        form->testButton->click();
-        Settle();
-        ASSERT_TRUE(form->resultsText->isVisible());
-        expectWhole("the result");
+        expectResultWhole();
         restart();
     }
 }

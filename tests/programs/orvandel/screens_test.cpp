@@ -7,23 +7,17 @@
 #include "tests/programs/orvandel/orvandeltest.h"
 
 #include "tests/support/cuttexts.h"
-#include "tests/support/largescreen.h"
+#include "tests/support/smallprogramscreens.h"
 
 #include <QLabel>
 
 using namespace orvandel;
 
-namespace {
-
-const QSize kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}};
-
-}  // namespace
-
 // The user's table: a level of .025 and 40 tests; its headings and each
 // level's column show whole on every screen.
 TEST_F(OrvandelTest, TheTableWithBothOptionsShowsWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         start();
         UseScreen(program->shell.layout, screen.width(), screen.height());
@@ -52,7 +46,7 @@ TEST_F(OrvandelTest, TheTableWithBothOptionsShowsWholeOnEveryScreen)
 // its captions, both option boxes and the protection panel with its answer.
 TEST_F(OrvandelTest, TheInputWindowShowsWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         start();
         UseScreen(program->shell.layout, screen.width(), screen.height());

@@ -6,20 +6,15 @@
 
 #include "tests/support/cuttexts.h"
 #include "tests/support/qstringprint.h"
+#include "tests/support/smallprogramscreens.h"
 
 #include <QLabel>
 
 using namespace tuvrenne;
 
-namespace {
-
-const QSize kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}};
-
-}  // namespace
-
 TEST_F(TuvrenneTest, EveryTextShowsWholeOnEveryScreen)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         startOnScreen(screen);
         ASSERT_NE(form, nullptr);
@@ -38,7 +33,7 @@ TEST_F(TuvrenneTest, EveryTextShowsWholeOnEveryScreen)
 // command refuses them as above the largest square.
 TEST_F(TuvrenneTest, TheSizeBoxShowsWholeWhatItHolds)
 {
-    for (const QSize screen : kScreens) {
+    for (const QSize screen : kTestedScreens) {
         SCOPED_TRACE(screen.width());
         startOnScreen(screen);
         ASSERT_NE(form, nullptr);

@@ -7,8 +7,8 @@
 #include "programs/tuvrenne/engine/uniformsource.h"
 #include "programs/tuvrenne/latinsquarewindow.h"
 #include "programs/tuvrenne/tuvrenneprogram.h"
-#include "tests/support/largescreen.h"
 #include "tests/support/programruntest.h"
+#include "tests/support/smallprogramscreens.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,17 +44,12 @@ protected:
         program->source = std::make_unique<tuvrenne::WyRandUniform>(seed);
         return form;
     }
-    // The window loaded anew as on a screen of `screen` pixels, drawing from
+    // The window loaded anew for a screen of `screen` pixels, drawing from
     // a seeded source.
     tuvrenne::LatinSquareWindow* startOnScreen(QSize screen)
     {
         startSeeded();
-        UseScreen(program->shell.layout, screen.width(), screen.height());
-        program->shell.windows.unload(form);
-        Settle();
-        program->showStartWindow();
-        form = program->startWindow;
-        Settle();
+        form = ReloadStartWindowFor(*program, screen);
         return form;
     }
     tuvrenne::LatinSquareWindow* startPaced()
