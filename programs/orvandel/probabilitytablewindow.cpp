@@ -124,8 +124,10 @@ void ProbabilityTableWindow::fillTable()
     const QList<QStringList> rows = ProbabilityTableTexts(options);
     probabilityGrid->setCols(kTableColumns);
     probabilityGrid->setRows(int(rows.size()));
+    // The number of tests and the caption read from the left; each level's
+    // probabilities stand centred in their column, clear of both lines.
     for (int c = 0; c < kTableColumns; ++c)
-        probabilityGrid->setColAlignment(c, FlexAlign::LeftCenter);
+        probabilityGrid->setColAlignment(c, c < 2 ? FlexAlign::LeftCenter : FlexAlign::CenterCenter);
     titleLabel->setText(kProbabilityTitle);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < kTableColumns; ++c)

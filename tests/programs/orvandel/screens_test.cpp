@@ -30,11 +30,12 @@ TEST_F(OrvandelTest, TheTableWithBothOptionsShowsWholeOnEveryScreen)
         EXPECT_EQ(gridRow(grid, 0), (QStringList{"Number of tests", "Sig. Level", " .05", " .01", " .025"}));
         const QStringList cut = CutTexts(*table);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
-        // Each level's numbers stand at least a blank's width clear of the
-        // grid lines on either side.
+        // Each level's numbers stand centred, at least a blank's width clear
+        // of the grid lines on either side.
         const QFontMetrics metrics(grid->font());
         const double twips = grid->twipsPerPixelX();
         for (int c = 2; c <= 4; ++c) {
+            EXPECT_EQ(grid->ColAlignment(c), FlexAlign::CenterCenter) << "column " << c;
             const double room = grid->ColWidth(c) / twips - metrics.horizontalAdvance(grid->TextMatrix(1, c));
             EXPECT_GE(room, 2 * metrics.horizontalAdvance(QLatin1Char(' '))) << "column " << c;
         }
