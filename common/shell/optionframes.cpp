@@ -3,9 +3,12 @@
 #include "common/shell/formevents.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -74,4 +77,20 @@ void DeselectOption(QRadioButton* option)
     group->setExclusive(false);
     option->setChecked(false);
     group->setExclusive(exclusive);
+}
+
+void WrapOptionCaption(QRadioButton* option, const QString& caption)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const int room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).width();
+    const QFontMetrics metrics(option->font());
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    option->setText(lines.join(QLatin1Char('\n')));
 }

@@ -51,3 +51,10 @@ void ConnectOptionArray(Window* window, const std::array<QRadioButton*, N>& opti
 // Turns an option off without running anything, so that none of its
 // array may be on.
 void DeselectOption(QRadioButton* option);
+
+// Gives an option button `caption` broken into lines at its blanks where
+// it does not fit the room beside the button's indicator in its font, as
+// option buttons of a designed height of two lines show a long caption
+// ("Repeated-" over "measures"). Run again whenever the button's font or
+// width changes.
+void WrapOptionCaption(QRadioButton* option, const QString& caption);

@@ -139,8 +139,10 @@ std::unique_ptr<PermutationTable> PermutationWindow::draw()
 
 // The grid takes the table: "n" over the row numbers in its fixed column,
 // the orderings to the right, every column as wide as K's text takes (1.3
-// widths of "0" a character, K's sign blank included). The cells are
-// computed from the table as the grid asks for them.
+// widths of "0" a character, K's sign blank included), and the fixed
+// column as wide as the larger of K's and n's texts takes, so that row
+// numbers with more digits than K (a hundred orderings of 20) show whole.
+// The cells are computed from the table as the grid asks for them.
 void PermutationWindow::showTable(std::shared_ptr<const PermutationTable> table)
 {
     table_ = std::move(table);
@@ -152,9 +154,10 @@ void PermutationWindow::showTable(std::shared_ptr<const PermutationTable> table)
     const double zero =
         QFontMetricsF(permutationGrid->font()).horizontalAdvance(QLatin1Char('0')) * permutationGrid->twipsPerPixelX();
     const int width = int(std::lround(double(Str(t->K).size()) * 1.3 * zero));
+    const qsizetype rowNumberCharacters = std::max(Str(t->K).size(), Str(t->n).size());
     permutationGrid->setFixedAlignment(0, FlexAlign::LeftBottom);
     permutationGrid->setColumnTexts(0, [](int row) { return row == 0 ? QStringLiteral("n") : QString::number(row); });
-    permutationGrid->setColWidth(0, width);
+    permutationGrid->setColWidth(0, int(std::lround(double(rowNumberCharacters) * 1.3 * zero)));
     for (int c = 1; c <= t->K; ++c) {
         permutationGrid->setColWidth(c, width);
         permutationGrid->setColAlignment(c, FlexAlign::CenterTop);

@@ -45,6 +45,9 @@ constexpr ControlPlace kTestPlaces[] = {
 };
 
 constexpr double kDesignWidth = 7275;
+
+const QString kIndependentCaption = QStringLiteral("Independent groups");
+const QString kRepeatedCaption = QStringLiteral("Repeated- measures");
 constexpr double kLoadHeight = 6368;
 
 // What a right click on the frames, the test button and the design options
@@ -105,9 +108,9 @@ void SignificanceTestWindow::createControls()
     designFrame = Named(new QGroupBox(QStringLiteral("F-Ratios based on:"), area), "designFrame");
     designFrame->hide();
     independentOption =
-        Named(new QRadioButton(QStringLiteral("Independent groups"), designFrame), "independentOption");
+        Named(new QRadioButton(kIndependentCaption, designFrame), "independentOption");
     singleSubjectLabel = Named(new QLabel(QStringLiteral("(or Single-Subject)"), designFrame), "singleSubjectLabel");
-    repeatedOption = Named(new QRadioButton(QStringLiteral("Repeated- measures"), designFrame), "repeatedOption");
+    repeatedOption = Named(new QRadioButton(kRepeatedCaption, designFrame), "repeatedOption");
     largerLabel = Named(rightAligned(new QLabel(QStringLiteral("Larger F-ratio?"), area)), "largerLabel");
     largerBox = Named(new QLineEdit(area), "largerBox");
     smallerLabel = Named(rightAligned(new QLabel(QStringLiteral("Smaller F-ratio?"), area)), "smallerLabel");
@@ -185,6 +188,7 @@ void SignificanceTestWindow::onLoad()
 {
     shell_.layout.FormSwitching = false;
     layout_.load(shell_.windowDesign(kDesignWidth, kLoadHeight, true), kTestPlaces);
+    wrapDesignCaptions();
     for (QLineEdit* box : {largerBox, smallerBox, numeratorBox, denominatorBox})
         box->clear();
     setWordCaptions(QStringLiteral("Results"));
@@ -199,8 +203,17 @@ void SignificanceTestWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(resizeFontName());
+    wrapDesignCaptions();
     if (resultShown_ && result_)
         showResultLines(ReprintedResultLines(*result_));
+}
+
+// The design options' captions take a second line where the window's
+// font leaves them too little room on one.
+void SignificanceTestWindow::wrapDesignCaptions()
+{
+    WrapOptionCaption(independentOption, kIndependentCaption);
+    WrapOptionCaption(repeatedOption, kRepeatedCaption);
 }
 
 void SignificanceTestWindow::showResultLines(const QStringList& lines)

@@ -99,6 +99,7 @@ private:
     void enterPressed(QLineEdit* box);
     void refuseEntry(const QString& text, const QString& title);
     void showEntryFields();
+    void wrapDesignCaptions();
     void showResultLines(const QStringList& lines);
     void writeToWord(bool existingDocument);
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -110,6 +111,7 @@ void ProbabilityTableWindow::onLoad()
         {"restartButton", buttonLeft, kButtonTop, kButtonWidth, kButtonHeight},
     };
     layout_.load(shell_.windowDesign(kTableDesignWidth, kTableLoadHeight, true), places);
+    fitColumnsToGridFont();
     const double gridTwips = probabilityGrid->width() * probabilityGrid->twipsPerPixelX();
     for (int c = 0; c < kTableColumns; ++c)
         columnShares_[c] = probabilityGrid->ColWidth(c) / gridTwips;
@@ -122,8 +124,10 @@ void ProbabilityTableWindow::fillTable()
     const QList<QStringList> rows = ProbabilityTableTexts(options);
     probabilityGrid->setCols(kTableColumns);
     probabilityGrid->setRows(int(rows.size()));
+    // The number of tests and the caption read from the left; each level's
+    // probabilities stand centred in their column, clear of both lines.
     for (int c = 0; c < kTableColumns; ++c)
-        probabilityGrid->setColAlignment(c, FlexAlign::LeftCenter);
+        probabilityGrid->setColAlignment(c, c < 2 ? FlexAlign::LeftCenter : FlexAlign::CenterCenter);
     titleLabel->setText(kProbabilityTitle);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < kTableColumns; ++c)
@@ -137,6 +141,32 @@ void ProbabilityTableWindow::fillTable()
     for (int c = 0; c < kTableColumns; ++c) {
         const bool empty = c == 4 && !options.ExtraAlphaSet;
         probabilityGrid->setColWidth(c, empty ? kEmptyColumnTwips : int(std::lround(kColumnWs[c] * w)));
+    }
+}
+
+// The designed widths count widths of "W" in the designed font, but the
+// grid shows its cells in the screen's font, half as large again on a
+// large screen: the columns take the same count of the grid's own "W",
+// and at least their widest text with a blank's room on either side
+// besides the cell's margins, so that no heading is cut and no number
+// stands against a grid line. The grid, sized from the designed widths
+// and scaled with the window, has room for them.
+void ProbabilityTableWindow::fitColumnsToGridFont()
+{
+    const QFontMetricsF metrics(probabilityGrid->font());
+    const double twips = probabilityGrid->twipsPerPixelX();
+    const double margins = 2 * (probabilityGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                                      probabilityGrid)
+                                + 1 + metrics.horizontalAdvance(QLatin1Char(' ')));
+    const double w = metrics.horizontalAdvance(QLatin1Char('W'));
+    for (int c = 0; c < kTableColumns; ++c) {
+        if (c == 4 && !program_.options.ExtraAlphaSet)
+            continue;
+        double widest = 0;
+        for (int r = 0; r < probabilityGrid->Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(probabilityGrid->TextMatrix(r, c)));
+        const double pixels = std::max(kColumnWs[c] * w, std::ceil(widest + margins));
+        probabilityGrid->setColWidth(c, int(std::lround(pixels * twips)));
     }
 }
 

@@ -61,6 +61,7 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable();
+    void fitColumnsToGridFont();
     double columnWidthSum() const;
     void writeToWord(bool existingDocument);
 

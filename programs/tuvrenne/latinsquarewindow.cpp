@@ -41,6 +41,7 @@ constexpr ControlPlace kSquarePlaces[] = {
 };
 
 constexpr double kDesignWidth = 7560;
+constexpr int kSizeDigits = 4;
 constexpr double kLoadHeight = 6944;
 
 const QString kPurpose = QStringLiteral(
@@ -94,6 +95,10 @@ void LatinSquareWindow::createControls()
     sizeLabel = Named(new QLabel(QStringLiteral("What is the size of the square (K) ?"), area), "sizeLabel");
     sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sizeBox = Named(new QLineEdit(area), "sizeBox");
+    // Four digits are as many as the box shows whole, and more than any
+    // size takes: a larger number is refused by the square command all the
+    // same, and further digits are not taken.
+    sizeBox->setMaxLength(kSizeDigits);
     sizeUpDown = Named(new UpDown(area), "sizeUpDown");
     sizeUpDown->setBuddy(sizeBox);
     sizeUpDown->setRange(kMinimumSize, kMaximumSize);
@@ -115,10 +120,13 @@ void LatinSquareWindow::createControls()
     cancelBuildButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelBuildButton");
     cancelBuildButton->setAutoDefault(true);
     cancelBuildButton->hide();
+    // The square button first, so that the first Enter shows a square;
+    // then the size, the grid and Restart.
     setTabOrder(squareButton, sizeBox);
-    setTabOrder(sizeBox, sizeLabel);
-    setTabOrder(sizeLabel, squareGrid);
+    setTabOrder(sizeBox, squareGrid);
     setTabOrder(squareGrid, restartButton);
+    setTabOrder(restartButton, cancelBuildButton);
+    squareButton->setFocus();
 }
 
 void LatinSquareWindow::createMenus()

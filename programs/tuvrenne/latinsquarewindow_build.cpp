@@ -152,6 +152,9 @@ void LatinSquareWindow::randomize()
     showSquare(randomization.randomized, state_);
     EnableFormWindow(this);
     busyPointer().showDefault();
+    // Disabling the window took the focus away; it goes back to the
+    // button, whose next press shows the next square.
+    squareButton->setFocus();
 }
 
 // The grid takes the square, K rows by K columns, every cell centred: up to

@@ -31,6 +31,21 @@ inline QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A help page's text as the help window shows it: tags taken out,
+// entities for the signs written out, every run of blanks and line ends
+// one blank.
+inline QString PlainText(const QString& html)
+{
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QLatin1String("&minus;"), QStringLiteral("\u2212"));
+    text.replace(QLatin1String("&times;"), QStringLiteral("\u00d7"));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text.simplified();
+}
+
 // The C++ sources under each folder, comments taken out.
 inline QStringList Sources(const QStringList& folders)
 {

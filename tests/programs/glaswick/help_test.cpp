@@ -35,3 +35,25 @@ TEST(GlaswickHelp, TheContentsListEverySection)
     const QStringList faults = helptopics::ContentsFaults(html);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }
+
+// What the help says of the two boxes holds in the window: a typed n may
+// pass the arrows' 1000, and the n box refuses Backspace with its message,
+// so a new number is typed after a click into the box.
+TEST_F(GlaswickTest, TheHelpSaysWhatTheBoxesTake)
+{
+    const QString help = helptopics::PlainText(helpFile());
+    EXPECT_TRUE(help.contains("the arrows go up to 1000; a typed number may be larger, up to 32766"));
+    EXPECT_TRUE(help.contains("the second takes digits only, and refuses Backspace too: click into it to type a "
+                              "new number."));
+    startSeeded();
+    display(2, 1500);
+    EXPECT_EQ(form->permutationGrid->Rows(), 1501);
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    QTest::mouseClick(form->permutationsBox, Qt::LeftButton);
+    QTest::keyClicks(form->permutationsBox, "12");
+    prompts.answer(MsgBoxAnswer::OK);
+    QTest::keyClick(form->permutationsBox, Qt::Key_Backspace);
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_EQ(messageBoxes()[0].prompt, "Only numeric characters are permitted here");
+    EXPECT_EQ(form->permutationsBox->text(), "");
+}

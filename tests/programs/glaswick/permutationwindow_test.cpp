@@ -9,6 +9,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/deletekey.h"
+#include "tests/support/largescreen.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -54,8 +55,13 @@ TEST_F(GlaswickTest, EveryRowIsAPermutationOfOneToK)
             EXPECT_EQ(grid->TextMatrix(r, 0), QString::number(r));
             EXPECT_TRUE(rowIsPermutation(grid, r, K)) << "row " << r;
         }
-        // Every column is as wide as K's text with its sign blank takes.
-        EXPECT_EQ(grid->ColWidth(0), grid->ColWidth(K));
+        // Every column is as wide as K's text with its sign blank takes;
+        // the row numbers' column at least as wide, and wider where n has
+        // more digits (12 rows of 5): every number shows whole.
+        EXPECT_EQ(grid->ColWidth(1), grid->ColWidth(K));
+        EXPECT_GE(grid->ColWidth(0), grid->ColWidth(K));
+        const QStringList cut = CutOffCells(*grid, K + 1);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
     }
     EXPECT_TRUE(form->printItem->isEnabled());
     EXPECT_TRUE(form->copyItem->isEnabled());

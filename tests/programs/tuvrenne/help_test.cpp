@@ -35,3 +35,18 @@ TEST(TuvrenneHelp, TheContentsListEverySection)
     const QStringList faults = helptopics::ContentsFaults(html);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }
+
+// The Purpose box warns that a square above 20 can take a long, long time;
+// the help takes that warning up and says what the program does.
+TEST_F(TuvrenneTest, TheHelpTakesUpThePurposeWarningOnLargeSquares)
+{
+    start();
+    prompts.answer(MsgBoxAnswer::OK);
+    form->purposeItem->trigger();
+    ASSERT_EQ(messageBoxes().size(), 1);
+    EXPECT_TRUE(messageBoxes()[0].prompt.contains("if K is > 20 it can take a long, long time"));
+    const QString help = helptopics::PlainText(helpFile());
+    EXPECT_TRUE(help.contains("Help, Purpose says that for K above 20 creating the square can take a long, long "
+                              "time. Does it? Not in Tuvrenne: every size up to 50 takes well under a second."))
+        << help.toStdString();
+}

@@ -8,6 +8,7 @@
 #include "programs/tuvrenne/latinsquarewindow.h"
 #include "programs/tuvrenne/tuvrenneprogram.h"
 #include "tests/support/programruntest.h"
+#include "tests/support/smallprogramscreens.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,14 @@ protected:
     {
         start();
         program->source = std::make_unique<tuvrenne::WyRandUniform>(seed);
+        return form;
+    }
+    // The window loaded anew for a screen of `screen` pixels, drawing from
+    // a seeded source.
+    tuvrenne::LatinSquareWindow* startOnScreen(QSize screen)
+    {
+        startSeeded();
+        form = ReloadStartWindowFor(*program, screen);
         return form;
     }
     tuvrenne::LatinSquareWindow* startPaced()

@@ -1,0 +1,78 @@
+// Hollendt's window on the screens researchers use, from 640 to 1920
+// pixels wide, at each step of a test: the questions, both frames with
+// their options, the entry fields of F ratios and of R-squared values, and
+// the result text show every text whole.
+
+#include "tests/programs/hollendt/hollendttest.h"
+
+#include "tests/support/cuttexts.h"
+#include "tests/support/smallprogramscreens.h"
+
+using namespace hollendt;
+
+class HollendtScreensTest : public HollendtTest {
+protected:
+    // The window loaded anew as on a screen of `screen` pixels.
+    void startOnScreen(QSize screen)
+    {
+        start();
+        form = ReloadStartWindowFor(*program, screen);
+    }
+    void expectWhole(const char* step)
+    {
+        const QStringList cut = CutTexts(*form);
+        EXPECT_TRUE(cut.isEmpty()) << step << ": " << cut.join(" | ").toStdString();
+    }
+    // The test carried out on the values accepted, and its result.
+    void expectResultWhole()
+    {
+        form->testButton->click();
+        Settle();
+        EXPECT_TRUE(form->resultsText->isVisible());
+        expectWhole("the result");
+    }
+};
+
+// "Repeated- measures" among them, once F-Ratios is chosen.
+TEST_F(HollendtScreensTest, FRatiosShowWholeOnEveryScreen)
+{
+    for (const QSize screen : kTestedScreens) {
+        SCOPED_TRACE(screen.width());
+        startOnScreen(screen);
+        ASSERT_NE(form, nullptr);
+        expectWhole("the first question");
+        form->fRatiosOption->click();
+        expectWhole("the design question");
+        form->repeatedOption->click();
+        typeInto(form->largerBox, "123456.5");
+        typeInto(form->smallerBox, "2.5");
+        typeInto(form->numeratorBox, "3");
+        typeInto(form->denominatorBox, "1000");
+        expectWhole("the F ratios");
+        form->okButton->click();
+        expectResultWhole();
+        restart();
+    }
+}
+
+TEST_F(HollendtScreensTest, RSquaredValuesShowWholeOnEveryScreen)
+{
+    for (const QSize screen : kTestedScreens) {
+        SCOPED_TRACE(screen.width());
+        startOnScreen(screen);
+        ASSERT_NE(form, nullptr);
+        form->multipleROption->click();
+        typeInto(form->largerBox, ".65");
+        typeInto(form->numeratorBox, "3");
+        typeInto(form->denominatorBox, "1000");
+        expectWhole("the larger R-squared");
+        form->okButton->click();
+        typeInto(form->largerBox, ".45");
+        typeInto(form->numeratorBox, "5");
+        typeInto(form->denominatorBox, "120");
+        expectWhole("the smaller R-squared");
+        form->okButton->click();
+        expectResultWhole();
+        restart();
+    }
+}
