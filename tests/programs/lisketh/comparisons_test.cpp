@@ -336,12 +336,7 @@ TEST_F(LiskethComparisonsTest, RepeatedMeasuresTestEachComparisonAgainstItsOwnEr
 {
     lisketh::ComparisonSetupWindow* w = setUp(true, {2, 2, 2}, {1, 2, 3, 5, 6, 9});
     ASSERT_NE(w, nullptr);
-    chooseComparisons(w, 1);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, {"1", "-1", "0"});
-    w->ComputeButton->click();
-    Settle();
-    lisketh::ComparisonTableWindow* t = tableWindow();
+    lisketh::ComparisonTableWindow* t = computeOneComparison(w, {"1", "-1", "0"});
     ASSERT_NE(t, nullptr);
     const FlexGrid* g = t->tableGrid;
     ASSERT_EQ(g->Rows(), 6);
@@ -373,12 +368,7 @@ TEST_F(LiskethComparisonsTest, RepeatedMeasuresComparisonShowsItsExactP)
     lisketh::ComparisonSetupWindow* w =
         setUp(true, {5, 5, 5}, {11, 13, 12, 12, 12, 10, 10, 10, 10, 10, 20, 21, 22, 23, 24});
     ASSERT_NE(w, nullptr);
-    chooseComparisons(w, 1);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, {"1", "-1", "0"});
-    w->ComputeButton->click();
-    Settle();
-    lisketh::ComparisonTableWindow* t = tableWindow();
+    lisketh::ComparisonTableWindow* t = computeOneComparison(w, {"1", "-1", "0"});
     ASSERT_NE(t, nullptr);
     const FlexGrid* g = t->tableGrid;
     ASSERT_EQ(g->TextMatrix(3, 0), "Comp. 1");

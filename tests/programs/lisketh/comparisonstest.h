@@ -86,6 +86,18 @@ protected:
         }
         w->NextButton->click();
     }
+    // One typed comparison accepted (its "Valid Coefficients!" answered)
+    // and computed: the comparison table window, or none.
+    lisketh::ComparisonTableWindow* computeOneComparison(lisketh::ComparisonSetupWindow* w,
+                                                         const QStringList& coefficients)
+    {
+        chooseComparisons(w, 1);
+        prompts.answer(MsgBoxAnswer::OK);
+        enter(w, coefficients);
+        w->ComputeButton->click();
+        startwindowdriver::Settle();
+        return tableWindow();
+    }
     // The table window's grid, row by row, each row's cells joined by "|".
     static QStringList gridRows(const FlexGrid* grid)
     {
