@@ -12,15 +12,53 @@
 #include <QApplication>
 #include <QPushButton>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS
+#endif
+
 using namespace gridbench;
 
 namespace {
 
-void accept(LimitProblem& problem, DataGridWindow* form, benchmark::State& state)
+void checkAccepted(const LimitProblem& problem, benchmark::State& state)
 {
-    form->DataOK->click();
     if (problem.shell->flags.NoDataAccepted || problem.engine.scores.Scores.size() != 16352)
         state.SkipWithError("Data OK did not accept the scores");
+}
+
+// Under valgrind's callgrind started with --collect-atstart=no
+// (bench/dataentry_instructions), the instructions of each timed part are
+// counted alone, one dump of the counts for every call; elsewhere these do
+// nothing.
+class CountedPart {
+public:
+    CountedPart() { CALLGRIND_TOGGLE_COLLECT; }
+    ~CountedPart()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS;
+    }
+    CountedPart(const CountedPart&) = delete;
+    CountedPart& operator=(const CountedPart&) = delete;
+};
+
+void timedOpen(LimitProblem& problem, DataGridWindow* form)
+{
+    const CountedPart counted;
+    problem.prompts.answerFile(problem.path);
+    form->Openitem->trigger();
+    form->DataOK->click();
+}
+
+void timedRecentLoad(LimitProblem& problem)
+{
+    const CountedPart counted;
+    problem.shell->flags.DataFilePath = problem.path;
+    problem.shell->flags.OpenedFromRecent = true;
+    problem.dataEntry->show()->DataOK->click();
 }
 
 void OpenFileAndAccept(benchmark::State& state)
@@ -28,9 +66,8 @@ void OpenFileAndAccept(benchmark::State& state)
     LimitProblem problem;
     DataGridWindow* form = problem.dataEntry->show();
     for (auto _ : state) {
-        problem.prompts.answerFile(problem.path);
-        form->Openitem->trigger();
-        accept(problem, form, state);
+        timedOpen(problem, form);
+        checkAccepted(problem, state);
         state.PauseTiming();
         problem.shell->flags.NoDataAccepted = true;
         problem.engine.scores.Scores.clear();
@@ -44,11 +81,9 @@ void LoadRecentFileAndAccept(benchmark::State& state)
 {
     LimitProblem problem;
     for (auto _ : state) {
-        problem.shell->flags.DataFilePath = problem.path;
-        problem.shell->flags.OpenedFromRecent = true;
         problem.shell->flags.GridNeedsReload = true;  // a new window every time
-        DataGridWindow* form = problem.dataEntry->show();
-        accept(problem, form, state);
+        timedRecentLoad(problem);
+        checkAccepted(problem, state);
         state.PauseTiming();
         problem.shell->flags.NoDataAccepted = true;
         problem.engine.scores.Scores.clear();
