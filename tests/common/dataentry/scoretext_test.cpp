@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -152,6 +155,130 @@ TEST(ScoreText, AFileScoreShowsSevenDigitsOnlyWhereTheyAreTheScoreItself)
         SCOPED_TRACE(c.text);
         setDecimalSeparator(c.separator);
         EXPECT_EQ(FileScoreText(c.value), QLatin1String(c.text));
+    }
+}
+
+namespace {
+
+// A file score's text by C's formatting, the reference for the one below:
+// "%.7G" of the single where strtod reads that text back as the value, else
+// "%.15G" of the value; 0 for either zero, nothing beyond the singles.
+QString referenceFileText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    if (!std::isfinite(value) || std::fabs(value) > kLargestScore)
+        return {};
+    char single[48];
+    std::snprintf(single, sizeof single, "%.7G", double(float(value)));
+    if (float(value) == 0)
+        std::strcpy(single, "0");
+    if (std::strtod(single, nullptr) == value)
+        return QLatin1String(single);
+    char general[48];
+    std::snprintf(general, sizeof general, "%.15G", value);
+    return QLatin1String(general);
+}
+
+}  // namespace
+
+// Awkward values and a sweep of every kind: decimals of one to sixteen
+// digits as data files hold them, random bit patterns over the doubles,
+// and every double on either side of each power of ten, each against C's
+// formatting. Awkward texts by hand: 1e-320 is a subnormal double whose
+// single is 0, so it shows its fifteen digits; 1e15 + 1 has sixteen digits,
+// which "%.15G" rounds to 1E+15; -0 shows as 0; the largest single is
+// exactly 3.4028234663852886e38, which seven digits do not give back.
+TEST(ScoreText, AFileScoreTextIsCsSevenOrFifteenDigitForm)
+{
+    SeparatorGuard guard;
+    setDecimalSeparator(QLatin1Char('.'));
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case awkward[] = {
+        {1e-320, "9.99988867182683E-321"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e15 + 1, "1E+15"},
+        {-0.0, "0"},
+        {double(std::numeric_limits<float>::max()), "3.40282346638529E+38"},
+        {523.47, "523.47"},
+        {-0.0001, "-0.0001"},
+        {1e7, "1E+07"},
+        {12345678.0, "12345678"},
+        {1e-5, "1E-05"},
+        {0.1 + 0.2, "0.3"},
+    };
+    for (const Case& c : awkward) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FileScoreText(c.value), QLatin1String(c.text));
+        EXPECT_EQ(referenceFileText(c.value), QLatin1String(c.text));
+    }
+
+    std::vector<double> values;
+    std::mt19937_64 random(20261216);
+    for (int n = 0; n < 25000; ++n) {
+        const int digits = 1 + int(random() % 16);
+        const double mantissa = double(random() % 10000000000000000ULL) / std::pow(10.0, 16 - digits);
+        const double decimal = std::trunc(mantissa) * std::pow(10.0, int(random() % 24) - 12);
+        values.push_back(n % 2 ? decimal : -decimal);
+    }
+    while (values.size() < 50000) {
+        const std::uint64_t pattern = random();
+        double value = 0;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (std::isfinite(value))
+            values.push_back(std::ldexp(value, -std::ilogb(value) + int(random() % 260) - 130));
+    }
+    for (int power = -40; power <= 38; ++power) {
+        double below = std::pow(10.0, power), above = below;
+        for (int step = 0; step < 20; ++step) {
+            values.push_back(below);
+            values.push_back(-above);
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, std::numeric_limits<double>::infinity());
+        }
+    }
+    int wrong = 0;
+    for (double value : values) {
+        if (FileScoreText(value) == referenceFileText(value))
+            continue;
+        if (++wrong <= 5)
+            ADD_FAILURE() << "value " << value << ": " << FileScoreText(value).toStdString() << " where C gives "
+                          << referenceFileText(value).toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Plain decimals as typed or read from a file are read to the nearest
+// double of their digits, as strtod reads them, with either separator in
+// force.
+TEST(ScoreText, ReadsPlainDecimalsAsCsStrtod)
+{
+    SeparatorGuard guard;
+    std::mt19937_64 random(9);
+    for (const char separator : {'.', ','}) {
+        setDecimalSeparator(QLatin1Char(separator));
+        for (int n = 0; n < 20000; ++n) {
+            const int whole = int(random() % 12), places = int(random() % 12);
+            std::string text = n % 3 ? "" : "-";
+            for (int i = 0; i < whole; ++i)
+                text += char('0' + random() % 10);
+            if (places > 0 || n % 5 == 0)
+                text += '.';
+            for (int i = 0; i < places; ++i)
+                text += char('0' + random() % 10);
+            if (whole == 0 && places == 0)
+                continue;
+            const double expected = std::strtod(text.c_str(), nullptr);
+            std::replace(text.begin(), text.end(), '.', separator);
+            double value = -123;
+            ASSERT_TRUE(ReadNumber(QString::fromStdString(text), QLatin1Char(separator), value)) << text;
+            ASSERT_EQ(value, expected) << text;
+            ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+        }
     }
 }
 
