@@ -2,9 +2,12 @@
 // 7 x 73): reading a data file into the grid and accepting it with Data OK,
 // both through the Open command on a grid already built and through the
 // window's load from the recent-files list (grid built, file read, Data OK).
-// Runs offscreen; the file is written to a temporary folder.
+// Runs offscreen; the file is written to a temporary folder. The font
+// configuration is read before the first call, as a program's start window
+// has it before any file is opened.
 
 #include "bench/limitproblem.h"
+#include "platform/fontconfiguration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +103,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As in the programs, the font configuration is read from the process's
+    // start and is in long before any data file is opened, so that the
+    // first call is not charged with it.
+    FontConfigurationLoader fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
