@@ -18,7 +18,39 @@
 
 namespace {
 
-// Puts the decimal separator back when a test has changed it.
+// The 20 numbers of type Number nearest each power of ten from 10^from to
+// 10^to on either side of it (those above with a minus sign), where a
+// shortest decimal is most easily taken for the wrong decade.
+template <typename Number>
+void addPowerOfTenNeighbours(std::vector<Number>& numbers, int from, int to)
+{
+    for (int power = from; power <= to; ++power) {
+        Number below = Number(std::pow(10.0, power)), above = below;
+        for (int step = 0; step < 20; ++step) {
+            numbers.push_back(below);
+            numbers.push_back(-above);
+            below = std::nextafter(below, Number(0));
+            above = std::nextafter(above, std::numeric_limits<Number>::infinity());
+        }
+    }
+}
+
+// The numbers whose text `text` differs from the `reference` text, the
+// first five reported by name.
+template <typename Number, typename Text, typename Reference>
+int countDifferentTexts(const std::vector<Number>& numbers, Text text, Reference reference)
+{
+    int wrong = 0;
+    for (Number number : numbers) {
+        if (text(number) == reference(number))
+            continue;
+        if (++wrong <= 5)
+            ADD_FAILURE() << "number " << number << ": " << text(number).toStdString() << " where C gives "
+                          << reference(number).toStdString();
+    }
+    return wrong;
+}
+
 }  // namespace
 
 TEST(ScoreText, ReadsNumbersWithTheGivenSeparatorOnly)
@@ -96,31 +128,14 @@ TEST(ScoreText, SingleTextIsTheSevenDigitFormOfCsGeneralFormat)
         if (std::isfinite(single) && single != 0)
             singles.push_back(single);
     }
-    for (int power = -37; power <= 38; ++power) {
-        const float ten = float(std::pow(10.0, power));
-        float below = ten, above = ten;
-        for (int step = 0; step < 20; ++step) {
-            singles.push_back(below);
-            singles.push_back(-above);
-            below = std::nextafter(below, 0.0f);
-            above = std::nextafter(above, std::numeric_limits<float>::infinity());
-        }
-    }
+    addPowerOfTenNeighbours(singles, -37, 38);
     std::mt19937 decimals(7);
     for (int n = 0; n < 60000; ++n) {
         const int digits = 1 + int(decimals() % 7);
         const double mantissa = double(decimals() % 10000000) / std::pow(10.0, 7 - digits);
         singles.push_back(float(std::trunc(mantissa) * std::pow(10.0, int(decimals() % 16) - 8)));
     }
-    int wrong = 0;
-    for (float single : singles) {
-        if (single == 0 || SingleText(single) == reference(single))
-            continue;
-        if (++wrong <= 5)
-            ADD_FAILURE() << "single " << single << ": " << SingleText(single).toStdString() << " where %.7g gives "
-                          << reference(single).toStdString();
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(countDifferentTexts(singles, [](float single) { return SingleText(single); }, reference), 0);
 }
 
 // A score read from a data file shows its seven-digit text where that text
@@ -232,24 +247,8 @@ TEST(ScoreText, AFileScoreTextIsCsSevenOrFifteenDigitForm)
         if (std::isfinite(value))
             values.push_back(std::ldexp(value, -std::ilogb(value) + int(random() % 260) - 130));
     }
-    for (int power = -40; power <= 38; ++power) {
-        double below = std::pow(10.0, power), above = below;
-        for (int step = 0; step < 20; ++step) {
-            values.push_back(below);
-            values.push_back(-above);
-            below = std::nextafter(below, 0.0);
-            above = std::nextafter(above, std::numeric_limits<double>::infinity());
-        }
-    }
-    int wrong = 0;
-    for (double value : values) {
-        if (FileScoreText(value) == referenceFileText(value))
-            continue;
-        if (++wrong <= 5)
-            ADD_FAILURE() << "value " << value << ": " << FileScoreText(value).toStdString() << " where C gives "
-                          << referenceFileText(value).toStdString();
-    }
-    EXPECT_EQ(wrong, 0);
+    addPowerOfTenNeighbours(values, -40, 38);
+    EXPECT_EQ(countDifferentTexts(values, FileScoreText, referenceFileText), 0);
 }
 
 // Plain decimals as typed or read from a file are read to the nearest
