@@ -2,8 +2,8 @@
 // 299 trend components (the weighted orthogonal polynomials of every degree
 // and the table with its texts), and the most scores a design holds, 16352
 // in 8176 groups of 2, for one linear comparison, typed or as the linear
-// trend component tested against the remainder. Each run starts from the
-// scores.
+// trend component tested against the remainder, and the same linear
+// comparison on 300 groups of 50. Each run starts from the scores.
 
 #include "programs/lisketh/engine/comparisontable.h"
 
@@ -60,12 +60,13 @@ void BM_TrendCoefficients300Groups(benchmark::State& state)
     }
 }
 
-void BM_LinearComparison8176Groups(benchmark::State& state)
+// One typed linear comparison, (2i - k - 1) for group i, on k groups of n.
+void linearComparison(benchmark::State& state, int k, int n)
 {
-    const GroupScores groups = groupsOf(8176, 2);
+    const GroupScores groups = groupsOf(k, n);
     std::vector<double> linear;
-    for (int i = 1; i <= 8176; ++i)
-        linear.push_back(2.0 * i - 8177.0);
+    for (int i = 1; i <= k; ++i)
+        linear.push_back(2.0 * i - k - 1.0);
     for (auto _ : state) {
         const GroupSums sums = ComputeGroupSums(groups, Design::IndependentGroups);
         const ComparisonTable table =
@@ -73,6 +74,16 @@ void BM_LinearComparison8176Groups(benchmark::State& state)
         const std::vector<TableLine> lines = ComparisonTableTexts(table, false);
         benchmark::DoNotOptimize(lines.data());
     }
+}
+
+void BM_LinearComparison8176Groups(benchmark::State& state)
+{
+    linearComparison(state, 8176, 2);
+}
+
+void BM_LinearComparison300Groups(benchmark::State& state)
+{
+    linearComparison(state, 300, 50);
 }
 
 void BM_LinearComponent8176Groups(benchmark::State& state)
@@ -93,6 +104,7 @@ void BM_LinearComponent8176Groups(benchmark::State& state)
 
 BENCHMARK(BM_AllTrendComponents300Groups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendCoefficients300Groups)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LinearComparison8176Groups)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LinearComponent8176Groups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearComparison8176Groups)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinearComparison300Groups)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinearComponent8176Groups)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -82,8 +82,7 @@ void DataGridWindow::createControls()
     headingLabel->setPalette(blue);
     savingIcon = Named(new QLabel(area), "savingIcon");
     savingIcon->setScaledContents(true);
-    savingIcon->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
-    savingIcon->hide();
+    savingIcon->hide();  // its picture is drawn when a save first shows it
     Transform = button(QStringLiteral("&Transform Data..."), area, "Transform");
     DataOK = button(QStringLiteral("Data &OK"), area, "DataOK");
     screenDataButton = button(QStringLiteral("&Screen Data..."), area, "screenDataButton");

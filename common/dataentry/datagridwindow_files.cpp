@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -414,6 +415,10 @@ void DataGridWindow::showSavingIndicator(const QString& path)
     scoresGrid->hide();
     shell_.flags.SavingShown = true;
     headingLabel->show();
+    // The style draws the picture the first time only: it costs more than
+    // the rest of the window's controls together.
+    if (savingIcon->pixmap().isNull())
+        savingIcon->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
     savingIcon->show();
     savingTimer->start();
 }

@@ -1,5 +1,7 @@
 #include "common/dataentry/scoretext.h"
 
+#include "common/dataentry/shortdecimal.h"
+
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 
@@ -7,7 +9,43 @@
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <string>
+
+namespace {
+
+// A plain decimal, an optional minus, digits and at most one `separator`
+// with at least one digit and no more than 64 characters, read as CDbl
+// reads it: the nearest double of its digits. False for any other text,
+// which is left to CDbl; such a decimal lies within 1e-64 to 1e64 and so
+// never leaves the range of doubles.
+bool readPlainDecimal(const QString& text, QChar separator, double& value)
+{
+    constexpr qsizetype kLongest = 64;
+    const qsizetype size = text.size();
+    if (size == 0 || size > kLongest)
+        return false;
+    char ascii[kLongest];
+    bool point = false, digit = false;
+    const QChar* c = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            digit = true;
+            ascii[i] = char(u);
+        } else if (c[i] == separator && !point) {
+            point = true;
+            ascii[i] = '.';
+        } else if (u == u'-' && i == 0) {
+            ascii[i] = '-';
+        } else {
+            return false;
+        }
+    }
+    return digit && std::from_chars(ascii, ascii + size, value).ptr == ascii + size;
+}
+
+}  // namespace
 
 bool ReadNumber(const QString& text, QChar separator, double& value)
 {
@@ -15,6 +53,8 @@ bool ReadNumber(const QString& text, QChar separator, double& value)
     // separator is translated to it first, and is no number when it also
     // holds the separator in force.
     const QChar current = decimalSeparator();
+    if (separator == current && readPlainDecimal(text, current, value))
+        return true;
     QString translated = text;
     if (separator != current) {
         if (text.contains(current))
@@ -54,6 +94,9 @@ QString QuotedScoreText(const QString& text, qsizetype longest)
 
 namespace {
 
+constexpr int kSingleDigits = 7;
+constexpr int kGeneralDigits = 15;
+
 // The text of `single` as printf's "%.7g" writes it, from the shortest
 // decimal that reads back to it, when that decimal has at most seven
 // digits and the single's spacing (one unit in its last binary place) is
@@ -63,54 +106,16 @@ namespace {
 // lie just below it, in the decade under it. Empty when these do not hold.
 std::string shortSingleText(float single)
 {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::scientific);
-    const char* p = buffer;
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    char digits[16];
-    int count = 0;
-    for (; p < written.ptr && *p != 'e'; ++p)
-        if (*p != '.') {
-            if (count == 7)
-                return {};
-            digits[count++] = *p;
-        }
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
-    if (count == 1 && digits[0] == '1')
+    const ShortDecimal d = ShortestDecimal(single);
+    if (d.count > kSingleDigits || d.isPowerOfTen())
         return {};
     int binaryExponent = 0;
     std::frexp(std::fabs(single), &binaryExponent);
     const double spacing = std::ldexp(1.0, std::max(binaryExponent - 24, -149));
-    if (spacing > std::pow(10.0, exponent - 6))
+    if (spacing > std::pow(10.0, d.exponent - 6))
         return {};
-
-    std::string text = negative ? "-" : "";
-    if (exponent < -4 || exponent >= 7) {
-        text += digits[0];
-        if (count > 1) {
-            text += '.';
-            text.append(digits + 1, digits + count);
-        }
-        // A single's exponent has two digits.
-        const int magnitude = std::abs(exponent);
-        text += exponent < 0 ? "e-" : "e+";
-        text += char('0' + magnitude / 10);
-        text += char('0' + magnitude % 10);
-    } else if (exponent >= 0) {
-        for (int i = 0; i <= exponent; ++i)
-            text += i < count ? digits[i] : '0';
-        if (count > exponent + 1) {
-            text += '.';
-            text.append(digits + exponent + 1, digits + count);
-        }
-    } else {
-        text += "0.";
-        text.append(std::size_t(-exponent - 1), '0');
-        text.append(digits, digits + count);
-    }
-    return text;
+    char text[40];
+    return std::string(text, WriteGeneralText(d, kSingleDigits, text));
 }
 
 // The text of a single-precision value with "." as its point: at most
@@ -191,8 +196,54 @@ QString SignedScoreText(double value)
     return text;
 }
 
+namespace {
+
+// Whether the single-precision text of `value`, whose shortest decimal `d`
+// has at most seven digits, is that decimal: whether float(value) lies
+// nearer to it than half a unit in its seventh digit (in the decade below
+// for a power of ten, where the single may fall), with a margin far wider
+// than the double's own distance from the decimal.
+bool singleTextIsShortest(double value, const ShortDecimal& d)
+{
+    const int unitExponent = d.exponent - (kSingleDigits - 1) - (d.isPowerOfTen() ? 1 : 0);
+    const double halfUnit = 0.5 * PowerOfTen(unitExponent) * (1.0 - 1e-8);
+    return std::fabs(double(float(value)) - value) < halfUnit;
+}
+
+// The decimal's text with the separator in force for its point, made in
+// one step.
+QString generalScoreText(const ShortDecimal& d, int exponentFormFrom)
+{
+    char point[40];
+    const std::size_t size = WriteGeneralText(d, exponentFormFrom, point);
+    const QChar separator = decimalSeparator();
+    QString text(qsizetype(size), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = point[i] == '.' ? separator : QChar(QLatin1Char(point[i]));
+    return text;
+}
+
+}  // namespace
+
 QString FileScoreText(double value)
 {
+    // The single-precision text where it reads back to the value, else up to
+    // fifteen digits. Both are the value's shortest decimal whenever that
+    // has few enough digits: a decimal of at most seven digits that reads
+    // back to the value is its shortest, and a normal double lies within
+    // half a unit in its fifteenth digit of a shortest decimal of fifteen
+    // digits or fewer, so "%.15G" gives that decimal. The digits come from
+    // the shortest conversion then, and the general conversions are left
+    // for the rest.
+    const double magnitude = std::fabs(value);
+    if (magnitude >= double(std::numeric_limits<float>::min()) && magnitude <= kLargestScore) {
+        const ShortDecimal d = ShortestDecimal(value);
+        if (d.count <= kSingleDigits && singleTextIsShortest(value, d))
+            return generalScoreText(d, kSingleDigits);
+        if (d.count > kSingleDigits && d.count <= kGeneralDigits)
+            return generalScoreText(d, kGeneralDigits);
+    }
     // The single-precision text is read back as CDbl reads a number, to the
     // nearest double of its decimal digits.
     const std::string point = singlePointString(value);

@@ -27,68 +27,96 @@ void checkGroups(const GroupScores& groups, Design design)
     }
 }
 
-// Totals and means, and the deviations from the first pass's grand mean.
+// Totals and means, and each group's total and magnitude of the deviations
+// from the first pass's grand mean. The sums run in locals: added straight
+// into the members they would be stored and read back for every score.
 void collectTotals(const GroupScores& groups, GroupSums& s)
 {
+    const size_t k = groups.size();
+    s.sizes.resize(k);
+    s.totals.resize(k);
+    s.means.resize(k);
     double grandTotal = 0.0;
-    for (const std::vector<double>& group : groups) {
+    long long count = 0;
+    for (size_t i = 0; i < k; ++i) {
         double total = 0.0;
-        for (double x : group)
+        for (double x : groups[i])
             total += x;
-        s.sizes.push_back(int(group.size()));
-        s.totals.push_back(total);
-        s.means.push_back(total / double(group.size()));
-        s.scoreCount += (long long)group.size();
+        const size_t n = groups[i].size();
+        s.sizes[i] = int(n);
+        s.totals[i] = total;
+        s.means[i] = total / double(n);
+        count += (long long)n;
         grandTotal += total;
     }
-    s.reference = grandTotal / double(s.scoreCount);
-    for (const std::vector<double>& group : groups) {
-        std::vector<double> deviation;
-        deviation.reserve(group.size());
+    s.scoreCount = count;
+    const double reference = grandTotal / double(count);
+    s.reference = reference;
+    s.deviationTotals.resize(k);
+    s.deviationMagnitudes.resize(k);
+    for (size_t i = 0; i < k; ++i) {
         double total = 0.0, magnitude = 0.0;
-        for (double x : group) {
-            deviation.push_back(x - s.reference);
-            total += deviation.back();
-            magnitude += std::fabs(deviation.back());
+        for (double x : groups[i]) {
+            total += x - reference;
+            magnitude += std::fabs(x - reference);
         }
-        s.deviations.push_back(std::move(deviation));
-        s.deviationTotals.push_back(total);
-        s.deviationMagnitudes.push_back(magnitude);
+        s.deviationTotals[i] = total;
+        s.deviationMagnitudes[i] = magnitude;
     }
 }
 
-void partitionSums(GroupSums& s)
+// Repeated measures: the deviations kept for the comparisons' error terms,
+// treatment after treatment.
+void keepDeviations(const GroupScores& groups, GroupSums& s)
 {
-    double all = 0.0;
-    for (double t : s.deviationTotals)
-        all += t;
-    const double grand = all / double(s.scoreCount);
-    for (size_t i = 0; i < s.sizes.size(); ++i) {
-        const double mean = s.deviationTotals[i] / s.sizes[i];
-        s.ssBetween += s.sizes[i] * (mean - grand) * (mean - grand);
-        for (double d : s.deviations[i]) {
-            s.ssWithin += (d - mean) * (d - mean);
-            s.ssTotal += (d - grand) * (d - grand);
-        }
-    }
-    if (s.design != Design::RepeatedMeasures)
-        return;
-    // Subjects and the residual, each from its own deviations:
-    // x - subject mean - treatment mean + grand mean.
+    s.deviations.reserve(size_t(s.scoreCount));
+    for (const std::vector<double>& group : groups)
+        for (double x : group)
+            s.deviations.push_back(x - s.reference);
+}
+
+// Subjects and the residual, each from its own deviations:
+// x - subject mean - treatment mean + grand mean.
+void partitionSubjects(GroupSums& s, double grand)
+{
     s.ssWithin = 0.0;
     const size_t k = s.sizes.size();
     const size_t n = size_t(s.sizes[0]);
     for (size_t subject = 0; subject < n; ++subject) {
         double total = 0.0;
         for (size_t i = 0; i < k; ++i)
-            total += s.deviations[i][subject];
+            total += s.subjectDeviation(i, subject);
         const double mean = total / double(k);
         s.ssSubjects += double(k) * (mean - grand) * (mean - grand);
         for (size_t i = 0; i < k; ++i) {
-            const double r = s.deviations[i][subject] - mean - s.deviationTotals[i] / double(n) + grand;
+            const double r = s.subjectDeviation(i, subject) - mean - s.deviationTotals[i] / double(n) + grand;
             s.ssSubjectsByTreatments += r * r;
         }
     }
+}
+
+void partitionSums(const GroupScores& groups, GroupSums& s)
+{
+    double all = 0.0;
+    for (double t : s.deviationTotals)
+        all += t;
+    const double grand = all / double(s.scoreCount);
+    const double reference = s.reference;
+    double between = 0.0, within = 0.0, total = 0.0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const double mean = s.deviationTotals[i] / s.sizes[i];
+        between += s.sizes[i] * (mean - grand) * (mean - grand);
+        for (double x : groups[i]) {
+            const double d = x - reference;
+            within += (d - mean) * (d - mean);
+            total += (d - grand) * (d - grand);
+        }
+    }
+    s.ssBetween = between;
+    s.ssWithin = within;
+    s.ssTotal = total;
+    if (s.design == Design::RepeatedMeasures)
+        partitionSubjects(s, grand);
 }
 
 }  // namespace
@@ -99,7 +127,9 @@ GroupSums ComputeGroupSums(const GroupScores& groups, Design design)
     GroupSums s;
     s.design = design;
     collectTotals(groups, s);
-    partitionSums(s);
+    if (design == Design::RepeatedMeasures)
+        keepDeviations(groups, s);
+    partitionSums(groups, s);
     return s;
 }
 

@@ -15,10 +15,17 @@ std::vector<double> NearUnitScale(const std::vector<double>& values)
     if (!(largest > 0.0) || !std::isfinite(largest))
         return values;
     const int exponent = std::ilogb(largest);
-    std::vector<double> scaled;
-    scaled.reserve(values.size());
-    for (double value : values)
-        scaled.push_back(std::ldexp(value, -exponent));
+    std::vector<double> scaled(values.size());
+    // A product with a power of two is rounded once, as ldexp rounds, so the
+    // two agree wherever 2^-exponent itself is a double.
+    if (exponent >= -1023) {
+        const double factor = std::ldexp(1.0, -exponent);
+        for (size_t i = 0; i < values.size(); ++i)
+            scaled[i] = values[i] * factor;
+    } else {
+        for (size_t i = 0; i < values.size(); ++i)
+            scaled[i] = std::ldexp(values[i], -exponent);
+    }
     return scaled;
 }
 

@@ -174,6 +174,8 @@ TEST_F(DataGridTest, SavingWritesTheAcceptedTextsAndRecordsTheFile)
     EXPECT_TRUE(flags().SavingShown);
     EXPECT_FALSE(form->scoresGrid->isVisible());
     EXPECT_EQ(form->headingLabel->text(), QStringLiteral("   Saving ") + path);
+    EXPECT_TRUE(form->savingIcon->isVisible());
+    EXPECT_FALSE(form->savingIcon->pixmap().isNull());
     form->onSavingTimerElapsed();
     EXPECT_FALSE(flags().SavingShown);
     EXPECT_TRUE(form->scoresGrid->isVisible());
