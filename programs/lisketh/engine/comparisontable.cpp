@@ -88,8 +88,8 @@ void setErrorTerms(const GroupSums& s, const ComparisonRequest& r, ComparisonTab
         for (size_t subject = 0; subject < n; ++subject) {
             double score = 0.0, magnitude = 0.0;
             for (size_t i = 0; i < c.size(); ++i) {
-                score += c[i] * s.subjectDeviation(i, subject);
-                magnitude += std::fabs(c[i] * s.subjectDeviation(i, subject));
+                score += c[i] * s.deviations[i][subject];
+                magnitude += std::fabs(c[i] * s.deviations[i][subject]);
             }
             scores[subject] = score;
             total += score;

@@ -27,96 +27,68 @@ void checkGroups(const GroupScores& groups, Design design)
     }
 }
 
-// Totals and means, and each group's total and magnitude of the deviations
-// from the first pass's grand mean. The sums run in locals: added straight
-// into the members they would be stored and read back for every score.
+// Totals and means, and the deviations from the first pass's grand mean.
 void collectTotals(const GroupScores& groups, GroupSums& s)
 {
-    const size_t k = groups.size();
-    s.sizes.resize(k);
-    s.totals.resize(k);
-    s.means.resize(k);
     double grandTotal = 0.0;
-    long long count = 0;
-    for (size_t i = 0; i < k; ++i) {
+    for (const std::vector<double>& group : groups) {
         double total = 0.0;
-        for (double x : groups[i])
+        for (double x : group)
             total += x;
-        const size_t n = groups[i].size();
-        s.sizes[i] = int(n);
-        s.totals[i] = total;
-        s.means[i] = total / double(n);
-        count += (long long)n;
+        s.sizes.push_back(int(group.size()));
+        s.totals.push_back(total);
+        s.means.push_back(total / double(group.size()));
+        s.scoreCount += (long long)group.size();
         grandTotal += total;
     }
-    s.scoreCount = count;
-    const double reference = grandTotal / double(count);
-    s.reference = reference;
-    s.deviationTotals.resize(k);
-    s.deviationMagnitudes.resize(k);
-    for (size_t i = 0; i < k; ++i) {
+    s.reference = grandTotal / double(s.scoreCount);
+    for (const std::vector<double>& group : groups) {
+        std::vector<double> deviation;
+        deviation.reserve(group.size());
         double total = 0.0, magnitude = 0.0;
-        for (double x : groups[i]) {
-            total += x - reference;
-            magnitude += std::fabs(x - reference);
+        for (double x : group) {
+            deviation.push_back(x - s.reference);
+            total += deviation.back();
+            magnitude += std::fabs(deviation.back());
         }
-        s.deviationTotals[i] = total;
-        s.deviationMagnitudes[i] = magnitude;
+        s.deviations.push_back(std::move(deviation));
+        s.deviationTotals.push_back(total);
+        s.deviationMagnitudes.push_back(magnitude);
     }
 }
 
-// Repeated measures: the deviations kept for the comparisons' error terms,
-// treatment after treatment.
-void keepDeviations(const GroupScores& groups, GroupSums& s)
+void partitionSums(GroupSums& s)
 {
-    s.deviations.reserve(size_t(s.scoreCount));
-    for (const std::vector<double>& group : groups)
-        for (double x : group)
-            s.deviations.push_back(x - s.reference);
-}
-
-// Subjects and the residual, each from its own deviations:
-// x - subject mean - treatment mean + grand mean.
-void partitionSubjects(GroupSums& s, double grand)
-{
+    double all = 0.0;
+    for (double t : s.deviationTotals)
+        all += t;
+    const double grand = all / double(s.scoreCount);
+    for (size_t i = 0; i < s.sizes.size(); ++i) {
+        const double mean = s.deviationTotals[i] / s.sizes[i];
+        s.ssBetween += s.sizes[i] * (mean - grand) * (mean - grand);
+        for (double d : s.deviations[i]) {
+            s.ssWithin += (d - mean) * (d - mean);
+            s.ssTotal += (d - grand) * (d - grand);
+        }
+    }
+    if (s.design != Design::RepeatedMeasures)
+        return;
+    // Subjects and the residual, each from its own deviations:
+    // x - subject mean - treatment mean + grand mean.
     s.ssWithin = 0.0;
     const size_t k = s.sizes.size();
     const size_t n = size_t(s.sizes[0]);
     for (size_t subject = 0; subject < n; ++subject) {
         double total = 0.0;
         for (size_t i = 0; i < k; ++i)
-            total += s.subjectDeviation(i, subject);
+            total += s.deviations[i][subject];
         const double mean = total / double(k);
         s.ssSubjects += double(k) * (mean - grand) * (mean - grand);
         for (size_t i = 0; i < k; ++i) {
-            const double r = s.subjectDeviation(i, subject) - mean - s.deviationTotals[i] / double(n) + grand;
+            const double r = s.deviations[i][subject] - mean - s.deviationTotals[i] / double(n) + grand;
             s.ssSubjectsByTreatments += r * r;
         }
     }
-}
-
-void partitionSums(const GroupScores& groups, GroupSums& s)
-{
-    double all = 0.0;
-    for (double t : s.deviationTotals)
-        all += t;
-    const double grand = all / double(s.scoreCount);
-    const double reference = s.reference;
-    double between = 0.0, within = 0.0, total = 0.0;
-    for (size_t i = 0; i < groups.size(); ++i) {
-        const double mean = s.deviationTotals[i] / s.sizes[i];
-        between += s.sizes[i] * (mean - grand) * (mean - grand);
-        for (double x : groups[i]) {
-            const double d = x - reference;
-            within += (d - mean) * (d - mean);
-            total += (d - grand) * (d - grand);
-        }
-    }
-    s.ssBetween = between;
-    s.ssWithin = within;
-    s.ssTotal = total;
-    if (s.design == Design::RepeatedMeasures)
-        partitionSubjects(s, grand);
 }
 
 }  // namespace
@@ -127,9 +99,7 @@ GroupSums ComputeGroupSums(const GroupScores& groups, Design design)
     GroupSums s;
     s.design = design;
     collectTotals(groups, s);
-    if (design == Design::RepeatedMeasures)
-        keepDeviations(groups, s);
-    partitionSums(groups, s);
+    partitionSums(s);
     return s;
 }
 

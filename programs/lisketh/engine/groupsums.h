@@ -3,7 +3,6 @@
 // independent groups or for treatments given to the same subjects, from
 // which the comparison table is built.
 
-#include <cstddef>
 #include <vector>
 
 namespace lisketh {
@@ -26,12 +25,7 @@ struct GroupSums {
     // out, and scores near a million that differ in their last decimals keep
     // those decimals.
     double reference = 0.0;
-    // Repeated measures: every score's deviation, treatment after treatment
-    // in one block (a vector a treatment would cost more in allocations than
-    // the sums themselves when the treatments are many); the comparisons'
-    // error terms are formed from them. Empty for independent groups, whose
-    // comparisons need the totals alone.
-    std::vector<double> deviations;
+    GroupScores deviations;
     std::vector<double> deviationTotals;  // T_i - n_i reference
     // Each group's sum of |x - reference|: the scale of the rounding in its
     // deviation total, against which a comparison is judged to be zero.
@@ -45,12 +39,6 @@ struct GroupSums {
     double ssSubjectsByTreatments = 0.0;
 
     int groupCount() const { return int(sizes.size()); }
-    // Repeated measures: the deviation of `subject`'s score under `treatment`
-    // (both from 0), every treatment holding sizes[0] subjects.
-    double subjectDeviation(size_t treatment, size_t subject) const
-    {
-        return deviations[treatment * size_t(sizes[0]) + subject];
-    }
 };
 
 // The sums of `groups` (at least two, each with at least one score; in the
