@@ -1,10 +1,13 @@
 #include "common/shell/groupsstartwindow.h"
 
+#include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
+#include "platform/basic.h"
 #include "platform/updown.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +108,29 @@ void GroupsStartWindow::resizeEvent(QResizeEvent* event)
 {
     StartWindow::resizeEvent(event);
     placeFrame();
+}
+
+bool GroupsStartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event)))
+        return StartWindow::eventFilter(watched, event);
+    const bool okOffered = okButton->isVisible() && okButton->isEnabled();
+    const bool sizeGiven = Val(answerBox->text()) != 0;
+    if (((watched == answerBox && sizeGiven) || watched == nameBox) && okOffered) {
+        okButton->click();
+        return true;
+    }
+    if (watched == countBox && sizeGiven && answerBox->isHidden() && equalSizesFrame->isVisible()) {
+        equalSizesAnswers[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return StartWindow::eventFilter(watched, event);
+}
+
+void GroupsStartWindow::focusAnswerBox(QLineEdit* box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void GroupsStartWindow::resetQuestions()

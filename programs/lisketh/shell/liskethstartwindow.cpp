@@ -18,9 +18,29 @@
 
 namespace lisketh {
 
+namespace {
+
+// The one-way start window's design, with the size question standing in
+// from the window's edge like the labels question below it.
+StartWindowOptions LiskethStartWindowOptions()
+{
+    static const std::array<ControlPlace, 17> places = [] {
+        std::array<ControlPlace, 17> p = kGroupsStartWindowPlaces;
+        for (ControlPlace& place : p) {
+            if (QLatin1String(place.name) == QLatin1String("answerQuestionLabel"))
+                place = {"answerQuestionLabel", 360, 1680, 5652, 372};
+        }
+        return p;
+    }();
+    StartWindowOptions options = OneWayStartWindowOptions(QStringLiteral("Specific Comparisons"));
+    options.places = places;
+    return options;
+}
+
+}  // namespace
+
 LiskethStartWindow::LiskethStartWindow(LiskethProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator,
-                        OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, LiskethStartWindowOptions(),
                         program.groups, kMaxGroups),
       program_(program)
 {
