@@ -92,8 +92,42 @@ TEST_F(LiskethFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
 }
 
+// Groups left without labels are recorded by their letters, and the
+// record brings them back as labelled groups A, B and C: after Restart in
+// the same run and after a new start.
+TEST_F(LiskethFileTest, GroupsWithoutLabelsAreRecordedByTheirLetters)
+{
+    DataGridWindow* grid = openGrid(false, {3, 4, 2}, false);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->CancelButton->text(), "Re&start");
+    const QStringList texts = scoreTexts(9);
+    save(grid, texts, "plain.dat");
+    EXPECT_EQ(store().value("Recent_File1_GroupNames"), "A,B,C");
+    EXPECT_EQ(store().value("Recent_File1_Nlevels"), "3,4,2");
+
+    grid->CancelButton->click();
+    Settle();
+    form = program->startWindow;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->recentFileActions[0]->isVisible());
+    form->recentFileActions[0]->trigger();
+    Settle();
+    for (const char* run : {"after Restart", "after a new start"}) {
+        SCOPED_TRACE(run);
+        grid = program->dataEntry.dataGridWindow();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(design().UseLevelLabels);
+        EXPECT_EQ(design().LevelLabels[1], (QStringList{"", "A", "B", "C"}));
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "B");
+        EXPECT_EQ(ScoreColumnTexts(grid), texts);
+        grid = reopenFromList(1);
+    }
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
 // The design type comes back with the file: a repeated-measures file is
-// opened as treatments, and the same file opened in an independent-groups
+// opened as treatments (labelled by the letters the record holds for
+// them), and the same file opened in an independent-groups
 // problem is questioned as recorded with other parameters.
 TEST_F(LiskethFileTest, ARepeatedMeasuresFileComesBackAsTreatments)
 {
@@ -106,7 +140,7 @@ TEST_F(LiskethFileTest, ARepeatedMeasuresFileComesBackAsTreatments)
     grid = reopenFromList(1);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(current().RepeatedMeasures);
-    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "Treatment");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "B");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(4, 2), "Subject");
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
 
