@@ -47,6 +47,10 @@ ComparisonTableWindow::ComparisonTableWindow(LiskethProgram& program, Comparison
     : AnovaTableWindow(program.shell, kLook), program_(program), view_(view)
 {
     setObjectName(QStringLiteral("ComparisonTableWindow"));
+    // Every control's text is bold, as in the program's other windows.
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
     createControls();
     createMenus();
     finishLoading(&ComparisonTableWindow::connectEvents, &ComparisonTableWindow::onLoad, CloseBox::EndsProgram, {},
