@@ -21,6 +21,10 @@ extern const std::array<ControlPlace, 17> kGroupsStartWindowPlaces;
 // The start window options of a one-way program captioned `caption`.
 StartWindowOptions OneWayStartWindowOptions(const QString& caption);
 
+// Widens `control` (an answer or a prompt placed by hand) to show its
+// caption whole in its font; gives back its width.
+int WidenToCaption(QWidget* control);
+
 class GroupsStartWindow : public StartWindow {
     Q_OBJECT
 public:

@@ -133,14 +133,20 @@ void ComparisonTableWindow::placeLegendAndGrid()
 }
 
 // The sets' column 8 and the groups' columns 7 times 0.43 of the width of
-// "W"; the grid as tall as its rows, ending above New Problem.
+// "W", a column never narrower than its texts; the grid as tall as its
+// rows, ending above New Problem.
 void ComparisonTableWindow::placeCoefficients()
 {
     const double twips = coefficientGrid->twipsPerPixelX();
-    const double w = 0.43 * QFontMetrics(coefficientGrid->font()).horizontalAdvance(QLatin1Char('W')) * twips;
+    const QFontMetrics metrics(coefficientGrid->font());
+    const double w = 0.43 * metrics.horizontalAdvance(QLatin1Char('W')) * twips;
+    const int margin = coefficientGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, coefficientGrid) + 1;
     int width = 10;
     for (int c = 0; c < coefficientGrid->Cols(); ++c) {
-        const double columnTwips = std::round((c == 0 ? 8 : 7) * w);
+        int need = 0;
+        for (int r = 0; r < coefficientGrid->Rows(); ++r)
+            need = std::max(need, metrics.horizontalAdvance(coefficientGrid->TextMatrix(r, c)) + 2 * margin + 2);
+        const double columnTwips = std::max(std::round((c == 0 ? 8 : 7) * w), std::round(need * twips));
         coefficientGrid->setColWidth(c, int(columnTwips));
         width += int(std::lround(columnTwips / twips));
     }

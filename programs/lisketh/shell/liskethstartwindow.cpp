@@ -92,9 +92,12 @@ void LiskethStartWindow::placeFrame()
     const double unit = answerBox->width() / 750.0;
     const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
     designTypePrompt->setGeometry(px(360), px(500), px(2400), px(300));
-    designTypeFrame->setGeometry(px(2760), px(460), px(4500), px(360));
+    const int frameLeft = std::max(px(2760), px(360) + WidenToCaption(designTypePrompt) + px(60));
     designTypeAnswers[0]->setGeometry(px(60), px(30), px(2200), px(300));
-    designTypeAnswers[1]->setGeometry(px(2300), px(30), px(2150), px(300));
+    const int secondLeft = std::max(px(2300), px(60) + WidenToCaption(designTypeAnswers[0]) + px(40));
+    designTypeAnswers[1]->setGeometry(secondLeft, px(30), px(2150), px(300));
+    const int frameWidth = std::max(px(4500), secondLeft + WidenToCaption(designTypeAnswers[1]) + px(50));
+    designTypeFrame->setGeometry(frameLeft, px(460), frameWidth, px(360));
 }
 
 void LiskethStartWindow::onLoad()
