@@ -5,6 +5,7 @@
 
 #include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/transformationdialog.h"
+#include "common/plot/plotwindow.h"
 #include "tests/support/cuttexts.h"
 #include "tests/support/largescreen.h"
 
@@ -104,7 +105,8 @@ TEST_F(LiskethScreensTest, TheStartWindowAndTheGridShowEveryTextWhole)
     }
 }
 
-// The set-up window, the comparison table and the coefficients.
+// The set-up window, the comparison table, the graph of the means and the
+// coefficients.
 TEST_F(LiskethScreensTest, TheComparisonWindowsShowEveryTextWhole)
 {
     for (const QSize screen : kScreens) {
@@ -129,6 +131,14 @@ TEST_F(LiskethScreensTest, TheComparisonWindowsShowEveryTextWhole)
         ASSERT_NE(t, nullptr);
         expectWhole(t, "table");
         expectWholeCells(t->tableGrid, "table cells");
+        QTest::mouseClick(t->GraphButton, Qt::LeftButton);
+        Settle();
+        auto* graph = program->shell.windows.find<PlotWindow>();
+        ASSERT_NE(graph, nullptr);
+        expectWhole(graph, "graph");
+        graph->CancelButton->click();
+        Settle();
+        ASSERT_TRUE(t->isVisible());
         t->ReturnButton->click();
         Settle();
         w->DisplayButton->click();
