@@ -255,19 +255,22 @@ void DataEntry::askToSave(const QString& title, const SavableDataSet& data)
     }
     if (!flags.DataChanged)
         return;
+    // Both questions about changed data can be cancelled, as the question
+    // about data never saved can: the user stays with his data.
     const int answer = prompter().MsgBox(
         QStringLiteral("The data have changed since the last save.  Do you wish to update the "
                        "saved file?"),
-        YesNo, title);
+        YesNoCancel, title);
+    if (answer == MsgBoxAnswer::Cancel)
+        return stay();
     if (answer == MsgBoxAnswer::Yes) {
         if (!save(true))
             return stay();
-    } else if (prompter().MsgBox(QStringLiteral("Do you want to save the changed data in a new "
-                                                "file?"),
-                                 YesNo, title)
-                   == MsgBoxAnswer::Yes
-               && !save(false)) {
-        return stay();
+    } else {
+        const int inNewFile = prompter().MsgBox(
+            QStringLiteral("Do you want to save the changed data in a new file?"), YesNoCancel, title);
+        if (inNewFile == MsgBoxAnswer::Cancel || (inNewFile == MsgBoxAnswer::Yes && !save(false)))
+            return stay();
     }
     flags.SavePromptAnswered = true;
 }

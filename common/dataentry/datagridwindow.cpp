@@ -90,7 +90,7 @@ void DataGridWindow::createControls()
     AnovaButton = button(options.anovaCaption.isEmpty() ? QStringLiteral("&Anova Design...")
                                                         : options.anovaCaption,
                          area, "AnovaButton");
-    CancelButton = button(QStringLiteral("&Restart"), area, "CancelButton");
+    CancelButton = button(options.restartCaption, area, "CancelButton");
     const bool singleFactor = singleBetweenFactor() && !options.singleFactorTablesCaption.isEmpty();
     QString tables = singleFactor ? options.singleFactorTablesCaption : options.tablesCaption;
     QString graphs = singleFactor ? options.singleFactorGraphsCaption : options.graphsCaption;

@@ -59,14 +59,26 @@ void DataGridWindow::buildGroupGrid()
     const GroupColumnWidths& widths = options.groupColumns;
     const double groupNumber = widths.groupNumberPerDigit > 0 ? digitsPlusOne(k) * widths.groupNumberPerDigit
                                                               : widths.groupNumber;
-    scoresGrid->setColWidth(0, int(std::lround((labels ? nameColumnWidth(widths, longest) : widths.unitWord) * w)));
-    scoresGrid->setColWidth(1, int(std::lround((labels ? widths.groupNumberWithNames : groupNumber) * w)));
-    scoresGrid->setColWidth(2, int(std::lround(widths.memberWord * w)));
-    scoresGrid->setColWidth(3, int(std::lround(digitsPlusOne(largest) * widths.memberNumberPerDigit * w)));
-    scoresGrid->setColWidth(4, int(std::lround(widths.scores * w)));
-    const auto group = [this](int row) { return RowLevel(design_, GridRows::Groups, 1, row); };
     const QString unit = options.groupWord;
     const QString member = options.memberWord;
+    // Each fixed column as designed, widened where its texts would not show
+    // whole in the grid's font.
+    double nameNeed = cellWidthTwips(unit);
+    if (labels) {
+        nameNeed = 0;
+        for (int j = 1; j <= k; ++j)
+            nameNeed = std::max(nameNeed, cellWidthTwips(names.value(j)));
+    }
+    const double numberNeed = labels ? 0 : cellWidthTwips(QLatin1Char(' ') + QString::number(k));
+    scoresGrid->setColWidth(0, fixedColumnWidth((labels ? nameColumnWidth(widths, longest) : widths.unitWord) * w,
+                                                nameNeed, 1.0));
+    scoresGrid->setColWidth(1, fixedColumnWidth((labels ? widths.groupNumberWithNames : groupNumber) * w,
+                                                numberNeed, 1.0));
+    scoresGrid->setColWidth(2, fixedColumnWidth(widths.memberWord * w, cellWidthTwips(member), 1.0));
+    scoresGrid->setColWidth(3, fixedColumnWidth(digitsPlusOne(largest) * widths.memberNumberPerDigit * w,
+                                                cellWidthTwips(QLatin1Char(' ') + QString::number(largest)), 1.0));
+    scoresGrid->setColWidth(4, int(std::lround(widths.scores * w)));
+    const auto group = [this](int row) { return RowLevel(design_, GridRows::Groups, 1, row); };
     scoresGrid->setColumnTexts(0, [this, starts, group, labels, unit](int row) {
         const int j = group(row);
         if (row != starts[size_t(j - 1)])

@@ -122,6 +122,7 @@ DataEntryOptions LiskethOptions(bool treatments)
     DataEntryOptions options = DarrowinOptions();
     options.loadHeight = 6728;
     options.anovaCaption = QStringLiteral("Set up &Comparisons");
+    options.restartCaption = QStringLiteral("Re&start");
     options.pasteWholeOrNothing = true;
     options.exactScoreTexts = true;
     GroupColumnWidths& widths = options.groupColumns;

@@ -78,6 +78,8 @@ struct DataEntryOptions {
     QString singleFactorFileTablesCaption;
     QString singleFactorFileGraphsCaption;
     QString anovaCaption;
+    // The caption of the button that leaves the grid for a new problem.
+    QString restartCaption = QStringLiteral("&Restart");
     // The Word items as the program designs them, which stay while no Word
     // version names them, and the start of the existing document's item
     // once Word 6 or later does (the version and ".0 Document" follow).

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -195,8 +196,24 @@ QChar ScreeningDialog::boxSeparator() const
     return options_.boxesReadAtEveryChange ? QLatin1Char('.') : decimalSeparator();
 }
 
+bool ScreeningDialog::refuseNonNumber(QLineEdit* box)
+{
+    const QString text = box->text();
+    const QString separator = QRegularExpression::escape(QString(boxSeparator()));
+    const QRegularExpression numberStart(QStringLiteral("^[+-]?[0-9]*(%1[0-9]*)?$").arg(separator));
+    double value = 0;
+    if (numberStart.match(text).hasMatch() || ReadNumber(text, boxSeparator(), value))
+        return false;
+    prompter().MsgBox(QStringLiteral("Only numeric characters are permitted here"), OKOnly | Critical,
+                      QStringLiteral("Error!"));
+    box->clear();
+    return true;
+}
+
 void ScreeningDialog::onFirstLimitEdited()
 {
+    if (refuseNonNumber(firstLimitBox))
+        return;
     if (firstLimitBox->text().isEmpty()) {
         firstValid_ = false;
         return updateApply();
@@ -211,6 +228,8 @@ void ScreeningDialog::onFirstLimitEdited()
 
 void ScreeningDialog::onSecondLimitEdited()
 {
+    if (refuseNonNumber(secondLimitBox))
+        return;
     if (secondLimitBox->text().isEmpty()) {
         secondValid_ = false;
         return updateApply();
@@ -223,6 +242,8 @@ void ScreeningDialog::onSecondLimitEdited()
 
 void ScreeningDialog::onReplacementEdited()
 {
+    if (refuseNonNumber(replacementBox))
+        return;
     if (replacementBox->text().isEmpty()) {
         replacementValid_ = false;
         return updateApply();

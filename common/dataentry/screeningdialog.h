@@ -74,6 +74,11 @@ private:
     void updateApply();
     QChar boxSeparator() const;
     void deselectAll();
+    // A value box's text that is neither a number nor the start of one
+    // ("9x", "abc90", typed or pasted) is refused with a message and the box
+    // emptied, as the other number boxes refuse a letter; true when `box`
+    // was refused.
+    bool refuseNonNumber(QLineEdit* box);
 
     Shell& shell_;
     ScoreVector& scores_;

@@ -22,7 +22,8 @@ namespace {
 using namespace MsgBoxStyle;
 
 // Designed positions in twips; the options, constantLabel and constantBox lie in the
-// frame and are placed within it.
+// frame and are placed within it. The right-hand options share one left
+// edge, so that their circles and captions stand in a column.
 constexpr ControlPlace kTransformerPlaces[] = {
     // name              left   top  width  height
     {"manyTransformationsLabel",            600,  120,  6852,   372},
@@ -33,9 +34,9 @@ constexpr ControlPlace kTransformerPlaces[] = {
     {"transformationOptions5",          120, 1080,  3012,   372},
     {"constantLabel",           3240,  480,  1932,   252},
     {"constantBox",            3860,  840,   735,   360},
-    {"transformationOptions0",         5280,  372,  2052,   372},
+    {"transformationOptions0",         5160,  372,  2172,   372},
     {"transformationOptions1",         5160,  756,  2172,   372},
-    {"transformationOptions2",         5400, 1080,  1932,   372},
+    {"transformationOptions2",         5160, 1080,  2172,   372},
     {"FinishedButton",     30, 2880,  1332,   495},
     {"ApplyButton",      1425, 2880,  3870,   495},
     {"CancelButton",     5330, 2880,  2736,   495},

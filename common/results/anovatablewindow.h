@@ -72,8 +72,9 @@ protected:
     // buttonRow() (scrolling when its rows do not fit), and the columns
     // sized for their texts: the sources' column for the widest source, the
     // others in the look's shares of "W", shrunk together when the grid is
-    // narrower.
-    void placeLegendAndGrid();
+    // narrower. A program whose table window is laid out by rules of its
+    // own gives them here.
+    virtual void placeLegendAndGrid();
     // Writes the table's texts (row 0 the headings, six columns a row) into
     // the grid's rows from column `firstColumn` on, and aligns the numbers
     // right and the p values centred.

@@ -1,10 +1,13 @@
 #include "common/shell/groupsstartwindow.h"
 
+#include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
+#include "platform/basic.h"
 #include "platform/updown.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,14 +92,25 @@ void GroupsStartWindow::placeFrame()
 {
     const double unit = answerBox->width() / 750.0;
     const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
-    equalSizesFrame->setGeometry(answerBox->x(), std::max(0, answerBox->y() - px(200)), px(1092), px(721));
     equalSizesAnswers[0]->setGeometry(px(120), px(80), px(900), px(300));
     equalSizesAnswers[1]->setGeometry(px(120), px(420), px(900), px(300));
+    const int answersWidth = std::max(WidenToCaption(equalSizesAnswers[0]), WidenToCaption(equalSizesAnswers[1]));
+    equalSizesFrame->setGeometry(answerBox->x(), std::max(0, answerBox->y() - px(200)),
+                                 std::max(px(1092), px(120) + answersWidth), px(721));
     // The labels answers stand below the group count box, on either side of
     // the labels question's line.
     labelsAnswers[0]->setGeometry(countBox->x(), nameQuestionLabel->y() - px(120), px(900), px(300));
     labelsAnswers[1]->setGeometry(countBox->x(), nameQuestionLabel->y() + px(240), px(900), px(300));
+    for (QRadioButton* b : labelsAnswers)
+        WidenToCaption(b);
     equalSizesFrame->raise();
+}
+
+int WidenToCaption(QWidget* control)
+{
+    const int width = std::max(control->width(), control->sizeHint().width());
+    control->resize(width, control->height());
+    return width;
 }
 
 // The shared layout has placed the designed controls for the new size;
@@ -105,6 +119,29 @@ void GroupsStartWindow::resizeEvent(QResizeEvent* event)
 {
     StartWindow::resizeEvent(event);
     placeFrame();
+}
+
+bool GroupsStartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event)))
+        return StartWindow::eventFilter(watched, event);
+    const bool okOffered = okButton->isVisible() && okButton->isEnabled();
+    const bool sizeGiven = Val(answerBox->text()) != 0;
+    if (((watched == answerBox && sizeGiven) || watched == nameBox) && okOffered) {
+        okButton->click();
+        return true;
+    }
+    if (watched == countBox && sizeGiven && answerBox->isHidden() && equalSizesFrame->isVisible()) {
+        equalSizesAnswers[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return StartWindow::eventFilter(watched, event);
+}
+
+void GroupsStartWindow::focusAnswerBox(QLineEdit* box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void GroupsStartWindow::resetQuestions()

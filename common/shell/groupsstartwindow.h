@@ -21,6 +21,10 @@ extern const std::array<ControlPlace, 17> kGroupsStartWindowPlaces;
 // The start window options of a one-way program captioned `caption`.
 StartWindowOptions OneWayStartWindowOptions(const QString& caption);
 
+// Widens `control` (an answer or a prompt placed by hand) to show its
+// caption whole in its font; gives back its width.
+int WidenToCaption(QWidget* control);
+
 class GroupsStartWindow : public StartWindow {
     Q_OBJECT
 public:
@@ -64,6 +68,10 @@ protected:
     void showPreferences();
 
     void resizeEvent(QResizeEvent* event) override;
+    // One Enter answers a question: in the size box it presses OK, in the
+    // label box too, and in the group count box it moves on to the
+    // equal-sizes answers while they stand in the size box's place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The answers' places follow the designed controls.
     virtual void placeFrame();
 
@@ -80,6 +88,9 @@ protected:
     void askLabelsQuestion();
     void showConfirmation();
     void askGroup(int g);
+    // The focus in `box` with its text selected, so that the next key typed
+    // replaces it.
+    static void focusAnswerBox(QLineEdit* box);
     void labelEntry(int g);
     void keepTypedName();
     // The questions back at the group count: every answer given forgotten,

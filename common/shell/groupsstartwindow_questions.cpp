@@ -98,6 +98,7 @@ void GroupsStartWindow::onEqualSizesAnswered(int index)
     equalSizesFrame->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{answerBox, answerUpDown, okButton})
         w->show();
+    focusAnswerBox(answerBox);
 }
 
 void GroupsStartWindow::onLabelsAnswered(int index)
@@ -121,6 +122,7 @@ void GroupsStartWindow::onLabelsAnswered(int index)
         nameBox->show();
         for (QWidget* w : std::initializer_list<QWidget*>{labelsAnswers[0], labelsAnswers[1], nameQuestionLabel})
             w->hide();
+        focusAnswerBox(nameBox);
     } else {
         hintLabel->hide();
         nameBox->hide();
@@ -250,7 +252,7 @@ void GroupsStartWindow::askGroup(int g)
         answerBox->setEnabled(true);
         equalSizesFrame->hide();
         answerBox->show();
-        answerBox->setFocus();
+        focusAnswerBox(answerBox);
     }
 }
 

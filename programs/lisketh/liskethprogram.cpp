@@ -86,10 +86,20 @@ void LiskethWiring::showGroupMeansGraph()
     ShowGroupMeansGraph(program_);
 }
 
+// Groups without labels of their own are recorded by their letters (A, B,
+// C ...), as the hand-over to the grid cuts their generic names; the record
+// then reads back as labelled groups. Beyond 26 groups the generic names
+// have no letters of their own and the names stay empty.
 RecentFile LiskethWiring::currentDesignRecord() const
 {
     RecentFile record = DesignRecord(program_.problem.design);
     record.RepeatedMeasures = program_.current.RepeatedMeasures ? QStringLiteral("Yes") : QStringLiteral("No");
+    const int k = int(record.GroupNames.size());
+    if (!record.HasLabels && k > 0 && k <= 26) {
+        for (int j = 1; j <= k; ++j)
+            record.GroupNames[j - 1] = GenericGroupName(j, k).left(1);
+        record.HasLabels = true;
+    }
     return record;
 }
 

@@ -77,6 +77,10 @@ ComparisonSetupWindow::ComparisonSetupWindow(LiskethProgram& program)
 {
     setObjectName(QStringLiteral("Comparisons"));
     setWindowTitle(QStringLiteral("Set up Comparisons"));
+    // Every control's text is bold, as in the program's other windows.
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
     createControls();
     createMenus();
     finishLoading(&ComparisonSetupWindow::connectEvents, &ComparisonSetupWindow::onLoad, CloseBox::EndsProgram, {},

@@ -47,6 +47,10 @@ ComparisonTableWindow::ComparisonTableWindow(LiskethProgram& program, Comparison
     : AnovaTableWindow(program.shell, kLook), program_(program), view_(view)
 {
     setObjectName(QStringLiteral("ComparisonTableWindow"));
+    // Every control's text is bold, as in the program's other windows.
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
     createControls();
     createMenus();
     finishLoading(&ComparisonTableWindow::connectEvents, &ComparisonTableWindow::onLoad, CloseBox::EndsProgram, {},
@@ -149,33 +153,6 @@ void ComparisonTableWindow::fillCoefficients()
             coefficientGrid->setTextMatrix(r, c, rows[size_t(r)][c]);
     for (int c = 1; c < columns; ++c)
         coefficientGrid->setColAlignment(c, FlexAlign::CenterTop);
-}
-
-// The sets' column 8 and the groups' columns 7 times 0.43 of the width of
-// "W"; the grid as tall as its rows, ending above New Problem.
-void ComparisonTableWindow::placeCoefficients()
-{
-    const double twips = coefficientGrid->twipsPerPixelX();
-    const double w = 0.43 * QFontMetrics(coefficientGrid->font()).horizontalAdvance(QLatin1Char('W')) * twips;
-    int width = 10;
-    for (int c = 0; c < coefficientGrid->Cols(); ++c) {
-        const double columnTwips = std::round((c == 0 ? 8 : 7) * w);
-        coefficientGrid->setColWidth(c, int(columnTwips));
-        width += int(std::lround(columnTwips / twips));
-    }
-    const int rowPixels = coefficientGrid->rowHeight(0);
-    int height = 2 * coefficientGrid->frameWidth() + (coefficientGrid->Rows() + 1) * rowPixels;
-    const int room = RestartButton->y() - 5 - coefficientGrid->y();
-    if (height > room)
-        height = std::max(1, room);
-    const int top = tableGrid->isHidden() ? tableGrid->y() : coefficientGrid->y();
-    coefficientGrid->setGeometry(coefficientGrid->x(), top, std::min(width, centralWidget()->width()), height);
-}
-
-void ComparisonTableWindow::placeOwnControls()
-{
-    if (view_ == ComparisonView::Coefficients)
-        placeCoefficients();
 }
 
 // The table window stays loaded with its layout while the graph shows.

@@ -9,6 +9,8 @@
 
 #include "common/results/anovatablewindow.h"
 
+#include <array>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -55,6 +57,7 @@ public:
 protected:
     const QWidget* buttonRow() const override;
     AnovaTableView tableView() const override;
+    void placeLegendAndGrid() override;
     void placeOwnControls() override;
 
 private:
@@ -64,9 +67,20 @@ private:
     void fillTable();
     void fillCoefficients();
     void placeCoefficients();
+    int textWidth(int c) const;
+    void recordTableDesign();
 
     LiskethProgram& program_;
     ComparisonView view_;
+    // The table's layout as loaded, in pixels: each column's width, the
+    // grid's width, the window's inner size, and the tops of the grid and
+    // of the buttons below it.
+    std::array<double, 6> designColumns_{};
+    double designGridWidth_ = 0;
+    double designAreaWidth_ = 0;
+    double designAreaHeight_ = 0;
+    double designGridTop_ = 0;
+    double designButtonsTop_ = 0;
 };
 
 // Shows the comparison table window newly loaded in `view` (one loaded

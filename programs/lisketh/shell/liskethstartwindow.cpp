@@ -18,9 +18,29 @@
 
 namespace lisketh {
 
+namespace {
+
+// The one-way start window's design, with the size question standing in
+// from the window's edge like the labels question below it.
+StartWindowOptions LiskethStartWindowOptions()
+{
+    static const std::array<ControlPlace, 17> places = [] {
+        std::array<ControlPlace, 17> p = kGroupsStartWindowPlaces;
+        for (ControlPlace& place : p) {
+            if (QLatin1String(place.name) == QLatin1String("answerQuestionLabel"))
+                place = {"answerQuestionLabel", 360, 1680, 5652, 372};
+        }
+        return p;
+    }();
+    StartWindowOptions options = OneWayStartWindowOptions(QStringLiteral("Specific Comparisons"));
+    options.places = places;
+    return options;
+}
+
+}  // namespace
+
 LiskethStartWindow::LiskethStartWindow(LiskethProgram& program)
-    : GroupsStartWindow(program.shell, program.problem.design, program.navigator,
-                        OneWayStartWindowOptions(QStringLiteral("Specific Comparisons")),
+    : GroupsStartWindow(program.shell, program.problem.design, program.navigator, LiskethStartWindowOptions(),
                         program.groups, kMaxGroups),
       program_(program)
 {
@@ -72,9 +92,12 @@ void LiskethStartWindow::placeFrame()
     const double unit = answerBox->width() / 750.0;
     const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
     designTypePrompt->setGeometry(px(360), px(500), px(2400), px(300));
-    designTypeFrame->setGeometry(px(2760), px(460), px(4500), px(360));
+    const int frameLeft = std::max(px(2760), px(360) + WidenToCaption(designTypePrompt) + px(60));
     designTypeAnswers[0]->setGeometry(px(60), px(30), px(2200), px(300));
-    designTypeAnswers[1]->setGeometry(px(2300), px(30), px(2150), px(300));
+    const int secondLeft = std::max(px(2300), px(60) + WidenToCaption(designTypeAnswers[0]) + px(40));
+    designTypeAnswers[1]->setGeometry(secondLeft, px(30), px(2150), px(300));
+    const int frameWidth = std::max(px(4500), secondLeft + WidenToCaption(designTypeAnswers[1]) + px(50));
+    designTypeFrame->setGeometry(frameLeft, px(460), frameWidth, px(360));
 }
 
 void LiskethStartWindow::onLoad()

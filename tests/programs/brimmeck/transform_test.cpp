@@ -449,8 +449,12 @@ TEST_F(TransformTest, EqualMatchesAMissingScoreCodeOfAnyMagnitude)
     const SeparatorScope comma(QLatin1Char(','));
     screen(s, 1, "999.0", "", "-.5");
     expectValues(cells(), {-0.5, 998.99, -999, 999.01, -0.5, 1000});
+    // A comma there is refused as a letter is, and the box emptied.
     choose(s->ruleOptions[0]);
-    typeInto(s->firstLimitBox, QStringLiteral("0,5"));
+    prompts.answer(MsgBoxAnswer::OK);
+    typeInto(s->firstLimitBox, QStringLiteral("0,"));
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Error!")});
+    EXPECT_EQ(s->firstLimitBox->text(), QString());
     typeInto(s->replacementBox, QStringLiteral("1"));
     EXPECT_FALSE(s->ApplyButton->isEnabled());
 }
@@ -472,14 +476,20 @@ TEST_F(TransformTest, ScreeningBoxesRefuseTextsThatAreNoNumber)
     ScreeningDialog* s = openScreen();
     choose(s->ruleOptions[3]);
     EXPECT_TRUE(s->secondLimitBox->isVisible());
+    // Each letter is refused with a message and the box emptied.
+    for (int i = 0; i < 4; ++i)
+        prompts.answer(MsgBoxAnswer::OK);
     typeInto(s->firstLimitBox, QStringLiteral("abc"));
+    EXPECT_EQ(s->firstLimitBox->text(), QString());
     EXPECT_FALSE(s->secondLimitBox->isEnabled());  // the upper limit waits for a lower one
-    s->firstLimitBox->clear();
     typeInto(s->firstLimitBox, QStringLiteral("1.5"));
     typeInto(s->secondLimitBox, QStringLiteral("3.5"));
     typeInto(s->replacementBox, QStringLiteral("9x"));
+    EXPECT_EQ(s->replacementBox->text(), QString());
     EXPECT_FALSE(s->ApplyButton->isEnabled());
-    s->replacementBox->clear();
+    ASSERT_EQ(prompts.boxes().size(), 4);
+    EXPECT_EQ(prompts.boxes()[3].prompt, QStringLiteral("Only numeric characters are permitted here"));
+    prompts.clear();
     typeInto(s->replacementBox, QStringLiteral("9"));
     EXPECT_TRUE(s->ApplyButton->isEnabled());
     click(s->ApplyButton);

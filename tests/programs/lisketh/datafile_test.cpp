@@ -6,6 +6,9 @@
 
 #include "tests/programs/lisketh/liskethtest.h"
 
+#include "programs/lisketh/comparisons/comparisonsetupwindow.h"
+#include "programs/lisketh/comparisons/comparisontablewindow.h"
+
 #include "tests/support/filebytes.h"
 #include "tests/support/scorecolumn.h"
 
@@ -92,8 +95,42 @@ TEST_F(LiskethFileTest, ASavedFileReopensFromTheRecentListAndFromOpen)
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
 }
 
+// Groups left without labels are recorded by their letters, and the
+// record brings them back as labelled groups A, B and C: after Restart in
+// the same run and after a new start.
+TEST_F(LiskethFileTest, GroupsWithoutLabelsAreRecordedByTheirLetters)
+{
+    DataGridWindow* grid = openGrid(false, {3, 4, 2}, false);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->CancelButton->text(), "Re&start");
+    const QStringList texts = scoreTexts(9);
+    save(grid, texts, "plain.dat");
+    EXPECT_EQ(store().value("Recent_File1_GroupNames"), "A,B,C");
+    EXPECT_EQ(store().value("Recent_File1_Nlevels"), "3,4,2");
+
+    grid->CancelButton->click();
+    Settle();
+    form = program->startWindow;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->recentFileActions[0]->isVisible());
+    form->recentFileActions[0]->trigger();
+    Settle();
+    for (const char* run : {"after Restart", "after a new start"}) {
+        SCOPED_TRACE(run);
+        grid = program->dataEntry.dataGridWindow();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(design().UseLevelLabels);
+        EXPECT_EQ(design().LevelLabels[1], (QStringList{"", "A", "B", "C"}));
+        EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "B");
+        EXPECT_EQ(ScoreColumnTexts(grid), texts);
+        grid = reopenFromList(1);
+    }
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
 // The design type comes back with the file: a repeated-measures file is
-// opened as treatments, and the same file opened in an independent-groups
+// opened as treatments (labelled by the letters the record holds for
+// them), and the same file opened in an independent-groups
 // problem is questioned as recorded with other parameters.
 TEST_F(LiskethFileTest, ARepeatedMeasuresFileComesBackAsTreatments)
 {
@@ -106,7 +143,7 @@ TEST_F(LiskethFileTest, ARepeatedMeasuresFileComesBackAsTreatments)
     grid = reopenFromList(1);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(current().RepeatedMeasures);
-    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "Treatment");
+    EXPECT_EQ(grid->scoresGrid->TextMatrix(3, 0), "B");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(4, 2), "Subject");
     EXPECT_EQ(ScoreColumnTexts(grid), texts);
 
@@ -264,4 +301,72 @@ TEST_F(LiskethFileTest, ADamagedRecordIsRefusedWithItsMessageAndNothingIsLost)
         EXPECT_TRUE(current().RepeatedMeasures);
         EXPECT_EQ(ScoreColumnTexts(grid), scoreTexts(4));
     }
+}
+
+// A file's scores changed and accepted, then New Problem on the comparison
+// table: either save question can be cancelled, leaving the table and the
+// file as they were; No to both starts the new problem.
+TEST_F(LiskethFileTest, NewProblemAfterChangedFileDataCanBeCancelled)
+{
+    DataGridWindow* grid = openGrid(false, {3, 4, 2}, false, {"Low", "Mid", "High"});
+    ASSERT_NE(grid, nullptr);
+    const QStringList texts = scoreTexts(9);
+    const QString path = save(grid, texts, "edited.dat");
+    grid = reopenFromList(1);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    clickScore(grid, 8);
+    typeKeys(grid, "\b\b\b\b\b\b\b\b7\r");
+    grid->DataOK->click();
+    grid->AnovaButton->click();
+    Settle();
+    auto* setup = program->shell.windows.find<lisketh::ComparisonSetupWindow>();
+    ASSERT_NE(setup, nullptr);
+    setup->typeOptions[1]->click();
+    setup->countBox->setText("1");
+    setup->OKButton->click();
+    prompts.answer(MsgBoxAnswer::OK);  // the coefficients are valid
+    for (const char* c : {"1", "-1", "0"}) {
+        setup->valueBox->setText(c);
+        setup->NextButton->click();
+    }
+    setup->NextButton->click();
+    setup->ComputeButton->click();
+    Settle();
+    auto* table = program->shell.windows.find<lisketh::ComparisonTableWindow>();
+    ASSERT_NE(table, nullptr);
+    prompts.clear();
+
+    const QString update = "The data have changed since the last save.  Do you wish to update the saved file?";
+    const QString newFile = "Do you want to save the changed data in a new file?";
+    struct Case { QList<int> answers; QStringList asked; };
+    for (const Case& c : {Case{{MsgBoxAnswer::Cancel}, {update}},
+                          Case{{MsgBoxAnswer::No, MsgBoxAnswer::Cancel}, {update, newFile}}}) {
+        SCOPED_TRACE(c.asked.size());
+        prompts.clear();
+        for (int a : c.answers)
+            prompts.answer(a);
+        table->RestartButton->click();
+        Settle();
+        ASSERT_EQ(messageBoxes().size(), c.asked.size());
+        for (int i = 0; i < c.asked.size(); ++i) {
+            EXPECT_EQ(messageBoxes()[i].prompt, c.asked[i]);
+            EXPECT_EQ(messageBoxes()[i].title, "Restart");
+            EXPECT_EQ(messageBoxes()[i].buttonsAndIcon, MsgBoxStyle::YesNoCancel);
+        }
+        ASSERT_EQ(program->shell.windows.find<lisketh::ComparisonTableWindow>(), table);
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_EQ(program->problem.scores.ScoreTexts.value(8), "7");
+    }
+    EXPECT_EQ(bytesOf(path), dataFileBytes(texts));
+
+    prompts.clear();
+    prompts.answer(MsgBoxAnswer::No);
+    prompts.answer(MsgBoxAnswer::No);
+    table->RestartButton->click();
+    Settle();
+    EXPECT_EQ(messageBoxes().size(), 2);
+    EXPECT_EQ(program->shell.windows.find<lisketh::ComparisonTableWindow>(), nullptr);
+    ASSERT_NE(program->startWindow, nullptr);
+    EXPECT_TRUE(program->startWindow->isVisible());
 }

@@ -317,3 +317,38 @@ TEST_F(LiskethGridTest, SmallTransformedScoresAreAcceptedAgainWhole)
     for (size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(accepted[i], expected[i], 1e-12) << i;
 }
+
+// Screen Data's value boxes take numbers only: a letter typed after a
+// digit ("9x") or a pasted text that is no number ("abc90") is refused with
+// the message of the other number boxes and the box emptied; the screen
+// then runs on the numbers typed again.
+TEST_F(LiskethGridTest, ScreenDataRefusesLettersInItsValueBoxes)
+{
+    DataGridWindow* grid = openGrid(false, {2, 2}, true);
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    typeKeys(grid, "4\r2.5\r12\r8\r");
+    grid->DataOK->click();
+    press(grid->screenDataButton);
+    auto* s = program->shell.windows.find<ScreeningDialog>();
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->ruleOptions[2], Qt::LeftButton);  // greater than
+    prompts.answer(MsgBoxAnswer::OK);
+    s->firstLimitBox->setFocus();
+    QTest::keyClicks(s->firstLimitBox, "9x");
+    EXPECT_EQ(s->firstLimitBox->text(), "");
+    QTest::keyClicks(s->firstLimitBox, "9");
+    prompts.answer(MsgBoxAnswer::OK);
+    s->replacementBox->setText("abc90");
+    EXPECT_EQ(s->replacementBox->text(), "");
+    EXPECT_FALSE(s->ApplyButton->isEnabled());
+    ASSERT_EQ(messageBoxes().size(), 2);
+    for (const RecordedBox& box : messageBoxes()) {
+        EXPECT_EQ(box.prompt, "Only numeric characters are permitted here");
+        EXPECT_EQ(box.title, "Error!");
+    }
+    s->replacementBox->setText("-1");
+    ASSERT_TRUE(s->ApplyButton->isEnabled());
+    press(s->ApplyButton);
+    EXPECT_EQ(program->analysis.workingScores(), (std::vector<double>{4, 2.5, -1, 8}));
+}

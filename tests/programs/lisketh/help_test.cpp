@@ -35,3 +35,13 @@ TEST(LiskethHelp, TheContentsListEverySection)
     const QStringList faults = helptopics::ContentsFaults(html);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }
+
+// The help describes the program as it is: every command it names works,
+// none is said to be missing from this version.
+TEST(LiskethHelp, NoCommandIsSaidToBeMissing)
+{
+    const QString html = helpFile();
+    ASSERT_FALSE(html.isEmpty());
+    EXPECT_FALSE(html.contains(QStringLiteral("not part of"))) << "the help says a command is missing";
+    EXPECT_FALSE(html.contains(QStringLiteral("this version")));
+}

@@ -258,3 +258,72 @@ TEST_F(LiskethTest, CoefficientsOnlyForThreeUnequalGroupsNotesTheirSizes)
     EXPECT_EQ(program->dataEntry.dataGridWindow(), nullptr);
     EXPECT_EQ(current().comparisons.sizes, (std::vector<int>{4, 6, 5}));
 }
+
+// Each answer that opens a box puts the focus in it, its text selected:
+// the keys typed next give the count or the label, and the problem label
+// typed first stays as it was.
+TEST_F(LiskethTest, TheFocusGoesToTheBoxEachAnswerOpens)
+{
+    struct Case { int equalAnswer; const char* question; };
+    for (const Case c : {Case{0, "How many scores are there per group?"},
+                         Case{1, "How many scores are there in Group 1?"}}) {
+        SCOPED_TRACE(c.question);
+        restart();
+        start();
+        TypeInto(form->problemLabelBox, "Walk study");
+        click(form->designTypeAnswers[0]);
+        TypeInto(form->countBox, "3");
+        click(form->equalSizesAnswers[size_t(c.equalAnswer)]);
+        EXPECT_EQ(form->answerQuestionLabel->text(), c.question);
+        ASSERT_EQ(form->focusWidget(), form->answerBox);
+        QTest::keyClicks(form->focusWidget(), "5");
+        EXPECT_EQ(form->answerBox->text(), "5");
+        EXPECT_EQ(form->problemLabelBox->text(), "Walk study");
+    }
+    // Equal sizes of 5, then Yes to the labels question: the first label.
+    restart();
+    start();
+    TypeInto(form->problemLabelBox, "Walk study");
+    click(form->designTypeAnswers[0]);
+    TypeInto(form->countBox, "3");
+    click(form->equalSizesAnswers[0]);
+    answer(5);
+    ASSERT_TRUE(form->labelsAnswers[0]->isVisible());
+    click(form->labelsAnswers[0]);
+    ASSERT_EQ(form->focusWidget(), form->nameBox);
+    QTest::keyClicks(form->focusWidget(), "Slow");
+    EXPECT_EQ(form->nameBox->text(), "Slow");
+    EXPECT_EQ(form->problemLabelBox->text(), "Walk study");
+    EXPECT_EQ(design().ProblemLabel, "Walk study");
+}
+
+// One Enter answers: in the group count box it moves to the equal-sizes
+// answers, in the size box and in the label box it takes the answer as OK
+// does.
+TEST_F(LiskethTest, OneEnterAnswersTheCountsAndEachLabel)
+{
+    start();
+    click(form->designTypeAnswers[0]);
+    TypeInto(form->countBox, "3");
+    QTest::keyClick(form->countBox, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->equalSizesAnswers[0]);
+    click(form->equalSizesAnswers[1]);
+    for (const char* next : {"How many scores are there in Group 2?", "How many scores are there in Group 3?"}) {
+        TypeInto(form->answerBox, "4");
+        QTest::keyClick(form->answerBox, Qt::Key_Return);
+        EXPECT_EQ(form->answerQuestionLabel->text(), next);
+    }
+    TypeInto(form->answerBox, "6");
+    QTest::keyClick(form->answerBox, Qt::Key_Return);
+    ASSERT_TRUE(form->labelsAnswers[0]->isVisible());
+    click(form->labelsAnswers[0]);
+    for (const char* name : {"Slow", "Mid", "Fast"}) {
+        TypeInto(form->nameBox, name);
+        QTest::keyClick(form->nameBox, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form->confirmationLabel->isVisible());
+    // 4 + 4 + 6 scores.
+    EXPECT_EQ(form->confirmationLabel->text(), "The program is expecting 14 scores.  Is that correct?");
+    EXPECT_EQ(current().groups.names, (QStringList{"Slow", "Mid", "Fast"}));
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
