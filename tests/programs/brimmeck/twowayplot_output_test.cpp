@@ -7,6 +7,7 @@
 #include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/pagefit.h"
 #include "tests/support/printedpdf.h"
 
 #include <QAction>
@@ -57,6 +58,20 @@ TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThem
     EXPECT_TRUE(plot->Flip->isVisible());
     EXPECT_TRUE(plot->CancelButton->isVisible());
     EXPECT_FALSE(plot->PanelsButton->isVisible());
+}
+
+// The plot, as loaded and widened to a large screen, on A4 and Letter and
+// in a new document: whole, its legend's names included.
+TEST_F(TwoWayPlotOutputTest, ThePlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    const EnvironmentScope wordVersion("WORD_VERSION", "16");
+    enterData({2, 3}, {"Dose", "Time"});
+    WordVersionScope word(program->shell.system, 16);
+    pagefit::UseLargeScreen(program->shell.layout);
+    PlotWindow* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
+                                    sandbox.path());
 }
 
 struct PlotWordCase {

@@ -1,0 +1,82 @@
+// Tesselin's charts on paper and in Word: the two-way plot and the
+// transformation graph printed on A4 and Letter and written to a new
+// document, as loaded and widened to a large screen, reach the page whole.
+
+#include "tests/programs/tesselin/transformationgraphtest.h"
+#include "tests/programs/tesselin/twowayplotstest.h"
+#include "tests/common/output/windowoutputtest.h"
+#include "tests/support/pagefit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPalette>
+
+using namespace tesselin;
+
+namespace {
+
+class PlotPaperTest : public TwoWayPlotsTest {
+protected:
+    // Dose x Time on the chart: 3 abscissa levels, 4 curves; with
+    // `largeScreen` laid out for a large screen.
+    PlotWindow* chartPlot(bool largeScreen = false)
+    {
+        enterData({3, 4, 2}, {"Dose", "Time", "Light"}, betweenScores());
+        analyse(AnalysisChoice::Group);
+        if (largeScreen)
+            pagefit::UseLargeScreen(program->shell.layout);
+        return showPlots({1});
+    }
+};
+
+}  // namespace
+
+TEST_F(PlotPaperTest, TheTwoWayPlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    PlotWindow* plot = chartPlot(true);
+    ASSERT_NE(plot, nullptr);
+    outputtest::WordVersionScope word(program->shell.system, 16);
+    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
+                                    sandbox.path());
+}
+
+namespace {
+
+class TransformationPaperTest : public TransformationGraphTest {};
+
+}  // namespace
+
+// The graph is opened again after Return, on a large screen's layout.
+TEST_F(TransformationPaperTest, TheTransformationGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    ASSERT_NE(openGraph(design_, 3), nullptr);
+    pagefit::UseLargeScreen(program->shell.layout);
+    graph()->ReturnButton->click();
+    settle();
+    ASSERT_NE(table(), nullptr);
+    table()->KelvorngraphButton->click();
+    settle();
+    TransformationGraphWindow* window = graph();
+    ASSERT_NE(window, nullptr);
+    outputtest::WordVersionScope word(program->shell.system, 16);
+    pagefit::ExpectWholeAtEachWidth({window, window->printitem, window->NewWinword, 16},
+                                    window->transformationChart, prompts, sandbox.path());
+}
+
+// The window's own background is not printed: the page shows the graph on
+// white; of the window's grey, which would fill the chart's surroundings,
+// no more than a few smoothed pixels of its lines.
+TEST_F(TransformationPaperTest, TheGraphIsPrintedWithoutTheWindowsBackground)
+{
+    TransformationGraphWindow* window = openGraph(design_, 3);
+    ASSERT_NE(window, nullptr);
+    const QColor grey = window->palette().color(QPalette::Window);
+    ASSERT_NE(grey, QColor(Qt::white));
+    prompts.answerPrinter(true);
+    const pagefit::PrintedSheet sheet =
+        pagefit::PrintOn(pagefit::kPapers[0], sandbox.path(), [window] { window->printitem->trigger(); });
+    qunsetenv("PRINTER_PDF");
+    ASSERT_FALSE(sheet.page.isNull());
+    EXPECT_LT(pixelsOfColourIn(sheet.page, grey, sheet.page.rect()), 50);
+    EXPECT_GT(pixelsOfColour(sheet.page, true), 0);
+}
