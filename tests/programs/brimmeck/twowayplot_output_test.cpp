@@ -7,6 +7,7 @@
 #include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/legendmarkers.h"
 #include "tests/support/pagefit.h"
 #include "tests/support/printedpdf.h"
 
@@ -72,6 +73,22 @@ TEST_F(TwoWayPlotOutputTest, ThePlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
     ASSERT_NE(plot, nullptr);
     pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
                                     sandbox.path());
+}
+
+// Decolorize draws every curve black with a marker shape of its own; the
+// legend shows each curve's own marker, so no two entries look alike.
+TEST_F(TwoWayPlotOutputTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMarker)
+{
+    enterData({2, 3}, {"Dose", "Time"});
+    PlotWindow* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    ASSERT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
+    const QList<QImage> markers = LegendMarkerPictures(plot->plotChart);
+    ASSERT_GE(markers.size(), 2);
+    for (int a = 0; a < markers.size(); ++a)
+        for (int b = a + 1; b < markers.size(); ++b)
+            EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
 }
 
 struct PlotWordCase {

@@ -1,10 +1,12 @@
 // Tesselin's charts on paper and in Word: the two-way plot and the
 // transformation graph printed on A4 and Letter and written to a new
-// document, as loaded and widened to a large screen, reach the page whole.
+// document, as loaded and widened to a large screen, reach the page whole;
+// the decolorized plot's legend tells its curves apart.
 
 #include "tests/programs/tesselin/transformationgraphtest.h"
 #include "tests/programs/tesselin/twowayplotstest.h"
 #include "tests/common/output/windowoutputtest.h"
+#include "tests/support/legendmarkers.h"
 #include "tests/support/pagefit.h"
 
 #include <QAction>
@@ -38,6 +40,21 @@ TEST_F(PlotPaperTest, TheTwoWayPlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
     outputtest::WordVersionScope word(program->shell.system, 16);
     pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
                                     sandbox.path());
+}
+
+// Decolorize draws every curve black with a marker shape of its own; the
+// legend shows each curve's own marker, so no two entries look alike.
+TEST_F(PlotPaperTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMarker)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    ASSERT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
+    const QList<QImage> markers = LegendMarkerPictures(plot->plotChart);
+    ASSERT_EQ(markers.size(), 4);
+    for (int a = 0; a < markers.size(); ++a)
+        for (int b = a + 1; b < markers.size(); ++b)
+            EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
 }
 
 namespace {
