@@ -1,7 +1,8 @@
 // Tesselin's charts on paper and in Word: the two-way plot and the
 // transformation graph printed on A4 and Letter and written to a new
 // document, as loaded and widened to a large screen, reach the page whole;
-// the decolorized plot's legend tells its curves apart.
+// the decolorized plot's legend tells its curves apart; the question of
+// Designate Min and Max can be read on the screen.
 
 #include "tests/programs/tesselin/transformationgraphtest.h"
 #include "tests/programs/tesselin/twowayplotstest.h"
@@ -9,9 +10,14 @@
 #include "tests/support/legendmarkers.h"
 #include "tests/support/pagefit.h"
 
+#include "platform/guiprompter.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QPalette>
+#include <QTimer>
 
 using namespace tesselin;
 
@@ -55,6 +61,35 @@ TEST_F(PlotPaperTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMarker)
     for (int a = 0; a < markers.size(); ++a)
         for (int b = a + 1; b < markers.size(); ++b)
             EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
+}
+
+// Designate Min and Max asks its question in the title of an input box
+// whose prompt is only "Lower Bound": the box on the screen is wide enough
+// for its title bar to show the whole question beside the window's icon
+// and buttons (a hundred pixels and more).
+TEST_F(PlotPaperTest, DesignateMinAndMaxAsksInABoxWideEnoughToReadItsQuestion)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    GuiPrompter screenBoxes;
+    installPrompter(&screenBoxes);
+    QString title, prompt;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        prompt = box->labelText();
+        width = box->width();
+        box->reject();
+    });
+    plot->Presetitem->trigger();
+    installPrompter(&prompts);
+    ASSERT_EQ(title, QStringLiteral("Please enter the bounds to be used for the plot.  "));
+    EXPECT_EQ(prompt, QStringLiteral("Lower Bound"));
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title.trimmed()) + 100);
+    EXPECT_EQ(plot->Presetitem->text(), QStringLiteral("&Designate Min and Max"));
 }
 
 namespace {
