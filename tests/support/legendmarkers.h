@@ -6,6 +6,8 @@
 #include "platform/chartcontrol.h"
 #include "tests/support/drawntexts.h"
 
+#include <gtest/gtest.h>
+
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -34,4 +36,15 @@ inline QList<QImage> LegendMarkerPictures(ChartControl* chart)
         markers << picture.copy(QRect(QPoint(legend.left(), box.top()), QPoint(box.left() - 1, box.bottom())));
     }
     return markers;
+}
+
+// The chart's legend has an entry for each of its `curves` curves, and no
+// two entries' markers look alike.
+inline void ExpectLegendTellsCurvesApart(ChartControl* chart, int curves)
+{
+    const QList<QImage> markers = LegendMarkerPictures(chart);
+    ASSERT_EQ(markers.size(), curves);
+    for (int a = 0; a < markers.size(); ++a)
+        for (int b = a + 1; b < markers.size(); ++b)
+            EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
 }

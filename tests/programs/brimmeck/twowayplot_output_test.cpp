@@ -84,11 +84,8 @@ TEST_F(TwoWayPlotOutputTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMar
     ASSERT_NE(plot, nullptr);
     plot->DecolorizeItem->trigger();
     ASSERT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
-    const QList<QImage> markers = LegendMarkerPictures(plot->plotChart);
-    ASSERT_GE(markers.size(), 2);
-    for (int a = 0; a < markers.size(); ++a)
-        for (int b = a + 1; b < markers.size(); ++b)
-            EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
+    ASSERT_GE(plot->plotChart->columnCount(), 2);
+    ExpectLegendTellsCurvesApart(plot->plotChart, plot->plotChart->columnCount());
 }
 
 struct PlotWordCase {

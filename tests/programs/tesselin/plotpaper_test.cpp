@@ -56,11 +56,7 @@ TEST_F(PlotPaperTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMarker)
     ASSERT_NE(plot, nullptr);
     plot->DecolorizeItem->trigger();
     ASSERT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
-    const QList<QImage> markers = LegendMarkerPictures(plot->plotChart);
-    ASSERT_EQ(markers.size(), 4);
-    for (int a = 0; a < markers.size(); ++a)
-        for (int b = a + 1; b < markers.size(); ++b)
-            EXPECT_NE(markers[a], markers[b]) << "entries " << a + 1 << " and " << b + 1 << " look alike";
+    ExpectLegendTellsCurvesApart(plot->plotChart, 4);
 }
 
 // Designate Min and Max asks its question in the title of an input box
