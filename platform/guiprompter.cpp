@@ -9,8 +9,13 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -47,6 +52,19 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
+// The least width of an input box under `title`: wide enough for a title
+// bar to show the whole title, and not above the screen's width.
+int widthForTitle(const QWidget& box, const QString& title)
+{
+    // Room for the title bar's icon and its close and other buttons.
+    constexpr int kTitleBarControls = 160;
+    const int wanted = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title.trimmed())
+                       + kTitleBarControls;
+    const QScreen* screen = box.screen();
+    const int most = screen ? screen->availableGeometry().width() : wanted;
+    return std::min(wanted, most);
+}
+
 }  // namespace
 
 int GuiPrompter::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
@@ -74,15 +92,26 @@ int GuiPrompter::MsgBox(const QString& prompt, int buttonsAndIcon, const QString
     return choices.back().answer;
 }
 
+// Some questions stand in the box's title, with only a word as its prompt:
+// the box is made wide enough for its title bar to show the whole title
+// beside the window manager's icon and buttons, within the screen's width.
 std::optional<QString> GuiPrompter::InputBox(const QString& prompt, const QString& title,
                                              const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.setInputMode(QInputDialog::TextInput);
+    // The box's layout sets its least size from its controls: the entry
+    // line is widened.
+    if (auto* line = box.findChild<QLineEdit*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        line->setMinimumWidth(widthForTitle(box, title) - margins.left() - margins.right());
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 QString qtFileFilter(const QString& filter)

@@ -172,20 +172,6 @@ void PrinterDevice::NewPage()
     CurrentY = 0.0;
 }
 
-void PrinterDevice::PrintForm(QWidget* window)
-{
-    if (!painter_)
-        beginDocument();
-    const double scale = double(resolution()) / window->logicalDpiX();
-    painter_->save();
-    painter_->translate(toDevice(CurrentX), toDevice(CurrentY));
-    painter_->scale(scale, scale);
-    window->render(painter_.get(), QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
-    painter_->restore();
-    CurrentX = 0.0;
-    CurrentY += toTwips(window->height() * scale);
-}
-
 void PrinterDevice::EndDoc()
 {
     if (painter_) {

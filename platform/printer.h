@@ -52,10 +52,6 @@ public:
     // Draws a window's picture at CurrentX, CurrentY (a screen pixel to 15
     // twips, shrunk to the page's width), then moves below it.
     void PaintPicture(const QImage& picture);
-    // Prints a picture of the window as it shows on the screen, at its
-    // screen size, with its top left corner at CurrentX, CurrentY; the next
-    // line starts below it.
-    void PrintForm(QWidget* window);
     // Ends the document and sends it to the printer (or closes the PDF).
     void EndDoc();
 

@@ -14,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -128,6 +129,35 @@ bool drawnWithAncestor(QWidget* widget, QWidget* area)
     return false;
 }
 
+// The children of `area` that are drawn, each once: a view or label as a
+// whole, any other control that has no children of its own. A container (a
+// chart control around its view) shows nothing of its own.
+QList<QWidget*> drawnChildren(QWidget* area)
+{
+    QList<QWidget*> drawn;
+    for (QWidget* child : area->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(area) || drawnWithAncestor(child, area))
+            continue;
+        const bool whole = qobject_cast<QGraphicsView*>(child) || qobject_cast<QLabel*>(child);
+        if (!whole && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        drawn << child;
+    }
+    return drawn;
+}
+
+// The size, in the area's pixels, from its top left corner to the far
+// corner of the farthest child drawn.
+QSize drawnExtent(QWidget* area, const QList<QWidget*>& drawn)
+{
+    QSize extent(0, 0);
+    for (QWidget* child : drawn) {
+        const QRect place(child->mapTo(area, QPoint(0, 0)), child->size());
+        extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+    }
+    return extent;
+}
+
 }  // namespace
 
 void PrintWindowPicture(QWidget* area)
@@ -137,25 +167,27 @@ void PrintWindowPicture(QWidget* area)
     PrinterDevice& page = printer();
     if (!page.isValid())
         throw BasicError(BasicError::DeviceUnavailable);
+    const QList<QWidget*> drawn = drawnChildren(area);
+    // A window larger than the printable area is scaled down, the same in
+    // both directions, so that the whole chart reaches the paper with its
+    // proportions; a smaller one prints at its screen size.
+    const QSize extent = drawnExtent(area, drawn);
+    double fit = 1.0;
+    if (extent.width() > 0)
+        fit = std::min(fit, page.ScaleWidth() / (extent.width() * kTwipsPerPixel));
+    if (extent.height() > 0)
+        fit = std::min(fit, page.ScaleHeight() / (extent.height() * kTwipsPerPixel));
     QPainter painter;
     if (!page.begin(painter))
         throw BasicError(BasicError::PrinterError);
-    const double scale = kTwipsPerPixel * page.resolution() / kTwipsPerInch;
+    const double scale = fit * kTwipsPerPixel * page.resolution() / kTwipsPerInch;
     // The scale is taken back before the painter ends: the printer's engine
     // keeps the last transform it was given for the next document, whose
     // text would otherwise come out at this scale.
     painter.save();
     painter.scale(scale, scale);
-    for (QWidget* child : area->findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(area) || drawnWithAncestor(child, area))
-            continue;
-        // A container (a chart control around its view) shows nothing of
-        // its own; its children are drawn.
-        const bool whole = qobject_cast<QGraphicsView*>(child) || qobject_cast<QLabel*>(child);
-        if (!whole && !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
-            continue;
+    for (QWidget* child : drawn)
         drawChild(painter, area, child);
-    }
     painter.restore();
     painter.end();
 }

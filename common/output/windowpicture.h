@@ -37,9 +37,11 @@ void CopyWindowPicture(const WindowPictureSource& source, QLabel* canvas = nullp
 QImage WindowPicture(const WindowPictureSource& source);
 
 // The print form of a window: `area` (the window's inner area, with the
-// children that are visible) printed as it shows on the screen, at its
-// screen size (15 twips to the pixel), from the top left corner of the
-// printable area on the program's printer, and the document ended. Text
-// the window draws stays text on the page. Throws BasicError 68 when there
+// children that are visible, without the window's own background) printed
+// as it shows on the screen, from the top left corner of the printable
+// area on the program's printer, and the document ended. It prints at its
+// screen size (15 twips to the pixel) when that fits the printable area,
+// and is otherwise scaled down, keeping its proportions, until it fits.
+// Text the window draws stays text on the page. Throws BasicError 68 when there
 // is no printer and 482 when it cannot be opened.
 void PrintWindowPicture(QWidget* area);

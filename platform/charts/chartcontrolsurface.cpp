@@ -47,6 +47,9 @@ void ChartControlSurface::draw()
     chart_->setTitleFont(c.title_.font);
     chart_->legend()->setVisible(c.legendVisible_);
     chart_->legend()->setAlignment(c.legendLocation_ == ChartControl::LegendLeft ? Qt::AlignLeft : Qt::AlignRight);
+    // Each legend entry shows its curve's own marker on a piece of its line,
+    // so that curves drawn in one colour are told apart by their shapes.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setPlotAreaBackgroundBrush(c.wall_);
     chart_->setPlotAreaBackgroundVisible(true);
     addSeries();

@@ -6,6 +6,8 @@
 
 #include "platform/word/worddocument.h"
 
+#include <QSize>
+
 namespace word {
 
 class Selection {
@@ -117,6 +119,7 @@ private:
     void selectCell(int block, int row, int column);
     void selectTable(int block);
     Position cellStart(int block, int row, int column) const;
+    InlinePicture pastedPicture(const QByteArray& png, const QSize& pixels) const;
 
     Document& document_;
     Position anchor_;

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace word {
 
 // --- Typing and deleting
@@ -93,6 +95,25 @@ void Selection::insertPicture(const InlinePicture& picture)
     anchor_ = active_;
 }
 
+// A bitmap pastes at one screen pixel to the pixel, 914400 EMU to the inch
+// at 96 pixels to the inch, unless it is wider than the page's text: then
+// it is scaled down to the text width, keeping its proportions, so that
+// none of it runs past the margin.
+InlinePicture Selection::pastedPicture(const QByteArray& png, const QSize& pixels) const
+{
+    constexpr qint64 kEmuPerPixel = 914400 / 96;
+    constexpr qint64 kEmuPerTwip = 914400 / 1440;
+    const PageSetup& page = document_.pageSetup;
+    const qint64 textWidth = qint64(std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin)) * kEmuPerTwip;
+    qint64 width = pixels.width() * kEmuPerPixel;
+    qint64 height = pixels.height() * kEmuPerPixel;
+    if (width > textWidth) {
+        height = height * textWidth / width;
+        width = textWidth;
+    }
+    return {png, width, height, {}};
+}
+
 void Selection::paste()
 {
     // Only a GUI application has a clipboard.
@@ -105,10 +126,7 @@ void Selection::paste()
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!image.isNull() && image.save(&buffer, "PNG")) {
-            // A bitmap pastes at one screen pixel to the pixel: 914400 EMU
-            // to the inch at 96 pixels to the inch.
-            constexpr qint64 kEmuPerPixel = 914400 / 96;
-            insertPicture({png, image.width() * kEmuPerPixel, image.height() * kEmuPerPixel, {}});
+            insertPicture(pastedPicture(png, image.size()));
             return;
         }
     }

@@ -104,12 +104,8 @@ void TransformationGraphWindow::onPrintItemTriggered()
 {
     ReturnButton->hide();
     PrintJob job;
-    job.print = [this] {
-        PrinterDevice& page = printer();
-        page.PrintForm(centralWidget());
-        page.EndDoc();
-    };
-    job.abandon = [] { printer().EndDoc(); };
+    job.print = [this] { PrintWindowPicture(centralWidget()); };
+    job.abandon = [] {};
     RunPrintCommand(shell_.helperWindow()->printerDialog, QStringLiteral("Print Transformation"), shell_.profile.programName,
                     job);
     ReturnButton->show();

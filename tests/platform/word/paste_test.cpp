@@ -1,8 +1,8 @@
 // Pasting from the clipboard through each front door of the word processor:
 // the WordBasic text of a DDE conversation, the "Word.Basic" object and the
 // application object's Range.Paste. A picture goes in as an inline picture
-// at one pixel to the 96-dpi screen pixel and is read back from the saved
-// file; text is typed; an empty clipboard is refused.
+// at one pixel to the 96-dpi screen pixel, or scaled down to the text width
+// when it is wider, and is read back from the saved file; text is typed; an empty clipboard is refused.
 
 #include "tests/platform/word/docxinspect.h"
 
@@ -102,6 +102,26 @@ TEST_P(PasteTest, APictureOnTheClipboardGoesInAtItsPixelSize)
     ASSERT_EQ(read.size(), QSize(120, 80));
     EXPECT_EQ(read.pixel(10, 40), qRgb(255, 0, 0));
     EXPECT_EQ(read.pixel(110, 40), qRgb(0, 0, 255));
+}
+
+// 960 x 480 pixels are 10 x 5 inches at 96 to the inch; the new
+// document's Letter page with one-inch margins has 6.5 inches of text
+// (5943600 EMU), so the picture goes in 6.5 x 3.25 inches (2971800 EMU),
+// its pixels kept.
+TEST_P(PasteTest, APictureWiderThanTheTextIsScaledDownToTheTextWidth)
+{
+    QImage wide(960, 480, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(wide);
+    const QString path = dir.filePath(QStringLiteral("wide.docx"));
+    pasteBetweenTexts(path);
+    const auto d = reopen(path);
+    ASSERT_TRUE(d);
+    const QList<word::InlinePicture> pasted = pictures(*d);
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(pasted[0].widthEmu, 5943600);
+    EXPECT_EQ(pasted[0].heightEmu, 2971800);
+    EXPECT_EQ(QImage::fromData(pasted[0].png, "PNG").size(), QSize(960, 480));
 }
 
 TEST_P(PasteTest, TextOnTheClipboardIsTyped)

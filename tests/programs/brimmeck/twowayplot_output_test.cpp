@@ -7,6 +7,8 @@
 #include "tests/support/samplereport.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/legendmarkers.h"
+#include "tests/support/pagefit.h"
 #include "tests/support/printedpdf.h"
 
 #include <QAction>
@@ -57,6 +59,33 @@ TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThem
     EXPECT_TRUE(plot->Flip->isVisible());
     EXPECT_TRUE(plot->CancelButton->isVisible());
     EXPECT_FALSE(plot->PanelsButton->isVisible());
+}
+
+// The plot, as loaded and widened to a large screen, on A4 and Letter and
+// in a new document: whole, its legend's names included.
+TEST_F(TwoWayPlotOutputTest, ThePlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    const EnvironmentScope wordVersion("WORD_VERSION", "16");
+    enterData({2, 3}, {"Dose", "Time"});
+    WordVersionScope word(program->shell.system, 16);
+    pagefit::UseLargeScreen(program->shell.layout);
+    PlotWindow* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
+                                    sandbox.path());
+}
+
+// Decolorize draws every curve black with a marker shape of its own; the
+// legend shows each curve's own marker, so no two entries look alike.
+TEST_F(TwoWayPlotOutputTest, AfterDecolorizeEveryLegendEntryShowsItsCurvesOwnMarker)
+{
+    enterData({2, 3}, {"Dose", "Time"});
+    PlotWindow* plot = showGraphs();
+    ASSERT_NE(plot, nullptr);
+    plot->DecolorizeItem->trigger();
+    ASSERT_EQ(plot->DecolorizeItem->text(), QStringLiteral("Recolorize"));
+    ASSERT_GE(plot->plotChart->columnCount(), 2);
+    ExpectLegendTellsCurvesApart(plot->plotChart, plot->plotChart->columnCount());
 }
 
 struct PlotWordCase {

@@ -9,6 +9,7 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/drawntexts.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/pagefit.h"
 #include "tests/support/pdfimages.h"
 #include "tests/support/worddocumentfiles.h"
 
@@ -204,6 +205,30 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
         EXPECT_GT(pixelsOfColourIn(image, kPlotRed, image.rect()), 40);
         EXPECT_TRUE(prompts.allAnswersUsed());
     }
+}
+
+// The group-means graph, as loaded and widened to a large screen, on A4 and
+// Letter and in a new document: whole, the end of its axis included.
+TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 16);
+    restart();
+    PlotWindow* window = plot();
+    ASSERT_NE(window, nullptr);
+    // Opened again from the table on a large screen's layout.
+    pagefit::UseLargeScreen(program->shell.layout);
+    window->CancelButton->click();
+    Settle();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisible());
+    QTest::mouseClick(table->GraphButton, Qt::LeftButton);
+    Settle();
+    window = grapher();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    pagefit::ExpectWholeAtEachWidth({window, window->PrintItem, window->NewWinword, 16}, window->plotChart, prompts,
+                                    dir.path());
 }
 
 // The office suite converts each new document of the plot, its picture

@@ -12,6 +12,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/pagefit.h"
 #include "tests/support/whenshown.h"
 #include "tests/support/worddocumentfiles.h"
 
@@ -380,6 +381,28 @@ TEST_F(LiskethGraphTest, TheGraphGoesToANewWordDocument)
     ASSERT_EQ(pasted.size(), 1);
     const QImage image = QImage::fromData(pasted[0].png, "PNG");
     EXPECT_GT(pixelsOfColourIn(image, kGraphRed, image.rect()), 40);
+}
+
+// The graph over the groups and the graph over abscissa values, as loaded
+// and widened to a large screen, on A4 and Letter and in a new document:
+// whole, the last group's point and label included.
+TEST_F(LiskethGraphTest, EveryGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 8);
+    for (bool trend : {false, true}) {
+        SCOPED_TRACE(trend ? "trend" : "comparison");
+        restart();
+        lisketh::ComparisonTableWindow* table = trend ? trendTable({"1", "2", "4"}) : comparisonTable();
+        ASSERT_NE(table, nullptr);
+        pagefit::UseLargeScreen(program->shell.layout);
+        PlotWindow* window = showGraph(table);
+        ASSERT_NE(window, nullptr);
+        prompts.clear();
+        QTemporaryDir dir;
+        pagefit::ExpectWholeAtEachWidth({window, window->PrintItem, window->NewWinword, 8}, window->plotChart,
+                                        prompts, dir.path());
+    }
 }
 
 // Print Graph prints the window without its menus and Return, under the

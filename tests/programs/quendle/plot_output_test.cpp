@@ -6,6 +6,7 @@
 
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
+#include "tests/support/pagefit.h"
 #include "tests/support/samplereport.h"
 
 #include <QAction>
@@ -65,6 +66,22 @@ TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGives
         EXPECT_FALSE(plot->adjustitem->menuAction()->isVisible());
         qunsetenv("PRINTER_PDF");
     }
+}
+
+// The group-means graph, as loaded on a large screen and widened to its
+// width, reaches the paper whole, with every text the chart shows, and
+// Word within the text width.
+TEST_F(QuendlePlotOutputTest, TheGroupMeansGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 16);
+    ASSERT_NE(enter({{3}, 2, {2, 1}}), nullptr);
+    pagefit::UseLargeScreen(program->shell.layout);
+    PlotWindow* plot = showPlot();
+    ASSERT_NE(plot, nullptr);
+    QTemporaryDir dir;
+    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
+                                    dir.path());
 }
 
 TEST_F(QuendlePlotOutputTest, WordItemsNameTheVersionOrKeepTheirDesignedCaptions)

@@ -180,9 +180,10 @@ TEST_F(TransformationGraphTest, PrintsTheValuesAndTheGraph)
     outputtest::printToPdf(graphPdf);
     prompts.answerPrinter(true);
     window->printitem->trigger();
-    // The window goes to the page as a picture, as on the screen: no text
-    // to read back, but the graph's blue points.
-    EXPECT_TRUE(outputtest::printedLines(graphPdf).isEmpty());
+    // The window goes to the page as on the screen: its titles as text, and
+    // the graph's blue points.
+    EXPECT_TRUE(outputtest::printedLines(graphPdf).join(u' ').contains(QStringLiteral("Response")))
+        << outputtest::printedLines(graphPdf).join(u'\n').toStdString();
     const QImage page = pageImage(graphPdf);
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(pixelsOfColour(page, true), 0);
