@@ -41,14 +41,28 @@ TEST(TukeyTableText, PadsNamedLabelsToTheirWidth)
 
 // Numbered pairs keep the least width, 10, whatever their length: from
 // group 100 on a label is longer than that, and "Comparison" fills it.
-// Each keeps one blank before its value instead of running into it.
-TEST(TukeyTableText, LabelsAsLongAsTheWidthOrLongerKeepOneBlank)
+// The values then start one column after the longest label, the heading
+// over them, so that no label runs into its value.
+TEST(TukeyTableText, LabelsAsLongAsTheWidthOrLongerMoveTheValueColumn)
 {
     const TukeyWordView view = viewOf({{"Comparison", "Sqrt(2F)"},
                                        {" 99 vs 100", "1.00   "},
                                        {" 100 vs 101", "2.50 **"},
                                        {" 9 vs 10", "0.50   "}},
                                       10, 4);
-    EXPECT_EQ(TukeyTableText(view), "Comparison Sqrt(2F)" + cr + " 99 vs 100 1.00" + cr + " 100 vs 101 2.50 **" + cr
-                                        + " 9 vs 10" + sp(2) + "0.50");
+    EXPECT_EQ(TukeyTableText(view), "Comparison" + sp(2) + "Sqrt(2F)" + cr + " 99 vs 100" + sp(2) + "1.00" + cr
+                                        + " 100 vs 101" + sp(1) + "2.50 **" + cr + " 9 vs 10" + sp(4) + "0.50");
+}
+
+// With numbered pairs below group 100 the least width holds exactly
+// "Comparison": the heading and the values start one column further on.
+TEST(TukeyTableText, TheHeadingStandsOverTheValuesAtTheLeastWidth)
+{
+    const TukeyWordView view = viewOf({{"Comparison", "Sqrt(2F)"},
+                                       {" 1 vs 2", "4.67 * "},
+                                       {" 1 vs 3", "3.42   "},
+                                       {" * Significant at .05 level", ""}},
+                                      10, 3);
+    EXPECT_EQ(TukeyTableText(view), "Comparison" + sp(1) + "Sqrt(2F)" + cr + " 1 vs 2" + sp(4) + "4.67 *" + cr
+                                        + " 1 vs 3" + sp(4) + "3.42" + cr + " * Significant at .05 level" + sp(11));
 }
