@@ -124,6 +124,7 @@ public:
     void setImputedMark(int row, bool imputed);
 
     // The "Saving" notice over the grid while a data file is written.
+    void showHeading();
     void showSavingIndicator(const QString& path);
     void takeDownSavingIndicator();
 
