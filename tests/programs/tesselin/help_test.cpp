@@ -72,7 +72,8 @@ TEST_F(DesignTest, TheHelpSaysWhenReturnToGridIsHidden)
                               + QStringLiteral(" is chosen under ") + designWindow->deviationsFrame->title()
                               + QStringLiteral(", ") + returnCaption + QStringLiteral(" is hidden")))
         << help.toStdString();
-    EXPECT_TRUE(help.contains(options[2]->text() + QStringLiteral(" or Clear Specification brings the button back")));
+    EXPECT_TRUE(help.contains(returnCaption + QStringLiteral(" is hidden until ") + options[2]->text()
+                              + QStringLiteral(" is chosen there instead")));
     for (int transformation : {0, 1}) {
         options[transformation]->click();
         EXPECT_TRUE(designWindow->CancelButton->isHidden()) << transformation;
