@@ -123,8 +123,9 @@ public:
     bool imputedMark(int row) const;
     void setImputedMark(int row, bool imputed);
 
-    // The "Saving" notice over the grid while a data file is written.
+    // The heading naming the problem over the grid.
     void showHeading();
+    // The "Saving" notice over the grid while a data file is written.
     void showSavingIndicator(const QString& path);
     void takeDownSavingIndicator();
 

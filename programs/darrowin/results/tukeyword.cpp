@@ -81,7 +81,8 @@ QString TukeyTableCommands(const TukeyWordView& view)
     const QString label = TukeyLabelLine(view);
     const QString heading =
         label.isEmpty() ? QString() : WordOutput::InsertWordTextCommand(label) + QStringLiteral("[InsertPara]");
-    return heading + ChunksToTableCommands(TukeyLineBlocks(view.pairTexts), view.pairTexts.Cols(), view.ScoreCount - 1 > 99);
+    return heading
+           + ChunksToTableCommands(TukeyLineBlocks(view.pairTexts), view.pairTexts.Cols(), view.ScoreCount - 1 > 99);
 }
 
 void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view, const FileChooser& dialog,
