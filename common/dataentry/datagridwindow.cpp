@@ -77,9 +77,6 @@ void DataGridWindow::createControls()
     scoresGrid->setContextMenuPolicy(Qt::NoContextMenu);  // the right button shows help
     headingLabel = Named(new QLabel(QStringLiteral("Enter Data"), area), "headingLabel");
     headingLabel->setAlignment(Qt::AlignCenter);
-    QPalette blue = headingLabel->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
-    headingLabel->setPalette(blue);
     savingIcon = Named(new QLabel(area), "savingIcon");
     savingIcon->setScaledContents(true);
     savingIcon->hide();  // its picture is drawn when a save first shows it
@@ -210,10 +207,7 @@ void DataGridWindow::onLoad()
     GridTopRow = 0;
     if (design_.NumScores > 0)
         scoresGrid->setRow(0);
-    headingLabel->setText(headingLabel->text()
-                    + (design_.ProblemLabel.isEmpty()
-                           ? QStringLiteral(":")
-                           : QStringLiteral(" for ") + design_.ProblemLabel + QStringLiteral(":")));
+    showHeading();
     analysis_.clearScores();
     recordColumnFractions();
     computeVisibleRows();

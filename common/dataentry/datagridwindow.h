@@ -123,6 +123,8 @@ public:
     bool imputedMark(int row) const;
     void setImputedMark(int row, bool imputed);
 
+    // The heading naming the problem over the grid.
+    void showHeading();
     // The "Saving" notice over the grid while a data file is written.
     void showSavingIndicator(const QString& path);
     void takeDownSavingIndicator();

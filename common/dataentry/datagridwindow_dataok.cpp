@@ -45,7 +45,6 @@ void DataGridWindow::placeCursorOn(int row)
 
 void DataGridWindow::refuseScore(int row, const QString& title, const QString& message)
 {
-    headingLabel->show();  // the heading stays while the scores are corrected
     EnableFormWindow(this);
     scoresGrid->setFocus();
     placeCursorOn(row);
@@ -57,7 +56,6 @@ void DataGridWindow::onDataOkClicked()
 {
     busyPointer().showBusy();
     DisableFormWindow(this);
-    headingLabel->hide();
     const QStringList texts = scoreTexts();
     const QString title = QStringLiteral("Data Entry Error!");
     const DataEntryOptions& options = dataEntry_.options;
@@ -78,10 +76,8 @@ void DataGridWindow::onDataOkClicked()
                             : setting != TruthText(false) && !flags.DataFromFile;
     QStringList accepted = texts;
     TakeWrittenNumbers(*scoresGrid, scoreColumn(), accepted, converted.values);
-    if (screen && !screenOutliers(converted.values)) {
-        headingLabel->show();
+    if (screen && !screenOutliers(converted.values))
         return;
-    }
     acceptScores(accepted, std::move(converted.values));
 }
 
@@ -161,7 +157,6 @@ void DataGridWindow::acceptScores(const QStringList& texts, std::vector<double> 
     }
     for (QAction* a : {PrintItem, NewWinword, ExistingWinword, SaveItem})
         a->setEnabled(true);
-    headingLabel->hide();
     busyPointer().showDefault();
     EnableFormWindow(this);
     AnovaButton->setFocus();

@@ -7,6 +7,7 @@
 #include "common/dataentry/datagridwindow.h"
 
 #include "common/shell/entrygrid.h"
+#include "common/dataentry/widencolumn.h"
 #include "common/dataentry/workingscores.h"
 #include "common/shell/shell.h"
 #include "common/problem/analysis.h"
@@ -201,8 +202,7 @@ void DataGridWindow::typeCharacter(QChar c)
         return Beep();
     const QString text = t + c;
     scoresGrid->setText(text);
-    if (text.size() > 9)
-        scoresGrid->setColWidth(scoreColumn(), 125 * int(text.size()));
+    FitEntryColumnToTypedText(*scoresGrid, scoreColumn(), text);
     shell_.flags.DataChanged = true;
     dataEntry_.state.ScoresEditedSinceCheck = true;
     editedState();

@@ -211,7 +211,6 @@ void DataGridWindow::giveUpRecentFile()
 // accepted until Data OK has checked them.
 void DataGridWindow::fileReadState()
 {
-    headingLabel->hide();
     for (QAction* a : {Clearitem, InsertItem, RemovalItem})
         a->setEnabled(true);
     shell_.flags.DataFromFile = true;
@@ -302,7 +301,6 @@ bool DataGridWindow::chooseDataFile()
     if (ChooseDataFileToOpen(shell_))
         return true;
     scoresGrid->setFocus();
-    headingLabel->show();
     busyPointer().showDefault();
     return false;
 }
@@ -426,9 +424,9 @@ void DataGridWindow::showSavingIndicator(const QString& path)
 void DataGridWindow::takeDownSavingIndicator()
 {
     busyPointer().showDefault();
-    headingLabel->hide();
     if (shell_.flags.SavingShown)
         headingLabel->resize(headingLabel->width(), headingLabel->height() / 2);
+    showHeading();
     shell_.flags.SavingShown = false;
     scoresGrid->show();
     savingIcon->hide();

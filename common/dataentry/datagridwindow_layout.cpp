@@ -198,12 +198,28 @@ void DataGridWindow::onResized()
 void DataGridWindow::onSavingTimerElapsed()
 {
     savingIcon->hide();
-    headingLabel->hide();
     if (shell_.flags.SavingShown) {
         headingLabel->resize(headingLabel->width(), headingLabel->height() / 2);
         shell_.flags.SavingShown = false;
     }
+    showHeading();
     scoresGrid->show();
+}
+
+// The heading over the grid names the problem whenever the grid shows its
+// scores: "Enter Data for " and the problem label and a colon, or "Enter
+// Data:" for a problem without a label, in dark blue on one line. The
+// saving notice takes its place for a moment.
+void DataGridWindow::showHeading()
+{
+    const QString& label = design_.ProblemLabel;
+    headingLabel->setText(label.isEmpty() ? QStringLiteral("Enter Data:")
+                                          : QStringLiteral("Enter Data for ") + label + QStringLiteral(":"));
+    QPalette blue = headingLabel->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
+    headingLabel->setPalette(blue);
+    headingLabel->setWordWrap(false);
+    headingLabel->show();
 }
 
 void DataGridWindow::onWidenColumnTriggered()

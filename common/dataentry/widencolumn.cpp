@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -27,4 +30,15 @@ void WidenEntryColumn(FlexGrid& grid, QMainWindow& window, const QWidget& area, 
         QCoreApplication::sendPostedEvents(&window);
     }
     layout.LoadingForm = false;
+}
+
+void FitEntryColumnToTypedText(FlexGrid& grid, int column, const QString& text)
+{
+    if (text.size() <= 9)
+        return;
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const double need =
+        (QFontMetricsF(grid.font()).horizontalAdvance(text) + 2 * margin + 1) * grid.twipsPerPixelX();
+    const int designed = 125 * int(text.size());
+    grid.setColWidth(column, std::max({grid.ColWidth(column), designed, int(std::ceil(need))}));
 }

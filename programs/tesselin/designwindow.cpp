@@ -217,12 +217,12 @@ void DesignWindow::loadWindow()
     const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, kDesignLoadHeight, false);
     layout_.load(layoutDesign, kDesignPlaces);
 
-    // The options name the factors as the data grid showed them; a cut the
-    // grid made lasts until this load.
+    // The options name the factors as they were entered, a name of more
+    // than eight characters by its first three, on every visit: a shorter
+    // form the data grid chose for its own columns does not carry over.
     Design& d = engine_.design;
-    std::optional<std::array<QString, kFactorSlots>>& cut = program_.dataEntry.state.CutFactorNames;
     for (int f = 1; f <= d.NumFactors && f <= 6; ++f) {
-        const QString& name = cut ? (*cut)[size_t(f)] : d.FactorNames[size_t(f)];
+        const QString& name = d.FactorNames[size_t(f)];
         QRadioButton* button = Designate[size_t(f - 1)];
         button->setText(name.size() <= 8 ? name : name.left(3));
         button->show();
@@ -240,7 +240,6 @@ void DesignWindow::loadWindow()
     a.ReplicatesFactor = 0;
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
-    cut.reset();
     recordResidualPlaces();
 }
 

@@ -26,8 +26,17 @@ void TesselinWiring::showStartWindow()
     program_.showStartWindow();
 }
 
+// Back at the grid the scores in force are the grid's own: a
+// transformation toward additivity lives in the windows that run it, and
+// its return has put the original scores back. Its flags go with it, so
+// that the grid's tables and plots name raw means as such and offer the x
+// axis's options, as their printouts and Word copies do.
 void TesselinWiring::showDataEntry()
 {
+    TransformationState& t = program_.engine.transform;
+    t.KelvornActive = false;
+    t.MonanovaActive = false;
+    t.PolynomialDegree = 0;
     program_.dataEntry.show();
 }
 

@@ -3,6 +3,7 @@
 // Entries, copying and pasting the entries, and the report of a refused
 // entry with the cursor put on its row.
 
+#include "common/dataentry/widencolumn.h"
 #include "common/shell/entrygrid.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
@@ -184,8 +185,7 @@ void CellSizeEntry::typeCharacter(QChar c)
         return Beep();
     const QString text = t + c;
     entryGrid->setText(text);
-    if (text.size() > 9)
-        entryGrid->setColWidth(entryColumn(), std::max(entryGrid->ColWidth(entryColumn()), 125 * int(text.size())));
+    FitEntryColumnToTypedText(*entryGrid, entryColumn(), text);
     instructionLabel->hide();
     shell_.flags.DataChanged = true;
     editedState();

@@ -72,6 +72,7 @@ void TukeyWindow::writeToWord(bool existingDocument)
     view.PairLabelWidth = PairLabelWidth;
     view.TukeyRowCount = TukeyRowCount;
     view.ScoreCount = program_.designedGroups().scoreCount();
+    view.ProblemLabel = program_.problem.design.ProblemLabel;
     RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                    [&](WordOutputState& state, const FileChooser& choose) {
                        TukeyTableToWordDocument(state, view, choose, existingDocument);

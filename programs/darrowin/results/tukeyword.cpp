@@ -40,19 +40,33 @@ void typeTableText(word::om::Application& app, WordOutput& output, const QString
 
 }  // namespace
 
+int TukeyValueColumn(const TukeyWordView& view)
+{
+    const TextGrid& grid = view.pairTexts;
+    int column = view.PairLabelWidth;
+    for (int r = 0; r < std::min(view.TukeyRowCount, grid.Rows()); ++r)
+        column = std::max(column, int(grid.Text(r, 0).size()) + 1);
+    return column;
+}
+
 QString TukeyTableText(const TukeyWordView& view)
 {
     const TextGrid& grid = view.pairTexts;
+    const int column = TukeyValueColumn(view);
     QString text;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QString label = grid.Text(r, 0);
         const int used = r < view.TukeyRowCount ? int(label.size()) : 0;
-        const int blanks = view.PairLabelWidth - used;
-        text += label + QString(std::max(1, blanks), QLatin1Char(' ')) + TrimBlanks(grid.Text(r, 1));
+        text += label + QString(std::max(1, column - used), QLatin1Char(' ')) + TrimBlanks(grid.Text(r, 1));
         if (r + 1 < grid.Rows())
             text += kTukeywordCr;
     }
     return text;
+}
+
+QString TukeyLabelLine(const TukeyWordView& view)
+{
+    return view.ProblemLabel.isEmpty() ? QString() : QStringLiteral("     ") + view.ProblemLabel;
 }
 
 QStringList TukeyLineBlocks(const TextGrid& grid)
@@ -64,7 +78,11 @@ QStringList TukeyLineBlocks(const TextGrid& grid)
 
 QString TukeyTableCommands(const TukeyWordView& view)
 {
-    return ChunksToTableCommands(TukeyLineBlocks(view.pairTexts), view.pairTexts.Cols(), view.ScoreCount - 1 > 99);
+    const QString label = TukeyLabelLine(view);
+    const QString heading =
+        label.isEmpty() ? QString() : WordOutput::InsertWordTextCommand(label) + QStringLiteral("[InsertPara]");
+    return heading
+           + ChunksToTableCommands(TukeyLineBlocks(view.pairTexts), view.pairTexts.Cols(), view.ScoreCount - 1 > 99);
 }
 
 void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view, const FileChooser& dialog,
@@ -73,11 +91,17 @@ void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view,
     WordTablePayload payload;
     payload.window = WordWindow::AnovaTableKeepingWord;
     payload.word2 = [&](bool) { return TukeyTableCommands(view); };
+    const QString label = TukeyLabelLine(view);
     payload.word6 = [&](word::WordBasic& wb, bool) {
+        if (!label.isEmpty()) {
+            wb.Insert(label);
+            wb.InsertPara();
+        }
         WordBasicTextToTable(wb, TukeyTableText(view), view.pairTexts.Cols(), kTabPlaceholder);
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
-        typeTableText(app, output, TukeyTableText(view));
+        const QString heading = label.isEmpty() ? QString() : label + kTukeywordCr + kTukeywordCr;
+        typeTableText(app, output, heading + TukeyTableText(view));
     };
     TableToWordDocument(state, payload, dialog, existingDocument);
 }

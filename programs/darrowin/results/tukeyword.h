@@ -15,14 +15,24 @@ struct TukeyWordView {
     int PairLabelWidth = 10;   // the labels' padded width
     int TukeyRowCount = 0;     // the rows before the notes
     int ScoreCount = 0;        // N of the analysis
+    QString ProblemLabel;      // the problem's label, over the table as on paper
 };
 
-// The table as one text: each row's label, blanks up to PairLabelWidth and
-// its value and marks without their blanks; each note followed by
-// PairLabelWidth blanks; rows separated by CR. A label as long as the width
-// or longer ("Comparison" at the least width, numbered pairs from group 100
-// on) is followed by one blank, so that it never runs into its value.
+// The column, counted from 0, in which the heading "Sqrt(2F)" and every
+// value start: PairLabelWidth, or one more than the longest label where a
+// label fills that width ("Comparison" at the least width, numbered pairs
+// from group 100 on), so that no label runs into its value and the heading
+// stands over its column.
+int TukeyValueColumn(const TukeyWordView& view);
+
+// The table as one text: each row's label, blanks up to the value column
+// and its value and marks without their blanks; each note followed by
+// blanks up to the value column; rows separated by CR.
 QString TukeyTableText(const TukeyWordView& view);
+
+// The line that puts the problem label over the table, as the printout
+// does: five blanks and the label; empty when the problem has no label.
+QString TukeyLabelLine(const TukeyWordView& view);
 
 // The Word 2 blocks of five rows (index 0 empty): label, tab, value cell,
 // rows separated by CR.

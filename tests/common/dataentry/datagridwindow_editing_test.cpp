@@ -4,6 +4,7 @@
 #include "tests/common/dataentry/datagridtest.h"
 
 #include "platform/beep.h"
+#include "tests/support/largescreen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -135,6 +136,33 @@ TEST_F(DataGridTest, ALongScoreWidensItsColumn)
     EXPECT_EQ(form->scoresGrid->ColWidth(4), 1375);  // it does not narrow again
     EXPECT_NE(nine, 1250);
 }
+
+// On a large screen the grid's font is larger and the score column starts
+// wider than 125 twips a character would make it: a long score typed there
+// keeps the column as wide as it was, or widens it, and shows whole, as do
+// the scores typed before it.
+class DataGridScreenTest : public DataGridTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(DataGridScreenTest, ALongScoreNeverNarrowsItsColumn)
+{
+    UseScreen(shell.layout, GetParam().width(), GetParam().height());
+    open({2, 2});
+    const int before = form->scoresGrid->ColWidth(4);
+    type(QStringLiteral("1000000000\r"));
+    const int ten = form->scoresGrid->ColWidth(4);
+    EXPECT_GE(ten, before);
+    EXPECT_GE(ten, 1250);
+    type(QStringLiteral("12345678901234"));
+    EXPECT_GE(form->scoresGrid->ColWidth(4), ten);
+    const QStringList cut = CutOffCells(*form->scoresGrid, 5);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DataGridScreenTest,
+                         ::testing::Values(QSize(800, 600), QSize(1920, 1080), QSize(2560, 1440)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST_F(DataGridTest, EnterMovesDownAndKeepsTheRowInView)
 {

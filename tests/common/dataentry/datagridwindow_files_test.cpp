@@ -159,6 +159,7 @@ TEST_F(DataGridTest, SavingWritesTheAcceptedTextsAndRecordsTheFile)
     design().ProblemLabel = QStringLiteral("Pilot");
     open({2, 2});
     acceptScores({"3.50", "-2", ".5", "7"});
+    const QString heading = form->headingLabel->text();
     const QString path = files.filePath(QStringLiteral("pilot.dat"));
     prompts.answerFile(path);
     form->SaveItem->trigger();
@@ -170,7 +171,8 @@ TEST_F(DataGridTest, SavingWritesTheAcceptedTextsAndRecordsTheFile)
     EXPECT_EQ(flags().SavedFilePath, path);
     EXPECT_EQ(shell.recent.entry(1).Path, path);
     EXPECT_EQ(shell.settings().value(QStringLiteral("Recent_File1")), path);
-    // The "Saving" notice stands over the grid until the timer takes it down.
+    // The "Saving" notice stands over the grid until the timer takes it
+    // down; the heading is back in its place.
     EXPECT_TRUE(flags().SavingShown);
     EXPECT_FALSE(form->scoresGrid->isVisible());
     EXPECT_EQ(form->headingLabel->text(), QStringLiteral("   Saving ") + path);
@@ -179,7 +181,10 @@ TEST_F(DataGridTest, SavingWritesTheAcceptedTextsAndRecordsTheFile)
     form->onSavingTimerElapsed();
     EXPECT_FALSE(flags().SavingShown);
     EXPECT_TRUE(form->scoresGrid->isVisible());
-    EXPECT_FALSE(form->headingLabel->isVisible());
+    EXPECT_TRUE(form->headingLabel->isVisible());
+    EXPECT_EQ(form->headingLabel->text(), heading);
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("Enter Data")) && heading.endsWith(QLatin1Char(':')))
+        << heading.toStdString();
 }
 
 // Opening a file the list holds below the top, then saving under another

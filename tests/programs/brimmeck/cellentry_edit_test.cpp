@@ -5,6 +5,7 @@
 #include "tests/programs/brimmeck/cellsizestest.h"
 
 #include "platform/beep.h"
+#include "tests/support/largescreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -215,4 +216,28 @@ TEST_F(CellEntryEditTest, AResizeKeepsTheProportions)
         w->resize(w->width() - before.width() / 2, w->height() - before.height() / 5);
         Settle();
     }
+}
+
+// On a large screen the scores' column starts wider than 125 twips a
+// character, and the grid's font needs more than that for each digit: a
+// long score typed there never narrows the column, and shows whole.
+TEST_F(CellEntryEditTest, ALongScoreShowsWholeOnALargeScreen)
+{
+    start();
+    UseScreen(program->shell.layout, 2560, 1440);
+    CellSizeEntry* w = openSizesFromStart(&BrimmeckStartWindow::unweightedMeansAction, {2, 2, 4}, {"A", "B", "Rep"}, 3,
+                                          0, MsgBoxAnswer::Yes);
+    ASSERT_NE(w, nullptr);
+    typeEntries(w, {"2", "3", "4", "4"});
+    w->DataOK->click();
+    w->AnovaButton->click();
+    ASSERT_TRUE(w->scoreGrid());
+    const int before = w->entryGrid->ColWidth(w->entryColumn());
+    type(w, "1000000000");
+    const int ten = w->entryGrid->ColWidth(w->entryColumn());
+    EXPECT_GE(ten, before);
+    EXPECT_GE(ten, 1250);
+    type(w, "0000000000000000");
+    const QStringList cut = CutOffCells(*w->entryGrid, w->entryGrid->Cols());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
 }

@@ -6,6 +6,7 @@
 #include "tests/programs/brimmeck/tablewindowtest.h"
 
 #include "tests/support/blanks.h"
+#include "tests/support/helptopics.h"
 
 #include "programs/brimmeck/design/nestingdialog.h"
 
@@ -441,4 +442,24 @@ TEST_F(TableCommandsTest, AdjustingTheFirstErrorTermOfASplitPlotRecomputesTheSou
     for (int row : {3, 4, 5})
         EXPECT_EQ(GridTexts(*table->tableGrid)[row], before[row]) << row;
     EXPECT_EQ(cell(table, 6, 1).trimmed(), QStringLiteral("6"));
+}
+
+// The help names the print command as the File menu reads it, with the
+// table as shown and with the effect sizes in its place.
+TEST_F(TableCommandsTest, TheHelpNamesThePrintCommandAsTheMenuReadsIt)
+{
+    BrimmeckTableWindow* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    const QString help = helptopics::PlainText(
+        helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/brimmeck/Brimmeck.html")));
+    ASSERT_FALSE(help.isEmpty());
+    auto named = [&] {
+        const QString item = QString(table->PrintItem->text()).remove(QLatin1Char('&'));
+        EXPECT_TRUE(help.contains(item)) << item.toStdString();
+    };
+    named();
+    table->OmegaChoice[0]->click();
+    named();
+    table->OmegaChoice[2]->click();
+    named();
 }

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QGuiApplication>
@@ -63,8 +64,12 @@ QStringList expectedValueTexts()
 
 class DarrowinTukeyTest : public DarrowinResultsTest {
 protected:
-    TukeyWindow* openTukey(const QStringList& names = {})
+    TukeyWindow* openTukey(const QStringList& names = {}, const QString& label = {})
     {
+        if (!label.isEmpty()) {
+            start();
+            startwindowdriver::TypeInto(form->problemLabelBox, label);
+        }
         calculate(kTukeySizes, kTukeyScores, names);
         darrowin::DarrowinResultsWindow* window = results();
         EXPECT_NE(window, nullptr);
@@ -254,8 +259,9 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     const QStringList texts = expectedValueTexts();
     for (int i = 0; i < 6; ++i) {
         const QString label = QString::fromLatin1(kPairs[i].label);
-        // Word 2 converts tab-separated cells into a table.
-        const QString line = version == 2 ? label + '|' + texts[i] : label + sp(10 - int(label.size())) + texts[i].trimmed();
+        // Word 2 converts tab-separated cells into a table; the typed table
+        // has its values one column after "Comparison".
+        const QString line = version == 2 ? label + '|' + texts[i] : label + sp(11 - int(label.size())) + texts[i].trimmed();
         EXPECT_TRUE(joined.contains(line)) << line.toStdString() << '\n' << joined.toStdString();
     }
     EXPECT_TRUE(joined.contains("** Significant at .01 level")) << joined.toStdString();
@@ -265,7 +271,7 @@ TEST_P(DarrowinTukeyWordTest, WritesANewDocumentAndAppendsToAnExistingReport)
     window->existingwinword->trigger();
     EXPECT_TRUE(messageBoxes().isEmpty());
     const QString added = report.added().join('\n');
-    EXPECT_TRUE(added.contains(version == 2 ? " 3 vs 4|10.26 **" : " 3 vs 4   10.26 **")) << added.toStdString();
+    EXPECT_TRUE(added.contains(version == 2 ? " 3 vs 4|10.26 **" : " 3 vs 4    10.26 **")) << added.toStdString();
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
@@ -273,6 +279,55 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTukeyWordTest, ::testing::Values(
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Word" + std::to_string(info.param);
                          });
+
+// The Word copy starts, as the printout does, with the problem label; in
+// the typed table (Word 6 and later) the heading "Sqrt(2F)" starts in the
+// column of the values, and the values of all pairs in one column.
+TEST_P(DarrowinTukeyWordTest, TheCopyCarriesTheLabelAndTheHeadingStandsOverItsColumn)
+{
+    const int version = GetParam();
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, version);
+    TukeyWindow* window = openTukey({}, QStringLiteral("Pilot study"));
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("tukey.docx");
+    AnswerNewDocumentName(prompts, version, fresh);
+    window->NewWinword->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    const auto document = docxtest::reopen(fresh);
+    ASSERT_TRUE(document);
+    // The paragraphs, and the first cell of each table row: a new Word 6
+    // document holds the typed lines as a table of one filled column.
+    const QStringList outline = docxtest::outline(*document);
+    QStringList lines;
+    for (const QString& block : outline) {
+        if (block.startsWith(QStringLiteral("T:"))) {
+            for (const QString& row : block.mid(2).split(QLatin1Char('/')))
+                lines << row.section(QLatin1Char('|'), 0, 0);
+        } else {
+            lines << block.mid(2);
+        }
+    }
+    const QString joined = outline.join('\n');
+    const qsizetype labelAt = lines.indexOf(QStringLiteral("     Pilot study"));
+    EXPECT_GE(labelAt, 0) << joined.toStdString();
+    const qsizetype headerAt = lines.indexOf(QRegularExpression(QStringLiteral("^Comparison.*")));
+    ASSERT_GE(headerAt, 0) << joined.toStdString();
+    EXPECT_LT(labelAt, headerAt);
+    if (version == 2)
+        return;  // a Word table: the cells make the columns
+    const qsizetype heading = lines[headerAt].indexOf(QStringLiteral("Sqrt(2F)"));
+    const QStringList texts = expectedValueTexts();
+    for (int i = 0; i < 6; ++i) {
+        const QString value = texts[i].trimmed();
+        const qsizetype row = lines.indexOf(QRegularExpression(
+            QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(kPairs[i].label)) + QStringLiteral(" +")
+            + QRegularExpression::escape(value) + QStringLiteral("$")));
+        ASSERT_GE(row, 0) << value.toStdString() << '\n' << joined.toStdString();
+        EXPECT_EQ(lines[row].indexOf(value), heading) << lines[row].toStdString();
+    }
+}
 
 // The office suite reads each new document (after the program's last
 // test, with the documents of the other tests): every pair on one line.

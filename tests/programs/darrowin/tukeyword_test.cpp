@@ -1,6 +1,7 @@
 // The Tukey table's text for Word from the window's cells, worked by hand:
-// labels padded to the labels' width, values and marks without their
-// blanks, notes followed by the width's blanks, rows separated by CR.
+// labels padded to the column of the values (the labels' width, or one past
+// the longest label), values and marks without their blanks, notes followed
+// by blanks to that column, rows separated by CR.
 
 #include "programs/darrowin/results/tukeyword.h"
 
@@ -27,28 +28,40 @@ const QString cr(QChar(13));
 
 }  // namespace
 
-TEST(TukeyTableText, PadsNamedLabelsToTheirWidth)
-{
-    // " A vs Control" is 13 characters: the width becomes 14.
-    const TukeyWordView view = viewOf({{"Comparison", "Sqrt(2F)"},
-                                       {" A vs Control", "4.67 *"},
-                                       {" A vs B", "  1.02  "},
-                                       {" * Significant at .05 level", ""}},
-                                      14, 3);
-    EXPECT_EQ(TukeyTableText(view), "Comparison" + sp(4) + "Sqrt(2F)" + cr + " A vs Control" + sp(1) + "4.67 *" + cr
-                                        + " A vs B" + sp(7) + "1.02" + cr + " * Significant at .05 level" + sp(14));
-}
+// Each row: the window's cells, its label width and pair-row count, the
+// text worked by hand, and why.
+struct TextCase {
+    QList<QStringList> rows;
+    int width;
+    int tukeyRows;
+    QString text;
+    const char* why;
+};
 
-// Numbered pairs keep the least width, 10, whatever their length: from
-// group 100 on a label is longer than that, and "Comparison" fills it.
-// Each keeps one blank before its value instead of running into it.
-TEST(TukeyTableText, LabelsAsLongAsTheWidthOrLongerKeepOneBlank)
+TEST(TukeyTableText, PadsEveryLabelToTheColumnOfTheValues)
 {
-    const TukeyWordView view = viewOf({{"Comparison", "Sqrt(2F)"},
-                                       {" 99 vs 100", "1.00   "},
-                                       {" 100 vs 101", "2.50 **"},
-                                       {" 9 vs 10", "0.50   "}},
-                                      10, 4);
-    EXPECT_EQ(TukeyTableText(view), "Comparison Sqrt(2F)" + cr + " 99 vs 100 1.00" + cr + " 100 vs 101 2.50 **" + cr
-                                        + " 9 vs 10" + sp(2) + "0.50");
+    const TextCase cases[] = {
+        {{{"Comparison", "Sqrt(2F)"}, {" A vs Control", "4.67 *"}, {" A vs B", "  1.02  "},
+          {" * Significant at .05 level", ""}},
+         14, 3,
+         "Comparison" + sp(4) + "Sqrt(2F)" + cr + " A vs Control" + sp(1) + "4.67 *" + cr + " A vs B" + sp(7) + "1.02"
+             + cr + " * Significant at .05 level" + sp(14),
+         "\" A vs Control\" is 13 characters: the width is 14"},
+        {{{"Comparison", "Sqrt(2F)"}, {" 99 vs 100", "1.00   "}, {" 100 vs 101", "2.50 **"}, {" 9 vs 10", "0.50   "}},
+         10, 4,
+         "Comparison" + sp(2) + "Sqrt(2F)" + cr + " 99 vs 100" + sp(2) + "1.00" + cr + " 100 vs 101" + sp(1)
+             + "2.50 **" + cr + " 9 vs 10" + sp(4) + "0.50",
+         "numbered pairs from group 100 on are longer than the least width, 10: the values start one column after "
+         "the longest label, the heading over them"},
+        {{{"Comparison", "Sqrt(2F)"}, {" 1 vs 2", "4.67 * "}, {" 1 vs 3", "3.42   "},
+          {" * Significant at .05 level", ""}},
+         10, 3,
+         "Comparison" + sp(1) + "Sqrt(2F)" + cr + " 1 vs 2" + sp(4) + "4.67 *" + cr + " 1 vs 3" + sp(4) + "3.42" + cr
+             + " * Significant at .05 level" + sp(11),
+         "\"Comparison\" fills the least width: the heading and the values start one column further on"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(TukeyTableText(viewOf(c.rows, c.width, c.tukeyRows)), c.text);
+    }
 }

@@ -172,6 +172,8 @@ void QuendleJourneyTest::walkPilot(const QString& path)
     grid->SaveItem->trigger();
     Settle();
     EXPECT_EQ(bytesOf(path), dataFileBytes(slipped));
+    // The saving notice stands over the grid until its timer's tick.
+    grid->onSavingTimerElapsed();
     clickScore(grid, 5);
     typeKeys(grid, QStringLiteral("\b\b\b10\r"));
     grid->DataOK->click();
@@ -180,9 +182,12 @@ void QuendleJourneyTest::walkPilot(const QString& path)
     // letters, and a design window would name the factor by them too.
     pilotNames_ = nameColumns();
     EXPECT_EQ(pilotNames_, (QStringList{"Subj", "1", "Time", "1", "Med", "1"}));
-    // The saving notice took the heading's place and was taken down.
+    // The saving notice took the heading's place and was taken down: the
+    // heading names the problem again.
     const QString heading = grid->headingLabel->text();
     const bool headingShown = grid->headingLabel->isVisible();
+    EXPECT_EQ(heading, QStringLiteral("Enter Data for Pilot:"));
+    EXPECT_TRUE(headingShown);
 
     QuendleTableWindow* table = showTable();
     ASSERT_NE(table, nullptr);

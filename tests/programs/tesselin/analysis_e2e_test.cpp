@@ -408,9 +408,9 @@ TEST_F(AnalysisEndToEnd, StoppedAnalysisReturnsToTheGridWithTheDesignRestored)
 }
 
 // Four long names do not fit the grid on this screen: the grid shows them
-// cut to three letters, and so do the design window's options, while the
-// design keeps the names as entered.
-TEST_F(AnalysisEndToEnd, NamesCutByANarrowGridNameTheDesignOptionsAndStayWholeInTheDesign)
+// cut to three letters, while the design keeps the names as entered and
+// the design window's options name the factors from them.
+TEST_F(AnalysisEndToEnd, NamesCutByANarrowGridStayInTheGridAndWholeInTheDesign)
 {
     const QStringList names{"Dosage", "Weekday", "Subjects", "Replicates"};
     enterDesign(QStringLiteral("Exp"), {2, 2, 2, 2}, names);
@@ -418,8 +418,11 @@ TEST_F(AnalysisEndToEnd, NamesCutByANarrowGridNameTheDesignOptionsAndStayWholeIn
     for (int f = 1; f <= 4; ++f)
         EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 2 * (f - 1)), cut[f - 1]);
     enterScores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    // The design window names the factors as entered, a name over eight
+    // characters by its first three.
+    const QStringList options{"Dosage", "Weekday", "Subjects", "Rep"};
     for (int f = 1; f <= 4; ++f) {
-        EXPECT_EQ(designWindow->Designate[size_t(f - 1)]->text(), cut[f - 1]);
+        EXPECT_EQ(designWindow->Designate[size_t(f - 1)]->text(), options[f - 1]);
         EXPECT_EQ(design().FactorNames[size_t(f)], names[f - 1]);
     }
     EXPECT_FALSE(design().NamesShortened);

@@ -120,11 +120,15 @@ TEST_F(DataGridFlowTest, ARecentFileIsReadIntoTheGrid)
     EXPECT_EQ(grid()->scoresGrid->TextMatrix(0, 0), QStringLiteral("Size"));
     EXPECT_TRUE(program->shell.flags.DataFromFile);
     EXPECT_FALSE(grid()->Openitem->isEnabled());
-    EXPECT_FALSE(grid()->headingLabel->isVisible());
+    // The heading names the recorded problem, before and after Data OK.
+    EXPECT_TRUE(grid()->headingLabel->isVisible());
+    EXPECT_EQ(grid()->headingLabel->text(), QStringLiteral("Enter Data for Pilot:"));
     EXPECT_TRUE(grid()->DataOK->isEnabled());
     EXPECT_TRUE(prompts.boxes().isEmpty());
     grid()->DataOK->click();
     EXPECT_EQ(program->engine.scores.Scores, (std::vector<double>{3.5, 0.25, -2, 4, 5, 6}));
+    EXPECT_TRUE(grid()->headingLabel->isVisible());
+    EXPECT_EQ(grid()->headingLabel->text(), QStringLiteral("Enter Data for Pilot:"));
 }
 
 TEST_F(DataGridFlowTest, ARecentFileWithTheWrongCountGoesBackToTheStartWindow)

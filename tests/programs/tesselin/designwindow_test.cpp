@@ -49,6 +49,49 @@ TEST_F(DesignTest, LoadListsTheFactorsForTheSubjectsQuestion)
     EXPECT_EQ(designWindow->Designate[3]->text(), QStringLiteral("Replicates"));
 }
 
+// The grid shortens the names for its own columns; the design window names
+// the factors as entered (a name over eight characters by its first three)
+// on the first visit and on every later one, and the grid's heading names
+// the problem throughout.
+TEST_F(DesignTest, TheFactorsAreNamedAlikeOnEveryVisit)
+{
+    enterProblem(QStringLiteral("Pilot"), {2, 2, 2}, {"Replicates", "Size", "Weight"}, counting(8));
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    ASSERT_EQ(grid->scoresGrid->TextMatrix(0, 2), QStringLiteral("Siz"));  // the grid's own cut
+    const QStringList named{"Rep", "Size", "Weight"};
+    auto captions = [this] {
+        return QStringList{designWindow->Designate[0]->text(), designWindow->Designate[1]->text(),
+                           designWindow->Designate[2]->text()};
+    };
+    auto backToGridAndAgain = [&](bool retype) {
+        designWindow->CancelButton->click();
+        settle();
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_TRUE(grid->headingLabel->isVisible());
+        EXPECT_EQ(grid->headingLabel->text(), QStringLiteral("Enter Data for Pilot:"));
+        if (retype) {
+            QTest::mouseClick(grid->scoresGrid->viewport(), Qt::LeftButton, {},
+                              grid->scoresGrid->visualRect(grid->scoresGrid->model()->index(0, grid->scoreColumn())).center());
+            QTest::keyClick(grid->scoresGrid, Qt::Key_Backspace);
+            QTest::keyClicks(grid->scoresGrid, QStringLiteral("9"));
+            QTest::keyClick(grid->scoresGrid, Qt::Key_Return);
+            grid->DataOK->click();
+            EXPECT_TRUE(grid->headingLabel->isVisible());
+            EXPECT_EQ(grid->headingLabel->text(), QStringLiteral("Enter Data for Pilot:"));
+        }
+        QTest::mouseClick(grid->AnovaButton, Qt::LeftButton);
+        settle();
+        designWindow = program->shell.windows.find<DesignWindow>();
+        ASSERT_NE(designWindow, nullptr);
+    };
+    EXPECT_FALSE(grid->headingLabel->isHidden());  // Data OK left the heading in place
+    EXPECT_EQ(captions(), named);
+    backToGridAndAgain(false);
+    EXPECT_EQ(captions(), named);
+    backToGridAndAgain(true);
+    EXPECT_EQ(captions(), named);
+}
+
 TEST_F(DesignTest, BothDesignationsOfferAllThreeAnalyses)
 {
     openOn({2, 2, 3, 2}, {"Dose", "Time", "Subjects", "Replicates"}, counting(24));

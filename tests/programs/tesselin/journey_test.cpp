@@ -236,10 +236,11 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     enterProblem(QStringLiteral("Alpha"), {2, 2, 2, 2, 2}, kAlphaNames, kAlphaScores);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Alpha:")));
-    // The grid cut the five names; the design window names the factors so.
-    const QStringList alphaCut{"Dos", "Wee", "Lig", "Sub", "Rep"};
+    // The grid cut the five names for its columns; the design window names
+    // the factors as entered, a name over eight characters by three.
+    const QStringList alphaOptions{"Dosage", "Weekday", "Lighting", "Subjects", "Rep"};
     for (int f = 0; f < 5; ++f)
-        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaOptions[f]);
 
     TesselinTableWindow* table = analyseAlpha();
     ASSERT_NE(table, nullptr);
@@ -303,12 +304,12 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(grid()->headingLabel->text().endsWith(QStringLiteral(" for Beta:")));
     EXPECT_EQ(gridScores(), scoreTexts(kBetaScores));
-    // Beta's four names are cut by the grid too: the design window names
-    // the factors as Beta's grid does.
+    // Beta's four names are cut by the grid too; the design window names
+    // the factors as entered.
     const QStringList betaCut{"Ton", "Pit", "Sub", "Rep"};
     for (int f = 0; f < 4; ++f) {
         EXPECT_EQ(grid()->scoresGrid->TextMatrix(0, 2 * f), betaCut[f]);
-        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), betaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), kBetaNames[f]);
     }
     EXPECT_FALSE(designWindow->Designate[4]->isVisible());
     press(designWindow->Designate[2]);
@@ -375,7 +376,7 @@ TEST_F(Journey, BetweenGroupsWithNestingThenRepeatedMeasuresThenTheFirstReopened
     designWindow = shown<DesignWindow>();
     ASSERT_NE(designWindow, nullptr);
     for (int f = 0; f < 5; ++f)
-        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaCut[f]);
+        EXPECT_EQ(designWindow->Designate[size_t(f)]->text(), alphaOptions[f]);
     table = analyseAlpha();
     ASSERT_NE(table, nullptr);
     expectAlphaTable(table);
