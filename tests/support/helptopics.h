@@ -188,18 +188,6 @@ inline QSet<int> ProgramTopics(const QString& sourceRoot, const QString& program
     return topics;
 }
 
-// The help's text as a reader sees it: tags taken out, the entities the
-// help uses written as their characters, every run of white space one blank.
-inline QString PlainText(const QString& html)
-{
-    QString text = html;
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text.simplified();
-}
-
 // The numbers in ascending order, for a failure message.
 inline std::string Listed(const QSet<int>& numbers)
 {
