@@ -76,6 +76,17 @@ bool writeProtected(const QByteArray& target)
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
+// Whether `target` exists and is something other than an ordinary file or
+// a folder: a device, a pipe, a socket. Renaming over it would put a file
+// in its place, and writing into it would feed the device, so the writer
+// leaves it alone. A folder is left to the rename, which refuses it.
+bool specialFile(const QByteArray& target)
+{
+    struct stat info {};
+    return ::lstat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode)
+           && !S_ISDIR(info.st_mode);
+}
+
 // Writes all of `bytes`; false with errno set on failure.
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -101,6 +112,9 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(ELOOP, {});
     const QFileInfo info(*finalPath);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (specialFile(target))
+        throw BasicError(BasicError::PathFileAccessError,
+                         QStringLiteral("%1 is no ordinary file").arg(info.absoluteFilePath()));
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
                                              + info.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());

@@ -13,6 +13,9 @@
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
 // symbolic link, the file it points to is replaced and the link stays; a
 // chain of links that loops is refused with 75 and nothing is written.
+// A device, a pipe or a socket, named or reached through links, is never
+// replaced, truncated or written into: it is refused with 75 and a text
+// that names it ("/home/ann/zero is no ordinary file").
 //
 // An existing file this user may not write (a read-only file) in a folder
 // that can be written is refused with 70, permission denied: the rename
