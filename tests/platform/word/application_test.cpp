@@ -7,7 +7,11 @@
 #include "platform/word/wordapplication.h"
 #include "platform/word/worderrors.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace docxtest;
 namespace om = word::om;
@@ -144,4 +148,54 @@ TEST_F(ApplicationTest, AnOpenedDocumentGivesItsOwnDefaultFont)
     app.Selection().EndKey(6);
     EXPECT_EQ(app.Selection().Font().Name(), QStringLiteral("Liberation Serif"));
     app.Quit();
+}
+
+// Two programs adding to one report at the same moment, 10 paragraphs each,
+// every one opened, added to, saved and closed on its own: an opened file
+// is read whole and written back whole, so without turns one program would
+// save over paragraphs the other had just added.
+TEST_F(ApplicationTest, TwoProgramsAppendingToOneDocumentLoseNothing)
+{
+    constexpr int kAppends = 10;
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    {
+        om::Application app;
+        app.Documents().Add();
+        app.Selection().TypeText(QStringLiteral("start"));
+        app.ActiveDocument().SaveAs(path);
+        app.Quit();
+    }
+    std::vector<pid_t> children;
+    for (const QString& writer : {QStringLiteral("first"), QStringLiteral("second")}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 1; i <= kAppends; ++i)
+                failures += errorNumberOf([&] {
+                    om::Application app;
+                    app.Documents().Open(path);
+                    app.Selection().EndKey(6);
+                    app.Selection().TypeParagraph();
+                    app.Selection().TypeText(writer + QString::number(i));
+                    app.ActiveDocument().SaveAs(path);
+                    app.Quit();
+                }) != 0;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_EQ(lines.size(), 1 + 2 * kAppends);
+    for (const QString& writer : {QStringLiteral("first"), QStringLiteral("second")})
+        for (int i = 1; i <= kAppends; ++i)
+            EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)))
+                << writer.toStdString() << i;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.docx")});
 }
