@@ -87,6 +87,12 @@ bool specialFile(const QByteArray& target)
            && !S_ISDIR(info.st_mode);
 }
 
+BasicError noOrdinaryFile(const QString& target)
+{
+    return BasicError(BasicError::PathFileAccessError,
+                      QStringLiteral("%1 is no ordinary file").arg(target));
+}
+
 // Writes all of `bytes`; false with errno set on failure.
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -113,8 +119,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
     const QFileInfo info(*finalPath);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     if (specialFile(target))
-        throw BasicError(BasicError::PathFileAccessError,
-                         QStringLiteral("%1 is no ordinary file").arg(info.absoluteFilePath()));
+        throw noOrdinaryFile(info.absoluteFilePath());
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
                                              + info.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
@@ -135,4 +140,14 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(errno, temporary);
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno, temporary);
+}
+
+void RefuseSpecialFile(const QString& path)
+{
+    const std::optional<QString> finalPath = finalTarget(path);
+    if (!finalPath)
+        return;  // a loop: the writer refuses it
+    const QString target = QFileInfo(*finalPath).absoluteFilePath();
+    if (specialFile(QFile::encodeName(target)))
+        throw noOrdinaryFile(target);
 }
