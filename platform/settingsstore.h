@@ -13,10 +13,11 @@
 // the store is first asked for a value, into memory, and read again only
 // when another writer has replaced it since; it is read as a data file is,
 // through ReadRegularFile: a regular file of at most kLargestSettingsFile
-// bytes of at most kMostSettingsValues values. A file that cannot be read
-// (larger than that, a pipe or a device, unreadable) is damaged: the store then holds no values (every setting
-// takes its default) and says so through damaged(), and it replaces the
-// file only once the user has agreed to it.
+// bytes holding at most kMostSettingsValues values. A file that cannot be
+// read (larger than that, of more values, a pipe or a device, unreadable)
+// is damaged: the store then holds no values (every setting takes its
+// default) and says so through damaged(), and it replaces the file only
+// once the user has agreed to it.
 //
 // Every write reads the file again and writes it through
 // WriteFileAtomically, the new values merged into what the file holds at
