@@ -7,6 +7,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/readonlymount.h"
@@ -30,17 +31,6 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                   | QDir::NoDotAndDotDot);
-}
-
-// The error a write throws; number 0 when it went through.
-BasicError errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error;
-    }
-    return BasicError(0, QStringLiteral("no error"));
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include "platform/word/wordapplication.h"
 #include "platform/word/worderrors.h"
 
+#include "tests/support/twowriters.h"
+
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace docxtest;
 namespace om = word::om;
@@ -165,34 +164,24 @@ TEST_F(ApplicationTest, TwoProgramsAppendingToOneDocumentLoseNothing)
         app.ActiveDocument().SaveAs(path);
         app.Quit();
     }
-    std::vector<pid_t> children;
-    for (const QString& writer : {QStringLiteral("first"), QStringLiteral("second")}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int failures = 0;
-            for (int i = 1; i <= kAppends; ++i)
-                failures += errorNumberOf([&] {
+    const QString writers[] = {QStringLiteral("first"), QStringLiteral("second")};
+    EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+        for (int i = 1; i <= kAppends; ++i)
+            if (errorNumberOf([&] {
                     om::Application app;
                     app.Documents().Open(path);
                     app.Selection().EndKey(6);
                     app.Selection().TypeParagraph();
-                    app.Selection().TypeText(writer + QString::number(i));
+                    app.Selection().TypeText(writers[writer] + QString::number(i));
                     app.ActiveDocument().SaveAs(path);
                     app.Quit();
-                }) != 0;
-            ::_exit(failures == 0 ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+                }) != 0)
+                return false;
+        return true;
+    }));
     const QStringList lines = outline(*reopen(path));
     EXPECT_EQ(lines.size(), 1 + 2 * kAppends);
-    for (const QString& writer : {QStringLiteral("first"), QStringLiteral("second")})
+    for (const QString& writer : writers)
         for (int i = 1; i <= kAppends; ++i)
             EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)))
                 << writer.toStdString() << i;

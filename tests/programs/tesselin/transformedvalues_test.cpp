@@ -14,13 +14,13 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/readonlymount.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/speciallinks.h"
+#include "tests/support/twowriters.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +34,6 @@ QByteArray contents(const QString& path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
-}
-
-// The error an action throws; number 0 when it went through.
-BasicError errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error;
-    }
-    return BasicError(0, QStringLiteral("no error"));
 }
 
 }  // namespace
@@ -235,23 +224,13 @@ TEST(AppendTransformedValues, TwoProgramsAppendingAtOnceLoseNoLine)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exp.F05"));
     SaveTransformedValues(path, {1, 2, 3}, 3);
-    std::vector<pid_t> children;
-    for (const double value : {7.0, 8.0}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int failures = 0;
-            for (int i = 0; i < kAppends; ++i)
-                failures += errorOf([&] { AppendTransformedValues(path, {value}, 1); }).number() != 0;
-            ::_exit(failures == 0 ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    const double values[] = {7.0, 8.0};
+    EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+        for (int i = 0; i < kAppends; ++i)
+            if (errorOf([&] { AppendTransformedValues(path, {values[writer]}, 1); }).number() != 0)
+                return false;
+        return true;
+    }));
     const QByteArray written = contents(path);
     EXPECT_EQ(written.count("\r\n"), 3 + 2 * kAppends);
     EXPECT_EQ(written.count(" 7 \r\n"), kAppends);
