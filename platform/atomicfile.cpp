@@ -76,6 +76,23 @@ bool writeProtected(const QByteArray& target)
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
+// Whether `target` exists and is something other than an ordinary file or
+// a folder: a device, a pipe, a socket. Renaming over it would put a file
+// in its place, and writing into it would feed the device, so the writer
+// leaves it alone. A folder is left to the rename, which refuses it.
+bool specialFile(const QByteArray& target)
+{
+    struct stat info {};
+    return ::lstat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode)
+           && !S_ISDIR(info.st_mode);
+}
+
+BasicError noOrdinaryFile(const QString& target)
+{
+    return BasicError(BasicError::PathFileAccessError,
+                      QStringLiteral("%1 is no ordinary file").arg(target));
+}
+
 // Writes all of `bytes`; false with errno set on failure.
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -101,6 +118,8 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(ELOOP, {});
     const QFileInfo info(*finalPath);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (specialFile(target))
+        throw noOrdinaryFile(info.absoluteFilePath());
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
                                              + info.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
@@ -121,4 +140,14 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(errno, temporary);
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno, temporary);
+}
+
+void RefuseSpecialFile(const QString& path)
+{
+    const std::optional<QString> finalPath = finalTarget(path);
+    if (!finalPath)
+        return;  // a loop: the writer refuses it
+    const QString target = QFileInfo(*finalPath).absoluteFilePath();
+    if (specialFile(QFile::encodeName(target)))
+        throw noOrdinaryFile(target);
 }

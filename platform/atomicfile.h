@@ -13,6 +13,9 @@
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
 // symbolic link, the file it points to is replaced and the link stays; a
 // chain of links that loops is refused with 75 and nothing is written.
+// A device, a pipe or a socket, named or reached through links, is never
+// replaced, truncated or written into: it is refused with 75 and a text
+// that names it ("/home/ann/zero is no ordinary file").
 //
 // An existing file this user may not write (a read-only file) in a folder
 // that can be written is refused with 70, permission denied: the rename
@@ -24,3 +27,10 @@
 // written, 70 on a disk mounted read-only, 61 when the disk is full (the
 // errno mapping of BasicError).
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Throws what WriteFileAtomically throws for a device, a pipe or a socket
+// at `path` or at the end of its links, without opening it; does nothing
+// for an ordinary file, a folder or a name not in use. For a writer that
+// must look at the file before it writes (whether another program holds it
+// open), so that a device is never opened.
+void RefuseSpecialFile(const QString& path);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +24,12 @@ bool officeLockFilePresent(const QString& path)
 bool IsFileLocked(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
+    // A pipe or a device is never opened: opening one may wait for a writer
+    // or start the device. It is no document anyone holds, and whoever
+    // reads or writes it next refuses it.
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return false;
     const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return true;

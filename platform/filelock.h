@@ -7,5 +7,7 @@
 // lock on the whole of it: it does not exist, cannot be opened, another
 // process (or another open of it) holds a lock on it, or an office suite
 // keeps its lock file beside it. The file is never created and its contents
-// are never touched.
+// are never touched. Anything but an ordinary file or a folder (a pipe, a
+// device) is not opened and counts as not locked: the reader or writer that
+// comes next refuses it.
 bool IsFileLocked(const QString& path);

@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include <cstring>
+
 namespace {
 
 // A section or value name. A "/" inside one is written as %2F: written as
@@ -48,6 +50,33 @@ const char* letterEscape(char16_t ch)
     }
 }
 
+// How many characters from the start of `text` are written as they are:
+// printable ASCII other than the quote, the backslash and the characters
+// that ask for quotes.
+qsizetype plainRunLength(QStringView text)
+{
+    qsizetype n = 0;
+    for (const QChar c : text) {
+        const char16_t ch = c.unicode();
+        if (ch < 0x20 || ch >= 0x7F || ch == u'"' || ch == u'\\' || ch == u';' || ch == u','
+            || ch == u'=')
+            break;
+        ++n;
+    }
+    return n;
+}
+
+// Appends a run that plainRunLength admitted, all at once: a long value is
+// written at the speed of a copy.
+void appendPlainRun(QStringView run, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + run.size());
+    char* to = out.data() + start;
+    for (const QChar c : run)
+        *to++ = char(c.unicode());
+}
+
 // A value as one text. A hexadecimal escape takes every hexadecimal digit
 // after it, so a digit that follows one is escaped as well.
 void appendEscapedValue(const QString& text, QByteArray& out)
@@ -64,7 +93,10 @@ void appendEscapedValue(const QString& text, QByteArray& out)
             continue;
         }
         escapeNextDigit = false;
-        if (const char* escape = letterEscape(ch)) {
+        if (const qsizetype plain = plainRunLength(QStringView(text).sliced(i)); plain > 0) {
+            appendPlainRun(QStringView(text).sliced(i, plain), out);
+            i += plain - 1;
+        } else if (const char* escape = letterEscape(ch)) {
             out += escape;
         } else if (ch < 0x20 || ch == 0x7F || ch == 0xFEFF || QChar::isSurrogate(ch)) {
             // U+FEFF is escaped too: written as it is, a reader that takes
@@ -490,6 +522,23 @@ void ReadIniFile(const QByteArray& bytes,
             take(name, plainText(value));
         }
     }
+}
+
+qsizetype IniValueLineCount(const QByteArray& bytes)
+{
+    qsizetype count = 0;
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* const equals = static_cast<const char*>(std::memchr(at, '=', size_t(end - at)));
+        if (!equals)
+            break;
+        ++count;
+        at = equals;
+        while (at < end && *at != '\n' && *at != '\r')
+            ++at;
+    }
+    return count;
 }
 
 QMap<QString, QVariant> IniFileValues(const QByteArray& bytes)

@@ -36,6 +36,10 @@ QByteArray IniFileBytes(const QMap<QString, QVariant>& values);
 void ReadIniFile(const QByteArray& bytes,
                  const std::function<void(QString fullName, QVariant value)>& take);
 
+// How many lines of an ini text hold a "=": at least as many as the values
+// ReadIniFile gives, found without reading any of them.
+qsizetype IniValueLineCount(const QByteArray& bytes);
+
 // Every value of an ini text under its full name, as ReadIniFile reads them
 // (a name given twice keeps its last value).
 QMap<QString, QVariant> IniFileValues(const QByteArray& bytes);

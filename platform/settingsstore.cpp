@@ -2,6 +2,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
+#include "platform/filewritelock.h"
 #include "platform/inifile.h"
 #include "platform/prompter.h"
 #include "platform/regularfile.h"
@@ -13,20 +14,9 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <cerrno>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
-
-// How long a write waits for another program's write to end. A write holds
-// the lock for as long as it takes to read and write the file once.
-constexpr auto kLockWait = std::chrono::seconds(10);
-constexpr auto kLockRetry = std::chrono::milliseconds(5);
 
 QString foldedName(const QString& fullName)
 {
@@ -51,45 +41,6 @@ std::optional<SettingsStore::FileIdentity> identityOf(const QString& path)
                                        qint64(info.st_size), qint64(info.st_mtim.tv_sec),
                                        qint64(info.st_mtim.tv_nsec)};
 }
-
-// The exclusive advisory lock on the lock file beside the settings file,
-// held while it lives. Without a lock file (a folder that cannot be
-// written) there is nothing to hold, and the write that follows reports
-// what keeps it from the folder.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& settingsPath)
-    {
-        const QByteArray name = QFile::encodeName(settingsPath + QStringLiteral(".lock"));
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
-                     0666);
-        if (fd_ < 0)
-            return;
-        const auto end = std::chrono::steady_clock::now() + kLockWait;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;  // a file system without locks: written as without a lock file
-            if (std::chrono::steady_clock::now() >= end) {
-                ::close(fd_);
-                throw BasicError(BasicError::PermissionDenied,
-                                 QStringLiteral("The settings file %1 is being written by "
-                                                "another program")
-                                     .arg(settingsPath));
-            }
-            std::this_thread::sleep_for(kLockRetry);
-        }
-    }
-    ~WriteLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);  // releases the lock
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
 
 // The file of `application` in the user's settings folder, the folder
 // QSettings gives its ini files (a test may move it with QSettings::setPath).
@@ -129,10 +80,11 @@ SettingsStore::Values SettingsStore::readFile() const
         damaged_ = true;
         return values;
     }
-    if (!bytes) {
+    if (!bytes || IniValueLineCount(*bytes) > kMostSettingsValues) {
         damaged_ = true;
         return values;
     }
+    values.reserve(IniValueLineCount(*bytes));
     ReadIniFile(*bytes, [&](QString name, QVariant value) {
         const QString key = foldedName(name);
         auto it = values.find(key);
@@ -187,7 +139,13 @@ bool SettingsStore::mayReplaceDamagedFile()
 void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAndTexts)
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    const WriteLock lock(path_);
+    // A write holds the lock for as long as it takes to read and write the
+    // file once.
+    const FileWriteLock lock(path_, FileWriteLock::Kind::Kept,
+                             BasicError(BasicError::PermissionDenied,
+                                        QStringLiteral("The settings file %1 is being written by "
+                                                       "another program")
+                                            .arg(path_)));
     try {
         writeMerged(namesAndTexts);
     } catch (...) {
@@ -199,7 +157,9 @@ void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAnd
 
 void SettingsStore::writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts)
 {
-    Values values = readFile();
+    // Under the lock no other writer can replace the file; one that has not
+    // been replaced since it was last read holds the values in memory.
+    Values values = values_ && identity_ && identityOf(path_) == identity_ ? *values_ : readFile();
     if (damaged_ && !mayReplaceDamagedFile())
         throw BasicError(BasicError::PathFileAccessError,
                          QStringLiteral("The settings file %1 could not be read and is left as it "

@@ -13,10 +13,11 @@
 // the store is first asked for a value, into memory, and read again only
 // when another writer has replaced it since; it is read as a data file is,
 // through ReadRegularFile: a regular file of at most kLargestSettingsFile
-// bytes. A file that cannot be read (larger than that, a pipe or a device,
-// unreadable) is damaged: the store then holds no values (every setting
-// takes its default) and says so through damaged(), and it replaces the
-// file only once the user has agreed to it.
+// bytes holding at most kMostSettingsValues values. A file that cannot be
+// read (larger than that, of more values, a pipe or a device, unreadable)
+// is damaged: the store then holds no values (every setting takes its
+// default) and says so through damaged(), and it replaces the file only
+// once the user has agreed to it.
 //
 // Every write reads the file again and writes it through
 // WriteFileAtomically, the new values merged into what the file holds at
@@ -41,6 +42,13 @@
 // the programs write (four recent files whose designs have every label of
 // the largest designs, some hundreds of kilobytes).
 constexpr qint64 kLargestSettingsFile = qint64(16) << 20;
+
+// The most values a settings file is read with. The programs keep some
+// hundreds at most; a file of many more (16 MB of short values holds
+// 1.6 million) would stall the start-up and every write, so it is damaged
+// as a file past kLargestSettingsFile is. Within both bounds a file is read
+// and written again in well under half a second.
+constexpr qsizetype kMostSettingsValues = 10000;
 
 class SettingsStore {
 public:

@@ -14,6 +14,15 @@ namespace {
 
 using namespace MsgBoxStyle;
 
+// Why a write failed, in the words of the failure message. An access error
+// gives the writer's own account (a folder, a pipe or a device in the
+// file's place, named), which says more than the number's standard text.
+QString reasonOf(const BasicError& error)
+{
+    return error.number() == BasicError::PathFileAccessError ? error.description()
+                                                              : BasicError::standardText(error.number());
+}
+
 // The message for a data file that could not be written; true when the
 // user asked to try again.
 bool retryFailedWrite(const BasicError& error, const QString& path)
@@ -42,7 +51,7 @@ bool retryFailedWrite(const BasicError& error, const QString& path)
     default:
         title = QStringLiteral("Data Not Saved!");
         text = QStringLiteral("The file ") + path + QStringLiteral(" could not be written (")
-               + BasicError::standardText(error.number())
+               + reasonOf(error)
                + QStringLiteral(").  The data have not been saved, and a file already under "
                                 "that name is left as it was.  If you can rectify the situation, "
                                 "then Retry after rectification.  Otherwise Cancel to forego "

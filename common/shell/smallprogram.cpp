@@ -29,6 +29,7 @@ QWidget* StartSmallProgram(SmallProgram& program, const QString& programFolder)
     Shell& shell = program.shell;
     StartSystemServices(shell, programFolder);
     ReadRunMaximized(shell.settings(), shell.preferences);
+    ReportUnreadSettings(shell);
     return program.showStartWindow();
 }
 

@@ -56,7 +56,8 @@ public:
 // help file, the system services (operating-system family, Word version,
 // NumLock), the hidden helper window, the screen scale and interface font,
 // the one stored preference ("Run_Maximized": only the exact text "True"
-// runs the windows maximized), then the start window. Returns the start
+// runs the windows maximized), a word to the user when the settings file
+// could not be read, then the start window. Returns the start
 // window.
 QWidget* StartSmallProgram(SmallProgram& program, const QString& programFolder);
 

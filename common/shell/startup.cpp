@@ -45,6 +45,11 @@ void StartShell(Shell& shell, const QString& programFolder)
 
     ReadRecentFiles(shell.settings(), shell.profile.maxScores, shell.recent,
                     shell.profile.maxFactors, shell.profile.recordLayout);
+    ReportUnreadSettings(shell);
+}
+
+void ReportUnreadSettings(Shell& shell)
+{
     if (shell.settings().damaged())
         prompter().MsgBox(QStringLiteral("The settings file %1 could not be read (it may be "
                                          "damaged, too large or no ordinary file).  The program "

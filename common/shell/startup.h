@@ -18,3 +18,9 @@ void StartSystemServices(Shell& shell, const QString& programFolder);
 // font, the preferences (the stored decimal separator is put in force for
 // the process at once) and the recent-files list.
 void StartShell(Shell& shell, const QString& programFolder);
+
+// Tells the user, once, at start-up, that the settings file could not be
+// read (too large, too many values, no ordinary file) and that the program
+// runs on its defaults; says nothing when it was read or there is none.
+// Every program calls it once its stored preferences are read.
+void ReportUnreadSettings(Shell& shell);

@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
+#include "platform/regularfile.h"
 #include "platform/word/partreader.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/ziplibrary.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <new>
 
 namespace word {
@@ -60,24 +62,18 @@ QByteArray readWholeFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         throw BasicError(BasicError::FileNotFound);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    // A pipe or a device is neither waited on nor read.
+    if (!info.isDir() && !info.isFile())
+        refuse(path, QStringLiteral("it is no ordinary file"));
+    std::optional<QByteArray> data;
+    try {
+        data = ReadRegularFile(path, kLargestFile);
+    } catch (const BasicError&) {
         throw BasicError(BasicError::PathFileAccessError);
-    const QString tooLarge = QStringLiteral("the file is more than %1 MB").arg(kLargestFile / kMegabyte);
-    if (info.size() > kLargestFile)
-        refuse(path, tooLarge);
-    // Read in pieces, since a device or a growing file may hold more than
-    // its size said.
-    QByteArray data;
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(kReadChunk);
-        if (piece.isEmpty())
-            break;
-        data += piece;
-        if (data.size() > kLargestFile)
-            refuse(path, tooLarge);
     }
-    return data;
+    if (!data)
+        refuse(path, QStringLiteral("the file is more than %1 MB").arg(kLargestFile / kMegabyte));
+    return *data;
 }
 
 [[noreturn]] void notDocx(const QString& path, const QByteArray& data)
@@ -371,14 +367,22 @@ bool onWriteProtectedDisk(const QString& folder)
 void saveDocumentFile(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);
-    if (info.exists() && (info.isDir() || IsFileLocked(path)))
+    if (info.isDir())
+        throw BasicError(BasicError::PathFileAccessError,
+                         QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path)));
+    RefuseSpecialFile(path);
+    if (info.exists() && IsFileLocked(path))
         throw BasicError(BasicError::PermissionDenied);
     if (onWriteProtectedDisk(info.absolutePath()))
         throw BasicError(BasicError::PermissionDenied);
     try {
         WriteFileAtomically(path, data);
     } catch (const BasicError& error) {
-        throw BasicError(error.number());  // Word's messages give the standard text
+        // Word's messages give the standard text, but for an access error
+        // the writer's own account, which names what is in the file's place.
+        if (error.number() == BasicError::PathFileAccessError)
+            throw;
+        throw BasicError(error.number());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/word/worddocument.h"
 
 #include "platform/basicerror.h"
+#include "platform/filewritelock.h"
 #include "platform/word/docxformat.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/wordselection.h"

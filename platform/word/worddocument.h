@@ -12,6 +12,8 @@
 #include <compare>
 #include <memory>
 
+class FileWriteLock;
+
 namespace word {
 
 class Selection;
@@ -98,6 +100,11 @@ public:
         bool declaresMainNamespace = true;  // the root binds "w:" to the main namespace
     };
     Source source;
+
+    // The lock an opened file is held under while the document is open, so
+    // that another program adding to the same file waits until this one has
+    // saved and closed it; none for a new document.
+    std::unique_ptr<FileWriteLock> writeLock;
 
 private:
     QString path_;

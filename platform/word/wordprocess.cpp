@@ -2,6 +2,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
+#include "platform/filewritelock.h"
 #include "platform/word/worderrors.h"
 #include "platform/wordstandin.h"
 
@@ -32,11 +33,15 @@ std::unique_ptr<Document> openDocumentFile(const QString& path)
     if (!info.exists() || info.isDir())
         throw BasicError(WordError::FileNotFound,
                          QStringLiteral("This file could not be found. (%1)").arg(QDir::toNativeSeparators(path)));
+    const BasicError inUse(WordError::DocumentInUse,
+                           QStringLiteral("This file is in use by another application or user. (%1)")
+                               .arg(QDir::toNativeSeparators(path)));
     if (IsFileLocked(path))
-        throw BasicError(WordError::DocumentInUse,
-                         QStringLiteral("This file is in use by another application or user. (%1)")
-                             .arg(QDir::toNativeSeparators(path)));
-    return Document::open(path);
+        throw inUse;
+    auto lock = std::make_unique<FileWriteLock>(path, FileWriteLock::Kind::Removed, inUse);
+    std::unique_ptr<Document> document = Document::open(path);
+    document->writeLock = std::move(lock);
+    return document;
 }
 
 bool sameDocumentName(const QString& a, const QString& b)

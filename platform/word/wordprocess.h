@@ -25,7 +25,9 @@ struct SaveOptions {
 // Opens the .docx file at `path` for editing, failing as the word processor
 // does: 5174 when the file does not exist, 5356 when another program has it
 // open (locked), WordError::NotDocx for a binary .doc or any other file that
-// is not a .docx package, 75 when it cannot be read.
+// is not a .docx package, 75 when it cannot be read. The document holds the
+// file's write lock until it is closed: another program opening the same
+// file to add to it waits for that, up to ten seconds, and then hears 5356.
 std::unique_ptr<Document> openDocumentFile(const QString& path);
 
 // Whether two paths or document names name the same document, compared as

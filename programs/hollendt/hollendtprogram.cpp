@@ -35,6 +35,7 @@ QWidget* StartHollendt(HollendtProgram& program, const QString& programFolder)
     Shell& shell = program.shell;
     StartSystemServices(shell, programFolder);
     ReadRunMaximized(shell.settings(), shell.preferences);
+    ReportUnreadSettings(shell);
     QString folder = QDir::toNativeSeparators(programFolder);
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();

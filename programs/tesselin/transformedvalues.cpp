@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "platform/filewritelock.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -78,6 +79,8 @@ void SaveTransformedValues(const QString& path, const std::vector<double>& value
 // The old lines and the new ones are written together as a new file, so that
 // a failed append leaves the file as it was. A file the user may not change
 // is refused by the writer as a save over it is (70 for a read-only file).
+// Another copy of the program appending at the same moment waits for this
+// one, under the lock beside the file, so that neither loses its lines.
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, false);
@@ -88,6 +91,10 @@ void AppendTransformedValues(const QString& path, const std::vector<double>& val
                              QStringLiteral("The folder of the file no longer exists."));
         throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
     }
+    const FileWriteLock lock(path, FileWriteLock::Kind::Removed,
+                             BasicError(BasicError::PermissionDenied,
+                                        QStringLiteral("Another program is adding to it; try again "
+                                                       "when it is done.")));
     const std::optional<QByteArray> old = ReadRegularFile(path, kLargestTransformedValuesFile);
     if (!old)
         throw BasicError(BasicError::PathFileAccessError,

@@ -7,9 +7,11 @@
 
 #include "platform/atomicfile.h"
 #include "platform/basicerror.h"
+#include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/readonlymount.h"
+#include "tests/support/speciallinks.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +31,6 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                   | QDir::NoDotAndDotDot);
-}
-
-// The error a write throws; number 0 when it went through.
-BasicError errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error;
-    }
-    return BasicError(0, QStringLiteral("no error"));
 }
 
 }  // namespace
@@ -222,5 +213,23 @@ TEST(WriteFileAtomically, ADiskMountedReadOnlyIsPermissionDenied)
         EXPECT_EQ(error.number(), BasicError::PermissionDenied);
         EXPECT_EQ(bytesOf(disk.oldFilePath()), QByteArray("1\r\n"));
         EXPECT_EQ(entriesOf(disk.folder()), QStringList{QStringLiteral("old.dat")});
+    }
+}
+
+// A link to a pipe or a device leads to no file the writer may replace:
+// renaming over the node would put a file in the device's place, and
+// writing into it would feed the device. Both are refused, naming the node.
+TEST(WriteFileAtomically, APipeOrADeviceBehindALinkIsRefusedAndLeftAsItWas)
+{
+    SpecialLinks links;
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        const BasicError error = errorOf([&] { WriteFileAtomically(target.link, "2\r\n"); });
+        EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+        EXPECT_EQ(error.description(), target.node + QStringLiteral(" is no ordinary file"));
+        EXPECT_TRUE(links.unchanged(target));
+        EXPECT_EQ(entriesOf(QFileInfo(target.node).absolutePath()).filter(QStringLiteral(".")
+                                                                             + QFileInfo(target.node).fileName()),
+                  QStringList{});
     }
 }

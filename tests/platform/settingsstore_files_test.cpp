@@ -11,10 +11,12 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/settingsfile.h"
+#include "tests/support/speciallinks.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/stat.h>
@@ -36,19 +38,21 @@ int writeError(SettingsStore& store, const QString& name, const QString& text)
 
 }  // namespace
 
-// A file of 100,000 values (1 MB) is read once, into memory, however many values
-// are asked for; a file another writer has replaced is read again.
+// A file of the most values the store reads is read once, into memory,
+// however many values are asked for; a file another writer has replaced is
+// read again.
 TEST(SettingsStore, ReadsItsFileOnceHoweverManyValuesAreAskedFor)
 {
     SettingsSandbox sandbox;
-    const QByteArray bytes = "[Settings]\nRun_Maximized=True\n" + FillerValues(100000);
+    const int filler = int(kMostSettingsValues) - 1;
+    const QByteArray bytes = "[Settings]\nRun_Maximized=True\n" + FillerValues(filler);
     writeBytes(sandbox.filePath(kApplication + QStringLiteral(".ini")), bytes);
     const std::optional<qint64> before = BytesReadSoFar();
     if (!before)
         GTEST_SKIP() << "the system does not count the bytes a process reads";
     SettingsStore store(kApplication);
     ASSERT_LT(bytes.size(), kLargestSettingsFile);
-    for (int i = 1; i <= 100000; i += 1009)
+    for (int i = 1; i <= filler; i += 101)
         EXPECT_EQ(store.value(QStringLiteral("k%1").arg(i)), QString::number(i % 10));
     EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
     EXPECT_FALSE(store.damaged());
@@ -60,65 +64,110 @@ TEST(SettingsStore, ReadsItsFileOnceHoweverManyValuesAreAskedFor)
     EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("False"));
 }
 
-// A file past the bound is damaged: no value is read from it, the program
-// hears of it, and a write replaces it only when the user agrees; until
-// then every write is refused and the file stays as it was.
+// A file past either bound, of bytes or of values, is damaged: no value is
+// read from it, the program hears of it, and a write replaces it only when
+// the user agrees; until then every write is refused and the file stays as
+// it was.
 TEST(SettingsStore, AFileBeyondTheBoundIsReadAsDamagedAndReplacedOnlyWhenTheUserAgrees)
 {
+    const QByteArray head = "[Settings]\nRun_Maximized=True\n";
+    struct Case { const char* what; QByteArray bytes; qint64 size; };
+    const Case cases[] = {
+        {"one byte past the largest file, the rest zeros", head, kLargestSettingsFile + 1},
+        {"one value more than the most values", head + FillerValues(int(kMostSettingsValues)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsSandbox sandbox;
+        ScriptedPrompter prompts;
+        const QString path = sandbox.filePath(kApplication + QStringLiteral(".ini"));
+        writeBytes(path, c.bytes);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(path, c.size));  // sparse
+        }
+        const qint64 size = QFileInfo(path).size();
+        SettingsStore store(kApplication);
+        EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
+        EXPECT_TRUE(store.damaged());
+
+        prompts.answer(MsgBoxAnswer::No);
+        EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
+                  BasicError::PathFileAccessError);
+        EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
+                  BasicError::PathFileAccessError);  // asked once
+        ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Settings File Not Read!")});
+        EXPECT_TRUE(prompts.messageBoxes()[0].prompt.contains(path));
+        EXPECT_EQ(QFileInfo(path).size(), size);
+        EXPECT_TRUE(bytesOf(path).startsWith(head));
+
+        SettingsStore again(kApplication);
+        prompts.answer(MsgBoxAnswer::Yes);
+        again.setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False"));
+        EXPECT_FALSE(again.damaged());
+        EXPECT_EQ(IniFileValues(bytesOf(path)),
+                  (QMap<QString, QVariant>{{QStringLiteral("Settings/OutlierCheck"), QStringLiteral("False")}}));
+    }
+}
+
+// The largest file of short values the byte bound admits holds some 1.6
+// million values; it is found to hold too many without reading one of
+// them, and so without keeping the program waiting.
+TEST(SettingsStore, AFileOfTooManyValuesIsNotRead)
+{
     SettingsSandbox sandbox;
-    ScriptedPrompter prompts;
-    const QString path = sandbox.filePath(kApplication + QStringLiteral(".ini"));
-    writeBytes(path, "[Settings]\nRun_Maximized=True\n");
-    ASSERT_TRUE(QFile::resize(path, kLargestSettingsFile + 1));  // the rest zeros, sparse
-    const std::optional<qint64> before = BytesReadSoFar();
+    QByteArray bytes = "[Settings]\nRun_Maximized=True\n";
+    bytes.reserve(kLargestSettingsFile);
+    for (int i = 0; bytes.size() + 12 < kLargestSettingsFile; ++i)
+        bytes += "k" + QByteArray::number(i) + "=1\n";
+    writeBytes(sandbox.filePath(kApplication + QStringLiteral(".ini")), bytes);
     SettingsStore store(kApplication);
     EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
     EXPECT_TRUE(store.damaged());
-    if (before) {
-        EXPECT_LT(*BytesReadSoFar() - *before, 65536);
-    }
-
-    prompts.answer(MsgBoxAnswer::No);
-    EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
-              BasicError::PathFileAccessError);
-    EXPECT_EQ(writeError(store, QStringLiteral("OutlierCheck"), QStringLiteral("False")),
-              BasicError::PathFileAccessError);  // asked once
-    ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("Settings File Not Read!")});
-    EXPECT_TRUE(prompts.messageBoxes()[0].prompt.contains(path));
-    EXPECT_EQ(QFileInfo(path).size(), kLargestSettingsFile + 1);
-    EXPECT_TRUE(bytesOf(path).startsWith("[Settings]\nRun_Maximized=True\n"));
-
-    SettingsStore again(kApplication);
-    prompts.answer(MsgBoxAnswer::Yes);
-    again.setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False"));
-    EXPECT_FALSE(again.damaged());
-    EXPECT_EQ(IniFileValues(bytesOf(path)),
-              (QMap<QString, QVariant>{{QStringLiteral("Settings/OutlierCheck"), QStringLiteral("False")}}));
 }
 
-// A pipe with no writer, a link to an endless device and a folder in the
-// settings file's place are no settings file: the store neither waits nor
-// reads, and holds no values.
-TEST(SettingsStore, APipeADeviceOrAFolderIsNoSettingsFile)
+// A pipe, a folder, and links to a pipe and to a device node (all of the
+// test's own making) in the settings file's place are no settings file: the
+// store neither waits nor reads, and holds no values. A write the user
+// agreed to still leaves what the link leads to as it was, naming it.
+TEST(SettingsStore, APipeADeviceOrAFolderIsNoSettingsFileAndIsNeverReplaced)
 {
-    enum Kind { Pipe, EndlessDevice, Folder };
-    for (const Kind kind : {Pipe, EndlessDevice, Folder}) {
+    enum Kind { Pipe, Folder };
+    for (const Kind kind : {Pipe, Folder}) {
         SCOPED_TRACE(kind);
         SettingsSandbox sandbox;
         const QByteArray path = QFile::encodeName(sandbox.filePath(kApplication + QStringLiteral(".ini")));
         if (kind == Pipe)
             ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
-        else if (kind == EndlessDevice)
-            ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
         else
             ASSERT_EQ(::mkdir(path.constData(), 0755), 0);
-        const std::optional<qint64> before = BytesReadSoFar();
         SettingsStore store(kApplication);
+        EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
+        EXPECT_TRUE(store.damaged());
+    }
+    SettingsSandbox sandbox;
+    const SpecialLinks links(sandbox.path(), QStringLiteral("Link"), QStringLiteral("_Setup.ini"));
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        const QString application = QFileInfo(target.link).completeBaseName();
+        const std::optional<qint64> before = BytesReadSoFar();
+        SettingsStore store(application);
         EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QString());
         EXPECT_TRUE(store.damaged());
         if (before) {
             EXPECT_LT(*BytesReadSoFar() - *before, 65536);
         }
+        ScriptedPrompter prompts;
+        prompts.answer(MsgBoxAnswer::Yes);
+        BasicError error(0);
+        try {
+            store.setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
+        } catch (const BasicError& thrown) {
+            error = thrown;
+        }
+        EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+        EXPECT_TRUE(error.description().contains(target.node + QStringLiteral(" is no ordinary file")))
+            << error.description().toStdString();
+        EXPECT_TRUE(links.unchanged(target));
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The number of the BasicError an action throws, or 0 when it throws none.
+// The BasicError an action throws, or its number; 0 when it throws none.
 
 #include "platform/basicerror.h"
 
@@ -13,4 +13,15 @@ inline int errorNumberOf(const std::function<void()>& action)
         return error.number();
     }
     return 0;
+}
+
+// The error itself, for its text too; number 0 when the action went through.
+inline BasicError errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const BasicError& error) {
+        return error;
+    }
+    return BasicError(0, QStringLiteral("no error"));
 }

@@ -22,13 +22,13 @@ inline std::optional<qint64> BytesReadSoFar()
     return std::nullopt;
 }
 
-// `count` values "K1=1", "K2=2" ... "K10=0" (the last digit), some 10 bytes
-// each, for the [Settings] section of a file.
-inline QByteArray FillerValues(int count)
+// `count` values "K1=1", "K2=2" ... "K10=0" (the last digit, `width` times
+// over), some 10 + `width` bytes each, for the [Settings] section of a file.
+inline QByteArray FillerValues(int count, int width = 1)
 {
     QByteArray bytes;
-    bytes.reserve(qsizetype(count) * 11);
+    bytes.reserve(qsizetype(count) * (10 + width));
     for (int i = 1; i <= count; ++i)
-        bytes += 'K' + QByteArray::number(i) + '=' + char('0' + i % 10) + '\n';
+        bytes += 'K' + QByteArray::number(i) + '=' + QByteArray(width, char('0' + i % 10)) + '\n';
     return bytes;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/namedpipe.h"
 #include "tests/support/separatorguard.h"
+#include "tests/support/speciallinks.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +18,11 @@
 TEST(DataFile, APipeOrADeviceIsRefusedUnread)
 {
     NamedPipe pipe("1\r\n2\r\n");
-    for (const QString& path : {pipe.path(), QStringLiteral("/dev/zero")}) {
+    const SpecialLinks links;
+    QStringList paths{pipe.path()};
+    for (const SpecialLinks::Target& target : links.targets())
+        paths << target.link;
+    for (const QString& path : std::as_const(paths)) {
         SCOPED_TRACE(path.toStdString());
         const DataFileContents read = ReadDataFile(path);
         EXPECT_TRUE(read.notDataFile);

@@ -2,6 +2,7 @@
 // save question, and copying and pasting the score column.
 
 #include "tests/common/dataentry/datagridtest.h"
+#include "tests/support/speciallinks.h"
 #include "tests/support/unwritablefolder.h"
 
 #include "common/output/wordcommands.h"
@@ -218,6 +219,28 @@ TEST_F(DataGridTest, OpeningOrSavingAListedFileListsItOnce)
     form->SaveItem->trigger();
     EXPECT_EQ(listedPaths(), (QStringList{listed[1], listed[2], listed[0]}));
     EXPECT_EQ(shell.settings().value(QStringLiteral("Recent_File3")), listed[0]);
+}
+
+// A save through a link to a pipe or a device node is refused: the message
+// names what the link leads to, and the node stays as it was.
+TEST_F(DataGridTest, ASaveThroughALinkToAPipeOrADeviceIsRefusedNamingIt)
+{
+    open({2, 2});
+    acceptScores({"1", "2", "3", "4"});
+    const SpecialLinks links;
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        prompts.clear();
+        prompts.answerFile(target.link);
+        prompts.answer(MsgBoxAnswer::Cancel);
+        form->SaveItem->trigger();
+        ASSERT_EQ(prompts.boxes().size(), 2);
+        EXPECT_EQ(prompts.boxes()[1].title, QStringLiteral("Data Not Saved!"));
+        EXPECT_TRUE(prompts.boxes()[1].prompt.contains(target.node + QStringLiteral(" is no ordinary file")))
+            << prompts.boxes()[1].prompt.toStdString();
+        EXPECT_FALSE(flags().DataSaved);
+        EXPECT_TRUE(links.unchanged(target));
+    }
 }
 
 TEST_F(DataGridTest, ASaveThatCannotBeWrittenIsAFailureAndKeepsTheOldFile)

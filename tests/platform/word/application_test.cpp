@@ -7,6 +7,9 @@
 #include "platform/word/wordapplication.h"
 #include "platform/word/worderrors.h"
 
+#include "tests/support/twowriters.h"
+
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace docxtest;
@@ -144,4 +147,44 @@ TEST_F(ApplicationTest, AnOpenedDocumentGivesItsOwnDefaultFont)
     app.Selection().EndKey(6);
     EXPECT_EQ(app.Selection().Font().Name(), QStringLiteral("Liberation Serif"));
     app.Quit();
+}
+
+// Two programs adding to one report at the same moment, 10 paragraphs each,
+// every one opened, added to, saved and closed on its own: an opened file
+// is read whole and written back whole, so without turns one program would
+// save over paragraphs the other had just added.
+TEST_F(ApplicationTest, TwoProgramsAppendingToOneDocumentLoseNothing)
+{
+    constexpr int kAppends = 10;
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    {
+        om::Application app;
+        app.Documents().Add();
+        app.Selection().TypeText(QStringLiteral("start"));
+        app.ActiveDocument().SaveAs(path);
+        app.Quit();
+    }
+    const QString writers[] = {QStringLiteral("first"), QStringLiteral("second")};
+    EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+        for (int i = 1; i <= kAppends; ++i)
+            if (errorNumberOf([&] {
+                    om::Application app;
+                    app.Documents().Open(path);
+                    app.Selection().EndKey(6);
+                    app.Selection().TypeParagraph();
+                    app.Selection().TypeText(writers[writer] + QString::number(i));
+                    app.ActiveDocument().SaveAs(path);
+                    app.Quit();
+                }) != 0)
+                return false;
+        return true;
+    }));
+    const QStringList lines = outline(*reopen(path));
+    EXPECT_EQ(lines.size(), 1 + 2 * kAppends);
+    for (const QString& writer : writers)
+        for (int i = 1; i <= kAppends; ++i)
+            EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)))
+                << writer.toStdString() << i;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.docx")});
 }

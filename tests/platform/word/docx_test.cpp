@@ -6,7 +6,9 @@
 
 #include "platform/basicerror.h"
 #include "platform/word/worderrors.h"
+#include "platform/word/wordprocess.h"
 #include "platform/word/wordselection.h"
+#include "tests/support/speciallinks.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -253,4 +255,51 @@ TEST(Docx, AnOfficeSuiteReadsWhatWeWrite)
         EXPECT_TRUE(converted.text.contains(QStringLiteral("Experiment 3: Pilot results")));
         EXPECT_TRUE(converted.text.contains(QStringLiteral("cell")));
     });
+}
+
+// A document saved onto a folder is refused as a folder, not as a disk
+// that is write-protected; the folder stays as it was.
+TEST(Docx, SavingOntoAFolderSaysItIsAFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("report.docx"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Document d;
+    BasicError error(0);
+    try {
+        d.saveAs(folder);
+    } catch (const BasicError& thrown) {
+        error = thrown;
+    }
+    EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+    EXPECT_EQ(error.description(), folder + QStringLiteral(" is a folder"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// A pipe and a device node behind a link are no document: a save is refused
+// naming the node, and opening one to add to it neither waits on the pipe
+// nor reads the device. Both stay as they were.
+TEST(Docx, APipeOrADeviceBehindALinkIsNeitherOpenedNorReplaced)
+{
+    const SpecialLinks links;
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        Document d;
+        BasicError error(0);
+        try {
+            d.saveAs(target.link);
+        } catch (const BasicError& thrown) {
+            error = thrown;
+        }
+        EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
+        EXPECT_EQ(error.description(), target.node + QStringLiteral(" is no ordinary file"));
+        try {
+            word::openDocumentFile(target.link);
+            ADD_FAILURE() << "opened";
+        } catch (const BasicError& thrown) {
+            EXPECT_EQ(thrown.number(), WordError::NotDocx);
+            EXPECT_TRUE(thrown.description().contains(QStringLiteral("no ordinary file")));
+        }
+        EXPECT_TRUE(links.unchanged(target));
+    }
 }

@@ -1,5 +1,5 @@
 // Darrowin started through its Main with records of groups whose counts no
-// design question accepts, beside 100,000 other values.
+// design question accepts, beside 9,000 other values (a megabyte).
 
 #include "tests/programs/darrowin/darrowintest.h"
 
@@ -8,7 +8,7 @@
 
 // Records holding several nine-digit counts at once (nine-digit group
 // sizes, a nine-digit number of groups) and more groups than Darrowin takes
-// are dropped as it starts, beside 100,000 other values read once: the
+// are dropped as it starts, beside 9,000 other values (a megabyte) read once: the
 // start window shows with the sound entry alone (groups a, b, c of 2, 3
 // and 4 scores) and no message.
 TEST_F(DarrowinTest, RecordsOfCountsOutOfReachAreDroppedAtStartUpAndTheFileReadOnce)
@@ -25,7 +25,7 @@ TEST_F(DarrowinTest, RecordsOfCountsOutOfReachAreDroppedAtStartUpAndTheFileReadO
             "Recent_File1_GroupNames=a,b,c\nRecent_File1_Nlevels=2,3,4\n"
             "Recent_File2=/d/2.dat\nRecent_File2_Ngroups=" + groups
             + "\nRecent_File2_GroupNames=" + names + "\nRecent_File2_Nlevels=" + sizes + "\n"
-            + FillerValues(100000);
+            + FillerValues(9000, 100);
         writeBytes(sandbox.filePath(QStringLiteral("Darrowin_Setup.ini")), bytes);
         const std::optional<qint64> before = BytesReadSoFar();
         start();

@@ -23,6 +23,7 @@
 #include "tests/programs/hollendt/hollendttest.h"
 
 #include "platform/formatnumber.h"
+#include "platform/settingsstore.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/deletekey.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -526,3 +528,24 @@ TEST_P(HollendtWordTest, AppendsTheResultToAReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordVersions, HollendtWordTest, ::testing::Values(2, 6, 8, 16), WordVersionTestName);
+
+// A settings file the store cannot read (here one past its bound) is
+// reported once as Hollendt starts, as in every program of the suite; the
+// test window shows on the defaults and the file is left as it was.
+TEST_F(HollendtTest, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
+{
+    const QString path = sandbox.filePath(QStringLiteral("Hollendt_Setup.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nRun_Maximized=True\n");
+    }
+    ASSERT_TRUE(QFile::resize(path, kLargestSettingsFile + 1));
+    prompts.answer(MsgBoxAnswer::OK);
+    start();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Settings Not Read!")});
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(QFileInfo(path).size(), kLargestSettingsFile + 1);
+}

@@ -7,9 +7,13 @@
 
 #include "common/shell/aboutbox.h"
 #include "common/shell/hiddenhelperwindow.h"
+#include "platform/settingsstore.h"
+#include "tests/support/filebytes.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
@@ -112,4 +116,21 @@ TEST_F(OrvandelTest, TheInputWindowFollowsItsSize)
     EXPECT_EQ(w->dividerLine->width(), grown.width());
     EXPECT_EQ(w->explanationLabel->font().family(), QFont("MS Sans Serif").family());
     EXPECT_TRUE(w->explanationLabel->font().bold());
+}
+
+// A settings file the store cannot read (here one past its bound) is
+// reported once as the program starts, as in every program of the suite;
+// the program runs on its defaults and leaves the file as it was.
+TEST_F(OrvandelTest, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
+{
+    const QString path = sandbox.filePath(QStringLiteral("Orvandel_Setup.ini"));
+    writeBytes(path, "[Settings]\nRun_Maximized=True\n");
+    ASSERT_TRUE(QFile::resize(path, kLargestSettingsFile + 1));
+    prompts.answer(MsgBoxAnswer::OK);
+    ProbabilityInputWindow* w = start();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Settings Not Read!")});
+    EXPECT_TRUE(messageBoxes().first().prompt.contains(path));
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(QFileInfo(path).size(), kLargestSettingsFile + 1);
 }

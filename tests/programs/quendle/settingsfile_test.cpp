@@ -1,5 +1,5 @@
 // Quendle started through its Main with settings files it cannot trust:
-// records whose counts no design question accepts, a file of 100,000
+// records whose counts no design question accepts, a file of 9,000
 // values, a file past the store's bound.
 
 #include "tests/programs/quendle/quendletest.h"
@@ -27,7 +27,7 @@ QByteArray recordsFile(const QByteArray& damagedLevels, const QByteArray& damage
 // Records holding several nine-digit counts at once (a Time of 999,999,999
 // periods with labels on and an empty label list, between factors whose
 // product overflows, a billion subjects) are dropped as Quendle starts,
-// beside 100,000 other values that are read once: the start window shows
+// beside 9,000 other values (a megabyte) that are read once: the start window shows
 // with the sound entry alone and no message.
 TEST_F(QuendleTest, RecordsOfCountsOutOfReachAreDroppedAtStartUpAndTheFileReadOnce)
 {
@@ -38,7 +38,7 @@ TEST_F(QuendleTest, RecordsOfCountsOutOfReachAreDroppedAtStartUpAndTheFileReadOn
     };
     for (const auto& [levels, scores] : damaged) {
         SCOPED_TRACE(levels.constData());
-        const QByteArray bytes = recordsFile(levels, scores) + FillerValues(100000);
+        const QByteArray bytes = recordsFile(levels, scores) + FillerValues(9000, 100);
         writeBytes(sandbox.filePath(QStringLiteral("Quendle_Setup.ini")), bytes);
         const std::optional<qint64> before = BytesReadSoFar();
         start();

@@ -19,7 +19,8 @@
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/readonlymount.h"
 #include "tests/support/errornumber.h"
-#include "tests/support/namedpipe.h"
+#include "tests/support/speciallinks.h"
+#include "tests/support/twowriters.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -195,34 +196,45 @@ TEST(AppendTransformedValues, ADiskMountedReadOnlyGivesTheNumberASaveGives)
     EXPECT_EQ(contents(disk.oldFilePath()), QByteArray(" 1 \r\n"));
 }
 
-// The file an append adds to is read as a data file is: a pipe (whose
-// writer would hand it lines) and a link to an endless device are no
-// values file, refused with 75 and the "no ordinary file" reason the
-// append's message shows; neither is read, replaced or waited on.
-TEST(AppendTransformedValues, APipeOrADeviceIsRefusedUnread)
+// A pipe and a device node behind a link are no values file. A save is
+// refused with 75 and a reason that names the node; an append reads the
+// file first, as a data file is read, and is refused with the "no ordinary
+// file" reason. Neither replaces, feeds or waits on the node.
+TEST(TransformedValues, APipeOrADeviceBehindALinkIsLeftAsItWas)
 {
-    enum Kind { Pipe, EndlessDevice };
-    for (const Kind kind : {Pipe, EndlessDevice}) {
-        SCOPED_TRACE(kind == Pipe ? "a pipe" : "a link to /dev/zero");
-        QTemporaryDir dir;
-        std::optional<NamedPipe> pipe;
-        QString path = dir.filePath(QStringLiteral("exp.F05"));
-        if (kind == Pipe) {
-            pipe.emplace(" 1 \r\n");
-            path = pipe->path();
-        } else {
-            ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0);
-        }
-        BasicError error(0);
-        try {
-            AppendTransformedValues(path, {2.0}, 1);
-        } catch (const BasicError& thrown) {
-            error = thrown;
-        }
-        EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
-        EXPECT_TRUE(error.description().contains(QStringLiteral("no ordinary file")));
-        const QFileInfo info(path);
-        EXPECT_EQ(info.isSymLink(), kind == EndlessDevice);
-        EXPECT_FALSE(QFileInfo(info.canonicalFilePath()).isFile());
+    SpecialLinks links;
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        const BasicError saved = errorOf([&] { SaveTransformedValues(target.link, {2.0}, 1); });
+        EXPECT_EQ(saved.number(), BasicError::PathFileAccessError);
+        EXPECT_EQ(saved.description(), target.node + QStringLiteral(" is no ordinary file"));
+        const BasicError appended = errorOf([&] { AppendTransformedValues(target.link, {2.0}, 1); });
+        EXPECT_EQ(appended.number(), BasicError::PathFileAccessError);
+        EXPECT_TRUE(appended.description().contains(QStringLiteral("no ordinary file")));
+        EXPECT_TRUE(links.unchanged(target));
     }
+}
+
+// Two copies of the program appending to one file at the same moment, 100
+// single values each: every append reads the file and writes it back whole,
+// so without turns one would write over lines the other had just added.
+TEST(AppendTransformedValues, TwoProgramsAppendingAtOnceLoseNoLine)
+{
+    constexpr int kAppends = 100;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exp.F05"));
+    SaveTransformedValues(path, {1, 2, 3}, 3);
+    const double values[] = {7.0, 8.0};
+    EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+        for (int i = 0; i < kAppends; ++i)
+            if (errorOf([&] { AppendTransformedValues(path, {values[writer]}, 1); }).number() != 0)
+                return false;
+        return true;
+    }));
+    const QByteArray written = contents(path);
+    EXPECT_EQ(written.count("\r\n"), 3 + 2 * kAppends);
+    EXPECT_EQ(written.count(" 7 \r\n"), kAppends);
+    EXPECT_EQ(written.count(" 8 \r\n"), kAppends);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("exp.F05")});
 }

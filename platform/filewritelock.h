@@ -1,0 +1,48 @@
+#pragma once
+// The lock that one change of a file holds while it reads the file, adds to
+// it and writes it back, so that two programs changing the same file at
+// once take turns and neither loses what the other added. It is an
+// advisory lock on a lock file beside the file; every writer that reads
+// before it writes takes it.
+
+#include "platform/basicerror.h"
+
+#include <QString>
+
+#include <chrono>
+
+class FileWriteLock {
+public:
+    // How the lock file is named and what is left of it.
+    enum class Kind {
+        // "<name>.lock" beside the file, kept for the next writer (the
+        // settings store's own folder).
+        Kept,
+        // ".<name>.lock" beside the file, removed when the lock is released
+        // (beside the user's own files, where nothing of ours should stay).
+        Removed,
+    };
+
+    // Takes the lock for the file at `path`, waiting at most `wait` for
+    // another program's change to end; then throws `busy`. Without a lock
+    // file (a folder that cannot be written, a file system without locks)
+    // there is nothing to hold, and the write that follows reports what
+    // keeps it from the folder.
+    FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
+                  std::chrono::milliseconds wait = std::chrono::seconds(10));
+    ~FileWriteLock();
+    FileWriteLock(const FileWriteLock&) = delete;
+    FileWriteLock& operator=(const FileWriteLock&) = delete;
+
+    // The lock file of the file at `path`.
+    static QString lockFilePath(const QString& path, Kind kind);
+
+private:
+    // Opens the lock file and waits for its lock; false when there is
+    // nothing to hold.
+    bool acquire(std::chrono::steady_clock::time_point end, const BasicError& busy);
+
+    QByteArray name_;
+    Kind kind_;
+    int fd_ = -1;
+};
