@@ -265,12 +265,7 @@ TEST_F(LiskethComparisonsTest, ReturnsKeepTheSetUpAndANewProblemStartsClean)
 {
     lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
     ASSERT_NE(w, nullptr);
-    chooseComparisons(w, 1);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, {"1", "-1", "0"});
-    w->ComputeButton->click();
-    Settle();
-    ASSERT_NE(tableWindow(), nullptr);
+    ASSERT_NE(computeOneComparison(w, {"1", "-1", "0"}), nullptr);
     tableWindow()->ReturnButton->click();
     Settle();
     EXPECT_EQ(tableWindow(), nullptr);

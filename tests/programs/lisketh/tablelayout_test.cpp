@@ -128,12 +128,7 @@ TEST_F(TableLayoutTest, AShortTableKeepsTheButtonsCloseBelowIt)
 {
     lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
     ASSERT_NE(w, nullptr);
-    chooseComparisons(w, 1);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, {"1", "-1", "0"});
-    w->ComputeButton->click();
-    Settle();
-    lisketh::ComparisonTableWindow* t = tableWindow();
+    lisketh::ComparisonTableWindow* t = computeOneComparison(w, {"1", "-1", "0"});
     ASSERT_NE(t, nullptr);
     expectLaidOut(t, true);
     const FlexGrid* g = t->tableGrid;
