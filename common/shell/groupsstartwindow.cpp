@@ -108,8 +108,9 @@ void GroupsStartWindow::placeFrame()
 
 int WidenToCaption(QWidget* control)
 {
-    const int width = std::max(control->width(), control->sizeHint().width());
-    control->resize(width, control->height());
+    const QSize hint = control->sizeHint();
+    const int width = std::max(control->width(), hint.width());
+    control->resize(width, std::max(control->height(), hint.height()));
     return width;
 }
 

@@ -22,7 +22,8 @@ extern const std::array<ControlPlace, 17> kGroupsStartWindowPlaces;
 StartWindowOptions OneWayStartWindowOptions(const QString& caption);
 
 // Widens `control` (an answer or a prompt placed by hand) to show its
-// caption whole in its font; gives back its width.
+// caption whole in its font, and makes it as tall as the caption's line
+// where a small screen's scale leaves it lower; gives back its width.
 int WidenToCaption(QWidget* control);
 
 class GroupsStartWindow : public StartWindow {

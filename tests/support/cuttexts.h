@@ -108,60 +108,6 @@ inline bool lineEditCut(const QLineEdit& box)
     return QFontMetrics(box.font()).horizontalAdvance(box.text()) > width;
 }
 
-// The room an option or check box leaves for its caption.
-inline int CaptionRoom(const QAbstractButton* b)
-{
-    QStyleOptionButton option;
-    option.initFrom(b);
-    const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
-    const QStyle::PixelMetric indicator = radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
-    const QStyle::PixelMetric spacing = radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing;
-    return b->width() - b->style()->pixelMetric(indicator, &option, b) - b->style()->pixelMetric(spacing, &option, b);
-}
-
-// A control's caption measured against its width less the indicator and
-// its spacing (options), or less a small margin (push buttons): the looser
-// check the one-way programs' windows are held to.
-inline QString CaptionCut(const QWidget* w)
-{
-    const QFontMetrics metrics(w->font());
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
-            return {};
-        const QString text = label->text();
-        if (label->wordWrap())
-            return label->heightForWidth(label->width()) > label->height() ? text : QString();
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            if (metrics.horizontalAdvance(line) > label->contentsRect().width())
-                return text;
-        }
-        return {};
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(w))
-        return metrics.horizontalAdvance(box->title()) + 2 * metrics.averageCharWidth() > box->width() ? box->title()
-                                                                                                        : QString();
-    if (const auto* push = qobject_cast<const QPushButton*>(w))
-        return metrics.horizontalAdvance(shownCaption(push->text())) + 4 > push->width() ? push->text() : QString();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return metrics.horizontalAdvance(shownCaption(b->text())) > CaptionRoom(b) ? b->text() : QString();
-    return {};
-}
-
-// The captions of the shown controls of `window` cut by CaptionCut, each
-// as "objectName: text".
-inline QStringList CutCaptions(const QWidget* window)
-{
-    QStringList cut;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window))
-            continue;
-        const QString text = CaptionCut(w);
-        if (!text.isEmpty())
-            cut << w->objectName() + QStringLiteral(": ") + text;
-    }
-    return cut;
-}
-
 inline QString describe(const QWidget& widget, const QString& text)
 {
     return widget.objectName() + QStringLiteral(": ") + text;

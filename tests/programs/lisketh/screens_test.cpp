@@ -19,7 +19,9 @@ const QSize kScreens[] = {{640, 480}, {1280, 1024}, {1920, 1080}};
 void expectWhole(const QWidget* window, const char* stage)
 {
     SCOPED_TRACE(stage);
-    const QStringList cut = cuttexts::CutCaptions(window);
+    QStringList cut = CutTexts(*window);
+    // Empty cells (a grid's unlabelled column) have nothing to cut.
+    cut.removeIf([](const QString& entry) { return entry.endsWith(QStringLiteral(": ")); });
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
