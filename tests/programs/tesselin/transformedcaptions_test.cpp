@@ -65,8 +65,8 @@ protected:
         return design;
     }
 
-    // The transformation run to its table, then "Return to Specification
-    // Window" from the transformation's own window.
+    // The transformation run to its table, then its window's button back to
+    // the design window, which puts the original scores back.
     void runAndReturn(Transformation t)
     {
         if (t == Transformation::Monanova) {
