@@ -67,7 +67,6 @@ private:
     void fillTable();
     void fillCoefficients();
     void placeCoefficients();
-    int textWidth(int c) const;
     void recordTableDesign();
 
     LiskethProgram& program_;

@@ -32,18 +32,20 @@ constexpr double kScrollingShare = 0.99;
 // Pixels kept beside the columns, and for the scroll bar.
 constexpr int kWidthAllowance = 10;
 
-}  // namespace
-
-// Pixels a column needs to show every text of column `c` whole.
-int ComparisonTableWindow::textWidth(int c) const
+// Pixels column `c` of `grid` needs to show every text whole, with the
+// cell's margins.
+int columnTextWidth(const FlexGrid& grid, int c)
 {
-    const QFontMetrics metrics(tableGrid->font());
-    const int margin = tableGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tableGrid) + 1;
+    const QFontMetrics metrics(grid.font());
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     int widest = 0;
-    for (int r = 0; r < tableGrid->Rows(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(tableGrid->TextMatrix(r, c)));
+    for (int r = 0; r < grid.Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, c)));
     return widest + 2 * margin + 2;
 }
+
+}  // namespace
+
 
 // The designed sizes for the window as loaded: the columns, the grid's
 // width, and the places of the grid and the buttons the layout gave them.
@@ -52,7 +54,7 @@ void ComparisonTableWindow::recordTableDesign()
     const double unit = 0.43 * QFontMetrics(tableGrid->font()).horizontalAdvance(QLatin1Char('W'));
     double sum = 0;
     for (size_t c = 0; c < kColumnUnits.size(); ++c) {
-        designColumns_[c] = std::max(kColumnUnits[c] * unit, double(textWidth(int(c))));
+        designColumns_[c] = std::max(kColumnUnits[c] * unit, double(columnTextWidth(*tableGrid, int(c))));
         sum += designColumns_[c];
     }
     designGridWidth_ = sum + kSpareUnits * unit;
@@ -85,7 +87,7 @@ void ComparisonTableWindow::placeLegendAndGrid()
     std::array<int, 6> widths{};
     int columns = 0;
     for (size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = std::max(int(std::lround(widthRatio * designColumns_[c])), textWidth(int(c)));
+        widths[c] = std::max(int(std::lround(widthRatio * designColumns_[c])), columnTextWidth(*tableGrid, int(c)));
         columns += widths[c];
     }
     const int top = int(std::lround(heightRatio * designGridTop_));
@@ -140,12 +142,9 @@ void ComparisonTableWindow::placeCoefficients()
     const double twips = coefficientGrid->twipsPerPixelX();
     const QFontMetrics metrics(coefficientGrid->font());
     const double w = 0.43 * metrics.horizontalAdvance(QLatin1Char('W')) * twips;
-    const int margin = coefficientGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, coefficientGrid) + 1;
     int width = 10;
     for (int c = 0; c < coefficientGrid->Cols(); ++c) {
-        int need = 0;
-        for (int r = 0; r < coefficientGrid->Rows(); ++r)
-            need = std::max(need, metrics.horizontalAdvance(coefficientGrid->TextMatrix(r, c)) + 2 * margin + 2);
+        const int need = columnTextWidth(*coefficientGrid, c);
         const double columnTwips = std::max(std::round((c == 0 ? 8 : 7) * w), std::round(need * twips));
         coefficientGrid->setColWidth(c, int(columnTwips));
         width += int(std::lround(columnTwips / twips));
