@@ -45,7 +45,7 @@ constexpr ControlPlace kDatascreenPlaces[] = {
 constexpr double kDatascreenDesignWidth = 6120;
 constexpr double kDatascreenLoadHeight = 4656;
 
-const char* const kCaptions[] = {"   <", "   =", "   >", "   between"};
+const char* const kRuleCaptions[] = {"   <", "   =", "   >", "   between"};
 
 constexpr int kDatascreenEnter = 13;
 
@@ -79,7 +79,7 @@ void ScreeningDialog::createControls()
     oneAtATimeLabel = Named(new QLabel(area), "oneAtATimeLabel");
     replaceFrame = Named(new QGroupBox(QStringLiteral("Replace all scores:"), area), "replaceFrame");
     for (int i = 0; i < 4; ++i) {
-        ruleOptions[size_t(i)] = new QRadioButton(QLatin1String(kCaptions[i]), replaceFrame);
+        ruleOptions[size_t(i)] = new QRadioButton(QLatin1String(kRuleCaptions[i]), replaceFrame);
         ruleOptions[size_t(i)]->setObjectName(QStringLiteral("ruleOptions%1").arg(i));
     }
     aboveLabel = Named(new QLabel(replaceFrame), "aboveLabel");

@@ -45,7 +45,7 @@ constexpr ControlPlace kTransformerPlaces[] = {
 constexpr double kTransformerDesignWidth = 8100;
 constexpr double kTransformerLoadHeight = 4124;
 
-const char* const kCaptions[] = {"Logarithm", "Rank-Order", "Arcsin",
+const char* const kTransformationCaptions[] = {"Logarithm", "Rank-Order", "Arcsin",
                                  "Add a constant (+ or -)", "Multiply by a constant",
                                  "Raise to a power"};
 
@@ -90,7 +90,7 @@ void TransformationDialog::createControls()
     optionsFrame = Named(new QGroupBox(QStringLiteral("Transformation Options:"), area), "optionsFrame");
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "transformationOptions" + QByteArray::number(i);
-        transformationOptions[size_t(i)] = new QRadioButton(QLatin1String(kCaptions[i]), optionsFrame);
+        transformationOptions[size_t(i)] = new QRadioButton(QLatin1String(kTransformationCaptions[i]), optionsFrame);
         transformationOptions[size_t(i)]->setObjectName(QLatin1String(name));
         transformationOptions[size_t(i)]->installEventFilter(this);
     }

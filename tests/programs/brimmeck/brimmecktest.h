@@ -25,6 +25,10 @@
 #include <functional>
 #include <memory>
 
+// The question asked on leaving a problem whose scores are in no file.
+inline const QString kNotSaved =
+    QStringLiteral("The data have not been saved in a file.  Do you wish to save the data?");
+
 // A file with the given bytes, as another program would leave it.
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {

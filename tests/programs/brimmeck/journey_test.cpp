@@ -58,9 +58,6 @@ using startwindowdriver::TypeInto;
 
 namespace {
 
-const QString kNotSaved =
-    QStringLiteral("The data have not been saved in a file.  Do you wish to save the data?");
-
 // The first problem's scores as the grid shows them and its file holds
 // them: one a line, as typed.
 const QStringList kPilotTexts{"3", "5", "6", "9", "4", "6", "8", "12", "2", "5", "7", "10"};

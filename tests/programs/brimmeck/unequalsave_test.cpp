@@ -15,8 +15,6 @@ using startwindowdriver::Settle;
 
 namespace {
 
-const QString kNotSaved =
-    QStringLiteral("The data have not been saved in a file.  Do you wish to save the data?");
 const QString kUpdate =
     QStringLiteral("The data have changed since the last save.  Do you wish to update the saved file?");
 

@@ -20,12 +20,12 @@ using namespace tesselin;
 
 namespace {
 
-struct DesignCase {
+struct OffsetDesign {
     const char* name;
     AnalysisRequest request;
 };
 
-std::vector<DesignCase> designs()
+std::vector<OffsetDesign> offsetDesigns()
 {
     return {
         {"crossed, replicates",
@@ -71,7 +71,7 @@ std::vector<double> scaled(std::vector<double> scores, double factor)
 
 TEST(UnitsAndOffsets, LargeCommonOffsetLeavesEverySumOfSquares)
 {
-    for (const DesignCase& design : designs()) {
+    for (const OffsetDesign& design : offsetDesigns()) {
         SCOPED_TRACE(design.name);
         ScriptedPrompter prompter;
         const AnalysisTable plain = RunAnalysis(design.request, quarterScores(design.request, 0.0));
@@ -97,7 +97,7 @@ TEST(UnitsAndOffsets, LargeCommonOffsetLeavesEverySumOfSquares)
 
 TEST(UnitsAndOffsets, ScoresInAnyUnitGiveTheSameFAndPRows)
 {
-    for (const DesignCase& design : designs()) {
+    for (const OffsetDesign& design : offsetDesigns()) {
         SCOPED_TRACE(design.name);
         ScriptedPrompter prompter;
         const std::vector<double> scores = quarterScores(design.request, 0.0);
