@@ -30,9 +30,9 @@
 constexpr qint64 kLargestDataFile = 16352 * 256;
 
 // The bytes of the data file at `path`, or none when it is no data file (a
-// folder, no regular file, or longer than kLargestDataFile). With `firstLine` set the
-// reading stops once a line holding more than blanks is complete, so the
-// first item is known without reading the whole file. Throws BasicError with
+// folder, no regular file, or longer than kLargestDataFile). With
+// `firstLine` set the reading stops once a line holding more than blanks is
+// complete, so the first item is known without reading the whole file. Throws BasicError with
 // the number of the failure when the file cannot be opened or read (53 not
 // found, 75 access denied ...).
 enum class DataFileExtent { Whole, FirstLine };
@@ -83,8 +83,9 @@ enum class DataFileMarks { None, Imputed };
 DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks = DataFileMarks::None);
 
 // Reads the data file at `path`; a file ReadDataFileBytes refuses comes back
-// with `notDataFile` set, what it is, and no score. Throws BasicError with the number of the
-// failure when the file cannot be read (53 not found, 75 access denied ...).
+// with `notDataFile` set, what it is, and no score. Throws BasicError with
+// the number of the failure when the file cannot be read (53 not found, 75
+// access denied ...).
 DataFileContents ReadDataFile(const QString& path);
 
 // The message that refuses a file with a line that is not a number, or
