@@ -1,6 +1,7 @@
 #include "platform/atomicfile.h"
 
 #include "platform/basicerror.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,23 +28,6 @@ namespace {
         number = errnoValue == ENOENT ? int(BasicError::PathNotFound)
                                       : BasicError::fromErrno(errnoValue);
     throw BasicError(number, QString::fromLocal8Bit(strerror(errnoValue)));
-}
-
-// The file a chain of symbolic links ends in; `path` itself when it is no
-// link. A link to a file not yet made gives that file's path. None when the
-// chain goes round in a loop or is longer than the system follows: renaming
-// over the last link would replace it with a file.
-std::optional<QString> finalTarget(const QString& path)
-{
-    constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain
-    QString target = path;
-    for (int i = 0; i <= kMaxLinks; ++i) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
-        target = info.symLinkTarget();
-    }
-    return std::nullopt;
 }
 
 // The permissions of the file that is replaced, or of a new file.
@@ -89,8 +73,7 @@ bool specialFile(const QByteArray& target)
 
 BasicError noOrdinaryFile(const QString& target)
 {
-    return BasicError(BasicError::PathFileAccessError,
-                      QStringLiteral("%1 is no ordinary file").arg(target));
+    return BasicError(BasicError::PathFileAccessError, NoOrdinaryFileText(target));
 }
 
 // Writes all of `bytes`; false with errno set on failure.
@@ -113,7 +96,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const std::optional<QString> finalPath = finalTarget(path);
+    const std::optional<QString> finalPath = FinalLinkTarget(path);
     if (!finalPath)
         fail(ELOOP, {});
     const QFileInfo info(*finalPath);
@@ -140,14 +123,4 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(errno, temporary);
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno, temporary);
-}
-
-void RefuseSpecialFile(const QString& path)
-{
-    const std::optional<QString> finalPath = finalTarget(path);
-    if (!finalPath)
-        return;  // a loop: the writer refuses it
-    const QString target = QFileInfo(*finalPath).absoluteFilePath();
-    if (specialFile(QFile::encodeName(target)))
-        throw noOrdinaryFile(target);
 }

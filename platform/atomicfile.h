@@ -27,10 +27,3 @@
 // written, 70 on a disk mounted read-only, 61 when the disk is full (the
 // errno mapping of BasicError).
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
-
-// Throws what WriteFileAtomically throws for a device, a pipe or a socket
-// at `path` or at the end of its links, without opening it; does nothing
-// for an ordinary file, a folder or a name not in use. For a writer that
-// must look at the file before it writes (whether another program holds it
-// open), so that a device is never opened.
-void RefuseSpecialFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "platform/basicerror.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -59,4 +60,36 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
             break;
     }
     return bytes;
+}
+
+std::optional<QString> FinalLinkTarget(const QString& path)
+{
+    constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain
+    QString target = path;
+    for (int i = 0; i <= kMaxLinks; ++i) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+QString NoOrdinaryFileText(const QString& target)
+{
+    return QStringLiteral("%1 is no ordinary file").arg(target);
+}
+
+QString NotOrdinaryFileText(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("%1 is a folder").arg(path);
+    const std::optional<QString> finalPath = FinalLinkTarget(path);
+    if (!finalPath)
+        return {};
+    const QString target = QFileInfo(*finalPath).absoluteFilePath();
+    struct stat info {};
+    if (::lstat(QFile::encodeName(target).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return NoOrdinaryFileText(target);
 }

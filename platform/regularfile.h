@@ -20,3 +20,19 @@
 std::optional<QByteArray> ReadRegularFile(
     const QString& path, qint64 limit,
     const std::function<bool(const QByteArray&)>& enough = {});
+
+// The file a chain of symbolic links at `path` ends in; `path` itself when
+// it is no link, and the missing file a last link names. None when the
+// chain goes round in a loop or is longer than the system follows.
+std::optional<QString> FinalLinkTarget(const QString& path);
+
+// Says that `target` is a device, a pipe or a socket: "/home/ann/zero is no
+// ordinary file".
+QString NoOrdinaryFileText(const QString& target);
+
+// What stands at `path` in place of an ordinary file, in words that name
+// it: "/data/scores is a folder", or for a device, a pipe or a socket,
+// named or reached through links, "/dev/zero is no ordinary file" (the
+// file the links end in). Empty for an ordinary file, a name not in use or
+// a loop of links. Looks without opening anything, so no pipe is waited on.
+QString NotOrdinaryFileText(const QString& path);

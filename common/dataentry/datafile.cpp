@@ -6,6 +6,8 @@
 #include "platform/basicerror.h"
 #include "platform/regularfile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <charconv>
 
@@ -188,9 +190,17 @@ DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)
 
 std::optional<QByteArray> ReadDataFileBytes(const QString& path, DataFileExtent extent)
 {
+    if (QFileInfo(path).isDir())
+        return std::nullopt;
     if (extent == DataFileExtent::FirstLine)
         return ReadRegularFile(path, kLargestDataFile, holdsFirstLine);
     return ReadRegularFile(path, kLargestDataFile);
+}
+
+QString NotDataFileText(const QString& path)
+{
+    const QString inPlace = NotOrdinaryFileText(path);
+    return inPlace.isEmpty() ? QStringLiteral("%1 is too large for a data file").arg(path) : inPlace;
 }
 
 DataFileContents ReadDataFile(const QString& path)
@@ -199,6 +209,7 @@ DataFileContents ReadDataFile(const QString& path)
     if (!bytes) {
         DataFileContents refused;
         refused.notDataFile = true;
+        refused.notDataFileText = NotDataFileText(path);
         return refused;
     }
     return ParseDataFile(*bytes);
@@ -217,7 +228,17 @@ QString BadDataFileLineMessage(const QString& path, const DataFileContents& cont
         .arg(path, quoted, fault);
 }
 
-const QString kNotDataFileTitle = QStringLiteral("File Corrupted!");
-const QString kNotDataFileText = QStringLiteral(
+const QString kCorruptedFileTitle = QStringLiteral("File Corrupted!");
+const QString kCorruptedFileText = QStringLiteral(
     "The file parameters are not correct (for example, the number of levels is wrong).  You will "
     "have to start over.");
+
+const QString kUnreadFileTitle = QStringLiteral("File Not Read!");
+
+QString UnreadDataFileMessage(const QString& path, const QString& why, UnreadFileEnding ending)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be read (") + why
+           + (ending == UnreadFileEnding::NoScoreTaken
+                  ? QStringLiteral(").  No score has been taken from it.")
+                  : QStringLiteral(").  You will have to start over."));
+}

@@ -13,8 +13,9 @@
 // the range of scores (IsScoreInRange).
 //
 // Only a regular file is read, and only up to kLargestDataFile bytes: a
-// device, a pipe or a file larger than any design's scores can fill is no
-// data file and is refused whole, never waited on or read to its end.
+// folder, a device, a pipe or a file larger than any design's scores can
+// fill is no data file and is refused whole, never waited on or read to its
+// end, with words that say what it is (NotDataFileText).
 
 #include <QList>
 #include <QString>
@@ -28,15 +29,20 @@
 // room for a header and for long texts.
 constexpr qint64 kLargestDataFile = 16352 * 256;
 
-// The bytes of the data file at `path`, or none when it is no data file (not
-// a regular file, or longer than kLargestDataFile). With `firstLine` set the
-// reading stops once a line holding more than blanks is complete, so the
-// first item is known without reading the whole file. Throws BasicError with
+// The bytes of the data file at `path`, or none when it is no data file (a
+// folder, no regular file, or longer than kLargestDataFile). With
+// `firstLine` set the reading stops once a line holding more than blanks is
+// complete, so the first item is known without reading the whole file. Throws BasicError with
 // the number of the failure when the file cannot be opened or read (53 not
 // found, 75 access denied ...).
 enum class DataFileExtent { Whole, FirstLine };
 std::optional<QByteArray> ReadDataFileBytes(const QString& path,
                                             DataFileExtent extent = DataFileExtent::Whole);
+
+// What the file at `path` is that ReadDataFileBytes refused, in words that
+// name it: "/d/x.dat is a folder", "/d/pipe is no ordinary file" (through
+// links, the file they end in) or "/d/x.dat is too large for a data file".
+QString NotDataFileText(const QString& path);
 
 // The lines of a data file, each ended by CR LF, LF or CR alone.
 QList<QByteArray> DataFileLines(const QByteArray& bytes);
@@ -66,6 +72,7 @@ struct DataFileContents {
     QString badText;  // the offending line as written
     bool outOfRange = false;  // it holds a number beyond the range of scores
     bool notDataFile = false;  // ReadDataFileBytes refused the file whole
+    QString notDataFileText;   // then what the file is (NotDataFileText)
 };
 
 // The scores of a text in the data file format. With DataFileMarks::Imputed
@@ -76,8 +83,9 @@ enum class DataFileMarks { None, Imputed };
 DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks = DataFileMarks::None);
 
 // Reads the data file at `path`; a file ReadDataFileBytes refuses comes back
-// with `notDataFile` set and no score. Throws BasicError with the number of the
-// failure when the file cannot be read (53 not found, 75 access denied ...).
+// with `notDataFile` set, what it is, and no score. Throws BasicError with
+// the number of the failure when the file cannot be read (53 not found, 75
+// access denied ...).
 DataFileContents ReadDataFile(const QString& path);
 
 // The message that refuses a file with a line that is not a number, or
@@ -85,7 +93,14 @@ DataFileContents ReadDataFile(const QString& path);
 // A long line is quoted by its first 40 characters.
 QString BadDataFileLineMessage(const QString& path, const DataFileContents& contents);
 
-// The title and text that refuse a file that is no data file, as they refuse
-// one whose parameters do not fit ("File Corrupted!").
-extern const QString kNotDataFileTitle;
-extern const QString kNotDataFileText;
+// The title and text that refuse a file whose parameters do not fit, such
+// as one cut short ("File Corrupted!").
+extern const QString kCorruptedFileTitle;
+extern const QString kCorruptedFileText;
+
+// The title and text that refuse a file that cannot be read or is no data
+// file, saying why: "The file /d/x.dat could not be read (/d/x.dat is a
+// folder).  No score has been taken from it." The ending is what comes of it.
+enum class UnreadFileEnding { NoScoreTaken, StartOver };
+extern const QString kUnreadFileTitle;
+QString UnreadDataFileMessage(const QString& path, const QString& why, UnreadFileEnding ending);

@@ -30,11 +30,10 @@ const QString kRectify = QStringLiteral(
     "  If you can rectify the situation (for example, by inserting the correct diskette), then "
     "Retry after rectification.  Otherwise Cancel to start over.");
 
-// Refuses a file whose parameters are not right: one cut short, or no data
-// file at all (a device, a pipe, a file larger than any design can fill).
-void reportNotDataFile()
+// Refuses a data file that cannot be read or is no data file, saying why.
+void reportUnreadFile(const QString& path, const QString& why, UnreadFileEnding ending)
 {
-    prompter().MsgBox(kNotDataFileText, OKOnly | Critical, kNotDataFileTitle);
+    prompter().MsgBox(UnreadDataFileMessage(path, why, ending), OKOnly | Critical, kUnreadFileTitle);
 }
 
 // The message for a recent data file that cannot be read; true when the
@@ -54,14 +53,10 @@ bool retryRecentFile(const BasicError& error, const QString& path)
                                  RetryCancel | Critical, QStringLiteral("Disk Not Ready!"))
                == MsgBoxAnswer::Retry;
     case BasicError::InputPastEndOfFile:
-        reportNotDataFile();
+        prompter().MsgBox(kCorruptedFileText, OKOnly | Critical, kCorruptedFileTitle);
         return false;
     default:
-        prompter().MsgBox(QStringLiteral("The file ") + path
-                              + QStringLiteral(" could not be read (")
-                              + BasicError::standardText(error.number())
-                              + QStringLiteral(").  You will have to start over."),
-                          OKOnly | Critical, QStringLiteral("File Not Read!"));
+        reportUnreadFile(path, BasicError::standardText(error.number()), UnreadFileEnding::StartOver);
         return false;
     }
 }
@@ -88,10 +83,7 @@ void reportRecentCount(const DataEntryOptions& options)
 // command with a message.
 void reportUnreadableFile(const BasicError& error, const QString& path)
 {
-    prompter().MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be read (")
-                          + BasicError::standardText(error.number())
-                          + QStringLiteral(").  No score has been taken from it."),
-                      OKOnly | Critical, QStringLiteral("File Not Read!"));
+    reportUnreadFile(path, BasicError::standardText(error.number()), UnreadFileEnding::NoScoreTaken);
 }
 
 QString wrongCountMessage(const QString& path, int count, int n)
@@ -177,7 +169,7 @@ bool DataGridWindow::fillFromRecentFile()
         busyPointer().showDefault();
         EnableFormWindow(this);
         if (contents.notDataFile)
-            reportNotDataFile();
+            reportUnreadFile(path, contents.notDataFileText, UnreadFileEnding::StartOver);
         else if (contents.badLine)
             prompter().MsgBox(BadDataFileLineMessage(path, contents), OKOnly | Critical,
                               QStringLiteral("File Corrupted!"));
@@ -270,7 +262,7 @@ bool DataGridWindow::copyUnderNewName(const QString& chosen)
     }
     const int n = design_.NumScores;
     if (contents.notDataFile) {
-        reportNotDataFile();
+        reportUnreadFile(chosen, contents.notDataFileText, UnreadFileEnding::NoScoreTaken);
         return false;
     }
     if (contents.badLine) {
@@ -346,7 +338,7 @@ void DataGridWindow::onOpenTriggered()
     }
     busyPointer().showDefault();
     if (contents.notDataFile)
-        return reportNotDataFile();
+        return reportUnreadFile(path, contents.notDataFileText, UnreadFileEnding::NoScoreTaken);
     if (contents.badLine) {
         prompter().MsgBox(BadDataFileLineMessage(path, contents), OKOnly | Critical,
                           QStringLiteral("File Corrupted!"));

@@ -366,11 +366,10 @@ bool onWriteProtectedDisk(const QString& folder)
 
 void saveDocumentFile(const QString& path, const QByteArray& data)
 {
+    // A folder, a device or a pipe in the document's place is left alone.
+    if (const QString inPlace = NotOrdinaryFileText(path); !inPlace.isEmpty())
+        throw BasicError(BasicError::PathFileAccessError, inPlace);
     const QFileInfo info(path);
-    if (info.isDir())
-        throw BasicError(BasicError::PathFileAccessError,
-                         QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path)));
-    RefuseSpecialFile(path);
     if (info.exists() && IsFileLocked(path))
         throw BasicError(BasicError::PermissionDenied);
     if (onWriteProtectedDisk(info.absolutePath()))

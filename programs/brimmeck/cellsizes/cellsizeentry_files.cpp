@@ -4,6 +4,7 @@
 // checked whole before anything in the window or the design changes, so a
 // refused file leaves the entries, the sizes and the design as they were.
 
+#include "common/dataentry/datafile.h"
 #include "common/dataentry/datafiledialog.h"
 #include "common/dataentry/namingconflict.h"
 #include "common/shell/recentfiles.h"
@@ -55,10 +56,9 @@ bool CellSizeEntry::readDataFileAt(const QString& path, DataFileReading& reading
         reading = ReadBrimmeckDataFile(path, UnequalFileExpectation(choices_, levels));
     } catch (const BasicError& error) {
         busyPointer().showDefault();
-        prompter().MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be read (")
-                              + BasicError::standardText(error.number())
-                              + QStringLiteral(").  No score has been taken from it."),
-                          OKOnly | Critical, QStringLiteral("File Not Read!"));
+        prompter().MsgBox(UnreadDataFileMessage(path, BasicError::standardText(error.number()),
+                                                UnreadFileEnding::NoScoreTaken),
+                          OKOnly | Critical, kUnreadFileTitle);
         return false;
     }
     busyPointer().showDefault();

@@ -12,8 +12,8 @@ namespace brimmeck {
 
 namespace {
 
-const QString& kCorruptedTitle = kNotDataFileTitle;
-const QString& kCorruptedText = kNotDataFileText;
+const QString& kCorruptedTitle = kCorruptedFileTitle;
+const QString& kCorruptedText = kCorruptedFileText;
 const QString kMismatchTitle = QStringLiteral("File corrupted?!");
 
 // A number line: the integer with a blank before it (a minus sign in its
@@ -163,10 +163,11 @@ DataFileContents markedScores(const QList<QByteArray>& lines, qsizetype first)
     return ParseDataFile(scoreBytes, DataFileMarks::Imputed);
 }
 
-DataFileContents notDataFile()
+DataFileContents notDataFile(const QString& path)
 {
     DataFileContents contents;
     contents.notDataFile = true;
+    contents.notDataFileText = NotDataFileText(path);
     return contents;
 }
 
@@ -241,7 +242,7 @@ DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& pa
 DataFileContents ReadMarkedDataFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = ReadDataFileBytes(path);
-    return bytes ? markedScores(DataFileLines(*bytes), 0) : notDataFile();
+    return bytes ? markedScores(DataFileLines(*bytes), 0) : notDataFile(path);
 }
 
 DataFileContents BrimmeckDataFileFormat::read(const QString& path) const
@@ -268,21 +269,22 @@ DataFileReading ReadBrimmeckDataFile(const QString& path, const DataFileExpectat
 {
     const std::optional<QByteArray> bytes = ReadDataFileBytes(path);
     if (!bytes)
-        return refused(kNotDataFileTitle, kNotDataFileText);
+        return refused(kUnreadFileTitle, UnreadDataFileMessage(path, NotDataFileText(path),
+                                                               UnreadFileEnding::NoScoreTaken));
     return ReadBrimmeckDataBytes(*bytes, path, expected);
 }
 
-std::optional<QString> FirstDataFileItem(const QString& path)
+FirstDataFileItem ReadFirstDataFileItem(const QString& path)
 {
     const std::optional<QByteArray> bytes = ReadDataFileBytes(path, DataFileExtent::FirstLine);
     if (!bytes)
-        return std::nullopt;
+        return {.item = std::nullopt, .notDataFileText = NotDataFileText(path)};
     for (const QByteArray& line : DataFileLines(*bytes)) {
         const QString text = QString::fromLocal8Bit(line).trimmed();
         if (!text.isEmpty())
-            return text.section(QLatin1Char(','), 0, 0);
+            return {.item = text.section(QLatin1Char(','), 0, 0), .notDataFileText = {}};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace brimmeck

@@ -111,7 +111,12 @@ private:
 // The first item of a data file (up to the first comma or line end), as
 // the recent-files command checks it against the mode, read without reading
 // the rest of the file; none for an empty file or one that is no data file
-// (ReadDataFileBytes). Throws BasicError when the file cannot be read.
-std::optional<QString> FirstDataFileItem(const QString& path);
+// (ReadDataFileBytes), which comes with what it is (NotDataFileText).
+// Throws BasicError when the file cannot be read.
+struct FirstDataFileItem {
+    std::optional<QString> item;
+    QString notDataFileText;
+};
+FirstDataFileItem ReadFirstDataFileItem(const QString& path);
 
 }  // namespace brimmeck

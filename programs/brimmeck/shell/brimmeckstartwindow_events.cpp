@@ -5,6 +5,7 @@
 
 #include "programs/brimmeck/shell/brimmeckstartwindow.h"
 
+#include "common/dataentry/datafile.h"
 #include "common/shell/shell.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
@@ -157,10 +158,9 @@ bool BrimmeckStartWindow::readUnequalFile(const RecentFile& chosen, DataFileRead
     try {
         reading = ReadBrimmeckDataFile(chosen.Path, UnequalFileExpectation(choices_, levels));
     } catch (const BasicError& error) {
-        prompter().MsgBox(QStringLiteral("The file ") + chosen.Path + QStringLiteral(" could not be read (")
-                              + BasicError::standardText(error.number())
-                              + QStringLiteral(").  You will have to start over."),
-                          OKOnly | Critical, QStringLiteral("File Not Read!"));
+        prompter().MsgBox(UnreadDataFileMessage(chosen.Path, BasicError::standardText(error.number()),
+                                                UnreadFileEnding::StartOver),
+                          OKOnly | Critical, kUnreadFileTitle);
         return false;
     }
     if (!reading.accepted)
@@ -193,10 +193,10 @@ void BrimmeckStartWindow::openUnequalData(const DataFileReading& reading)
 // be read (with Retry for a missing file or an inaccessible disk).
 bool BrimmeckStartWindow::fileFitsMode(const QString& path)
 {
-    std::optional<QString> first;
+    FirstDataFileItem first;
     for (;;) {
         try {
-            first = FirstDataFileItem(path);
+            first = ReadFirstDataFileItem(path);
             break;
         } catch (const BasicError& error) {
             const bool missing = error.number() == 53 || error.number() == 75
@@ -216,14 +216,16 @@ bool BrimmeckStartWindow::fileFitsMode(const QString& path)
                 return false;
         }
     }
-    if (!first) {
-        prompter().MsgBox(QStringLiteral("The file parameters are not correct (for example, the "
-                                         "number of levels is wrong).  You will have to start "
-                                         "over."),
-                          OKOnly | Critical, QStringLiteral("File Corrupted!"));
+    if (!first.notDataFileText.isEmpty()) {
+        prompter().MsgBox(UnreadDataFileMessage(path, first.notDataFileText, UnreadFileEnding::StartOver),
+                          OKOnly | Critical, kUnreadFileTitle);
         return false;
     }
-    const bool unequalFile = *first == kUnequalNHeading;
+    if (!first.item) {
+        prompter().MsgBox(kCorruptedFileText, OKOnly | Critical, kCorruptedFileTitle);
+        return false;
+    }
+    const bool unequalFile = *first.item == kUnequalNHeading;
     const bool unequalMode = choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode;
     if (unequalFile && !unequalMode) {
         prompter().MsgBox(QStringLiteral("The file you have selected contains an unequal N data "

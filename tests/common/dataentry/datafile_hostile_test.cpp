@@ -1,5 +1,5 @@
-// Data files that are no data files or hold what no score may be: a pipe or
-// a device is refused unread, a file larger than any design can fill is
+// Data files that are no data files or hold what no score may be: a folder,
+// a pipe or a device is refused unread, a file larger than any design can fill is
 // refused before it is read, a nonzero score nearer 0 than a single can
 // hold is refused like one beyond the range, and an imputed mark belongs to
 // its own score.
@@ -11,21 +11,30 @@
 #include "tests/support/separatorguard.h"
 #include "tests/support/speciallinks.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-TEST(DataFile, APipeOrADeviceIsRefusedUnread)
+// Each is refused with what it is, naming the file a link leads to.
+TEST(DataFile, AFolderAPipeOrADeviceIsRefusedUnread)
 {
     NamedPipe pipe("1\r\n2\r\n");
     const SpecialLinks links;
-    QStringList paths{pipe.path()};
+    QTemporaryDir folder;
+    const QString folderLink = folder.filePath(QStringLiteral("link.dat"));
+    ASSERT_TRUE(QFile::link(folder.path(), folderLink));
+    QList<std::pair<QString, QString>> cases{
+        {pipe.path(), pipe.path() + QStringLiteral(" is no ordinary file")},
+        {folder.path(), folder.path() + QStringLiteral(" is a folder")},
+        {folderLink, folderLink + QStringLiteral(" is a folder")}};
     for (const SpecialLinks::Target& target : links.targets())
-        paths << target.link;
-    for (const QString& path : std::as_const(paths)) {
-        SCOPED_TRACE(path.toStdString());
+        cases.append({target.link, target.node + QStringLiteral(" is no ordinary file")});
+    for (const auto& [path, what] : std::as_const(cases)) {
+        SCOPED_TRACE(what.toStdString());
         const DataFileContents read = ReadDataFile(path);
         EXPECT_TRUE(read.notDataFile);
+        EXPECT_EQ(read.notDataFileText, what);
         EXPECT_TRUE(read.items.isEmpty());
         EXPECT_EQ(ReadDataFileBytes(path, DataFileExtent::FirstLine), std::nullopt);
     }
@@ -48,6 +57,7 @@ TEST(DataFile, AFileLargerThanAnyDesignCanFillIsRefused)
     writeBytes(larger, QByteArray("1\r\n").repeated(2'000'000));  // 6 MB, two million scores
     const DataFileContents refused = ReadDataFile(larger);
     EXPECT_TRUE(refused.notDataFile);
+    EXPECT_EQ(refused.notDataFileText, larger + QStringLiteral(" is too large for a data file"));
     EXPECT_TRUE(refused.items.isEmpty());
 }
 

@@ -172,8 +172,6 @@ TEST(DataFile, AFileThatCannotBeReadIsReportedByItsErrorNumber)
     QTemporaryDir dir;
     EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.filePath(QStringLiteral("none.dat"))); }),
               BasicError::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.path()); }),  // a folder
-              BasicError::PathFileAccessError);
     EXPECT_EQ(errorNumberOf([&] { ReadDataFile(dir.filePath(QStringLiteral("no/such.dat"))); }),
               BasicError::FileNotFound);
 }

@@ -3,38 +3,39 @@
 
 #include "tests/common/dataentry/datagridtest.h"
 #include "tests/support/namedpipe.h"
+#include "tests/support/speciallinks.h"
 
 #include "platform/prompter.h"
 
 #include <QAction>
 #include <QPushButton>
 
-namespace {
-
-const QString kNotRight = QStringLiteral(
-    "The file parameters are not correct (for example, the number of levels is wrong).  You will "
-    "have to start over.");
-
-}  // namespace
-
-// A pipe would hold the program until someone writes to it, and /dev/zero or
-// a file of millions of lines would fill the memory: none is read.
+// A pipe would hold the program until someone writes to it, and a device or
+// a file of millions of lines would fill the memory: none is read, and the
+// refusal says what the file is.
 TEST_F(DataGridTest, OpenRefusesAPipeADeviceAndAFileLargerThanAnyDesignCanFill)
 {
     open({2, 2});
     NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
+    const SpecialLinks links;
     const QString large = writeFile(QStringLiteral("large.dat"),
                                     QByteArray("1\r\n").repeated(2'000'000));
     // The pipe first: a reader that waits for it takes its four scores.
-    for (const QString& path : {pipe.path(), large, QStringLiteral("/dev/zero")}) {
-        SCOPED_TRACE(path.toStdString());
+    QList<std::pair<QString, QString>> cases{
+        {pipe.path(), pipe.path() + QStringLiteral(" is no ordinary file")},
+        {large, large + QStringLiteral(" is too large for a data file")}};
+    for (const SpecialLinks::Target& target : links.targets())
+        cases.append({target.link, target.node + QStringLiteral(" is no ordinary file")});
+    for (const auto& [path, what] : std::as_const(cases)) {
+        SCOPED_TRACE(what.toStdString());
         prompts.clear();
         prompts.answerFile(path);
         prompts.answer(MsgBoxAnswer::OK);
         form->Openitem->trigger();
         ASSERT_EQ(prompts.boxes().size(), 2);
-        ASSERT_EQ(prompts.boxes()[1].title, QStringLiteral("File Corrupted!"));
-        EXPECT_EQ(prompts.boxes()[1].prompt, kNotRight);
+        ASSERT_EQ(prompts.boxes()[1].title, QStringLiteral("File Not Read!"));
+        EXPECT_EQ(prompts.boxes()[1].prompt, QStringLiteral("The file ") + path + QStringLiteral(" could not be read (")
+                                                 + what + QStringLiteral(").  No score has been taken from it."));
         EXPECT_EQ(gridScores(), QStringList(4, QString()));
         EXPECT_FALSE(flags().DataFromFile);
     }

@@ -86,11 +86,16 @@ TEST(BrimmeckDataFile, AMarkBelongsToItsOwnItemOnly)
 TEST(BrimmeckDataFile, APipeIsNoDataFile)
 {
     NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
+    const QString what = pipe.path() + " is no ordinary file";
     const DataFileReading read = ReadBrimmeckDataFile(pipe.path(), twoByTwo(false));
     EXPECT_FALSE(read.accepted);
-    EXPECT_EQ(read.title, "File Corrupted!");
-    EXPECT_EQ(FirstDataFileItem(pipe.path()), std::nullopt);
-    EXPECT_TRUE(ReadMarkedDataFile(pipe.path()).notDataFile);
+    EXPECT_EQ(read.title, "File Not Read!");
+    EXPECT_EQ(read.message,
+              "The file " + pipe.path() + " could not be read (" + what + ").  No score has been taken from it.");
+    const FirstDataFileItem first = ReadFirstDataFileItem(pipe.path());
+    EXPECT_EQ(first.item, std::nullopt);
+    EXPECT_EQ(first.notDataFileText, what);
+    EXPECT_EQ(ReadMarkedDataFile(pipe.path()).notDataFileText, what);
 }
 
 TEST_F(BrimmeckTest, OpenRefusesALoneMarkAndMarksOnlyTheMarkedItem)
@@ -155,9 +160,8 @@ TEST_F(BrimmeckTest, ARecentFileThatIsAPipeIsRefusedWithoutWaiting)
     form->recentFileActions[0]->trigger();
     Settle();
     ASSERT_EQ(messageBoxes().size(), 1);
-    EXPECT_EQ(messageBoxes()[0].title, "File Corrupted!");
-    EXPECT_EQ(messageBoxes()[0].prompt,
-              "The file parameters are not correct (for example, the number of levels is wrong).  "
-              "You will have to start over.");
+    EXPECT_EQ(messageBoxes()[0].title, "File Not Read!");
+    EXPECT_EQ(messageBoxes()[0].prompt, "The file " + pipe.path() + " could not be read (" + pipe.path()
+                                            + " is no ordinary file).  You will have to start over.");
     EXPECT_FALSE(program->shell.flags.DataFromFile);
 }

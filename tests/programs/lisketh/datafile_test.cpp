@@ -11,12 +11,16 @@
 
 #include "tests/support/filebytes.h"
 #include "tests/support/scorecolumn.h"
+#include "tests/support/speciallinks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using startwindowdriver::Settle;
 
@@ -250,10 +254,93 @@ TEST_F(LiskethFileTest, AFileOfTheWrongCountIsRefusedAndNothingIsTaken)
     Settle();
     ASSERT_EQ(messageBoxes().size(), 2);
     EXPECT_EQ(messageBoxes()[1].title, "Wrong file selected?");
-    EXPECT_EQ(messageBoxes()[1].prompt,
+    EXPECT_EQ(messageBoxes().last().prompt,
               "The number of scores in " + path + " is 8, while the design calls for 9 scores.");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(0, grid->scoreColumn()), "5");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(1, grid->scoreColumn()), "");
+}
+
+namespace {
+
+// A file that is no data file, made in the test's folder, with what the
+// refusal is to say it is.
+struct NotDataFile {
+    QString path;
+    QString what;  // the refusal's account of the file
+};
+
+QList<NotDataFile> makeNotDataFiles(const QTemporaryDir& dir, const SpecialLinks& links)
+{
+    QList<NotDataFile> cases;
+    const QString pipe = dir.filePath("pipe.dat");
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0)
+        cases.append({pipe, pipe + " is no ordinary file"});
+    for (const SpecialLinks::Target& target : links.targets())
+        cases.append({target.link, target.node + " is no ordinary file"});
+    const QString large = dir.filePath("large.dat");
+    writeBytes(large, QByteArray("12.5\r\n").repeated(20 * 1024 * 1024 / 6));  // 20 MB of scores
+    cases.append({large, large + " is too large for a data file"});
+    const QString oneLine = dir.filePath("oneline.dat");
+    writeBytes(oneLine, QByteArray(10 * 1024 * 1024, '7'));
+    cases.append({oneLine, oneLine + " is too large for a data file"});
+    const QString folder = dir.filePath("scores.dat");
+    if (QDir(dir.path()).mkdir("scores.dat"))
+        cases.append({folder, folder + " is a folder"});
+    return cases;
+}
+
+}  // namespace
+
+// Things that are no data file, each made in the test's folder, with what
+// the refusal says the file is: a pipe with no writer (which must not hold
+// the program), links to a pipe and (as the administrator) to a device node,
+// a file larger than any design fills and one of a single long line, a
+// folder. Through Open the grid keeps the scores typed in it; from the
+// recent list the start window comes back with nothing taken.
+TEST_F(LiskethFileTest, AFileThatIsNoDataFileIsRefusedSayingWhatItIs)
+{
+    const SpecialLinks links(dir.path());
+    const QList<NotDataFile> cases = makeNotDataFiles(dir, links);
+    ASSERT_EQ(cases.size(), 4 + links.targets().size());
+    DataGridWindow* grid = openGrid(false, {3, 4, 2}, false, {"Low", "Mid", "High"});
+    ASSERT_NE(grid, nullptr);
+    typeKeys(grid, "5\r6\r");
+    const QStringList typed = ScoreColumnTexts(grid);
+    ASSERT_EQ(typed.mid(0, 3), (QStringList{"5", "6", ""}));
+    for (const NotDataFile& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        prompts.clear();
+        prompts.answerFile(c.path);
+        prompts.answer(MsgBoxAnswer::OK);
+        grid->Openitem->trigger();
+        Settle();
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "File Not Read!");
+        EXPECT_EQ(messageBoxes()[0].prompt,
+                  "The file " + c.path + " could not be read (" + c.what + ").  No score has been taken from it.");
+        EXPECT_EQ(messageBoxes()[0].buttonsAndIcon, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
+        EXPECT_EQ(ScoreColumnTexts(grid), typed);
+        EXPECT_FALSE(program->shell.flags.DataFromFile);
+    }
+    for (const NotDataFile& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        restart();
+        storeRecord(1, c.path, "3", "Low,Mid,High", "3,4,2");
+        start();
+        prompts.answer(MsgBoxAnswer::OK);
+        form->recentFileActions[0]->trigger();
+        Settle();
+        ASSERT_EQ(messageBoxes().size(), 1);
+        EXPECT_EQ(messageBoxes()[0].title, "File Not Read!");
+        EXPECT_EQ(messageBoxes()[0].prompt,
+                  "The file " + c.path + " could not be read (" + c.what + ").  You will have to start over.");
+        ASSERT_NE(program->startWindow, nullptr);
+        EXPECT_TRUE(program->startWindow->isVisible());
+        EXPECT_FALSE(program->shell.flags.DataFromFile);
+        EXPECT_TRUE(program->problem.scores.ScoreTexts.isEmpty());
+    }
+    for (const SpecialLinks::Target& target : links.targets())
+        EXPECT_TRUE(links.unchanged(target)) << target.what;
 }
 
 // A damaged record stays in the list with the entries after it; choosing

@@ -11,6 +11,7 @@
 #include "programs/tesselin/engine/state.h"
 #include "tests/support/largescreen.h"
 #include "tests/support/namedpipe.h"
+#include "tests/support/speciallinks.h"
 
 #include <QAction>
 #include <QFile>
@@ -171,13 +172,19 @@ TEST_F(DataGridFlowTest, ARecentFileWithALineThatIsNotANumberIsRefused)
     EXPECT_TRUE(program->startWindow->isVisible());
 }
 
-// A recent-files entry may name a pipe or a device: the start window comes
-// back with the file-not-right message, without waiting or reading.
-TEST_F(DataGridFlowTest, ARecentFileThatIsAPipeOrADeviceIsRefused)
+// A recent-files entry may name what is no data file: the start window
+// comes back with a message that says what the file is, without waiting on
+// a pipe or reading a device.
+TEST_F(DataGridFlowTest, ARecentFileThatIsNoDataFileIsRefusedSayingWhatItIs)
 {
     NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
-    for (const QString& path : {pipe.path(), QStringLiteral("/dev/zero")}) {
-        SCOPED_TRACE(path.toStdString());
+    const SpecialLinks links;
+    QList<std::pair<QString, QString>> cases{{pipe.path(), pipe.path() + QStringLiteral(" is no ordinary file")},
+                                             {files.path(), files.path() + QStringLiteral(" is a folder")}};
+    for (const SpecialLinks::Target& target : links.targets())
+        cases.append({target.link, target.node + QStringLiteral(" is no ordinary file")});
+    for (const auto& [path, what] : std::as_const(cases)) {
+        SCOPED_TRACE(what.toStdString());
         program.reset();
         settle();
         writeRecentFile(store(), path, QStringLiteral("A,B"), QStringLiteral("2,2"));
@@ -186,10 +193,9 @@ TEST_F(DataGridFlowTest, ARecentFileThatIsAPipeOrADeviceIsRefused)
         prompts.answer(MsgBoxAnswer::OK);
         form->recentFileActions[0]->trigger();
         settle();
-        ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Corrupted!")});
-        EXPECT_EQ(prompts.boxes()[0].prompt,
-                  QStringLiteral("The file parameters are not correct (for example, the number of "
-                                 "levels is wrong).  You will have to start over."));
+        ASSERT_EQ(prompts.titles(), QStringList{QStringLiteral("File Not Read!")});
+        EXPECT_EQ(prompts.boxes()[0].prompt, QStringLiteral("The file ") + path + QStringLiteral(" could not be read (")
+                                                 + what + QStringLiteral(").  You will have to start over."));
         EXPECT_TRUE(program->startWindow->isVisible());
         EXPECT_TRUE(program->shell.flags.GridNeedsReload);
         EXPECT_FALSE(program->shell.flags.DataFromFile);
