@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace {
@@ -69,6 +71,10 @@ SettingsStore::Values SettingsStore::readFile() const
     identity_ = identityOf(path_);
     damaged_ = false;
     Values values;
+    // No file yet (a first start): nothing to read, and nothing is tried,
+    // since the failed read would come back as a thrown error.
+    if (!identity_ && errno == ENOENT)
+        return values;
     std::optional<QByteArray> bytes;
     try {
         bytes = ReadRegularFile(path_, kLargestSettingsFile);

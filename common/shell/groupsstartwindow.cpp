@@ -6,6 +6,7 @@
 #include "platform/updown.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 const std::array<ControlPlace, 17> kGroupsStartWindowPlaces{{
     // name                left   top  width  height
@@ -69,8 +71,10 @@ void GroupsStartWindow::createGroupControls()
     labelsAnswers = {new QRadioButton(QStringLiteral("Yes"), area), new QRadioButton(QStringLiteral("No"), area)};
     for (QRadioButton* b : equalSizesAnswers)
         b->setAutoExclusive(false);
-    for (QRadioButton* b : labelsAnswers)
+    for (QRadioButton* b : labelsAnswers) {
         b->setAutoExclusive(false);
+        b->hide();
+    }
     countUpDown->setRange(2, maxGroups_);
     answerUpDown->setRange(2, 2000);
 }
@@ -101,16 +105,60 @@ void GroupsStartWindow::placeFrame()
     // the labels question's line.
     labelsAnswers[0]->setGeometry(countBox->x(), nameQuestionLabel->y() - px(120), px(900), px(300));
     labelsAnswers[1]->setGeometry(countBox->x(), nameQuestionLabel->y() + px(240), px(900), px(300));
-    for (QRadioButton* b : labelsAnswers)
-        WidenToCaption(b);
+    widenLabelsAnswers();
     equalSizesFrame->raise();
 }
 
+// Measured only while shown: they are hidden until the labels question is
+// asked, and measuring their captions before would only add to the
+// window's start.
+void GroupsStartWindow::widenLabelsAnswers()
+{
+    for (QRadioButton* b : labelsAnswers) {
+        if (!b->isHidden())
+            WidenToCaption(b);
+    }
+}
+
+namespace {
+
+// A caption as drawn: an "&" marks the access key and is not shown ("&&"
+// shows one).
+QString shownCaption(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QString(QChar(1)));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QChar(1), QLatin1Char('&'));
+    return caption;
+}
+
+// The size `control` needs for its caption in its font. A one-line label
+// of plain text without frame or indent is measured by its caption's
+// advance and its margins alone: its own size hint lays the caption out as
+// a paragraph three times over, several times the work, and the window
+// measures its prompts while it starts. Other controls give their size
+// hints, which an option button keeps until its caption or font changes.
+QSize captionSize(QWidget* control)
+{
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+        || label->indent() >= 0 || label->frameWidth() != 0)
+        return control->sizeHint();
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
+    const int margin = label->margin();
+    return QSize(metrics.horizontalAdvance(text), metrics.height())
+        .grownBy(label->contentsMargins() + QMargins(margin, margin, margin, margin));
+}
+
+}  // namespace
+
 int WidenToCaption(QWidget* control)
 {
-    const QSize hint = control->sizeHint();
-    const int width = std::max(control->width(), hint.width());
-    control->resize(width, std::max(control->height(), hint.height()));
+    const QSize needed = captionSize(control);
+    const int width = std::max(control->width(), needed.width());
+    control->resize(width, std::max(control->height(), needed.height()));
     return width;
 }
 

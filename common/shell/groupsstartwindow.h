@@ -75,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The answers' places follow the designed controls.
     virtual void placeFrame();
+    // The labels answers widened to their captions where they are shown.
+    void widenLabelsAnswers();
 
     // The word the questions name a group by: "Group", or "Treatment".
     virtual QString unitWord() const { return QStringLiteral("Group"); }

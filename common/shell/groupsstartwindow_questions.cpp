@@ -134,6 +134,7 @@ void GroupsStartWindow::askLabelsQuestion()
     nameQuestionLabel->show();
     labelsAnswers[0]->show();
     labelsAnswers[1]->show();
+    widenLabelsAnswers();
     labelsAnswers[0]->setChecked(false);
     labelsAnswers[1]->setChecked(true);
     countBox->setEnabled(false);
