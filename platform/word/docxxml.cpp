@@ -46,10 +46,10 @@ QString tabsXml(const QList<TabStop>& stops)
 
 QString jcXml(Alignment a)
 {
-    return QStringLiteral("<w:jc w:val=\"%1\"/>").arg(alignmentValue(a));
+    return QStringLiteral("<w:jc w:val=\"") + alignmentValue(a) + QStringLiteral("\"/>");
 }
 
-QString runPropertiesXml(const CharacterFormat& f)
+QString runPropertiesXmlOf(const CharacterFormat& f)
 {
     QString xml;
     if (!f.fontName.isEmpty()) {
@@ -70,8 +70,29 @@ QString runPropertiesXml(const CharacterFormat& f)
     return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>") + xml + QStringLiteral("</w:rPr>");
 }
 
+// The same, remembered for the format asked for last: the runs of a table
+// or a report mostly share one format.
+QString runPropertiesXml(const CharacterFormat& f)
+{
+    static CharacterFormat last;
+    static QString lastXml = runPropertiesXmlOf(last);
+    if (!(f == last)) {
+        last = f;
+        lastXml = runPropertiesXmlOf(f);
+    }
+    return lastXml;
+}
+
 QString textContentXml(const QString& text)
 {
+    // Text without tabs or breaks, as most is, is one text element.
+    const bool oneElement = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+    });
+    if (oneElement)
+        return text.isEmpty() ? QString()
+                              : QStringLiteral("<w:t xml:space=\"preserve\">") + escapeXmlText(text)
+                                    + QStringLiteral("</w:t>");
     QString xml;
     QString pending;
     auto flush = [&] {
@@ -115,6 +136,14 @@ const QStringList& propertyOrder()
 
 QString escapeXmlText(const QString& text)
 {
+    // Most texts (numbers, names) need nothing escaped or left out.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0xD800 && u != '&' && u != '<' && u != '>') || u == 0x9 || u == 0xA || u == 0xD
+               || (u >= 0xE000 && u <= 0xFFFD);
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size());
     const QList<uint> codes = text.toUcs4();
@@ -201,7 +230,7 @@ QString patchedParagraphProperties(const Paragraph& paragraph)
 QString BlockWriter::openTag(const QString& name) const
 {
     if (!declareMainNamespace)
-        return QStringLiteral("<w:%1>").arg(name);
+        return QStringLiteral("<w:") + name + QLatin1Char('>');
     return QStringLiteral("<w:%1 xmlns:w=\"%2\">").arg(name, kMainNs);
 }
 
@@ -354,7 +383,16 @@ QString BlockWriter::table(const Table& t, const PageSetup& page)
 {
     if (!t.xml.isEmpty())
         return t.xml.toString();
-    const QList<int> widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
+    QList<int> widths;
+    QString xml = tableStart(t, page, widths);
+    for (const TableRow& row : t.rows)
+        xml += tableRow(row, widths);
+    return xml + tableEnd();
+}
+
+QString BlockWriter::tableStart(const Table& t, const PageSetup& page, QList<int>& widths)
+{
+    widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
     QString xml = openTag(QStringLiteral("tbl")) + QStringLiteral("<w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
     static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};
     for (int i = 0; i < kBorderSides; ++i)
@@ -365,28 +403,37 @@ QString BlockWriter::table(const Table& t, const PageSetup& page)
                .arg(t.autoFit ? QStringLiteral("autofit") : QStringLiteral("fixed"));
     for (int w : widths)
         xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
-    xml += QStringLiteral("</w:tblGrid>");
+    return xml + QStringLiteral("</w:tblGrid>");
+}
+
+QString BlockWriter::tableRow(const TableRow& row, const QList<int>& widths)
+{
     const bool saved = declareMainNamespace;
     declareMainNamespace = false;  // bound on the table element already
-    for (const TableRow& row : t.rows) {
-        xml += QStringLiteral("<w:tr>");
-        if (row.exactHeight > 0)
-            xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"exact\"/></w:trPr>")
-                       .arg(row.exactHeight);
-        else if (row.minimumHeight > 0)
-            xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/></w:trPr>")
-                       .arg(row.minimumHeight);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>")
-                       .arg(c < widths.size() ? widths[c] : 0);
-            for (const Paragraph& p : row.cells[c].paragraphs)
-                xml += paragraph(p);
-            xml += QStringLiteral("</w:tc>");
-        }
-        xml += QStringLiteral("</w:tr>");
+    QString xml = QStringLiteral("<w:tr>");
+    // About the length of a cell of one number in a table's font.
+    xml.reserve(64 + 320 * row.cells.size());
+    if (row.exactHeight > 0)
+        xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"exact\"/></w:trPr>")
+                   .arg(row.exactHeight);
+    else if (row.minimumHeight > 0)
+        xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/></w:trPr>")
+                   .arg(row.minimumHeight);
+    for (int c = 0; c < row.cells.size(); ++c) {
+        xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"");
+        xml += QString::number(c < widths.size() ? widths[c] : 0);
+        xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
+        for (const Paragraph& p : row.cells[c].paragraphs)
+            xml += paragraph(p);
+        xml += QStringLiteral("</w:tc>");
     }
     declareMainNamespace = saved;
-    return xml + QStringLiteral("</w:tbl>");
+    return xml + QStringLiteral("</w:tr>");
+}
+
+QString BlockWriter::tableEnd()
+{
+    return QStringLiteral("</w:tbl>");
 }
 
 }  // namespace word
