@@ -162,3 +162,37 @@ TEST_F(GlaswickTest, ALargeTableGoesWholeIntoANewDocument)
         written << it.next().captured(1);
     EXPECT_EQ(written, lastRow);
 }
+
+// Under Word 2, 6 and 7 the word processor keeps its documents open from
+// one command to the next: the report whose append was given up is closed
+// unsaved, so that the next append to it adds its own table and nothing of
+// the one given up.
+class GlaswickCancelledAppendTest : public GlaswickLargeOutputTest {};
+
+TEST_P(GlaswickCancelledAppendTest, LeavesNothingForTheNextAppend)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, GetParam().wordVersion);
+    QTemporaryDir dir;
+    ReportCopy report(dir.path());
+    startSeeded();
+    display(kLargeK, kLargeN);
+    prompts.answerFile(report.path);
+    cancelMidway();
+    form->existingWordItem->trigger();
+    Settle();
+    ASSERT_GT(progressSeen, 0);
+
+    display(2, 1);
+    prompts.answerFile(report.path);
+    form->existingWordItem->trigger();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    const QString added = report.added().join('\n');
+    EXPECT_EQ(added.count(kPermutationTitle), 1) << added.toStdString();
+    EXPECT_LT(added.size(), 200) << added.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderWords, GlaswickCancelledAppendTest,
+                         ::testing::Values(OutputCase{Output::Append, 6, "Word6"}, OutputCase{Output::Append, 2, "Word2"}),
+                         caseName);
