@@ -11,6 +11,7 @@
 // Word version is the newest unless WORD_VERSION names another. The
 // printout or document is left in `folder` when one is given.
 
+#include "bench/residentset.h"
 #include "platform/scriptedprompter.h"
 #include "programs/glaswick/glaswickprogram.h"
 #include "programs/glaswick/permutationwindow.h"
@@ -29,27 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-// A figure of /proc/self/status in kilobytes: VmHWM the peak resident set,
-// VmRSS the resident set now.
-qint64 statusKilobytes(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-// Writing 5 to clear_refs sets the peak back to what is resident now.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 class BenchProgram final : public glaswick::GlaswickProgram {
 public:

@@ -96,6 +96,9 @@ private:
     void connectEvents();
     bool countsAccepted();
     std::unique_ptr<PermutationTable> draw();
+    // The progress bar and Cancel in place of the Display button, the bar
+    // at the start of `steps`, Cancel not yet pressed.
+    void beginProgress(int steps);
     void showProgress(bool shown);
     void showTable(std::shared_ptr<const PermutationTable> table);
     void recordColumnShares();

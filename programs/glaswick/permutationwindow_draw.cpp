@@ -89,6 +89,15 @@ void PermutationWindow::onCancelClicked()
     cancelled_ = true;
 }
 
+void PermutationWindow::beginProgress(int steps)
+{
+    cancelled_ = false;
+    progressBar->setRange(0, steps);
+    progressBar->setValue(0);
+    showProgress(true);
+    cancelButton->setFocus();
+}
+
 void PermutationWindow::showProgress(bool shown)
 {
     displayButton->setVisible(!shown);
@@ -115,11 +124,7 @@ std::unique_ptr<PermutationTable> PermutationWindow::draw()
         busyPointer().showDefault();
         return std::make_unique<PermutationTable>(drawing.take());
     }
-    cancelled_ = false;
-    progressBar->setRange(0, n_);
-    progressBar->setValue(0);
-    showProgress(true);
-    cancelButton->setFocus();
+    beginProgress(n_);
     const QPointer<PermutationWindow> self(this);
     const int slice = rowsPerSlice(K_);
     while (!drawing.drawRows(slice)) {

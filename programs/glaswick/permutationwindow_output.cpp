@@ -69,11 +69,7 @@ void PermutationWindow::runOutput(const std::function<void()>& command)
         command();
         return;
     }
-    cancelled_ = false;
-    progressBar->setRange(0, kProgressSteps);
-    progressBar->setValue(0);
-    showProgress(true);
-    cancelButton->setFocus();
+    beginProgress(kProgressSteps);
     const QPointer<PermutationWindow> self(this);
     OutputProgress progress(progressBar, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
     {
