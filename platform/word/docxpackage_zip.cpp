@@ -17,23 +17,47 @@ namespace word {
 namespace {
 
 // A part made in pieces as libzip reads it: the size when asked (one pass
-// over the pieces), then the bytes (a second pass). What the pieces throw
-// is kept and thrown again once libzip has given up, since it cannot pass
-// through libzip's own frames.
+// over the pieces), then the bytes (a second pass). A part of a few
+// megabytes, as every report is, keeps its bytes from the first pass, so
+// that it is made only once. What the pieces throw is kept and thrown
+// again once libzip has given up, since it cannot pass through libzip's
+// own frames.
 struct PiecesReader {
+    static constexpr zip_uint64_t kKeptBytes = zip_uint64_t(16) << 20;
+
     PartPieces* pieces = nullptr;
     QByteArray piece;
     qsizetype offset = 0;
     std::optional<zip_uint64_t> size;
+    // The whole part when it is at most kKeptBytes; then `keptWhole`.
+    QByteArray kept;
+    bool keptWhole = false;
+    bool readingKept = false;
     std::exception_ptr failure;
 
     zip_uint64_t measure()
     {
         zip_uint64_t total = 0;
         pieces->restart();
-        for (QByteArray next = pieces->next(); !next.isEmpty(); next = pieces->next())
+        for (QByteArray next = pieces->next(); !next.isEmpty(); next = pieces->next()) {
             total += zip_uint64_t(next.size());
+            if (total <= kKeptBytes)
+                kept += next;
+            else
+                kept.clear();
+        }
+        keptWhole = total <= kKeptBytes;
         return total;
+    }
+
+    void open()
+    {
+        readingKept = keptWhole;
+        if (readingKept)
+            piece = kept;
+        else
+            pieces->restart();
+        offset = 0;
     }
 
     zip_int64_t read(char* data, zip_uint64_t length)
@@ -41,7 +65,7 @@ struct PiecesReader {
         zip_uint64_t given = 0;
         while (given < length) {
             if (offset == piece.size()) {
-                piece = pieces->next();
+                piece = readingKept ? QByteArray() : pieces->next();
                 offset = 0;
                 if (piece.isEmpty())
                     break;
@@ -58,9 +82,7 @@ struct PiecesReader {
     {
         switch (command) {
         case ZIP_SOURCE_OPEN:
-            pieces->restart();
-            piece.clear();
-            offset = 0;
+            open();
             return 0;
         case ZIP_SOURCE_READ: return read(static_cast<char*>(data), length);
         case ZIP_SOURCE_CLOSE:

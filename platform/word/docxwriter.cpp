@@ -154,8 +154,9 @@ template <typename Visit> void forEachWrittenPicture(const Document& document, V
 
 // The main text in pieces: the document element's start, each block (a
 // table row by row), then the section and the end. Each pass over it
-// reports its progress in blocks and table rows, the first pass (the zip's
-// count of its size) the first half, the second (its bytes) the rest.
+// reports its progress in blocks and table rows: the first pass (the
+// zip's count of its size) the first half, a second (its bytes, for a text
+// too large for the zip to keep from the first) the rest.
 class MainTextPieces : public PartPieces {
 public:
     MainTextPieces(const Document& document, const BlockWriter& writer, const QStringList& pictureIds)

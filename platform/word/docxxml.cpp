@@ -44,9 +44,14 @@ QString tabsXml(const QList<TabStop>& stops)
     return xml + QStringLiteral("</w:tabs>");
 }
 
-QString jcXml(Alignment a)
+const QString& jcXml(Alignment a)
 {
-    return QStringLiteral("<w:jc w:val=\"") + alignmentValue(a) + QStringLiteral("\"/>");
+    static const auto element = [](Alignment value) {
+        return QStringLiteral("<w:jc w:val=\"") + alignmentValue(value) + QStringLiteral("\"/>");
+    };
+    static const QString elements[] = {element(Alignment::Left), element(Alignment::Center),
+                                       element(Alignment::Right), element(Alignment::Justify)};
+    return elements[std::clamp(int(a), 0, 3)];
 }
 
 QString runPropertiesXmlOf(const CharacterFormat& f)
@@ -85,14 +90,6 @@ QString runPropertiesXml(const CharacterFormat& f)
 
 QString textContentXml(const QString& text)
 {
-    // Text without tabs or breaks, as most is, is one text element.
-    const bool oneElement = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
-    });
-    if (oneElement)
-        return text.isEmpty() ? QString()
-                              : QStringLiteral("<w:t xml:space=\"preserve\">") + escapeXmlText(text)
-                                    + QStringLiteral("</w:t>");
     QString xml;
     QString pending;
     auto flush = [&] {
@@ -117,6 +114,22 @@ QString textContentXml(const QString& text)
     }
     flush();
     return xml;
+}
+
+// The text's content appended to `xml`; text without tabs or breaks, as
+// most is, is one text element.
+void appendTextContent(QString& xml, const QString& text)
+{
+    const bool oneElement = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+    });
+    if (!oneElement) {
+        xml += textContentXml(text);
+    } else if (!text.isEmpty()) {
+        xml += QStringLiteral("<w:t xml:space=\"preserve\">");
+        xml += escapeXmlText(text);
+        xml += QStringLiteral("</w:t>");
+    }
 }
 
 // The order of the children of paragraph properties in the schema; changed
@@ -246,34 +259,59 @@ QString BlockWriter::block(const Block& block, const PageSetup& page)
 
 QString BlockWriter::paragraph(const Paragraph& p)
 {
-    if (!p.xml.isEmpty())
-        return p.xml.toString();
-    QString xml = openTag(QStringLiteral("p"));
+    QString xml;
+    appendParagraph(xml, p);
+    return xml;
+}
+
+void BlockWriter::appendParagraph(QString& xml, const Paragraph& p)
+{
+    if (!p.xml.isEmpty()) {
+        xml.append(p.xml.view());
+        return;
+    }
+    if (declareMainNamespace)
+        xml += openTag(QStringLiteral("p"));
+    else
+        xml += QStringLiteral("<w:p>");
     if (!p.propertiesXml.isEmpty()) {
-        xml += (p.alignmentChanged || p.tabsChanged) ? patchedParagraphProperties(p)
-                                                     : p.propertiesXml.toString();
+        if (p.alignmentChanged || p.tabsChanged)
+            xml += patchedParagraphProperties(p);
+        else
+            xml.append(p.propertiesXml.view());
     } else {
         // The mark's formatting sets the height of an empty paragraph.
         const QString mark = runPropertiesXml(p.markFormat);
-        if (p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty())
-            xml += QStringLiteral("<w:pPr>") + tabsXml(p.tabStops)
-                   + (p.alignment != Alignment::Left ? jcXml(p.alignment) : QString()) + mark
-                   + QStringLiteral("</w:pPr>");
+        if (p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
+            xml += QStringLiteral("<w:pPr>");
+            xml += tabsXml(p.tabStops);
+            if (p.alignment != Alignment::Left)
+                xml += jcXml(p.alignment);
+            xml += mark;
+            xml += QStringLiteral("</w:pPr>");
+        }
     }
     for (const Run& r : p.runs)
-        xml += run(r);
-    return xml + QStringLiteral("</w:p>");
+        appendRun(xml, r);
+    xml += QStringLiteral("</w:p>");
 }
 
-QString BlockWriter::run(const Run& r)
+void BlockWriter::appendRun(QString& xml, const Run& r)
 {
-    if (!r.xml.isEmpty() || r.kind == Run::Kind::Preserved)
-        return r.xml.toString();
-    const QString properties = (!r.propertiesXml.isEmpty() && !r.formatChanged)
-                                   ? r.propertiesXml.toString()
-                                   : runPropertiesXml(r.format);
-    const QString content = r.kind == Run::Kind::Picture ? picture(r.picture) : textContentXml(r.text);
-    return QStringLiteral("<w:r>") + properties + content + QStringLiteral("</w:r>");
+    if (!r.xml.isEmpty() || r.kind == Run::Kind::Preserved) {
+        xml.append(r.xml.view());
+        return;
+    }
+    xml += QStringLiteral("<w:r>");
+    if (!r.propertiesXml.isEmpty() && !r.formatChanged)
+        xml.append(r.propertiesXml.view());
+    else
+        xml += runPropertiesXml(r.format);
+    if (r.kind == Run::Kind::Picture)
+        xml += picture(r.picture);
+    else
+        appendTextContent(xml, r.text);
+    xml += QStringLiteral("</w:r>");
 }
 
 QString BlockWriter::picture(const InlinePicture& p)

@@ -132,7 +132,7 @@ QString BlockWriter::tableRow(const TableRow& row, const QList<int>& widths)
         xml += QString::number(c < widths.size() ? widths[c] : 0);
         xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
         for (const Paragraph& p : row.cells[c].paragraphs)
-            xml += paragraph(p);
+            appendParagraph(xml, p);
         xml += QStringLiteral("</w:tc>");
     }
     declareMainNamespace = saved;
