@@ -15,6 +15,7 @@
 //                            cell by cell through the application object,
 //                            as the grid's Word command fills it
 
+#include "bench/residentset.h"
 #include "tests/platform/word/crafteddocx.h"
 
 #include "platform/basicerror.h"
@@ -34,27 +35,6 @@ namespace {
 // equal to the reader's limits.
 constexpr qsizetype kMainTextLimit = qsizetype(8) << 20;
 constexpr qsizetype kMainTextElements = 500000;
-
-// A figure of /proc/self/status in kilobytes: VmHWM the peak resident set,
-// VmRSS the resident set now.
-qint64 statusKilobytes(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-// Writing 5 to clear_refs sets the peak back to what is resident now.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 void openFile(benchmark::State& state, const QByteArray& bytes)
 {

@@ -3,6 +3,7 @@
 #include "platform/basicerror.h"
 #include "platform/printer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPagedPaintDevice>
@@ -152,9 +153,14 @@ void PrinterTextPage::endDocument()
 
 void PrinterTextPage::abandon()
 {
-    if (painter_)
+    const bool begun = painter_ != nullptr;
+    if (begun)
         device_.abort();
     closeDocument();
+    // A PDF file cannot withdraw its pages as a printer's queue does: the
+    // unfinished file is removed, so that no part of the listing is left.
+    if (begun && device_.printsToPdf())
+        QFile::remove(device_.pdfFileName());
 }
 
 void PrinterTextPage::closeDocument()

@@ -2,6 +2,7 @@
 
 #include "common/wordout/worddocumentchoice.h"
 #include "platform/busypointer.h"
+#include "platform/workprogress.h"
 
 #include <algorithm>
 
@@ -109,6 +110,7 @@ void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellF
     table.Select();
     s.Collapse(1);
     for (int i = 1; i <= grid.Rows(); ++i) {
+        ReportWorkProgress(i - 1, grid.Rows());
         for (int j = 1; j <= grid.Cols(); ++j) {
             table.Cell(i, j).Range().Select();
             format(s, i, j);

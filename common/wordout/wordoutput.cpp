@@ -4,6 +4,7 @@
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
 #include "platform/word/worderrors.h"
+#include "platform/word/wordprocess.h"
 
 namespace {
 
@@ -46,10 +47,24 @@ void WordOutput::step(const std::function<void()>& action)
             action();
             return;
         } catch (const BasicError& error) {
+            if (error.number() == BasicError::CancelError)
+                discardUnsavedDocument();
             if (!ReportWordError(error))
                 throw Ended{};
         }
     }
+}
+
+// Long work given up by the user (WorkProgress) leaves nothing half
+// written: the document being written is closed unsaved, so that neither a
+// later save nor a later command reopening it finds the part written. The
+// application object's documents go with the object at the command's end.
+void WordOutput::discardUnsavedDocument()
+{
+    if (path() == Path::Application)
+        return;
+    if (word::WordProcess* word = word::WordProcess::running(); word && word->activeDocument())
+        word->closeActiveDocument();
 }
 
 void WordOutput::quitApplication()

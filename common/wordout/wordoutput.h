@@ -86,7 +86,9 @@ public:
     bool existingDocument() const { return existing_; }
 
     // Runs one step under ReportWordError: a failure shows its message, and
-    // Retry runs the step again; otherwise Ended is thrown.
+    // Retry runs the step again; otherwise Ended is thrown. Long work given
+    // up (BasicError 32755 from a WorkProgress) ends the command silently
+    // with the document it was writing closed unsaved.
     void step(const std::function<void()>& action);
     // The message for a failure; true when the user chose Retry.
     bool ReportWordError(const BasicError& error);
@@ -120,6 +122,7 @@ public:
     static QString RestoreWordFontCommand() { return QStringLiteral("[Font CurrentFont$]"); }
 
 private:
+    void discardUnsavedDocument();
     void runDde(const Payload& payload);
     void runWordBasic(const Payload& payload);
     bool runApplication(const Payload& payload);

@@ -32,8 +32,12 @@ void readPictureData(Document& document);
 // as media parts and every relationship and content type in place. The
 // relationship ids given to new pictures are returned in `pictureIds`, in
 // reading order, so the caller can record them once the package is safely
-// on disk.
-DocxPackage writePackage(const Document& document, QStringList& pictureIds);
+// on disk. The main text is a part made in pieces from the blocks as the
+// package is zipped, which reports its progress (WorkProgress) and can be
+// given up there; the document must not change until the package is
+// zipped. `largestDrawing`, when given, takes the largest drawing id the
+// text holds once written.
+DocxPackage writePackage(const Document& document, QStringList& pictureIds, int* largestDrawing = nullptr);
 
 // The text of `text` for an XML element: markup characters escaped and the
 // characters XML cannot carry left out.

@@ -252,43 +252,6 @@ DocxPackage DocxPackage::read(const QString& path)
     return package;
 }
 
-QByteArray DocxPackage::zipBytes() const
-{
-    zip_error_t error;
-    Zip().error_init(&error);
-    zip_source_t* target = Zip().source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = Zip().open_from_source(target, ZIP_TRUNCATE, &error);
-    Q_ASSERT(archive);
-    Zip().source_keep(target);
-    QStringList names = parts_.keys();
-    names.removeAll(kContentTypesPart);
-    names.prepend(kContentTypesPart);
-    for (const QString& name : names) {
-        const QByteArray& data = parts_[name];
-        zip_source_t* entry = Zip().source_buffer(archive, data.constData(),
-                                                zip_uint64_t(data.size()), 0);
-        const zip_int64_t index = Zip().file_add(archive, name.toUtf8().constData(), entry,
-                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        Q_ASSERT(index >= 0);
-        Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
-    }
-    const bool closed = Zip().close(archive) == 0;
-    Q_ASSERT(closed);
-    Q_UNUSED(closed);
-    QByteArray bytes;
-    zip_stat_t stat;
-    Zip().stat_init(&stat);
-    if (Zip().source_stat(target, &stat) == 0 && Zip().source_open(target) == 0) {
-        bytes.resize(qsizetype(stat.size));
-        const zip_int64_t got = Zip().source_read(target, bytes.data(), stat.size);
-        bytes.resize(got < 0 ? 0 : qsizetype(got));
-        Zip().source_close(target);
-    }
-    Zip().source_free(target);
-    Zip().error_fini(&error);
-    return bytes;
-}
-
 QString relationshipsPartName(const QString& part)
 {
     const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));

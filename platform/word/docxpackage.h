@@ -8,7 +8,20 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 namespace word {
+
+// A part made in pieces while the package is zipped, so that a main text of
+// many megabytes never stands in memory whole. `restart` goes back to the
+// part's beginning (the zip reads a part twice: once for its size, once
+// for its bytes); `next` gives the next piece, an empty one at the end.
+class PartPieces {
+public:
+    virtual ~PartPieces() = default;
+    virtual void restart() = 0;
+    virtual QByteArray next() = 0;
+};
 
 class DocxPackage {
 public:
@@ -20,16 +33,22 @@ public:
     // too deep, a main text too large for a report.
     static DocxPackage read(const QString& path);
 
-    // The package as zip bytes, "[Content_Types].xml" first.
+    // The package as zip bytes, "[Content_Types].xml" first. A part made
+    // in pieces is asked for its pieces here; whatever it throws (a long
+    // save given up) comes out of this call, and no bytes are made.
     QByteArray zipBytes() const;
 
-    bool contains(const QString& part) const { return parts_.contains(part); }
-    QByteArray part(const QString& name) const { return parts_.value(name); }
-    void setPart(const QString& name, const QByteArray& data) { parts_.insert(name, data); }
-    QStringList partNames() const { return parts_.keys(); }
+    bool contains(const QString& part) const { return parts_.contains(part) || pieces_.contains(part); }
+    // A part made in pieces is put together whole here.
+    QByteArray part(const QString& name) const;
+    void setPart(const QString& name, const QByteArray& data);
+    void setPart(const QString& name, std::shared_ptr<PartPieces> pieces);
+    void removePart(const QString& name);
+    QStringList partNames() const;
 
 private:
     QMap<QString, QByteArray> parts_;
+    QMap<QString, std::shared_ptr<PartPieces>> pieces_;
 };
 
 // A relationship of a part: its id, type and target (relative to the part's

@@ -3,6 +3,7 @@
 
 #include "platform/word/docxformat.h"
 #include "platform/word/docxxml.h"
+#include "platform/workprogress.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -127,7 +128,125 @@ Document::Source newDocumentSource()
     return source;
 }
 
-DocxPackage writePackage(const Document& document, QStringList& pictureIds)
+namespace {
+
+// Calls `visit` on every picture the writer writes anew (one with no XML of
+// its own kept), in reading order.
+template <typename Visit> void forEachWrittenPicture(const Document& document, Visit visit)
+{
+    auto inParagraph = [&](const Paragraph& p) {
+        if (!p.xml.isEmpty())
+            return;
+        for (const Run& r : p.runs)
+            if (r.kind == Run::Kind::Picture && r.xml.isEmpty())
+                visit(r.picture);
+    };
+    for (const Block& block : document.blocks) {
+        if (block.kind == Block::Kind::Paragraph)
+            inParagraph(block.paragraph);
+        else if (block.kind == Block::Kind::Table && block.table.xml.isEmpty())
+            for (const TableRow& row : block.table.rows)
+                for (const TableCell& cell : row.cells)
+                    for (const Paragraph& p : cell.paragraphs)
+                        inParagraph(p);
+    }
+}
+
+// The main text in pieces: the document element's start, each block (a
+// table row by row), then the section and the end. Each pass over it
+// reports its progress in blocks and table rows: the first pass (the
+// zip's count of its size) the first half, a second (its bytes, for a text
+// too large for the zip to keep from the first) the rest.
+class MainTextPieces : public PartPieces {
+public:
+    MainTextPieces(const Document& document, const BlockWriter& writer, const QStringList& pictureIds)
+        : document_(document), prototype_(writer), pictureIds_(pictureIds)
+    {
+        for (const Block& block : document.blocks)
+            total_ += block.kind == Block::Kind::Table && block.table.xml.isEmpty() ? block.table.rowCount() : 1;
+        total_ = std::max<qint64>(total_, 1);
+    }
+
+    void restart() override
+    {
+        writer_ = prototype_;
+        int next = 0;
+        writer_.addPicture = [this, next](const InlinePicture&) mutable { return pictureIds_.value(next++); };
+        stage_ = Stage::Head;
+        block_ = 0;
+        row_ = -1;
+        done_ = 0;
+        pass_ = std::min(pass_ + 1, 1);
+        ReportWorkProgress(qint64(pass_) * total_, 2 * total_);
+    }
+
+    QByteArray next() override
+    {
+        switch (stage_) {
+        case Stage::Head:
+            stage_ = Stage::Blocks;
+            return utf8Head(document_.source.headXml).toUtf8();
+        case Stage::Blocks:
+            while (block_ < document_.blocks.size()) {
+                const QString piece = blockPiece(document_.blocks[block_]);
+                if (!piece.isEmpty())
+                    return piece.toUtf8();
+            }
+            stage_ = Stage::Tail;
+            return (document_.source.sectionXml + document_.source.tailXml).toUtf8();
+        case Stage::Tail: break;
+        }
+        return {};
+    }
+
+private:
+    enum class Stage { Head, Blocks, Tail };
+
+    // The next piece of the current block, moving on past it when it is
+    // written whole.
+    QString blockPiece(const Block& block)
+    {
+        if (block.kind != Block::Kind::Table || !block.table.xml.isEmpty()) {
+            ++block_;
+            advance();
+            return writer_.block(block, document_.pageSetup);
+        }
+        const Table& table = block.table;
+        if (row_ < 0) {
+            row_ = 0;
+            return writer_.tableStart(table, document_.pageSetup, widths_);
+        }
+        if (row_ < table.rowCount()) {
+            advance();
+            return writer_.tableRow(table.rows[row_++], widths_);
+        }
+        row_ = -1;
+        ++block_;
+        return BlockWriter::tableEnd();
+    }
+
+    void advance()
+    {
+        ++done_;
+        ReportWorkProgress(qint64(pass_) * total_ + done_, 2 * total_);
+    }
+
+    const Document& document_;
+    const BlockWriter prototype_;
+    const QStringList pictureIds_;
+    BlockWriter writer_;
+    Stage stage_ = Stage::Head;
+    qsizetype block_ = 0;
+    int row_ = -1;
+    QList<int> widths_;
+    qint64 total_ = 0;
+    qint64 done_ = 0;
+    int pass_ = -1;
+};
+
+}  // namespace
+
+DocxPackage writePackage(const Document& document, QStringList& pictureIds, int* largestDrawing)
 {
     const Document::Source& source = document.source;
     DocxPackage package = source.package;
@@ -137,12 +256,11 @@ DocxPackage writePackage(const Document& document, QStringList& pictureIds)
 
     int mediaCounter = 0;
     int idCounter = 0;
-    BlockWriter writer;
-    writer.declareMainNamespace = !source.declaresMainNamespace;
-    writer.defaultFontName = document.defaultFontName;
-    writer.defaultFontSize = document.defaultFontSize;
-    writer.firstDrawingId = largestDrawingId(QString::fromUtf8(package.part(source.mainPart))) + 1;
-    writer.addPicture = [&](const InlinePicture& picture) {
+    int drawings = 0;
+    forEachWrittenPicture(document, [&](const InlinePicture& picture) {
+        ++drawings;
+        if (!picture.relationshipId.isEmpty())
+            return;
         const QString media = uniqueName(
             package, resolveTarget(source.mainPart, QStringLiteral("media/image%1.png")), mediaCounter);
         package.setPart(media, picture.png);
@@ -150,14 +268,19 @@ DocxPackage writePackage(const Document& document, QStringList& pictureIds)
         relationships.append({id, kRelationshipBase + QStringLiteral("image"),
                               QStringLiteral("media/") + QFileInfo(media).fileName(), false});
         pictureIds.append(id);
-        return id;
-    };
-
-    QString xml = utf8Head(source.headXml);
-    for (const Block& block : document.blocks)
-        xml += writer.block(block, document.pageSetup);
-    xml += source.sectionXml + source.tailXml;
-    package.setPart(source.mainPart, xml.toUtf8());
+    });
+    BlockWriter writer;
+    writer.declareMainNamespace = !source.declaresMainNamespace;
+    writer.defaultFontName = document.defaultFontName;
+    writer.defaultFontSize = document.defaultFontSize;
+    writer.firstDrawingId = std::max(source.largestDrawingId,
+                                     package.contains(source.mainPart)
+                                         ? largestDrawingId(QString::fromUtf8(package.part(source.mainPart)))
+                                         : 0)
+                            + 1;
+    if (largestDrawing)
+        *largestDrawing = writer.firstDrawingId + drawings - 1;
+    package.setPart(source.mainPart, std::make_shared<MainTextPieces>(document, writer, pictureIds));
     // The bookkeeping parts are written anew only when something was added
     // to them; otherwise they stay exactly as read.
     if (!pictureIds.isEmpty() || !package.contains(relsPart))

@@ -44,12 +44,17 @@ QString tabsXml(const QList<TabStop>& stops)
     return xml + QStringLiteral("</w:tabs>");
 }
 
-QString jcXml(Alignment a)
+const QString& jcXml(Alignment a)
 {
-    return QStringLiteral("<w:jc w:val=\"%1\"/>").arg(alignmentValue(a));
+    static const auto element = [](Alignment value) {
+        return QStringLiteral("<w:jc w:val=\"") + alignmentValue(value) + QStringLiteral("\"/>");
+    };
+    static const QString elements[] = {element(Alignment::Left), element(Alignment::Center),
+                                       element(Alignment::Right), element(Alignment::Justify)};
+    return elements[std::clamp(int(a), 0, 3)];
 }
 
-QString runPropertiesXml(const CharacterFormat& f)
+QString runPropertiesXmlOf(const CharacterFormat& f)
 {
     QString xml;
     if (!f.fontName.isEmpty()) {
@@ -68,6 +73,19 @@ QString runPropertiesXml(const CharacterFormat& f)
     if (f.underline != Underline::None)
         xml += QStringLiteral("<w:u w:val=\"%1\"/>").arg(QLatin1String(lines[int(f.underline)]));
     return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>") + xml + QStringLiteral("</w:rPr>");
+}
+
+// The same, remembered for the format asked for last: the runs of a table
+// or a report mostly share one format.
+QString runPropertiesXml(const CharacterFormat& f)
+{
+    static CharacterFormat last;
+    static QString lastXml = runPropertiesXmlOf(last);
+    if (!(f == last)) {
+        last = f;
+        lastXml = runPropertiesXmlOf(f);
+    }
+    return lastXml;
 }
 
 QString textContentXml(const QString& text)
@@ -98,6 +116,22 @@ QString textContentXml(const QString& text)
     return xml;
 }
 
+// The text's content appended to `xml`; text without tabs or breaks, as
+// most is, is one text element.
+void appendTextContent(QString& xml, const QString& text)
+{
+    const bool oneElement = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+    });
+    if (!oneElement) {
+        xml += textContentXml(text);
+    } else if (!text.isEmpty()) {
+        xml += QStringLiteral("<w:t xml:space=\"preserve\">");
+        xml += escapeXmlText(text);
+        xml += QStringLiteral("</w:t>");
+    }
+}
+
 // The order of the children of paragraph properties in the schema; changed
 // alignment and tab stops must go in their place for strict readers.
 const QStringList& propertyOrder()
@@ -115,6 +149,14 @@ const QStringList& propertyOrder()
 
 QString escapeXmlText(const QString& text)
 {
+    // Most texts (numbers, names) need nothing escaped or left out.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0xD800 && u != '&' && u != '<' && u != '>') || u == 0x9 || u == 0xA || u == 0xD
+               || (u >= 0xE000 && u <= 0xFFFD);
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size());
     const QList<uint> codes = text.toUcs4();
@@ -201,7 +243,7 @@ QString patchedParagraphProperties(const Paragraph& paragraph)
 QString BlockWriter::openTag(const QString& name) const
 {
     if (!declareMainNamespace)
-        return QStringLiteral("<w:%1>").arg(name);
+        return QStringLiteral("<w:") + name + QLatin1Char('>');
     return QStringLiteral("<w:%1 xmlns:w=\"%2\">").arg(name, kMainNs);
 }
 
@@ -217,34 +259,59 @@ QString BlockWriter::block(const Block& block, const PageSetup& page)
 
 QString BlockWriter::paragraph(const Paragraph& p)
 {
-    if (!p.xml.isEmpty())
-        return p.xml.toString();
-    QString xml = openTag(QStringLiteral("p"));
+    QString xml;
+    appendParagraph(xml, p);
+    return xml;
+}
+
+void BlockWriter::appendParagraph(QString& xml, const Paragraph& p)
+{
+    if (!p.xml.isEmpty()) {
+        xml.append(p.xml.view());
+        return;
+    }
+    if (declareMainNamespace)
+        xml += openTag(QStringLiteral("p"));
+    else
+        xml += QStringLiteral("<w:p>");
     if (!p.propertiesXml.isEmpty()) {
-        xml += (p.alignmentChanged || p.tabsChanged) ? patchedParagraphProperties(p)
-                                                     : p.propertiesXml.toString();
+        if (p.alignmentChanged || p.tabsChanged)
+            xml += patchedParagraphProperties(p);
+        else
+            xml.append(p.propertiesXml.view());
     } else {
         // The mark's formatting sets the height of an empty paragraph.
         const QString mark = runPropertiesXml(p.markFormat);
-        if (p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty())
-            xml += QStringLiteral("<w:pPr>") + tabsXml(p.tabStops)
-                   + (p.alignment != Alignment::Left ? jcXml(p.alignment) : QString()) + mark
-                   + QStringLiteral("</w:pPr>");
+        if (p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
+            xml += QStringLiteral("<w:pPr>");
+            xml += tabsXml(p.tabStops);
+            if (p.alignment != Alignment::Left)
+                xml += jcXml(p.alignment);
+            xml += mark;
+            xml += QStringLiteral("</w:pPr>");
+        }
     }
     for (const Run& r : p.runs)
-        xml += run(r);
-    return xml + QStringLiteral("</w:p>");
+        appendRun(xml, r);
+    xml += QStringLiteral("</w:p>");
 }
 
-QString BlockWriter::run(const Run& r)
+void BlockWriter::appendRun(QString& xml, const Run& r)
 {
-    if (!r.xml.isEmpty() || r.kind == Run::Kind::Preserved)
-        return r.xml.toString();
-    const QString properties = (!r.propertiesXml.isEmpty() && !r.formatChanged)
-                                   ? r.propertiesXml.toString()
-                                   : runPropertiesXml(r.format);
-    const QString content = r.kind == Run::Kind::Picture ? picture(r.picture) : textContentXml(r.text);
-    return QStringLiteral("<w:r>") + properties + content + QStringLiteral("</w:r>");
+    if (!r.xml.isEmpty() || r.kind == Run::Kind::Preserved) {
+        xml.append(r.xml.view());
+        return;
+    }
+    xml += QStringLiteral("<w:r>");
+    if (!r.propertiesXml.isEmpty() && !r.formatChanged)
+        xml.append(r.propertiesXml.view());
+    else
+        xml += runPropertiesXml(r.format);
+    if (r.kind == Run::Kind::Picture)
+        xml += picture(r.picture);
+    else
+        appendTextContent(xml, r.text);
+    xml += QStringLiteral("</w:r>");
 }
 
 QString BlockWriter::picture(const InlinePicture& p)
@@ -269,124 +336,6 @@ QString BlockWriter::picture(const InlinePicture& p)
         .arg(size)
         .arg(drawing)
         .arg(id);
-}
-
-namespace {
-
-// The width in twips a run's text takes at most: a character of a
-// fixed-pitch font is 0.6 of its size wide; in other fonts lower-case
-// letters, digits and signs stay within 0.6 of the size and capitals within
-// 0.95 (the widest, W and M, of the common text fonts). A point is 20
-// twips.
-double runWidth(const Run& run, const QString& defaultFont, double defaultSize)
-{
-    const double size = run.format.size > 0 ? run.format.size : defaultSize;
-    const QString font = run.format.fontName.isEmpty() ? defaultFont : run.format.fontName;
-    const bool fixedPitch = font.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
-                            || font.contains(QLatin1String("Mono"), Qt::CaseInsensitive)
-                            || font.contains(QLatin1String("Console"), Qt::CaseInsensitive);
-    double ems = 0;
-    for (QChar c : run.text)
-        ems += (!fixedPitch && c.isUpper()) ? 0.95 : 0.6;
-    return ems * size * 20;
-}
-
-// Set widths that add up to more than the text width are scaled down in
-// proportion, so that the table ends at the right margin instead of running
-// past the page's edge; the last column takes what the rounding leaves.
-QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
-{
-    qint64 total = 0;
-    for (int w : widths)
-        total += w;
-    if (total <= textWidth || widths.isEmpty())
-        return widths;
-    int used = 0;
-    for (qsizetype c = 0; c + 1 < widths.size(); ++c) {
-        widths[c] = int(qint64(widths[c]) * textWidth / total);
-        used += widths[c];
-    }
-    widths.last() = textWidth - used;
-    return widths;
-}
-
-// Column widths for a table whose widths were never set: fitted to the
-// longest text of each column when the table fits its contents, else equal
-// shares of the text width. A fitted column holds its longest text in the
-// fonts it is written in, with a tenth more and one character to spare, as
-// office suites lay text out with metrics of their own, and the cell's
-// margins of 108 twips on each side.
-QList<int> columnWidthsFor(const Table& t, const PageSetup& page, const QString& defaultFont,
-                           double defaultSize)
-{
-    const int columns = t.columnCount();
-    QList<int> widths = t.columnWidths;
-    const int textWidth = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin);
-    if (widths.size() == columns)
-        return fittedToTextWidth(widths, textWidth);
-    widths = QList<int>(columns, textWidth / std::max(1, columns));
-    if (!t.autoFit)
-        return widths;
-    for (int c = 0; c < columns; ++c) {
-        double widest = 0;
-        double largestSize = defaultSize;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (c >= t.rows[r].cells.size())
-                continue;
-            for (const Paragraph& p : t.cell(r, c).paragraphs) {
-                double width = 0;
-                for (const Run& run : p.runs) {
-                    width += runWidth(run, defaultFont, defaultSize);
-                    largestSize = std::max(largestSize, run.format.size);
-                }
-                widest = std::max(widest, width);
-            }
-        }
-        const double spare = 0.6 * largestSize * 20;
-        widths[c] = int(std::ceil(widest * 1.1 + spare + 216));
-    }
-    return widths;
-}
-
-}  // namespace
-
-QString BlockWriter::table(const Table& t, const PageSetup& page)
-{
-    if (!t.xml.isEmpty())
-        return t.xml.toString();
-    const QList<int> widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
-    QString xml = openTag(QStringLiteral("tbl")) + QStringLiteral("<w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
-    static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};
-    for (int i = 0; i < kBorderSides; ++i)
-        xml += t.borders[i] ? QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>")
-                               .arg(QLatin1String(sides[i]))
-                            : QStringLiteral("<w:%1 w:val=\"nil\"/>").arg(QLatin1String(sides[i]));
-    xml += QStringLiteral("</w:tblBorders><w:tblLayout w:type=\"%1\"/></w:tblPr><w:tblGrid>")
-               .arg(t.autoFit ? QStringLiteral("autofit") : QStringLiteral("fixed"));
-    for (int w : widths)
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
-    xml += QStringLiteral("</w:tblGrid>");
-    const bool saved = declareMainNamespace;
-    declareMainNamespace = false;  // bound on the table element already
-    for (const TableRow& row : t.rows) {
-        xml += QStringLiteral("<w:tr>");
-        if (row.exactHeight > 0)
-            xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"exact\"/></w:trPr>")
-                       .arg(row.exactHeight);
-        else if (row.minimumHeight > 0)
-            xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/></w:trPr>")
-                       .arg(row.minimumHeight);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>")
-                       .arg(c < widths.size() ? widths[c] : 0);
-            for (const Paragraph& p : row.cells[c].paragraphs)
-                xml += paragraph(p);
-            xml += QStringLiteral("</w:tc>");
-        }
-        xml += QStringLiteral("</w:tr>");
-    }
-    declareMainNamespace = saved;
-    return xml + QStringLiteral("</w:tbl>");
 }
 
 }  // namespace word

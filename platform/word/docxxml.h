@@ -23,10 +23,20 @@ public:
 
     QString block(const Block& block, const PageSetup& page);
     QString paragraph(const Paragraph& paragraph);
+    // The paragraph appended to `xml`: a table's row takes its cells'
+    // paragraphs into one text, so that a large table is written with
+    // few allocations.
+    void appendParagraph(QString& xml, const Paragraph& paragraph);
     QString table(const Table& table, const PageSetup& page);
+    // The same table in pieces, for writing a large one row by row: its
+    // start (properties and column grid, with the widths it gives every
+    // row), each row, and its end.
+    QString tableStart(const Table& table, const PageSetup& page, QList<int>& widths);
+    QString tableRow(const TableRow& row, const QList<int>& widths);
+    static QString tableEnd();
 
 private:
-    QString run(const Run& run);
+    void appendRun(QString& xml, const Run& run);
     QString picture(const InlinePicture& picture);
     QString openTag(const QString& name) const;
     int nextDrawingId_ = 0;

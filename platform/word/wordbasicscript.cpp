@@ -402,8 +402,9 @@ void WordBasicScript::execute(const QString& commandText)
                                  .arg(fault.what, statement));
         } catch (const BasicError& error) {
             // A file that is no .docx is refused by the stand-in itself, so
-            // that the program can say so plainly.
-            if (error.number() == WordError::NotDocx)
+            // that the program can say so plainly; long work given up by the
+            // user ends as the user asked.
+            if (error.number() == WordError::NotDocx || error.number() == BasicError::CancelError)
                 throw;
             throw BasicError(WordError::DdeCommandRefused,
                              QStringLiteral("Foreign application won't perform DDE method or operation "

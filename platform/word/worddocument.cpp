@@ -40,11 +40,21 @@ std::unique_ptr<Document> Document::open(const QString& path)
 void Document::saveAs(const QString& path)
 {
     QStringList pictureIds;
-    const DocxPackage package = writePackage(*this, pictureIds);
+    int largestDrawing = 0;
+    DocxPackage package = writePackage(*this, pictureIds, &largestDrawing);
     saveDocumentFile(path, package.zipBytes());
     // Only now, with the file safely replaced, does the document take on the
-    // new package and the ids of its new pictures.
+    // new package and the ids of its new pictures. The main text is written
+    // anew from the blocks at every save, so the package kept holds the
+    // other parts and the drawing ids used so far.
+    package.removePart(source.mainPart);
     source.package = package;
+    source.largestDrawingId = largestDrawing;
+    path_ = QFileInfo(path).absoluteFilePath();
+    // Only a document with new pictures is walked: the walk parts every
+    // shared table cell from the others.
+    if (pictureIds.isEmpty())
+        return;
     int next = 0;
     for (Block& block : blocks) {
         auto record = [&](Paragraph& paragraph) {
@@ -61,7 +71,6 @@ void Document::saveAs(const QString& path)
                     for (Paragraph& paragraph : cell.paragraphs)
                         record(paragraph);
     }
-    path_ = QFileInfo(path).absoluteFilePath();
 }
 
 QString Document::name() const

@@ -98,6 +98,9 @@ public:
         QString sectionXml;  // the body's final section properties
         QString tailXml;     // from the body's end tag to the end
         bool declaresMainNamespace = true;  // the root binds "w:" to the main namespace
+        // The largest drawing id of the text as last saved; the package
+        // kept after a save holds no main text to find it in.
+        int largestDrawingId = 0;
     };
     Source source;
 

@@ -158,6 +158,83 @@ int Table::columnCount() const
     return columns;
 }
 
+namespace {
+
+void addNumber(QString& key, double value)
+{
+    key += QString::number(value, 'g', 17);
+    key += QLatin1Char(' ');
+}
+
+void addText(QString& key, const QString& text)
+{
+    addNumber(key, double(text.size()));
+    key += text;
+}
+
+// The key of a format, remembered for the format asked for last: the cells
+// of a table mostly share one format.
+const QString& formatKey(const CharacterFormat& f)
+{
+    static CharacterFormat last;
+    static QString lastKey;
+    static bool known = false;
+    if (!known || !(f == last)) {
+        last = f;
+        lastKey.clear();
+        addText(lastKey, f.fontName);
+        for (double value : {f.size, double(f.bold), double(f.italic), double(f.underline)})
+            addNumber(lastKey, value);
+        known = true;
+    }
+    return lastKey;
+}
+
+// A key that only cells of the same content share (every text given with
+// its length, so that no two contents run together into one key); empty
+// for a cell that cannot be shared.
+QString cellKey(const TableCell& cell)
+{
+    QString key;
+    for (const Paragraph& p : cell.paragraphs) {
+        if (!p.xml.isEmpty() || !p.propertiesXml.isEmpty())
+            return {};
+        key += QLatin1Char('P');
+        for (int value : {int(p.alignment), int(p.alignmentChanged), int(p.tabsChanged), int(p.tabStops.size())})
+            addNumber(key, value);
+        for (const TabStop& t : p.tabStops) {
+            addNumber(key, t.position);
+            addNumber(key, t.alignment);
+        }
+        key += formatKey(p.markFormat);
+        for (const Run& r : p.runs) {
+            if (r.kind != Run::Kind::Text || !r.xml.isEmpty() || !r.propertiesXml.isEmpty())
+                return {};
+            key += QLatin1Char('R');
+            addNumber(key, int(r.formatChanged));
+            addText(key, r.text);
+            key += formatKey(r.format);
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+void Table::shareCell(int row, int column)
+{
+    if (row < 0 || row >= rows.size() || column < 0 || column >= rows[row].cells.size())
+        return;
+    const QString key = cellKey(std::as_const(rows[row].cells[column]));
+    if (key.isEmpty())
+        return;
+    const auto shared = sharedCells.constFind(key);
+    if (shared == sharedCells.constEnd())
+        sharedCells.insert(key, rows[row].cells[column].paragraphs);
+    else
+        rows[row].cells[column].paragraphs = *shared;
+}
+
 QString Table::cellText(int row, int column) const
 {
     QStringList parts;

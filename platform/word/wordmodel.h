@@ -12,6 +12,7 @@
 // text), so is a picture.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -168,6 +169,15 @@ struct Table {
     // The text of a cell: its paragraphs joined by '\r'.
     QString cellText(int row, int column) const;
     void markChanged() { xml.clear(); }
+    // Lets the cell share its content with the cells before it of the same
+    // text and formatting: paragraph lists are implicitly shared and an
+    // edit parts a cell from the others again, so that a table of many
+    // repeated entries (a thousand orderings of the same thirty numbers)
+    // holds each entry once. A cell with XML kept from a file, or with
+    // anything but text, keeps its own content.
+    void shareCell(int row, int column);
+    // The content shareCell shares, by a key of its text and formatting.
+    QHash<QString, QList<Paragraph>> sharedCells;
 };
 
 struct Block {

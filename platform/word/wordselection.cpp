@@ -1,6 +1,7 @@
 #include "platform/word/wordselection.h"
 
 #include <functional>
+#include <utility>
 
 namespace word {
 
@@ -32,7 +33,7 @@ bool Selection::currentCell(int& block, int& row, int& column) const
 
 CharacterFormat Selection::formatAt(const Position& p) const
 {
-    return document_.paragraphAt(p).formatAt(p.offset);
+    return std::as_const(document_).paragraphAt(p).formatAt(p.offset);
 }
 
 // --- Story positions
@@ -183,7 +184,7 @@ void Selection::charRight()
         return;
     }
     Position p = active_;
-    if (p.offset < document_.paragraphAt(p).length())
+    if (p.offset < std::as_const(document_).paragraphAt(p).length())
         ++p.offset;
     else if (!document_.nextParagraph(p))
         return;
@@ -209,7 +210,7 @@ void Selection::wordRight()
     if (!extend_ && !isCollapsed())
         collapse(false);
     Position p = active_;
-    const QString text = document_.paragraphAt(p).text();
+    const QString text = std::as_const(document_).paragraphAt(p).text();
     if (p.offset >= text.size()) {
         if (document_.nextParagraph(p))
             moveActive(p);
@@ -249,7 +250,7 @@ bool Selection::find(const QString& text, bool forward)
     Position p = forward ? (cells_ ? cellStart(cellBlock_, row1_, column1_) : end())
                          : (cells_ ? cellStart(cellBlock_, row1_, column1_) : start());
     for (bool first = true;; first = false) {
-        const QString paragraphText = document_.paragraphAt(p).text();
+        const QString paragraphText = std::as_const(document_).paragraphAt(p).text();
         qsizetype at = -1;
         if (forward)
             at = paragraphText.indexOf(text, first ? p.offset : 0);

@@ -12,6 +12,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
 namespace word {
 
@@ -159,7 +160,7 @@ void Selection::deleteSelection()
     Position from = start();
     Position to = end();
     if (from == to) {
-        if (to.offset < document_.paragraphAt(to).length())
+        if (to.offset < std::as_const(document_).paragraphAt(to).length())
             ++to.offset;
         else
             return;  // a paragraph mark is not deleted on its own here

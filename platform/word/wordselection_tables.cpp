@@ -2,6 +2,7 @@
 // rows and columns, and the row and column formats.
 
 #include "platform/word/wordselection.h"
+#include "platform/workprogress.h"
 
 #include "platform/basicerror.h"
 
@@ -14,14 +15,13 @@ namespace {
     throw BasicError(5, QStringLiteral("The insertion point is not in a table."));
 }
 
+// The cells share one empty content until each is written into.
 TableRow emptyRow(int columns, const CharacterFormat& format)
 {
+    TableCell cell;
+    cell.paragraphs.first().markFormat = format;
     TableRow row;
-    for (int c = 0; c < columns; ++c) {
-        TableCell cell;
-        cell.paragraphs.first().markFormat = format;
-        row.cells.append(cell);
-    }
+    row.cells.fill(cell, columns);
     return row;
 }
 
@@ -81,8 +81,7 @@ int Selection::insertTable(int rows, int columns, bool borders)
     }
     Table table;
     table.borders.fill(borders);
-    for (int r = 0; r < rows; ++r)
-        table.rows.append(emptyRow(columns, typing_));
+    table.rows.fill(emptyRow(columns, typing_), rows);
     Paragraph& paragraph = document_.blocks[at.block].paragraph;
     Paragraph tail = paragraph.splitAt(at.offset);
     tail.markFormat = typing_;
@@ -110,6 +109,7 @@ void Selection::convertTextToTable(int columns)
     Table table;
     table.borders.fill(false);
     int widest = columns;
+    ReportWorkProgress(0, to.block - from.block + 1);
     for (int b = from.block; b <= to.block; ++b) {
         const Block& block = document_.blocks[b];
         if (block.kind != Block::Kind::Paragraph)
@@ -118,6 +118,9 @@ void Selection::convertTextToTable(int columns)
         row.cells = cellsOfLine(block.paragraph);
         widest = std::max(widest, int(row.cells.size()));
         table.rows.append(row);
+        for (int c = 0; c < row.cells.size(); ++c)
+            table.shareCell(table.rowCount() - 1, c);
+        ReportWorkProgress(b - from.block + 1, to.block - from.block + 1);
     }
     for (TableRow& row : table.rows)
         while (row.cells.size() < widest)
@@ -136,6 +139,12 @@ void Selection::convertTextToTable(int columns)
 
 void Selection::selectCells(int block, int row1, int column1, int row2, int column2)
 {
+    // The cell left behind, written into as a table is filled cell by
+    // cell, shares its content with its equals.
+    if (active_.inTable() && active_.block < document_.blocks.size()
+        && document_.blocks[active_.block].kind == Block::Kind::Table
+        && (active_.block != block || active_.row != row1 || active_.column != column1))
+        document_.blocks[active_.block].table.shareCell(active_.row, active_.column);
     cells_ = true;
     cellBlock_ = block;
     row1_ = row1;

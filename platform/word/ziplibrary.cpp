@@ -37,6 +37,7 @@ std::optional<ZipLibrary> LoadZipLibrary(const QString& fileName, QString& why)
         && found("zip_source_buffer", z.source_buffer)
         && found("zip_source_buffer_create", z.source_buffer_create)
         && found("zip_source_close", z.source_close) && found("zip_source_free", z.source_free)
+        && found("zip_source_function", z.source_function)
         && found("zip_source_keep", z.source_keep) && found("zip_source_open", z.source_open)
         && found("zip_source_read", z.source_read) && found("zip_source_stat", z.source_stat)
         && found("zip_stat_index", z.stat_index) && found("zip_stat_init", z.stat_init);

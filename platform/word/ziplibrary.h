@@ -29,6 +29,7 @@ struct ZipLibrary {
     decltype(&::zip_source_buffer_create) source_buffer_create;
     decltype(&::zip_source_close) source_close;
     decltype(&::zip_source_free) source_free;
+    decltype(&::zip_source_function) source_function;
     decltype(&::zip_source_keep) source_keep;
     decltype(&::zip_source_open) source_open;
     decltype(&::zip_source_read) source_read;

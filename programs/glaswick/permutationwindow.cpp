@@ -37,8 +37,8 @@ constexpr ControlPlace kPermutationPlaces[] = {
     {"permutationsUpDown",  6720,  900,   195,   495},
     {"permutationGrid",      840, 1560,  5772,  3432},
     {"displayButton",       1560, 5160,  4335,   495},
-    {"drawProgressBar",     1560, 5160,  3015,   495},
-    {"cancelDrawButton",    4680, 5160,  1215,   495},
+    {"progressBar",         1560, 5160,  3015,   495},
+    {"cancelButton",        4680, 5160,  1215,   495},
 };
 
 constexpr double kDesignWidth = 7560;
@@ -114,11 +114,11 @@ void PermutationWindow::createControls()
     permutationGrid->hide();
     displayButton = Named(new QPushButton(QStringLiteral("&Display Permutations"), area), "displayButton");
     displayButton->setAutoDefault(true);
-    drawProgressBar = Named(new QProgressBar(area), "drawProgressBar");
-    drawProgressBar->hide();
-    cancelDrawButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelDrawButton");
-    cancelDrawButton->setAutoDefault(true);
-    cancelDrawButton->hide();
+    progressBar = Named(new QProgressBar(area), "progressBar");
+    progressBar->hide();
+    cancelButton = Named(new QPushButton(QStringLiteral("Cancel"), area), "cancelButton");
+    cancelButton->setAutoDefault(true);
+    cancelButton->hide();
 }
 
 void PermutationWindow::createMenus()
@@ -145,7 +145,7 @@ void PermutationWindow::createMenus()
 void PermutationWindow::connectEvents()
 {
     connect(displayButton, &QPushButton::clicked, this, &PermutationWindow::onDisplayClicked);
-    connect(cancelDrawButton, &QPushButton::clicked, this, &PermutationWindow::onCancelDrawClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &PermutationWindow::onCancelClicked);
     connect(countBox, &QLineEdit::textChanged, this, &PermutationWindow::onCountChanged);
     connect(permutationsBox, &QLineEdit::textChanged, this, &PermutationWindow::onPermutationsChanged);
     connect(copyItem, &QAction::triggered, this, &PermutationWindow::onCopyTriggered);

@@ -5,12 +5,14 @@
 // for the print, copy and Word commands, also while a change of n keeps it
 // hidden. A table is at most a million cells; a draw of many cells shows
 // its progress and can be given up, the table shown before staying as it
-// was.
+// was, and so can the printout and the Word output of such a table, which
+// then print and save nothing.
 
 #include "common/shell/layout.h"
 #include "common/shell/smallprogramwindow.h"
 #include "programs/glaswick/engine/permutations.h"
 
+#include <functional>
 #include <memory>
 
 class FlexGrid;
@@ -30,6 +32,9 @@ struct GlaswickProgram;
 
 // Draws of more cells than this show their progress and a Cancel button.
 constexpr std::int64_t kQuietDrawCells = 100000;
+// So do printouts and Word output, which take some twenty times as long a
+// cell, beyond this many (some two tenths of a second).
+constexpr std::int64_t kQuietOutputCells = 20000;
 
 class PermutationWindow : public SmallProgramWindow {
     Q_OBJECT
@@ -45,8 +50,8 @@ public:
     UpDown* permutationsUpDown;
     FlexGrid* permutationGrid;
     QPushButton* displayButton;
-    QProgressBar* drawProgressBar;
-    QPushButton* cancelDrawButton;
+    QProgressBar* progressBar;
+    QPushButton* cancelButton;
 
     QMenu* fileMenu;
     QAction* printItem;
@@ -74,7 +79,7 @@ public:
     void onLoad();
     void onResized();
     void onDisplayClicked();
-    void onCancelDrawClicked();
+    void onCancelClicked();
     void onCountChanged(const QString& text);
     void onPermutationsChanged(const QString& text);
     void onCopyTriggered();
@@ -91,19 +96,25 @@ private:
     void connectEvents();
     bool countsAccepted();
     std::unique_ptr<PermutationTable> draw();
+    // The progress bar and Cancel in place of the Display button, the bar
+    // at the start of `steps`, Cancel not yet pressed.
+    void beginProgress(int steps);
     void showProgress(bool shown);
     void showTable(std::shared_ptr<const PermutationTable> table);
     void recordColumnShares();
     bool onCountKeyPressed(QKeyEvent* key);
     bool onPermutationsKeyPressed(QKeyEvent* key);
     void writeToWord(bool existingDocument);
+    // Runs an output command; for a table of many cells with its progress
+    // shown and Cancel taken.
+    void runOutput(const std::function<void()>& command);
 
     GlaswickProgram& program_;
     Shell& shell_;
     ProportionalLayout layout_;
     int K_ = 2;
     int n_ = 1;
-    bool drawCancelled_ = false;
+    bool cancelled_ = false;
     // The table the grid shows; its cells are computed from it.
     std::shared_ptr<const PermutationTable> table_;
     // Each column's share of the grid's width.

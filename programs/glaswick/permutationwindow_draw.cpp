@@ -84,16 +84,25 @@ void PermutationWindow::onDisplayClicked()
         item->setEnabled(true);
 }
 
-void PermutationWindow::onCancelDrawClicked()
+void PermutationWindow::onCancelClicked()
 {
-    drawCancelled_ = true;
+    cancelled_ = true;
+}
+
+void PermutationWindow::beginProgress(int steps)
+{
+    cancelled_ = false;
+    progressBar->setRange(0, steps);
+    progressBar->setValue(0);
+    showProgress(true);
+    cancelButton->setFocus();
 }
 
 void PermutationWindow::showProgress(bool shown)
 {
     displayButton->setVisible(!shown);
-    drawProgressBar->setVisible(shown);
-    cancelDrawButton->setVisible(shown);
+    progressBar->setVisible(shown);
+    cancelButton->setVisible(shown);
     for (QWidget* control : std::initializer_list<QWidget*>{countBox, countUpDown, permutationsBox,
                                                            permutationsUpDown, menuBar()})
         control->setEnabled(!shown);
@@ -115,24 +124,20 @@ std::unique_ptr<PermutationTable> PermutationWindow::draw()
         busyPointer().showDefault();
         return std::make_unique<PermutationTable>(drawing.take());
     }
-    drawCancelled_ = false;
-    drawProgressBar->setRange(0, n_);
-    drawProgressBar->setValue(0);
-    showProgress(true);
-    cancelDrawButton->setFocus();
+    beginProgress(n_);
     const QPointer<PermutationWindow> self(this);
     const int slice = rowsPerSlice(K_);
     while (!drawing.drawRows(slice)) {
-        drawProgressBar->setValue(drawing.rowsDrawn());
+        progressBar->setValue(drawing.rowsDrawn());
         QCoreApplication::processEvents();
         if (!self || !shell_.windows.isLoaded(this))
             return nullptr;
-        if (drawCancelled_)
+        if (cancelled_)
             break;
     }
     showProgress(false);
     busyPointer().showDefault();
-    if (drawCancelled_)
+    if (cancelled_)
         return nullptr;
     return std::make_unique<PermutationTable>(drawing.take());
 }

@@ -1,5 +1,7 @@
 // The permutation window's copy, print and Word commands: they read the
-// last table from the grid, also while a change of n keeps it hidden.
+// last table from the grid, also while a change of n keeps it hidden. The
+// print and Word commands of a table of many cells show their progress in
+// place of the Display button and can be given up, as a long draw can.
 
 #include "programs/glaswick/permutationwindow.h"
 
@@ -7,11 +9,76 @@
 #include "common/output/textgridoutput.h"
 #include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/shell.h"
+#include "platform/basicerror.h"
 #include "platform/flexgrid.h"
+#include "platform/workprogress.h"
 #include "programs/glaswick/glaswickprogram.h"
 #include "programs/glaswick/permutationword.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
 namespace glaswick {
+
+namespace {
+
+// The progress bar's steps for the whole of a stage.
+constexpr int kProgressSteps = 1000;
+// How often, in milliseconds, long output lets the window handle its events.
+constexpr qint64 kEventInterval = 50;
+
+// The window's side of long output: each report moves the bar, and every
+// twentieth of a second the window repaints and takes a click on Cancel.
+// Cancel, or the window unloaded meanwhile, gives the work up with the
+// error of a cancelled dialog, which the print and Word commands end
+// silently on, printing nothing and saving nothing.
+class OutputProgress final : public WorkProgress {
+public:
+    OutputProgress(QProgressBar* bar, std::function<bool()> givenUp) : bar_(bar), givenUp_(std::move(givenUp))
+    {
+        sinceEvents_.start();
+    }
+
+    void report(qint64 done, qint64 total) override
+    {
+        if (done > 0 && sinceEvents_.elapsed() < kEventInterval)
+            return;
+        if (bar_)
+            bar_->setValue(int(std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1)));
+        QCoreApplication::processEvents();
+        sinceEvents_.restart();
+        if (givenUp_())
+            throw BasicError(BasicError::CancelError);
+    }
+
+private:
+    QPointer<QProgressBar> bar_;
+    std::function<bool()> givenUp_;
+    QElapsedTimer sinceEvents_;
+};
+
+}  // namespace
+
+void PermutationWindow::runOutput(const std::function<void()>& command)
+{
+    const bool quiet = !table_ || std::int64_t(table_->K + 1) * (table_->n + 1) <= kQuietOutputCells;
+    if (quiet) {
+        command();
+        return;
+    }
+    beginProgress(kProgressSteps);
+    const QPointer<PermutationWindow> self(this);
+    OutputProgress progress(progressBar, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
+    {
+        const WorkProgressScope watched(progress);
+        command();
+    }
+    if (self && shell_.windows.isLoaded(this))
+        showProgress(false);
+}
 
 void PermutationWindow::onCopyTriggered()
 {
@@ -25,17 +92,20 @@ void PermutationWindow::onCopyTriggered()
 void PermutationWindow::onPrintTriggered()
 {
     const TextGrid grid = GridTextsOf(*permutationGrid);
-    PrintListing(shell_.helperWindow()->printerDialog, QStringLiteral("Print Permutation Table"),
-                 shell_.profile.programName, [&](ListingWriter& page) {
-                     page.endLine();
-                     page.endLine();
-                     for (const QStringList& row : grid.cells) {
-                         for (const QString& cell : row)
-                             page.write(QStringLiteral("  ") + cell);
+    runOutput([&] {
+        PrintListing(shell_.helperWindow()->printerDialog, QStringLiteral("Print Permutation Table"),
+                     shell_.profile.programName, [&](ListingWriter& page) {
                          page.endLine();
-                     }
-                     page.endLine();
-                 });
+                         page.endLine();
+                         for (int r = 0; r < grid.Rows(); ++r) {
+                             ReportWorkProgress(r, grid.Rows());
+                             for (const QString& cell : grid.cells[r])
+                                 page.write(QStringLiteral("  ") + cell);
+                             page.endLine();
+                         }
+                         page.endLine();
+                     });
+    });
 }
 
 void PermutationWindow::onNewWordDocumentTriggered()
@@ -51,10 +121,12 @@ void PermutationWindow::onExistingWordDocumentTriggered()
 void PermutationWindow::writeToWord(bool existingDocument)
 {
     const TitledTableWordView view = PermutationWordView(kPermutationTitle, GridTextsOf(*permutationGrid));
-    RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
-                   [&](WordOutputState& state, const FileChooser& choose) {
-                       TitledTableToWordDocument(state, view, choose, existingDocument);
-                   });
+    runOutput([&] {
+        RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
+                       [&](WordOutputState& state, const FileChooser& choose) {
+                           TitledTableToWordDocument(state, view, choose, existingDocument);
+                       });
+    });
 }
 
 }  // namespace glaswick

@@ -217,12 +217,12 @@ TEST_F(GlaswickTest, ALongDrawCanBeGivenUp)
     type(form->permutationsBox, "1000");
     bool progressShown = false;
     QTimer::singleShot(0, form, [&] {
-        progressShown = form->drawProgressBar->isVisible() && form->cancelDrawButton->isVisible();
-        form->cancelDrawButton->click();
+        progressShown = form->progressBar->isVisible() && form->cancelButton->isVisible();
+        form->cancelButton->click();
     });
     form->displayButton->click();
     EXPECT_TRUE(progressShown);
-    EXPECT_FALSE(form->drawProgressBar->isVisible());
+    EXPECT_FALSE(form->progressBar->isVisible());
     EXPECT_TRUE(form->displayButton->isVisible());
     EXPECT_TRUE(form->countBox->isEnabled());
     EXPECT_EQ(form->permutationGrid->Rows(), 4);
