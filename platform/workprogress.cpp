@@ -2,22 +2,22 @@
 
 namespace {
 
-WorkProgress* installed = nullptr;
+WorkProgress* installedProgress = nullptr;
 
 }  // namespace
 
 void ReportWorkProgress(qint64 done, qint64 total)
 {
-    if (installed)
-        installed->report(done, total);
+    if (installedProgress)
+        installedProgress->report(done, total);
 }
 
-WorkProgressScope::WorkProgressScope(WorkProgress& progress) : previous_(installed)
+WorkProgressScope::WorkProgressScope(WorkProgress& progress) : previous_(installedProgress)
 {
-    installed = &progress;
+    installedProgress = &progress;
 }
 
 WorkProgressScope::~WorkProgressScope()
 {
-    installed = previous_;
+    installedProgress = previous_;
 }

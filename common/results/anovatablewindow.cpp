@@ -9,6 +9,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>

@@ -14,6 +14,8 @@
 
 #include <QIcon>
 #include <QList>
+// The windows hand their menu bars to the layout as widgets.
+#include <QMenuBar>
 #include <QFont>
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,7 @@
 #include "programs/tesselin/tesselinstartwindow.h"
 #include "programs/tesselin/tesselinprogram.h"
 
+#include <QEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 
 #include <cmath>

@@ -13,6 +13,7 @@
 #include "programs/tesselin/designwindow.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
