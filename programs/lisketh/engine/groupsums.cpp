@@ -20,14 +20,13 @@ void checkGroups(const GroupScores& groups, Design design)
             throw BasicError(kInvalidScores);
         if (design == Design::RepeatedMeasures && group.size() != groups[0].size())
             throw BasicError(kInvalidScores);
-        for (double x : group) {
-            if (!std::isfinite(x))
-                throw BasicError(BasicError::Overflow);
-        }
     }
 }
 
 // Totals and means, and the deviations from the first pass's grand mean.
+// A score that is infinite or not a number makes its group's total so, as
+// does a total beyond the range of doubles: either is an overflow, found
+// from the totals without a pass of its own over the scores.
 void collectTotals(const GroupScores& groups, GroupSums& s)
 {
     double grandTotal = 0.0;
@@ -35,21 +34,25 @@ void collectTotals(const GroupScores& groups, GroupSums& s)
         double total = 0.0;
         for (double x : group)
             total += x;
+        if (!std::isfinite(total))
+            throw BasicError(BasicError::Overflow);
         s.sizes.push_back(int(group.size()));
         s.totals.push_back(total);
         s.means.push_back(total / double(group.size()));
         s.scoreCount += (long long)group.size();
         grandTotal += total;
     }
+    if (!std::isfinite(grandTotal))
+        throw BasicError(BasicError::Overflow);
     s.reference = grandTotal / double(s.scoreCount);
     for (const std::vector<double>& group : groups) {
-        std::vector<double> deviation;
-        deviation.reserve(group.size());
+        std::vector<double> deviation(group.size());
         double total = 0.0, magnitude = 0.0;
-        for (double x : group) {
-            deviation.push_back(x - s.reference);
-            total += deviation.back();
-            magnitude += std::fabs(deviation.back());
+        for (size_t j = 0; j < group.size(); ++j) {
+            const double d = group[j] - s.reference;
+            deviation[j] = d;
+            total += d;
+            magnitude += std::fabs(d);
         }
         s.deviations.push_back(std::move(deviation));
         s.deviationTotals.push_back(total);

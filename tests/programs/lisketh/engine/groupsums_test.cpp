@@ -92,6 +92,16 @@ TEST(GroupSums, RefusesDesignsItCannotSum)
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}, {3}}, Design::RepeatedMeasures); }), 5);
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, NAN}, {3}}, Design::IndependentGroups); }),
               BasicError::Overflow);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}, {3, INFINITY}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{-INFINITY, INFINITY}, {3}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    // Finite scores whose total is beyond the range of doubles: no mean,
+    // and no sum of squares, could be formed from them.
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1e308, 1e308}, {3}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1e308}, {1e308}}, Design::RepeatedMeasures); }),
+              BasicError::Overflow);
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1}, {3}}, Design::IndependentGroups); }), 0);
 }
 
