@@ -60,17 +60,6 @@ bool writeProtected(const QByteArray& target)
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
-// Whether `target` exists and is something other than an ordinary file or
-// a folder: a device, a pipe, a socket. Renaming over it would put a file
-// in its place, and writing into it would feed the device, so the writer
-// leaves it alone. A folder is left to the rename, which refuses it.
-bool specialFile(const QByteArray& target)
-{
-    struct stat info {};
-    return ::lstat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode)
-           && !S_ISDIR(info.st_mode);
-}
-
 BasicError noOrdinaryFile(const QString& target)
 {
     return BasicError(BasicError::PathFileAccessError, NoOrdinaryFileText(target));
@@ -101,7 +90,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         fail(ELOOP, {});
     const QFileInfo info(*finalPath);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    if (specialFile(target))
+    // Renaming over a device, pipe or socket would put a file in its place,
+    // and writing into it would feed the device, so the writer leaves it
+    // alone. A folder is left to the rename, which refuses it.
+    if (IsSpecialFile(target))
         throw noOrdinaryFile(info.absoluteFilePath());
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
                                              + info.fileName() + QStringLiteral(".XXXXXX"));

@@ -75,6 +75,12 @@ std::optional<QString> FinalLinkTarget(const QString& path)
     return std::nullopt;
 }
 
+bool IsSpecialFile(const QByteArray& target)
+{
+    struct stat info {};
+    return ::lstat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 QString NoOrdinaryFileText(const QString& target)
 {
     return QStringLiteral("%1 is no ordinary file").arg(target);
@@ -88,8 +94,5 @@ QString NotOrdinaryFileText(const QString& path)
     if (!finalPath)
         return {};
     const QString target = QFileInfo(*finalPath).absoluteFilePath();
-    struct stat info {};
-    if (::lstat(QFile::encodeName(target).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return {};
-    return NoOrdinaryFileText(target);
+    return IsSpecialFile(QFile::encodeName(target)) ? NoOrdinaryFileText(target) : QString();
 }

@@ -26,6 +26,10 @@ std::optional<QByteArray> ReadRegularFile(
 // chain goes round in a loop or is longer than the system follows.
 std::optional<QString> FinalLinkTarget(const QString& path);
 
+// Whether `target` (an encoded path, not followed if it is a link) exists
+// and is neither an ordinary file nor a folder: a device, a pipe, a socket.
+bool IsSpecialFile(const QByteArray& target);
+
 // Says that `target` is a device, a pipe or a socket: "/home/ann/zero is no
 // ordinary file".
 QString NoOrdinaryFileText(const QString& target);
