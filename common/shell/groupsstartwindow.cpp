@@ -98,7 +98,11 @@ void GroupsStartWindow::placeFrame()
     const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
     equalSizesAnswers[0]->setGeometry(px(120), px(80), px(900), px(300));
     equalSizesAnswers[1]->setGeometry(px(120), px(420), px(900), px(300));
-    const int answersWidth = std::max(WidenToCaption(equalSizesAnswers[0]), WidenToCaption(equalSizesAnswers[1]));
+    // Measured only while the frame is shown, as the labels answers below:
+    // showEqualSizesFrame places the frame again when it appears.
+    const int answersWidth = equalSizesFrame->isHidden()
+                                 ? 0
+                                 : std::max(WidenToCaption(equalSizesAnswers[0]), WidenToCaption(equalSizesAnswers[1]));
     equalSizesFrame->setGeometry(answerBox->x(), std::max(0, answerBox->y() - px(200)),
                                  std::max(px(1092), px(120) + answersWidth), px(721));
     // The labels answers stand below the group count box, on either side of
@@ -107,6 +111,14 @@ void GroupsStartWindow::placeFrame()
     labelsAnswers[1]->setGeometry(countBox->x(), nameQuestionLabel->y() + px(240), px(900), px(300));
     widenLabelsAnswers();
     equalSizesFrame->raise();
+}
+
+void GroupsStartWindow::showEqualSizesFrame()
+{
+    if (!equalSizesFrame->isHidden())
+        return;
+    equalSizesFrame->show();
+    placeFrame();
 }
 
 // Measured only while shown: they are hidden until the labels question is

@@ -77,6 +77,8 @@ protected:
     virtual void placeFrame();
     // The labels answers widened to their captions where they are shown.
     void widenLabelsAnswers();
+    // Shows the equal-sizes answers, placed and widened to their captions.
+    void showEqualSizesFrame();
 
     // The word the questions name a group by: "Group", or "Treatment".
     virtual QString unitWord() const { return QStringLiteral("Group"); }
@@ -99,6 +101,9 @@ protected:
     // The questions back at the group count: every answer given forgotten,
     // two groups of two, no labels, the design questions hidden.
     void resetQuestions();
+    // Every load ends by resetting the questions, which shows the group
+    // count and the first group's answers: the factor's are not shown.
+    void loadDefaultDesign(int count) override { resetDesign(count); }
     // Every group named, first letters different; false, with the user at
     // the group to name again, when a name is refused.
     bool checkGroupNames();

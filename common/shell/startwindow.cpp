@@ -223,7 +223,7 @@ void StartWindow::loadQuestions()
     shell_.flags.ExitRequested = true;
     shell_.flags.DataSaved = false;
 
-    setDefaultDesign(options_.defaultFactors);
+    loadDefaultDesign(options_.defaultFactors);
     problemLabelBox->clear();
     for (QWidget* hidden : std::initializer_list<QWidget*>{confirmationLabel, proceedButton, adjustButton})
         hidden->hide();

@@ -147,6 +147,10 @@ protected:
     // asked from factor 1; the count box shows the count without this being
     // handled as a change of the count.
     void setDefaultDesign(int count);
+    // The default design without its questions shown.
+    void resetDesign(int count);
+    // The default design as a load leaves it: shown and asked from factor 1.
+    virtual void loadDefaultDesign(int count) { setDefaultDesign(count); }
     void setGenericNames(int count);
     void askFactor(int factor);
     void showNameInBox(int factor);

@@ -315,19 +315,24 @@ bool StartWindow::checkFactorNames()
     return true;
 }
 
-void StartWindow::setDefaultDesign(int count)
+void StartWindow::resetDesign(int count)
 {
     design_.FactorLevels = {};
     design_.FactorNames = {};
     design_.NumFactors = count;
     for (int f = 1; f <= count; ++f)
         design_.FactorLevels[size_t(f)] = 2;
+    setGenericNames(count);
     AskedFactor = 1;
+}
+
+void StartWindow::setDefaultDesign(int count)
+{
+    resetDesign(count);
     IgnoreNextCountChange = true;
     countBox->setText(QString::number(count));
     IgnoreNextCountChange = false;  // also when the box already showed the count
     countBox->setEnabled(true);
-    setGenericNames(count);
     askFactor(1);
     SetTextColour(nameBox, kGenericNameColour);
 }

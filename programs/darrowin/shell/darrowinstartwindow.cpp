@@ -90,8 +90,7 @@ void DarrowinStartWindow::onAdjustClicked()
     answerBox->setEnabled(true);
     answerUpDown->setEnabled(true);
     StartOverButton->show();
-    placeFrame();
-    equalSizesFrame->show();
+    showEqualSizesFrame();
     AnswerOrderWarned = false;
     EqualScores = false;
 }
@@ -99,7 +98,7 @@ void DarrowinStartWindow::onAdjustClicked()
 void DarrowinStartWindow::onStartOverClicked()
 {
     resetQuestions();
-    equalSizesFrame->show();
+    showEqualSizesFrame();
     answerQuestionLabel->show();
     answerQuestionLabel->setText(QStringLiteral("Is the number of scores the same for all groups?"));
 }

@@ -189,10 +189,9 @@ void LiskethStartWindow::onDesignTypeChosen(int index)
     } else {
         nameQuestionLabel->hide();
         answerQuestionLabel->setText(QStringLiteral("Is the number of scores the same for all groups?"));
-        placeFrame();
         for (QRadioButton* b : equalSizesAnswers)
             b->setChecked(false);
-        equalSizesFrame->show();
+        showEqualSizesFrame();
         adjustButton->setText(QStringLiteral("&No, adjust scores information"));
         answerUpDown->hide();
         labelsAnswers[0]->hide();
@@ -229,8 +228,8 @@ void LiskethStartWindow::onAdjustClicked()
 void LiskethStartWindow::onStartOverClicked()
 {
     program_.current.RepeatedMeasures = false;
-    resetQuestions();
     equalSizesFrame->hide();
+    resetQuestions();
     for (QWidget* w : std::initializer_list<QWidget*>{countQuestionLabel, countBox, countUpDown,
                                                       answerQuestionLabel})
         w->hide();

@@ -5,6 +5,8 @@
 #include "tests/programs/darrowin/darrowintest.h"
 
 #include "platform/updown.h"
+#include "tests/support/cuttexts.h"
+#include "tests/support/largescreen.h"
 
 using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
@@ -183,4 +185,32 @@ TEST_F(DarrowinTest, AGroupLabelKeepsNoCommaForTheRecentFilesRecord)
     EXPECT_EQ(form->nameBox->text(), "Low");
     click(form->okButton);
     EXPECT_EQ(groups().names[0], "Low");
+}
+
+// A second problem on screens from 640 to 1920 pixels wide: after the
+// equal-sizes question was answered and left, Start Over asks it again with
+// its answers whole.
+TEST_F(DarrowinTest, StartOverAsksTheEqualSizesQuestionWithItsAnswersWhole)
+{
+    for (const QSize screen : {QSize(640, 480), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        restart();
+        start();
+        UseScreen(program->shell.layout, screen.width(), screen.height());
+        DataGridWindow* grid = openGrid({2, 2}, true);
+        ASSERT_NE(grid, nullptr);
+        grid->CancelButton->click();
+        Settle();
+        form = program->startWindow;
+        ASSERT_NE(form, nullptr);
+        TypeInto(form->countBox, QStringLiteral("3"));
+        // Pressed in place of clicked: the offscreen screen is smaller than
+        // the window laid out for the larger screens.
+        form->equalSizesAnswers[0]->click();
+        EXPECT_FALSE(form->equalSizesFrame->isVisible());
+        form->StartOverButton->click();
+        EXPECT_TRUE(form->equalSizesFrame->isVisible());
+        const QStringList cut = CutTexts(*form);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+    }
 }
