@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,20 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// The number the characters [first, last) spell in full (an optional "+",
+// digits with a decimal point, an optional exponent), read where they
+// stand: the table is read while the program starts.
+std::optional<double> itemValue(const char* first, const char* last)
+{
+    if (first != last && *first == '+')
+        ++first;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
 // The first `count` list items of the text as numbers; nothing when the text
 // holds fewer, or an item is empty or not a number above 1. Every critical
 // W at the .05 level lies above 1, as P(W > 1) = 1/2.
@@ -42,11 +57,10 @@ std::optional<std::vector<double>> readItems(const QByteArray& text, int count)
         const qsizetype start = at;
         while (at < end && text[at] != ',' && !isBlank(text[at]))
             ++at;
-        bool ok = false;
-        const double value = text.mid(start, at - start).toDouble(&ok);
-        if (!ok || !std::isfinite(value) || !(value > 1.0))
+        const std::optional<double> value = itemValue(text.constData() + start, text.constData() + at);
+        if (!value || !std::isfinite(*value) || !(*value > 1.0))
             return std::nullopt;
-        items.push_back(value);
+        items.push_back(*value);
         while (at < end && (text[at] == ' ' || text[at] == '\t'))
             ++at;
         if (at < end && text[at] == ',')

@@ -82,6 +82,25 @@ TEST(ParseCriticalValueTables, IgnoresWhatFollowsThe380thNumber)
     EXPECT_EQ(tables->twoTailed[19][19], 381);
 }
 
+// The 199th number is the two-tailed table's ninth, cell (1, 9).
+TEST(ParseCriticalValueTables, ReadsANumberWrittenWithSignExponentOrDecimals)
+{
+    const struct {
+        const char* item;
+        double value;
+    } cases[] = {
+        {"+200", 200}, {"2e2", 200}, {"200.", 200}, {"2.00E+02", 200}, {"3.62617", 3.62617}, {"1.000001", 1.000001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto tables = ParseCriticalValueTables(
+            countingText(380, 1, "").replace("\r\n200\r\n", "\r\n" + QByteArray(c.item) + "\r\n"));
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(tables->twoTailed[1][9], c.value);
+        EXPECT_EQ(tables->twoTailed[1][10], 201);
+    }
+}
+
 // Unread cells would stand as 0 and make any W look significant.
 TEST(ParseCriticalValueTables, RefusesAFileThatDoesNotHold380CriticalValues)
 {
@@ -104,6 +123,11 @@ TEST(ParseCriticalValueTables, RefusesAFileThatDoesNotHold380CriticalValues)
         {"a negative value", with199th("-200")},
         {"a value of 1", with199th("1")},
         {"a decimal comma, read as the items 1 and 5", with199th("1,5")},
+        {"two signs", with199th("++200")},
+        {"a number beyond the range of numbers", with199th("1e999")},
+        {"infinity", with199th("inf")},
+        {"a hexadecimal number", with199th("0xC8")},
+        {"a number followed by letters", with199th("200abc")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
