@@ -43,7 +43,7 @@ std::string caseName(const ::testing::TestParamInfo<OutputCase>& info)
 
 }  // namespace
 
-class GlaswickLargeOutputTest : public GlaswickTest, public ::testing::WithParamInterface<OutputCase> {
+class GlaswickCancelTest : public GlaswickTest {
 protected:
     // Presses Cancel once the bar has moved on from its start, so that the
     // work is given up midway; notes what the window showed then.
@@ -66,6 +66,8 @@ protected:
     bool displayHiddenMeanwhile = false;
     bool menusDisabledMeanwhile = false;
 };
+
+class GlaswickLargeOutputTest : public GlaswickCancelTest, public ::testing::WithParamInterface<OutputCase> {};
 
 TEST_P(GlaswickLargeOutputTest, CanBeGivenUpMidwayLeavingNothingWritten)
 {
@@ -132,6 +134,39 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputCase{Output::Append, 6, "AppendWord6"}, OutputCase{Output::NewDocument, 2, "NewDocumentWord2"},
                       OutputCase{Output::Append, 2, "AppendWord2"}),
     caseName);
+
+// The largest table the window draws (30 objects, 32,766 orderings: a
+// million cells) is given up midway through a new document, and the window
+// goes on: a small table is drawn and written after it.
+TEST_F(GlaswickCancelTest, TheLargestTableIsGivenUpMidwayAndTheWindowGoesOn)
+{
+    QTemporaryDir dir;
+    const QString document = dir.filePath("table.docx");
+    startSeeded();
+    display(30, 32766);
+    ASSERT_EQ(form->permutationGrid->Rows(), 32767);
+    prompts.answerFile(document);
+    cancelMidway();
+    form->newWordItem->trigger();
+    Settle();
+    EXPECT_GT(progressSeen, 0);
+    EXPECT_LT(progressSeen, form->progressBar->maximum());
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+    EXPECT_TRUE(displayHiddenMeanwhile);
+    EXPECT_FALSE(QFile::exists(document));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    ASSERT_TRUE(program->shell.windows.isLoaded(form));
+    EXPECT_TRUE(form->displayButton->isVisible());
+    EXPECT_TRUE(form->menuBar()->isEnabled());
+
+    display(3, 2);
+    prompts.answerFile(document);
+    form->newWordItem->trigger();
+    Settle();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    const QString main = QString::fromUtf8(docxtest::unzip({"-p", document, "word/document.xml"}));
+    EXPECT_EQ(main.count("<w:tr>"), 3);
+}
 
 // Left alone, the new document holds every row of the table: the header
 // row and the thousand orderings, each cell in its own table cell.
