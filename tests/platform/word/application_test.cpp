@@ -149,13 +149,13 @@ TEST_F(ApplicationTest, AnOpenedDocumentGivesItsOwnDefaultFont)
     app.Quit();
 }
 
-// Two programs adding to one report at the same moment, 10 paragraphs each,
+// Two programs adding to one report at the same moment, 100 paragraphs each,
 // every one opened, added to, saved and closed on its own: an opened file
 // is read whole and written back whole, so without turns one program would
 // save over paragraphs the other had just added.
 TEST_F(ApplicationTest, TwoProgramsAppendingToOneDocumentLoseNothing)
 {
-    constexpr int kAppends = 10;
+    constexpr int kAppends = 100;
     const QString path = dir.filePath(QStringLiteral("report.docx"));
     {
         om::Application app;
