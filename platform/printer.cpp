@@ -2,9 +2,11 @@
 
 #include "platform/basicerror.h"
 #include "platform/printerlibrary.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -24,6 +26,14 @@ QString fallbackPdfFileName()
         folder = QDir::homePath();
     return QDir(folder).filePath(QCoreApplication::applicationName()
                                  + QStringLiteral(" printout.pdf"));
+}
+
+// Whether a device, a pipe or a socket stands at `path`, or at the end of
+// the links there.
+bool leadsToSpecialFile(const QString& path)
+{
+    const std::optional<QString> target = FinalLinkTarget(path);
+    return target && IsSpecialFile(QFile::encodeName(*target));
 }
 
 }  // namespace
@@ -90,6 +100,12 @@ bool PrinterDevice::showDialog(QWidget* parent, const QString& title, bool setup
 
 bool PrinterDevice::begin(QPainter& painter)
 {
+    // A printout to a PDF never opens a pipe, a device or a socket that
+    // stands where the file is to be, or that a link there leads to: a pipe
+    // with no reader would hold the program, and a device would take the
+    // file's bytes. The printer cannot print, as on a folder in its place.
+    if (printsToPdf() && leadsToSpecialFile(pdfFileName()))
+        return false;
     if (!painter.begin(page_.get()))
         return false;
     painter.setTransform(QTransform());

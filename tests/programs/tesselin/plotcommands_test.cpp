@@ -6,6 +6,7 @@
 #include "tests/programs/tesselin/twowayplotstest.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/drawntexts.h"
+#include "tests/support/speciallinks.h"
 
 #include "common/plot/markersizedialog.h"
 #include "common/plot/titleeditordialog.h"
@@ -833,6 +834,30 @@ TEST_F(PlotCommandsTest, APrinterThatCannotPrintIsReportedAndTheControlsComeBack
     EXPECT_TRUE(plot->EditItem->menuAction()->isVisible());
     EXPECT_TRUE(plot->Flip->isVisible());
     EXPECT_TRUE(plot->CancelButton->isVisible());
+    qunsetenv("PRINTER_PDF");
+}
+
+// A printout to a PDF whose name is a link to a pipe or a device node (made
+// in the test's folder): the printer reports that it cannot print, without
+// waiting on the pipe for a reader or writing into the node, and the window
+// goes on.
+TEST_F(PlotCommandsTest, APrintoutToALinkToAPipeOrADeviceIsRefusedAndLeavesItAlone)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    const SpecialLinks links(sandbox.path(), QStringLiteral("plot"), QStringLiteral(".pdf"));
+    ASSERT_FALSE(links.targets().isEmpty());
+    for (const SpecialLinks::Target& target : links.targets()) {
+        SCOPED_TRACE(target.what);
+        prompts.clear();
+        PrintToPdf(target.link);
+        prompts.answerPrinter(true);
+        prompts.answer(MsgBoxAnswer::OK);
+        plot->PrintItem->trigger();
+        EXPECT_EQ(prompts.titles(), (QStringList{"Print Two-Way Plot", "Printer problem!"}));
+        EXPECT_TRUE(links.unchanged(target));
+        EXPECT_TRUE(plot->CancelButton->isVisible());
+    }
     qunsetenv("PRINTER_PDF");
 }
 
