@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -26,14 +25,6 @@ QString fallbackPdfFileName()
         folder = QDir::homePath();
     return QDir(folder).filePath(QCoreApplication::applicationName()
                                  + QStringLiteral(" printout.pdf"));
-}
-
-// Whether a device, a pipe or a socket stands at `path`, or at the end of
-// the links there.
-bool leadsToSpecialFile(const QString& path)
-{
-    const std::optional<QString> target = FinalLinkTarget(path);
-    return target && IsSpecialFile(QFile::encodeName(*target));
 }
 
 }  // namespace
@@ -104,7 +95,7 @@ bool PrinterDevice::begin(QPainter& painter)
     // stands where the file is to be, or that a link there leads to: a pipe
     // with no reader would hold the program, and a device would take the
     // file's bytes. The printer cannot print, as on a folder in its place.
-    if (printsToPdf() && leadsToSpecialFile(pdfFileName()))
+    if (printsToPdf() && !NotOrdinaryFileText(pdfFileName()).isEmpty())
         return false;
     if (!painter.begin(page_.get()))
         return false;
