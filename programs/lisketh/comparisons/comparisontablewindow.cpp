@@ -23,14 +23,31 @@ namespace lisketh {
 
 namespace {
 
-// Designed positions in twips; the problem label heads the table.
-constexpr ControlPlace kTablePlaces[] = {
+// Designed positions in twips; the problem label heads the table. The
+// coefficient view keeps them as they stand.
+constexpr ControlPlace kCoefficientPlaces[] = {
     // name                left   top  width  height
     {"headingLabel",       1200,  120,  4935,   375},
     {"legendLabel",         210,  600,  7575,     0},
     {"tableGrid",           210,  600,  7575,  2175},
     {"GraphButton",         960, 2880,  1815,   375},
     {"ReturnButton",       3480, 2880,  3615,   375},
+    {"coefficientGrid",     360, 3360,  6132,  1812},
+    {"RestartButton",      2880, 5205,  1935,   375},
+};
+
+// The analysis view makes room for a table half as tall again as designed
+// and puts Show Graph and Return at 1.1 times that table's bottom edge,
+// before the places are recorded: every later layout starts from there.
+constexpr int kAnalysisTableHeight = 2175 * 3 / 2;
+constexpr int kAnalysisButtonsTop = (11 * (600 + kAnalysisTableHeight) + 5) / 10;
+constexpr ControlPlace kAnalysisPlaces[] = {
+    // name                left   top  width  height
+    {"headingLabel",       1200,  120,  4935,   375},
+    {"legendLabel",         210,  600,  7575,     0},
+    {"tableGrid",           210,  600,  7575,  kAnalysisTableHeight},
+    {"GraphButton",         960,  kAnalysisButtonsTop,  1815,   375},
+    {"ReturnButton",       3480,  kAnalysisButtonsTop,  3615,   375},
     {"coefficientGrid",     360, 3360,  6132,  1812},
     {"RestartButton",      2880, 5205,  1935,   375},
 };
@@ -100,14 +117,17 @@ void ComparisonTableWindow::connectEvents()
 void ComparisonTableWindow::onLoad()
 {
     shell_.layout.FormSwitching = false;
-    loadLayout(kTablePlaces);
+    const bool table = view_ == ComparisonView::Table;
+    if (table)
+        loadLayout(kAnalysisPlaces);
+    else
+        loadLayout(kCoefficientPlaces);
     const QString& label = program_.problem.design.ProblemLabel;
     headingLabel->setText(label);
     headingLabel->setAlignment(Qt::AlignCenter);
     headingLabel->setVisible(!label.isEmpty());
     legendLabel->setText(QString());
     legendLabel->hide();
-    const bool table = view_ == ComparisonView::Table;
     setWindowTitle(table ? QStringLiteral("Analysis of Variance") : QStringLiteral("Show Coefficients"));
     PrintItem->setEnabled(table);
     CopyItem->setEnabled(table);
@@ -116,13 +136,11 @@ void ComparisonTableWindow::onLoad()
     tableGrid->setVisible(table);
     GraphButton->setVisible(table);
     coefficientGrid->setVisible(!table);
-    if (table) {
+    if (table)
         fillTable();
-        placeLegendAndGrid();
-    } else {
+    else
         fillCoefficients();
-        placeCoefficients();
-    }
+    placeAsLoaded();
     setWordCaptions(QStringLiteral("Table"));
     // The Word items write the table; the coefficient view has none.
     NewWinword->setEnabled(table);

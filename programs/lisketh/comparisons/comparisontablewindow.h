@@ -10,6 +10,7 @@
 #include "common/results/anovatablewindow.h"
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -66,20 +67,20 @@ private:
     void connectEvents();
     void fillTable();
     void fillCoefficients();
+    void recordDesign();
+    void placeTable();
     void placeCoefficients();
-    void recordTableDesign();
+    void placeAsLoaded();
+    double widthRatio() const;
+    double scaledTop(const QWidget* control) const;
 
     LiskethProgram& program_;
     ComparisonView view_;
-    // The table's layout as loaded, in pixels: each column's width, the
-    // grid's width, the window's inner size, and the tops of the grid and
-    // of the buttons below it.
+    // The columns' widths as loaded, in pixels: the table grid's and its
+    // own width, and the coefficient grid's.
     std::array<double, 6> designColumns_{};
     double designGridWidth_ = 0;
-    double designAreaWidth_ = 0;
-    double designAreaHeight_ = 0;
-    double designGridTop_ = 0;
-    double designButtonsTop_ = 0;
+    std::vector<double> designCoefficientColumns_;
 };
 
 // Shows the comparison table window newly loaded in `view` (one loaded

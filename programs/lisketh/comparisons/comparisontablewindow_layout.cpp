@@ -1,6 +1,13 @@
-// The comparison table window's layout: the table grid as tall as its rows,
-// centred, with Show Graph and Return below it; the coefficient grid as
-// tall as its rows above New Problem.
+// The comparison table window's layout. Every control keeps its scaled
+// designed place; then the table grid is made as tall as its rows and 0.8
+// of a row more, cut to 99 hundredths of the room above Show Graph's
+// scaled place (and scrolling) when that is too little, narrowed to its
+// scaled width and centred, and Show Graph and Return stand at 1.1 times
+// its bottom edge. The coefficient grid keeps its scaled place below
+// Return, as tall as its rows and one row more, as wide as its columns and
+// 0.4 of its first group's column more. No column is made narrower than
+// its texts, and the coefficient grid runs neither under New Problem nor
+// past the window's right edge: it scrolls instead.
 
 #include "programs/lisketh/comparisons/comparisontablewindow.h"
 
@@ -24,13 +31,26 @@ namespace {
 // they are together.
 constexpr std::array<double, 6> kColumnUnits{22, 6, 16, 15, 10, 8};
 constexpr double kSpareUnits = 3;
-// Blank room below the last row, in rows; the buttons' top as a multiple of
-// the table's bottom edge; the share of the room a scrolling table takes.
-constexpr double kSpareRows = 0.8;
-constexpr double kButtonsFactor = 1.1;
+// The coefficient grid's columns: the sets' 8 units, each group's 7.
+constexpr double kSetColumnUnits = 8;
+constexpr double kGroupColumnUnits = 7;
+// Blank room below the table's last row, in rows; the share of the room
+// above Show Graph a table too tall for it takes; the buttons' top as a
+// multiple of the table's bottom edge.
+constexpr double kTableSpareRows = 0.8;
 constexpr double kScrollingShare = 0.99;
-// Pixels kept beside the columns, and for the scroll bar.
+constexpr double kButtonsFactor = 1.1;
+// Pixels kept beside the table's columns, and more for its scroll bar.
 constexpr int kWidthAllowance = 10;
+constexpr int kScrollBarAllowance = 15;
+// The coefficient grid's blank room below its last row, in rows, and
+// beside its columns, in widths of its first group's column.
+constexpr double kCoefficientSpareRows = 1;
+constexpr double kCoefficientSpareColumns = 0.4;
+// The load's own final heights: the rows and 1.3 rows more, and 20 of the
+// window's units.
+constexpr double kLoadSpareRows = 1.3;
+constexpr double kLoadSpareUnits = 20;
 
 // Pixels column `c` of `grid` needs to show every text whole, with the
 // cell's margins.
@@ -44,118 +64,182 @@ int columnTextWidth(const FlexGrid& grid, int c)
     return widest + 2 * margin + 2;
 }
 
+// 0.43 of the width of "W" in `grid`'s font, in pixels.
+double columnUnit(const FlexGrid& grid)
+{
+    return 0.43 * QFontMetrics(grid.font()).horizontalAdvance(QLatin1Char('W'));
+}
+
+// The pixels the heading and the rows of `grid` take within its frame.
+int rowsHeight(const FlexGrid& grid)
+{
+    const int heading = grid.horizontalHeader()->isHidden() ? 0 : grid.horizontalHeader()->sizeHint().height();
+    return heading + grid.verticalHeader()->length() + 2 * grid.frameWidth();
+}
+
+int scrollBarExtent(const FlexGrid& grid)
+{
+    return grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+}
+
+// The rows of `grid` and `spareRows` more, and `spareUnits` of the window's
+// units, in pixels.
+int rowsAndSpare(const FlexGrid& grid, double spareRows, double spareUnits, double pixelsPerUnit)
+{
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    return int(std::lround((grid.Rows() + spareRows) * rowHeight + spareUnits * pixelsPerUnit));
+}
+
 }  // namespace
 
-
-// The designed sizes for the window as loaded: the columns, the grid's
-// width, and the places of the grid and the buttons the layout gave them.
-void ComparisonTableWindow::recordTableDesign()
+// The columns' designed widths for the window as loaded: the table's and
+// its grid's width, and the coefficient grid's.
+void ComparisonTableWindow::recordDesign()
 {
-    const double unit = 0.43 * QFontMetrics(tableGrid->font()).horizontalAdvance(QLatin1Char('W'));
+    const double unit = columnUnit(*tableGrid);
     double sum = 0;
     for (size_t c = 0; c < kColumnUnits.size(); ++c) {
-        designColumns_[c] = std::max(kColumnUnits[c] * unit, double(columnTextWidth(*tableGrid, int(c))));
+        designColumns_[c] = kColumnUnits[c] * unit;
         sum += designColumns_[c];
     }
     designGridWidth_ = sum + kSpareUnits * unit;
-    designAreaWidth_ = centralWidget()->width();
-    designAreaHeight_ = centralWidget()->height();
-    designGridTop_ = tableGrid->y();
-    designButtonsTop_ = GraphButton->y();
+    const double groupUnit = columnUnit(*coefficientGrid);
+    designCoefficientColumns_.clear();
+    for (int c = 0; c < coefficientGrid->Cols(); ++c)
+        designCoefficientColumns_.push_back((c == 0 ? kSetColumnUnits : kGroupColumnUnits) * groupUnit);
 }
 
-// The table grid's rows, columns and place for the window's present size;
-// in the analysis view the Show Graph and Return buttons follow its bottom
-// edge. Columns and places scale with the window from their designed sizes
-// (a column never narrower than its texts); the grid is as tall as its rows
-// and 0.8 of a row more, and is centred; the buttons stand at 1.1 times
-// its bottom edge. A table taller than the room takes 99 hundredths of it
-// and scrolls. The room reaches as far down as the buttons can stand below
-// the table and above New Problem, so that a window with room for the whole
-// table shows it whole; the buttons then stand as low as they may.
-void ComparisonTableWindow::placeLegendAndGrid()
+double ComparisonTableWindow::widthRatio() const
 {
-    if (view_ != ComparisonView::Table)
-        return AnovaTableWindow::placeLegendAndGrid();
-    if (designAreaWidth_ == 0)
-        recordTableDesign();
-    const QWidget* area = centralWidget();
-    const double widthRatio = area->width() / designAreaWidth_;
-    const double heightRatio = area->height() / designAreaHeight_;
-    const double twips = tableGrid->twipsPerPixelX();
+    return layout_.innerScaleWidth() / layout_.DesignWidth;
+}
 
+// Where the layout puts `control`'s top for the window's present height,
+// before any rounding.
+double ComparisonTableWindow::scaledTop(const QWidget* control) const
+{
+    for (const ProportionalLayout::Control& c : layout_.controls())
+        if (c.widget == control)
+            return c.topFraction * centralWidget()->height();
+    return control->y();
+}
+
+// The table grid for the window's present size: every column scales with
+// the window's width (none narrower than its texts) and the grid's height
+// follows its rows. In the analysis view Show Graph and Return then stand
+// at 1.1 times the grid's bottom edge.
+void ComparisonTableWindow::placeTable()
+{
+    const double ratio = widthRatio();
     std::array<int, 6> widths{};
     int columns = 0;
     for (size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = std::max(int(std::lround(widthRatio * designColumns_[c])), columnTextWidth(*tableGrid, int(c)));
+        widths[c] = std::max(int(std::lround(ratio * designColumns_[c])), columnTextWidth(*tableGrid, int(c)));
         columns += widths[c];
     }
-    const int top = int(std::lround(heightRatio * designGridTop_));
-    // The grid's heading row is its horizontal header; the rows below it
-    // are the view's rows.
-    const int headingHeight = tableGrid->horizontalHeader()->isHidden()
-                                  ? 0 : tableGrid->horizontalHeader()->sizeHint().height();
+    // As tall as the rows and 0.8 of a row more; a table that runs below
+    // Show Graph's scaled place takes 0.99 of the room above it and
+    // scrolls. One that just reaches it keeps its height.
+    const double top = scaledTop(tableGrid);
+    const double graphTop = scaledTop(GraphButton);
     const int rowHeight = tableGrid->verticalHeader()->defaultSectionSize();
-    const int rowsHeight = headingHeight + tableGrid->verticalHeader()->length() + 2 * tableGrid->frameWidth();
-    int height = std::max(rowsHeight, int(std::lround((tableGrid->Rows() + kSpareRows) * rowHeight)));
-    // The lowest top the buttons may take, half a row above New Problem.
-    const int lowestButtonsTop = RestartButton->y() - GraphButton->height() - rowHeight / 2;
-    const int designedLimit = int(std::lround(heightRatio * designButtonsTop_));
-    const int limit = std::max(designedLimit, lowestButtonsTop - rowHeight / 2);
-    // Rows that fit without the spare room below them keep less of it.
-    const bool scrolls = top + rowsHeight > limit;
-    height = scrolls ? std::max(rowHeight, int(kScrollingShare * (limit - top))) : std::min(height, limit - top);
+    int height = std::max(rowsHeight(*tableGrid), int(std::lround((tableGrid->Rows() + kTableSpareRows) * rowHeight)));
+    const bool scrolls = top + height > graphTop;
+    if (scrolls)
+        height = std::max(1, int(std::lround(kScrollingShare * (graphTop - top))));
     tableGrid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    tableGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const int allowance = kWidthAllowance + 2 * tableGrid->frameWidth()
-                          + (scrolls ? tableGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
-    int width = std::max(int(std::lround(widthRatio * designGridWidth_)), columns + allowance);
-    // Columns the window cannot hold side by side shrink together.
-    if (width > area->width()) {
-        const double factor = double(area->width() - allowance) / columns;
+    // The columns need 10 pixels beside them, 15 more beside the scroll
+    // bar (or the frame and the scroll bar where this style draws them
+    // wider). Columns wider together than the grid's scaled width shrink
+    // in proportion, and the grid takes their new width.
+    const int allowance = std::max(kWidthAllowance + (scrolls ? kScrollBarAllowance : 0),
+                                   2 * tableGrid->frameWidth() + (scrolls ? scrollBarExtent(*tableGrid) : 0));
+    int width = int(std::lround(ratio * designGridWidth_));
+    if (width < columns + allowance) {
+        const double factor = double(width) / (columns + allowance);
         columns = 0;
-        for (int& w : widths) {
-            w = int(w * factor);
-            columns += w;
+        for (size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = std::max(int(std::lround(factor * widths[c])), columnTextWidth(*tableGrid, int(c)));
+            columns += widths[c];
         }
         width = columns + allowance;
     }
+    const double twips = tableGrid->twipsPerPixelX();
     for (size_t c = 0; c < widths.size(); ++c)
         tableGrid->setColWidth(int(c), int(std::lround(widths[c] * twips)));
     SourceColumnWidth = int(std::lround(widths[0] * twips));
-    tableGrid->setGeometry((area->width() - width) / 2, top, width, height);
+    const int gridTop = int(std::lround(top));
+    tableGrid->setGeometry((this->width() - width) / 2, gridTop, width, height);
 
-    // Below a table that reaches far down the buttons stand as low as they
-    // may, still half a row below its bottom.
-    const int bottom = top + height;
-    const int buttonsTop = std::max(bottom + rowHeight / 2,
-                                    std::min(int(std::lround(kButtonsFactor * bottom)), lowestButtonsTop));
+    if (view_ != ComparisonView::Table)
+        return;
+    const int buttonsTop = int(std::lround(kButtonsFactor * (gridTop + height)));
     GraphButton->move(GraphButton->x(), buttonsTop);
     ReturnButton->move(ReturnButton->x(), buttonsTop);
 }
 
-// The sets' column 8 and the groups' columns 7 times 0.43 of the width of
-// "W", a column never narrower than its texts; the grid as tall as its
-// rows, ending above New Problem.
+// The coefficient grid at its scaled place: every column scales with the
+// window's width (none narrower than its texts), the grid is as tall as
+// its rows and one row more and as wide as its columns and 0.4 of its
+// first group's column more. Rows that would run under New Problem, or
+// columns past the window's right edge, are reached by scrolling.
 void ComparisonTableWindow::placeCoefficients()
 {
+    const double ratio = widthRatio();
     const double twips = coefficientGrid->twipsPerPixelX();
-    const QFontMetrics metrics(coefficientGrid->font());
-    const double w = 0.43 * metrics.horizontalAdvance(QLatin1Char('W')) * twips;
-    int width = 10;
-    for (int c = 0; c < coefficientGrid->Cols(); ++c) {
-        const int need = columnTextWidth(*coefficientGrid, c);
-        const double columnTwips = std::max(std::round((c == 0 ? 8 : 7) * w), std::round(need * twips));
-        coefficientGrid->setColWidth(c, int(columnTwips));
-        width += int(std::lround(columnTwips / twips));
+    std::vector<int> widths;
+    int columns = 0;
+    for (int c = 0; c < coefficientGrid->Cols() && c < int(designCoefficientColumns_.size()); ++c) {
+        widths.push_back(std::max(int(std::lround(ratio * designCoefficientColumns_[size_t(c)])),
+                                  columnTextWidth(*coefficientGrid, c)));
+        coefficientGrid->setColWidth(c, int(std::lround(widths.back() * twips)));
+        columns += widths.back();
     }
-    const int rowPixels = coefficientGrid->rowHeight(0);
-    int height = 2 * coefficientGrid->frameWidth() + (coefficientGrid->Rows() + 1) * rowPixels;
-    const int room = RestartButton->y() - 5 - coefficientGrid->y();
-    if (height > room)
-        height = std::max(1, room);
-    const int top = tableGrid->isHidden() ? tableGrid->y() : coefficientGrid->y();
-    coefficientGrid->setGeometry(coefficientGrid->x(), top, std::min(width, centralWidget()->width()), height);
+    const int spare = widths.size() > 1 ? int(std::lround(kCoefficientSpareColumns * widths[1])) : 0;
+    const int rows = rowsHeight(*coefficientGrid);
+    const int wholeHeight = std::max(rows, rowsAndSpare(*coefficientGrid, kCoefficientSpareRows, 0, 0));
+
+    const int left = coefficientGrid->x();
+    const int top = coefficientGrid->y();
+    const int roomWidth = std::max(1, centralWidget()->width() - left);
+    const int roomHeight = std::max(1, RestartButton->y() - top);
+    const int frames = 2 * coefficientGrid->frameWidth();
+    const bool tooTall = wholeHeight > roomHeight;
+    const int width = std::max(columns + spare, columns + frames + (tooTall ? scrollBarExtent(*coefficientGrid) : 0));
+    const bool tooWide = width > roomWidth;
+    const int height = tooWide ? std::max(wholeHeight, rows + scrollBarExtent(*coefficientGrid)) : wholeHeight;
+    coefficientGrid->setGeometry(left, top, std::min(width, roomWidth), std::min(height, roomHeight));
+}
+
+// The load's own pass and the heights it then gives the grid it shows:
+// its rows and 1.3 rows more, and 20 of the window's units. A table the
+// pass cut to scroll keeps its cut height, as does one this height would
+// run under the buttons, so that no row hides under them; the coefficient
+// grid ends above New Problem.
+void ComparisonTableWindow::placeAsLoaded()
+{
+    recordDesign();
+    const double pixelsPerUnit = centralWidget()->height() / layout_.innerScaleHeight();
+    if (view_ == ComparisonView::Table) {
+        placeTable();
+        const int height = rowsAndSpare(*tableGrid, kLoadSpareRows, kLoadSpareUnits, pixelsPerUnit);
+        const bool scrolls = tableGrid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        if (!scrolls && tableGrid->y() + height <= GraphButton->y())
+            tableGrid->resize(tableGrid->width(), std::max(height, tableGrid->height()));
+    } else {
+        placeCoefficients();
+        const int height = rowsAndSpare(*coefficientGrid, kLoadSpareRows, kLoadSpareUnits, pixelsPerUnit);
+        const int room = std::max(1, RestartButton->y() - coefficientGrid->y());
+        coefficientGrid->resize(coefficientGrid->width(), std::min(std::max(height, coefficientGrid->height()), room));
+    }
+}
+
+void ComparisonTableWindow::placeLegendAndGrid()
+{
+    if (view_ == ComparisonView::Table)
+        placeTable();
 }
 
 void ComparisonTableWindow::placeOwnControls()

@@ -1,8 +1,26 @@
-// The comparison table window's layout as the user resizes it: the table
-// as tall as its rows (with some room below the last), centred, its
-// columns filling it, and Show Graph and Return below it at 1.1 times its
-// bottom edge; a table too tall for the window scrolls, and one the window
-// has room for is shown whole.
+// The comparison table window's layout as loaded and as the user resizes
+// it, each place worked out from the window's rules rather than read back
+// from the code. With p(t) = t x LayoutScale / 15, a designed place of t
+// twips in pixels on the screen the window loaded on, and hr and wr the
+// window's inner height and width over those it loaded with:
+//   - the table's top is hr p(600); Show Graph's scaled place is
+//     hr p(1.1 (600 + 1.5 x 2175)), where the load put it below a table
+//     half as tall again as designed;
+//   - the table is as tall as its rows and 0.8 of a row more (as loaded:
+//     1.3 rows more and 20 of the window's units); when that runs below
+//     Show Graph's scaled place it takes 0.99 of the room between its top
+//     and that place, and scrolls;
+//   - each column is wr times its designed width (22, 6, 16, 15, 10 and 8
+//     times u, u = 0.43 of the width of "W" in the loaded font), the grid
+//     wr times 80 u; when the columns and 10 pixels (25 with the scroll
+//     bar) need more, every column shrinks by the grid's width over what
+//     they need, and the grid takes their new sum and the 10 (25) pixels;
+//   - the table is centred on the window's width, and Show Graph and
+//     Return stand at 1.1 times its bottom edge; New Problem at hr p(5205);
+//   - the coefficient grid stays at (wr p(360), hr p(3360)), below Return
+//     at hr p(2880); it is as tall as its rows and one more (as loaded:
+//     1.3 more and 20 units), as wide as its columns (8 u for the sets, 7 u
+//     for each group, times wr) and 0.4 of its first group's column more.
 
 #include "tests/programs/lisketh/comparisonstest.h"
 
@@ -10,8 +28,11 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 using startwindowdriver::Settle;
 
@@ -22,7 +43,11 @@ namespace {
 // Total, twelve rows.
 const QList<double> kFiveTreatments{1, 2, 3, 2, 4, 4, 3, 5, 6, 5, 6, 9, 7, 9, 8};
 
-// The height of the grid's heading and rows within its frame.
+// The sizes the window is checked at after its load: a small window, a
+// full-screen one, and the small one again.
+const std::array<QSize, 3> kResizes{QSize(606, 416), QSize(1920, 1080), QSize(606, 416)};
+
+// The pixels of the grid's heading and rows within its frame.
 int rowsHeight(const FlexGrid* g)
 {
     const int heading = g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->sizeHint().height();
@@ -35,6 +60,42 @@ int columnsWidth(const FlexGrid* grid)
     for (int c = 0; c < grid->Cols(); ++c)
         sum += grid->columnWidth(c);
     return sum;
+}
+
+// Pixels column `c` of `grid` needs for its widest text and the cell's
+// margins (the item view keeps the focus frame's width and one pixel on
+// either side).
+double textWidth(const FlexGrid* grid, int c)
+{
+    const QFontMetrics metrics(grid->font());
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    int widest = 0;
+    for (int r = 0; r < grid->Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(grid->TextMatrix(r, c)));
+    return widest + 2.0 * margin;
+}
+
+// What the window was loaded with: the screen's scale and the width of
+// "W" in each grid's font.
+struct Loaded {
+    double scale = 0;
+    double tableW = 0;
+    double coefficientW = 0;
+
+    double pixels(double twips) const { return twips * scale / 15; }
+};
+
+// The window's inner width and height over those it loaded with, each
+// measured in the window's own units, and its pixels per unit.
+struct Ratios {
+    double wr, hr, pixelsPerUnit;
+};
+
+Ratios ratiosOf(const lisketh::ComparisonTableWindow* t)
+{
+    const ProportionalLayout& l = t->layout();
+    return {l.innerScaleWidth() / l.DesignWidth, l.innerScaleHeight() / l.DesignHeight,
+            t->centralWidget()->height() / l.innerScaleHeight()};
 }
 
 }  // namespace
@@ -56,84 +117,206 @@ protected:
         Settle();
         return tableWindow();
     }
-    // Every row is shown (no scroll bar), or, when the window has no room
-    // for them, the table scrolls; the buttons stand at 1.1 times the
-    // table's bottom; the table is centred and its columns fill most of it.
-    static void expectLaidOut(lisketh::ComparisonTableWindow* t, bool whole)
+    Loaded loaded(const lisketh::ComparisonTableWindow* t) const
+    {
+        return {program->shell.layout.LayoutScale,
+                double(QFontMetrics(t->tableGrid->font()).horizontalAdvance(QLatin1Char('W'))),
+                double(QFontMetrics(t->coefficientGrid->font()).horizontalAdvance(QLatin1Char('W')))};
+    }
+    static void resize(lisketh::ComparisonTableWindow* t, QSize size)
+    {
+        t->resize(size);
+        Settle();
+        ASSERT_EQ(t->size(), size);
+    }
+
+    // The table view's places (see the top of the file); `asLoaded` for
+    // the load's own heights. Gives whether the table scrolls.
+    static bool expectTable(const lisketh::ComparisonTableWindow* t, const Loaded& l, bool asLoaded)
     {
         const FlexGrid* g = t->tableGrid;
-        if (whole) {
+        const auto [wr, hr, pixelsPerUnit] = ratiosOf(t);
+        const double top = hr * l.pixels(600);
+        const double graph = hr * l.pixels(1.1 * (600 + 1.5 * 2175));
+        const int rowHeight = g->verticalHeader()->defaultSectionSize();
+        const double whole = std::max<double>(rowsHeight(g), (g->Rows() + 0.8) * rowHeight);
+        const bool cut = top + whole > graph + 1;
+        const double passHeight = cut ? 0.99 * (graph - top) : whole;
+        const double height = asLoaded && !cut ? (g->Rows() + 1.3) * rowHeight + 20 * pixelsPerUnit : passHeight;
+        EXPECT_NEAR(g->y(), top, 1.0);
+        EXPECT_NEAR(g->height(), height, 2.0);
+        EXPECT_EQ(g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, cut);
+        if (!cut) {
             EXPECT_GE(g->height(), rowsHeight(g));
-            EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+        }
+
+        // No column narrower than its texts.
+        const double u = 0.43 * l.tableW;
+        constexpr std::array<double, 6> units{22, 6, 16, 15, 10, 8};
+        std::array<double, 6> widths{};
+        double columns = 0;
+        for (int c = 0; c < 6; ++c)
+            columns += widths[size_t(c)] = std::max(wr * units[size_t(c)] * u, textWidth(g, c));
+        double width = wr * 80 * u;
+        const double allowance = cut ? 25 : 10;
+        if (width < columns + allowance) {
+            const double factor = width / (columns + allowance);
+            columns = 0;
+            for (int c = 0; c < 6; ++c)
+                columns += std::max(factor * widths[size_t(c)], textWidth(g, c));
+            width = columns + allowance;
+        }
+        EXPECT_NEAR(columnsWidth(g), columns, 6.0);
+        EXPECT_NEAR(g->width(), width, 6.0);
+        EXPECT_NEAR(g->x(), (t->width() - g->width()) / 2.0, 1.0);
+        const QStringList cutCells = CutOffCells(*g, g->Cols());
+        EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(QStringLiteral(" | ")).toStdString();
+
+        // The load puts the buttons below the table as its own layout pass
+        // left it, before it gives the table its final height.
+        const double buttons = 1.1 * (g->y() + (asLoaded ? passHeight : g->height()));
+        EXPECT_NEAR(t->GraphButton->y(), buttons, 1.5);
+        EXPECT_EQ(t->ReturnButton->y(), t->GraphButton->y());
+        EXPECT_NEAR(t->RestartButton->y(), hr * l.pixels(5205), 1.0);
+        EXPECT_LE(t->GraphButton->geometry().bottom(), t->RestartButton->y());
+        return cut;
+    }
+
+    void expectCoefficientView(int groups, bool scrolls);
+    // The coefficient view's places (see the top of the file).
+    // Gives whether the rows run past New Problem and whether the columns
+    // run past the window's right edge.
+    static std::pair<bool, bool> expectCoefficients(const lisketh::ComparisonTableWindow* t, const Loaded& l,
+                                                    bool asLoaded)
+    {
+        const FlexGrid* g = t->coefficientGrid;
+        const auto [wr, hr, pixelsPerUnit] = ratiosOf(t);
+        EXPECT_NEAR(g->x(), wr * l.pixels(360), 1.0);
+        EXPECT_NEAR(g->y(), hr * l.pixels(3360), 1.0);
+        EXPECT_NEAR(t->ReturnButton->y(), hr * l.pixels(2880), 1.0);
+        EXPECT_GT(g->y(), t->ReturnButton->geometry().bottom());
+        EXPECT_NEAR(t->RestartButton->y(), hr * l.pixels(5205), 1.0);
+
+        // Ending above New Problem; rows that do not fit there scroll.
+        const int rowHeight = g->verticalHeader()->defaultSectionSize();
+        const double height = asLoaded ? (g->Rows() + 1.3) * rowHeight + 20 * pixelsPerUnit : (g->Rows() + 1.0) * rowHeight;
+        const double room = t->RestartButton->y() - g->y();
+        EXPECT_NEAR(g->height(), std::min(height, room), 2.0);
+        EXPECT_LE(g->geometry().bottom(), t->RestartButton->y());
+        if (rowsHeight(g) <= room) {
+            EXPECT_GE(g->height(), rowsHeight(g));
         } else {
-            EXPECT_LT(g->height(), rowsHeight(g));
             EXPECT_TRUE(g->verticalScrollBar()->isVisible());
         }
-        // The buttons below the table and above New Problem, at 1.1 times
-        // the table's bottom where they fit there.
-        const int bottom = g->y() + g->height();
-        const QPushButton* graph = t->GraphButton;
-        EXPECT_GT(graph->y(), bottom);
-        EXPECT_LE(graph->y() + graph->height(), t->RestartButton->y());
-        if (1.1 * bottom + graph->height() < t->RestartButton->y() - g->verticalHeader()->defaultSectionSize()) {
-            EXPECT_NEAR(graph->y(), 1.1 * bottom, 1.0);
+
+        // No column narrower than its texts.
+        const double u = 0.43 * l.coefficientW;
+        double columns = std::max(wr * 8 * u, textWidth(g, 0));
+        const double group = std::max(wr * 7 * u, textWidth(g, 1));
+        for (int c = 1; c < g->Cols(); ++c)
+            columns += std::max(wr * 7 * u, textWidth(g, c));
+        EXPECT_NEAR(columnsWidth(g), columns, g->Cols() * 2.5);
+        // Ending at the window's right edge; columns that do not fit there
+        // scroll.
+        const double roomWidth = t->centralWidget()->width() - g->x();
+        EXPECT_NEAR(g->width(), std::min(columns + 0.4 * group, roomWidth), g->Cols() * 2.5);
+        const bool wide = columns + 0.4 * group > roomWidth;
+        if (wide) {
+            EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
         }
-        EXPECT_EQ(t->ReturnButton->y(), graph->y());
-        const int areaWidth = t->centralWidget()->width();
-        EXPECT_NEAR(g->x(), (areaWidth - g->width()) / 2.0, 1.0);
-        EXPECT_GE(columnsWidth(g), 0.85 * g->viewport()->width());
-        EXPECT_LE(columnsWidth(g), g->viewport()->width());
-        const QStringList cut = CutOffCells(*g, g->Cols());
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+        const QStringList cutCells = CutOffCells(*g, g->Cols());
+        EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(QStringLiteral(" | ")).toStdString();
+        return {rowsHeight(g) > room, wide};
     }
 };
 
-TEST_F(TableLayoutTest, TheWholeTableShowsWhenTheWindowHasRoom)
+// The table as loaded, then 606 x 416, 1920 x 1080 and 606 x 416 again;
+// twelve rows do not fit above Show Graph in the small window and scroll,
+// and the columns narrow for the scroll bar.
+TEST_F(TableLayoutTest, ATallTableScrollsAboveShowGraphAtEverySize)
 {
     start();
-    UseScreen(program->shell.layout, 1920, 1200);
     lisketh::ComparisonTableWindow* t = repeatedTable();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->tableGrid->Rows(), 12);
     EXPECT_EQ(t->tableGrid->TextMatrix(11, 0), "Total");
+    const Loaded l = loaded(t);
     {
         SCOPED_TRACE("as loaded");
-        expectLaidOut(t, true);
+        EXPECT_TRUE(expectTable(t, l, true));
     }
-    t->resize(1920, 1150);
-    Settle();
-    {
-        SCOPED_TRACE("at full size");
-        expectLaidOut(t, true);
+    for (const QSize size : kResizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        resize(t, size);
+        const bool cut = expectTable(t, l, false);
+        if (size.width() < 1000) {
+            EXPECT_TRUE(cut);
+        }
     }
 }
 
-TEST_F(TableLayoutTest, ATableTooTallForTheWindowScrollsAboveTheButtons)
-{
-    start();
-    lisketh::ComparisonTableWindow* t = repeatedTable();
-    ASSERT_NE(t, nullptr);
-    t->resize(t->width(), 260);
-    Settle();
-    expectLaidOut(t, false);
-    // The whole table again once the window is tall enough.
-    t->resize(t->width(), 700);
-    Settle();
-    expectLaidOut(t, true);
-}
-
-// Three groups, one comparison: a short table, and the buttons close
-// below it.
-TEST_F(TableLayoutTest, AShortTableKeepsTheButtonsCloseBelowIt)
+// Three groups, one comparison: five rows that fit at every size, the
+// grid as wide as scaled and the buttons close below it.
+TEST_F(TableLayoutTest, AShortTableShowsWholeAtEverySize)
 {
     lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
     ASSERT_NE(w, nullptr);
     lisketh::ComparisonTableWindow* t = computeOneComparison(w, {"1", "-1", "0"});
     ASSERT_NE(t, nullptr);
-    expectLaidOut(t, true);
-    const FlexGrid* g = t->tableGrid;
-    EXPECT_LE(g->height(), rowsHeight(g) + g->verticalHeader()->defaultSectionSize());
-    t->resize(2 * t->width(), t->height());
+    const Loaded l = loaded(t);
+    {
+        SCOPED_TRACE("as loaded");
+        EXPECT_FALSE(expectTable(t, l, true));
+    }
+    for (const QSize size : kResizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        resize(t, size);
+        EXPECT_FALSE(expectTable(t, l, false));
+    }
+}
+
+// The coefficients of trend components over `groups` independent groups
+// of three, as loaded and at each size: the grid stays below Return, which
+// stays at its scaled place; with `scrolls`, its rows run past New Problem
+// and its columns past the window's right edge at every size.
+void TableLayoutTest::expectCoefficientView(int groups, bool scrolls)
+{
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(groups, 3));
+    ASSERT_NE(w, nullptr);
+    chooseAllComponents(w);
+    QStringList abscissas;
+    for (int i = 1; i <= groups; ++i)
+        abscissas << QString::number(i);
+    prompts.answer(MsgBoxAnswer::OK);
+    enter(w, abscissas);
+    w->DisplayButton->click();
     Settle();
-    expectLaidOut(t, true);
+    lisketh::ComparisonTableWindow* t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->view(), lisketh::ComparisonView::Coefficients);
+    ASSERT_EQ(t->coefficientGrid->Rows(), groups);
+    const Loaded l = loaded(t);
+    {
+        SCOPED_TRACE("as loaded");
+        EXPECT_EQ(expectCoefficients(t, l, true), std::make_pair(scrolls, scrolls));
+    }
+    for (const QSize size : kResizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        resize(t, size);
+        EXPECT_EQ(expectCoefficients(t, l, false), std::make_pair(scrolls, scrolls));
+    }
+}
+
+// Four sets over five groups fit above New Problem, with or without the
+// blank row below them.
+TEST_F(TableLayoutTest, TheCoefficientGridKeepsItsPlaceBelowReturnAtEverySize)
+{
+    expectCoefficientView(5, false);
+}
+
+// Fifteen sets over sixteen groups run past New Problem and past the
+// window's right edge, and scroll.
+TEST_F(TableLayoutTest, ManyCoefficientSetsScrollWithinTheWindow)
+{
+    expectCoefficientView(16, true);
 }
