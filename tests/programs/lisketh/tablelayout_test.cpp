@@ -320,3 +320,70 @@ TEST_F(TableLayoutTest, ManyCoefficientSetsScrollWithinTheWindow)
 {
     expectCoefficientView(16, true);
 }
+
+// The researcher's road: the table, back to the set-up, the coefficients
+// over the still shown set-up, a resize, Return, the coefficients again,
+// and a second problem from their New Problem. Each showing loads the window afresh at its
+// designed size and places; nothing of a resize carries to the next.
+TEST_F(TableLayoutTest, EachShowingStartsFromTheDesignedLayout)
+{
+    lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3}, kThreeByThree);
+    ASSERT_NE(w, nullptr);
+    lisketh::ComparisonTableWindow* t = computeOneComparison(w, {"1", "-1", "0"});
+    ASSERT_NE(t, nullptr);
+    const QSize designed = t->size();
+    expectTable(t, loaded(t), true);
+    t->ReturnButton->click();
+    Settle();
+    ASSERT_TRUE(w->isVisible());
+
+    w->DisplayButton->click();
+    Settle();
+    t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(t->size(), designed);
+    const Loaded l = loaded(t);
+    expectCoefficients(t, l, true);
+    resize(t, QSize(606, 416));
+    {
+        SCOPED_TRACE("coefficients at 606 x 416");
+        expectCoefficients(t, l, false);
+    }
+    t->ReturnButton->click();
+    Settle();
+    EXPECT_EQ(tableWindow(), nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->DisplayButton->click();
+    Settle();
+    t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->size(), designed);
+    {
+        SCOPED_TRACE("coefficients again");
+        expectCoefficients(t, loaded(t), true);
+    }
+
+    // A new problem of five treatments from the coefficients' New Problem.
+    prompts.answer(MsgBoxAnswer::No);  // the scores are not saved
+    t->RestartButton->click();
+    Settle();
+    EXPECT_EQ(tableWindow(), nullptr);
+    form = program->startWindow;
+    ASSERT_NE(form, nullptr);
+    prompts.clear();
+    t = repeatedTable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->size(), designed);
+    ASSERT_EQ(t->tableGrid->Rows(), 12);
+    const Loaded second = loaded(t);
+    {
+        SCOPED_TRACE("second problem as loaded");
+        EXPECT_TRUE(expectTable(t, second, true));
+    }
+    resize(t, QSize(606, 416));
+    {
+        SCOPED_TRACE("second problem at 606 x 416");
+        EXPECT_TRUE(expectTable(t, second, false));
+    }
+}
