@@ -1,11 +1,12 @@
 #include "platform/atomicfile.h"
 
 #include "platform/basicerror.h"
+#include "platform/filelock.h"
 #include "platform/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <cstdlib>
@@ -41,25 +42,6 @@ mode_t modeFor(const QByteArray& target)
     return 0666 & ~mask;
 }
 
-// Whether the existing file `target` may not be written by this user: no
-// one may write it (which holds even for the administrator), or opening it
-// for writing is refused. A rename would replace it all the same, around
-// its protection, so the writer asks first.
-bool writeProtected(const QByteArray& target)
-{
-    struct stat info {};
-    if (::stat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return true;
-    const int fd = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM || errno == EROFS;
-}
-
 BasicError noOrdinaryFile(const QString& target)
 {
     return BasicError(BasicError::PathFileAccessError, NoOrdinaryFileText(target));
@@ -88,21 +70,31 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
     const std::optional<QString> finalPath = FinalLinkTarget(path);
     if (!finalPath)
         fail(ELOOP, {});
-    const QFileInfo info(*finalPath);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray target = QFile::encodeName(*finalPath);
     // Renaming over a device, pipe or socket would put a file in its place,
     // and writing into it would feed the device, so the writer leaves it
     // alone. A folder is left to the rename, which refuses it.
     if (IsSpecialFile(target))
-        throw noOrdinaryFile(info.absoluteFilePath());
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
-                                             + info.fileName() + QStringLiteral(".XXXXXX"));
+        throw noOrdinaryFile(*finalPath);
+    const qsizetype nameStart = target.lastIndexOf('/') + 1;  // the path is absolute
+    QByteArray temporary =
+        target.left(nameStart) + '.' + target.mid(nameStart) + QByteArrayLiteral(".XXXXXX");
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        fail(errno, {});
+    if (fd < 0) {
+        const int error = errno;
+        // The file itself may well be writable: what the user must change
+        // is the folder, so the folder is named.
+        if (error == EACCES || error == EPERM || error == EROFS)
+            throw BasicError(BasicError::fromErrno(error),
+                             QStringLiteral("The folder %1 cannot be written")
+                                 .arg(QFile::decodeName(target.left(std::max<qsizetype>(nameStart - 1, 1)))));
+        fail(error, {});
+    }
     // Asked once the folder is known to take the new file, so that a folder
     // that cannot be written is reported as such.
-    if (writeProtected(target)) {
+    // A rename would replace a file this user may not write all the same,
+    // around its protection, so the writer asks first.
+    if (IsFileReadOnly(*finalPath)) {
         ::close(fd);
         fail(EACCES, temporary, BasicError::PermissionDenied);
     }

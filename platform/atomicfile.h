@@ -11,8 +11,9 @@
 // temporary file ".<name>.XXXXXX" is made in the same folder, flushed to
 // disk and renamed over the target; a replaced file keeps its permissions,
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
-// symbolic link, the file it points to is replaced and the link stays; a
-// chain of links that loops is refused with 75 and nothing is written.
+// symbolic link, the file the system opens for it (FinalLinkTarget) is
+// replaced and the link stays; a chain of links that loops is refused with
+// 75 and nothing is written.
 // A device, a pipe or a socket, named or reached through links, is never
 // replaced, truncated or written into: it is refused with 75 and a text
 // that names it ("/home/ann/zero is no ordinary file").
@@ -25,5 +26,7 @@
 // it was, and BasicError is thrown with the number Windows gives and the
 // system's text: 76 when the folder does not exist, 75 when it cannot be
 // written, 70 on a disk mounted read-only, 61 when the disk is full (the
-// errno mapping of BasicError).
+// errno mapping of BasicError). A folder that takes no new file, the file
+// itself writable or not, is what the text names: "The folder /data/old
+// cannot be written".
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

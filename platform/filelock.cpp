@@ -1,9 +1,12 @@
 #include "platform/filelock.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +14,10 @@
 namespace {
 
 // The lock file an office suite keeps beside a document it has open:
-// ".~lock.<name>#".
+// ".~lock.<name>#", beside the file the name leads to.
 bool officeLockFilePresent(const QString& path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(FinalLinkTarget(path).value_or(path));
     return QFileInfo::exists(info.dir().filePath(QStringLiteral(".~lock.") + info.fileName()
                                                  + QLatin1Char('#')));
 }
@@ -41,4 +44,20 @@ bool IsFileLocked(const QString& path)
     const bool lockedByOther = ::fcntl(fd, F_OFD_SETLK, &lock) == -1;
     ::close(fd);  // releases the lock
     return lockedByOther || officeLockFilePresent(path);
+}
+
+bool IsFileReadOnly(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS;
 }

@@ -4,10 +4,18 @@
 #include <QString>
 
 // True when the file cannot be opened for reading and writing with a write
-// lock on the whole of it: it does not exist, cannot be opened, another
+// lock on the whole of it: it does not exist, cannot be opened (a read-only
+// file too, which callers that can tell the user why ask IsFileReadOnly
+// about first), another
 // process (or another open of it) holds a lock on it, or an office suite
 // keeps its lock file beside it. The file is never created and its contents
 // are never touched. Anything but an ordinary file or a folder (a pipe, a
 // device) is not opened and counts as not locked: the reader or writer that
 // comes next refuses it.
 bool IsFileLocked(const QString& path);
+
+// True when `path` is an existing ordinary file that this user may not
+// write: no one may write it (which holds even for the administrator), or
+// opening it for writing is refused (its permissions, a disk mounted
+// read-only). Such a file is not locked by anyone; it cannot be written.
+bool IsFileReadOnly(const QString& path);

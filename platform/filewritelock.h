@@ -25,16 +25,20 @@ public:
 
     // Takes the lock for the file at `path`, waiting at most `wait` for
     // another program's change to end; then throws `busy`. Without a lock
-    // file (a folder that cannot be written, a file system without locks)
-    // there is nothing to hold, and the write that follows reports what
-    // keeps it from the folder.
+    // file (none there and a folder that cannot take one, a file system
+    // without locks) there is nothing to hold, and the write that follows
+    // reports what keeps it from the folder. A lock file that is there but
+    // cannot be used (no ordinary file, unreadable for this user) throws 75
+    // with a text naming it: the change is not made unlocked.
     FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
                   std::chrono::milliseconds wait = std::chrono::seconds(10));
     ~FileWriteLock();
     FileWriteLock(const FileWriteLock&) = delete;
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
-    // The lock file of the file at `path`.
+    // The lock file of the file at `path`: named after the file the system
+    // opens for `path` (links followed), so every name of one file, and
+    // every user who may change it, shares one lock.
     static QString lockFilePath(const QString& path, Kind kind);
 
 private:

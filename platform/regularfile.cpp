@@ -2,10 +2,13 @@
 
 #include "platform/basicerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,12 +27,47 @@ struct OpenFile {
     ~OpenFile() { ::close(fd); }
 };
 
+// The folder part of `path`: everything before its last "/".
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// `path` with its folder as the system reaches it, every link and ".." in
+// the folder resolved from where it really stands, and its last name kept
+// as written (it may itself be a link). A folder that cannot be resolved
+// (missing, not searchable) leaves the path as it is, for the open or write
+// that follows to report; none when the folder's own links loop.
+std::optional<QByteArray> inRealFolder(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = slash < 0 ? path : path.mid(slash + 1);
+    const bool wholePath = name.isEmpty() || name == "." || name == "..";
+    char real[PATH_MAX];
+    if (::realpath((wholePath ? path : folderOf(path)).constData(), real) == nullptr)
+        return errno == ELOOP ? std::nullopt : std::optional<QByteArray>(path);
+    return wholePath ? QByteArray(real) : joined(QByteArray(real), name);
+}
+
 }  // namespace
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
                                           const std::function<bool(const QByteArray&)>& enough)
 {
     const QByteArray name = QFile::encodeName(path);
+    // A socket cannot be opened at all, and the failure would read as a disk
+    // that is not ready: it is looked at first and refused as what it is.
+    struct stat named {};
+    if (::stat(name.constData(), &named) == 0 && S_ISSOCK(named.st_mode))
+        return std::nullopt;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throwErrno(errno);
@@ -65,12 +103,22 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
 std::optional<QString> FinalLinkTarget(const QString& path)
 {
     constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain
-    QString target = path;
+    QByteArray current = QFile::encodeName(path);
+    if (!current.startsWith('/'))
+        current = joined(QFile::encodeName(QDir::currentPath()), current);
     for (int i = 0; i <= kMaxLinks; ++i) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
-        target = info.symLinkTarget();
+        const std::optional<QByteArray> placed = inRealFolder(current);
+        if (!placed)
+            return std::nullopt;
+        current = *placed;
+        char text[PATH_MAX + 1];
+        const ssize_t length = ::readlink(current.constData(), text, sizeof text);
+        if (length < 0)  // no link (or nothing at all): the chain ends here
+            return QFile::decodeName(current);
+        if (length > PATH_MAX)
+            return std::nullopt;
+        const QByteArray linkText(text, length);
+        current = linkText.startsWith('/') ? linkText : joined(folderOf(current), linkText);
     }
     return std::nullopt;
 }
@@ -93,6 +141,5 @@ QString NotOrdinaryFileText(const QString& path)
     const std::optional<QString> finalPath = FinalLinkTarget(path);
     if (!finalPath)
         return {};
-    const QString target = QFileInfo(*finalPath).absoluteFilePath();
-    return IsSpecialFile(QFile::encodeName(target)) ? NoOrdinaryFileText(target) : QString();
+    return IsSpecialFile(QFile::encodeName(*finalPath)) ? NoOrdinaryFileText(*finalPath) : QString();
 }

@@ -21,9 +21,16 @@ std::optional<QByteArray> ReadRegularFile(
     const QString& path, qint64 limit,
     const std::function<bool(const QByteArray&)>& enough = {});
 
-// The file a chain of symbolic links at `path` ends in; `path` itself when
-// it is no link, and the missing file a last link names. None when the
-// chain goes round in a loop or is longer than the system follows.
+// The file the system itself opens for `path`: every link on the way, in
+// the folders and at the end, is followed as the system follows it, a link's
+// ".." taken from the folder the link really stands in (so a link reached
+// through a folder link leads where opening it leads, not where its text
+// reads). The result is an absolute path without links in its folders; the
+// missing file a last link names, when it names one. A path whose folder
+// cannot be reached is given back as it is, for the open or write that
+// follows to report. None when the chain goes round in a loop or is longer
+// than the system follows. Every check and write on a named file works on
+// this file.
 std::optional<QString> FinalLinkTarget(const QString& path);
 
 // Whether `target` (an encoded path, not followed if it is a link) exists

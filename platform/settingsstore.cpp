@@ -161,6 +161,12 @@ void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAnd
     }
 }
 
+BasicError SettingsStore::notWritten(const BasicError& why) const
+{
+    return BasicError(why.number(), QStringLiteral("The settings file %1 could not be written (%2)")
+                                        .arg(path_, why.description()));
+}
+
 void SettingsStore::writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts)
 {
     // Under the lock no other writer can replace the file; one that has not
@@ -181,12 +187,20 @@ void SettingsStore::writeMerged(const QList<std::pair<QString, QString>>& namesA
     QMap<QString, QVariant> byName;
     for (const StoredValue& stored : std::as_const(values))
         byName.insert(stored.name, stored.value);
+    const QByteArray bytes = IniFileBytes(byName);
+    // The writer never leaves a file that the reader would find damaged at
+    // the next start, which would cost the user every setting.
+    if (bytes.size() > kLargestSettingsFile || IniValueLineCount(bytes) > kMostSettingsValues)
+        throw notWritten(BasicError(BasicError::PathFileAccessError,
+                                    QStringLiteral("it would hold more than %1 values or %2 bytes, "
+                                                   "more than the program reads again; it is left "
+                                                   "as it is")
+                                        .arg(kMostSettingsValues)
+                                        .arg(kLargestSettingsFile)));
     try {
-        WriteFileAtomically(path_, IniFileBytes(byName));
+        WriteFileAtomically(path_, bytes);
     } catch (const BasicError& error) {
-        throw BasicError(error.number(),
-                         QStringLiteral("The settings file %1 could not be written (%2)")
-                             .arg(path_, error.description()));
+        throw notWritten(error);
     }
     identity_ = identityOf(path_);
     damaged_ = false;

@@ -17,7 +17,8 @@
 // read (larger than that, of more values, a pipe or a device, unreadable)
 // is damaged: the store then holds no values (every setting takes its
 // default) and says so through damaged(), and it replaces the file only
-// once the user has agreed to it.
+// once the user has agreed to it. No write makes a file past either bound:
+// such a write is refused with 75, and the file is left as it was.
 //
 // Every write reads the file again and writes it through
 // WriteFileAtomically, the new values merged into what the file holds at
@@ -29,6 +30,8 @@
 // number (61 disk full, 70 a read-only file, 75 a folder that cannot be
 // written or a damaged file the user chose to keep ...) and a text naming
 // the file; later writes are tried and checked again.
+
+#include "platform/basicerror.h"
 
 #include <QHash>
 #include <QList>
@@ -90,6 +93,8 @@ private:
     // Whether the damaged file may be replaced; asks the user once.
     bool mayReplaceDamagedFile();
     void writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts);
+    // The error a failed write throws: `why`'s number, a text naming the file.
+    BasicError notWritten(const BasicError& why) const;
 
     QString section_;
     QString path_;

@@ -22,11 +22,11 @@ ScoreConversion ConvertScoreTexts(const QStringList& texts)
     const QChar separator = decimalSeparator();
     for (qsizetype r = 0; r < texts.size(); ++r) {
         double value = 0;
-        const bool number = ReadNumber(texts[r], separator, value);
-        if (!number || !IsScoreInRange(value)) {
+        const ScoreReading reading = ReadScore(texts[r], separator, value);
+        if (reading != ScoreReading::Number) {
             out.values.clear();
             out.badRow = int(r);
-            out.outOfRange = number;
+            out.outOfRange = reading == ScoreReading::OutOfRange;
             return out;
         }
         out.values.push_back(value);

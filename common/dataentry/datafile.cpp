@@ -50,23 +50,27 @@ LineReading parseLine(const QString& line, int lineNumber, DataFileMarks marks,
     double value = 0;
     QString whole = line;
     const bool wholeImputed = marked && takeMark(whole);
-    if (ReadNumber(whole, QLatin1Char('.'), value)
-        || (decimalSeparator() == QLatin1Char(',') && ReadNumber(whole, QLatin1Char(','), value))) {
-        if (!IsScoreInRange(value))
+    ScoreReading reading = ReadScore(whole, QLatin1Char('.'), value);
+    if (reading == ScoreReading::NotANumber && decimalSeparator() == QLatin1Char(','))
+        reading = ReadScore(whole, QLatin1Char(','), value);
+    if (reading != ScoreReading::NotANumber) {
+        if (reading == ScoreReading::OutOfRange)
             return LineReading::OutOfRange;
         items.push_back({value, whole.trimmed(), lineNumber, wholeImputed});
         return LineReading::Read;
     }
     QList<DataFileItem> found;
+    bool outOfRange = false;
     for (QString part : line.split(QLatin1Char(','))) {
         const bool imputed = marked && takeMark(part);
-        if (!ReadNumber(part, QLatin1Char('.'), value))
+        reading = ReadScore(part, QLatin1Char('.'), value);
+        if (reading == ScoreReading::NotANumber)
             return LineReading::NotANumber;
+        outOfRange = outOfRange || reading == ScoreReading::OutOfRange;
         found.push_back({value, part.trimmed(), lineNumber, imputed});
     }
-    for (const DataFileItem& item : found)
-        if (!IsScoreInRange(item.value))
-            return LineReading::OutOfRange;
+    if (outOfRange)
+        return LineReading::OutOfRange;
     items += found;
     return LineReading::Read;
 }
@@ -120,7 +124,10 @@ bool readPlainScore(const char* begin, const char* end, double& value, QLatin1St
     if (p != end)
         return false;
     const std::from_chars_result read = std::from_chars(begin, end, value, std::chars_format::fixed);
-    return read.ec == std::errc() && read.ptr == end && IsScoreInRange(value);
+    // A decimal that is not 0 but reads as 0 lies below the range of
+    // doubles: left for parseLine, which refuses it.
+    return read.ec == std::errc() && read.ptr == end && IsScoreInRange(value)
+           && (value != 0.0 || std::all_of(begin, end, [](char c) { return c < '1' || c > '9'; }));
 }
 
 }  // namespace

@@ -47,29 +47,73 @@ bool readPlainDecimal(const QString& text, QChar separator, double& value)
 
 }  // namespace
 
-bool ReadNumber(const QString& text, QChar separator, double& value)
+namespace {
+
+enum class NumberReading { Number, NotANumber, Overflow };
+
+NumberReading readNumber(const QString& text, QChar separator, double& value)
 {
     // CDbl reads with the separator in force; a text meant for the other
     // separator is translated to it first, and is no number when it also
     // holds the separator in force.
     const QChar current = decimalSeparator();
     if (separator == current && readPlainDecimal(text, current, value))
-        return true;
+        return NumberReading::Number;
     QString translated = text;
     if (separator != current) {
         if (text.contains(current))
-            return false;
+            return NumberReading::NotANumber;
         translated.replace(separator, current);
     }
     try {
         const double read = CDbl(translated);
         if (!std::isfinite(read))
-            return false;
+            return NumberReading::Overflow;
         value = read;
-        return true;
-    } catch (const BasicError&) {
-        return false;
+        return NumberReading::Number;
+    } catch (const BasicError& error) {
+        return error.number() == BasicError::Overflow ? NumberReading::Overflow
+                                                      : NumberReading::NotANumber;
     }
+}
+
+// Whether the digits of a number text before its exponent hold one other
+// than 0: a number that reads as 0 without being 0 fell below the range of
+// doubles.
+bool hasNonzeroDigit(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'e' || u == u'E' || u == u'd' || u == u'D')
+            return false;
+        if (u >= u'1' && u <= u'9')
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReadNumber(const QString& text, QChar separator, double& value)
+{
+    return readNumber(text, separator, value) == NumberReading::Number;
+}
+
+ScoreReading ReadScore(const QString& text, QChar separator, double& value)
+{
+    double read = 0.0;
+    switch (readNumber(text, separator, read)) {
+    case NumberReading::NotANumber:
+        return ScoreReading::NotANumber;
+    case NumberReading::Overflow:
+        return ScoreReading::OutOfRange;
+    case NumberReading::Number:
+        break;
+    }
+    if (!IsScoreInRange(read) || (read == 0.0 && hasNonzeroDigit(text)))
+        return ScoreReading::OutOfRange;
+    value = read;
+    return ScoreReading::Number;
 }
 
 bool IsScoreInRange(double value)

@@ -11,6 +11,19 @@
 // beyond the range of doubles; `value` is then left alone.
 bool ReadNumber(const QString& text, QChar separator, double& value);
 
+// What a text is as a score.
+enum class ScoreReading {
+    Number,      // a number within the range of scores
+    NotANumber,  // no number at all
+    OutOfRange,  // a number, but beyond the range of scores either way: too
+                 // large, or not 0 and nearer 0 than a score may be (also
+                 // where it lies beyond the range of doubles, 1E400 or
+                 // 1E-400)
+};
+// The whole text as a score, read as ReadNumber reads it; `value` is set
+// only for a Number.
+ScoreReading ReadScore(const QString& text, QChar separator, double& value);
+
 // The largest magnitude of a score: that of a single-precision number,
 // (2 - 2^-23) x 2^127 = 3.4028235E+38. The grid shows scores in single
 // precision, so a larger one would have no text; and sums of squares of

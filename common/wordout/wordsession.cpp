@@ -241,7 +241,9 @@ void WordOutput::createApplicationDocument()
 bool WordOutput::openApplicationDocument()
 {
     const QString& path = state_.WordDocument;
-    if (IsFileLocked(path)) {
+    // A read-only file is no one's lock: opening it reports it as the
+    // write-protected file it is.
+    if (!IsFileReadOnly(path) && IsFileLocked(path)) {
         busyPointer().showDefault();
         prompter().MsgBox(path + QStringLiteral(" is currently open and locked by another process.")
                               + QLatin1Char('\r') + QStringLiteral("Please either unlock ") + path

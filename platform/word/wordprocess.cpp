@@ -36,6 +36,11 @@ std::unique_ptr<Document> openDocumentFile(const QString& path)
     const BasicError inUse(WordError::DocumentInUse,
                            QStringLiteral("This file is in use by another application or user. (%1)")
                                .arg(QDir::toNativeSeparators(path)));
+    // A file no one holds but that cannot be written is said to be so, not
+    // to be in use.
+    if (IsFileReadOnly(path))
+        throw BasicError(BasicError::PermissionDenied,
+                         QStringLiteral("This file is read-only. (%1)").arg(QDir::toNativeSeparators(path)));
     if (IsFileLocked(path))
         throw inUse;
     auto lock = std::make_unique<FileWriteLock>(path, FileWriteLock::Kind::Removed, inUse);

@@ -105,9 +105,10 @@ private:
     bool onCountKeyPressed(QKeyEvent* key);
     bool onPermutationsKeyPressed(QKeyEvent* key);
     void writeToWord(bool existingDocument);
-    // Runs an output command; for a table of many cells with its progress
-    // shown and Cancel taken.
-    void runOutput(const std::function<void()>& command);
+    // Runs an output command of `stages` stages of work (the table built,
+    // then saved); for a table of many cells with its progress shown as one
+    // run of the bar and Cancel taken.
+    void runOutput(const std::function<void()>& command, int stages = 1);
 
     GlaswickProgram& program_;
     Shell& shell_;

@@ -32,22 +32,29 @@ constexpr qint64 kEventInterval = 50;
 
 // The window's side of long output: each report moves the bar, and every
 // twentieth of a second the window repaints and takes a click on Cancel.
-// Cancel, or the window unloaded meanwhile, gives the work up with the
-// error of a cancelled dialog, which the print and Word commands end
-// silently on, printing nothing and saving nothing.
+// The command's stages share the bar, each its own part of it in turn, so
+// that the bar runs from start to end once. Cancel, or the window unloaded
+// meanwhile, gives the work up with the error of a cancelled dialog, which
+// the print and Word commands end silently on, printing nothing and saving
+// nothing.
 class OutputProgress final : public WorkProgress {
 public:
-    OutputProgress(QProgressBar* bar, std::function<bool()> givenUp) : bar_(bar), givenUp_(std::move(givenUp))
+    OutputProgress(QProgressBar* bar, int stages, std::function<bool()> givenUp)
+        : bar_(bar), stages_(std::max(stages, 1)), givenUp_(std::move(givenUp))
     {
         sinceEvents_.start();
     }
 
     void report(qint64 done, qint64 total) override
     {
+        if (done < lastDone_)  // a stage begins again from none done
+            stage_ = std::min(stage_ + 1, stages_ - 1);
+        lastDone_ = done;
         if (done > 0 && sinceEvents_.elapsed() < kEventInterval)
             return;
+        const qint64 within = std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1);
         if (bar_)
-            bar_->setValue(int(std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1)));
+            bar_->setValue(std::max(bar_->value(), int((stage_ * kProgressSteps + within) / stages_)));
         QCoreApplication::processEvents();
         sinceEvents_.restart();
         if (givenUp_())
@@ -56,13 +63,16 @@ public:
 
 private:
     QPointer<QProgressBar> bar_;
+    int stages_;
+    int stage_ = 0;
+    qint64 lastDone_ = 0;
     std::function<bool()> givenUp_;
     QElapsedTimer sinceEvents_;
 };
 
 }  // namespace
 
-void PermutationWindow::runOutput(const std::function<void()>& command)
+void PermutationWindow::runOutput(const std::function<void()>& command, int stages)
 {
     const bool quiet = !table_ || std::int64_t(table_->K + 1) * (table_->n + 1) <= kQuietOutputCells;
     if (quiet) {
@@ -71,7 +81,7 @@ void PermutationWindow::runOutput(const std::function<void()>& command)
     }
     beginProgress(kProgressSteps);
     const QPointer<PermutationWindow> self(this);
-    OutputProgress progress(progressBar, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
+    OutputProgress progress(progressBar, stages, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
     {
         const WorkProgressScope watched(progress);
         command();
@@ -126,7 +136,7 @@ void PermutationWindow::writeToWord(bool existingDocument)
                        [&](WordOutputState& state, const FileChooser& choose) {
                            TitledTableToWordDocument(state, view, choose, existingDocument);
                        });
-    });
+    }, 2);
 }
 
 }  // namespace glaswick

@@ -65,7 +65,9 @@ TEST(WriteFileAtomically, AFolderThatCannotBeWrittenKeepsTheOldFile)
         error = errorOf([&] { WriteFileAtomically(folder.oldFilePath(), "9\r\n"); });
     }
     EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
-    EXPECT_EQ(error.description(), QStringLiteral("Permission denied"));  // the system's text
+    // The file is writable: the folder is what cannot be written.
+    EXPECT_EQ(error.description(), QStringLiteral("The folder ") + folder.folder()
+                                       + QStringLiteral(" cannot be written"));
     EXPECT_EQ(folder.oldFileBytes(), QByteArray("1\r\n2\r\n"));
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});
 }

@@ -1,5 +1,6 @@
 #include "platform/filelock.h"
 
+#include "tests/support/readonlymount.h"
 #include "tests/support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,25 @@ TEST(IsFileLocked, AnOfficeLockFileBesideTheDocumentMeansLocked)
     const QString path = writeFile(dir, QStringLiteral("results.docx"), "x");
     writeFile(dir, QStringLiteral(".~lock.results.docx#"), "user");
     EXPECT_TRUE(IsFileLocked(path));
+}
+
+// A file that cannot be written is read-only, not locked by anyone: no one
+// may write it (which holds for the administrator too), or it stands on a
+// disk mounted read-only. A writable file, a folder and a missing name are
+// not read-only.
+TEST(IsFileReadOnly, TellsAFileThatCannotBeWrittenFromOneThatIsHeld)
+{
+    SettingsSandbox dir;
+    const QString readOnly = writeFile(dir, QStringLiteral("report.docx"), "contents");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(IsFileReadOnly(readOnly));
+    EXPECT_EQ(contentOf(readOnly), QByteArray("contents"));
+    EXPECT_FALSE(IsFileReadOnly(writeFile(dir, QStringLiteral("free.docx"), "contents")));
+    EXPECT_FALSE(IsFileReadOnly(dir.path()));
+    EXPECT_FALSE(IsFileReadOnly(dir.filePath(QStringLiteral("missing.docx"))));
+
+    const ReadOnlyMount disk("old");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the administrator's rights";
+    EXPECT_TRUE(IsFileReadOnly(disk.oldFilePath()));
 }

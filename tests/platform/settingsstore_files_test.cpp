@@ -9,6 +9,7 @@
 #include "platform/inifile.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/foldedlinks.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/settingsfile.h"
 #include "tests/support/speciallinks.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,4 +198,24 @@ TEST(SettingsStore, TwoProgramsWritingAtOnceKeepEachOthersValues)
         EXPECT_EQ(store.value(QStringLiteral("First%1").arg(i)), QString::number(i));
         EXPECT_EQ(store.value(QStringLiteral("Second%1").arg(i)), QString::number(i));
     }
+}
+
+// A settings folder reached through a folder link, the settings file there
+// a link whose text climbs with "..": the store reads and writes the file
+// the system opens, keeps the link, and leaves the unrelated file that the
+// link's text seems to name as it was.
+TEST(SettingsStore, AFileBehindAFolderLinkAndALinkWithDotsIsTheOneWritten)
+{
+    const SettingsSandbox sandbox;
+    const FoldedLinks links(kApplication + QStringLiteral(".ini"), "[Settings]\nRun_Maximized=True\n");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, links.linkedFolder());
+    SettingsStore store(kApplication);
+    EXPECT_EQ(store.value(QStringLiteral("Run_Maximized")), QStringLiteral("True"));
+    store.setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False"));
+    EXPECT_EQ(IniFileValues(links.userBytes()),
+              (QMap<QString, QVariant>{{QStringLiteral("Settings/Run_Maximized"), QStringLiteral("True")},
+                                       {QStringLiteral("Settings/OutlierCheck"), QStringLiteral("False")}}));
+    EXPECT_EQ(SettingsStore(kApplication).value(QStringLiteral("OutlierCheck")), QStringLiteral("False"));
+    EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
+    EXPECT_TRUE(links.unrelatedUnchanged());
 }

@@ -69,7 +69,7 @@ bool CellSizeEntry::readEntries(std::vector<double>& values)
     values.assign(size_t(rows), 0.0);
     for (int r = 0; r < rows; ++r) {
         double value = 0;
-        if (!ReadNumber(entryGrid->TextMatrix(r, col), QLatin1Char('.'), value) || !IsScoreInRange(value)) {
+        if (ReadScore(entryGrid->TextMatrix(r, col), QLatin1Char('.'), value) != ScoreReading::Number) {
             ReportEntryError(EntryError::NotANumber, r);
             return false;
         }

@@ -26,6 +26,11 @@ TEST(DataCheck, NamesTheFirstRowBeyondTheRangeOfScores)
         {{"3.4028234E38", "-3.4028234E38"}, std::nullopt, "the largest magnitudes"},
         {{"1e-300"}, 0, "nearer 0 than the smallest normal single, 2^-126 = 1.17549435E-38"},
         {{"0", "1.2e-38"}, std::nullopt, "0 itself and the smallest magnitudes"},
+        {{"1", "1e-400"}, 1, "not 0, though beyond the range of doubles toward 0"},
+        {{"1e400"}, 0, "beyond the range of doubles"},
+        {{"-1D400"}, 0, "beyond the range of doubles, negative, with D"},
+        {{"-0." + QString(400, u'0') + "1"}, 0, "not 0, written out with 400 zeros"},
+        {{"0e400", "-0." + QString(400, u'0')}, std::nullopt, "zeros written at length"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -7,27 +7,35 @@
 #include "common/dataentry/datafile.h"
 #include "platform/basic.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/foldedlinks.h"
 #include "tests/support/namedpipe.h"
 #include "tests/support/separatorguard.h"
 #include "tests/support/speciallinks.h"
+#include "tests/support/unixsocket.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // Each is refused with what it is, naming the file a link leads to.
-TEST(DataFile, AFolderAPipeOrADeviceIsRefusedUnread)
+TEST(DataFile, AFolderAPipeADeviceOrASocketIsRefusedUnread)
 {
     NamedPipe pipe("1\r\n2\r\n");
     const SpecialLinks links;
+    const UnixSocket socket;
+    ASSERT_TRUE(socket.bound());
     QTemporaryDir folder;
     const QString folderLink = folder.filePath(QStringLiteral("link.dat"));
     ASSERT_TRUE(QFile::link(folder.path(), folderLink));
     QList<std::pair<QString, QString>> cases{
         {pipe.path(), pipe.path() + QStringLiteral(" is no ordinary file")},
         {folder.path(), folder.path() + QStringLiteral(" is a folder")},
-        {folderLink, folderLink + QStringLiteral(" is a folder")}};
+        {folderLink, folderLink + QStringLiteral(" is a folder")},
+        {socket.path(), socket.path() + QStringLiteral(" is no ordinary file")}};
     for (const SpecialLinks::Target& target : links.targets())
         cases.append({target.link, target.node + QStringLiteral(" is no ordinary file")});
     for (const auto& [path, what] : std::as_const(cases)) {
@@ -79,7 +87,7 @@ TEST(DataFile, ANonzeroScoreNearerZeroThanASingleCanHoldIsRefused)
     SeparatorGuard guard;
     setDecimalSeparator(QLatin1Char('.'));
     const struct {
-        const char* bytes;
+        std::string bytes;
         int badLine;
         const char* why;
     } cases[] = {
@@ -88,10 +96,15 @@ TEST(DataFile, ANonzeroScoreNearerZeroThanASingleCanHoldIsRefused)
         {"2\r\n3\r\n-1.1e-38\r\n", 3, "just below, negative"},
         {"1,1e-39\r\n", 1, "the second item of a line"},
         {"1.1754944e-38\r\n-1.2e-38\r\n0\r\n-0\r\n0e-400\r\n", 0, "the smallest normal, and zeros"},
+        {"1\r\n1e-400\r\n", 2, "beyond the range of doubles toward 0"},
+        {"1e400\r\n", 1, "beyond the range of doubles"},
+        {"2,-1e400\r\n", 1, "the second item of a line, beyond the doubles"},
+        {"0." + std::string(400, '0') + "\r\n", 0, "0 written with 400 zeros"},
+        {"1\r\n-0." + std::string(400, '0') + "1\r\n", 2, "not 0, written with 400 zeros"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const DataFileContents read = ParseDataFile(QByteArray(c.bytes));
+        const DataFileContents read = ParseDataFile(QByteArray::fromStdString(c.bytes));
         EXPECT_EQ(read.badLine, c.badLine);
         EXPECT_EQ(read.outOfRange, c.badLine != 0);
     }
@@ -149,4 +162,17 @@ TEST(DataFile, AMarkWithoutAScoreIsALineThatIsNotANumber)
         EXPECT_EQ(read.badText, QLatin1String(c.badText));
         EXPECT_FALSE(read.outOfRange);
     }
+}
+
+// A data file reached through a folder link and a link whose text climbs
+// with "..": the save replaces the file the system opens there, the links
+// stay, and the unrelated file the link's text seems to name is untouched.
+TEST(DataFile, ASaveThroughAFolderLinkAndALinkWithDotsWritesTheFileOpened)
+{
+    const FoldedLinks links(QStringLiteral("v.dat"), "1\r\n2\r\n");
+    WriteDataFile(links.linkedPath(), {QStringLiteral("3"), QStringLiteral("4.5")});
+    EXPECT_EQ(links.userBytes(), QByteArray("3\r\n4.5\r\n"));
+    EXPECT_EQ(ReadDataFile(links.linkedPath()).items.size(), 2);
+    EXPECT_TRUE(links.unrelatedUnchanged());
+    EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
 }

@@ -4,26 +4,30 @@
 #include "tests/common/dataentry/datagridtest.h"
 #include "tests/support/namedpipe.h"
 #include "tests/support/speciallinks.h"
+#include "tests/support/unixsocket.h"
 
 #include "platform/prompter.h"
 
 #include <QAction>
 #include <QPushButton>
 
-// A pipe would hold the program until someone writes to it, and a device or
-// a file of millions of lines would fill the memory: none is read, and the
-// refusal says what the file is.
-TEST_F(DataGridTest, OpenRefusesAPipeADeviceAndAFileLargerThanAnyDesignCanFill)
+// A pipe would hold the program until someone writes to it, a device or a
+// file of millions of lines would fill the memory, and a socket cannot be
+// opened as a file: none is read, and the refusal says what the file is.
+TEST_F(DataGridTest, OpenRefusesAPipeADeviceASocketAndAFileLargerThanAnyDesignCanFill)
 {
     open({2, 2});
     NamedPipe pipe("1\r\n2\r\n3\r\n4\r\n");
     const SpecialLinks links;
+    const UnixSocket socket;
+    ASSERT_TRUE(socket.bound());
     const QString large = writeFile(QStringLiteral("large.dat"),
                                     QByteArray("1\r\n").repeated(2'000'000));
     // The pipe first: a reader that waits for it takes its four scores.
     QList<std::pair<QString, QString>> cases{
         {pipe.path(), pipe.path() + QStringLiteral(" is no ordinary file")},
-        {large, large + QStringLiteral(" is too large for a data file")}};
+        {large, large + QStringLiteral(" is too large for a data file")},
+        {socket.path(), socket.path() + QStringLiteral(" is no ordinary file")}};
     for (const SpecialLinks::Target& target : links.targets())
         cases.append({target.link, target.node + QStringLiteral(" is no ordinary file")});
     for (const auto& [path, what] : std::as_const(cases)) {

@@ -237,6 +237,28 @@ TEST_F(WordOutFlow, ALockedDocumentIsLeftAsItWas)
     }
 }
 
+// A document no one holds but that may not be written is said to be
+// write-protected on every version's path, never locked or in use, and is
+// left as it was.
+TEST_F(WordOutFlow, AReadOnlyDocumentIsWriteProtectedNotLocked)
+{
+    for (const int version : {16, 8, 7, 6, 2}) {
+        SCOPED_TRACE(version);
+        const QString path = copyOfFixture(QStringLiteral("readonly%1.docx").arg(version));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = fileBytes(path);
+        WordOutputState state = stateFor(version);
+        user.answer(MsgBoxAnswer::Cancel);
+        DataGridToExistingWordDocument(state, dataGrid(), 0, choose(path));
+        ASSERT_EQ(user.titles(), QStringList{QStringLiteral("Disk Not Ready!")});
+        EXPECT_EQ(user.boxes()[0].prompt, QStringLiteral("The disk called is write-protected.  Retry after "
+                                                         "rectification.  Otherwise Cancel to forego saving."));
+        EXPECT_EQ(fileBytes(path), before);
+        user.clear();
+        closeWord();
+    }
+}
+
 TEST_F(WordOutFlow, RetryAfterTheOtherProgramLetsGoSavesTheDocument)
 {
     const QString path = copyOfFixture(QStringLiteral("busy.docx"));
@@ -290,6 +312,11 @@ TEST_F(WordOutFlow, AnUnwritableFolderGivesTheProgramErrorNamingIt)
     EXPECT_TRUE(user.boxes()[0].prompt.startsWith(QStringLiteral("Could not save to ") + path
                                                   + QStringLiteral(".  Please check whether ") + folder
                                                   + QStringLiteral(" is a valid path name.\r\nError ")));
+    // The error names the folder as what cannot be written, for the new
+    // document and for the writable one already in it.
+    for (const RecordedBox& box : user.boxes())
+        EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("The folder ") + folder + QStringLiteral(" cannot be written")))
+            << box.prompt.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(fileBytes(existing), before);
     EXPECT_FALSE(WordSessionOpen());

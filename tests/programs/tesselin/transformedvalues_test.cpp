@@ -19,6 +19,7 @@
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/readonlymount.h"
 #include "tests/support/errornumber.h"
+#include "tests/support/foldedlinks.h"
 #include "tests/support/speciallinks.h"
 #include "tests/support/twowriters.h"
 #include "tests/support/unwritablefolder.h"
@@ -149,7 +150,8 @@ TEST(AppendTransformedValues, AFileThatMayNotBeChangedIsRefusedAndKept)
         }
     }
     EXPECT_EQ(error.number(), BasicError::PathFileAccessError);
-    EXPECT_EQ(error.description(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(error.description(), QStringLiteral("The folder ") + folder.folder()
+                                       + QStringLiteral(" cannot be written"));
     EXPECT_EQ(folder.oldFileBytes(), QByteArray(" 1 \r\n"));
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.dat")});
 }
@@ -215,6 +217,51 @@ TEST(TransformedValues, APipeOrADeviceBehindALinkIsLeftAsItWas)
     }
 }
 
+// A values file reached through a folder link and a link whose text climbs
+// with "..": the append and the save change the file the system opens
+// there, and the unrelated file that the link's text seems to name stays
+// as it was.
+TEST(TransformedValues, AFileBehindAFolderLinkAndALinkWithDotsIsTheOneWritten)
+{
+    const FoldedLinks links(QStringLiteral("v.F02"), " 1 \r\n");
+    AppendTransformedValues(links.linkedPath(), {2.0}, 1);
+    EXPECT_EQ(links.userBytes(), QByteArray(" 1 \r\n 2 \r\n"));
+    SaveTransformedValues(links.linkedPath(), {3.0}, 1);
+    EXPECT_EQ(links.userBytes(), QByteArray(" 3 \r\n"));
+    EXPECT_TRUE(links.unrelatedUnchanged());
+    EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
+}
+
+namespace {
+
+// Two copies of the program appending `appends` single values each to one
+// file, the first through `first`, the second through `second`, each after
+// `setUp`; true when every append went through.
+bool appendInTwoProcesses(const QString& first, const QString& second, int appends,
+                          const std::function<bool(int writer)>& setUp = {})
+{
+    const double values[] = {7.0, 8.0};
+    const QString paths[] = {first, second};
+    return RunInTwoProcesses([&](int writer) {
+        if (setUp && !setUp(writer))
+            return false;
+        for (int i = 0; i < appends; ++i)
+            if (errorOf([&] { AppendTransformedValues(paths[writer], {values[writer]}, 1); }).number()
+                != 0)
+                return false;
+        return true;
+    });
+}
+
+void expectEveryLine(const QByteArray& written, int appends)
+{
+    EXPECT_EQ(written.count("\r\n"), 3 + 2 * appends);
+    EXPECT_EQ(written.count(" 7 \r\n"), appends);
+    EXPECT_EQ(written.count(" 8 \r\n"), appends);
+}
+
+}  // namespace
+
 // Two copies of the program appending to one file at the same moment, 100
 // single values each: every append reads the file and writes it back whole,
 // so without turns one would write over lines the other had just added.
@@ -224,17 +271,51 @@ TEST(AppendTransformedValues, TwoProgramsAppendingAtOnceLoseNoLine)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exp.F05"));
     SaveTransformedValues(path, {1, 2, 3}, 3);
-    const double values[] = {7.0, 8.0};
-    EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
-        for (int i = 0; i < kAppends; ++i)
-            if (errorOf([&] { AppendTransformedValues(path, {values[writer]}, 1); }).number() != 0)
-                return false;
-        return true;
-    }));
-    const QByteArray written = contents(path);
-    EXPECT_EQ(written.count("\r\n"), 3 + 2 * kAppends);
-    EXPECT_EQ(written.count(" 7 \r\n"), kAppends);
-    EXPECT_EQ(written.count(" 8 \r\n"), kAppends);
+    EXPECT_TRUE(appendInTwoProcesses(path, path, kAppends));
+    expectEveryLine(contents(path), kAppends);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("exp.F05")});
+}
+
+// The same, each copy reaching the file by a name of its own: one lock for
+// the file, whatever the name.
+TEST(AppendTransformedValues, TwoProgramsAppendingThroughTwoNamesLoseNoLine)
+{
+    constexpr int kAppends = 50;
+    const FoldedLinks links(QStringLiteral("v.F02"), " 1 \r\n 2 \r\n 3 \r\n");
+    const struct {
+        const char* what;
+        QString first, second;
+    } cases[] = {
+        {"two links", links.linkedPath(), links.otherLinkedPath()},
+        {"a link and the file's own name", links.linkedPath(), links.userFile()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveTransformedValues(links.userFile(), {1, 2, 3}, 3);
+        EXPECT_TRUE(appendInTwoProcesses(c.first, c.second, kAppends));
+        expectEveryLine(links.userBytes(), kAppends);
+    }
+    EXPECT_TRUE(links.unrelatedUnchanged());
+}
+
+// Two users appending to a file both may write, in a folder both may write:
+// the lock file the first one makes holds for the second as well. The
+// second copy runs as the user "nobody".
+TEST(AppendTransformedValues, TwoUsersAppendingAtOnceLoseNoLine)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running a copy as another user needs the administrator's rights";
+    constexpr int kAppends = 50;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("shared.F05"));
+    SaveTransformedValues(path, {1, 2, 3}, 3);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const mode_t mask = ::umask(022);  // the usual one: a new file is not writable by others
+    EXPECT_TRUE(appendInTwoProcesses(path, path, kAppends, [](int writer) {
+        return writer == 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    }));
+    ::umask(mask);
+    expectEveryLine(contents(path), kAppends);
 }

@@ -1,0 +1,91 @@
+// A report reached through links: what is added to it goes into the file
+// the system opens for the name given, and two programs adding to it at
+// once through different names take turns as through one name.
+
+#include "tests/platform/word/docxinspect.h"
+
+#include "platform/word/wordapplication.h"
+
+#include "tests/support/foldedlinks.h"
+#include "tests/support/twowriters.h"
+
+#include <QFileInfo>
+
+using namespace docxtest;
+namespace om = word::om;
+
+namespace {
+
+using LinkedReportTest = WordTest;
+
+void writeReport(const QString& path)
+{
+    om::Application app;
+    app.Documents().Add();
+    app.Selection().TypeText(QStringLiteral("start"));
+    app.ActiveDocument().SaveAs(path);
+    app.Quit();
+}
+
+// Opens the report at `path`, adds a paragraph of `text` at its end and
+// saves it where it was opened.
+void addParagraph(const QString& path, const QString& text)
+{
+    om::Application app;
+    app.Documents().Open(path);
+    app.Selection().EndKey(6);
+    app.Selection().TypeParagraph();
+    app.Selection().TypeText(text);
+    app.ActiveDocument().SaveAs(path);
+    app.Quit();
+}
+
+}  // namespace
+
+// Through a folder link and a link whose text climbs with "..": the
+// paragraph lands in the file the system opens there; the unrelated file
+// the link's text seems to name, and the links, stay as they were.
+TEST_F(LinkedReportTest, AParagraphAddedThroughAFolderLinkAndALinkWithDotsReachesTheFileOpened)
+{
+    const FoldedLinks links(QStringLiteral("v.docx"));
+    writeReport(links.userFile());
+    addParagraph(links.linkedPath(), QStringLiteral("added"));
+    EXPECT_EQ(outline(*reopen(links.userFile())),
+              (QStringList{QStringLiteral("P:start"), QStringLiteral("P:added")}));
+    EXPECT_TRUE(links.unrelatedUnchanged());
+    EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
+}
+
+// Two programs adding 20 paragraphs each, every one opened, added to and
+// saved on its own, through two links and through a link and the file's
+// own name: one lock for the file, so no paragraph is lost.
+TEST_F(LinkedReportTest, TwoProgramsAddingThroughTwoNamesLoseNothing)
+{
+    constexpr int kAppends = 20;
+    const FoldedLinks links(QStringLiteral("v.docx"));
+    const struct {
+        const char* what;
+        QString names[2];
+    } cases[] = {
+        {"two links", {links.linkedPath(), links.otherLinkedPath()}},
+        {"a link and the file's own name", {links.linkedPath(), links.userFile()}},
+    };
+    const QString writers[] = {QStringLiteral("first"), QStringLiteral("second")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeReport(links.userFile());
+        EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+            for (int i = 1; i <= kAppends; ++i)
+                if (errorNumberOf([&] { addParagraph(c.names[writer], writers[writer] + QString::number(i)); })
+                    != 0)
+                    return false;
+            return true;
+        }));
+        const QStringList lines = outline(*reopen(links.userFile()));
+        EXPECT_EQ(lines.size(), 1 + 2 * kAppends);
+        for (const QString& writer : writers)
+            for (int i = 1; i <= kAppends; ++i)
+                EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)));
+    }
+    EXPECT_TRUE(links.unrelatedUnchanged());
+}
