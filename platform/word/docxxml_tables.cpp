@@ -51,8 +51,11 @@ QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
 // Per column, the width in twips its widest paragraph takes in the
 // fonts and sizes it is written in, with a tenth more, as office suites lay
 // text out with metrics of their own; and the largest size of its text.
+// A column whose text stands at a tab stop (a decimal tab) reaches that far
+// whatever its type's size.
 struct ColumnContent {
     QList<double> widest;
+    QList<double> tabReach;  // twips, the furthest tab stop
     double largestSize = 0.0;
 };
 
@@ -60,10 +63,13 @@ ColumnContent measureColumns(const Table& t, const QString& defaultFont, double 
 {
     ColumnContent content;
     content.widest = QList<double>(t.columnCount(), 0.0);
+    content.tabReach = content.widest;
     content.largestSize = defaultSize;
     for (const TableRow& row : t.rows)
         for (qsizetype c = 0; c < row.cells.size(); ++c)
             for (const Paragraph& p : row.cells[c].paragraphs) {
+                for (const TabStop& stop : p.tabStops)
+                    content.tabReach[c] = std::max(content.tabReach[c], double(stop.position));
                 double width = 0;
                 for (const Run& run : p.runs) {
                     width += runWidth(run, defaultFont, defaultSize);
@@ -82,8 +88,8 @@ QList<int> widthsAtSize(const ColumnContent& content, double size)
     const double scale = size / content.largestSize;
     QList<int> widths;
     widths.reserve(content.widest.size());
-    for (double widest : content.widest)
-        widths.append(int(std::ceil(widest * scale + 0.6 * size * 20 + 216)));
+    for (qsizetype c = 0; c < content.widest.size(); ++c)
+        widths.append(int(std::ceil(content.tabReach[c] + content.widest[c] * scale + 0.6 * size * 20 + 216)));
     return widths;
 }
 
@@ -102,7 +108,9 @@ double fittingSize(const ColumnContent& content, int textWidth)
     double growing = 0;  // twips per point of size
     for (double widest : content.widest)
         growing += widest / content.largestSize + 0.6 * 20;
-    const double room = textWidth - 216.0 * double(content.widest.size());
+    double room = textWidth - 216.0 * double(content.widest.size());
+    for (double reach : content.tabReach)
+        room -= reach;
     const double size = room > 0 ? std::floor(2 * room / growing) / 2 : 0.0;
     return std::clamp(size, kSmallestTableTextSize, content.largestSize);
 }
@@ -127,7 +135,8 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 
 }  // namespace
 
-// Set widths are kept, scaled down to the text width where they pass it.
+// Set widths are kept, scaled down to the text width where they pass it,
+// as long as each column still holds its text in the smallest type.
 // Otherwise a table fitted to its contents gets its columns' widths, and
 // one of equal columns equal shares of the text width, as long as its text
 // fits them; a table whose text does not fit is set in smaller type, down to
@@ -140,11 +149,16 @@ TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& de
     QList<int> all(columns);
     std::iota(all.begin(), all.end(), 0);
     layout.parts = {all};
+    const ColumnContent content = measureColumns(t, defaultFont, defaultSize);
     if (t.columnWidths.size() == columns && columns <= kMostTableColumns) {
         layout.widths = fittedToTextWidth(t.columnWidths, textWidth);
-        return layout;
+        const QList<int> smallest = widthsAtSize(content, std::min(kSmallestTableTextSize, content.largestSize));
+        bool holdsText = true;
+        for (int c = 0; c < columns; ++c)
+            holdsText = holdsText && layout.widths[c] >= smallest[c];
+        if (holdsText)
+            return layout;
     }
-    const ColumnContent content = measureColumns(t, defaultFont, defaultSize);
     const QList<int> natural = widthsAtSize(content, content.largestSize);
     if (sum(natural) <= textWidth && columns <= kMostTableColumns) {
         layout.widths = t.autoFit ? natural : QList<int>(columns, textWidth / std::max(1, columns));
