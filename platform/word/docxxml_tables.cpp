@@ -81,8 +81,8 @@ ColumnContent measureColumns(const Table& t, const QString& defaultFont, double 
 }
 
 // The columns' widths with their text set at `size` points at most: each
-// holds its widest text, one character to spare and the cell's margins of
-// 108 twips on each side.
+// holds its furthest tab stop and its widest text beyond it, one character
+// to spare and the cell's margins of 108 twips on each side.
 QList<int> widthsAtSize(const ColumnContent& content, double size)
 {
     const double scale = size / content.largestSize;
@@ -152,7 +152,10 @@ TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& de
     const ColumnContent content = measureColumns(t, defaultFont, defaultSize);
     if (t.columnWidths.size() == columns && columns <= kMostTableColumns) {
         layout.widths = fittedToTextWidth(t.columnWidths, textWidth);
-        const QList<int> smallest = widthsAtSize(content, std::min(kSmallestTableTextSize, content.largestSize));
+        // The tab stops the widths were set for are the setter's concern.
+        ColumnContent text = content;
+        text.tabReach.fill(0.0);
+        const QList<int> smallest = widthsAtSize(text, std::min(kSmallestTableTextSize, content.largestSize));
         bool holdsText = true;
         for (int c = 0; c < columns; ++c)
             holdsText = holdsText && layout.widths[c] >= smallest[c];
