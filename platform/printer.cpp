@@ -13,10 +13,15 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
+// The unprintable edge of a printer's paper path, in points: a quarter of
+// an inch, the widest that common office printers leave.
+constexpr double kPrinterEdge = 18.0;
 
 QString fallbackPdfFileName()
 {
@@ -41,6 +46,17 @@ PrinterDevice::~PrinterDevice()
         painter_->end();
 }
 
+void PrinterDevice::keepPrinterEdge() const
+{
+    if (!printsToPdf())
+        return;
+    const QMarginsF margins = page_->pageLayout().margins(QPageLayout::Point);
+    const QMarginsF edge(std::max(margins.left(), kPrinterEdge), std::max(margins.top(), kPrinterEdge),
+                         std::max(margins.right(), kPrinterEdge), std::max(margins.bottom(), kPrinterEdge));
+    if (edge != margins)
+        page_->setPageMargins(edge, QPageLayout::Point);
+}
+
 double PrinterDevice::Width() const
 {
     return page_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
@@ -53,11 +69,13 @@ double PrinterDevice::Height() const
 
 double PrinterDevice::ScaleWidth() const
 {
+    keepPrinterEdge();
     return page_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PrinterDevice::ScaleHeight() const
 {
+    keepPrinterEdge();
     return page_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
@@ -81,6 +99,7 @@ bool PrinterDevice::isValid() const
 
 QPagedPaintDevice& PrinterDevice::paintDevice()
 {
+    keepPrinterEdge();
     return *page_;
 }
 
@@ -97,6 +116,7 @@ bool PrinterDevice::begin(QPainter& painter)
     // file's bytes. The printer cannot print, as on a folder in its place.
     if (printsToPdf() && !NotOrdinaryFileText(pdfFileName()).isEmpty())
         return false;
+    keepPrinterEdge();
     if (!painter.begin(page_.get()))
         return false;
     painter.setTransform(QTransform());

@@ -4,7 +4,8 @@
 // the system's default printer; when the environment variable PRINTER_PDF
 // names a file, or when the system has no printer, the same pages go to a
 // PDF file instead (PRINTER_PDF, or "<program> printout.pdf" in the user's
-// documents folder).
+// documents folder), whose printable area keeps the margins a printer's
+// unprintable edge leaves, so that a printout looks the same on either.
 //
 // A document begins with the first line printed and ends with EndDoc.
 
@@ -76,6 +77,8 @@ public:
 
 private:
     QFont font() const;
+    // Gives a PDF's printable area at least a printer's unprintable edge.
+    void keepPrinterEdge() const;
     double toTwips(double devicePixels) const;
     double toDevice(double twips) const;
     void beginDocument();

@@ -194,6 +194,9 @@ void readParagraphProperties(Walker& w, Paragraph& p)
                               ? Alignment::Justify
                               : Alignment::Left;
             r.skipCurrentElement();
+        } else if (w.isMain("keepNext")) {
+            p.keepWithNext = onOff(r.attributes());
+            r.skipCurrentElement();
         } else if (w.isMain("tabs")) {
             static const QStringList kinds{QStringLiteral("left"), QStringLiteral("center"),
                                            QStringLiteral("right"), QStringLiteral("decimal")};
@@ -255,7 +258,11 @@ TableRow readRow(Walker& w)
         } else if (w.isMain("trPr")) {
             while (r.readNextStartElement()) {
                 const QXmlStreamAttributes a = r.attributes();
-                if (w.isMain("trHeight")) {
+                if (w.isMain("cantSplit"))
+                    row.cantSplit = onOff(a);
+                else if (w.isMain("tblHeader"))
+                    row.repeatsAsHeading = onOff(a);
+                else if (w.isMain("trHeight")) {
                     const int height = twips(a.value(kMain, QStringLiteral("val")));
                     if (a.value(kMain, QStringLiteral("hRule")) == QLatin1String("exact"))
                         row.exactHeight = height;

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace word {
 
 namespace {
@@ -163,8 +166,9 @@ public:
         : document_(document), prototype_(writer), pictureIds_(pictureIds)
     {
         for (const Block& block : document.blocks)
-            total_ += block.kind == Block::Kind::Table && block.table.xml.isEmpty() ? block.table.rowCount() : 1;
+            total_ += writtenAnew(block) ? block.table.rowCount() : 1;
         total_ = std::max<qint64>(total_, 1);
+        markCaptions();
     }
 
     void restart() override
@@ -175,6 +179,7 @@ public:
         stage_ = Stage::Head;
         block_ = 0;
         row_ = -1;
+        part_ = 0;
         done_ = 0;
         pass_ = std::min(pass_ + 1, 1);
         ReportWorkProgress(qint64(pass_) * total_, 2 * total_);
@@ -206,30 +211,70 @@ private:
     // written whole.
     QString blockPiece(const Block& block)
     {
-        if (block.kind != Block::Kind::Table || !block.table.xml.isEmpty()) {
+        if (!writtenAnew(block)) {
+            writer_.keepParagraphsWithNext = captions_[size_t(block_)];
             ++block_;
-            advance();
-            return writer_.block(block, document_.pageSetup);
+            ++done_;
+            report();
+            const QString xml = writer_.block(block, document_.pageSetup);
+            writer_.keepParagraphsWithNext = false;
+            return xml;
         }
         const Table& table = block.table;
         if (row_ < 0) {
+            if (part_ == 0) {
+                layout_ = layOutTable(table, document_.pageSetup, writer_.defaultFontName, writer_.defaultFontSize);
+                tableDone_ = done_;
+            }
             row_ = 0;
-            return writer_.tableStart(table, document_.pageSetup, widths_);
+            return (part_ > 0 ? writer_.betweenTableParts() : QString())
+                   + writer_.tableStart(table, layout_, part_);
         }
         if (row_ < table.rowCount()) {
-            advance();
-            return writer_.tableRow(table.rows[row_++], widths_);
+            // A table in parts counts its rows once over all its parts.
+            const QString xml = writer_.tableRow(table, row_++, layout_, part_);
+            done_ = tableDone_ + (qint64(part_) * table.rowCount() + row_) / layout_.parts.size();
+            report();
+            return xml;
         }
         row_ = -1;
-        ++block_;
+        if (++part_ >= layout_.parts.size()) {
+            part_ = 0;
+            ++block_;
+        }
         return BlockWriter::tableEnd();
     }
 
-    void advance()
+    static bool writtenAnew(const Block& block)
     {
-        ++done_;
-        ReportWorkProgress(qint64(pass_) * total_ + done_, 2 * total_);
+        return block.kind == Block::Kind::Table && block.table.xml.isEmpty();
     }
+
+    // A table's caption is the run of paragraphs written anew just before
+    // it, up to a picture, a page break or another table: they keep with
+    // the table's first rows on one page.
+    void markCaptions()
+    {
+        constexpr int kLongestCaption = 12;
+        const QList<Block>& blocks = document_.blocks;
+        captions_.assign(size_t(blocks.size()), false);
+        for (qsizetype t = 0; t < blocks.size(); ++t) {
+            if (!writtenAnew(blocks[t]))
+                continue;
+            for (qsizetype b = t - 1; b >= 0 && b >= t - kLongestCaption; --b) {
+                const Block& before = blocks[b];
+                if (before.kind != Block::Kind::Paragraph || !before.paragraph.xml.isEmpty()
+                    || std::any_of(before.paragraph.runs.cbegin(), before.paragraph.runs.cend(),
+                                   [](const Run& r) {
+                                       return r.kind != Run::Kind::Text || r.text.contains(QLatin1Char('\f'));
+                                   }))
+                    break;
+                captions_[size_t(b)] = true;
+            }
+        }
+    }
+
+    void report() { ReportWorkProgress(qint64(pass_) * total_ + done_, 2 * total_); }
 
     const Document& document_;
     const BlockWriter prototype_;
@@ -238,7 +283,10 @@ private:
     Stage stage_ = Stage::Head;
     qsizetype block_ = 0;
     int row_ = -1;
-    QList<int> widths_;
+    int part_ = 0;
+    TableLayout layout_;
+    qint64 tableDone_ = 0;
+    std::vector<bool> captions_;
     qint64 total_ = 0;
     qint64 done_ = 0;
     int pass_ = -1;

@@ -184,7 +184,7 @@ int largestDrawingId(const QString& documentXml)
     return largest;
 }
 
-QString patchedParagraphProperties(const Paragraph& paragraph)
+QString patchedParagraphProperties(const Paragraph& paragraph, bool keepWithNext)
 {
     const QString original = paragraph.propertiesXml.toString();
     // The children of the properties element with their names, as written.
@@ -229,6 +229,10 @@ QString patchedParagraphProperties(const Paragraph& paragraph)
         drop(QStringLiteral("tabs"));
         if (!paragraph.tabStops.isEmpty())
             place(QStringLiteral("tabs"), tabsXml(paragraph.tabStops));
+    }
+    if (keepWithNext) {
+        drop(QStringLiteral("keepNext"));
+        place(QStringLiteral("keepNext"), QStringLiteral("<w:keepNext/>"));
     }
     if (paragraph.alignmentChanged) {
         drop(QStringLiteral("jc"));
@@ -275,15 +279,19 @@ void BlockWriter::appendParagraph(QString& xml, const Paragraph& p)
     else
         xml += QStringLiteral("<w:p>");
     if (!p.propertiesXml.isEmpty()) {
-        if (p.alignmentChanged || p.tabsChanged)
-            xml += patchedParagraphProperties(p);
+        const bool addKeep = keepParagraphsWithNext && !p.keepWithNext;
+        if (p.alignmentChanged || p.tabsChanged || addKeep)
+            xml += patchedParagraphProperties(p, addKeep);
         else
             xml.append(p.propertiesXml.view());
     } else {
         // The mark's formatting sets the height of an empty paragraph.
-        const QString mark = runPropertiesXml(p.markFormat);
-        if (p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
+        const QString mark = runPropertiesXml(writtenFormat(p.markFormat));
+        const bool keep = p.keepWithNext || keepParagraphsWithNext;
+        if (keep || p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
             xml += QStringLiteral("<w:pPr>");
+            if (keep)
+                xml += QStringLiteral("<w:keepNext/>");
             xml += tabsXml(p.tabStops);
             if (p.alignment != Alignment::Left)
                 xml += jcXml(p.alignment);
@@ -306,12 +314,23 @@ void BlockWriter::appendRun(QString& xml, const Run& r)
     if (!r.propertiesXml.isEmpty() && !r.formatChanged)
         xml.append(r.propertiesXml.view());
     else
-        xml += runPropertiesXml(r.format);
+        xml += runPropertiesXml(writtenFormat(r.format));
     if (r.kind == Run::Kind::Picture)
         xml += picture(r.picture);
     else
         appendTextContent(xml, r.text);
     xml += QStringLiteral("</w:r>");
+}
+
+// The format as written: within a table set in smaller type to fit the
+// page, no larger than that type.
+CharacterFormat BlockWriter::writtenFormat(const CharacterFormat& format) const
+{
+    if (textSizeCap_ <= 0 || (format.size > 0 ? format.size : defaultFontSize) <= textSizeCap_)
+        return format;
+    CharacterFormat capped = format;
+    capped.size = textSizeCap_;
+    return capped;
 }
 
 QString BlockWriter::picture(const InlinePicture& p)

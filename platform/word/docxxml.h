@@ -9,6 +9,25 @@
 
 namespace word {
 
+// How a table written anew stands on the page: its columns' widths and the
+// size of its text, fitted to the text width; a table too wide even in the
+// smallest type it is given, or of more columns than the word processor
+// allows in one table, goes in parts of columns side by side on the page,
+// each part beginning with the table's first column (the rows' labels).
+struct TableLayout {
+    QList<int> widths;       // twips, by the table's column
+    QList<QList<int>> parts;  // the table's columns in each part, in order
+    double textSize = 0.0;   // points the text is written at most; 0 leaves the sizes as set
+};
+
+// The most columns one table of the word processor may have.
+constexpr int kMostTableColumns = 63;
+// The smallest type a table is set in to fit the page, in points.
+constexpr double kSmallestTableTextSize = 7.0;
+
+TableLayout layOutTable(const Table& table, const PageSetup& page, const QString& defaultFont,
+                        double defaultSize);
+
 class BlockWriter {
 public:
     // Adds the picture's bytes to the package and returns its relationship id.
@@ -28,15 +47,23 @@ public:
     // few allocations.
     void appendParagraph(QString& xml, const Paragraph& paragraph);
     QString table(const Table& table, const PageSetup& page);
-    // The same table in pieces, for writing a large one row by row: its
-    // start (properties and column grid, with the widths it gives every
-    // row), each row, and its end.
-    QString tableStart(const Table& table, const PageSetup& page, QList<int>& widths);
-    QString tableRow(const TableRow& row, const QList<int>& widths);
+    // The same table in pieces, for writing a large one row by row: each
+    // part of its layout (see TableLayout) is a table of its own, written
+    // as its start (properties and column grid), each row, and its end;
+    // the parts stand apart by an empty paragraph.
+    QString tableStart(const Table& table, const TableLayout& layout, int part);
+    QString tableRow(const Table& table, int row, const TableLayout& layout, int part);
     static QString tableEnd();
+    QString betweenTableParts() const;
+
+    // While set, every paragraph written keeps with the next (a table's
+    // caption).
+    bool keepParagraphsWithNext = false;
 
 private:
     void appendRun(QString& xml, const Run& run);
+    CharacterFormat writtenFormat(const CharacterFormat& format) const;
+    double textSizeCap_ = 0.0;
     QString picture(const InlinePicture& picture);
     QString openTag(const QString& name) const;
     int nextDrawingId_ = 0;
@@ -46,7 +73,8 @@ private:
 int largestDrawingId(const QString& documentXml);
 
 // The paragraph properties read from a file, with the alignment and tab stops
-// of `paragraph` put in where they were changed and everything else kept.
-QString patchedParagraphProperties(const Paragraph& paragraph);
+// of `paragraph` put in where they were changed, keep-with-next where asked,
+// and everything else kept.
+QString patchedParagraphProperties(const Paragraph& paragraph, bool keepWithNext = false);
 
 }  // namespace word

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace word {
 
@@ -47,60 +48,153 @@ QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
     return widths;
 }
 
-// Column widths for a table whose widths were never set: fitted to the
-// longest text of each column when the table fits its contents, else equal
-// shares of the text width. A fitted column holds its longest text in the
-// fonts it is written in, with a tenth more and one character to spare, as
-// office suites lay text out with metrics of their own, and the cell's
-// margins of 108 twips on each side.
-QList<int> columnWidthsFor(const Table& t, const PageSetup& page, const QString& defaultFont,
-                           double defaultSize)
+// Per column, the width in twips its widest paragraph takes in the
+// fonts and sizes it is written in, with a tenth more, as office suites lay
+// text out with metrics of their own; and the largest size of its text.
+// A column whose text stands at a tab stop (a decimal tab) reaches that far
+// whatever its type's size.
+struct ColumnContent {
+    QList<double> widest;
+    QList<double> tabReach;  // twips, the furthest tab stop
+    double largestSize = 0.0;
+};
+
+ColumnContent measureColumns(const Table& t, const QString& defaultFont, double defaultSize)
 {
-    const int columns = t.columnCount();
-    QList<int> widths = t.columnWidths;
-    const int textWidth = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin);
-    if (widths.size() == columns)
-        return fittedToTextWidth(widths, textWidth);
-    widths = QList<int>(columns, textWidth / std::max(1, columns));
-    if (!t.autoFit)
-        return widths;
-    for (int c = 0; c < columns; ++c) {
-        double widest = 0;
-        double largestSize = defaultSize;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (c >= t.rows[r].cells.size())
-                continue;
-            for (const Paragraph& p : t.cell(r, c).paragraphs) {
+    ColumnContent content;
+    content.widest = QList<double>(t.columnCount(), 0.0);
+    content.tabReach = content.widest;
+    content.largestSize = defaultSize;
+    for (const TableRow& row : t.rows)
+        for (qsizetype c = 0; c < row.cells.size(); ++c)
+            for (const Paragraph& p : row.cells[c].paragraphs) {
+                for (const TabStop& stop : p.tabStops)
+                    content.tabReach[c] = std::max(content.tabReach[c], double(stop.position));
                 double width = 0;
                 for (const Run& run : p.runs) {
                     width += runWidth(run, defaultFont, defaultSize);
-                    largestSize = std::max(largestSize, run.format.size);
+                    content.largestSize = std::max(content.largestSize, run.format.size);
                 }
-                widest = std::max(widest, width);
+                content.widest[c] = std::max(content.widest[c], width * 1.1);
             }
-        }
-        const double spare = 0.6 * largestSize * 20;
-        widths[c] = int(std::ceil(widest * 1.1 + spare + 216));
-    }
+    return content;
+}
+
+// The columns' widths with their text set at `size` points at most: each
+// holds its furthest tab stop and its widest text beyond it, one character
+// to spare and the cell's margins of 108 twips on each side.
+QList<int> widthsAtSize(const ColumnContent& content, double size)
+{
+    const double scale = size / content.largestSize;
+    QList<int> widths;
+    widths.reserve(content.widest.size());
+    for (qsizetype c = 0; c < content.widest.size(); ++c)
+        widths.append(int(std::ceil(content.tabReach[c] + content.widest[c] * scale + 0.6 * size * 20 + 216)));
     return widths;
 }
 
+qint64 sum(const QList<int>& widths)
+{
+    qint64 total = 0;
+    for (int w : widths)
+        total += w;
+    return total;
+}
+
+// The size, in half points, at which the columns' widths add up to the text
+// width at most; kept between the smallest readable size and the text's own.
+double fittingSize(const ColumnContent& content, int textWidth)
+{
+    double growing = 0;  // twips per point of size
+    for (double widest : content.widest)
+        growing += widest / content.largestSize + 0.6 * 20;
+    double room = textWidth - 216.0 * double(content.widest.size());
+    for (double reach : content.tabReach)
+        room -= reach;
+    const double size = room > 0 ? std::floor(2 * room / growing) / 2 : 0.0;
+    return std::clamp(size, kSmallestTableTextSize, content.largestSize);
+}
+
+// The columns after the first in parts that each fit the text width with
+// the first column before them and hold no more columns than a table may.
+QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
+{
+    QList<QList<int>> parts;
+    for (int c = 1; c < widths.size();) {
+        QList<int> part{0};
+        qint64 used = widths[0];
+        while (c < widths.size() && part.size() < kMostTableColumns
+               && (part.size() == 1 || used + widths[c] <= textWidth)) {
+            part.append(c);
+            used += widths[c++];
+        }
+        parts.append(part);
+    }
+    return parts;
+}
+
 }  // namespace
+
+// Set widths are kept, scaled down to the text width where they pass it,
+// as long as each column still holds its text in the smallest type.
+// Otherwise a table fitted to its contents gets its columns' widths, and
+// one of equal columns equal shares of the text width, as long as its text
+// fits them; a table whose text does not fit is set in smaller type, down to
+// the smallest readable size, and one that still does not fit goes in parts.
+TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
+{
+    const int columns = t.columnCount();
+    const int textWidth = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin);
+    TableLayout layout;
+    QList<int> all(columns);
+    std::iota(all.begin(), all.end(), 0);
+    layout.parts = {all};
+    const ColumnContent content = measureColumns(t, defaultFont, defaultSize);
+    if (t.columnWidths.size() == columns && columns <= kMostTableColumns) {
+        layout.widths = fittedToTextWidth(t.columnWidths, textWidth);
+        // The tab stops the widths were set for are the setter's concern.
+        ColumnContent text = content;
+        text.tabReach.fill(0.0);
+        const QList<int> smallest = widthsAtSize(text, std::min(kSmallestTableTextSize, content.largestSize));
+        bool holdsText = true;
+        for (int c = 0; c < columns; ++c)
+            holdsText = holdsText && layout.widths[c] >= smallest[c];
+        if (holdsText)
+            return layout;
+    }
+    const QList<int> natural = widthsAtSize(content, content.largestSize);
+    if (sum(natural) <= textWidth && columns <= kMostTableColumns) {
+        layout.widths = t.autoFit ? natural : QList<int>(columns, textWidth / std::max(1, columns));
+        return layout;
+    }
+    const double size = fittingSize(content, textWidth);
+    if (size < content.largestSize)
+        layout.textSize = size;
+    layout.widths = widthsAtSize(content, size);
+    if (sum(layout.widths) > textWidth || columns > kMostTableColumns)
+        layout.parts = partsOfColumns(layout.widths, textWidth);
+    return layout;
+}
 
 QString BlockWriter::table(const Table& t, const PageSetup& page)
 {
     if (!t.xml.isEmpty())
         return t.xml.toString();
-    QList<int> widths;
-    QString xml = tableStart(t, page, widths);
-    for (const TableRow& row : t.rows)
-        xml += tableRow(row, widths);
-    return xml + tableEnd();
+    const TableLayout layout = layOutTable(t, page, defaultFontName, defaultFontSize);
+    QString xml;
+    for (int part = 0; part < layout.parts.size(); ++part) {
+        if (part > 0)
+            xml += betweenTableParts();
+        xml += tableStart(t, layout, part);
+        for (int row = 0; row < t.rowCount(); ++row)
+            xml += tableRow(t, row, layout, part);
+        xml += tableEnd();
+    }
+    return xml;
 }
 
-QString BlockWriter::tableStart(const Table& t, const PageSetup& page, QList<int>& widths)
+QString BlockWriter::tableStart(const Table& t, const TableLayout& layout, int part)
 {
-    widths = columnWidthsFor(t, page, defaultFontName, defaultFontSize);
     QString xml = openTag(QStringLiteral("tbl")) + QStringLiteral("<w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
     static const char* const sides[] = {"top", "left", "bottom", "right", "insideH", "insideV"};
     for (int i = 0; i < kBorderSides; ++i)
@@ -109,39 +203,59 @@ QString BlockWriter::tableStart(const Table& t, const PageSetup& page, QList<int
                             : QStringLiteral("<w:%1 w:val=\"nil\"/>").arg(QLatin1String(sides[i]));
     xml += QStringLiteral("</w:tblBorders><w:tblLayout w:type=\"%1\"/></w:tblPr><w:tblGrid>")
                .arg(t.autoFit ? QStringLiteral("autofit") : QStringLiteral("fixed"));
-    for (int w : widths)
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
+    for (int c : layout.parts[part])
+        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(layout.widths.value(c));
     return xml + QStringLiteral("</w:tblGrid>");
 }
 
-QString BlockWriter::tableRow(const TableRow& row, const QList<int>& widths)
+// Every row is kept whole on its page, the first repeats as the heading
+// where the table runs onto another page, and the first rows keep with the
+// rows after them, so that a heading never stands alone at a page's foot.
+QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, int part)
 {
-    const bool saved = declareMainNamespace;
+    const TableRow& row = t.rows[r];
+    const bool savedNamespace = declareMainNamespace;
+    const bool savedKeep = keepParagraphsWithNext;
     declareMainNamespace = false;  // bound on the table element already
-    QString xml = QStringLiteral("<w:tr>");
+    keepParagraphsWithNext = r < std::min(2, t.rowCount() - 1);
+    textSizeCap_ = layout.textSize;
+    const QList<int>& columns = layout.parts[part];
+    QString xml = QStringLiteral("<w:tr><w:trPr><w:cantSplit/>");
     // About the length of a cell of one number in a table's font.
-    xml.reserve(64 + 320 * row.cells.size());
+    xml.reserve(64 + 320 * columns.size());
+    if ((r == 0 && t.rowCount() > 1) || row.repeatsAsHeading)
+        xml += QStringLiteral("<w:tblHeader/>");
     if (row.exactHeight > 0)
-        xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"exact\"/></w:trPr>")
-                   .arg(row.exactHeight);
+        xml += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"exact\"/>").arg(row.exactHeight);
     else if (row.minimumHeight > 0)
-        xml += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/></w:trPr>")
-                   .arg(row.minimumHeight);
-    for (int c = 0; c < row.cells.size(); ++c) {
+        xml += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/>").arg(row.minimumHeight);
+    xml += QStringLiteral("</w:trPr>");
+    for (int c : columns) {
+        if (c >= row.cells.size())
+            continue;
         xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"");
-        xml += QString::number(c < widths.size() ? widths[c] : 0);
+        xml += QString::number(layout.widths.value(c));
         xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
         for (const Paragraph& p : row.cells[c].paragraphs)
             appendParagraph(xml, p);
         xml += QStringLiteral("</w:tc>");
     }
-    declareMainNamespace = saved;
+    declareMainNamespace = savedNamespace;
+    keepParagraphsWithNext = savedKeep;
+    textSizeCap_ = 0.0;
     return xml + QStringLiteral("</w:tr>");
 }
 
 QString BlockWriter::tableEnd()
 {
     return QStringLiteral("</w:tbl>");
+}
+
+// An empty paragraph, kept with the part after it: two tables in a row
+// would be read as one.
+QString BlockWriter::betweenTableParts() const
+{
+    return openTag(QStringLiteral("p")) + QStringLiteral("<w:pPr><w:keepNext/></w:pPr></w:p>");
 }
 
 }  // namespace word

@@ -100,6 +100,7 @@ Paragraph Paragraph::splitAt(int offset)
     tail.alignment = alignment;
     tail.tabStops = tabStops;
     tail.markFormat = markFormat;
+    tail.keepWithNext = keepWithNext;
     tail.alignmentChanged = alignment != Alignment::Left;
     tail.tabsChanged = !tabStops.isEmpty();
     tail.runs = runs.mid(at);

@@ -113,6 +113,9 @@ struct Paragraph {
     SourceXml propertiesXml;  // the original paragraph properties
     bool alignmentChanged = false;
     bool tabsChanged = false;
+    // Kept on one page with the paragraph after it (a table's caption with
+    // the table's first rows).
+    bool keepWithNext = false;
 
     // The characters of the paragraph ('\t' tabs, '\v' line breaks, '\f'
     // page breaks, U+FFFC for a picture).
@@ -149,6 +152,10 @@ struct TableRow {
     QList<TableCell> cells;
     int exactHeight = 0;    // twips; 0 lets the row take the height of its text
     int minimumHeight = 0;  // twips; the row grows with its text beyond it
+    // Repeated at the top of every page the table runs onto.
+    bool repeatsAsHeading = false;
+    // Never broken across a page.
+    bool cantSplit = false;
 };
 
 // The border lines of a table, in the order the word processor numbers them.

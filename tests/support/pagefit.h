@@ -48,17 +48,7 @@ inline constexpr int kWideWidth = 1920;
 // The part of a page rendered at a point to the pixel that is not white.
 inline QRect InkedArea(const QImage& page)
 {
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != qRgb(255, 255, 255)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return PageInk(page);
 }
 
 // Windows loaded from now on are laid out for a 1920 x 1080 screen, where

@@ -6,11 +6,15 @@
 #include "platform/printer.h"
 
 #include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 // Sends the program's printout to the PDF file `path`. The program's printer
 // is made once, on first use, reading PRINTER_PDF then, and keeps that
@@ -85,4 +89,55 @@ inline int ReddishPixels(const QImage& image)
                 ++reddish;
         }
     return reddish;
+}
+
+// The part of a page rendered at a point to the pixel that is not white.
+inline QRect PageInk(const QImage& page)
+{
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The unprintable edge of common office printers, in points: a quarter of
+// an inch on every side of the paper.
+inline constexpr int kPrinterEdgePoints = 18;
+
+// Where the PDF puts ink within a printer's unprintable edge: for each page
+// whose ink reaches closer to the paper's edge, its number, its size and
+// the ink's extent in points. Empty when every page keeps inside.
+inline QString InkBeyondPrintableArea(const QString& pdf)
+{
+    QTemporaryDir dir;
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), pdf, dir.filePath(QStringLiteral("page"))});
+    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return QStringLiteral("pdftoppm cannot read ") + pdf;
+    QString beyond;
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QImage page(dir.filePath(pages[p]));
+        const QRect ink = PageInk(page);
+        const QRect printable = page.rect().adjusted(kPrinterEdgePoints, kPrinterEdgePoints, -kPrinterEdgePoints,
+                                                     -kPrinterEdgePoints);
+        if (!ink.isNull() && !printable.contains(ink))
+            beyond += QStringLiteral("page %1 of %2 x %3 points inked from (%4, %5) to (%6, %7)\n")
+                          .arg(p + 1)
+                          .arg(page.width())
+                          .arg(page.height())
+                          .arg(ink.left())
+                          .arg(ink.top())
+                          .arg(ink.right())
+                          .arg(ink.bottom());
+    }
+    return beyond;
 }

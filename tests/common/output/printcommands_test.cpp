@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/scriptedprompter.h"
 #include "tests/common/output/listingfixtures.h"
+#include "tests/support/printedpdf.h"
 #include "tests/support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,21 @@ TEST_F(PrintCommands, DataListingRunsOnToFurtherPagesWithoutRepeatingItsHeading)
     EXPECT_TRUE(pageLines[1].first().startsWith("A"));
     for (qsizetype p = 1; p + 1 < pageLines.size(); ++p)
         EXPECT_EQ(pageLines[p].size(), pageLines[1].size());
+}
+
+// A printer cuts what lies within a quarter of an inch of the paper's edge:
+// the problem label on the first line, the level counts on the left, the
+// last line of a full page all stand inside it, on every page.
+TEST_F(PrintCommands, EveryListingKeepsItsInkInsideThePrintableArea)
+{
+    prompter_.answerPrinter(true);
+    int sourceColumnWidth = 0;
+    PrintAnovaTableListing(dialog_, sizeColorListing(), "Tesselin", sourceColumnWidth);
+    EXPECT_EQ(InkBeyondPrintableArea(pdf_), QString());
+    prompter_.answerPrinter(true);
+    PrintDataListing(dialog_, abGrid(150), "Tesselin");
+    ASSERT_GE(pages().size(), 2);
+    EXPECT_EQ(InkBeyondPrintableArea(pdf_), QString());
 }
 
 TEST_F(PrintCommands, CancellingTheDialogPrintsNothingAndSaysNothing)

@@ -10,6 +10,8 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/printedpdf.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -23,9 +25,11 @@ inline void printToPdf(const QString& path)
 
 // The printed lines as pdftotext lays them out, each with its runs of
 // blanks folded to one; empty lines are left out. The columns themselves
-// are the listings' own tests' concern.
+// are the listings' own tests' concern. Every printout read so is also
+// checked to keep its ink inside a printer's printable area.
 inline QStringList printedLines(const QString& pdf)
 {
+    EXPECT_EQ(InkBeyondPrintableArea(pdf), QString()) << "printout " << pdf.toStdString();
     return FoldedLines(PrintedText(pdf));
 }
 

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -129,6 +130,33 @@ inline QStringList outline(const word::Document& d)
         }
     }
     return lines;
+}
+
+// Whether every table from block `from` on stays with its heading on the
+// page: each row is kept whole, the first repeats as the heading, the first
+// row's cells keep with the rows after it, and the paragraph just before
+// the table (its caption) keeps with the table.
+inline ::testing::AssertionResult KeepsTablesWithTheirHeadings(const word::Document& d, qsizetype from = 0)
+{
+    for (qsizetype b = std::max<qsizetype>(from, 0); b < d.blocks.size(); ++b) {
+        if (d.blocks[b].kind != word::Block::Kind::Table)
+            continue;
+        const word::Table& t = d.blocks[b].table;
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (!t.rows[r].cantSplit)
+                return ::testing::AssertionFailure() << "row " << r << " of the table at block " << b << " may split";
+        if (t.rowCount() < 2)
+            continue;
+        if (!t.rows[0].repeatsAsHeading)
+            return ::testing::AssertionFailure() << "the table at block " << b << " repeats no heading";
+        for (const word::TableCell& cell : t.rows[0].cells)
+            if (!cell.paragraphs.first().keepWithNext)
+                return ::testing::AssertionFailure() << "the heading of the table at block " << b << " may stand alone";
+        const word::Block& before = d.blocks[std::max<qsizetype>(b - 1, 0)];
+        if (b > from && before.kind == word::Block::Kind::Paragraph && !before.paragraph.keepWithNext)
+            return ::testing::AssertionFailure() << "the caption of the table at block " << b << " may stand alone";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The run-time error number the action fails with; 0 when it succeeds.

@@ -258,6 +258,7 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
         ASSERT_TRUE(report.copied);
         EXPECT_EQ(report.problems, QStringList());
         ASSERT_TRUE(KeepsTheReportAndAdds(report));
+        EXPECT_TRUE(docxtest::KeepsTablesWithTheirHeadings(*docxtest::reopen(sandbox.filePath(QStringLiteral("report%1.docx").arg(version))), report.original.size() - 1));
         const QString added = report.appended.mid(report.original.size() - 1).join('\n');
         for (const char* text : {"For Cx 2", "(1234567.25)"})
             EXPECT_TRUE(added.contains(QLatin1String(text))) << text << "\n" << added.toStdString();

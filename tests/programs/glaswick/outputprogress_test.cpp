@@ -181,20 +181,27 @@ TEST_F(GlaswickTest, ALargeTableGoesWholeIntoANewDocument)
     Settle();
     EXPECT_TRUE(messageBoxes().isEmpty());
     EXPECT_TRUE(form->displayButton->isVisible());
-    // The main text, unpacked: every row of the table, the last as the
-    // grid shows it.
+    // The main text, unpacked: every row of the table in each of the parts
+    // of columns the page holds, each part led by the rows' labels; the last
+    // row as the grid shows it.
     const QString main = QString::fromUtf8(docxtest::unzip({"-p", document, "word/document.xml"}));
-    EXPECT_EQ(main.count("<w:tr>"), kLargeN + 1);
-    EXPECT_EQ(main.count("<w:tc>"), (kLargeN + 1) * (kLargeK + 1));
+    const qsizetype rows = main.count("<w:tr>");
+    const qsizetype parts = rows / (kLargeN + 1);
+    EXPECT_EQ(rows, parts * (kLargeN + 1));
+    EXPECT_EQ(main.count("<w:tc>"), (kLargeN + 1) * (kLargeK + parts));
     const FlexGrid* g = form->permutationGrid;
     QStringList lastRow;
     for (int c = 0; c <= kLargeK; ++c)
         lastRow << g->TextMatrix(kLargeN, c);
-    const qsizetype lastRowStart = main.lastIndexOf("<w:tr>");
     QStringList written;
     static const QRegularExpression text("<w:t[^>]*>([^<]*)</w:t>");
-    for (auto it = text.globalMatch(main, lastRowStart); it.hasNext();)
-        written << it.next().captured(1);
+    for (qsizetype end = main.indexOf("</w:tbl>"); end >= 0; end = main.indexOf("</w:tbl>", end + 1)) {
+        QStringList part;
+        const QString lastRowXml = main.mid(main.lastIndexOf("<w:tr>", end), end - main.lastIndexOf("<w:tr>", end));
+        for (auto it = text.globalMatch(lastRowXml); it.hasNext();)
+            part << it.next().captured(1);
+        written << (written.isEmpty() ? part : part.mid(1));
+    }
     EXPECT_EQ(written, lastRow);
 }
 

@@ -338,6 +338,7 @@ TEST_P(GlaswickWordTest, WritesTheTableIntoANewDocument)
                                                                 << converted.text.toStdString();
     });
     EXPECT_TRUE(all.contains(last.join('|'))) << all.toStdString();
+    EXPECT_TRUE(docxtest::KeepsTablesWithTheirHeadings(*document));
     if (version >= 8) {
         EXPECT_TRUE(all.startsWith("P:n Independent Random Permutations")) << all.toStdString();
         const word::Table* table = nullptr;

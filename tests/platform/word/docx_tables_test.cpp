@@ -1,0 +1,216 @@
+// Tables on the page as the writer lays them out: a table kept with its
+// caption and its heading, and a table wider than the page set in smaller
+// type or in parts of columns, read back by the layer's reader and, after
+// the program's last test, by the office suite.
+
+#include "tests/platform/word/docxinspect.h"
+
+#include "platform/word/wordselection.h"
+
+#include <QTemporaryDir>
+
+using namespace docxtest;
+using word::Block;
+using word::Document;
+
+namespace {
+
+// The text width of the new documents: Letter, one-inch margins.
+constexpr int kTextWidth = 12240 - 2 * 1440;
+
+const QString kCaption = QStringLiteral("Cell means of Score");
+
+// A report of `lines` lines of 12-point text, saved and opened again, as a
+// user's document already holding a page of text.
+std::unique_ptr<Document> reportOfLines(const QString& path, int lines)
+{
+    {
+        Document d;
+        word::Selection& s = d.selection();
+        s.setFontSize(12);
+        for (int i = 1; i <= lines; ++i)
+            s.typeText(QStringLiteral("Line %1 of the report's text.\r").arg(i));
+        d.saveAs(path);
+    }
+    return Document::open(path);
+}
+
+// The cells of a table: row 0 the heading, then `rows` rows of means.
+QList<QStringList> meansTable(int rows)
+{
+    QList<QStringList> cells{{"Level", "Drug 1", "Drug 2", "Marginal"}};
+    for (int r = 1; r <= rows; ++r)
+        cells.append({QStringLiteral("Dose %1").arg(r), QStringLiteral("%1.25").arg(r),
+                      QStringLiteral("%1.75").arg(r + 1), QStringLiteral("%1.5").arg(2 * r)});
+    return cells;
+}
+
+// Types `cells` into a new table at the insertion point, in `size` points.
+void typeTable(Document& d, const QList<QStringList>& cells, double size)
+{
+    word::Selection& s = d.selection();
+    s.setFontName(QStringLiteral("Courier New"));
+    s.setFontSize(size);
+    const int table = s.insertTable(int(cells.size()), int(cells.first().size()), false);
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c) {
+            s.selectCells(table, r, c, r, c);
+            s.typeText(cells[r][c]);
+        }
+    s.endOfDocument();
+}
+
+// The caption's two lines and the table of means at the end of `d`.
+void appendCaptionedTable(Document& d, int rows)
+{
+    word::Selection& s = d.selection();
+    s.endOfDocument();
+    s.typeText(kCaption + QStringLiteral("\r  Drug by Dose\r"));
+    typeTable(d, meansTable(rows), 12);
+}
+
+QList<const word::Table*> tablesOf(const Document& d)
+{
+    QList<const word::Table*> tables;
+    for (const Block& b : d.blocks)
+        if (b.kind == Block::Kind::Table)
+            tables << &b.table;
+    return tables;
+}
+
+// The pages of a PDF's text, as pdftotext separates them.
+QStringList pagesOf(const QString& text)
+{
+    return text.split(QLatin1Char('\f'));
+}
+
+}  // namespace
+
+// The paragraphs of the caption, and those of the heading row and the first
+// row of values, keep with what follows them; every row is kept whole and
+// the heading row repeats on each page the table runs onto. The report's own
+// text is left as it was.
+TEST(DocxTables, AnAppendedTableKeepsItsCaptionAndHeadingWithItsFirstRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    auto d = reportOfLines(path, 40);
+    appendCaptionedTable(*d, 30);
+    d->saveAs(path);
+
+    const auto back = reopen(path);
+    const QList<const word::Table*> tables = tablesOf(*back);
+    ASSERT_EQ(tables.size(), 1);
+    const word::Table& table = *tables.first();
+    ASSERT_EQ(table.rowCount(), 31);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(table.rows[r].cantSplit);
+        EXPECT_EQ(table.rows[r].repeatsAsHeading, r == 0);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(table.cell(r, c).paragraphs.first().keepWithNext, r < 2);
+    }
+    QStringList kept;
+    for (const Block& b : back->blocks)
+        if (b.kind == Block::Kind::Paragraph && b.paragraph.keepWithNext)
+            kept << b.paragraph.text();
+    EXPECT_EQ(kept, (QStringList{kCaption, QStringLiteral("  Drug by Dose")}));
+}
+
+// Whichever line of the page the caption falls on, the office suite puts it
+// on one page with the heading row and the first rows of values, and
+// repeats the heading where the table runs onto the next page.
+TEST(DocxTables, TheOfficeSuiteKeepsCaptionHeadingAndFirstRowsOnOnePage)
+{
+    if (officeSuite().isEmpty())
+        GTEST_SKIP() << "no office suite installed";
+    QTemporaryDir dir;
+    for (int lines = 38; lines <= 46; lines += 2) {
+        const QString path = dir.filePath(QStringLiteral("report-%1.docx").arg(lines));
+        auto d = reportOfLines(path, lines);
+        appendCaptionedTable(*d, 30);
+        d->saveAs(path);
+        checkOfficePdf(path, [lines](const OfficePdf& converted) {
+            SCOPED_TRACE(lines);
+            const QStringList pages = pagesOf(converted.text);
+            const auto captionPage = std::find_if(pages.begin(), pages.end(),
+                                                  [](const QString& p) { return p.contains(kCaption); });
+            ASSERT_NE(captionPage, pages.end()) << converted.text.toStdString();
+            const QString page = captionPage->simplified();
+            EXPECT_TRUE(page.contains(QStringLiteral("Level Drug 1 Drug 2 Marginal"))) << page.toStdString();
+            EXPECT_TRUE(page.contains(QStringLiteral("Dose 2 2.25 3.75 4.5"))) << page.toStdString();
+            for (auto next = captionPage + 1; next != pages.end(); ++next) {
+                if (!next->contains(QStringLiteral("Dose ")))
+                    continue;
+                EXPECT_TRUE(next->simplified().startsWith(QStringLiteral("Level Drug 1 Drug 2 Marginal")))
+                    << next->toStdString();
+            }
+        });
+    }
+}
+
+// A table fitting the page keeps its type; one too wide for it is set in
+// smaller type, no smaller than 7 points, and one still too wide, or of
+// more columns than a table may have, goes in parts side by side with the
+// page, each beginning with the rows' labels. Every cell reaches the
+// document, in its row.
+struct WideCase {
+    int rows;
+    int columns;
+    int parts;  // how many tables, at least
+    double smallestSize, largestSize;  // points, what the text is set in
+    const char* what;
+};
+
+TEST(DocxTables, AWideTableFitsThePageInSmallerTypeOrInPartsOfColumns)
+{
+    // Three-digit numbers in 12-point Courier New (7.2 points wide each):
+    // a column takes 36 points with its margins and one character spare,
+    // the rows' labels up to 29 points; the text width is 468 points.
+    const WideCase cases[] = {
+        {6, 5, 1, 12, 12, "an ANOVA table's size: fits at 12 points"},
+        {4, 12, 1, 10.5, 11.5, "eleven columns of numbers: a little smaller"},
+        {201, 31, 2, 7, 7, "thirty numbers a row: 7 points and parts"},
+        {11, 1001, 16, 7, 7, "a thousand numbers a row: more than 63 columns"},
+    };
+    QTemporaryDir dir;
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QStringList> cells;
+        for (int r = 0; r < c.rows; ++r) {
+            QStringList row{r == 0 ? QStringLiteral("n") : QString::number(r)};
+            for (int col = 1; col < c.columns; ++col)
+                row << (r == 0 ? QString() : QString::number(100 + (r * 7 + col * 13) % 900));
+            cells << row;
+        }
+        const QString path = dir.filePath(QStringLiteral("wide.docx"));
+        {
+            Document d;
+            typeTable(d, cells, 12);
+            d.saveAs(path);
+        }
+        const auto back = reopen(path);
+        const QList<const word::Table*> tables = tablesOf(*back);
+        ASSERT_GE(tables.size(), c.parts);
+        QList<QStringList> joined(c.rows);
+        for (const word::Table* t : tables) {
+            ASSERT_EQ(t->rowCount(), c.rows);
+            EXPECT_LE(t->columnCount(), 63);
+            qint64 width = 0;
+            for (int w : t->columnWidths)
+                width += w;
+            EXPECT_LE(width, kTextWidth);
+            for (int r = 0; r < c.rows; ++r) {
+                EXPECT_EQ(t->cellText(r, 0), cells[r][0]);
+                for (int col = 1; col < t->columnCount(); ++col)
+                    joined[r] << t->cellText(r, col);
+                for (const word::Run& run : t->cell(r, 0).paragraphs.first().runs) {
+                    EXPECT_GE(run.format.size, c.smallestSize);
+                    EXPECT_LE(run.format.size, c.largestSize);
+                }
+            }
+        }
+        for (int r = 0; r < c.rows; ++r)
+            ASSERT_EQ(joined[r], cells[r].mid(1)) << r;
+    }
+}
