@@ -6,8 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QLegend>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QPainter>
 #include <QWidget>
 
