@@ -16,13 +16,13 @@ QColor AutomaticSeriesColor(int column)
     return kColors[((column - 1) % count + count) % count];
 }
 
-ChartControl::ChartControl(QWidget* parent) : QWidget(parent)
+ChartControl::ChartControl(QWidget* parent) : ChartWidget(parent)
 {
     title_.font = FontOf(QStringLiteral("Arial"), 10, true, false);
     for (AxisState& a : axes_)
         a.title.font = FontOf(QStringLiteral("Arial"), 9, false, false);
     axes_[SecondYAxis].hidden = true;
-    surface_ = Charts().chartSurface(*this);
+    surface_ = Charts().chartSurface(*this, SurfaceUse::Screen);
     redraw();
 }
 
@@ -302,8 +302,7 @@ QImage ChartControl::picture()
     return surface_->picture(size());
 }
 
-void ChartControl::resizeEvent(QResizeEvent* event)
+std::unique_ptr<ChartSurface> ChartControl::pageSurface()
 {
-    QWidget::resizeEvent(event);
-    surface_->setGeometry(rect());
+    return Charts().chartSurface(*this, SurfaceUse::Page);
 }

@@ -13,7 +13,7 @@
 // width, tick length, the plot rectangle) are taken as twips here: 15 to
 // the pixel.
 
-#include "platform/chartsurface.h"
+#include "platform/chartwidget.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,7 +26,7 @@
 #include <memory>
 #include <vector>
 
-class ChartControl : public QWidget {
+class ChartControl : public ChartWidget {
     Q_OBJECT
 public:
     explicit ChartControl(QWidget* parent = nullptr);
@@ -186,7 +186,7 @@ public:
     QImage picture();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    std::unique_ptr<ChartSurface> pageSurface() override;
 
 private:
     struct Title {
@@ -211,7 +211,6 @@ private:
     void changed();
     void redraw();
 
-    std::unique_ptr<ChartSurface> surface_;
     int held_ = 0;
     int rows_ = 0;
     int columns_ = 0;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 class ChartControl;
 class GraphControl;
+class QPainter;
 
 // The chart view inside one control: it draws the control's properties and
 // paints the chart into images.
@@ -29,14 +31,26 @@ public:
     virtual void setGeometry(const QRect& rect) = 0;
     // Whether the last drawing shows a legend.
     virtual bool legendShown() const = 0;
+    // The factor every text of the chart (titles, axis labels, legend) is
+    // drawn at over the size the control's properties give, from now on.
+    virtual void setTextScale(double scale) = 0;
+    // A page surface's chart as last drawn, laid out at `layoutSize` and
+    // drawn into `target` of `painter`, its texts and lines as texts and
+    // lines.
+    virtual void paint(QPainter& painter, const QRectF& target, const QSize& layoutSize) = 0;
 };
 
-// What the chart library gives: a surface for each control, made as the
-// control's child.
+// Where a surface's chart is shown: in the control on the screen (its view
+// the control's child), or only painted for paper and documents (its view
+// its own, never shown, and gone with the surface). A surface for the page
+// is made for one drawing: it holds nothing of earlier drawings.
+enum class SurfaceUse { Screen, Page };
+
+// What the chart library gives: surfaces for each control.
 class ChartLibrary {
 public:
-    virtual std::unique_ptr<ChartSurface> chartSurface(ChartControl& control) = 0;
-    virtual std::unique_ptr<ChartSurface> graphSurface(GraphControl& control) = 0;
+    virtual std::unique_ptr<ChartSurface> chartSurface(ChartControl& control, SurfaceUse use) = 0;
+    virtual std::unique_ptr<ChartSurface> graphSurface(GraphControl& control, SurfaceUse use) = 0;
 
 protected:
     ~ChartLibrary() = default;

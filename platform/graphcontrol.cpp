@@ -31,9 +31,9 @@ QFont defaultTitleFont(int title, double percent)
 
 }  // namespace
 
-GraphControl::GraphControl(QWidget* parent) : QWidget(parent)
+GraphControl::GraphControl(QWidget* parent) : ChartWidget(parent)
 {
-    surface_ = Charts().graphSurface(*this);
+    surface_ = Charts().graphSurface(*this, SurfaceUse::Screen);
     resizeData();
 }
 
@@ -59,7 +59,7 @@ void GraphControl::set(int number, const QVariant& value)
         if (whole() == 2 || whole() == 3)
             draw();
         else if (whole() == 4)
-            QApplication::clipboard()->setImage(picture());
+            QApplication::clipboard()->setImage(pagePicture());
         break;
     case 11:
         if (textGroup_ == 0) titleSize_ = value.toDouble();
@@ -243,13 +243,13 @@ QFont GraphControl::legendFont() const
     return sized(legendSize_);
 }
 
+std::unique_ptr<ChartSurface> GraphControl::pageSurface()
+{
+    return Charts().graphSurface(*this, SurfaceUse::Page);
+}
+
 QImage GraphControl::picture()
 {
     return surface_->picture(size());
 }
 
-void GraphControl::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    surface_->setGeometry(rect());
-}

@@ -9,7 +9,8 @@
 //   2 graph type (9: scatter, the points as markers not joined by lines;
 //   any other: lines); 3 bottom title; 6 data reset (5 legend texts
 //   emptied, 8 point values and x positions emptied, 9 all data emptied);
-//   7 draw mode (2 and 3 draw, 4 copies the picture to the clipboard); 11
+//   7 draw mode (2 and 3 draw, 4 copies the picture drawn for documents,
+//   ChartWidget::pagePicture, to the clipboard); 11
 //   text size in percent of the text group chosen by 13 (0 graph title, 1
 //   other titles, 3 legend, 4 all text); 16 y value of the current point;
 //   18 graph title; 20 left (y-axis) title; 25 label of the current point;
@@ -31,7 +32,7 @@
 // lettered turned or stacked. Like every property, these show at the
 // next drawing.
 
-#include "platform/chartsurface.h"
+#include "platform/chartwidget.h"
 
 #include <QFont>
 #include <QImage>
@@ -44,7 +45,7 @@
 #include <optional>
 #include <vector>
 
-class GraphControl : public QWidget {
+class GraphControl : public ChartWidget {
     Q_OBJECT
 public:
     explicit GraphControl(QWidget* parent = nullptr);
@@ -87,7 +88,9 @@ public:
     QImage picture();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Draws the properties as they stand: a page drawing shows what the
+    // next draw mode would.
+    std::unique_ptr<ChartSurface> pageSurface() override;
 
 private:
     // The chart library's drawing reads the properties below.
@@ -106,7 +109,6 @@ private:
     QFont drawnTitleFont(int title) const;
     QFont legendFont() const;
 
-    std::unique_ptr<ChartSurface> surface_;
     QMap<int, QVariant> plain_;
     int sets_ = 0;
     int points_ = 0;

@@ -1,9 +1,13 @@
 #pragma once
 // A chart window's picture on the clipboard: the chart paints itself into
 // an off-screen image 50 twips wider and taller than the size its caller
-// gives, and that image replaces whatever the clipboard held. The plot and
+// gives, and that image replaces whatever the clipboard held. A chart or
+// graph control paints itself as drawn for documents, at its designed size
+// (ChartWidget::drawForPage), the image's size brought back with it. The plot and
 // transformation graph windows copy their charts through here, and their
 // Word commands paste the picture from the clipboard.
+
+#include "platform/displayscale.h"
 
 #include <QImage>
 
@@ -38,10 +42,12 @@ QImage WindowPicture(const WindowPictureSource& source);
 
 // The print form of a window: `area` (the window's inner area, with the
 // children that are visible, without the window's own background) printed
-// as it shows on the screen, from the top left corner of the printable
-// area on the program's printer, and the document ended. It prints at its
-// screen size (15 twips to the pixel) when that fits the printable area,
-// and is otherwise scaled down, keeping its proportions, until it fits.
-// Text the window draws stays text on the page. Throws BasicError 68 when there
-// is no printer and 482 when it cannot be opened.
-void PrintWindowPicture(QWidget* area);
+// from the top left corner of the printable area on the program's printer,
+// and the document ended. It is drawn for the page at its designed size
+// (15 twips to the pixel), whatever size the window stands at (`scale`):
+// its places brought back to the designed size, its labels' texts and its
+// charts' texts at their designed sizes. A drawing larger than the
+// printable area is scaled down, keeping its proportions, until it fits.
+// Text the window draws stays text on the page. Throws BasicError 68 when
+// there is no printer and 482 when it cannot be opened.
+void PrintWindowPicture(QWidget* area, const DisplayScale& scale = {});

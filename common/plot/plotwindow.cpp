@@ -197,6 +197,7 @@ void PlotWindow::onLoad()
     const QStringList charts{QStringLiteral("plotChart"), QStringLiteral("plotGraph")};
     if (!loadVariantLayout(charts))
         layout_.load(shell_.windowDesign(kGrapherDesignWidth, kDesignHeight, false, charts), kGrapherPlaces);
+    scaleChartTexts();
     plots_.MarkerSize = 100;
     plots_.LineWidth = 30;
     windows_.CurrentPairIndex = 1;
@@ -284,10 +285,6 @@ void PlotWindow::recordChartDesign()
 {
     designTickLength_ = plotChart->tickLength(ChartControl::YAxis);
     designXTickLength_ = plotChart->tickLength(ChartControl::XAxis);
-    designBottomTitleSize_ = plotChart->axisTitleFont(ChartControl::XAxis).pointSizeF();
-    designYTitleSize_ = plotChart->axisTitleFont(ChartControl::YAxis).pointSizeF();
-    designXLabelSize_ = plotChart->axisLabelFontSize(ChartControl::XAxis);
-    designYLabelSize_ = plotChart->axisLabelFontSize(ChartControl::YAxis);
     designPlotRect_ = plotChart->plotRect();
     designMarkerSize_ = plots_.MarkerSize;
     designLineWidth_ = plots_.LineWidth;
@@ -340,10 +337,17 @@ void PlotWindow::onFlipMouseReleased(int button)
                            Flip->text() == QStringLiteral("F&lip") ? kFlipTopic : plots_.RevertHelpTopic);
 }
 
-// The controls keep their places in proportion to the window; the chart's
-// tick length, title and label fonts, plot rectangle, line width and
-// markers follow the window's width: the plots of group and pair means
-// scale the line width and markers they loaded with, the two-way plot
+// The charts' texts follow the window's scale, as its controls' fonts do.
+void PlotWindow::scaleChartTexts()
+{
+    plotChart->setDisplayScale(layout_.displayScale());
+    plotGraph->setDisplayScale(layout_.displayScale());
+}
+
+// The controls keep their places in proportion to the window and the
+// charts' texts its scale; the chart's tick length, plot rectangle, line
+// width and markers follow the window's width: the plots of group and pair
+// means scale the line width and markers they loaded with, the two-way plot
 // those last chosen. The chart's data are not entered again: they do not
 // change with the size.
 void PlotWindow::onResized()
@@ -353,6 +357,7 @@ void PlotWindow::onResized()
     if (centralWidget()->width() <= 0 || centralWidget()->height() <= 0)
         return;
     layout_.resize(QStringLiteral("Arial"));
+    scaleChartTexts();
     if (!chartDesignRecorded_ || (context_.multiplicativeModel && context_.marginalScaleValues()))
         return;
     const double widthRatio = shell_.layout.WidthRatio;
@@ -362,10 +367,6 @@ void PlotWindow::onResized()
     // The trend graph's x axis has ticks of its own.
     if (trendPlot())
         plotChart->setTickLength(ChartControl::XAxis, widthRatio * designXTickLength_);
-    plotChart->setAxisTitleFontSize(ChartControl::XAxis, widthRatio * designBottomTitleSize_);
-    plotChart->setAxisTitleFontSize(ChartControl::YAxis, widthRatio * designYTitleSize_);
-    plotChart->setAxisLabelFontSize(ChartControl::XAxis, widthRatio * designXLabelSize_);
-    plotChart->setAxisLabelFontSize(ChartControl::YAxis, widthRatio * designYLabelSize_);
     plotChart->setPlotRect(QRectF(QPointF(widthRatio * designPlotRect_.left(), heightRatio * designPlotRect_.top()),
                                QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
     const double lineWidth = twoWay() ? plots_.LineWidth : designLineWidth_;

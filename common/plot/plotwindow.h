@@ -218,6 +218,7 @@ private:
     void startSubjects();
     void firstDrawing();
     void recordChartDesign();
+    void scaleChartTexts();
 
     // The means of the pair on show for the step on show.
     void computeMeans();
@@ -305,10 +306,6 @@ private:
     // The chart's sizes as the load drew them, for the resize.
     double designTickLength_ = 0;
     double designXTickLength_ = 0;
-    double designBottomTitleSize_ = 0;
-    double designYTitleSize_ = 0;
-    double designXLabelSize_ = 0;
-    double designYLabelSize_ = 0;
     double designMarkerSize_ = 0;
     double designLineWidth_ = 0;
     QRectF designPlotRect_;

@@ -146,7 +146,7 @@ void PlotWindow::onPrintTriggered()
     PrintJob job;
     job.print = [this] {
         hideForPrinting();
-        PrintWindowPicture(centralWidget());
+        PrintWindowPicture(centralWidget(), layout_.displayScale());
     };
     job.abandon = [] {};
     const bool groupMeans = (betweenMeans() && groupMeansChart()) || oneWayMeans();

@@ -94,9 +94,21 @@ void ProportionalLayout::LayoutForm(const Design& design)
     // menu bar.
     DesignWidth = width;
     DesignHeight = height;
+    designedWidthTwips_ = design.widthTwips;
+    designedHeightTwips_ = design.heightTwips;
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     unitsPerPixelX_ = width / std::max(1, window_->width());
     unitsPerPixelY_ = height / std::max(1, window_->height() - menuHeight);
+}
+
+DisplayScale ProportionalLayout::displayScale() const
+{
+    // The layout scale of the screen the windows are designed for.
+    const double designedScale = LayoutScaleFor(800);
+    if (designedWidthTwips_ <= 0 || designedHeightTwips_ <= 0)
+        return {};
+    return {innerScaleWidth() / (designedScale * designedWidthTwips_),
+            innerScaleHeight() / (designedScale * designedHeightTwips_)};
 }
 
 double ProportionalLayout::innerScaleWidth() const

@@ -11,6 +11,7 @@
 // are fractions of the window's outer size.
 
 #include "common/shell/shellstate.h"
+#include "platform/displayscale.h"
 
 #include <QIcon>
 #include <QList>
@@ -102,6 +103,10 @@ public:
     // Records `control`'s place as it now stands in place of its designed
     // one, for a window that fits a control to its contents as it loads.
     void recordPlace(const QWidget* control);
+    // How many times larger than designed the window's inner area stands
+    // now: against its size as loaded on a screen 800 pixels wide. A window
+    // not loaded yet stands at its designed size.
+    DisplayScale displayScale() const;
 
     // What the load recorded, for the window's particulars and for checks.
     struct Control {
@@ -129,6 +134,8 @@ private:
     QWidget* inner_;
     QWidget* menuBar_;
     QList<Control> controls_;
+    double designedWidthTwips_ = 0;   // as the window's design gives them
+    double designedHeightTwips_ = 0;
     double unitsPerPixelX_ = 15;
     double unitsPerPixelY_ = 15;
 };

@@ -34,12 +34,13 @@ QString unique(const QString& label, const QStringList& taken)
 
 }  // namespace
 
-ChartControlSurface::ChartControlSurface(ChartControl& control) : PlotSurface(control), control_(control)
+ChartControlSurface::ChartControlSurface(ChartControl& control, SurfaceUse use)
+    : PlotSurface(control, use), control_(control)
 {
     view_->setRenderHint(QPainter::Antialiasing, false);
 }
 
-void ChartControlSurface::draw()
+void ChartControlSurface::drawChart()
 {
     const ChartControl& c = control_;
     ClearChart(chart_);

@@ -5,7 +5,10 @@
 #include "platform/charts/stackedtitle.h"
 #include "platform/chartsurface.h"
 
+#include <QFont>
 #include <QMetaObject>
+
+#include <vector>
 
 class QAbstractAxis;
 class QChart;
@@ -16,26 +19,55 @@ class QWidget;
 // chart it shows, and the stacked axis title that follows the plot.
 class PlotSurface : public ChartSurface {
 public:
-    explicit PlotSurface(QWidget& control);
+    PlotSurface(QWidget& control, SurfaceUse use);
     ~PlotSurface() override;
 
+    // Draws the chart from the control's properties, its texts at the
+    // text scale.
+    void draw() final;
     QImage picture(const QSize& size) override;
     void setGeometry(const QRect& rect) override;
     bool legendShown() const override;
+    void setTextScale(double scale) override;
+    void paint(QPainter& painter, const QRectF& target, const QSize& layoutSize) override;
 
 protected:
-    QChartView* view_;  // the control's child, deleted with it
+    // Draws the chart from the control's properties, its texts at the
+    // sizes they give.
+    virtual void drawChart() = 0;
+
+    QChartView* view_;  // on the screen the control's child, deleted with it
     QChart* chart_;     // the view's
     StackedAxisTitle stackedTitle_;
 
 private:
+    // The fonts of the chart's texts as the last drawing gave them.
+    struct AxisFonts {
+        QAbstractAxis* axis;
+        QFont title;
+        QFont labels;
+    };
+    struct TextFonts {
+        QFont title;
+        QFont legend;
+        std::vector<AxisFonts> axes;
+    };
+    void recordTexts();
+    void scaleTexts(double scale);
+
+    SurfaceUse use_;
     QMetaObject::Connection placing_;
+    TextFonts texts_;
+    bool recorded_ = false;
+    double textScale_ = 1;
 };
 
 class ChartControlSurface final : public PlotSurface {
 public:
-    explicit ChartControlSurface(ChartControl& control);
-    void draw() override;
+    ChartControlSurface(ChartControl& control, SurfaceUse use);
+
+protected:
+    void drawChart() override;
 
 private:
     void addSeries();
@@ -50,8 +82,10 @@ private:
 
 class GraphControlSurface final : public PlotSurface {
 public:
-    explicit GraphControlSurface(GraphControl& control);
-    void draw() override;
+    GraphControlSurface(GraphControl& control, SurfaceUse use);
+
+protected:
+    void drawChart() override;
 
 private:
     void addAxes();

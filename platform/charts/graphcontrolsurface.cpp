@@ -24,11 +24,12 @@ constexpr int kLabelledPoints = 5;  // only the leftmost point labels are shown
 
 }  // namespace
 
-GraphControlSurface::GraphControlSurface(GraphControl& control) : PlotSurface(control), control_(control)
+GraphControlSurface::GraphControlSurface(GraphControl& control, SurfaceUse use)
+    : PlotSurface(control, use), control_(control)
 {
 }
 
-void GraphControlSurface::draw()
+void GraphControlSurface::drawChart()
 {
     const GraphControl& g = control_;
     ClearChart(chart_);

@@ -139,3 +139,12 @@ int TwipsToPixels(double twips, int least)
     constexpr double kTwipsPerPixel = 15.0;
     return std::max(least, int(std::lround(twips / kTwipsPerPixel)));
 }
+
+QFont ScaledFont(QFont font, double scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    return font;
+}

@@ -3,6 +3,7 @@
 // the plotting library draws at every point of a series.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 
@@ -31,3 +32,6 @@ void ClearChart(QChart* chart);
 // A chart view laid out (its legend too) and painted at `size` on white
 // into an image of that size.
 QImage PaintChartView(QChartView* view, const QSize& size);
+
+// `font` at `scale` times its size, never below one point (or pixel).
+QFont ScaledFont(QFont font, double scale);

@@ -1,5 +1,7 @@
 #include "platform/charts/stackedtitle.h"
 
+#include "platform/charts/plotmarkers.h"
+
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QStringList>
@@ -31,6 +33,15 @@ void StackedAxisTitle::show(const QString& text, const QFont& font, bool right, 
     right_ = right;
     item_ = new QGraphicsSimpleTextItem(stacked ? letters.join(QLatin1Char('\n')) : text, chart_);
     item_->setFont(font);
+    font_ = font;
+    place();
+}
+
+void StackedAxisTitle::scaleText(double scale)
+{
+    if (!item_)
+        return;
+    item_->setFont(ScaledFont(font_, scale));
     place();
 }
 

@@ -20,6 +20,8 @@ public:
     // Stands `text` in `font` at the left of the plot, or at its right,
     // letter below letter or, when `stacked` is false, on one line.
     void show(const QString& text, const QFont& font, bool right, bool stacked = true);
+    // Letters the title at `scale` times the font it was shown in.
+    void scaleText(double scale);
     // Takes the title away and gives the chart its margins back.
     void remove();
     // Keeps the title at the middle of the plot's height when the plot
@@ -34,6 +36,7 @@ private:
     QChart* chart_ = nullptr;
     QGraphicsSimpleTextItem* item_ = nullptr;  // the chart's child
     QMargins designMargins_;
+    QFont font_;  // as shown, before scaling
     bool right_ = false;
     int room_ = 0;  // the margin added for the title, in pixels
 };

@@ -47,7 +47,6 @@ constexpr int kRed = 255;
 
 constexpr int kScatter = 9;
 constexpr int kKelvorngraphDraw = 2;
-constexpr int kAllText = 4;
 // The markers' size at load, in twips.
 constexpr int kLoadMarkerSize = 100;
 
@@ -185,6 +184,7 @@ void TransformationGraphWindow::loadWindow()
     savedFontName_ = shell_.layout.UIFontName;
     shell_.layout.UIFontName = QStringLiteral("Arial");
     layout_.load(shell_.windowDesign(kKelvorngraphDesignWidth, kKelvorngraphDesignHeight, false, {QStringLiteral("transformationChart")}), kKelvorngraphPlaces);
+    transformationChart->setDisplayScale(layout_.displayScale());
     setWindowTitle(content_.Caption);
     Optionsitem->menuAction()->setVisible(content_.AverageTies);
     Appenditem->setEnabled(content_.CurrentSubject > 1);
@@ -248,8 +248,8 @@ void TransformationGraphWindow::letterTitles()
     transformationChart->setLeftTitleOrientation(GraphControl::Horizontal);
 }
 
-// The controls keep their places in proportion to the window; the graph's
-// lettering follows the window's width.
+// The controls keep their places in proportion to the window, and the
+// graph's lettering follows the window's scale as their fonts do.
 void TransformationGraphWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -257,8 +257,7 @@ void TransformationGraphWindow::onResized()
     if (centralWidget()->width() <= 0 || centralWidget()->height() <= 0)
         return;
     layout_.resize(QStringLiteral("Arial"));
-    transformationChart->set(TextGroup, kAllText);
-    transformationChart->set(TextSize, 100.0 * shell_.layout.WidthRatio);
+    transformationChart->setDisplayScale(layout_.displayScale());
     // Averaged points grow and shrink with the window from their load size;
     // the points of single scores keep the size chosen.
     if (content_.AverageTies) {

@@ -104,7 +104,7 @@ void TransformationGraphWindow::onPrintItemTriggered()
 {
     ReturnButton->hide();
     PrintJob job;
-    job.print = [this] { PrintWindowPicture(centralWidget()); };
+    job.print = [this] { PrintWindowPicture(centralWidget(), layout_.displayScale()); };
     job.abandon = [] {};
     RunPrintCommand(shell_.helperWindow()->printerDialog, QStringLiteral("Print Transformation"), shell_.profile.programName,
                     job);

@@ -2,15 +2,20 @@
 // Whether a printed or pasted chart reaches the paper whole: the printout
 // on A4 and on Letter read back as a picture (the extent of its ink against
 // the printer's printable area) and as text, and a Word picture's extent
-// against the document's text width.
+// against the document's text width; and whether its texts come out on
+// paper and in the document at least as large as from its window at the
+// designed size, whatever size the window was left at.
 
 #include "platform/printer.h"
 #include "platform/word/worddocument.h"
 #include "common/shell/shellstate.h"
+#include "platform/chartwidget.h"
+#include "tests/platform/word/officepdf.h"
 #include "tests/support/drawntexts.h"
 #include "tests/support/largescreen.h"
 #include "tests/support/printedpdf.h"
 #include "tests/support/samplereport.h"
+#include "tests/support/textsizes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +32,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,11 +46,10 @@ struct Paper {
 };
 inline const Paper kPapers[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}};
 
-// The window widths a chart is printed at: the size its window is loaded
-// with (on a large screen, see UseLargeScreen), and the width of a large
-// screen the user may have widened it to.
-inline constexpr int kLoadedWidth = 0;
+// The large screen a chart window is loaded on (UseLargeScreen) and
+// maximised to.
 inline constexpr int kWideWidth = 1920;
+inline constexpr int kWideHeight = 1200;
 
 // The part of a page rendered at a point to the pixel that is not white.
 inline QRect InkedArea(const QImage& page)
@@ -55,11 +61,12 @@ inline QRect InkedArea(const QImage& page)
 // a chart window's designed size is wider than any paper's printable area.
 inline void UseLargeScreen(LayoutGlobals& layout)
 {
-    UseScreen(layout, kWideWidth, 1080);
+    UseScreen(layout, kWideWidth, kWideHeight);
 }
 
 // A printout's first page as read back.
 struct PrintedSheet {
+    QString pdf;
     QImage page;       // at a point to the pixel
     QRect ink;         // in points from the paper's corner
     QRectF printable;  // the printer's printable area, in points
@@ -79,6 +86,7 @@ inline PrintedSheet PrintOn(const Paper& paper, const QString& folder, const std
     printer().device().setPageSize(QPageSize(paper.size));
     print();
     PrintedSheet sheet;
+    sheet.pdf = pdf;
     sheet.printable = printer().device().pageLayout().paintRectPoints();
     printer().device().setPageSize(before);
     sheet.page = PrintedPage(pdf, QDir(folder).filePath(QString::fromLatin1(paper.name)));
@@ -100,13 +108,6 @@ inline void ExpectWholeOnPaper(const PrintedSheet& sheet, const QStringList& who
         << sheet.ink.bottom() << " printable to " << printable.right() << "," << printable.bottom();
     for (const QString& text : whole)
         EXPECT_TRUE(sheet.text.contains(text)) << text.toStdString() << " not in\n" << sheet.text.toStdString();
-}
-
-// A chart scaled down to fit still uses the page: it is not shrunk below
-// half the printable width.
-inline void ExpectUsefulSize(const PrintedSheet& sheet)
-{
-    EXPECT_GT(sheet.ink.width(), sheet.printable.width() / 2);
 }
 
 // The picture's extent lies within the document's text width, and keeps
@@ -141,54 +142,190 @@ QStringList ChartWords(Chart* chart)
     return words;
 }
 
-// Widens `window` to `width` (kLoadedWidth leaves it as loaded) and lets
-// it lay out its controls for the new size.
-inline void WidenTo(QWidget* window, int width)
+// The sizes a window is printed and written to Word at: its designed size
+// (its chart's display scale 1), the size it is loaded with, and maximised
+// on a large screen.
+enum class WindowSize { Designed, Loaded, Maximised };
+
+// Resizes `window` to `size` and lets it lay out its controls for the new
+// size. The designed size is reached by taking the inner area's growth
+// (which the chart reports) back off the window.
+inline void ResizeWindow(QWidget* window, const ChartWidget* chart, WindowSize size)
 {
-    if (width != kLoadedWidth)
-        window->resize(width, window->height());
+    if (size == WindowSize::Maximised) {
+        window->resize(kWideWidth, kWideHeight);
+    } else if (size == WindowSize::Designed) {
+        const DisplayScale scale = chart->displayScale();
+        const QSize inner = chart->parentWidget()->size();
+        const QSize designed(int(std::lround(inner.width() / scale.width)),
+                             int(std::lround(inner.height() / scale.height)));
+        window->resize(window->size() + designed - inner);
+    }
     QCoreApplication::processEvents();
+}
+
+// How large a chart's texts come out printed and written to Word from its
+// window at one size.
+struct TextsOut {
+    std::optional<textsizes::PrintedWord> smallestPrinted;  // height in points
+    double printedWidth = 0;  // the ink's width, points
+    double wordTitle = 0;     // the title's lettering on the Word page, points
+    QString document;
+    word::InlinePicture picture;
+};
+
+// The lettering of the picture's title on the Word page, in points: its
+// height in the picture's pixels at the picture's extent in the document.
+inline double WordTitleHeight(const word::InlinePicture& picture)
+{
+    constexpr double kEmuPerPoint = 12700;
+    const QImage image = QImage::fromData(picture.png, "PNG");
+    if (image.isNull() || image.width() == 0)
+        return 0;
+    return textsizes::TopLetteringHeight(image) * picture.widthEmu / kEmuPerPoint / image.width();
+}
+
+// Every printed text at least as high as the smallest from the designed
+// size, the chart not narrower, and the picture's title in the document at
+// least as high (each to the rounding of the page's layout).
+inline void ExpectTextsAsDesigned(const TextsOut& out, const TextsOut& designed)
+{
+    ASSERT_TRUE(out.smallestPrinted && designed.smallestPrinted);
+    EXPECT_GE(out.smallestPrinted->height, 0.97 * designed.smallestPrinted->height)
+        << "\"" << out.smallestPrinted->text.toStdString() << "\" " << out.smallestPrinted->height
+        << " pt, from the designed size " << designed.smallestPrinted->height << " pt";
+    EXPECT_GE(out.printedWidth, 0.9 * designed.printedWidth);
+    EXPECT_GE(out.wordTitle, 0.97 * designed.wordTitle);
+}
+
+// The office suite's page of the document shows its picture at the scale
+// the document gives it, so that the picture's title is lettered at least
+// as high as from the designed size.
+inline void ExpectOfficeTitleAsDesigned(const TextsOut& out, double designedTitle)
+{
+    constexpr double kEmuPerInch = 914400;
+    const QImage image = QImage::fromData(out.picture.png, "PNG");
+    ASSERT_FALSE(image.isNull());
+    const double documentPpi = image.width() * kEmuPerInch / double(out.picture.widthEmu);
+    const int lettering = textsizes::TopLetteringHeight(image);
+    docxtest::checkOfficePdf(out.document, [documentPpi, lettering, designedTitle](const docxtest::OfficePdf& office) {
+        const double ppi = textsizes::FirstPictureResolution(office.pdf);
+        ASSERT_GT(ppi, 0);
+        EXPECT_NEAR(ppi, documentPpi, 0.03 * documentPpi);
+        EXPECT_GE(lettering * 72.0 / ppi, 0.97 * designedTitle);
+    });
 }
 
 // A chart window's print command and new-document command, each answered
 // (the printer with OK, the document's name under the Word version
-// `wordVersion`, which the caller has in force).
+// `wordVersion`, which the caller has in force). With `office`, the office
+// suite reads the documents too.
 struct ChartCommands {
     QWidget* window;
     QAction* print;
     QAction* newDocument;
     int wordVersion;
+    bool office = false;
 };
 
+// The chart of `commands.window` printed on `paper` and written to a new
+// Word document in `folder` at the window's `size`: whole on the paper with
+// every word the chart shows, and within the document's text width.
+template <class Chart>
+TextsOut PrintAndWrite(const ChartCommands& commands, Chart* chart, ScriptedPrompter& prompts, WindowSize size,
+                       const Paper& paper, const QString& folder)
+{
+    ResizeWindow(commands.window, chart, size);
+    prompts.answerPrinter(true);
+    const PrintedSheet sheet = PrintOn(paper, folder, [&] { commands.print->trigger(); });
+    qunsetenv("PRINTER_PDF");
+    ExpectWholeOnPaper(sheet, ChartWords(chart));
+    TextsOut out;
+    out.smallestPrinted = textsizes::SmallestWord(textsizes::PrintedWords(sheet.pdf));
+    out.printedWidth = sheet.ink.width();
+    out.document = QDir(folder).filePath(QStringLiteral("chart-%1.docx").arg(int(size)));
+    AnswerNewDocumentName(prompts, commands.wordVersion, out.document);
+    commands.newDocument->trigger();
+    const auto written = docxtest::reopen(out.document);
+    if (!written) {
+        ADD_FAILURE() << "no document";
+        return out;
+    }
+    const QList<word::InlinePicture> pictures = docxtest::pictures(*written);
+    if (pictures.isEmpty()) {
+        ADD_FAILURE() << "no picture in the document";
+        return out;
+    }
+    ExpectWithinTextWidth(*written, pictures.first());
+    out.picture = pictures.first();
+    out.wordTitle = WordTitleHeight(out.picture);
+    return out;
+}
+
 // The chart of `commands.window` printed and written to a new Word
-// document, first at the size the window was loaded with (the caller
-// loads it after UseLargeScreen) on A4, then with the window widened to a
-// large screen's width on Letter: each time whole on the paper with every
-// word the chart shows, and within the document's text width. Documents
-// and printouts go to `folder`.
+// document as loaded (the caller loads it after UseLargeScreen) on A4, at
+// the designed size on A4, and maximised on a large screen on Letter: each
+// time whole on the paper with every word the chart shows, and within the
+// document's text width; as loaded and maximised with every printed text,
+// and the picture's title in the document, at least as large as from the
+// designed size. Documents and printouts go to `folder`.
 template <class Chart>
 void ExpectWholeAtEachWidth(const ChartCommands& commands, Chart* chart, ScriptedPrompter& prompts,
                             const QString& folder)
 {
-    const std::pair<int, const Paper&> runs[] = {{kLoadedWidth, kPapers[0]}, {kWideWidth, kPapers[1]}};
-    for (const auto& [width, paper] : runs) {
-        SCOPED_TRACE(std::string(width == kLoadedWidth ? "as loaded" : "widened") + " on " + paper.name);
-        WidenTo(commands.window, width);
-        prompts.answerPrinter(true);
-        const PrintedSheet sheet = PrintOn(paper, folder, [&] { commands.print->trigger(); });
-        qunsetenv("PRINTER_PDF");
-        ExpectWholeOnPaper(sheet, ChartWords(chart));
-        if (width == kWideWidth)
-            ExpectUsefulSize(sheet);
-        const QString path = QDir(folder).filePath(QStringLiteral("chart%1.docx").arg(width));
-        AnswerNewDocumentName(prompts, commands.wordVersion, path);
-        commands.newDocument->trigger();
-        const auto written = docxtest::reopen(path);
-        ASSERT_TRUE(written);
-        const QList<word::InlinePicture> pictures = docxtest::pictures(*written);
-        ASSERT_FALSE(pictures.isEmpty());
-        ExpectWithinTextWidth(*written, pictures.first());
+    TextsOut loaded, designed, maximised;
+    {
+        SCOPED_TRACE("as loaded on A4");
+        loaded = PrintAndWrite(commands, chart, prompts, WindowSize::Loaded, kPapers[0], folder);
     }
+    {
+        SCOPED_TRACE("at the designed size on A4");
+        designed = PrintAndWrite(commands, chart, prompts, WindowSize::Designed, kPapers[0], folder);
+        EXPECT_NEAR(chart->displayScale().text(), 1.0, 0.02);
+        ASSERT_GT(designed.wordTitle, 0);
+    }
+    {
+        SCOPED_TRACE("maximised on Letter");
+        maximised = PrintAndWrite(commands, chart, prompts, WindowSize::Maximised, kPapers[1], folder);
+    }
+    for (const auto& [out, name] : {std::pair{&loaded, "as loaded"}, std::pair{&maximised, "maximised"}}) {
+        SCOPED_TRACE(name);
+        ExpectTextsAsDesigned(*out, designed);
+        if (commands.office)
+            ExpectOfficeTitleAsDesigned(*out, designed.wordTitle);
+    }
+    if (commands.office)
+        ExpectOfficeTitleAsDesigned(designed, designed.wordTitle);
+}
+
+// The chart's texts on the screen grow with its window as the window's
+// controls' fonts do: with the window made `factor` times as large in
+// both directions, every text the chart shows is about `factor` times as
+// high.
+template <class Chart>
+void ExpectTextsFollowTheWindow(QWidget* window, Chart* chart, double factor)
+{
+    const QList<DrawnText> before = drawnTexts(chart);
+    const double scaleBefore = chart->displayScale().text();
+    window->resize(window->size() * factor);
+    QCoreApplication::processEvents();
+    const double grown = chart->displayScale().text() / scaleBefore;
+    EXPECT_NEAR(grown, factor, 0.1 * factor);
+    const QList<DrawnText> after = drawnTexts(chart);
+    int compared = 0;
+    for (const DrawnText& small : before) {
+        if (small.text.trimmed().isEmpty())
+            continue;
+        const auto large = std::find_if(after.begin(), after.end(),
+                                        [&](const DrawnText& d) { return d.text == small.text; });
+        if (large == after.end())
+            continue;
+        const double heights = small.turned ? large->box.width() / small.box.width()
+                                            : large->box.height() / small.box.height();
+        EXPECT_GT(heights, 0.8 * grown) << small.text.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 3);
 }
 
 }  // namespace pagefit

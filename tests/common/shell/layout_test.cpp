@@ -103,6 +103,40 @@ TEST(ProportionalLayout, DoublingTheWidthDoublesPlacesAcrossAndWeightsTheFont)
     EXPECT_EQ(t.button->font().family(), QStringLiteral("Arial"));
 }
 
+// The display scale compares the window with its designed size on the
+// 800-pixel screen (6000 x 4500 twips, 400 x 300 pixels), whatever screen
+// it was loaded on; its text factor weights it as the controls' fonts.
+TEST(ProportionalLayout, DisplayScaleIsTheGrowthOverTheDesignedSize)
+{
+    struct Case {
+        float layoutScale;  // of the screen loaded on
+        QSize resizedTo;    // empty: as loaded
+        double width, height, text;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0.75f, {}, 1.0, 1.0, 1.0, "the designed screen, as loaded"},
+        {1.8f, {}, 2.4, 2.4, 2.4, "a screen 1920 wide, as loaded (960 x 720)"},
+        {0.75f, {800, 300}, 2.0, 1.0, 1.7, "twice as wide"},
+        {1.8f, {1920, 1200}, 4.8, 4.0, 4.56, "maximised on 1920 x 1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow t(c.layoutScale);
+        t.load();
+        t.globals.LoadingForm = false;
+        if (!c.resizedTo.isEmpty()) {
+            t.window.resize(c.resizedTo);
+            t.layout.resize(QStringLiteral("Arial"));
+        }
+        const DisplayScale scale = t.layout.displayScale();
+        EXPECT_NEAR(scale.width, c.width, 1e-9);
+        EXPECT_NEAR(scale.height, c.height, 1e-9);
+        EXPECT_NEAR(scale.text(), c.text, 1e-9);
+        EXPECT_EQ(scale.designed(QSizeF(t.window.size())), QSizeF(400, 300));
+    }
+}
+
 TEST(ProportionalLayout, NoResizeWorkWhileLoadingOrSwitching)
 {
     TestWindow t;

@@ -61,9 +61,10 @@ TEST_F(TwoWayPlotOutputTest, PrintPutsThePlotWithoutButtonsOnThePageAndGivesThem
     EXPECT_FALSE(plot->PanelsButton->isVisible());
 }
 
-// The plot, as loaded and widened to a large screen, on A4 and Letter and
-// in a new document: whole, its legend's names included.
-TEST_F(TwoWayPlotOutputTest, ThePlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
+// The plot, as loaded on a large screen, at its designed size and
+// maximised, on A4 and Letter and in a new document: whole, its legend's
+// names included, its texts as large as from the designed size.
+TEST_F(TwoWayPlotOutputTest, ThePlotFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     const EnvironmentScope wordVersion("WORD_VERSION", "16");
     enterData({2, 3}, {"Dose", "Time"});

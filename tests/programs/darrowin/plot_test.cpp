@@ -207,9 +207,11 @@ TEST_F(DarrowinPlotTest, TheGraphGoesToANewDocumentThenIsAppendedThere)
     }
 }
 
-// The group-means graph, as loaded and widened to a large screen, on A4 and
-// Letter and in a new document: whole, the end of its axis included.
-TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+// The group-means graph, as loaded on a large screen, at its designed size
+// and maximised, on A4 and Letter and in a new document: whole, the end of
+// its axis included, its texts as large as from the designed size on the
+// paper and on the office suite's page.
+TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     SystemState probe;
     outputtest::WordVersionScope word(probe, 16);
@@ -227,7 +229,7 @@ TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
     window = grapher();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
-    pagefit::ExpectWholeAtEachWidth({window, window->PrintItem, window->NewWinword, 16}, window->plotChart, prompts,
+    pagefit::ExpectWholeAtEachWidth({window, window->PrintItem, window->NewWinword, 16, true}, window->plotChart, prompts,
                                     dir.path());
 }
 

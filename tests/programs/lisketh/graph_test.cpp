@@ -384,9 +384,10 @@ TEST_F(LiskethGraphTest, TheGraphGoesToANewWordDocument)
 }
 
 // The graph over the groups and the graph over abscissa values, as loaded
-// and widened to a large screen, on A4 and Letter and in a new document:
-// whole, the last group's point and label included.
-TEST_F(LiskethGraphTest, EveryGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+// on a large screen, at the designed size and maximised, on A4 and Letter
+// and in a new document: whole, the last group's point and label included,
+// the texts as large as from the designed size.
+TEST_F(LiskethGraphTest, EveryGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     SystemState probe;
     outputtest::WordVersionScope word(probe, 8);

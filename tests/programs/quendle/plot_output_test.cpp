@@ -68,10 +68,10 @@ TEST_F(QuendlePlotOutputTest, PrintGraphPrintsTheWindowWithoutItsButtonsAndGives
     }
 }
 
-// The group-means graph, as loaded on a large screen and widened to its
-// width, reaches the paper whole, with every text the chart shows, and
-// Word within the text width.
-TEST_F(QuendlePlotOutputTest, TheGroupMeansGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+// The group-means graph, as loaded on a large screen, at its designed size
+// and maximised, reaches the paper whole, with every text the chart shows
+// as large as from the designed size, and Word within the text width.
+TEST_F(QuendlePlotOutputTest, TheGroupMeansGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     SystemState probe;
     outputtest::WordVersionScope word(probe, 16);

@@ -1,6 +1,9 @@
 // Tesselin's charts on paper and in Word: the two-way plot and the
 // transformation graph printed on A4 and Letter and written to a new
-// document, as loaded and widened to a large screen, reach the page whole;
+// document, at the designed size, as loaded on a large screen and
+// maximised there, reach the page whole, with their texts as large as
+// from the designed size, on the paper and on the office suite's page; on
+// the screen their texts grow with the window;
 // the decolorized plot's legend tells its curves apart; the question of
 // Designate Min and Max can be read on the screen.
 
@@ -39,13 +42,22 @@ protected:
 
 }  // namespace
 
-TEST_F(PlotPaperTest, TheTwoWayPlotFitsThePaperAndTheWordPageAtAnyWindowWidth)
+TEST_F(PlotPaperTest, TheTwoWayPlotFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     PlotWindow* plot = chartPlot(true);
     ASSERT_NE(plot, nullptr);
     outputtest::WordVersionScope word(program->shell.system, 16);
-    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16}, plot->plotChart, prompts,
+    pagefit::ExpectWholeAtEachWidth({plot, plot->PrintItem, plot->NewWinword, 16, true}, plot->plotChart, prompts,
                                     sandbox.path());
+}
+
+// On the screen the chart's title, axis titles, labels and legend grow with
+// the window, as its buttons' lettering does.
+TEST_F(PlotPaperTest, TheChartsTextsGrowWithTheWindowOnTheScreen)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    pagefit::ExpectTextsFollowTheWindow(plot, plot->plotChart, 1.5);
 }
 
 // Decolorize draws every curve black with a marker shape of its own; the
@@ -95,7 +107,7 @@ class TransformationPaperTest : public TransformationGraphTest {};
 }  // namespace
 
 // The graph is opened again after Return, on a large screen's layout.
-TEST_F(TransformationPaperTest, TheTransformationGraphFitsThePaperAndTheWordPageAtAnyWindowWidth)
+TEST_F(TransformationPaperTest, TheTransformationGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTextsAsDesigned)
 {
     ASSERT_NE(openGraph(design_, 3), nullptr);
     pagefit::UseLargeScreen(program->shell.layout);
@@ -107,8 +119,17 @@ TEST_F(TransformationPaperTest, TheTransformationGraphFitsThePaperAndTheWordPage
     TransformationGraphWindow* window = graph();
     ASSERT_NE(window, nullptr);
     outputtest::WordVersionScope word(program->shell.system, 16);
-    pagefit::ExpectWholeAtEachWidth({window, window->printitem, window->NewWinword, 16},
+    pagefit::ExpectWholeAtEachWidth({window, window->printitem, window->NewWinword, 16, true},
                                     window->transformationChart, prompts, sandbox.path());
+}
+
+// On the screen the graph's title, axis titles and tick labels grow with
+// the window.
+TEST_F(TransformationPaperTest, TheGraphsTextsGrowWithTheWindowOnTheScreen)
+{
+    TransformationGraphWindow* window = openGraph(design_, 3);
+    ASSERT_NE(window, nullptr);
+    pagefit::ExpectTextsFollowTheWindow(window, window->transformationChart, 1.5);
 }
 
 // The window's own background is not printed: the page shows the graph on
