@@ -3,6 +3,8 @@
 
 #include "platform/word/docxxml.h"
 
+#include "platform/integertext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -129,7 +131,7 @@ QString BlockWriter::tableRow(const TableRow& row, const QList<int>& widths)
                    .arg(row.minimumHeight);
     for (int c = 0; c < row.cells.size(); ++c) {
         xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"");
-        xml += QString::number(c < widths.size() ? widths[c] : 0);
+        AppendInteger(xml, c < widths.size() ? widths[c] : 0);
         xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
         for (const Paragraph& p : row.cells[c].paragraphs)
             appendParagraph(xml, p);

@@ -1,6 +1,10 @@
 #include "platform/word/wordmodel.h"
 
+#include "platform/integertext.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace word {
 
@@ -160,9 +164,15 @@ int Table::columnCount() const
 
 namespace {
 
+// A number of a key, each ended by a blank; whole numbers (counts, sizes,
+// alignments, positions in twips) as their shortest digits, which no
+// other value writes.
 void addNumber(QString& key, double value)
 {
-    key += QString::number(value, 'g', 17);
+    if (value == std::trunc(value) && std::fabs(value) < 0x1p53)
+        AppendInteger(key, std::int64_t(value));
+    else
+        key += QString::number(value, 'g', 17);
     key += QLatin1Char(' ');
 }
 
