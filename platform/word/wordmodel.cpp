@@ -206,6 +206,9 @@ const QString& formatKey(const CharacterFormat& f)
 QString cellKey(const TableCell& cell)
 {
     QString key;
+    // Room for the key of a cell of one short text, made for every cell of
+    // a table: one allocation in place of one at each doubling.
+    key.reserve(160);
     for (const Paragraph& p : cell.paragraphs) {
         if (!p.xml.isEmpty() || !p.propertiesXml.isEmpty())
             return {};
