@@ -60,17 +60,18 @@ void BM_TrendCoefficients300Groups(benchmark::State& state)
     }
 }
 
-// One typed linear comparison, (2i - k - 1) for group i, on k groups of n.
+// One typed linear comparison, (2i - k - 1) for group i, on k groups of n,
+// typed once as the set-up window takes it.
 void linearComparison(benchmark::State& state, int k, int n)
 {
     const GroupScores groups = groupsOf(k, n);
     std::vector<double> linear;
     for (int i = 1; i <= k; ++i)
         linear.push_back(2.0 * i - k - 1.0);
+    const ComparisonRequest request{Partition::Comparisons, {linear}, ComparisonNames(false, 1), 0};
     for (auto _ : state) {
         const GroupSums sums = ComputeGroupSums(groups, Design::IndependentGroups);
-        const ComparisonTable table =
-            BuildComparisonTable(sums, {Partition::Comparisons, {linear}, ComparisonNames(false, 1), 0});
+        const ComparisonTable table = BuildComparisonTable(sums, request);
         const std::vector<TableLine> lines = ComparisonTableTexts(table, false);
         benchmark::DoNotOptimize(lines.data());
     }

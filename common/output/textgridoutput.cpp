@@ -7,8 +7,10 @@
 TextGrid GridTextsOf(const FlexGrid& grid)
 {
     TextGrid texts;
+    texts.cells.reserve(grid.Rows());
     for (int r = 0; r < grid.Rows(); ++r) {
         QStringList row;
+        row.reserve(grid.Cols());
         for (int c = 0; c < grid.Cols(); ++c)
             row << grid.TextMatrix(r, c);
         texts.cells << row;

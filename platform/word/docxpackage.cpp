@@ -34,9 +34,10 @@ const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 // them is damaged or made to exhaust memory, and is refused before it can.
 // Text packs well, so the ratio is checked only on parts that unpack to
 // more than a megabyte. The tables this program writes repeat the same
-// formatting in every cell and pack up to about 260 to 1; a run of one
-// repeated character packs to about 1000 to 1, the most the zip format's
-// compression reaches.
+// formatting in every cell and pack about 100 to 1 at the level they are
+// written with, up to about 260 to 1 at the best level another writer may
+// use; a run of one repeated character packs to about 1000 to 1, the most
+// the zip format's compression reaches.
 constexpr qint64 kMegabyte = qint64(1) << 20;
 constexpr qint64 kLargestFile = 100 * kMegabyte;
 constexpr qint64 kLargestPart = 100 * kMegabyte;

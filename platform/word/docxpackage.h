@@ -33,10 +33,17 @@ public:
     // too deep, a main text too large for a report.
     static DocxPackage read(const QString& path);
 
+    // How hard the parts are deflated. The documents written here use the
+    // fastest level: their parts are XML that repeats itself (every cell of
+    // a table carries the same properties), which it packs nearly as well
+    // as the default level at a fraction of the time. The best level packs
+    // as tightly as any writer does.
+    enum class Deflate { Fastest = 1, Best = 9 };
+
     // The package as zip bytes, "[Content_Types].xml" first. A part made
     // in pieces is asked for its pieces here; whatever it throws (a long
     // save given up) comes out of this call, and no bytes are made.
-    QByteArray zipBytes() const;
+    QByteArray zipBytes(Deflate level = Deflate::Fastest) const;
 
     bool contains(const QString& part) const { return parts_.contains(part) || pieces_.contains(part); }
     // A part made in pieces is put together whole here.

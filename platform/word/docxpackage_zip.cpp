@@ -41,10 +41,15 @@ struct PiecesReader {
         pieces->restart();
         for (QByteArray next = pieces->next(); !next.isEmpty(); next = pieces->next()) {
             total += zip_uint64_t(next.size());
-            if (total <= kKeptBytes)
+            if (total <= kKeptBytes) {
+                // Grown by doubling: appending a row at a time to a part of
+                // megabytes would otherwise copy it over and over.
+                if (kept.capacity() < qsizetype(total))
+                    kept.reserve(std::max(qsizetype(total), 2 * kept.capacity()));
                 kept += next;
-            else
-                kept.clear();
+            } else {
+                kept = QByteArray();
+            }
         }
         keptWhole = total <= kKeptBytes;
         return total;
@@ -161,7 +166,7 @@ QStringList DocxPackage::partNames() const
     return names;
 }
 
-QByteArray DocxPackage::zipBytes() const
+QByteArray DocxPackage::zipBytes(Deflate level) const
 {
     zip_error_t error;
     Zip().error_init(&error);
@@ -186,7 +191,7 @@ QByteArray DocxPackage::zipBytes() const
         const zip_int64_t index = Zip().file_add(archive, name.toUtf8().constData(), entry,
                                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         Q_ASSERT(index >= 0);
-        Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
     }
     const bool closed = Zip().close(archive) == 0;
     if (!closed)

@@ -3,6 +3,8 @@
 
 #include "platform/word/docxxml.h"
 
+#include "platform/integertext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -234,7 +236,7 @@ QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, 
         if (c >= row.cells.size())
             continue;
         xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"");
-        xml += QString::number(layout.widths.value(c));
+        AppendInteger(xml, layout.widths.value(c));
         xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
         for (const Paragraph& p : row.cells[c].paragraphs)
             appendParagraph(xml, p);

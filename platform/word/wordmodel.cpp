@@ -1,6 +1,10 @@
 #include "platform/word/wordmodel.h"
 
+#include "platform/integertext.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace word {
 
@@ -161,9 +165,15 @@ int Table::columnCount() const
 
 namespace {
 
+// A number of a key, each ended by a blank; whole numbers (counts, sizes,
+// alignments, positions in twips) as their shortest digits, which no
+// other value writes.
 void addNumber(QString& key, double value)
 {
-    key += QString::number(value, 'g', 17);
+    if (value == std::trunc(value) && std::fabs(value) < 0x1p53)
+        AppendInteger(key, std::int64_t(value));
+    else
+        key += QString::number(value, 'g', 17);
     key += QLatin1Char(' ');
 }
 
@@ -197,6 +207,9 @@ const QString& formatKey(const CharacterFormat& f)
 QString cellKey(const TableCell& cell)
 {
     QString key;
+    // Room for the key of a cell of one short text, made for every cell of
+    // a table: one allocation in place of one at each doubling.
+    key.reserve(160);
     for (const Paragraph& p : cell.paragraphs) {
         if (!p.xml.isEmpty() || !p.propertiesXml.isEmpty())
             return {};

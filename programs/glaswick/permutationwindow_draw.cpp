@@ -7,6 +7,7 @@
 #include "platform/basic.h"
 #include "platform/busypointer.h"
 #include "platform/flexgrid.h"
+#include "platform/integertext.h"
 #include "platform/prompter.h"
 #include "programs/glaswick/glaswickprogram.h"
 
@@ -161,13 +162,13 @@ void PermutationWindow::showTable(std::shared_ptr<const PermutationTable> table)
     const int width = int(std::lround(double(Str(t->K).size()) * 1.3 * zero));
     const qsizetype rowNumberCharacters = std::max(Str(t->K).size(), Str(t->n).size());
     permutationGrid->setFixedAlignment(0, FlexAlign::LeftBottom);
-    permutationGrid->setColumnTexts(0, [](int row) { return row == 0 ? QStringLiteral("n") : QString::number(row); });
+    permutationGrid->setColumnTexts(0, [](int row) { return row == 0 ? QStringLiteral("n") : IntegerText(row); });
     permutationGrid->setColWidth(0, int(std::lround(double(rowNumberCharacters) * 1.3 * zero)));
     for (int c = 1; c <= t->K; ++c) {
         permutationGrid->setColWidth(c, width);
         permutationGrid->setColAlignment(c, FlexAlign::CenterTop);
         permutationGrid->setColumnTexts(c, [shown = table_, c](int row) {
-            return row == 0 ? QString() : QString::number(shown->at(row, c));
+            return row == 0 ? QString() : IntegerText(shown->at(row, c));
         });
     }
     recordColumnShares();

@@ -130,7 +130,8 @@ void PermutationWindow::onExistingWordDocumentTriggered()
 
 void PermutationWindow::writeToWord(bool existingDocument)
 {
-    const TitledTableWordView view = PermutationWordView(kPermutationTitle, GridTextsOf(*permutationGrid));
+    const TitledTableWordView view =
+        PermutationWordView(kPermutationTitle, GridTextsOf(*permutationGrid), shell_.system.WordVersion);
     runOutput([&] {
         RunWordCommand(shell_, existingDocument ? WordDialog::Open : WordDialog::Save,
                        [&](WordOutputState& state, const FileChooser& choose) {

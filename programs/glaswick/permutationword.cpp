@@ -18,16 +18,18 @@ QString PermutationTableText(const QString& title, const TextGrid& grid)
     return title + kCrLf + GridText(grid, form);
 }
 
-TitledTableWordView PermutationWordView(const QString& title, const TextGrid& grid)
+TitledTableWordView PermutationWordView(const QString& title, const TextGrid& grid, int wordVersion)
 {
     TitledTableWordView view;
     view.title = title + kCrLf;
     view.paragraphsAfterTitle = 1;
     view.table = grid;
     view.centreFirstColumn = true;
-    view.tabText = PermutationTableText(title, grid);
-    view.appendText = view.tabText;
-    view.rowBlocks = TitledTableRowBlocks(grid);
+    if (wordVersion < 8) {
+        view.tabText = PermutationTableText(title, grid);
+        view.appendText = view.tabText;
+        view.rowBlocks = TitledTableRowBlocks(grid);
+    }
     return view;
 }
 

@@ -24,14 +24,36 @@ void checkInput(const TukeyInput& input)
         throw BasicError(BasicError::DivisionByZero);
 }
 
-QString pairLabel(const TukeyInput& input, int i, int j, int& labelWidth)
+// The two parts of every pair label that depend on a group, and the width
+// the first column of the Word table is given: one more than a label built
+// from names once that label is longer than the width so far, walking the
+// pairs in the table's order.
+void setLabelParts(const TukeyInput& input, TukeyTable& t)
 {
-    if (!input.useGroupLabels)
-        return Str(i + 1) + QStringLiteral(" vs") + Str(j + 1);
-    const QString label = QLatin1Char(' ') + input.names[size_t(i)] + QStringLiteral(" vs ") + input.names[size_t(j)];
-    if (label.size() > labelWidth)
-        labelWidth = int(label.size()) + 1;
-    return label;
+    const size_t k = input.means.size();
+    t.firstParts.reserve(k);
+    t.secondParts.reserve(k);
+    if (!input.useGroupLabels) {
+        for (size_t i = 0; i < k; ++i) {
+            t.firstParts.push_back(Str(int(i + 1)));
+            t.secondParts.push_back(t.firstParts.back());
+        }
+        t.separator = QStringLiteral(" vs");
+        return;
+    }
+    for (const QString& name : input.names) {
+        t.firstParts.push_back(QLatin1Char(' ') + name);
+        t.secondParts.push_back(name);
+    }
+    t.separator = QStringLiteral(" vs ");
+    const qsizetype between = t.separator.size();
+    for (size_t i = 0; i + 1 < k; ++i) {
+        for (size_t j = i + 1; j < k; ++j) {
+            const qsizetype length = t.firstParts[i].size() + between + t.secondParts[j].size();
+            if (length > t.pairLabelWidth)
+                t.pairLabelWidth = int(length) + 1;
+        }
+    }
 }
 
 TukeyMark markOf(double f, double bound05, double bound01)
@@ -66,11 +88,11 @@ void fillPairs(const TukeyInput& input, TukeyTable& t)
             TukeyRow row;
             row.first = i + 1;
             row.second = j + 1;
-            row.label = pairLabel(input, i, j, t.pairLabelWidth);
             const double ni = input.sizes[size_t(i)];
             const double nj = input.sizes[size_t(j)];
             const double difference = input.means[size_t(i)] - input.means[size_t(j)];
             row.f = difference * difference * ni * nj / ((ni + nj) * input.msWithin);
+            row.value = std::sqrt(2.0 * row.f);
             row.mark = markOf(row.f, bound05, bound01);
             t.anyAt01 = t.anyAt01 || row.mark == TukeyMark::At01;
             t.anyAt05Only = t.anyAt05Only || row.mark == TukeyMark::At05;
@@ -79,13 +101,17 @@ void fillPairs(const TukeyInput& input, TukeyTable& t)
     }
 }
 
-void writeTexts(TukeyTable& t)
+// Values are written with 2 decimals until one falls below .01, and from
+// that row on with 3.
+void setDecimals(TukeyTable& t)
 {
-    for (TukeyRow& row : t.rows) {
-        row.value = std::sqrt(2.0 * row.f);
-        if (row.value < 0.01)
+    t.firstThreeDecimalRow = t.rows.size();
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        if (t.rows[r].value < 0.01) {
+            t.firstThreeDecimalRow = r;
             t.tableDecimals = 3;
-        row.text = FormatShortNumber(row.value, t.tableDecimals, false) + suffix(t, row.mark);
+            break;
+        }
     }
     if (t.anyAt05Only)
         t.footnotes.push_back(QStringLiteral(" * Significant at .05 level"));
@@ -113,9 +139,22 @@ TukeyTable ComputeTukeyTable(const TukeyInput& input)
     const double groups = double(input.means.size());
     t.q05 = stats::StudentizedRangeQuantile(0.95, input.dfWithin, groups, fault);
     t.q01 = stats::StudentizedRangeQuantile(0.99, input.dfWithin, groups, fault);
+    setLabelParts(input, t);
     fillPairs(input, t);
-    writeTexts(t);
+    setDecimals(t);
     return t;
+}
+
+QString TukeyTable::pairLabel(size_t row) const
+{
+    const TukeyRow& pair = rows[row];
+    return firstParts[size_t(pair.first - 1)] + separator + secondParts[size_t(pair.second - 1)];
+}
+
+QString TukeyTable::valueText(size_t row) const
+{
+    const TukeyRow& pair = rows[row];
+    return FormatShortNumber(pair.value, row >= firstThreeDecimalRow ? 3 : 2, false) + suffix(*this, pair.mark);
 }
 
 QString TukeyHeader(int column)

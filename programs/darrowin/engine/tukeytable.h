@@ -27,13 +27,14 @@ enum class TukeyMark { None = 1, At05 = 2, At01 = 3 };
 struct TukeyRow {
     int first = 0;    // group numbers, first < second
     int second = 0;
-    QString label;    // " 1 vs 2", or " Red vs Blue" with group labels
     double f = 0.0;   // (M_i - M_j)^2 n_i n_j / ((n_i + n_j) MSW)
     double value = 0.0;  // sqrt(2F), compared with the studentized range
     TukeyMark mark = TukeyMark::None;
-    QString text;     // the value and its mark, as the table shows it
 };
 
+// The table keeps its rows as numbers and makes a row's texts when they are
+// asked for: 300 groups give 44,850 pairs, of which a window shows a few
+// dozen at a time, while the clipboard, the printer and Word take them all.
 struct TukeyTable {
     // The .95 and .99 points of the studentized range for k means and the
     // within-groups df, as the studentized range quantile gives them.
@@ -45,6 +46,18 @@ struct TukeyTable {
     std::vector<QString> footnotes;  // " * Significant at .05 level", "** Significant at .01 level"
     int pairLabelWidth = 10;         // longest label built from names + 1, at least 10
     int tableDecimals = 2;           // 3 once a value below .01 was shown
+    // A pair's label is firstParts[i] + separator + secondParts[j] for
+    // groups i < j (counted from 0): " 1" " vs" " 2", or " Red" " vs " "Blue".
+    std::vector<QString> firstParts;
+    std::vector<QString> secondParts;
+    QString separator;
+    // The first row written with 3 decimals (rows.size() when none is).
+    size_t firstThreeDecimalRow = 0;
+
+    // The label of rows[row]: " 1 vs 2", or " Red vs Blue" with group labels.
+    QString pairLabel(size_t row) const;
+    // The value of rows[row] and its mark, as the table shows it.
+    QString valueText(size_t row) const;
 };
 
 // The means, sizes and error term of a finished one-way analysis, groups

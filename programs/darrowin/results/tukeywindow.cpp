@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace darrowin {
 
@@ -114,32 +116,33 @@ void TukeyWindow::onLoad()
 }
 
 // The header, one row a pair (its label left, its value and marks right),
-// then the notes on the marks in the first column.
-void TukeyWindow::fillTable(const TukeyTable& t)
+// then the notes on the marks in the first column. The grid computes each
+// text from the table as it is asked for (shown, copied, printed or sent to
+// Word), so a table of tens of thousands of pairs opens at once.
+void TukeyWindow::fillTable(TukeyTable computed)
 {
-    pairsGrid->setRows(int(t.rows.size()) + 1);
+    auto table = std::make_shared<const TukeyTable>(std::move(computed));
+    const int pairs = int(table->rows.size());
+    pairsGrid->setRows(pairs + 1 + int(table->footnotes.size()));
     pairsGrid->setColAlignment(0, FlexAlign::LeftCenter);
     pairsGrid->setColAlignment(1, FlexAlign::RightCenter);
-    pairsGrid->setTextMatrix(0, 0, TukeyHeader(0));
-    pairsGrid->setTextMatrix(0, 1, TukeyHeader(1));
-    int row = 1;
-    for (const TukeyRow& pair : t.rows) {
-        pairsGrid->setTextMatrix(row, 0, pair.label);
-        pairsGrid->setTextMatrix(row, 1, pair.text);
-        ++row;
-    }
-    TukeyRowCount = pairsGrid->Rows();
-    PairLabelWidth = t.pairLabelWidth;
-    for (const QString& note : t.footnotes) {
-        pairsGrid->setRows(row + 1);
-        pairsGrid->setTextMatrix(row, 0, note);
-        ++row;
-    }
+    pairsGrid->setColumnTexts(0, [table, pairs](int row) {
+        if (row == 0)
+            return TukeyHeader(0);
+        return row <= pairs ? table->pairLabel(size_t(row - 1)) : table->footnotes[size_t(row - pairs - 1)];
+    });
+    pairsGrid->setColumnTexts(1, [table, pairs](int row) {
+        if (row == 0)
+            return TukeyHeader(1);
+        return row <= pairs ? table->valueText(size_t(row - 1)) : QString();
+    });
+    TukeyRowCount = pairs + 1;
+    PairLabelWidth = table->pairLabelWidth;
     // The columns are measured in the grid's own font, which the layout
     // scales with the screen while the window's font stays as designed.
     const double w = 0.2 * QFontMetrics(pairsGrid->font()).horizontalAdvance(QLatin1Char('W')) * pairsGrid->twipsPerPixelX();
     const bool maximized = shell_.preferences.RunMaximizedSetting == QLatin1String("True");
-    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth()),
+    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth(*table)),
                               (maximized ? 50 : 40) * w};
     for (int c = 0; c < 2; ++c) {
         pairsGrid->setColWidth(c, int(std::lround(widths[c])));
@@ -149,13 +152,23 @@ void TukeyWindow::fillTable(const TukeyTable& t)
 
 // The width in twips of the widest pair label or note in the grid's font,
 // with the cell's margins on both sides, so that long group labels and the
-// notes on the marks are never cut.
-double TukeyWindow::firstColumnTextWidth() const
+// notes on the marks are never cut. A label is its first group's part, the
+// separator and its second group's part; the widest is found from the
+// parts' widths, each measured once, with a pixel at each of the two joins
+// for the rounding of the parts' widths.
+double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 {
     const QFontMetrics metrics(pairsGrid->font());
-    int widest = 0;
-    for (int row = 0; row < pairsGrid->Rows(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(pairsGrid->TextMatrix(row, 0)));
+    int widest = metrics.horizontalAdvance(TukeyHeader(0));
+    for (const QString& note : table.footnotes)
+        widest = std::max(widest, metrics.horizontalAdvance(note));
+    const size_t k = table.firstParts.size();
+    int widestFirst = -1;
+    for (size_t j = 1; j < k; ++j) {
+        widestFirst = std::max(widestFirst, metrics.horizontalAdvance(table.firstParts[j - 1]));
+        const int label = widestFirst + metrics.horizontalAdvance(table.secondParts[j]);
+        widest = std::max(widest, label + metrics.horizontalAdvance(table.separator) + 2);
+    }
     const int margin = pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
     return (widest + 2 * margin + 1) * pairsGrid->twipsPerPixelX();
 }

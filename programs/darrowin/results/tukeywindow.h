@@ -65,8 +65,8 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
-    void fillTable(const TukeyTable& table);
-    double firstColumnTextWidth() const;
+    void fillTable(TukeyTable table);
+    double firstColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
     void writeToWord(bool existingDocument);
 

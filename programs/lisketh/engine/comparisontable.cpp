@@ -43,6 +43,43 @@ void reportZeroErrorTerm(ComparisonTable& t)
     t.abandoned = true;
 }
 
+// L, D and the scale of L's rounding for one set, summed in two lanes
+// (even and odd groups) so that the additions over thousands of groups do
+// not wait on one another.
+struct ContrastSums {
+    double value = 0.0;
+    double divisor = 0.0;
+    double scale = 0.0;
+};
+
+template <bool trend>
+ContrastSums contrastSums(const GroupSums& s, const std::vector<double>& typed)
+{
+    // A sum of squares does not depend on the scale of the coefficients:
+    // coefficients near the ends of the double range are brought near 1.
+    const NearUnitScaling unit = NearUnitScalingOf(typed);
+    // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
+    // L = sum c_i M_i, D = sum c_i^2 / n_i.
+    Reciprocal perScore;
+    const auto add = [&](size_t i, ContrastSums& lane) {
+        const double c = unit(typed[i]);
+        const double n = s.sizes[i];
+        const double weight = trend ? c : c * perScore.of(s.sizes[i]);
+        lane.value += s.deviationTotals[i] * weight;
+        lane.divisor += trend ? n * c * c : c * weight;
+        lane.scale += std::fabs(weight) * s.deviationMagnitudes[i];
+    };
+    ContrastSums even, odd;
+    size_t i = 0;
+    for (; i + 1 < typed.size(); i += 2) {
+        add(i, even);
+        add(i + 1, odd);
+    }
+    if (i < typed.size())
+        add(i, even);
+    return {even.value + odd.value, even.divisor + odd.divisor, even.scale + odd.scale};
+}
+
 // The sum of squares of each set. The contrasts are formed from the
 // deviation totals: the coefficients (or, for trends, n_i c_i) sum to zero,
 // so the reference of the deviations drops out.
@@ -55,19 +92,8 @@ void reportZeroErrorTerm(ComparisonTable& t)
 void setSumsOfSquares(const GroupSums& s, const ComparisonRequest& r, ComparisonTable& t)
 {
     for (const std::vector<double>& typed : r.sets) {
-        // A sum of squares does not depend on the scale of the coefficients:
-        // coefficients near the ends of the double range are brought near 1.
-        const std::vector<double> c = NearUnitScale(typed);
-        double value = 0.0, divisor = 0.0, scale = 0.0;
-        for (size_t i = 0; i < c.size(); ++i) {
-            // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
-            // L = sum c_i M_i, D = sum c_i^2 / n_i.
-            const double weight = isTrend(r) ? c[i] : c[i] / s.sizes[i];
-            value += s.deviationTotals[i] * weight;
-            divisor += isTrend(r) ? s.sizes[i] * c[i] * c[i] : c[i] * weight;
-            scale += std::fabs(weight) * s.deviationMagnitudes[i];
-        }
-        t.ss.push_back(stats::IsZeroShare(std::fabs(value), scale) ? 0.0 : value * value / divisor);
+        const ContrastSums c = isTrend(r) ? contrastSums<true>(s, typed) : contrastSums<false>(s, typed);
+        t.ss.push_back(stats::IsZeroShare(std::fabs(c.value), c.scale) ? 0.0 : c.value * c.value / c.divisor);
     }
 }
 
@@ -88,8 +114,9 @@ void setErrorTerms(const GroupSums& s, const ComparisonRequest& r, ComparisonTab
         for (size_t subject = 0; subject < n; ++subject) {
             double score = 0.0, magnitude = 0.0;
             for (size_t i = 0; i < c.size(); ++i) {
-                score += c[i] * s.deviations[i][subject];
-                magnitude += std::fabs(c[i] * s.deviations[i][subject]);
+                const double d = s.deviations[i * n + subject];
+                score += c[i] * d;
+                magnitude += std::fabs(c[i] * d);
             }
             scores[subject] = score;
             total += score;

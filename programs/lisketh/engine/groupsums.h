@@ -19,14 +19,17 @@ struct GroupSums {
     std::vector<double> totals;    // T_i
     std::vector<double> means;     // M_i = T_i / n_i
     long long scoreCount = 0;      // N
-    // The scores as deviations from `reference`, a value near the grand
-    // mean, and each group's total of them. Every comparison is formed from
-    // these: a contrast's coefficients sum to zero, so the reference drops
-    // out, and scores near a million that differ in their last decimals keep
-    // those decimals.
+    // Each group's total of its scores' deviations from `reference`, the
+    // first group's mean. Every comparison is formed from these: a
+    // contrast's coefficients sum to zero, so the reference drops out, and
+    // scores near a million that differ in their last decimals keep those
+    // decimals.
     double reference = 0.0;
-    GroupScores deviations;
     std::vector<double> deviationTotals;  // T_i - n_i reference
+    // Repeated measures only: the deviations x - reference themselves,
+    // treatment after treatment, the score of subject s under treatment i
+    // at i * n + s (n subjects), held in one block.
+    std::vector<double> deviations;
     // Each group's sum of |x - reference|: the scale of the rounding in its
     // deviation total, against which a comparison is judged to be zero.
     std::vector<double> deviationMagnitudes;
@@ -39,6 +42,26 @@ struct GroupSums {
     double ssSubjectsByTreatments = 0.0;
 
     int groupCount() const { return int(sizes.size()); }
+};
+
+// 1 / n for a run of equal n, divided again only when n changes: the
+// groups of a design mostly share their size, and a division costs many
+// multiplications. Used where a value close to the quotient serves (a
+// centre, a weight), never for the means shown.
+class Reciprocal {
+public:
+    double of(int n)
+    {
+        if (n != n_) {
+            n_ = n;
+            value_ = 1.0 / double(n);
+        }
+        return value_;
+    }
+
+private:
+    int n_ = 0;
+    double value_ = 0.0;
 };
 
 // The sums of `groups` (at least two, each with at least one score; in the

@@ -7,25 +7,32 @@
 
 namespace lisketh {
 
-std::vector<double> NearUnitScale(const std::vector<double>& values)
+NearUnitScaling NearUnitScalingOf(const std::vector<double>& values)
 {
     double largest = 0.0;
-    for (double value : values)
-        largest = std::fmax(largest, std::fabs(value));
+    for (double value : values) {
+        // A value that is not a number is passed over, as by fmax.
+        if (std::fabs(value) > largest)
+            largest = std::fabs(value);
+    }
+    NearUnitScaling scaling;
     if (!(largest > 0.0) || !std::isfinite(largest))
-        return values;
-    const int exponent = std::ilogb(largest);
-    std::vector<double> scaled(values.size());
+        return scaling;
+    scaling.exponent = std::ilogb(largest);
     // A product with a power of two is rounded once, as ldexp rounds, so the
     // two agree wherever 2^-exponent itself is a double.
-    if (exponent >= -1023) {
-        const double factor = std::ldexp(1.0, -exponent);
-        for (size_t i = 0; i < values.size(); ++i)
-            scaled[i] = values[i] * factor;
-    } else {
-        for (size_t i = 0; i < values.size(); ++i)
-            scaled[i] = std::ldexp(values[i], -exponent);
-    }
+    scaling.byFactor = scaling.exponent >= -1023;
+    if (scaling.byFactor)
+        scaling.factor = std::ldexp(1.0, -scaling.exponent);
+    return scaling;
+}
+
+std::vector<double> NearUnitScale(const std::vector<double>& values)
+{
+    const NearUnitScaling scaling = NearUnitScalingOf(values);
+    std::vector<double> scaled(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        scaled[i] = scaling(values[i]);
     return scaled;
 }
 

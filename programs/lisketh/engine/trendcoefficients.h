@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 namespace lisketh {
@@ -17,6 +18,17 @@ namespace lisketh {
 // sum to infinity or to nothing. Values all zero, or one not finite, are
 // returned as they are.
 std::vector<double> NearUnitScale(const std::vector<double>& values);
+
+// The same scaling one value at a time, for a caller that needs the scaled
+// values only once: NearUnitScalingOf(values)(values[i]) is
+// NearUnitScale(values)[i].
+struct NearUnitScaling {
+    double factor = 1.0;  // 2^-exponent, where that is a double
+    int exponent = 0;
+    bool byFactor = true;
+    double operator()(double value) const { return byFactor ? value * factor : std::ldexp(value, -exponent); }
+};
+NearUnitScaling NearUnitScalingOf(const std::vector<double>& values);
 
 // Coefficient sets, sets[j][i] the coefficient of group i in set j, both
 // from 0 (set 0 is the first comparison or the linear component).

@@ -97,7 +97,7 @@ inline QByteArray package(const QByteArray& main, const QList<QPair<QString, QBy
     package.setPart(QStringLiteral("word/document.xml"), main);
     for (const auto& [name, bytes] : extra)
         package.setPart(name, bytes);
-    return package.zipBytes();
+    return package.zipBytes(word::DocxPackage::Deflate::Best);
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)

@@ -361,7 +361,8 @@ TEST(DocxHostile, AMainTextThatPacksAsTheProgramsOwnTablesDoIsRead)
 {
     using namespace crafteddocx;
     // Two megabytes of the empty paragraph in "Courier New" that a table
-    // written here ends with, one after another: zipped, some 250 to 1.
+    // written here ends with, one after another: zipped at the best level,
+    // as another writer may zip them, some 250 to 1.
     const QByteArray paragraph(
         "<w:p><w:pPr><w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\"/>"
         "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:pPr></w:p>");

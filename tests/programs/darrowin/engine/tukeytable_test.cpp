@@ -35,7 +35,7 @@ TEST(TukeyTable, ListsThePairsOfFiveGroupsInOrder)
         EXPECT_EQ(t.rows[r].first, order[r].first);
         EXPECT_EQ(t.rows[r].second, order[r].second);
     }
-    EXPECT_EQ(t.rows[0].label, " 1 vs 2");
+    EXPECT_EQ(t.pairLabel(0), " 1 vs 2");
     EXPECT_EQ(TukeyHeader(0), "Comparison");
     EXPECT_EQ(TukeyHeader(1), "Sqrt(2F)");
 }
@@ -69,8 +69,8 @@ TEST(TukeyTable, MarksFollowTheExactPoints)
     EXPECT_EQ(t.rows[0].mark, TukeyMark::At05);
     EXPECT_NEAR(t.rows[2].value, 3.878, 1e-12);
     EXPECT_EQ(t.rows[2].mark, TukeyMark::At05);
-    EXPECT_EQ(t.rows[0].text, "5.24 *");
-    EXPECT_EQ(t.rows[2].text, "3.88 *");
+    EXPECT_EQ(t.valueText(0), "5.24 *");
+    EXPECT_EQ(t.valueText(2), "3.88 *");
     EXPECT_EQ(t.footnotes, (std::vector<QString>{" * Significant at .05 level"}));
 }
 
@@ -80,26 +80,26 @@ TEST(TukeyTable, MarksAndFootnotesOfBothLevels)
     // tables give q(.95; 3, 12) = 3.77 and q(.99; 3, 12) = 5.05.
     const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 1.0, 4.0}, {5, 5, 5}, 1.0, 12));
     // sqrt(2F) = |d| sqrt(5): 2.24, 8.94, 6.71.
-    EXPECT_EQ(t.rows[0].text, "2.24   ");
-    EXPECT_EQ(t.rows[1].text, "8.94 **");
-    EXPECT_EQ(t.rows[2].text, "6.71 **");
+    EXPECT_EQ(t.valueText(0), "2.24   ");
+    EXPECT_EQ(t.valueText(1), "8.94 **");
+    EXPECT_EQ(t.valueText(2), "6.71 **");
     EXPECT_EQ(t.footnotes, (std::vector<QString>{"** Significant at .01 level"}));
 
     const TukeyTable both = ComputeTukeyTable(inputOf({0.0, 1.9, 4.0}, {5, 5, 5}, 1.0, 12));
     // 4.25 (at .05 only), 8.94, 4.70 (at .05 only).
-    EXPECT_EQ(both.rows[0].text, "4.25 * ");
-    EXPECT_EQ(both.rows[1].text, "8.94 **");
+    EXPECT_EQ(both.valueText(0), "4.25 * ");
+    EXPECT_EQ(both.valueText(1), "8.94 **");
     EXPECT_EQ(both.footnotes,
               (std::vector<QString>{" * Significant at .05 level", "** Significant at .01 level"}));
 
     const TukeyTable only05 = ComputeTukeyTable(inputOf({0.0, 0.5, 1.9}, {5, 5, 5}, 1.0, 12));
     // 1.12, 4.25, 3.13.
-    EXPECT_EQ(only05.rows[0].text, "1.12  ");
-    EXPECT_EQ(only05.rows[1].text, "4.25 *");
+    EXPECT_EQ(only05.valueText(0), "1.12  ");
+    EXPECT_EQ(only05.valueText(1), "4.25 *");
     EXPECT_EQ(only05.footnotes, (std::vector<QString>{" * Significant at .05 level"}));
 
     const TukeyTable none = ComputeTukeyTable(inputOf({0.0, 0.5, 1.0}, {5, 5, 5}, 1.0, 12));
-    EXPECT_EQ(none.rows[0].text, "1.12");
+    EXPECT_EQ(none.valueText(0), "1.12");
     EXPECT_TRUE(none.footnotes.empty());
 }
 
@@ -118,19 +118,19 @@ TEST(TukeyTable, ValueBelowOneHundredthSwitchesToThreeDecimalsFromItsRowOn)
 {
     // Four groups of 4, MSW 1: sqrt(2F) = 2 |d|. Row 3 (1-4) is .005.
     const TukeyTable t = ComputeTukeyTable(inputOf({0.0, 0.25, 0.75, 0.0025}, {4, 4, 4, 4}, 1.0, 4));
-    EXPECT_EQ(t.rows[0].text, ".50");
-    EXPECT_EQ(t.rows[1].text, "1.50");
-    EXPECT_EQ(t.rows[2].text, ".005");
-    EXPECT_EQ(t.rows[3].text, "1.000");  // 2-3
-    EXPECT_EQ(t.rows[4].text, ".495");   // 2-4
-    EXPECT_EQ(t.rows[5].text, "1.495");  // 3-4
+    EXPECT_EQ(t.valueText(0), ".50");
+    EXPECT_EQ(t.valueText(1), "1.50");
+    EXPECT_EQ(t.valueText(2), ".005");
+    EXPECT_EQ(t.valueText(3), "1.000");  // 2-3
+    EXPECT_EQ(t.valueText(4), ".495");   // 2-4
+    EXPECT_EQ(t.valueText(5), "1.495");  // 3-4
     EXPECT_EQ(t.tableDecimals, 3);
 }
 
 TEST(TukeyTable, EqualMeansShowZeroWithThreeDecimals)
 {
     const TukeyTable t = ComputeTukeyTable(inputOf({3, 3, 8}, {3, 3, 3}, 2.0, 6));
-    EXPECT_EQ(t.rows[0].text.left(5), "0.000") << "a one-character text takes .000";
+    EXPECT_EQ(t.valueText(0).left(5), "0.000") << "a one-character text takes .000";
 }
 
 TEST(TukeyTable, LabelsWithNamesAndNumbers)
@@ -139,16 +139,16 @@ TEST(TukeyTable, LabelsWithNamesAndNumbers)
     named.useGroupLabels = true;
     named.names = {"A", "Control", "B"};
     const TukeyTable t = ComputeTukeyTable(named);
-    EXPECT_EQ(t.rows[0].label, " A vs Control");
+    EXPECT_EQ(t.pairLabel(0), " A vs Control");
     EXPECT_EQ(t.pairLabelWidth, 14);
-    EXPECT_EQ(t.rows[1].label, " A vs B");
+    EXPECT_EQ(t.pairLabel(1), " A vs B");
 
     named.names = {"A", "B", "C"};
     EXPECT_EQ(ComputeTukeyTable(named).pairLabelWidth, 10) << "7-character labels leave it at 10";
 
     std::vector<double> means(12, 0.0);
     const TukeyTable numbered = ComputeTukeyTable(inputOf(means, std::vector<int>(12, 2), 1.0, 12));
-    EXPECT_EQ(numbered.rows.back().label, " 11 vs 12");
+    EXPECT_EQ(numbered.pairLabel(numbered.rows.size() - 1), " 11 vs 12");
     EXPECT_EQ(numbered.pairLabelWidth, 10);
 }
 
@@ -163,7 +163,7 @@ TEST(TukeyTable, ThreeHundredGroupsGive44850Pairs)
     // Row 32768, the first a 16-bit counter cannot number, is the pair 145-153.
     EXPECT_EQ(t.rows[32767].first, 145);
     EXPECT_EQ(t.rows[32767].second, 153);
-    EXPECT_EQ(t.rows.back().label, " 299 vs 300");
+    EXPECT_EQ(t.pairLabel(t.rows.size() - 1), " 299 vs 300");
     EXPECT_NEAR(t.rows.back().value, 0.01 * std::sqrt(50.0), 1e-12) << "|d| sqrt(n)";
     EXPECT_NEAR(t.rows[298].value, 2.99 * std::sqrt(50.0), 1e-12) << "pair 1-300";
 }
@@ -179,9 +179,9 @@ TEST(TukeyTable, FromTheScoresOfAOneWayAnalysis)
     EXPECT_NEAR(t.rows[0].value, 6.817201261230, 1e-9);
     EXPECT_NEAR(t.rows[1].value, 4.075574411730, 1e-9);
     EXPECT_NEAR(t.rows[2].value, 11.896832128667, 1e-9);
-    EXPECT_EQ(t.rows[0].text, "6.82 **");
-    EXPECT_EQ(t.rows[1].text, "4.08 * ");
-    EXPECT_EQ(t.rows[2].text, "11.90 **");
+    EXPECT_EQ(t.valueText(0), "6.82 **");
+    EXPECT_EQ(t.valueText(1), "4.08 * ");
+    EXPECT_EQ(t.valueText(2), "11.90 **");
     // Within the quantile routine's accuracy (1.5% at .99 for 10 df and more).
     EXPECT_NEAR(t.q05 / 3.77, 1.0, 0.015);
     EXPECT_NEAR(t.q01 / 5.05, 1.0, 0.015);

@@ -85,6 +85,25 @@ TEST(GroupSums, ScaleAndOffsetOfTheScores)
     }
 }
 
+// The most groups a design holds, 8176 of 2, near a million: group i holds
+// 1e6 + i/64 -+ 1/4 (every score exact in binary). Closed forms: within,
+// 8176 x 2 x (1/4)^2 = 1022; between, 2 (1/64)^2 sum (i - mean i)^2
+// = 2 / 4096 x k (k^2 - 1) / 12; the total their sum.
+TEST(GroupSums, ThousandsOfSmallGroupsNearAMillionKeepTheirDigits)
+{
+    const int k = 8176;
+    GroupScores groups;
+    for (int i = 0; i < k; ++i)
+        groups.push_back({1e6 + i / 64.0 - 0.25, 1e6 + i / 64.0 + 0.25});
+    const GroupSums s = ComputeGroupSums(groups, Design::IndependentGroups);
+    const double between = 2.0 / 4096.0 * double(k) * (double(k) * k - 1.0) / 12.0;
+    EXPECT_NEAR(s.ssWithin / 1022.0, 1.0, 1e-12);
+    EXPECT_NEAR(s.ssBetween / between, 1.0, 1e-12);
+    EXPECT_NEAR(s.ssTotal / (between + 1022.0), 1.0, 1e-12);
+    EXPECT_EQ(s.means[k - 1], 1e6 + (k - 1) / 64.0);
+    EXPECT_EQ(s.scoreCount, 2 * k);
+}
+
 TEST(GroupSums, RefusesDesignsItCannotSum)
 {
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}}, Design::IndependentGroups); }), 5);
