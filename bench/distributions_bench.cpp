@@ -1,6 +1,6 @@
 // The distributions every table shows: a table's p column (the upper tail
 // of F for 64 rows of ordinary and large degrees of freedom) and the two
-// studentized range quantiles Tukey's table asks for, at 3 and at 300
+// studentized range quantiles Tukey's table asks for, at 3, 20 and 300
 // means on few and on many error df.
 
 #include "common/stats/fprobability.h"
@@ -28,15 +28,14 @@ void BM_TukeyQuantiles(benchmark::State& state)
     const double df = double(state.range(1));
     for (auto _ : state) {
         stats::RangeFault fault = stats::RangeFault::None;
-        const double q95 = stats::StudentizedRangeQuantile(0.95, df, means, fault);
-        const double q99 = stats::StudentizedRangeQuantile(0.99, df, means, fault);
-        benchmark::DoNotOptimize(q95 + q99);
+        const stats::RangeQuantiles q = stats::StudentizedRangeQuantiles(0.95, 0.99, df, means, fault);
+        benchmark::DoNotOptimize(q.first + q.second);
     }
 }
 
 }  // namespace
 
 BENCHMARK(BM_PColumnOf64Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TukeyQuantiles)->Args({3, 10})->Args({3, 16000})->Args({300, 2})->Args({300, 14700})
+BENCHMARK(BM_TukeyQuantiles)->ArgsProduct({{3, 20, 300}, {2, 10, 100, 15980}})->Args({300, 14700})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

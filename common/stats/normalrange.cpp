@@ -1,0 +1,166 @@
+#include "common/stats/normalrange.h"
+
+#include "common/stats/mathpolicy.h"
+
+#include <boost/math/quadrature/gauss.hpp>
+#include <boost/math/special_functions/erf.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace stats {
+
+namespace {
+
+using Panel = boost::math::quadrature::gauss<double, 20>;
+
+// W is taken as 0 where it is below this and as 1 where it is this close
+// to 1.
+constexpr double kRangeTailCut = 1e-15;
+// The part of the integrand left out on either side adds less than this.
+constexpr double kIntegrandCut = 1e-17;
+// Chebyshev coefficients below this are past the digits the probability
+// keeps.
+constexpr double kSeriesTolerance = 1e-13;
+constexpr int kFirstSeriesOrder = 16;
+constexpr int kLastSeriesOrder = 256;
+
+double upperNormal(double x)
+{
+    return 0.5 * boost::math::erfc(x / std::numbers::sqrt2, FastMathPolicy());
+}
+
+// The deviate with upper tail p.
+double upperNormalPoint(double p)
+{
+    return std::numbers::sqrt2 * boost::math::erfc_inv(2.0 * p, MathPolicy());
+}
+
+// log(Phi(u + h) - Phi(u - h)) for u >= 0: the probability of the interval
+// of width 2h centred on u, taken from the two tails where the interval
+// holds the centre, so that values near 1 keep their distance from 1.
+double logIntervalProbability(double u, double h)
+{
+    const double a = u - h, b = u + h;
+    if (a >= 0.0) {
+        const double inside = upperNormal(a) - upperNormal(b);
+        return inside > 0.0 ? std::log(inside) : -INFINITY;
+    }
+    return std::log1p(-(upperNormal(-a) + upperNormal(b)));
+}
+
+double normalDensity(double x)
+{
+    return std::exp(-0.5 * x * x) * (0.5 * std::numbers::inv_sqrtpi * std::numbers::sqrt2);
+}
+
+}  // namespace
+
+// The ends come from two bounds. Every one of r values lies within an
+// interval of width w with probability at most (2 Phi(w/2) - 1)^(r-1) for
+// the interval that holds the most, so W(w) <= r erf(w / (2 sqrt 2))^(r-1);
+// and a range above w needs a value beyond w/2 on one side, so
+// 1 - W(w) <= 2 r Q(w/2).
+NormalRange::NormalRange(double r) : r_(r)
+{
+    const double r1 = r - 1.0;
+    lower_ = 2.0 * std::numbers::sqrt2 *
+             boost::math::erf_inv(std::pow(kRangeTailCut / r, 1.0 / r1), MathPolicy());
+    upper_ = 2.0 * std::numbers::sqrt2 * boost::math::erfc_inv(kRangeTailCut / r, MathPolicy());
+    // With u the centre of the interval and h = w/2, the integrand is below
+    // 0.8 r Q(u - h)^(r-1), and below r phi(u - h) where u - h is negative.
+    belowCut_ = upperNormalPoint(kIntegrandCut / r);
+    aboveCut_ = upperNormalPoint(std::pow(kIntegrandCut / (0.8 * r), 1.0 / r1));
+    // The more means, the steeper the power of the interval probability
+    // falls where the interval leaves the bulk of the values.
+    panel_ = r < 50.0 ? 2.0 : r < 1000.0 ? 1.5 : 1.0;
+}
+
+// With u = z + w/2 the bracket is even in u, so the integral over the whole
+// line is the integral over u >= 0 of [phi(u - w/2) + phi(u + w/2)] D(u)^(r-1),
+// D the probability of the interval of width w centred on u.
+double NormalRange::operator()(double w) const
+{
+    if (!(w > lower_))
+        return 0.0;
+    if (w >= upper_)
+        return 1.0;
+    const double h = 0.5 * w;
+    const double r1 = r_ - 1.0;
+    auto integrand = [h, r1](double u) {
+        const double density = normalDensity(u - h) + normalDensity(u + h);
+        return density * std::exp(r1 * logIntervalProbability(u, h));
+    };
+    const double from = std::max(0.0, h - belowCut_);
+    const double to = h + aboveCut_;
+    if (!(to > from))
+        return 0.0;
+    const int panels = std::max(1, int(std::ceil((to - from) / panel_)));
+    const double width = (to - from) / panels;
+    double sum = 0.0;
+    for (int i = 0; i < panels; ++i)
+        sum += Panel::integrate(integrand, from + i * width, from + (i + 1) * width);
+    return std::clamp(r_ * sum, 0.0, 1.0);
+}
+
+NormalRangeSeries::NormalRangeSeries(const NormalRange& range, double from, double to)
+    : range_(range), from_(std::max(from, range.lower())), to_(std::min(to, range.upper()))
+{
+    if (from_ < to_)
+        fit();
+}
+
+double NormalRangeSeries::operator()(double w) const
+{
+    if (!(w >= from_ && w <= to_) || coefficients_.empty())
+        return range_(w);
+    // Clenshaw's recurrence for the sum of c_k T_k(x), with the first and
+    // the last coefficient halved.
+    const double x = (w - centre_) / halfWidth_;
+    const size_t n = coefficients_.size() - 1;
+    double b1 = 0.5 * coefficients_[n], b2 = 0.0;
+    for (size_t k = n - 1; k > 0; --k) {
+        const double b0 = 2.0 * x * b1 - b2 + coefficients_[k];
+        b2 = b1;
+        b1 = b0;
+    }
+    return std::clamp(x * b1 - b2 + 0.5 * coefficients_[0], 0.0, 1.0);
+}
+
+// The values at the points cos(pi k / n), k = 0..n, give the coefficients
+// c_j = 2/n sum'' f_k cos(pi j k / n) (the end terms halved). Doubling n
+// keeps every point already computed, so the last fit costs n + 1 values
+// of W in all.
+void NormalRangeSeries::fit()
+{
+    centre_ = 0.5 * (to_ + from_);
+    halfWidth_ = 0.5 * (to_ - from_);
+    std::vector<double> values;
+    for (int n = kFirstSeriesOrder;; n *= 2) {
+        std::vector<double> next(size_t(n) + 1);
+        for (int k = 0; k <= n; ++k) {
+            if (k % 2 == 0 && !values.empty())
+                next[k] = values[k / 2];
+            else
+                next[k] = range_(centre_ + halfWidth_ * std::cos(std::numbers::pi * k / n));
+        }
+        values.swap(next);
+        std::vector<double> cosines(2 * size_t(n));
+        for (int m = 0; m < 2 * n; ++m)
+            cosines[m] = std::cos(std::numbers::pi * m / n);
+        coefficients_.assign(size_t(n) + 1, 0.0);
+        for (int j = 0; j <= n; ++j) {
+            double sum = 0.5 * (values[0] + ((j % 2) ? -values[n] : values[n]));
+            for (int k = 1; k < n; ++k)
+                sum += values[k] * cosines[(size_t(j) * k) % (2 * size_t(n))];
+            coefficients_[j] = 2.0 * sum / n;
+        }
+        const double tail = std::max({std::fabs(coefficients_[n]), std::fabs(coefficients_[n - 1]),
+                                      std::fabs(coefficients_[n - 2])});
+        if (tail < kSeriesTolerance || n >= kLastSeriesOrder)
+            return;
+    }
+}
+
+}  // namespace stats
