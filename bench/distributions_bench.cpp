@@ -22,6 +22,25 @@ void BM_PColumnOf64Rows(benchmark::State& state)
     }
 }
 
+// One F tail at a time at ordinary df: numerator df 1 to 8, error df 5 to
+// 10,000, ratios from 0.3 to 8; the time reported is for the 192 tails.
+void BM_FTailOrdinaryDf(benchmark::State& state)
+{
+    constexpr int kErrorDf[] = {5, 12, 30, 100, 1000, 10000};
+    for (auto _ : state) {
+        double sum = 0;
+        for (int d1 = 1; d1 <= 8; ++d1) {
+            for (int d2 : kErrorDf) {
+                for (int step = 0; step < 4; ++step) {
+                    double f = 0.3 + 2.5 * step;
+                    sum += stats::FUpperTail(d1, d2, f);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void BM_TukeyQuantiles(benchmark::State& state)
 {
     const double means = double(state.range(0));
@@ -36,6 +55,7 @@ void BM_TukeyQuantiles(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_PColumnOf64Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FTailOrdinaryDf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TukeyQuantiles)->ArgsProduct({{3, 20, 300}, {2, 10, 100, 15980}})->Args({300, 14700})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
