@@ -104,62 +104,99 @@ double NormalRange::operator()(double w) const
     return std::clamp(r_ * sum, 0.0, 1.0);
 }
 
+namespace {
+
+// The Chebyshev-Lobatto point k of n on [from, to]: cos(pi k / n), scaled.
+double lobattoPoint(double from, double to, int k, int n)
+{
+    return 0.5 * (to + from) + 0.5 * (to - from) * std::cos(std::numbers::pi * k / n);
+}
+
+// The values at the n + 1 points cos(pi k / n) give the coefficients
+// c_j = 2/n sum'' f_k cos(pi j k / n) (the end terms halved), the last of
+// them halved as the sum on these points takes it.
+NormalRangeSeries::Chebyshev lobattoSeries(double from, double to, const std::vector<double>& values)
+{
+    const int n = int(values.size()) - 1;
+    std::vector<double> cosines(2 * size_t(n));
+    for (int m = 0; m < 2 * n; ++m)
+        cosines[m] = std::cos(std::numbers::pi * m / n);
+    NormalRangeSeries::Chebyshev series{0.5 * (to + from), 0.5 * (to - from), std::vector<double>(size_t(n) + 1)};
+    for (int j = 0; j <= n; ++j) {
+        double sum = 0.5 * (values[0] + ((j % 2) ? -values[n] : values[n]));
+        for (int k = 1; k < n; ++k)
+            sum += values[k] * cosines[(size_t(j) * k) % (2 * size_t(n))];
+        series.coefficients[j] = 2.0 * sum / n;
+    }
+    series.coefficients[n] *= 0.5;
+    return series;
+}
+
+}  // namespace
+
+double NormalRangeSeries::Chebyshev::operator()(double w) const
+{
+    // Clenshaw's recurrence.
+    const double x = (w - centre) / halfWidth;
+    const size_t n = coefficients.size() - 1;
+    double b1 = coefficients[n], b2 = 0.0;
+    for (size_t k = n - 1; k > 0; --k) {
+        const double b0 = 2.0 * x * b1 - b2 + coefficients[k];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + 0.5 * coefficients[0];
+}
+
 NormalRangeSeries::NormalRangeSeries(const NormalRange& range, double from, double to)
     : range_(range), from_(std::max(from, range.lower())), to_(std::min(to, range.upper()))
 {
     if (from_ < to_)
-        fit();
+        cut(fit());
 }
 
 double NormalRangeSeries::operator()(double w) const
 {
-    if (!(w >= from_ && w <= to_) || coefficients_.empty())
+    if (!(w >= from_ && w <= to_) || pieces_.empty())
         return range_(w);
-    // Clenshaw's recurrence for the sum of c_k T_k(x), with the first and
-    // the last coefficient halved.
-    const double x = (w - centre_) / halfWidth_;
-    const size_t n = coefficients_.size() - 1;
-    double b1 = 0.5 * coefficients_[n], b2 = 0.0;
-    for (size_t k = n - 1; k > 0; --k) {
-        const double b0 = 2.0 * x * b1 - b2 + coefficients_[k];
-        b2 = b1;
-        b1 = b0;
-    }
-    return std::clamp(x * b1 - b2 + 0.5 * coefficients_[0], 0.0, 1.0);
+    const size_t piece = std::min(pieces_.size() - 1, size_t((w - from_) / pieceWidth_));
+    return std::clamp(pieces_[piece](w), 0.0, 1.0);
 }
 
-// The values at the points cos(pi k / n), k = 0..n, give the coefficients
-// c_j = 2/n sum'' f_k cos(pi j k / n) (the end terms halved). Doubling n
-// keeps every point already computed, so the last fit costs n + 1 values
-// of W in all.
-void NormalRangeSeries::fit()
+// Doubling n keeps every point already computed, so the last fit costs
+// n + 1 values of W in all.
+NormalRangeSeries::Chebyshev NormalRangeSeries::fit() const
 {
-    centre_ = 0.5 * (to_ + from_);
-    halfWidth_ = 0.5 * (to_ - from_);
     std::vector<double> values;
     for (int n = kFirstSeriesOrder;; n *= 2) {
         std::vector<double> next(size_t(n) + 1);
-        for (int k = 0; k <= n; ++k) {
-            if (k % 2 == 0 && !values.empty())
-                next[k] = values[k / 2];
-            else
-                next[k] = range_(centre_ + halfWidth_ * std::cos(std::numbers::pi * k / n));
-        }
+        for (int k = 0; k <= n; ++k)
+            next[k] = k % 2 == 0 && !values.empty() ? values[k / 2] : range_(lobattoPoint(from_, to_, k, n));
         values.swap(next);
-        std::vector<double> cosines(2 * size_t(n));
-        for (int m = 0; m < 2 * n; ++m)
-            cosines[m] = std::cos(std::numbers::pi * m / n);
-        coefficients_.assign(size_t(n) + 1, 0.0);
-        for (int j = 0; j <= n; ++j) {
-            double sum = 0.5 * (values[0] + ((j % 2) ? -values[n] : values[n]));
-            for (int k = 1; k < n; ++k)
-                sum += values[k] * cosines[(size_t(j) * k) % (2 * size_t(n))];
-            coefficients_[j] = 2.0 * sum / n;
-        }
-        const double tail = std::max({std::fabs(coefficients_[n]), std::fabs(coefficients_[n - 1]),
-                                      std::fabs(coefficients_[n - 2])});
+        Chebyshev whole = lobattoSeries(from_, to_, values);
+        const std::vector<double>& c = whole.coefficients;
+        const double tail = std::max({std::fabs(c[n]), std::fabs(c[n - 1]), std::fabs(c[n - 2])});
         if (tail < kSeriesTolerance || n >= kLastSeriesOrder)
-            return;
+            return whole;
+    }
+}
+
+// Each piece is the whole series re-expanded on 33 points of its own,
+// short of the coefficients that no longer count.
+void NormalRangeSeries::cut(const Chebyshev& whole)
+{
+    constexpr int kPieceOrder = 32;
+    const int pieces = std::max(1, int(whole.coefficients.size() - 1) / 16);
+    pieceWidth_ = (to_ - from_) / pieces;
+    std::vector<double> values(kPieceOrder + 1);
+    for (int i = 0; i < pieces; ++i) {
+        const double a = from_ + i * pieceWidth_, b = a + pieceWidth_;
+        for (int k = 0; k <= kPieceOrder; ++k)
+            values[k] = whole(lobattoPoint(a, b, k, kPieceOrder));
+        Chebyshev piece = lobattoSeries(a, b, values);
+        while (piece.coefficients.size() > 3 && std::fabs(piece.coefficients.back()) < 1e-16)
+            piece.coefficients.pop_back();
+        pieces_.push_back(std::move(piece));
     }
 }
 

@@ -34,6 +34,10 @@ private:
 // coefficients fall below 1e-13. Outside that stretch W is 0 below lower(),
 // 1 above upper(), and taken by quadrature in between, so that every w
 // gets its value and only the stretch asked for is paid for in advance.
+//
+// The series is then cut into pieces of a sixteenth of its order, each
+// carried by its own short series, so that a value costs a few dozen
+// operations however many points the fit took.
 class NormalRangeSeries {
 public:
     NormalRangeSeries(const NormalRange& range, double from, double to);
@@ -41,13 +45,22 @@ public:
     double operator()(double w) const;
     const NormalRange& range() const { return range_; }
 
+    // sum c_k T_k(x) on [centre - halfWidth, centre + halfWidth], with the
+    // first coefficient halved.
+    struct Chebyshev {
+        double centre = 0.0, halfWidth = 1.0;
+        std::vector<double> coefficients;
+        double operator()(double w) const;
+    };
+
 private:
-    void fit();
+    Chebyshev fit() const;
+    void cut(const Chebyshev& whole);
 
     const NormalRange& range_;
     double from_ = 0.0, to_ = 0.0;
-    double centre_ = 0.0, halfWidth_ = 1.0;
-    std::vector<double> coefficients_;
+    double pieceWidth_ = 1.0;
+    std::vector<Chebyshev> pieces_;
 };
 
 }  // namespace stats
