@@ -74,7 +74,7 @@ NormalRange::NormalRange(double r) : r_(r)
     aboveCut_ = upperNormalPoint(std::pow(kIntegrandCut / (0.8 * r), 1.0 / r1));
     // The more means, the steeper the power of the interval probability
     // falls where the interval leaves the bulk of the values.
-    panel_ = r < 50.0 ? 2.0 : r < 1000.0 ? 1.5 : 1.0;
+    panel_ = r < 50.0 ? 3.0 : r < 1000.0 ? 1.5 : 1.0;
 }
 
 // With u = z + w/2 the bracket is even in u, so the integral over the whole
