@@ -75,6 +75,16 @@ NormalRange::NormalRange(double r) : r_(r)
     // The more means, the steeper the power of the interval probability
     // falls where the interval leaves the bulk of the values.
     panel_ = r < 50.0 ? 3.0 : r < 1000.0 ? 1.5 : 1.0;
+    // The union bound is loose (a range above w needs the two extremes to
+    // stray together, not one of them to pass w/2): the upper end is
+    // brought down while W stays within the rounding of its quadrature,
+    // 1e-14, of 1 there.
+    for (;;) {
+        const double below = 0.95 * upper_;
+        if (!(below > lower_) || 1.0 - (*this)(below) > 10.0 * kRangeTailCut)
+            break;
+        upper_ = below;
+    }
 }
 
 // With u = z + w/2 the bracket is even in u, so the integral over the whole
