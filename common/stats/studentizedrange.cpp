@@ -73,9 +73,9 @@ double rangeProbability(double q, const SpreadEstimate& spread, const NormalRang
     double sum = to < spread.hi() ? spread.upperTail(to) : 0.0;
     if (from < to) {
         auto integrand = [q, &spread, &range](double s) { return spread.density(s) * range(q * s); };
-        // A panel for every 2 units of w that q s sweeps (W changes on a
+        // A panel for every 3 units of w that q s sweeps (W changes on a
         // scale of 1), and at least two for the density's own shape.
-        const int panels = std::clamp(int(std::ceil(0.5 * q * (to - from))), 2, kOuterPanels);
+        const int panels = std::clamp(int(std::ceil(q * (to - from) / 3.0)), 2, kOuterPanels);
         const double width = (to - from) / panels;
         for (int i = 0; i < panels; ++i)
             sum += Panel::integrate(integrand, from + i * width, from + (i + 1) * width);
