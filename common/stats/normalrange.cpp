@@ -22,9 +22,12 @@ constexpr double kRangeTailCut = 1e-15;
 constexpr double kIntegrandCut = 1e-17;
 // Chebyshev coefficients below this are past the digits the probability
 // keeps.
-constexpr double kSeriesTolerance = 1e-13;
-constexpr int kFirstSeriesOrder = 16;
-constexpr int kLastSeriesOrder = 256;
+constexpr double kSeriesTolerance = 2e-13;
+// Orders 10, 20, 40, 80, 160, 320: W for 3 means takes 40, for 20 to 300
+// means 80 over the whole of its rise, where orders that are powers of 2
+// would take 64 and 128.
+constexpr int kFirstSeriesOrder = 10;
+constexpr int kLastSeriesOrder = 320;
 
 double upperNormal(double x)
 {

@@ -30,8 +30,8 @@ private:
 };
 
 // W over [from, to] (clipped to [lower, upper]) as a Chebyshev series on
-// Chebyshev-Lobatto points, their number doubled from 17 until the last
-// coefficients fall below 1e-13. Outside that stretch W is 0 below lower(),
+// Chebyshev-Lobatto points, their number doubled from 11 until the last
+// coefficients fall below 2e-13. Outside that stretch W is 0 below lower(),
 // 1 above upper(), and taken by quadrature in between, so that every w
 // gets its value and only the stretch asked for is paid for in advance.
 //
