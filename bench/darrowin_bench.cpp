@@ -38,7 +38,19 @@ void BM_TukeyTable300Groups(benchmark::State& state)
     }
 }
 
+// The Calculate command's engine on the same design: the group statistics
+// with their 95% and 99% intervals, 300 groups all on 49 df.
+void BM_GroupStatistics300Groups(benchmark::State& state)
+{
+    const GroupScores groups = largestDesign();
+    for (auto _ : state) {
+        const GroupStatistics s = ComputeGroupStatistics(groups);
+        benchmark::DoNotOptimize(s.limits99.data());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_GroupStatistics300Groups)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TukeyTable300Groups)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

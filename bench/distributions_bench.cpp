@@ -1,6 +1,6 @@
 // The distributions every table shows: a table's p column (the upper tail
 // of F for 64 rows of ordinary and large degrees of freedom) and the two
-// studentized range quantiles Tukey's table asks for, at 3 and at 300
+// studentized range quantiles Tukey's table asks for, at 3, 20 and 300
 // means on few and on many error df.
 
 #include "common/stats/fprobability.h"
@@ -22,21 +22,40 @@ void BM_PColumnOf64Rows(benchmark::State& state)
     }
 }
 
+// One F tail at a time at ordinary df: numerator df 1 to 8, error df 5 to
+// 10,000, ratios from 0.3 to 8; the time reported is for the 192 tails.
+void BM_FTailOrdinaryDf(benchmark::State& state)
+{
+    constexpr int kErrorDf[] = {5, 12, 30, 100, 1000, 10000};
+    for (auto _ : state) {
+        double sum = 0;
+        for (int d1 = 1; d1 <= 8; ++d1) {
+            for (int d2 : kErrorDf) {
+                for (int step = 0; step < 4; ++step) {
+                    double f = 0.3 + 2.5 * step;
+                    sum += stats::FUpperTail(d1, d2, f);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void BM_TukeyQuantiles(benchmark::State& state)
 {
     const double means = double(state.range(0));
     const double df = double(state.range(1));
     for (auto _ : state) {
         stats::RangeFault fault = stats::RangeFault::None;
-        const double q95 = stats::StudentizedRangeQuantile(0.95, df, means, fault);
-        const double q99 = stats::StudentizedRangeQuantile(0.99, df, means, fault);
-        benchmark::DoNotOptimize(q95 + q99);
+        const stats::RangeQuantiles q = stats::StudentizedRangeQuantiles(0.95, 0.99, df, means, fault);
+        benchmark::DoNotOptimize(q.first + q.second);
     }
 }
 
 }  // namespace
 
 BENCHMARK(BM_PColumnOf64Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TukeyQuantiles)->Args({3, 10})->Args({3, 16000})->Args({300, 2})->Args({300, 14700})
+BENCHMARK(BM_FTailOrdinaryDf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TukeyQuantiles)->ArgsProduct({{3, 20, 300}, {2, 10, 100, 15980}})->Args({300, 14700})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

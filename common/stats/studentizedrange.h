@@ -30,6 +30,15 @@ double StudentizedRangeProb(double q, double v, double r, RangeFault& fault);
 // BadProbability.
 double StudentizedRangeQuantile(double p, double v, double r, RangeFault& fault);
 
+// The p1 and the p2 quantile for one r and v (Tukey's .95 and .99 points),
+// from one approximation of the range distribution that both searches
+// share. Faults and zeros as for one quantile, for either p.
+struct RangeQuantiles {
+    double first = 0.0;
+    double second = 0.0;
+};
+RangeQuantiles StudentizedRangeQuantiles(double p1, double p2, double v, double r, RangeFault& fault);
+
 // A first estimate of the p quantile (Lund and Lund, AS 190.2, Applied
 // Statistics 32, 1983), within a few percent: where the root search starts.
 double StudentizedRangeStart(double p, double v, double r);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace darrowin {
 
@@ -55,12 +56,18 @@ void describeGroups(const GroupScores& groups, GroupStatistics& s)
     }
 }
 
-// The intervals at one level, and their lowest and highest limits.
+// The intervals at one level, and their lowest and highest limits. Groups
+// of one size share their t point, which is worked out once.
 void intervals(const GroupStatistics& s, double level, std::vector<Interval>& limits, Interval& range)
 {
     limits.clear();
+    std::map<int, double> tPoints;
     for (size_t j = 0; j < s.means.size(); ++j) {
-        const double halfWidth = s.sds[j] / std::sqrt(double(s.sizes[j])) * stats::TCritical(level, s.sizes[j] - 1);
+        const int df = s.sizes[j] - 1;
+        auto point = tPoints.find(df);
+        if (point == tPoints.end())
+            point = tPoints.emplace(df, stats::TCritical(level, df)).first;
+        const double halfWidth = s.sds[j] / std::sqrt(double(s.sizes[j])) * point->second;
         const Interval limit{s.means[j] - halfWidth, halfWidth + s.means[j]};
         limits.push_back(limit);
         range = j == 0 ? limit : Interval{std::min(range.lower, limit.lower), std::max(range.upper, limit.upper)};

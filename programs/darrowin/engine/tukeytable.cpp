@@ -137,8 +137,9 @@ TukeyTable ComputeTukeyTable(const TukeyInput& input)
     TukeyTable t;
     stats::RangeFault fault = stats::RangeFault::None;
     const double groups = double(input.means.size());
-    t.q05 = stats::StudentizedRangeQuantile(0.95, input.dfWithin, groups, fault);
-    t.q01 = stats::StudentizedRangeQuantile(0.99, input.dfWithin, groups, fault);
+    const stats::RangeQuantiles points = stats::StudentizedRangeQuantiles(0.95, 0.99, input.dfWithin, groups, fault);
+    t.q05 = points.first;
+    t.q01 = points.second;
     setLabelParts(input, t);
     fillPairs(input, t);
     setDecimals(t);

@@ -187,6 +187,44 @@ TEST(StudentizedRangeQuantile, ReportsBadArguments)
     EXPECT_EQ(fault, RangeFault::BadProbability) << "a bad probability wins";
 }
 
+// Tukey's two points from one fit: each as the single quantile gives it, in
+// either order, against the references above (t for two means).
+TEST(StudentizedRangeQuantiles, BothPointsOfOneFitMeetTheirReferences)
+{
+    RangeFault fault = RangeFault::InnerFault;
+    const stats::RangeQuantiles three = stats::StudentizedRangeQuantiles(0.95, 0.99, 10, 3, fault);
+    EXPECT_EQ(fault, RangeFault::None);
+    EXPECT_NEAR(three.first, 3.87677675, 1e-8);
+    EXPECT_NEAR(three.second, 5.27016154, 1e-8);
+    const stats::RangeQuantiles reversed = stats::StudentizedRangeQuantiles(0.99, 0.95, 10, 3, fault);
+    EXPECT_NEAR(reversed.first, three.second, 1e-10 * three.second);
+    EXPECT_NEAR(reversed.second, three.first, 1e-10 * three.first);
+    for (double v : {2.0, 40.0, 15980.0}) {
+        SCOPED_TRACE(v);
+        const stats::RangeQuantiles two = stats::StudentizedRangeQuantiles(0.95, 0.99, v, 2, fault);
+        EXPECT_NEAR(two.first, twoMeansQuantile(0.95, v), 1e-10 * two.first);
+        EXPECT_NEAR(two.second, twoMeansQuantile(0.99, v), 1e-10 * two.second);
+    }
+    for (double r : {20.0, 300.0}) {
+        SCOPED_TRACE(r);
+        const stats::RangeQuantiles pair = stats::StudentizedRangeQuantiles(0.95, 0.99, 100, r, fault);
+        EXPECT_NEAR(pair.first, rangeQuantile(0.95, 100, r), 1e-10 * pair.first);
+        EXPECT_NEAR(pair.second, rangeQuantile(0.99, 100, r), 1e-10 * pair.second);
+    }
+}
+
+TEST(StudentizedRangeQuantiles, ReportsBadArgumentsForEitherPoint)
+{
+    RangeFault fault = RangeFault::None;
+    stats::RangeQuantiles q = stats::StudentizedRangeQuantiles(0.95, 0.995, 10, 3, fault);
+    EXPECT_EQ(fault, RangeFault::BadProbability);
+    EXPECT_EQ(q.first, 0.0);
+    EXPECT_EQ(q.second, 0.0);
+    q = stats::StudentizedRangeQuantiles(0.95, 0.99, 10, 1, fault);
+    EXPECT_EQ(fault, RangeFault::BadDegrees);
+    EXPECT_EQ(q.first, 0.0);
+}
+
 // Numbers of groups and within-groups df a one-way design can have give
 // finite quantiles at .95 and .99, the .99 point above the .95 point and
 // both rising with the number of means.
