@@ -27,24 +27,22 @@ namespace {
 
 // The progress bar's steps for the whole of a stage.
 constexpr int kProgressSteps = 1000;
-// How often, in milliseconds, long output lets the window handle its events.
-constexpr qint64 kEventInterval = 50;
-
 // The window's side of long output: each report moves the bar, and every
-// twentieth of a second the window repaints and takes a click on Cancel.
+// `interval` milliseconds the window repaints and takes a click on Cancel.
 // Cancel, or the window unloaded meanwhile, gives the work up with the
 // error of a cancelled dialog, which the print and Word commands end
 // silently on, printing nothing and saving nothing.
 class OutputProgress final : public WorkProgress {
 public:
-    OutputProgress(QProgressBar* bar, std::function<bool()> givenUp) : bar_(bar), givenUp_(std::move(givenUp))
+    OutputProgress(QProgressBar* bar, qint64 interval, std::function<bool()> givenUp)
+        : bar_(bar), interval_(interval), givenUp_(std::move(givenUp))
     {
         sinceEvents_.start();
     }
 
     void report(qint64 done, qint64 total) override
     {
-        if (done > 0 && sinceEvents_.elapsed() < kEventInterval)
+        if (done > 0 && sinceEvents_.elapsed() < interval_)
             return;
         if (bar_)
             bar_->setValue(int(std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1)));
@@ -56,6 +54,7 @@ public:
 
 private:
     QPointer<QProgressBar> bar_;
+    qint64 interval_;
     std::function<bool()> givenUp_;
     QElapsedTimer sinceEvents_;
 };
@@ -71,7 +70,8 @@ void PermutationWindow::runOutput(const std::function<void()>& command)
     }
     beginProgress(kProgressSteps);
     const QPointer<PermutationWindow> self(this);
-    OutputProgress progress(progressBar, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
+    OutputProgress progress(progressBar, outputEventInterval,
+                            [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
     {
         const WorkProgressScope watched(progress);
         command();
