@@ -38,7 +38,7 @@ void reportUnreadFile(const QString& path, const QString& why, UnreadFileEnding 
 
 // The message for a recent data file that cannot be read; true when the
 // user asked to try again.
-bool retryRecentFile(const BasicError& error, const QString& path)
+bool retryRecentFile(const BasicError& error, const QString& path, const DataEntryOptions& options)
 {
     switch (error.number()) {
     case BasicError::FileNotFound:
@@ -53,7 +53,8 @@ bool retryRecentFile(const BasicError& error, const QString& path)
                                  RetryCancel | Critical, QStringLiteral("Disk Not Ready!"))
                == MsgBoxAnswer::Retry;
     case BasicError::InputPastEndOfFile:
-        prompter().MsgBox(kCorruptedFileText, OKOnly | Critical, kCorruptedFileTitle);
+        prompter().MsgBox(options.corruptedFileText.isEmpty() ? kCorruptedFileText : options.corruptedFileText,
+                          OKOnly | Critical, kCorruptedFileTitle);
         return false;
     default:
         reportUnreadFile(path, BasicError::standardText(error.number()), UnreadFileEnding::StartOver);
@@ -158,7 +159,7 @@ bool DataGridWindow::fillFromRecentFile()
         } catch (const BasicError& error) {
             busyPointer().showDefault();
             EnableFormWindow(this);
-            if (!retryRecentFile(error, path)) {
+            if (!retryRecentFile(error, path, dataEntry_.options)) {
                 giveUpRecentFile();
                 return false;
             }

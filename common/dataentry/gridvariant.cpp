@@ -125,6 +125,9 @@ DataEntryOptions LiskethOptions(bool treatments)
     options.restartCaption = QStringLiteral("Re&start");
     options.pasteWholeOrNothing = true;
     options.exactScoreTexts = true;
+    options.corruptedFileText = QStringLiteral(
+        "The file parameters are not correct (for example, the number of scores per group is wrong).  You will "
+        "have to start over.");
     GroupColumnWidths& widths = options.groupColumns;
     widths.unitWord = treatments ? 6.5 : 5.0;
     widths.perCharacter = 1.0;

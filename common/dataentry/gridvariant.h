@@ -105,6 +105,9 @@ struct DataEntryOptions {
     // to the unequal cell size options of the factorial programs.
     QString recentCountMessage;
     QString recentCountTitle;
+    // The message when a recent data file ends before its design's scores
+    // are read. Empty: the common one, which names the number of levels.
+    QString corruptedFileText;
     // Data OK: the outlier screening run only while its preference reads
     // exactly "True" (rather than unless it reads "False") and also on file
     // data edited since they were read, with its variance divisor; and the

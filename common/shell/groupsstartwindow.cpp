@@ -1,12 +1,12 @@
 #include "common/shell/groupsstartwindow.h"
 
+#include "common/shell/formevents.h"
 #include "common/shell/keyfilters.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/updown.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,9 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
-const std::array<ControlPlace, 17> kGroupsStartWindowPlaces{{
+const std::array<ControlPlace, 22> kGroupsStartWindowPlaces{{
     // name                left   top  width  height
     {"problemLabelPrompt",      0,  120,  3015,   375},
     {"problemLabelBox",      3240,  120,  3975,   375},
@@ -36,6 +35,14 @@ const std::array<ControlPlace, 17> kGroupsStartWindowPlaces{{
     {"proceedButton",         120, 4800,  3495,   495},
     {"adjustButton",         3840, 4800,  3615,   495},
     {"StartOverButton",      5760, 4800,  1575,   435},
+    // The equal-sizes answers stand in the size box's place, a little
+    // above it; the labels answers below the group count box, on either
+    // side of the labels question's line.
+    {"equalSizesFrame",      6080, 1480,  1092,   721},
+    {"equalSizesYes",         120,   80,   900,   300},
+    {"equalSizesNo",          120,  420,   900,   300},
+    {"labelsYes",            5640, 2280,   900,   300},
+    {"labelsNo",             5640, 2640,   900,   300},
 }};
 
 StartWindowOptions OneWayStartWindowOptions(const QString& caption)
@@ -66,9 +73,10 @@ void GroupsStartWindow::createGroupControls()
     QWidget* area = centralWidget();
     equalSizesFrame = new QFrame(area);
     equalSizesFrame->setObjectName(QStringLiteral("equalSizesFrame"));
-    equalSizesAnswers = {new QRadioButton(QStringLiteral("Yes"), equalSizesFrame),
-                         new QRadioButton(QStringLiteral("No"), equalSizesFrame)};
-    labelsAnswers = {new QRadioButton(QStringLiteral("Yes"), area), new QRadioButton(QStringLiteral("No"), area)};
+    equalSizesAnswers = {Named(new QRadioButton(QStringLiteral("Yes"), equalSizesFrame), "equalSizesYes"),
+                         Named(new QRadioButton(QStringLiteral("No"), equalSizesFrame), "equalSizesNo")};
+    labelsAnswers = {Named(new QRadioButton(QStringLiteral("Yes"), area), "labelsYes"),
+                     Named(new QRadioButton(QStringLiteral("No"), area), "labelsNo")};
     for (QRadioButton* b : equalSizesAnswers)
         b->setAutoExclusive(false);
     for (QRadioButton* b : labelsAnswers) {
@@ -77,6 +85,16 @@ void GroupsStartWindow::createGroupControls()
     }
     countUpDown->setRange(2, maxGroups_);
     answerUpDown->setRange(2, 2000);
+    // The tab order follows the questions: each pair of answers after the
+    // box before its question.
+    InsertInTabOrder(countBox, equalSizesAnswers);
+    InsertInTabOrder(answerBox, labelsAnswers);
+}
+
+void InsertInTabOrder(QWidget* before, const std::array<QRadioButton*, 2>& answers)
+{
+    QWidget::setTabOrder(before, answers[0]);
+    QWidget::setTabOrder(answers[0], answers[1]);
 }
 
 void GroupsStartWindow::connectGroupEvents()
@@ -89,97 +107,10 @@ void GroupsStartWindow::connectGroupEvents()
     }
 }
 
-// The answers' designed places, in the scale the size box shows (750 units
-// wide by design); the equal-sizes answers stand in the size box's place,
-// a little above it.
-void GroupsStartWindow::placeFrame()
-{
-    const double unit = answerBox->width() / 750.0;
-    const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
-    equalSizesAnswers[0]->setGeometry(px(120), px(80), px(900), px(300));
-    equalSizesAnswers[1]->setGeometry(px(120), px(420), px(900), px(300));
-    // Measured only while the frame is shown, as the labels answers below:
-    // showEqualSizesFrame places the frame again when it appears.
-    const int answersWidth = equalSizesFrame->isHidden()
-                                 ? 0
-                                 : std::max(WidenToCaption(equalSizesAnswers[0]), WidenToCaption(equalSizesAnswers[1]));
-    equalSizesFrame->setGeometry(answerBox->x(), std::max(0, answerBox->y() - px(200)),
-                                 std::max(px(1092), px(120) + answersWidth), px(721));
-    // The labels answers stand below the group count box, on either side of
-    // the labels question's line.
-    labelsAnswers[0]->setGeometry(countBox->x(), nameQuestionLabel->y() - px(120), px(900), px(300));
-    labelsAnswers[1]->setGeometry(countBox->x(), nameQuestionLabel->y() + px(240), px(900), px(300));
-    widenLabelsAnswers();
-    equalSizesFrame->raise();
-}
-
 void GroupsStartWindow::showEqualSizesFrame()
 {
-    if (!equalSizesFrame->isHidden())
-        return;
     equalSizesFrame->show();
-    placeFrame();
-}
-
-// Measured only while shown: they are hidden until the labels question is
-// asked, and measuring their captions before would only add to the
-// window's start.
-void GroupsStartWindow::widenLabelsAnswers()
-{
-    for (QRadioButton* b : labelsAnswers) {
-        if (!b->isHidden())
-            WidenToCaption(b);
-    }
-}
-
-namespace {
-
-// A caption as drawn: an "&" marks the access key and is not shown ("&&"
-// shows one).
-QString shownCaption(QString caption)
-{
-    caption.replace(QLatin1String("&&"), QString(QChar(1)));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(1), QLatin1Char('&'));
-    return caption;
-}
-
-// The size `control` needs for its caption in its font. A one-line label
-// of plain text without frame or indent is measured by its caption's
-// advance and its margins alone: its own size hint lays the caption out as
-// a paragraph three times over, several times the work, and the window
-// measures its prompts while it starts. Other controls give their size
-// hints, which an option button keeps until its caption or font changes.
-QSize captionSize(QWidget* control)
-{
-    auto* label = qobject_cast<QLabel*>(control);
-    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
-        || label->indent() >= 0 || label->frameWidth() != 0)
-        return control->sizeHint();
-    label->ensurePolished();
-    const QFontMetrics metrics(label->font());
-    const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
-    const int margin = label->margin();
-    return QSize(metrics.horizontalAdvance(text), metrics.height())
-        .grownBy(label->contentsMargins() + QMargins(margin, margin, margin, margin));
-}
-
-}  // namespace
-
-int WidenToCaption(QWidget* control)
-{
-    const QSize needed = captionSize(control);
-    const int width = std::max(control->width(), needed.width());
-    control->resize(width, std::max(control->height(), needed.height()));
-    return width;
-}
-
-// The shared layout has placed the designed controls for the new size;
-// the answers follow them.
-void GroupsStartWindow::resizeEvent(QResizeEvent* event)
-{
-    StartWindow::resizeEvent(event);
-    placeFrame();
+    equalSizesFrame->raise();
 }
 
 bool GroupsStartWindow::eventFilter(QObject* watched, QEvent* event)
@@ -209,7 +140,6 @@ void GroupsStartWindow::resetQuestions()
 {
     AnswerOrderWarned = false;
     LabelsQuestionAsked = false;
-    placeFrame();
     for (QRadioButton* b : equalSizesAnswers)
         b->setChecked(false);
     for (QWidget* w : std::initializer_list<QWidget*>{labelsAnswers[0], labelsAnswers[1], nameQuestionLabel, okButton,

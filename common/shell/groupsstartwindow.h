@@ -15,16 +15,17 @@ class QRadioButton;
 
 // The designed places of a one-way start window's controls (twips): the
 // group count on the first line, the equal-sizes question and the size
-// below it, then the labels question, the label and the confirmation.
-extern const std::array<ControlPlace, 17> kGroupsStartWindowPlaces;
+// below it, with the equal-sizes answers in a frame over the size box, then
+// the labels question with its answers, the label and the confirmation.
+// The answers in the frame are placed inside it.
+extern const std::array<ControlPlace, 22> kGroupsStartWindowPlaces;
 
 // The start window options of a one-way program captioned `caption`.
 StartWindowOptions OneWayStartWindowOptions(const QString& caption);
 
-// Widens `control` (an answer or a prompt placed by hand) to show its
-// caption whole in its font, and makes it as tall as the caption's line
-// where a small screen's scale leaves it lower; gives back its width.
-int WidenToCaption(QWidget* control);
+// Tab goes from `before` to the first of `answers`, then to the second,
+// then on to where it went from `before`.
+void InsertInTabOrder(QWidget* before, const std::array<QRadioButton*, 2>& answers);
 
 class GroupsStartWindow : public StartWindow {
     Q_OBJECT
@@ -68,16 +69,10 @@ protected:
     // Ticks the shared preference items as the stored preferences say.
     void showPreferences();
 
-    void resizeEvent(QResizeEvent* event) override;
     // One Enter answers a question: in the size box it presses OK, in the
     // label box too, and in the group count box it moves on to the
     // equal-sizes answers while they stand in the size box's place.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The answers' places follow the designed controls.
-    virtual void placeFrame();
-    // The labels answers widened to their captions where they are shown.
-    void widenLabelsAnswers();
-    // Shows the equal-sizes answers, placed and widened to their captions.
     void showEqualSizesFrame();
 
     // The word the questions name a group by: "Group", or "Treatment".
@@ -92,6 +87,8 @@ protected:
     void writeCount(int count);
     void askLabelsQuestion();
     void showConfirmation();
+    // Asks group g's label, and on the unequal road before the labels
+    // question its size; the focus in the box that asks.
     void askGroup(int g);
     // The focus in `box` with its text selected, so that the next key typed
     // replaces it.

@@ -134,7 +134,6 @@ void GroupsStartWindow::askLabelsQuestion()
     nameQuestionLabel->show();
     labelsAnswers[0]->show();
     labelsAnswers[1]->show();
-    widenLabelsAnswers();
     labelsAnswers[0]->setChecked(false);
     labelsAnswers[1]->setChecked(true);
     countBox->setEnabled(false);
@@ -255,6 +254,8 @@ void GroupsStartWindow::askGroup(int g)
         answerBox->show();
         focusAnswerBox(answerBox);
     }
+    if (groups().useLabels && !nameBox->isHidden())
+        focusAnswerBox(nameBox);
 }
 
 // The label entry of group g after a refused name.
@@ -270,7 +271,7 @@ void GroupsStartWindow::labelEntry(int g)
     okButton->show();
     hintLabel->show();
     nameBox->show();
-    nameBox->setFocus();
+    focusAnswerBox(nameBox);
 }
 
 bool GroupsStartWindow::checkGroupNames()

@@ -111,9 +111,12 @@ void StartWindow::makeControlsInTheirFonts()
     createControls();
     QGuiApplication::setFont(applicationFont);
     const QStringList noFont = controlsWithoutFont();
+    // A program's own controls, made after these, take their fonts from the
+    // load.
     for (const ControlPlace& place : places()) {
-        if (!noFont.contains(QLatin1String(place.name)))
-            findChild<QWidget*>(QLatin1String(place.name))->setFont(controlFont);
+        QWidget* control = findChild<QWidget*>(QLatin1String(place.name));
+        if (control && !noFont.contains(QLatin1String(place.name)))
+            control->setFont(controlFont);
     }
     setFont(font);
 }
@@ -286,10 +289,11 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn: {
         // countBox empties when the user moves to it, not when the window
-        // gets the focus back from a message box.
+        // gets the focus back from a message box, nor when an answer puts
+        // the focus there with the count shown and selected.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == countBox && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
+        if (watched == countBox && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::OtherFocusReason)
             countBox->clear();
         break;
     }

@@ -4,21 +4,6 @@
 // instead of throwing, so that an argument the callers did not rule out
 // reaches them as a value they test, never as an exception through the
 // engine. Underflow gives 0, which is the right tail for such arguments.
-//
-// Include this header before any Boost.Math header. Their root finders
-// include <iostream> for diagnostics printed only when BOOST_MATH_INSTRUMENT
-// is defined, and with the GNU library (before GCC 13) every file that
-// includes <iostream> makes the eight standard streams and the classic
-// locale before main: about 110,000 instructions of every program's
-// start-up, for streams that nothing here writes to. <istream> and
-// <ostream> declare every stream type those headers name; marking
-// <iostream> as already read keeps the streams' construction out.
-
-#include <istream>
-#include <ostream>
-#if defined(__GLIBCXX__) && !defined(BOOST_MATH_INSTRUMENT) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
-#endif
 
 #include <boost/math/policies/policy.hpp>
 

@@ -3,11 +3,12 @@
 #include "common/stats/fprobability.h"
 #include "common/stats/mathpolicy.h"
 
-#include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_f.hpp>
+#include <boost/math/special_functions/beta.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace stats {
 
@@ -18,10 +19,16 @@ double CentralFTail(double f, int m, int n)
     return FUpperTail(m, n, f);
 }
 
+// F = (dfW / dfB) x / (1 - x), where x is the point of the beta
+// distribution with parameters dfB / 2 and dfW / 2 above which alpha lies.
+// The inverse gives 1 - x beside x, to every digit where x is near 1. An
+// argument out of its domain gives NaN, and 1 - x starts at NaN so that it
+// is never read unset.
 double CriticalF(int dfB, int dfW, double alpha)
 {
-    const boost::math::fisher_f_distribution<double, MathPolicy> central(dfB, dfW);
-    return boost::math::quantile(boost::math::complement(central, alpha));
+    double y = std::numeric_limits<double>::quiet_NaN();
+    const double x = boost::math::ibetac_inv(dfB / 2.0, dfW / 2.0, alpha, &y, MathPolicy());
+    return dfW * x / (dfB * y);
 }
 
 double PostHocPower(int dfB, int dfW, double alpha, double phi)

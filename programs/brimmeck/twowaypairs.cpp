@@ -133,7 +133,7 @@ std::optional<FactorPairs> BrimmeckPairRules::withoutSelection(const TwoWayPlots
                                          "graphs to display.\n\r    The program will not show the interaction "
                                          "between a nested source and a source under which it is nested, since "
                                          "such interactions are undefined.  If you must see graphs, go back "
-                                         "through Anova Design to change the nesting relationships and retry.")
+                                         "through Anova Design to change the nesting specification and retry.")
                               .arg(one ? QString() : QStringLiteral("s")),
                           MsgBoxStyle::OKOnly | MsgBoxStyle::Information, QStringLiteral("Brimmeck"));
     }

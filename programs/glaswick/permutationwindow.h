@@ -76,6 +76,11 @@ public:
 
     const ProportionalLayout& layout() const { return layout_; }
 
+    // How often, in milliseconds, long output lets the window repaint and
+    // take a click on Cancel: a twentieth of a second, so that the looks
+    // cost the output little. 0: at every report of its progress.
+    qint64 outputEventInterval = 50;
+
     void onLoad();
     void onResized();
     void onDisplayClicked();

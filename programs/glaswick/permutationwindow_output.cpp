@@ -27,11 +27,8 @@ namespace {
 
 // The progress bar's steps for the whole of a stage.
 constexpr int kProgressSteps = 1000;
-// How often, in milliseconds, long output lets the window handle its events.
-constexpr qint64 kEventInterval = 50;
-
 // The window's side of long output: each report moves the bar, and every
-// twentieth of a second the window repaints and takes a click on Cancel.
+// `interval` milliseconds the window repaints and takes a click on Cancel.
 // The command's stages share the bar, each its own part of it in turn, so
 // that the bar runs from start to end once. Cancel, or the window unloaded
 // meanwhile, gives the work up with the error of a cancelled dialog, which
@@ -39,8 +36,8 @@ constexpr qint64 kEventInterval = 50;
 // nothing.
 class OutputProgress final : public WorkProgress {
 public:
-    OutputProgress(QProgressBar* bar, int stages, std::function<bool()> givenUp)
-        : bar_(bar), stages_(std::max(stages, 1)), givenUp_(std::move(givenUp))
+    OutputProgress(QProgressBar* bar, int stages, qint64 interval, std::function<bool()> givenUp)
+        : bar_(bar), stages_(std::max(stages, 1)), interval_(interval), givenUp_(std::move(givenUp))
     {
         sinceEvents_.start();
     }
@@ -50,7 +47,7 @@ public:
         if (done < lastDone_)  // a stage begins again from none done
             stage_ = std::min(stage_ + 1, stages_ - 1);
         lastDone_ = done;
-        if (done > 0 && sinceEvents_.elapsed() < kEventInterval)
+        if (done > 0 && sinceEvents_.elapsed() < interval_)
             return;
         const qint64 within = std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1);
         if (bar_)
@@ -66,6 +63,7 @@ private:
     int stages_;
     int stage_ = 0;
     qint64 lastDone_ = 0;
+    qint64 interval_;
     std::function<bool()> givenUp_;
     QElapsedTimer sinceEvents_;
 };
@@ -81,7 +79,8 @@ void PermutationWindow::runOutput(const std::function<void()>& command, int stag
     }
     beginProgress(kProgressSteps);
     const QPointer<PermutationWindow> self(this);
-    OutputProgress progress(progressBar, stages, [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
+    OutputProgress progress(progressBar, stages, outputEventInterval,
+                            [this, self] { return !self || !shell_.windows.isLoaded(this) || cancelled_; });
     {
         const WorkProgressScope watched(progress);
         command();

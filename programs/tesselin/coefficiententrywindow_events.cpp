@@ -166,7 +166,7 @@ void CoefficientEntryWindow::onNextFactorClicked()
                 + QStringLiteral(", ") + componentName(pair->first) + QStringLiteral(" and ")
                 + componentName(pair->second)
                 + QStringLiteral(" are not orthogonal.  Please correct this (or cancel to return to the "
-                                 "Design Specification window and then choose another method for supplying "
+                                 "specification window and then choose another method for supplying "
                                  "coefficients)."),
             OKCancel | Critical, QStringLiteral("Nonorthogonal comparisons!"));
         if (answer != MsgBoxAnswer::OK) {

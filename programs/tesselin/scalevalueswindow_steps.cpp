@@ -41,7 +41,7 @@ const char kGroupWarning[] =
     "   The group rescaled values are the means of the rescaled values for the individual subjects.  "
     "These are not in general the same values as a rescaling of the group means would produce.  To "
     "achieve a true group rescaling, select the Group analysis only option from the "
-    "Design Specification window.";
+    "specification window.";
 
 // The degree captions of the rescale button in coefficient mode, by the
 // degree the click shows.

@@ -1,9 +1,10 @@
 #pragma once
 // What a window shows cut off: every visible label, button, option, frame
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
-// than the room its control gives it, and every control that reaches past
-// the edge of the frame or window it stands in. Read from the controls'
-// own fonts and the style's margins, as the screen draws them.
+// than the room its control gives it, every option whose mark is small
+// beside its caption's line, and every control that reaches past the edge
+// of the frame or window it stands in. Read from the controls' own fonts
+// and the style's margins, as the screen draws them.
 
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,23 @@ inline bool optionCut(const QAbstractButton& button)
     return needed.width() > room.width() || needed.height() > button.height();
 }
 
+// An option button's or check box's mark, drawn at the style's size, is
+// less than three quarters of its caption's line high.
+inline bool optionMarkSmall(const QAbstractButton& button)
+{
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    const int mark = button.style()->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &button);
+    return 4 * mark < 3 * QFontMetrics(button.font()).height();
+}
+
+// A frame drawn by the window itself (not a grid, a label or a group box)
+// that holds controls.
+inline bool plainFrame(const QWidget* widget)
+{
+    return widget && widget->metaObject() == &QFrame::staticMetaObject;
+}
+
 inline bool groupBoxCut(const QGroupBox& box)
 {
     if (box.title().isEmpty())
@@ -133,6 +152,10 @@ inline QStringList CutTexts(const QWidget& window)
                  button && !push && (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
                  && optionCut(*button))
             cut << describe(*button, button->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+            button && (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
+            && optionMarkSmall(*button))
+            cut << describe(*button, QStringLiteral("mark small beside its caption"));
         else if (const auto* box = qobject_cast<const QGroupBox*>(control); box && groupBoxCut(*box))
             cut << describe(*box, box->title());
         else if (const auto* entry = qobject_cast<const QLineEdit*>(control);
@@ -143,11 +166,12 @@ inline QStringList CutTexts(const QWidget& window)
                 cut << describe(*grid, cell);
         // Frames and the window's inner area hold their controls whole.
         const QWidget* parent = control->parentWidget();
-        const bool placed = qobject_cast<const QGroupBox*>(parent) || parent == &window
+        const bool placed = qobject_cast<const QGroupBox*>(parent) || plainFrame(parent) || parent == &window
                             || (parent && parent->parentWidget() == &window);
         if (placed && !qobject_cast<const FlexGrid*>(control) && !parent->rect().contains(control->geometry())
             && (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)
-                || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QGroupBox*>(control)))
+                || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QGroupBox*>(control)
+                || plainFrame(control)))
             cut << describe(*control, QStringLiteral("past its frame"));
     }
     return cut;

@@ -1,5 +1,6 @@
 #include "programs/lisketh/shell/liskethstartwindow.h"
 
+#include "common/shell/formevents.h"
 #include "common/shell/preferences.h"
 #include "common/shell/shell.h"
 #include "platform/prompter.h"
@@ -16,16 +17,34 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace lisketh {
 
 namespace {
 
-// The one-way start window's design, with the size question standing in
-// from the window's edge like the labels question below it.
+// The design type between the problem label and the count question, its
+// answers side by side in a frame (placed inside it).
+constexpr ControlPlace kDesignTypePlaces[] = {
+    // name                   left   top  width  height
+    {"designTypePrompt",       120,  500,  1900,   300},
+    {"designTypeFrame",       2040,  460,  5370,   360},
+    {"independentGroupsOption", 30,   30,  2700,   300},
+    {"repeatedMeasuresOption", 2760,  30,  2580,   300},
+};
+
+// The one-way start window's design with the design type, and the size
+// question standing in from the window's edge like the labels question
+// below it.
 StartWindowOptions LiskethStartWindowOptions()
 {
-    static const std::array<ControlPlace, 17> places = [] {
-        std::array<ControlPlace, 17> p = kGroupsStartWindowPlaces;
+    constexpr size_t kCount = std::size(kGroupsStartWindowPlaces) + std::size(kDesignTypePlaces);
+    static const std::array<ControlPlace, kCount> places = [] {
+        std::array<ControlPlace, kCount> p{};
+        std::copy(kGroupsStartWindowPlaces.begin(), kGroupsStartWindowPlaces.end(), p.begin());
+        std::copy(std::begin(kDesignTypePlaces), std::end(kDesignTypePlaces),
+                  p.begin() + std::ptrdiff_t(kGroupsStartWindowPlaces.size()));
         for (ControlPlace& place : p) {
             if (QLatin1String(place.name) == QLatin1String("answerQuestionLabel"))
                 place = {"answerQuestionLabel", 360, 1680, 5652, 372};
@@ -63,11 +82,14 @@ void LiskethStartWindow::createControls()
     designTypePrompt->setObjectName(QStringLiteral("designTypePrompt"));
     designTypeFrame = new QFrame(area);
     designTypeFrame->setObjectName(QStringLiteral("designTypeFrame"));
-    designTypeAnswers = {new QRadioButton(QStringLiteral("Independent Groups"), designTypeFrame),
-                         new QRadioButton(QStringLiteral("Repeated Measures"), designTypeFrame)};
+    designTypeAnswers = {
+        Named(new QRadioButton(QStringLiteral("Independent Groups"), designTypeFrame), "independentGroupsOption"),
+        Named(new QRadioButton(QStringLiteral("Repeated Measures"), designTypeFrame), "repeatedMeasuresOption")};
     for (QRadioButton* b : designTypeAnswers)
         b->setAutoExclusive(false);
     answerUpDown->setRange(2, 3000);
+    // The design type is the first question after the problem label.
+    InsertInTabOrder(problemLabelBox, designTypeAnswers);
 }
 
 void LiskethStartWindow::connectEvents()
@@ -81,23 +103,6 @@ void LiskethStartWindow::connectEvents()
         });
     }
     connect(coefficientsOnlyAction, &QAction::triggered, this, &LiskethStartWindow::onCoefficientsOnlyToggled);
-}
-
-// The design type stands between the problem label and the count question,
-// its answers side by side; the shared answers follow the designed
-// controls.
-void LiskethStartWindow::placeFrame()
-{
-    GroupsStartWindow::placeFrame();
-    const double unit = answerBox->width() / 750.0;
-    const auto px = [unit](int twips) { return int(twips * unit + 0.5); };
-    designTypePrompt->setGeometry(px(360), px(500), px(2400), px(300));
-    const int frameLeft = std::max(px(2760), px(360) + WidenToCaption(designTypePrompt) + px(60));
-    designTypeAnswers[0]->setGeometry(px(60), px(30), px(2200), px(300));
-    const int secondLeft = std::max(px(2300), px(60) + WidenToCaption(designTypeAnswers[0]) + px(40));
-    designTypeAnswers[1]->setGeometry(secondLeft, px(30), px(2150), px(300));
-    const int frameWidth = std::max(px(4500), secondLeft + WidenToCaption(designTypeAnswers[1]) + px(50));
-    designTypeFrame->setGeometry(frameLeft, px(460), frameWidth, px(360));
 }
 
 void LiskethStartWindow::onLoad()
@@ -201,6 +206,7 @@ void LiskethStartWindow::onDesignTypeChosen(int index)
     for (QWidget* w : std::initializer_list<QWidget*>{okButton, countQuestionLabel, countBox, countUpDown,
                                                       answerQuestionLabel})
         w->show();
+    focusAnswerBox(countBox);
 }
 
 void LiskethStartWindow::onAdjustClicked()

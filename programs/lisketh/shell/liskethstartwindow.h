@@ -36,7 +36,6 @@ public:
     void onCoefficientsOnlyToggled();
 
 protected:
-    void placeFrame() override;
     QString unitWord() const override;
     QString sizeQuestion(int g) const override;
     void confirmationShown() override;

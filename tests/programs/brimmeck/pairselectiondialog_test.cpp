@@ -92,7 +92,7 @@ TEST_F(PairSelectionDialogTest, GraphsOfANestedDesignWithoutPairsSayWhy)
             + QStringLiteral(", there are no two-way graphs to display.\n\r    The program will not show the "
                              "interaction between a nested source and a source under which it is nested, since "
                              "such interactions are undefined.  If you must see graphs, go back through Anova "
-                             "Design to change the nesting relationships and retry.");
+                             "Design to change the nesting specification and retry.");
         EXPECT_EQ(messageBoxes()[0].prompt, expected);
         EXPECT_EQ(program->shell.windows.find<PlotWindow>(), nullptr);
     }

@@ -8,6 +8,8 @@
 #include "tests/support/cuttexts.h"
 #include "tests/support/largescreen.h"
 
+#include <QTemporaryDir>
+
 using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
 
@@ -212,5 +214,37 @@ TEST_F(DarrowinTest, StartOverAsksTheEqualSizesQuestionWithItsAnswersWhole)
         EXPECT_TRUE(form->equalSizesFrame->isVisible());
         const QStringList cut = CutTexts(*form);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// At the keyboard alone, on the equal-sizes road and on the unequal one,
+// each label comes up selected in turn and the label typed replaces it
+// whole: the grid and the recent files' record keep it exactly as typed.
+TEST_F(DarrowinTest, LabelsTypedAtTheKeyboardAreKeptExactlyAsTyped)
+{
+    struct Road { bool equal; QList<int> sizes; QStringList names; const char* what; };
+    const Road roads[] = {
+        {true, {2, 2, 2}, {"Placebo", "Low dose", "High dose"}, "equal sizes"},
+        {false, {2, 3, 2}, {"Slow", "Mid", "Fast"}, "unequal sizes"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        restart();
+        start();
+        ASSERT_EQ(form->focusWidget(), form->problemLabelBox);
+        groupsdriver::PressKey(form, Qt::Key_Tab);
+        groupsdriver::AnswerGroupsAtKeyboard(form, road.sizes, road.equal, road.names, true);
+        ASSERT_TRUE(form->confirmationLabel->isVisible());
+        groupsdriver::PressKey(form, Qt::Key_Return);
+        Settle();
+        DataGridWindow* grid = program->dataEntry.dataGridWindow();
+        ASSERT_NE(grid, nullptr);
+        skipOutlierCheck();
+        QTemporaryDir dir;
+        groupsdriver::AcceptAndSave(grid, road.sizes, prompts, dir.filePath("labels.dat"));
+        EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().value(0).prompt.toStdString();
+        EXPECT_EQ(groups().names, road.names);
+        EXPECT_EQ(groupsdriver::GridGroupLabels(grid, road.sizes), road.names);
+        EXPECT_EQ(store().value("Recent_File1_GroupNames"), road.names.join(','));
     }
 }

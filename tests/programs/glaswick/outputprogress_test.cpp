@@ -46,9 +46,12 @@ std::string caseName(const ::testing::TestParamInfo<OutputCase>& info)
 class GlaswickCancelTest : public GlaswickTest {
 protected:
     // Presses Cancel once the bar has moved on from its start, so that the
-    // work is given up midway; notes what the window showed then.
+    // work is given up midway; notes what the window showed then. The
+    // window looks for the click at every report of its progress, so that
+    // the output is given up at the same place on a machine of any speed.
     void cancelMidway()
     {
+        form->outputEventInterval = 0;
         auto* watch = new QTimer(form);
         QObject::connect(watch, &QTimer::timeout, form, [this, watch] {
             if (!form->progressBar->isVisible() || form->progressBar->value() == 0)

@@ -5,6 +5,8 @@
 
 #include "tests/programs/lisketh/liskethtest.h"
 
+#include "common/dataentry/datafile.h"
+#include "common/dataentry/gridvariant.h"
 #include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/transformationdialog.h"
 #include "tests/common/output/windowoutputtest.h"
@@ -351,4 +353,18 @@ TEST_F(LiskethGridTest, ScreenDataRefusesLettersInItsValueBoxes)
     ASSERT_TRUE(s->ApplyButton->isEnabled());
     press(s->ApplyButton);
     EXPECT_EQ(program->analysis.workingScores(), (std::vector<double>{4, 2.5, -1, 8}));
+}
+
+// A recent data file that ends before the design's scores are read is
+// refused in the words of groups and their scores, for groups and for
+// treatments alike; the factorial programs name the number of levels.
+TEST(LiskethGridOptions, AFileEndingEarlyIsSaidToHaveAWrongNumberOfScoresPerGroup)
+{
+    for (const GridVariant variant : {GridVariant::LiskethGroups, GridVariant::LiskethTreatments})
+        EXPECT_EQ(GridVariantOptions(variant).corruptedFileText,
+                  "The file parameters are not correct (for example, the number of scores per group is wrong).  "
+                  "You will have to start over.");
+    EXPECT_TRUE(GridVariantOptions(GridVariant::Darrowin).corruptedFileText.isEmpty());
+    EXPECT_EQ(kCorruptedFileText, "The file parameters are not correct (for example, the number of levels is "
+                                  "wrong).  You will have to start over.");
 }

@@ -153,3 +153,23 @@ TEST_F(LiskethScreensTest, TheComparisonWindowsShowEveryTextWhole)
         Settle();
     }
 }
+
+// The design type's prompt and answers, and the equal-sizes and labels
+// answers, take the font the window's layout gives its questions on each
+// screen: smaller on a small screen, larger on a large one.
+TEST_F(LiskethScreensTest, TheAnswersTakeTheQuestionsFontOnEveryScreen)
+{
+    for (const QSize screen : {QSize(640, 480), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        startOn(screen);
+        ASSERT_NE(form, nullptr);
+        const QFont questions = form->countQuestionLabel->font();
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 form->designTypePrompt, form->designTypeAnswers[0], form->designTypeAnswers[1],
+                 form->equalSizesAnswers[0], form->equalSizesAnswers[1], form->labelsAnswers[0],
+                 form->labelsAnswers[1]}) {
+            EXPECT_EQ(w->font().pointSizeF(), questions.pointSizeF()) << w->objectName().toStdString();
+            EXPECT_EQ(w->font().family(), questions.family()) << w->objectName().toStdString();
+        }
+    }
+}

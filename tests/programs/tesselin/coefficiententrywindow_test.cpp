@@ -89,7 +89,7 @@ TEST_F(CoefficientEntryTest, RefusesImproperSetsAndStoresAcceptedOnesAtUnitLengt
         EXPECT_EQ(prompts.boxes().last().title, QStringLiteral("Nonorthogonal comparisons!"));
         EXPECT_EQ(prompts.boxes().last().prompt,
                   QStringLiteral("The coefficients for Factor Dose, Linear and Quad are not orthogonal.  Please "
-                                 "correct this (or cancel to return to the Design Specification window and then choose "
+                                 "correct this (or cancel to return to the specification window and then choose "
                                  "another method for supplying coefficients)."));
         // Back at the linear set, the stored values shown again.
         EXPECT_EQ(form->headingLabel->text(), QStringLiteral("Factor: Dose,  Linear"));

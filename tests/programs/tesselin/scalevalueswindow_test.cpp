@@ -272,8 +272,11 @@ TEST_F(ScaleValuesTest, LaterSubjectsFollowTheFirstPairAndTheGroupIsWarned)
     w->GroupButton->click();
     ASSERT_EQ(prompts.boxes().size(), before + 1);
     EXPECT_EQ(prompts.boxes().last().title, QStringLiteral("Warning!"));
-    EXPECT_TRUE(prompts.boxes().last().prompt.startsWith(
-        QStringLiteral("   The group rescaled values are the means of the rescaled values")));
+    EXPECT_EQ(prompts.boxes().last().prompt,
+              QStringLiteral("   The group rescaled values are the means of the rescaled values for the individual "
+                             "subjects.  These are not in general the same values as a rescaling of the group "
+                             "means would produce.  To achieve a true group rescaling, select the Group analysis "
+                             "only option from the specification window."));
     // Subject 1 had 25 at level 2 (6 between 4 and 12), subject 2 had 50.
     EXPECT_EQ(column(w->valuesGrid, 2), (QStringList{"Rescaled Value", "0", "37.50", "100"}));
 }
