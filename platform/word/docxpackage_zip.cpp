@@ -3,17 +3,14 @@
 
 #include "platform/word/docxpackage.h"
 
+#include "platform/word/piecedeflater.h"
 #include "platform/word/ziplibrary.h"
 
 #include <QStringList>
 
-#define ZLIB_CONST
-#include <zlib.h>
-
 #include <algorithm>
 #include <list>
 #include <memory>
-#include <new>
 
 namespace word {
 
@@ -24,50 +21,22 @@ namespace {
 // libzip is handed them with their size and checksum, as it is handed an
 // entry copied from another zip, so that it writes them as they stand.
 struct PackedPart {
-    QByteArray packed;
-    zip_uint64_t size = 0;
-    zip_uint32_t crc = 0;
+    DeflatedPart deflated;
+    // General-purpose bits 1 and 2 name the level: fast (bit 2) for the
+    // fastest levels, maximum (bit 1) for the best, as zip writers mark them.
     zip_uint16_t levelFlags = 0;
     qsizetype offset = 0;
 };
 
-// Raw deflate, as a zip entry holds it, with the settings libzip's own
-// deflating uses.
 PackedPart deflatePieces(PartPieces& pieces, int level)
 {
-    constexpr qsizetype kOutputStep = qsizetype(1) << 18;
-    z_stream stream {};
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
-    PackedPart part;
-    // General-purpose bits 1 and 2 name the level: fast (bit 2) for the
-    // fastest levels, maximum (bit 1) for the best, as zip writers mark them.
-    part.levelFlags = level <= 2 ? 0x0004 : level >= 9 ? 0x0002 : 0;
-    uLong crc = crc32(0, nullptr, 0);
-    auto pack = [&](const QByteArray& piece, int flush) {
-        stream.next_in = reinterpret_cast<const Bytef*>(piece.constData());
-        stream.avail_in = uInt(piece.size());
-        do {
-            if (part.packed.size() - part.offset < kOutputStep)
-                part.packed.resize(std::max(part.offset + kOutputStep, 2 * part.packed.size()));
-            stream.next_out = reinterpret_cast<Bytef*>(part.packed.data() + part.offset);
-            stream.avail_out = uInt(part.packed.size() - part.offset);
-            deflate(&stream, flush);
-            part.offset = part.packed.size() - qsizetype(stream.avail_out);
-        } while (stream.avail_out == 0 || stream.avail_in > 0);
-    };
+    PieceDeflater deflater(level);
     pieces.restart();
-    for (QByteArray next = pieces.next(); !next.isEmpty(); next = pieces.next()) {
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(next.constData()), uInt(next.size()));
-        part.size += zip_uint64_t(next.size());
-        pack(next, Z_NO_FLUSH);
-    }
-    pack(QByteArray(), Z_FINISH);
-    part.packed.resize(part.offset);
-    part.packed.squeeze();
-    part.crc = zip_uint32_t(crc);
-    part.offset = 0;
+    for (QByteArray next = pieces.next(); !next.isEmpty(); next = pieces.next())
+        deflater.add(next);
+    PackedPart part;
+    part.deflated = deflater.finish();
+    part.levelFlags = level <= 2 ? 0x0004 : level >= 9 ? 0x0002 : 0;
     return part;
 }
 
@@ -79,8 +48,9 @@ zip_int64_t readPacked(void* state, void* data, zip_uint64_t length, zip_source_
         part->offset = 0;
         return 0;
     case ZIP_SOURCE_READ: {
-        const qsizetype count = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(part->packed.size() - part->offset)));
-        std::copy_n(part->packed.constData() + part->offset, count, static_cast<char*>(data));
+        const QByteArray& packed = part->deflated.packed;
+        const qsizetype count = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(packed.size() - part->offset)));
+        std::copy_n(packed.constData() + part->offset, count, static_cast<char*>(data));
         part->offset += count;
         return count;
     }
@@ -88,10 +58,10 @@ zip_int64_t readPacked(void* state, void* data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_STAT: {
         auto* stat = static_cast<zip_stat_t*>(data);
         Zip().stat_init(stat);
-        stat->size = part->size;
-        stat->comp_size = zip_uint64_t(part->packed.size());
+        stat->size = part->deflated.size;
+        stat->comp_size = zip_uint64_t(part->deflated.packed.size());
         stat->comp_method = ZIP_CM_DEFLATE;
-        stat->crc = part->crc;
+        stat->crc = part->deflated.crc;
         stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
         return sizeof(zip_stat_t);
     }
