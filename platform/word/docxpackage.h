@@ -13,9 +13,9 @@
 namespace word {
 
 // A part made in pieces while the package is zipped, so that a main text of
-// many megabytes never stands in memory whole. `restart` goes back to the
-// part's beginning (the zip reads a part twice: once for its size, once
-// for its bytes); `next` gives the next piece, an empty one at the end.
+// many megabytes never stands in memory whole: each piece is deflated as
+// it comes. `restart` goes back to the part's beginning; `next` gives the
+// next piece, an empty one at the end.
 class PartPieces {
 public:
     virtual ~PartPieces() = default;

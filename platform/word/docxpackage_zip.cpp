@@ -1,129 +1,87 @@
-// Zipping a package: its parts, those made in pieces read as libzip packs
-// them.
+// Zipping a package: its parts, those made in pieces deflated as they are
+// made.
 
 #include "platform/word/docxpackage.h"
 
+#include "platform/word/piecedeflater.h"
 #include "platform/word/ziplibrary.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <exception>
 #include <list>
-#include <optional>
+#include <memory>
 
 namespace word {
 
 namespace {
 
-// A part made in pieces as libzip reads it: the size when asked (one pass
-// over the pieces), then the bytes (a second pass). A part of a few
-// megabytes, as every report is, keeps its bytes from the first pass, so
-// that it is made only once. What the pieces throw is kept and thrown
-// again once libzip has given up, since it cannot pass through libzip's
-// own frames.
-struct PiecesReader {
-    static constexpr zip_uint64_t kKeptBytes = zip_uint64_t(16) << 20;
-
-    PartPieces* pieces = nullptr;
-    QByteArray piece;
+// A part made in pieces, deflated as it is made: the pieces are asked for
+// once, and only the packed bytes (a hundredth of a table's text) are held.
+// libzip is handed them with their size and checksum, as it is handed an
+// entry copied from another zip, so that it writes them as they stand.
+struct PackedPart {
+    DeflatedPart deflated;
+    // General-purpose bits 1 and 2 name the level: fast (bit 2) for the
+    // fastest levels, maximum (bit 1) for the best, as zip writers mark them.
+    zip_uint16_t levelFlags = 0;
     qsizetype offset = 0;
-    std::optional<zip_uint64_t> size;
-    // The whole part when it is at most kKeptBytes; then `keptWhole`.
-    QByteArray kept;
-    bool keptWhole = false;
-    bool readingKept = false;
-    std::exception_ptr failure;
-
-    zip_uint64_t measure()
-    {
-        zip_uint64_t total = 0;
-        pieces->restart();
-        for (QByteArray next = pieces->next(); !next.isEmpty(); next = pieces->next()) {
-            total += zip_uint64_t(next.size());
-            if (total <= kKeptBytes) {
-                // Grown by doubling: appending a row at a time to a part of
-                // megabytes would otherwise copy it over and over.
-                if (kept.capacity() < qsizetype(total))
-                    kept.reserve(std::max(qsizetype(total), 2 * kept.capacity()));
-                kept += next;
-            } else {
-                kept = QByteArray();
-            }
-        }
-        keptWhole = total <= kKeptBytes;
-        return total;
-    }
-
-    void open()
-    {
-        readingKept = keptWhole;
-        if (readingKept)
-            piece = kept;
-        else
-            pieces->restart();
-        offset = 0;
-    }
-
-    zip_int64_t read(char* data, zip_uint64_t length)
-    {
-        zip_uint64_t given = 0;
-        while (given < length) {
-            if (offset == piece.size()) {
-                piece = readingKept ? QByteArray() : pieces->next();
-                offset = 0;
-                if (piece.isEmpty())
-                    break;
-            }
-            const qsizetype count = qsizetype(std::min<zip_uint64_t>(length - given, zip_uint64_t(piece.size() - offset)));
-            std::copy_n(piece.constData() + offset, count, data + given);
-            offset += count;
-            given += zip_uint64_t(count);
-        }
-        return zip_int64_t(given);
-    }
-
-    zip_int64_t command(void* data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            open();
-            return 0;
-        case ZIP_SOURCE_READ: return read(static_cast<char*>(data), length);
-        case ZIP_SOURCE_CLOSE:
-            piece.clear();
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            if (!size)
-                size = measure();
-            auto* stat = static_cast<zip_stat_t*>(data);
-            Zip().stat_init(stat);
-            stat->size = *size;
-            stat->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR: {
-            int* codes = static_cast<int*>(data);
-            codes[0] = ZIP_ER_READ;
-            codes[1] = 0;
-            return 2 * sizeof(int);
-        }
-        case ZIP_SOURCE_FREE: return 0;
-        case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_READABLE;
-        default: return -1;
-        }
-    }
 };
 
-zip_int64_t readPieces(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+PackedPart deflatePieces(PartPieces& pieces, int level)
 {
-    auto* reader = static_cast<PiecesReader*>(state);
-    try {
-        return reader->command(data, length, command);
-    } catch (...) {
-        // Thrown again by zipBytes once libzip has let go of the archive.
-        reader->failure = std::current_exception();
-        return -1;
+    PieceDeflater deflater(level);
+    pieces.restart();
+    for (QByteArray next = pieces.next(); !next.isEmpty(); next = pieces.next())
+        deflater.add(next);
+    PackedPart part;
+    part.deflated = deflater.finish();
+    part.levelFlags = level <= 2 ? 0x0004 : level >= 9 ? 0x0002 : 0;
+    return part;
+}
+
+zip_int64_t readPacked(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* part = static_cast<PackedPart*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        part->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const QByteArray& packed = part->deflated.packed;
+        const qsizetype count = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(packed.size() - part->offset)));
+        std::copy_n(packed.constData() + part->offset, count, static_cast<char*>(data));
+        part->offset += count;
+        return count;
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        Zip().stat_init(stat);
+        stat->size = part->deflated.size;
+        stat->comp_size = zip_uint64_t(part->deflated.packed.size());
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = part->deflated.crc;
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto* attributes = static_cast<zip_file_attributes_t*>(data);
+        attributes->valid |= ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes->general_purpose_bit_flags = part->levelFlags;
+        attributes->general_purpose_bit_mask = 0x0006;
+        return 0;
+    }
+    case ZIP_SOURCE_ERROR: {
+        int* codes = static_cast<int*>(data);
+        codes[0] = ZIP_ER_READ;
+        codes[1] = 0;
+        return 2 * sizeof(int);
+    }
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE | (zip_int64_t(1) << ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+    default: return -1;
     }
 }
 
@@ -168,22 +126,28 @@ QStringList DocxPackage::partNames() const
 
 QByteArray DocxPackage::zipBytes(Deflate level) const
 {
+    QStringList names = partNames();
+    const QString contentTypes = QStringLiteral("[Content_Types].xml");
+    names.removeAll(contentTypes);
+    names.prepend(contentTypes);
+    // The parts made in pieces are made before libzip is called, so that
+    // whatever they throw leaves nothing of libzip's to undo.
+    std::list<PackedPart> packed;
+    for (const QString& name : std::as_const(names))
+        if (const std::shared_ptr<PartPieces> pieces = pieces_.value(name))
+            packed.push_back(deflatePieces(*pieces, int(level)));
     zip_error_t error;
     Zip().error_init(&error);
     zip_source_t* target = Zip().source_buffer_create(nullptr, 0, 0, &error);
     zip_t* archive = Zip().open_from_source(target, ZIP_TRUNCATE, &error);
     Q_ASSERT(archive);
     Zip().source_keep(target);
-    QStringList names = partNames();
-    const QString contentTypes = QStringLiteral("[Content_Types].xml");
-    names.removeAll(contentTypes);
-    names.prepend(contentTypes);
-    std::list<PiecesReader> readers;
-    for (const QString& name : names) {
+    auto nextPacked = packed.begin();
+    for (const QString& name : std::as_const(names)) {
+        const bool inPieces = pieces_.contains(name);
         zip_source_t* entry = nullptr;
-        if (const std::shared_ptr<PartPieces> pieces = pieces_.value(name)) {
-            readers.emplace_back().pieces = pieces.get();
-            entry = Zip().source_function(archive, readPieces, &readers.back());
+        if (inPieces) {
+            entry = Zip().source_function(archive, readPacked, &*nextPacked++);
         } else {
             const QByteArray& data = parts_[name];
             entry = Zip().source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
@@ -191,7 +155,9 @@ QByteArray DocxPackage::zipBytes(Deflate level) const
         const zip_int64_t index = Zip().file_add(archive, name.toUtf8().constData(), entry,
                                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         Q_ASSERT(index >= 0);
-        Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
+        // A part deflated here keeps its method from its source.
+        if (!inPieces)
+            Zip().set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
     }
     const bool closed = Zip().close(archive) == 0;
     if (!closed)
@@ -207,9 +173,6 @@ QByteArray DocxPackage::zipBytes(Deflate level) const
     }
     Zip().source_free(target);
     Zip().error_fini(&error);
-    for (const PiecesReader& reader : readers)
-        if (reader.failure)
-            std::rethrow_exception(reader.failure);
     Q_ASSERT(closed);
     return bytes;
 }

@@ -156,10 +156,8 @@ template <typename Visit> void forEachWrittenPicture(const Document& document, V
 }
 
 // The main text in pieces: the document element's start, each block (a
-// table row by row), then the section and the end. Each pass over it
-// reports its progress in blocks and table rows: the first pass (the
-// zip's count of its size) the first half, a second (its bytes, for a text
-// too large for the zip to keep from the first) the rest.
+// table row by row), then the section and the end. A pass over it reports
+// its progress in blocks and table rows.
 class MainTextPieces : public PartPieces {
 public:
     MainTextPieces(const Document& document, const BlockWriter& writer, const QStringList& pictureIds)
@@ -181,8 +179,7 @@ public:
         row_ = -1;
         part_ = 0;
         done_ = 0;
-        pass_ = std::min(pass_ + 1, 1);
-        ReportWorkProgress(qint64(pass_) * total_, 2 * total_);
+        report();
     }
 
     QByteArray next() override
@@ -274,7 +271,7 @@ private:
         }
     }
 
-    void report() { ReportWorkProgress(qint64(pass_) * total_ + done_, 2 * total_); }
+    void report() { ReportWorkProgress(done_, total_); }
 
     const Document& document_;
     const BlockWriter prototype_;
@@ -289,7 +286,6 @@ private:
     std::vector<bool> captions_;
     qint64 total_ = 0;
     qint64 done_ = 0;
-    int pass_ = -1;
 };
 
 }  // namespace
