@@ -60,17 +60,20 @@ double normalDensity(double x)
 
 }  // namespace
 
-// The ends come from two bounds. Every one of r values lies within an
+// The ends come from bounds. Every one of r values lies within an
 // interval of width w with probability at most (2 Phi(w/2) - 1)^(r-1) for
 // the interval that holds the most, so W(w) <= r erf(w / (2 sqrt 2))^(r-1);
 // and a range above w needs a value beyond w/2 on one side, so
-// 1 - W(w) <= 2 r Q(w/2).
+// 1 - W(w) <= 2 r Q(w/2), and two of the values more than w apart, so
+// 1 - W(w) <= r (r - 1) Q(w / sqrt 2); the upper end starts from the
+// smaller.
 NormalRange::NormalRange(double r) : r_(r)
 {
     const double r1 = r - 1.0;
     lower_ = 2.0 * std::numbers::sqrt2 *
              boost::math::erf_inv(std::pow(kRangeTailCut / r, 1.0 / r1), MathPolicy());
-    upper_ = 2.0 * std::numbers::sqrt2 * boost::math::erfc_inv(kRangeTailCut / r, MathPolicy());
+    upper_ = std::min(2.0 * std::numbers::sqrt2 * boost::math::erfc_inv(kRangeTailCut / r, MathPolicy()),
+                      2.0 * boost::math::erfc_inv(2.0 * kRangeTailCut / (r * r1), MathPolicy()));
     // With u the centre of the interval and h = w/2, the integrand is below
     // 0.8 r Q(u - h)^(r-1), and below r phi(u - h) where u - h is negative.
     belowCut_ = upperNormalPoint(kIntegrandCut / r);
@@ -78,10 +81,8 @@ NormalRange::NormalRange(double r) : r_(r)
     // The more means, the steeper the power of the interval probability
     // falls where the interval leaves the bulk of the values.
     panel_ = r < 50.0 ? 3.0 : r < 1000.0 ? 1.5 : 1.0;
-    // The union bound is loose (a range above w needs the two extremes to
-    // stray together, not one of them to pass w/2): the upper end is
-    // brought down while W stays within the rounding of its quadrature,
-    // 1e-14, of 1 there.
+    // The bounds are loose: the upper end is brought down while W stays
+    // within the rounding of its quadrature, 1e-14, of 1 there.
     for (;;) {
         const double below = 0.95 * upper_;
         if (!(below > lower_) || 1.0 - (*this)(below) > 10.0 * kRangeTailCut)

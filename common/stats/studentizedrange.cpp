@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace stats {
 
@@ -83,26 +85,79 @@ double rangeProbability(double q, const SpreadEstimate& spread, const NormalRang
     return std::clamp(sum, 0.0, 1.0);
 }
 
+// On 1 and 2 degrees of freedom the estimate's density, exp(-s^2 / 2) or
+// s exp(-s^2), is smooth and spread over all of W's rise, where a series
+// would have to cover the whole of it. With w = q s,
+//   P(Q <= q) = P(S > upper / q) + integral over w of W(w) f(w / q) / q dw,
+// one Gauss-Legendre rule in w on [lower, upper], its W values taken once,
+// serves every q the search tries, with half the values of W that a series
+// needs for the same accuracy: 40 nodes keep the probability within 1e-12
+// for 2 to 1000 means, so long as the density in w, f(w / q), reaches past
+// W's upper end for the least q asked for (below it the density changes
+// faster than the rule follows).
+using GridRule = boost::math::quadrature::gauss<double, 40>;
+
+class RangeGrid {
+public:
+    explicit RangeGrid(const NormalRange& range) : upper_(range.upper())
+    {
+        const double centre = 0.5 * (range.upper() + range.lower());
+        const double half = 0.5 * (range.upper() - range.lower());
+        const auto& x = GridRule::abscissa();
+        const auto& weight = GridRule::weights();
+        for (size_t k = 0; k < x.size(); ++k) {
+            for (const double w : {centre - half * x[k], centre + half * x[k]}) {
+                nodes_.push_back(w);
+                weighted_.push_back(half * weight[k] * range(w));
+            }
+        }
+    }
+
+    double operator()(double q, const SpreadEstimate& spread) const
+    {
+        double sum = 0.0;
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            sum += weighted_[i] * spread.density(nodes_[i] / q);
+        return std::clamp(spread.upperTail(upper_ / q) + sum / q, 0.0, 1.0);
+    }
+
+private:
+    double upper_ = 0.0;
+    std::vector<double> nodes_, weighted_;
+};
+
+bool smoothEstimate(double v)
+{
+    return v == 1.0 || v == 2.0;
+}
+
 // The studentized range for one r and v: W as a series over the values of
-// q s that the quantiles between qLow and qHigh ask for.
+// q s that the quantiles between qLow and qHigh ask for, or on few degrees
+// of freedom W on one grid over the whole of its rise.
 class StudentizedRange {
 public:
     StudentizedRange(double v, double r, double qLow, double qHigh)
-        : infinite_(v > kInfiniteDf), spread_(infinite_ ? 1.0 : v), range_(r),
-          series_(range_, infinite_ ? qLow : qLow * spread_.lo(), infinite_ ? qHigh : qHigh * spread_.hi())
+        : infinite_(v > kInfiniteDf), spread_(infinite_ ? 1.0 : v), range_(r)
     {
+        if (smoothEstimate(v) && qLow * spread_.hi() >= range_.upper())
+            grid_.emplace(range_);
+        else
+            series_.emplace(range_, infinite_ ? qLow : qLow * spread_.lo(), infinite_ ? qHigh : qHigh * spread_.hi());
     }
 
     double operator()(double q) const
     {
-        return infinite_ ? series_(q) : rangeProbability(q, spread_, series_);
+        if (grid_)
+            return (*grid_)(q, spread_);
+        return infinite_ ? (*series_)(q) : rangeProbability(q, spread_, *series_);
     }
 
 private:
     bool infinite_;
     SpreadEstimate spread_;
     NormalRange range_;
-    NormalRangeSeries series_;
+    std::optional<NormalRangeSeries> series_;
+    std::optional<RangeGrid> grid_;
 };
 
 // The q with probability p, searched from q0 upwards or downwards by
