@@ -1,5 +1,8 @@
 #include "platform/word/piecedeflater.h"
 
+#include "platform/modulelibrary.h"
+#include "platform/word/worderrors.h"
+
 #include <QList>
 
 #define ZLIB_CONST
@@ -11,6 +14,8 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <type_traits>
 #include <thread>
 
 namespace word {
@@ -21,13 +26,49 @@ constexpr qsizetype kBatchBytes = qsizetype(256) << 10;
 constexpr size_t kWaitingBatches = 4;
 constexpr qsizetype kOutputStep = qsizetype(256) << 10;
 
+// zlib, opened the first time a part is deflated rather than named on the
+// program's link line: the loader searches the libraries a program names for
+// every symbol it binds at start-up, and one more library there costs every
+// program's start. Qt has loaded it already, so opening it costs nothing.
+constexpr char kZlib[] = "libz.so.1";
+
+struct Zlib {
+    int (*deflateInit2_)(z_streamp, int, int, int, int, int, const char*, int);
+    int (*deflate)(z_streamp, int);
+    int (*deflateEnd)(z_streamp);
+    uLong (*crc32)(uLong, const Bytef*, uInt);
+};
+
+const Zlib& zlib()
+{
+    static QString why;
+    static const std::optional<Zlib> library = []() -> std::optional<Zlib> {
+        void* handle = OpenModule(QString::fromLatin1(kZlib), {}, why);
+        if (!handle)
+            return std::nullopt;
+        Zlib z{};
+        const auto found = [&](const char* name, auto& function) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(ModuleFunction(handle, name, why));
+            return function != nullptr;
+        };
+        if (!(found("deflateInit2_", z.deflateInit2_) && found("deflate", z.deflate)
+              && found("deflateEnd", z.deflateEnd) && found("crc32", z.crc32)))
+            return std::nullopt;
+        return z;
+    }();
+    if (!library)
+        ThrowModuleMissing(QStringLiteral("document"), QString::fromLatin1(kZlib), why,
+                           WordError::CannotCreateObject);
+    return *library;
+}
+
 }  // namespace
 
 struct PieceDeflater::State {
     z_stream stream {};
     DeflatedPart part;
     qsizetype written = 0;
-    uLong crc = crc32(0, nullptr, 0);
+    uLong crc = zlib().crc32(0, nullptr, 0);
 
     QList<QByteArray> batch;
     qsizetype batchBytes = 0;
@@ -50,7 +91,7 @@ struct PieceDeflater::State {
                 packed.resize(std::max(written + kOutputStep, 2 * packed.size()));
             stream.next_out = reinterpret_cast<Bytef*>(packed.data() + written);
             stream.avail_out = uInt(packed.size() - written);
-            deflate(&stream, flush);
+            zlib().deflate(&stream, flush);
             written = packed.size() - qsizetype(stream.avail_out);
         } while (stream.avail_out == 0 || stream.avail_in > 0);
     }
@@ -73,7 +114,7 @@ struct PieceDeflater::State {
                 }
                 changed.notify_all();
                 for (const QByteArray& piece : std::as_const(next)) {
-                    crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
+                    crc = zlib().crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
                     part.size += std::uint64_t(piece.size());
                     pack(piece, Z_NO_FLUSH);
                 }
@@ -111,7 +152,8 @@ struct PieceDeflater::State {
 
 PieceDeflater::PieceDeflater(int level) : state_(std::make_unique<State>())
 {
-    if (deflateInit2(&state_->stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY)
+    if (zlib().deflateInit2_(&state_->stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                             ZLIB_VERSION, int(sizeof(z_stream)))
         != Z_OK)
         throw std::bad_alloc();
     state_->packer = std::thread([state = state_.get()] { state->run(); });
@@ -123,7 +165,7 @@ PieceDeflater::~PieceDeflater()
         state_->stop();
         state_->packer.join();
     }
-    deflateEnd(&state_->stream);
+    zlib().deflateEnd(&state_->stream);
 }
 
 void PieceDeflater::add(const QByteArray& piece)
