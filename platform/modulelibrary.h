@@ -19,6 +19,14 @@ void* OpenModule(const QString& fileName, const QStringList& folders, QString& w
 // in `why` when the library has none.
 void* ModuleFunction(void* library, const char* name, QString& why);
 
+// ModuleFunction into a typed pointer: true when `function` was found.
+template <typename Function>
+bool ResolveModuleFunction(void* library, const char* name, Function& function, QString& why)
+{
+    function = reinterpret_cast<Function>(ModuleFunction(library, name, why));
+    return function != nullptr;
+}
+
 // The entry point `entry` of the library `fileName` opened as OpenModule
 // opens it; null with the reason in `why`.
 void* OpenModuleEntry(const QString& fileName, const QStringList& folders, const char* entry, QString& why);

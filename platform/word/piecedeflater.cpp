@@ -15,7 +15,6 @@
 #include <mutex>
 #include <new>
 #include <optional>
-#include <type_traits>
 #include <thread>
 
 namespace word {
@@ -48,8 +47,7 @@ const Zlib& zlib()
             return std::nullopt;
         Zlib z{};
         const auto found = [&](const char* name, auto& function) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(ModuleFunction(handle, name, why));
-            return function != nullptr;
+            return ResolveModuleFunction(handle, name, function, why);
         };
         if (!(found("deflateInit2_", z.deflateInit2_) && found("deflate", z.deflate)
               && found("deflateEnd", z.deflateEnd) && found("crc32", z.crc32)))

@@ -11,13 +11,6 @@ namespace {
 // the build found it.
 constexpr char kLibrary[] = LIBZIP_RUNTIME_NAME;
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function, QString& why)
-{
-    function = reinterpret_cast<Function>(ModuleFunction(library, name, why));
-    return function != nullptr;
-}
-
 }  // namespace
 
 std::optional<ZipLibrary> LoadZipLibrary(const QString& fileName, QString& why)
@@ -26,7 +19,7 @@ std::optional<ZipLibrary> LoadZipLibrary(const QString& fileName, QString& why)
     if (!handle)
         return std::nullopt;
     ZipLibrary z{};
-    const auto found = [&](const char* name, auto& function) { return resolve(handle, name, function, why); };
+    const auto found = [&](const char* name, auto& function) { return ResolveModuleFunction(handle, name, function, why); };
     const bool all = found("zip_close", z.close) && found("zip_discard", z.discard)
         && found("zip_error_fini", z.error_fini) && found("zip_error_init", z.error_init)
         && found("zip_fclose", z.fclose) && found("zip_file_add", z.file_add)
