@@ -10,35 +10,22 @@ namespace stats {
 
 namespace {
 
-// Above this many error df the rounding of y, raised to the power d2/2,
-// would reach the twelfth digit of the tail; up to it double keeps the
-// tail to a relative 1e-12 at a tenth of the cost.
-constexpr int kLongDoubleDf = 10000;
-
 // y = d2 / (d2 + d1 f) and the tail I_y(d2/2, d1/2), taken as its
 // complement 1 - I_(1-y)(d1/2, d2/2) where y is above one half, so that
-// whichever of y and 1 - y is small keeps its digits.
-template <typename Real, typename Policy>
-Real betaTail(int d1, int d2, double f)
+// whichever of y and 1 - y is small keeps its digits. In double
+// throughout, whatever the df: the rounding of the argument moves the tail
+// by a relative eps times d ln(tail) / d ln(argument), about
+// d1 f / 2 for large d2, which stays near ln(1 / tail) and so below 700
+// for a tail above 1e-300, whatever d2 is. Long double would cost ten
+// times the time for digits no table shows.
+double betaTail(int d1, int d2, double f)
 {
-    const Real a = Real(0.5) * d1, b = Real(0.5) * d2;
-    const Real scaled = static_cast<Real>(d1) * f;
-    const Real sum = scaled + d2;
+    const double a = 0.5 * d1, b = 0.5 * d2;
+    const double scaled = double(d1) * f;
+    const double sum = scaled + d2;
     if (scaled > d2)
-        return boost::math::ibeta(b, a, d2 / sum, Policy());
-    return boost::math::ibetac(a, b, scaled / sum, Policy());
-}
-
-double tailInDouble(int d1, int d2, double f)
-{
-    return betaTail<double, FastMathPolicy>(d1, d2, f);
-}
-
-// y and 1 - y formed in long double from the exact inputs, so that the
-// rounding of y does not grow by the power d2/2 the tail raises it to.
-double tailInLongDouble(int d1, int d2, double f)
-{
-    return static_cast<double>(betaTail<long double, MathPolicy>(d1, d2, f));
+        return boost::math::ibeta(b, a, d2 / sum, FastMathPolicy());
+    return boost::math::ibetac(a, b, scaled / sum, FastMathPolicy());
 }
 
 }  // namespace
@@ -51,7 +38,7 @@ double FUpperTail(int d1, int d2, double& f)
     }
     if (d1 < 1 || d2 < 1)
         return 1.0;
-    const double tail = d2 > kLongDoubleDf ? tailInLongDouble(d1, d2, f) : tailInDouble(d1, d2, f);
+    const double tail = betaTail(d1, d2, f);
     if (std::isnan(tail))
         return 1.0;
     return tail;

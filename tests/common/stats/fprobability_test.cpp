@@ -2,7 +2,8 @@
 //   - R's pf(x, d1, d2, lower.tail = FALSE) for degrees of freedom from 1 to
 //     16351, the table in fixtures/distributions/f_upper_tail.tsv (about 14
 //     good digits, fewer below 1e-300);
-//   - closed forms: df1 = 2 gives (1 + 2f/df2)^(-df2/2); df2 = 2 gives
+//   - closed forms: df1 = 2 gives (1 + 2f/df2)^(-df2/2), also for df2 up to
+//     a million; df2 = 2 gives
 //     1 - (df1 f / (df1 f + 2))^(df1/2); f = 1 with df1 = df2 gives 1/2 by
 //     symmetry.
 
@@ -21,7 +22,7 @@ double probability(int df1, int df2, double f)
     return stats::FUpperTail(df1, df2, f);
 }
 
-TEST(FUpperTail, AgreesWithRToTenDigitsOverTheWholeTable)
+TEST(FUpperTail, AgreesWithRToTwelveDigitsOverTheWholeTable)
 {
     const auto rows = testdata::DistributionTable("f_upper_tail.tsv");
     ASSERT_GT(rows.size(), 3000u);
@@ -32,7 +33,7 @@ TEST(FUpperTail, AgreesWithRToTenDigitsOverTheWholeTable)
         if (!(tail > 1e-290))
             continue;
         SCOPED_TRACE(testing::Message() << "F = " << f << " on " << d1 << " and " << d2 << " df");
-        EXPECT_NEAR(probability(d1, d2, f), tail, 1e-10 * tail);
+        EXPECT_NEAR(probability(d1, d2, f), tail, 1e-12 * tail);
         ++compared;
     }
     EXPECT_GT(compared, 3000);
@@ -49,6 +50,11 @@ TEST(FUpperTail, AgreesWithClosedForms)
         {4.10, 2, 10, std::pow(1 + 2 * 4.10 / 10, -5.0), "df1 = 2"},
         {0.8, 2, 20, std::pow(1 + 2 * 0.8 / 20, -10.0), "df1 = 2, F < 1"},
         {40.0, 2, 4000, std::pow(1 + 2 * 40.0 / 4000, -2000.0), "df1 = 2, a tail near 1e-35"},
+        // Error df far beyond the table's, in the form whose rounding does
+        // not grow with df2: (1 + 2f/df2)^(-df2/2) = exp(-df2/2 log1p(2f/df2)).
+        {50.0, 2, 30000, std::exp(-15000.0 * std::log1p(100.0 / 30000)), "df1 = 2, df2 = 30000, near 1e-22"},
+        {200.0, 2, 100000, std::exp(-50000.0 * std::log1p(400.0 / 100000)), "df1 = 2, df2 = 100000, near 1e-87"},
+        {10.0, 2, 1000000, std::exp(-500000.0 * std::log1p(20.0 / 1000000)), "df1 = 2, df2 = 10^6, near 4.5e-5"},
         {5.00, 3, 2, 1 - std::pow(15.0 / 17.0, 1.5), "df2 = 2"},
         {0.3, 6, 2, 1 - std::pow(1.8 / 3.8, 3.0), "df2 = 2, F < 1"},
         {1.0, 10, 2, 1 - std::pow(10.0 / 12.0, 5.0), "df2 = 2; F = 1 with df1 > df2: above one half"},
