@@ -52,32 +52,46 @@ struct ContrastSums {
     double scale = 0.0;
 };
 
+// The sums over coefficients already near 1, each times `factor`.
 template <bool trend>
-ContrastSums contrastSums(const GroupSums& s, const std::vector<double>& typed)
+ContrastSums contrastSumsOf(const GroupSums& s, const double* typed, double factor)
 {
-    // A sum of squares does not depend on the scale of the coefficients:
-    // coefficients near the ends of the double range are brought near 1.
-    const NearUnitScaling unit = NearUnitScalingOf(typed);
+    const size_t k = s.sizes.size();
+    const int* sizes = s.sizes.data();
+    const double* deviations = s.deviationTotals.data();
+    const double* magnitudes = s.deviationMagnitudes.data();
     // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
     // L = sum c_i M_i, D = sum c_i^2 / n_i.
     Reciprocal perScore;
     const auto add = [&](size_t i, ContrastSums& lane) {
-        const double c = unit(typed[i]);
-        const double n = s.sizes[i];
-        const double weight = trend ? c : c * perScore.of(s.sizes[i]);
-        lane.value += s.deviationTotals[i] * weight;
+        const double c = typed[i] * factor;
+        const double n = sizes[i];
+        const double weight = trend ? c : c * perScore.of(sizes[i]);
+        lane.value += deviations[i] * weight;
         lane.divisor += trend ? n * c * c : c * weight;
-        lane.scale += std::fabs(weight) * s.deviationMagnitudes[i];
+        lane.scale += std::fabs(weight) * magnitudes[i];
     };
     ContrastSums even, odd;
     size_t i = 0;
-    for (; i + 1 < typed.size(); i += 2) {
+    for (; i + 1 < k; i += 2) {
         add(i, even);
         add(i + 1, odd);
     }
-    if (i < typed.size())
+    if (i < k)
         add(i, even);
     return {even.value + odd.value, even.divisor + odd.divisor, even.scale + odd.scale};
+}
+
+template <bool trend>
+ContrastSums contrastSums(const GroupSums& s, const std::vector<double>& typed)
+{
+    // A sum of squares does not depend on the scale of the coefficients:
+    // coefficients near the ends of the double range are brought near 1,
+    // by a power of two where that is a double.
+    const NearUnitScaling unit = NearUnitScalingOf(typed);
+    if (unit.byFactor)
+        return contrastSumsOf<trend>(s, typed.data(), unit.factor);
+    return contrastSumsOf<trend>(s, NearUnitScale(typed).data(), 1.0);
 }
 
 // The sum of squares of each set. The contrasts are formed from the

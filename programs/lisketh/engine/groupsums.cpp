@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lisketh {
 
@@ -12,102 +13,219 @@ namespace {
 // "Invalid procedure call or argument".
 constexpr int kInvalidScores = 5;
 
+// A group without scores is found where each group is summed.
 void checkGroups(const GroupScores& groups, Design design)
 {
     if (groups.size() < 2)
         throw BasicError(kInvalidScores);
+    if (design != Design::RepeatedMeasures)
+        return;
     for (const std::vector<double>& group : groups) {
-        if (group.empty())
-            throw BasicError(kInvalidScores);
-        if (design == Design::RepeatedMeasures && group.size() != groups[0].size())
+        if (group.size() != groups[0].size())
             throw BasicError(kInvalidScores);
     }
 }
 
-// Sums of several values at once, added term by term.
-template <int count>
-struct Sums {
-    double v[count] = {};
-    Sums& operator+=(const Sums& other)
-    {
-        for (int i = 0; i < count; ++i)
-            v[i] += other.v[i];
-        return *this;
-    }
+// One group's sums, taken while its scores are at hand: its total, the
+// total and magnitude of its deviations d = x - reference, and the sums of
+// the squares and of the deviations e = d - mean about its own mean
+// (mean = deviation total / n, close enough for a centre).
+struct GroupPass {
+    double total = 0.0;
+    double deviation = 0.0;
+    double magnitude = 0.0;
+    double mean = 0.0;      // of the deviations
+    double squares = 0.0;   // sum e^2
+    double residual = 0.0;  // sum e: zero but for the rounding of the mean
 };
 
-// The sums of term(x) over a group's scores, and of step(i) over the
-// groups. Long sums are the time of this file: each is taken in two lanes
-// (even and odd scores, even and odd groups) so that its additions do not
-// wait on one another.
-template <int count, class Term>
-Sums<count> overScores(const std::vector<double>& group, Term term)
+// A group of one to three scores (at least one), summed in order from its
+// first score. Inlined with its size known, it leaves no loop to count.
+[[gnu::always_inline]] inline GroupPass passOverShort(const double* x, size_t n, double reference,
+                                                      double perScore)
 {
-    Sums<count> even, odd;
+    GroupPass pass;
+    pass.total = x[0];
+    pass.deviation = x[0] - reference;
+    pass.magnitude = std::fabs(pass.deviation);
+    for (size_t j = 1; j < n; ++j) {
+        const double d = x[j] - reference;
+        pass.total += x[j];
+        pass.deviation += d;
+        pass.magnitude += std::fabs(d);
+    }
+    pass.mean = pass.deviation * perScore;
+    pass.residual = x[0] - reference - pass.mean;
+    pass.squares = pass.residual * pass.residual;
+    for (size_t j = 1; j < n; ++j) {
+        const double e = x[j] - reference - pass.mean;
+        pass.squares += e * e;
+        pass.residual += e;
+    }
+    return pass;
+}
+
+// Two doubles side by side in one register (the vector extension of GCC and
+// Clang), added, subtracted or multiplied as one instruction.
+using Pair = double __attribute__((vector_size(16)));
+using PairBits = long long __attribute__((vector_size(16)));
+
+Pair pairAt(const double* x)
+{
+    Pair pair;
+    std::memcpy(&pair, x, sizeof pair);
+    return pair;
+}
+
+Pair magnitudes(Pair d)
+{
+    const PairBits sign = (PairBits)(Pair{-0.0, -0.0});
+    return (Pair)((PairBits)d & ~sign);
+}
+
+// Four running sums, score j in lane j mod 4 (lanes 0 and 1 in one pair,
+// 2 and 3 in the other), added pairwise at the end. Long sums are the time
+// of this file: four lanes let the additions of neighbouring scores go side
+// by side rather than wait on one another.
+struct Lanes {
+    Pair low = {0.0, 0.0};
+    Pair high = {0.0, 0.0};
+    double sum() const { return (low[0] + low[1]) + (high[0] + high[1]); }
+};
+
+// A group of four scores or more, four lanes at a time, the last n mod 4
+// scores summed in order and added last. A call of its own, whose cost is
+// shared by its scores, leaves the visit of the groups its registers.
+[[gnu::noinline]] GroupPass passOverLong(const double* x, size_t n, double reference, double perScore)
+{
+    const Pair from = {reference, reference};
+    Lanes total, deviation, magnitude;
     size_t j = 0;
-    for (; j + 1 < group.size(); j += 2) {
-        even += term(group[j]);
-        odd += term(group[j + 1]);
+    for (; j + 4 <= n; j += 4) {
+        const Pair low = pairAt(x + j), high = pairAt(x + j + 2);
+        const Pair dLow = low - from, dHigh = high - from;
+        total.low += low;
+        total.high += high;
+        deviation.low += dLow;
+        deviation.high += dHigh;
+        magnitude.low += magnitudes(dLow);
+        magnitude.high += magnitudes(dHigh);
     }
-    if (j < group.size())
-        even += term(group[j]);
-    return even += odd;
+    GroupPass pass;
+    pass.total = total.sum();
+    pass.deviation = deviation.sum();
+    pass.magnitude = magnitude.sum();
+    double restTotal = 0.0, restDeviation = 0.0, restMagnitude = 0.0;
+    for (; j < n; ++j) {
+        const double d = x[j] - reference;
+        restTotal += x[j];
+        restDeviation += d;
+        restMagnitude += std::fabs(d);
+    }
+    pass.total += restTotal;
+    pass.deviation += restDeviation;
+    pass.magnitude += restMagnitude;
+    pass.mean = pass.deviation * perScore;
+    const Pair mean = {pass.mean, pass.mean};
+    Lanes squares, residual;
+    for (j = 0; j + 4 <= n; j += 4) {
+        const Pair eLow = pairAt(x + j) - from - mean, eHigh = pairAt(x + j + 2) - from - mean;
+        squares.low += eLow * eLow;
+        squares.high += eHigh * eHigh;
+        residual.low += eLow;
+        residual.high += eHigh;
+    }
+    double rest = 0.0, restSquares = 0.0;
+    for (; j < n; ++j) {
+        const double e = x[j] - reference - pass.mean;
+        restSquares += e * e;
+        rest += e;
+    }
+    pass.squares = squares.sum() + restSquares;
+    pass.residual = residual.sum() + rest;
+    return pass;
 }
 
-template <int count, class Step>
-Sums<count> overGroups(size_t groups, Step step)
+// Inlined into the visit of every group: a call would put the sums over
+// the groups out to memory once a group, the most of the time for small
+// groups. Groups of one to three scores take code written for their size,
+// which leaves no loop to count: designs of thousands of groups are
+// designs of pairs and triples.
+[[gnu::always_inline]] inline GroupPass passOver(const std::vector<double>& group, double reference,
+                                                 double perScore)
 {
-    Sums<count> even, odd;
-    size_t i = 0;
-    for (; i + 1 < groups; i += 2) {
-        even += step(i);
-        odd += step(i + 1);
+    const double* x = group.data();
+    switch (group.size()) {
+    case 0:
+        throw BasicError(kInvalidScores);
+    case 1:
+        return passOverShort(x, 1, reference, perScore);
+    case 2:
+        return passOverShort(x, 2, reference, perScore);
+    case 3:
+        return passOverShort(x, 3, reference, perScore);
+    default:
+        return passOverLong(x, group.size(), reference, perScore);
     }
-    if (i < groups)
-        even += step(i);
-    return even += odd;
 }
 
-// Totals and means, and each group's total of the deviations from the
-// first group's mean, in one pass over the scores. A score that is
-// infinite or not a number makes its group's total so, as does a total
-// beyond the range of doubles: either is an overflow, found from the totals
-// without a pass of its own over the scores. The deviations are formed
-// again wherever they are needed rather than stored: a design of thousands
-// of small groups would otherwise spend most of its time allocating them.
-void collectTotals(const GroupScores& groups, GroupSums& s)
+// Every sum of the independent groups in one visit to each group. With
+// shift = mean - grand for a group's mean of deviations and the grand mean
+// of them, and r its sum of e,
+//   sum (d - grand)^2 = sum e^2 + 2 shift r + n shift^2,
+// so the total sum of squares is the within-groups one, plus the
+// between-groups one, plus 2 sum shift r (which only the rounding of the
+// means makes other than 0), every term formed without cancellation. The
+// last is taken as 2 (sum mean r - grand sum r), so that the grand mean is
+// needed only after the visit, in one pass over the groups' means.
+//
+// A score that is infinite or not a number makes its group's total so, as
+// does a total beyond the range of doubles: either makes the grand total
+// not finite (no sum of finite totals goes back from an infinity or a
+// non-number), so that one test finds every overflow without a pass of its
+// own over the scores. Gives the grand mean of the deviations.
+double sumGroups(const GroupScores& groups, GroupSums& s)
 {
     const size_t k = groups.size();
-    const std::vector<double>& first = groups[0];
-    const double reference = overScores<1>(first, [](double x) { return Sums<1>{{x}}; }).v[0] / double(first.size());
+    const double reference = passOver(groups[0], 0.0, 0.0).total / double(groups[0].size());
     s.reference = reference;
     s.sizes.resize(k);
     s.totals.resize(k);
     s.means.resize(k);
     s.deviationTotals.resize(k);
     s.deviationMagnitudes.resize(k);
+    // Groups mostly share their size: the divisions are made once a size.
+    Reciprocal perScore;
+    double grandTotal = 0.0, all = 0.0, within = 0.0, meanResidual = 0.0, residuals = 0.0;
     long long count = 0;
-    const double grandTotal = overGroups<1>(k, [&](size_t i) {
+    for (size_t i = 0; i < k; ++i) {
         const std::vector<double>& group = groups[i];
-        const Sums<3> sums = overScores<3>(group, [reference](double x) {
-            const double d = x - reference;
-            return Sums<3>{{x, d, std::fabs(d)}};
-        });
+        const GroupPass pass = passOver(group, reference, perScore.of(int(group.size())));
         s.sizes[i] = int(group.size());
-        s.totals[i] = sums.v[0];
-        s.means[i] = sums.v[0] / double(group.size());
-        s.deviationTotals[i] = sums.v[1];
-        s.deviationMagnitudes[i] = sums.v[2];
+        s.totals[i] = pass.total;
+        s.means[i] = pass.total / double(group.size());
+        s.deviationTotals[i] = pass.deviation;
+        s.deviationMagnitudes[i] = pass.magnitude;
+        grandTotal += pass.total;
+        all += pass.deviation;
+        within += pass.squares;
+        meanResidual += pass.mean * pass.residual;
+        residuals += pass.residual;
         count += (long long)group.size();
-        return Sums<1>{{sums.v[0]}};
-    }).v[0];
-    s.scoreCount = count;
-    for (double total : s.totals) {
-        if (!std::isfinite(total))
-            throw BasicError(BasicError::Overflow);
     }
     if (!std::isfinite(grandTotal))
         throw BasicError(BasicError::Overflow);
+    s.scoreCount = count;
+    const double grand = all / double(count);
+    double between = 0.0;
+    for (size_t i = 0; i < k; ++i) {
+        const double shift = s.deviationTotals[i] * perScore.of(s.sizes[i]) - grand;
+        between += s.sizes[i] * shift * shift;
+    }
+    s.ssBetween = between;
+    s.ssWithin = within;
+    s.ssTotal = std::max(0.0, within + 2.0 * (meanResidual - grand * residuals) + between);
+    return grand;
 }
 
 // The treatments' deviations in one block, for the subjects' sums here and
@@ -121,38 +239,11 @@ void keepDeviations(const GroupScores& groups, GroupSums& s)
     }
 }
 
-void partitionSums(const GroupScores& groups, GroupSums& s)
+// Repeated measures: subjects and the residual, each from its own
+// deviations: x - subject mean - treatment mean + grand mean.
+void subjectSums(const GroupScores& groups, GroupSums& s, double grand)
 {
     const size_t k = s.sizes.size();
-    const double all = overGroups<1>(k, [&s](size_t i) { return Sums<1>{{s.deviationTotals[i]}}; }).v[0];
-    const double grand = all / double(s.scoreCount);
-    const double reference = s.reference;
-    // Groups mostly share their size: the divisions are made once a size.
-    Reciprocal perScore;
-    const Sums<3> sums = overGroups<3>(k, [&](size_t i) {
-        const double mean = s.deviationTotals[i] * perScore.of(s.sizes[i]);
-        // The squares about the group's mean, and the group's share of the
-        // squares about the grand mean from them: with r the sum of the
-        // deviations from the group mean (zero but for rounding),
-        // sum (d - grand)^2 = sum (d - mean)^2 + 2 (mean - grand) r
-        // + n (mean - grand)^2, every term formed without cancellation and
-        // the whole never below 0.
-        const Sums<2> squares = overScores<2>(groups[i], [reference, mean](double x) {
-            const double e = x - reference - mean;
-            return Sums<2>{{e * e, e}};
-        });
-        const double shift = mean - grand;
-        const double between = s.sizes[i] * shift * shift;
-        const double total = std::max(0.0, squares.v[0] + 2.0 * shift * squares.v[1] + between);
-        return Sums<3>{{between, squares.v[0], total}};
-    });
-    s.ssBetween = sums.v[0];
-    s.ssWithin = sums.v[1];
-    s.ssTotal = sums.v[2];
-    if (s.design != Design::RepeatedMeasures)
-        return;
-    // Subjects and the residual, each from its own deviations:
-    // x - subject mean - treatment mean + grand mean.
     keepDeviations(groups, s);
     s.ssWithin = 0.0;
     const size_t n = size_t(s.sizes[0]);
@@ -176,8 +267,9 @@ GroupSums ComputeGroupSums(const GroupScores& groups, Design design)
     checkGroups(groups, design);
     GroupSums s;
     s.design = design;
-    collectTotals(groups, s);
-    partitionSums(groups, s);
+    const double grand = sumGroups(groups, s);
+    if (design == Design::RepeatedMeasures)
+        subjectSums(groups, s, grand);
     return s;
 }
 

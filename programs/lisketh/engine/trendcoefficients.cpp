@@ -9,12 +9,19 @@ namespace lisketh {
 
 NearUnitScaling NearUnitScalingOf(const std::vector<double>& values)
 {
-    double largest = 0.0;
-    for (double value : values) {
-        // A value that is not a number is passed over, as by fmax.
-        if (std::fabs(value) > largest)
-            largest = std::fabs(value);
+    // The largest magnitude in four lanes, so that the comparisons over
+    // thousands of coefficients do not wait on one another. A value that is
+    // not a number is passed over, as by fmax.
+    const auto larger = [](double magnitude, double largest) { return magnitude > largest ? magnitude : largest; };
+    double lane[4] = {0.0, 0.0, 0.0, 0.0};
+    size_t i = 0;
+    for (; i + 4 <= values.size(); i += 4) {
+        for (size_t l = 0; l < 4; ++l)
+            lane[l] = larger(std::fabs(values[i + l]), lane[l]);
     }
+    for (; i < values.size(); ++i)
+        lane[0] = larger(std::fabs(values[i]), lane[0]);
+    const double largest = larger(larger(lane[1], lane[0]), larger(lane[3], lane[2]));
     NearUnitScaling scaling;
     if (!(largest > 0.0) || !std::isfinite(largest))
         return scaling;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace lisketh;
@@ -104,6 +106,63 @@ TEST(GroupSums, ThousandsOfSmallGroupsNearAMillionKeepTheirDigits)
     EXPECT_EQ(s.scoreCount, 2 * k);
 }
 
+// Every group size from 1 to 9, each size in two groups, so that each way
+// of summing a group (one to three scores in order, four lanes, four lanes
+// with one to three left over) meets unequal neighbours. The reference is
+// the textbook two-pass form in long double: means first, then the squares
+// about them. Scores near a thousand with small irregular parts, so that a
+// sum that dropped, doubled or misplaced one score would show.
+TEST(GroupSums, EveryGroupSizeAgreesWithTheTwoPassSums)
+{
+    GroupScores groups;
+    for (int size = 1; size <= 9; ++size) {
+        for (int copy = 0; copy < 2; ++copy) {
+            std::vector<double> group;
+            for (int j = 0; j < size; ++j)
+                group.push_back(1000.0 + 0.37 * ((size * 7 + copy * 3 + j * j * 5) % 11) - 0.9 * j + copy);
+            groups.push_back(group);
+        }
+    }
+    long double all = 0.0L;
+    long long count = 0;
+    for (const std::vector<double>& group : groups) {
+        for (double x : group) {
+            all += x;
+            ++count;
+        }
+    }
+    const long double grand = all / count;
+    long double within = 0.0L, between = 0.0L, total = 0.0L;
+    std::vector<double> means;
+    for (const std::vector<double>& group : groups) {
+        long double sum = 0.0L;
+        for (double x : group)
+            sum += x;
+        const long double mean = sum / group.size();
+        means.push_back(double(sum) / double(group.size()));
+        between += group.size() * (mean - grand) * (mean - grand);
+        for (double x : group) {
+            within += (x - mean) * (x - mean);
+            total += (x - grand) * (x - grand);
+        }
+    }
+    const GroupSums s = ComputeGroupSums(groups, Design::IndependentGroups);
+    EXPECT_EQ(s.scoreCount, count);
+    EXPECT_NEAR(s.ssWithin / double(within), 1.0, 1e-13);
+    EXPECT_NEAR(s.ssBetween / double(between), 1.0, 1e-13);
+    EXPECT_NEAR(s.ssTotal / double(total), 1.0, 1e-13);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.sizes[i], int(groups[i].size()));
+        EXPECT_NEAR(s.totals[i] / (means[i] * groups[i].size()), 1.0, 1e-15);
+        EXPECT_NEAR(s.means[i] / means[i], 1.0, 1e-15);
+        double magnitude = 0.0;
+        for (double x : groups[i])
+            magnitude += std::fabs(x - s.reference);
+        EXPECT_NEAR(s.deviationMagnitudes[i], magnitude, 1e-12 * magnitude);
+    }
+}
+
 TEST(GroupSums, RefusesDesignsItCannotSum)
 {
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}}, Design::IndependentGroups); }), 5);
@@ -114,6 +173,12 @@ TEST(GroupSums, RefusesDesignsItCannotSum)
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2}, {3, INFINITY}}, Design::IndependentGroups); }),
               BasicError::Overflow);
     EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{-INFINITY, INFINITY}, {3}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    // A score that is not a number in a long group, in its lanes and among
+    // the scores left over after them.
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{1, 2, NAN, 4}, {3}}, Design::IndependentGroups); }),
+              BasicError::Overflow);
+    EXPECT_EQ(errorNumberOf([] { ComputeGroupSums({{3}, {1, 2, 3, 4, 5, 6, INFINITY}}, Design::IndependentGroups); }),
               BasicError::Overflow);
     // Finite scores whose total is beyond the range of doubles: no mean,
     // and no sum of squares, could be formed from them.
