@@ -26,47 +26,9 @@ void checkGroups(const GroupScores& groups, Design design)
     }
 }
 
-// One group's sums, taken while its scores are at hand: its total, the
-// total and magnitude of its deviations d = x - reference, and the sums of
-// the squares and of the deviations e = d - mean about its own mean
-// (mean = deviation total / n, close enough for a centre).
-struct GroupPass {
-    double total = 0.0;
-    double deviation = 0.0;
-    double magnitude = 0.0;
-    double mean = 0.0;      // of the deviations
-    double squares = 0.0;   // sum e^2
-    double residual = 0.0;  // sum e: zero but for the rounding of the mean
-};
-
-// A group of one to three scores (at least one), summed in order from its
-// first score. Inlined with its size known, it leaves no loop to count.
-[[gnu::always_inline]] inline GroupPass passOverShort(const double* x, size_t n, double reference,
-                                                      double perScore)
-{
-    GroupPass pass;
-    pass.total = x[0];
-    pass.deviation = x[0] - reference;
-    pass.magnitude = std::fabs(pass.deviation);
-    for (size_t j = 1; j < n; ++j) {
-        const double d = x[j] - reference;
-        pass.total += x[j];
-        pass.deviation += d;
-        pass.magnitude += std::fabs(d);
-    }
-    pass.mean = pass.deviation * perScore;
-    pass.residual = x[0] - reference - pass.mean;
-    pass.squares = pass.residual * pass.residual;
-    for (size_t j = 1; j < n; ++j) {
-        const double e = x[j] - reference - pass.mean;
-        pass.squares += e * e;
-        pass.residual += e;
-    }
-    return pass;
-}
-
 // Two doubles side by side in one register (the vector extension of GCC and
-// Clang), added, subtracted or multiplied as one instruction.
+// Clang), added, subtracted, multiplied or divided as one instruction, each
+// side rounded exactly as a double alone would be.
 using Pair = double __attribute__((vector_size(16)));
 using PairBits = long long __attribute__((vector_size(16)));
 
@@ -77,10 +39,56 @@ Pair pairAt(const double* x)
     return pair;
 }
 
-Pair magnitudes(Pair d)
+double magnitudeOf(double d)
+{
+    return std::fabs(d);
+}
+
+Pair magnitudeOf(Pair d)
 {
     const PairBits sign = (PairBits)(Pair{-0.0, -0.0});
     return (Pair)((PairBits)d & ~sign);
+}
+
+// One group's sums, taken while its scores are at hand (V = double), or two
+// groups' side by side (V = Pair): its total, the total and magnitude of
+// its deviations d = x - reference, and the sums of the squares and of the
+// deviations e = d - mean about its own mean (mean = deviation total / n,
+// close enough for a centre).
+template <class V>
+struct GroupPass {
+    V total{};
+    V deviation{};
+    V magnitude{};
+    V mean{};      // of the deviations
+    V squares{};   // sum e^2
+    V residual{};  // sum e: zero but for the rounding of the mean
+};
+
+// A group of one to three scores, score(j) its j-th, summed in order from
+// its first score. Inlined with its size known, it leaves no loop to count.
+template <class V, class Score>
+[[gnu::always_inline]] inline GroupPass<V> passOverShort(Score score, size_t n, V reference, V perScore)
+{
+    GroupPass<V> pass;
+    pass.total = score(0);
+    pass.deviation = score(0) - reference;
+    pass.magnitude = magnitudeOf(pass.deviation);
+    for (size_t j = 1; j < n; ++j) {
+        const V d = score(j) - reference;
+        pass.total += score(j);
+        pass.deviation += d;
+        pass.magnitude += magnitudeOf(d);
+    }
+    pass.mean = pass.deviation * perScore;
+    pass.residual = score(0) - reference - pass.mean;
+    pass.squares = pass.residual * pass.residual;
+    for (size_t j = 1; j < n; ++j) {
+        const V e = score(j) - reference - pass.mean;
+        pass.squares += e * e;
+        pass.residual += e;
+    }
+    return pass;
 }
 
 // Four running sums, score j in lane j mod 4 (lanes 0 and 1 in one pair,
@@ -96,7 +104,7 @@ struct Lanes {
 // A group of four scores or more, four lanes at a time, the last n mod 4
 // scores summed in order and added last. A call of its own, whose cost is
 // shared by its scores, leaves the visit of the groups its registers.
-[[gnu::noinline]] GroupPass passOverLong(const double* x, size_t n, double reference, double perScore)
+[[gnu::noinline]] GroupPass<double> passOverLong(const double* x, size_t n, double reference, double perScore)
 {
     const Pair from = {reference, reference};
     Lanes total, deviation, magnitude;
@@ -108,23 +116,20 @@ struct Lanes {
         total.high += high;
         deviation.low += dLow;
         deviation.high += dHigh;
-        magnitude.low += magnitudes(dLow);
-        magnitude.high += magnitudes(dHigh);
+        magnitude.low += magnitudeOf(dLow);
+        magnitude.high += magnitudeOf(dHigh);
     }
-    GroupPass pass;
-    pass.total = total.sum();
-    pass.deviation = deviation.sum();
-    pass.magnitude = magnitude.sum();
     double restTotal = 0.0, restDeviation = 0.0, restMagnitude = 0.0;
-    for (; j < n; ++j) {
-        const double d = x[j] - reference;
-        restTotal += x[j];
+    for (size_t rest = j; rest < n; ++rest) {
+        const double d = x[rest] - reference;
+        restTotal += x[rest];
         restDeviation += d;
         restMagnitude += std::fabs(d);
     }
-    pass.total += restTotal;
-    pass.deviation += restDeviation;
-    pass.magnitude += restMagnitude;
+    GroupPass<double> pass;
+    pass.total = total.sum() + restTotal;
+    pass.deviation = deviation.sum() + restDeviation;
+    pass.magnitude = magnitude.sum() + restMagnitude;
     pass.mean = pass.deviation * perScore;
     const Pair mean = {pass.mean, pass.mean};
     Lanes squares, residual;
@@ -135,38 +140,95 @@ struct Lanes {
         residual.low += eLow;
         residual.high += eHigh;
     }
-    double rest = 0.0, restSquares = 0.0;
+    double restSquares = 0.0, restResidual = 0.0;
     for (; j < n; ++j) {
         const double e = x[j] - reference - pass.mean;
         restSquares += e * e;
-        rest += e;
+        restResidual += e;
     }
     pass.squares = squares.sum() + restSquares;
-    pass.residual = residual.sum() + rest;
+    pass.residual = residual.sum() + restResidual;
     return pass;
 }
 
-// Inlined into the visit of every group: a call would put the sums over
-// the groups out to memory once a group, the most of the time for small
-// groups. Groups of one to three scores take code written for their size,
-// which leaves no loop to count: designs of thousands of groups are
-// designs of pairs and triples.
-[[gnu::always_inline]] inline GroupPass passOver(const std::vector<double>& group, double reference,
-                                                 double perScore)
+// One group of any size. Inlined into the visit of the groups: a call would
+// put the sums over the groups out to memory once a group, the most of the
+// time for small groups.
+[[gnu::always_inline]] inline GroupPass<double> passOver(const std::vector<double>& group, double reference,
+                                                         double perScore)
 {
     const double* x = group.data();
+    const auto score = [x](size_t j) { return x[j]; };
     switch (group.size()) {
     case 0:
         throw BasicError(kInvalidScores);
     case 1:
-        return passOverShort(x, 1, reference, perScore);
+        return passOverShort(score, 1, reference, perScore);
     case 2:
-        return passOverShort(x, 2, reference, perScore);
+        return passOverShort(score, 2, reference, perScore);
     case 3:
-        return passOverShort(x, 3, reference, perScore);
+        return passOverShort(score, 3, reference, perScore);
     default:
         return passOverLong(x, group.size(), reference, perScore);
     }
+}
+
+// Two neighbouring groups of the same size, one to three scores, side by
+// side: designs of thousands of groups are designs of pairs and triples,
+// and two of them take little more time than one.
+[[gnu::always_inline]] inline GroupPass<Pair> passOverTwo(const double* first, const double* second, size_t n,
+                                                          double reference, double perScore)
+{
+    const auto score = [first, second](size_t j) { return Pair{first[j], second[j]}; };
+    const Pair from = {reference, reference}, per = {perScore, perScore};
+    switch (n) {
+    case 1:
+        return passOverShort(score, 1, from, per);
+    case 2:
+        return passOverShort(score, 2, from, per);
+    default:
+        return passOverShort(score, 3, from, per);
+    }
+}
+
+void put(std::vector<double>& to, size_t i, double value)
+{
+    to[i] = value;
+}
+
+void put(std::vector<double>& to, size_t i, Pair value)
+{
+    std::memcpy(to.data() + i, &value, sizeof value);
+}
+
+// The sums over the groups of one kind of visit.
+template <class V>
+struct GroupTotals {
+    V grand{};
+    V all{};
+    V within{};
+    V meanResidual{};
+    V residuals{};
+
+    // Group i's figures (V = double), or groups i and i + 1's (V = Pair),
+    // kept and added in.
+    void add(GroupSums& s, size_t i, size_t size, const GroupPass<V>& pass)
+    {
+        put(s.totals, i, pass.total);
+        put(s.means, i, pass.total / (V{} + double(size)));
+        put(s.deviationTotals, i, pass.deviation);
+        put(s.deviationMagnitudes, i, pass.magnitude);
+        grand += pass.total;
+        all += pass.deviation;
+        within += pass.squares;
+        meanResidual += pass.mean * pass.residual;
+        residuals += pass.residual;
+    }
+};
+
+double sumOf(double one, Pair two)
+{
+    return one + (two[0] + two[1]);
 }
 
 // Every sum of the independent groups in one visit to each group. With
@@ -196,35 +258,38 @@ double sumGroups(const GroupScores& groups, GroupSums& s)
     s.deviationMagnitudes.resize(k);
     // Groups mostly share their size: the divisions are made once a size.
     Reciprocal perScore;
-    double grandTotal = 0.0, all = 0.0, within = 0.0, meanResidual = 0.0, residuals = 0.0;
+    GroupTotals<double> one;
+    GroupTotals<Pair> two;
     long long count = 0;
-    for (size_t i = 0; i < k; ++i) {
-        const std::vector<double>& group = groups[i];
-        const GroupPass pass = passOver(group, reference, perScore.of(int(group.size())));
-        s.sizes[i] = int(group.size());
-        s.totals[i] = pass.total;
-        s.means[i] = pass.total / double(group.size());
-        s.deviationTotals[i] = pass.deviation;
-        s.deviationMagnitudes[i] = pass.magnitude;
-        grandTotal += pass.total;
-        all += pass.deviation;
-        within += pass.squares;
-        meanResidual += pass.mean * pass.residual;
-        residuals += pass.residual;
-        count += (long long)group.size();
+    for (size_t i = 0; i < k;) {
+        const size_t size = groups[i].size();
+        const double per = perScore.of(int(size));
+        s.sizes[i] = int(size);
+        if (size - 1 < 3 && i + 1 < k && groups[i + 1].size() == size) {
+            two.add(s, i, size, passOverTwo(groups[i].data(), groups[i + 1].data(), size, reference, per));
+            s.sizes[i + 1] = int(size);
+            count += 2 * (long long)size;
+            i += 2;
+        } else {
+            one.add(s, i, size, passOver(groups[i], reference, per));
+            count += (long long)size;
+            i += 1;
+        }
     }
-    if (!std::isfinite(grandTotal))
+    if (!std::isfinite(sumOf(one.grand, two.grand)))
         throw BasicError(BasicError::Overflow);
     s.scoreCount = count;
-    const double grand = all / double(count);
+    const double grand = sumOf(one.all, two.all) / double(count);
     double between = 0.0;
     for (size_t i = 0; i < k; ++i) {
         const double shift = s.deviationTotals[i] * perScore.of(s.sizes[i]) - grand;
         between += s.sizes[i] * shift * shift;
     }
+    const double within = sumOf(one.within, two.within);
+    const double rounding = sumOf(one.meanResidual, two.meanResidual) - grand * sumOf(one.residuals, two.residuals);
     s.ssBetween = between;
     s.ssWithin = within;
-    s.ssTotal = std::max(0.0, within + 2.0 * (meanResidual - grand * residuals) + between);
+    s.ssTotal = std::max(0.0, within + 2.0 * rounding + between);
     return grand;
 }
 
