@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -106,22 +107,23 @@ TEST(GroupSums, ThousandsOfSmallGroupsNearAMillionKeepTheirDigits)
     EXPECT_EQ(s.scoreCount, 2 * k);
 }
 
-// Every group size from 1 to 9, each size in two groups, so that each way
-// of summing a group (one to three scores in order, four lanes, four lanes
-// with one to three left over) meets unequal neighbours. The reference is
-// the textbook two-pass form in long double: means first, then the squares
-// about them. Scores near a thousand with small irregular parts, so that a
-// sum that dropped, doubled or misplaced one score would show.
+// Every group size from 1 to 9, in an order where groups of one to three
+// scores come both beside a group of their own size and beside others, and
+// an odd number of groups: each way of summing a group (one to three scores
+// alone or two such groups side by side, four lanes, four lanes with one to
+// three left over) is taken. The reference is the textbook two-pass form
+// in long double: means first, then the squares about them. Scores near a
+// thousand with small irregular parts, so that a sum that dropped, doubled
+// or misplaced one score would show.
 TEST(GroupSums, EveryGroupSizeAgreesWithTheTwoPassSums)
 {
+    const int sizes[] = {2, 3, 3, 2, 2, 1, 1, 1, 5, 3, 3, 3, 9, 4, 6, 7, 8, 2, 1};
     GroupScores groups;
-    for (int size = 1; size <= 9; ++size) {
-        for (int copy = 0; copy < 2; ++copy) {
-            std::vector<double> group;
-            for (int j = 0; j < size; ++j)
-                group.push_back(1000.0 + 0.37 * ((size * 7 + copy * 3 + j * j * 5) % 11) - 0.9 * j + copy);
-            groups.push_back(group);
-        }
+    for (size_t g = 0; g < std::size(sizes); ++g) {
+        std::vector<double> group;
+        for (int j = 0; j < sizes[g]; ++j)
+            group.push_back(1000.0 + 0.37 * ((sizes[g] * 7 + int(g) * 3 + j * j * 5) % 11) - 0.9 * j + 0.1 * g);
+        groups.push_back(group);
     }
     long double all = 0.0L;
     long long count = 0;
