@@ -6,6 +6,7 @@
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "programs/lisketh/engine/doublepair.h"
 #include "programs/lisketh/engine/trendcoefficients.h"
 
 #include <cmath>
@@ -43,16 +44,16 @@ void reportZeroErrorTerm(ComparisonTable& t)
     t.abandoned = true;
 }
 
-// L, D and the scale of L's rounding for one set, summed in two lanes
-// (even and odd groups) so that the additions over thousands of groups do
-// not wait on one another.
+// L, D and the scale of L's rounding for one set.
 struct ContrastSums {
     double value = 0.0;
     double divisor = 0.0;
     double scale = 0.0;
 };
 
-// The sums over coefficients already near 1, each times `factor`.
+// The sums over coefficients already near 1, each times `factor`, in two
+// lanes (even and odd groups) that go side by side in one register, so
+// that the additions over thousands of groups do not wait on one another.
 template <bool trend>
 ContrastSums contrastSumsOf(const GroupSums& s, const double* typed, double factor)
 {
@@ -63,23 +64,25 @@ ContrastSums contrastSumsOf(const GroupSums& s, const double* typed, double fact
     // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
     // L = sum c_i M_i, D = sum c_i^2 / n_i.
     Reciprocal perScore;
-    const auto add = [&](size_t i, ContrastSums& lane) {
+    DoublePair value = {0.0, 0.0}, divisor = {0.0, 0.0}, scale = {0.0, 0.0};
+    size_t i = 0;
+    for (; i + 1 < k; i += 2) {
+        const DoublePair c = PairAt(typed + i) * factor;
+        const DoublePair n = {double(sizes[i]), double(sizes[i + 1])};
+        const DoublePair weight = trend ? c : c * DoublePair{perScore.of(sizes[i]), perScore.of(sizes[i + 1])};
+        value += PairAt(deviations + i) * weight;
+        divisor += trend ? n * c * c : c * weight;
+        scale += Magnitude(weight) * PairAt(magnitudes + i);
+    }
+    if (i < k) {
         const double c = typed[i] * factor;
         const double n = sizes[i];
         const double weight = trend ? c : c * perScore.of(sizes[i]);
-        lane.value += deviations[i] * weight;
-        lane.divisor += trend ? n * c * c : c * weight;
-        lane.scale += std::fabs(weight) * magnitudes[i];
-    };
-    ContrastSums even, odd;
-    size_t i = 0;
-    for (; i + 1 < k; i += 2) {
-        add(i, even);
-        add(i + 1, odd);
+        value[0] += deviations[i] * weight;
+        divisor[0] += trend ? n * c * c : c * weight;
+        scale[0] += std::fabs(weight) * magnitudes[i];
     }
-    if (i < k)
-        add(i, even);
-    return {even.value + odd.value, even.divisor + odd.divisor, even.scale + odd.scale};
+    return {value[0] + value[1], divisor[0] + divisor[1], scale[0] + scale[1]};
 }
 
 template <bool trend>

@@ -1,10 +1,10 @@
 #include "programs/lisketh/engine/groupsums.h"
 
 #include "platform/basicerror.h"
+#include "programs/lisketh/engine/doublepair.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace lisketh {
 
@@ -26,32 +26,8 @@ void checkGroups(const GroupScores& groups, Design design)
     }
 }
 
-// Two doubles side by side in one register (the vector extension of GCC and
-// Clang), added, subtracted, multiplied or divided as one instruction, each
-// side rounded exactly as a double alone would be.
-using Pair = double __attribute__((vector_size(16)));
-using PairBits = long long __attribute__((vector_size(16)));
-
-Pair pairAt(const double* x)
-{
-    Pair pair;
-    std::memcpy(&pair, x, sizeof pair);
-    return pair;
-}
-
-double magnitudeOf(double d)
-{
-    return std::fabs(d);
-}
-
-Pair magnitudeOf(Pair d)
-{
-    const PairBits sign = (PairBits)(Pair{-0.0, -0.0});
-    return (Pair)((PairBits)d & ~sign);
-}
-
 // One group's sums, taken while its scores are at hand (V = double), or two
-// groups' side by side (V = Pair): its total, the total and magnitude of
+// groups' side by side (V = DoublePair): its total, the total and magnitude of
 // its deviations d = x - reference, and the sums of the squares and of the
 // deviations e = d - mean about its own mean (mean = deviation total / n,
 // close enough for a centre).
@@ -73,12 +49,12 @@ template <class V, class Score>
     GroupPass<V> pass;
     pass.total = score(0);
     pass.deviation = score(0) - reference;
-    pass.magnitude = magnitudeOf(pass.deviation);
+    pass.magnitude = Magnitude(pass.deviation);
     for (size_t j = 1; j < n; ++j) {
         const V d = score(j) - reference;
         pass.total += score(j);
         pass.deviation += d;
-        pass.magnitude += magnitudeOf(d);
+        pass.magnitude += Magnitude(d);
     }
     pass.mean = pass.deviation * perScore;
     pass.residual = score(0) - reference - pass.mean;
@@ -96,8 +72,8 @@ template <class V, class Score>
 // of this file: four lanes let the additions of neighbouring scores go side
 // by side rather than wait on one another.
 struct Lanes {
-    Pair low = {0.0, 0.0};
-    Pair high = {0.0, 0.0};
+    DoublePair low = {0.0, 0.0};
+    DoublePair high = {0.0, 0.0};
     double sum() const { return (low[0] + low[1]) + (high[0] + high[1]); }
 };
 
@@ -106,18 +82,18 @@ struct Lanes {
 // shared by its scores, leaves the visit of the groups its registers.
 [[gnu::noinline]] GroupPass<double> passOverLong(const double* x, size_t n, double reference, double perScore)
 {
-    const Pair from = {reference, reference};
+    const DoublePair from = {reference, reference};
     Lanes total, deviation, magnitude;
     size_t j = 0;
     for (; j + 4 <= n; j += 4) {
-        const Pair low = pairAt(x + j), high = pairAt(x + j + 2);
-        const Pair dLow = low - from, dHigh = high - from;
+        const DoublePair low = PairAt(x + j), high = PairAt(x + j + 2);
+        const DoublePair dLow = low - from, dHigh = high - from;
         total.low += low;
         total.high += high;
         deviation.low += dLow;
         deviation.high += dHigh;
-        magnitude.low += magnitudeOf(dLow);
-        magnitude.high += magnitudeOf(dHigh);
+        magnitude.low += Magnitude(dLow);
+        magnitude.high += Magnitude(dHigh);
     }
     double restTotal = 0.0, restDeviation = 0.0, restMagnitude = 0.0;
     for (size_t rest = j; rest < n; ++rest) {
@@ -131,10 +107,10 @@ struct Lanes {
     pass.deviation = deviation.sum() + restDeviation;
     pass.magnitude = magnitude.sum() + restMagnitude;
     pass.mean = pass.deviation * perScore;
-    const Pair mean = {pass.mean, pass.mean};
+    const DoublePair mean = {pass.mean, pass.mean};
     Lanes squares, residual;
     for (j = 0; j + 4 <= n; j += 4) {
-        const Pair eLow = pairAt(x + j) - from - mean, eHigh = pairAt(x + j + 2) - from - mean;
+        const DoublePair eLow = PairAt(x + j) - from - mean, eHigh = PairAt(x + j + 2) - from - mean;
         squares.low += eLow * eLow;
         squares.high += eHigh * eHigh;
         residual.low += eLow;
@@ -176,11 +152,11 @@ struct Lanes {
 // Two neighbouring groups of the same size, one to three scores, side by
 // side: designs of thousands of groups are designs of pairs and triples,
 // and two of them take little more time than one.
-[[gnu::always_inline]] inline GroupPass<Pair> passOverTwo(const double* first, const double* second, size_t n,
+[[gnu::always_inline]] inline GroupPass<DoublePair> passOverTwo(const double* first, const double* second, size_t n,
                                                           double reference, double perScore)
 {
-    const auto score = [first, second](size_t j) { return Pair{first[j], second[j]}; };
-    const Pair from = {reference, reference}, per = {perScore, perScore};
+    const auto score = [first, second](size_t j) { return DoublePair{first[j], second[j]}; };
+    const DoublePair from = {reference, reference}, per = {perScore, perScore};
     switch (n) {
     case 1:
         return passOverShort(score, 1, from, per);
@@ -196,9 +172,9 @@ void put(std::vector<double>& to, size_t i, double value)
     to[i] = value;
 }
 
-void put(std::vector<double>& to, size_t i, Pair value)
+void put(std::vector<double>& to, size_t i, DoublePair value)
 {
-    std::memcpy(to.data() + i, &value, sizeof value);
+    PutPair(to.data() + i, value);
 }
 
 // The sums over the groups of one kind of visit.
@@ -210,7 +186,7 @@ struct GroupTotals {
     V meanResidual{};
     V residuals{};
 
-    // Group i's figures (V = double), or groups i and i + 1's (V = Pair),
+    // Group i's figures (V = double), or groups i and i + 1's (V = DoublePair),
     // kept and added in.
     void add(GroupSums& s, size_t i, size_t size, const GroupPass<V>& pass)
     {
@@ -226,7 +202,7 @@ struct GroupTotals {
     }
 };
 
-double sumOf(double one, Pair two)
+double sumOf(double one, DoublePair two)
 {
     return one + (two[0] + two[1]);
 }
@@ -259,7 +235,7 @@ double sumGroups(const GroupScores& groups, GroupSums& s)
     // Groups mostly share their size: the divisions are made once a size.
     Reciprocal perScore;
     GroupTotals<double> one;
-    GroupTotals<Pair> two;
+    GroupTotals<DoublePair> two;
     long long count = 0;
     for (size_t i = 0; i < k;) {
         const size_t size = groups[i].size();

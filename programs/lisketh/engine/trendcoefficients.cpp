@@ -2,6 +2,7 @@
 
 #include "platform/basic.h"
 #include "platform/basicerror.h"
+#include "programs/lisketh/engine/doublepair.h"
 
 #include <cmath>
 
@@ -9,19 +10,21 @@ namespace lisketh {
 
 NearUnitScaling NearUnitScalingOf(const std::vector<double>& values)
 {
-    // The largest magnitude in four lanes, so that the comparisons over
-    // thousands of coefficients do not wait on one another. A value that is
-    // not a number is passed over, as by fmax.
-    const auto larger = [](double magnitude, double largest) { return magnitude > largest ? magnitude : largest; };
-    double lane[4] = {0.0, 0.0, 0.0, 0.0};
+    // The largest magnitude in four lanes, two to a register, so that the
+    // comparisons over thousands of coefficients do not wait on one
+    // another. A value that is not a number is passed over, as by fmax.
+    DoublePair low = {0.0, 0.0}, high = {0.0, 0.0};
     size_t i = 0;
     for (; i + 4 <= values.size(); i += 4) {
-        for (size_t l = 0; l < 4; ++l)
-            lane[l] = larger(std::fabs(values[i + l]), lane[l]);
+        const DoublePair lowNext = Magnitude(PairAt(values.data() + i));
+        const DoublePair highNext = Magnitude(PairAt(values.data() + i + 2));
+        low = lowNext > low ? lowNext : low;
+        high = highNext > high ? highNext : high;
     }
+    const auto larger = [](double magnitude, double largest) { return magnitude > largest ? magnitude : largest; };
+    double largest = larger(larger(low[1], low[0]), larger(high[1], high[0]));
     for (; i < values.size(); ++i)
-        lane[0] = larger(std::fabs(values[i]), lane[0]);
-    const double largest = larger(larger(lane[1], lane[0]), larger(lane[3], lane[2]));
+        largest = larger(std::fabs(values[i]), largest);
     NearUnitScaling scaling;
     if (!(largest > 0.0) || !std::isfinite(largest))
         return scaling;
