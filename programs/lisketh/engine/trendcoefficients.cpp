@@ -120,8 +120,11 @@ void subtractProjection(const double* row, double* v, size_t k)
 // Removes from v its projections on the orthonormal rows 0..count-1:
 // all projections first, then all subtractions (one classical pass). The
 // rows are taken four at a time, so that each value of v is read once for
-// four products and written once for four subtractions.
-void subtractProjections(Rows& q, size_t count, double* w, std::vector<double>& projections)
+// four products and written once for four subtractions. The function starts
+// on a cache line: how its inner loops fell across the processor's fetch
+// blocks moved the time of every trend computation by a tenth from one
+// build to the next as the code before it changed.
+[[gnu::aligned(64)]] void subtractProjections(Rows& q, size_t count, double* w, std::vector<double>& projections)
 {
     const size_t k = q.length;
     size_t e = 0;
