@@ -256,11 +256,23 @@ double sumGroups(const GroupScores& groups, GroupSums& s)
         throw BasicError(BasicError::Overflow);
     s.scoreCount = count;
     const double grand = sumOf(one.all, two.all) / double(count);
-    double between = 0.0;
-    for (size_t i = 0; i < k; ++i) {
-        const double shift = s.deviationTotals[i] * perScore.of(s.sizes[i]) - grand;
-        between += s.sizes[i] * shift * shift;
+    // The between-groups sum of squares, even and odd groups side by side.
+    const int* sizes = s.sizes.data();
+    const double* deviations = s.deviationTotals.data();
+    DoublePair betweenPair = {0.0, 0.0};
+    size_t i = 0;
+    for (; i + 1 < k; i += 2) {
+        const DoublePair n = {double(sizes[i]), double(sizes[i + 1])};
+        const DoublePair per = {perScore.of(sizes[i]), perScore.of(sizes[i + 1])};
+        const DoublePair shift = PairAt(deviations + i) * per - grand;
+        betweenPair += n * shift * shift;
     }
+    double between = 0.0;
+    for (; i < k; ++i) {
+        const double shift = deviations[i] * perScore.of(sizes[i]) - grand;
+        between += sizes[i] * shift * shift;
+    }
+    between += betweenPair[0] + betweenPair[1];
     const double within = sumOf(one.within, two.within);
     const double rounding = sumOf(one.meanResidual, two.meanResidual) - grand * sumOf(one.residuals, two.residuals);
     s.ssBetween = between;
