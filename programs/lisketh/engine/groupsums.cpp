@@ -26,11 +26,11 @@ void checkGroups(const GroupScores& groups, Design design)
     }
 }
 
-// One group's sums, taken while its scores are at hand (V = double), or two
-// groups' side by side (V = DoublePair): its total, the total and magnitude of
-// its deviations d = x - reference, and the sums of the squares and of the
-// deviations e = d - mean about its own mean (mean = deviation total / n,
-// close enough for a centre).
+// One group's sums, taken while its scores are at hand (V = double), or
+// two groups' side by side (V = DoublePair): its total, the total and
+// magnitude of its deviations d = x - reference, and the sums of the
+// squares and of the deviations e = d - mean about its own mean
+// (mean = deviation total / n, close enough for a centre).
 template <class V>
 struct GroupPass {
     V total{};
@@ -152,8 +152,8 @@ struct Lanes {
 // Two neighbouring groups of the same size, one to three scores, side by
 // side: designs of thousands of groups are designs of pairs and triples,
 // and two of them take little more time than one.
-[[gnu::always_inline]] inline GroupPass<DoublePair> passOverTwo(const double* first, const double* second, size_t n,
-                                                          double reference, double perScore)
+[[gnu::always_inline]] inline GroupPass<DoublePair> passOverTwo(const double* first, const double* second,
+                                                                size_t n, double reference, double perScore)
 {
     const auto score = [first, second](size_t j) { return DoublePair{first[j], second[j]}; };
     const DoublePair from = {reference, reference}, per = {perScore, perScore};
@@ -186,8 +186,8 @@ struct GroupTotals {
     V meanResidual{};
     V residuals{};
 
-    // Group i's figures (V = double), or groups i and i + 1's (V = DoublePair),
-    // kept and added in.
+    // Group i's figures (V = double), or groups i and i + 1's
+    // (V = DoublePair), kept and added in.
     void add(GroupSums& s, size_t i, size_t size, const GroupPass<V>& pass)
     {
         put(s.totals, i, pass.total);
