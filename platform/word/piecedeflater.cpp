@@ -3,8 +3,6 @@
 #include "platform/modulelibrary.h"
 #include "platform/word/worderrors.h"
 
-#include <QList>
-
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -15,7 +13,9 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace word {
 
@@ -68,21 +68,27 @@ struct PieceDeflater::State {
     qsizetype written = 0;
     uLong crc = zlib().crc32(0, nullptr, 0);
 
-    QList<QByteArray> batch;
-    qsizetype batchBytes = 0;
+    // The batch being filled: the pieces' bytes one after another. The
+    // batches' buffers go round between the two threads (filled, packed,
+    // spare, filled again) rather than being freed and taken anew: a
+    // part of hundreds of megabytes would otherwise have the heap's top
+    // handed back to the system and faulted in again, a page at a time,
+    // each time the packer caught up.
+    std::string batch;
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<QList<QByteArray>> waiting;
+    std::deque<std::string> waiting;
+    std::vector<std::string> spare;
     bool closed = false;
     bool stopped = false;
     std::exception_ptr failure;
     std::thread packer;
 
-    void pack(const QByteArray& piece, int flush)
+    void pack(const char* bytes, qsizetype count, int flush)
     {
-        stream.next_in = reinterpret_cast<const Bytef*>(piece.constData());
-        stream.avail_in = uInt(piece.size());
+        stream.next_in = reinterpret_cast<const Bytef*>(bytes);
+        stream.avail_in = uInt(count);
         do {
             QByteArray& packed = part.packed;
             if (packed.size() - written < kOutputStep)
@@ -99,7 +105,7 @@ struct PieceDeflater::State {
     {
         try {
             for (;;) {
-                QList<QByteArray> next;
+                std::string next;
                 {
                     std::unique_lock lock(mutex);
                     changed.wait(lock, [&] { return !waiting.empty() || closed || stopped; });
@@ -111,13 +117,14 @@ struct PieceDeflater::State {
                     waiting.pop_front();
                 }
                 changed.notify_all();
-                for (const QByteArray& piece : std::as_const(next)) {
-                    crc = zlib().crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
-                    part.size += std::uint64_t(piece.size());
-                    pack(piece, Z_NO_FLUSH);
-                }
+                crc = zlib().crc32(crc, reinterpret_cast<const Bytef*>(next.data()), uInt(next.size()));
+                part.size += std::uint64_t(next.size());
+                pack(next.data(), qsizetype(next.size()), Z_NO_FLUSH);
+                next.clear();
+                const std::lock_guard lock(mutex);
+                spare.push_back(std::move(next));
             }
-            pack(QByteArray(), Z_FINISH);
+            pack(nullptr, 0, Z_FINISH);
         } catch (...) {
             const std::lock_guard lock(mutex);
             failure = std::current_exception();
@@ -126,16 +133,21 @@ struct PieceDeflater::State {
         changed.notify_all();
     }
 
+    // Hands the batch over and starts the next in a spare buffer, when the
+    // packer has given one back.
     void handOver()
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return waiting.size() < kWaitingBatches || stopped; });
         if (!stopped)
             waiting.push_back(std::move(batch));
+        batch = std::string();
+        if (!spare.empty()) {
+            batch = std::move(spare.back());
+            spare.pop_back();
+        }
         lock.unlock();
         changed.notify_all();
-        batch = QList<QByteArray>();
-        batchBytes = 0;
     }
 
     void stop()
@@ -170,16 +182,18 @@ void PieceDeflater::add(const QByteArray& piece)
 {
     if (piece.isEmpty())
         return;
-    state_->batch.append(piece);
-    state_->batchBytes += piece.size();
-    if (state_->batchBytes >= kBatchBytes)
+    std::string& batch = state_->batch;
+    if (batch.capacity() < size_t(kBatchBytes))
+        batch.reserve(size_t(kBatchBytes));
+    batch.append(piece.constData(), size_t(piece.size()));
+    if (batch.size() >= size_t(kBatchBytes))
         state_->handOver();
 }
 
 DeflatedPart PieceDeflater::finish()
 {
     State& s = *state_;
-    if (!s.batch.isEmpty())
+    if (!s.batch.empty())
         s.handOver();
     {
         const std::lock_guard lock(s.mutex);

@@ -66,12 +66,17 @@ TEST(PieceDeflater, UnpacksToThePiecesInOrderWithTheirSizeAndChecksum)
     struct Case {
         int rows;
         int level;
+        qsizetype largePiece;  // bytes of one more piece amid the rows, if any
     };
     // No piece; a few; enough for many batches, so that the packing thread
-    // falls behind and the writer waits for it.
-    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{60000, 1}, Case{20000, 9}}) {
+    // falls behind, the writer waits for it and the batches' buffers are
+    // used again; a piece larger than a batch among them.
+    for (const Case c : {Case{0, 1, 0}, Case{3, 1, 0}, Case{60000, 1, 0}, Case{20000, 9, 0},
+                         Case{30000, 1, qsizetype(700) << 10}}) {
         SCOPED_TRACE(c.rows);
-        const QList<QByteArray> rows = tableRows(c.rows);
+        QList<QByteArray> rows = tableRows(c.rows);
+        if (c.largePiece > 0)
+            rows.insert(rows.size() / 2, QByteArray(c.largePiece, 'x') + QByteArray::number(c.rows));
         QByteArray whole;
         word::PieceDeflater deflater(c.level);
         for (const QByteArray& row : rows) {
