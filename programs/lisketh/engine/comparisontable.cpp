@@ -44,49 +44,53 @@ void reportZeroErrorTerm(ComparisonTable& t)
     t.abandoned = true;
 }
 
-// L, D and the scale of L's rounding for one set.
+// L, D and the scale of L's rounding for one set (V = double), or for the
+// even and odd groups side by side (V = DoublePair).
+template <class V>
 struct ContrastSums {
-    double value = 0.0;
-    double divisor = 0.0;
-    double scale = 0.0;
+    V value{};
+    V divisor{};
+    V scale{};
+
+    // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
+    // L = sum c_i M_i, D = sum c_i^2 / n_i.
+    template <bool trend>
+    void add(V c, V n, V perScore, V deviation, V magnitude)
+    {
+        const V weight = trend ? c : c * perScore;
+        value += deviation * weight;
+        divisor += trend ? n * c * c : c * weight;
+        scale += Magnitude(weight) * magnitude;
+    }
 };
 
 // The sums over coefficients already near 1, each times `factor`, in two
 // lanes (even and odd groups) that go side by side in one register, so
 // that the additions over thousands of groups do not wait on one another.
 template <bool trend>
-ContrastSums contrastSumsOf(const GroupSums& s, const double* typed, double factor)
+ContrastSums<double> contrastSumsOf(const GroupSums& s, const double* typed, double factor)
 {
     const size_t k = s.sizes.size();
     const int* sizes = s.sizes.data();
     const double* deviations = s.deviationTotals.data();
     const double* magnitudes = s.deviationMagnitudes.data();
-    // Trends: L = sum c_i T_i, D = sum n_i c_i^2; typed sets:
-    // L = sum c_i M_i, D = sum c_i^2 / n_i.
     Reciprocal perScore;
-    DoublePair value = {0.0, 0.0}, divisor = {0.0, 0.0}, scale = {0.0, 0.0};
+    ContrastSums<DoublePair> lanes;
     size_t i = 0;
     for (; i + 1 < k; i += 2) {
-        const DoublePair c = PairAt(typed + i) * factor;
-        const DoublePair n = {double(sizes[i]), double(sizes[i + 1])};
-        const DoublePair weight = trend ? c : c * DoublePair{perScore.of(sizes[i]), perScore.of(sizes[i + 1])};
-        value += PairAt(deviations + i) * weight;
-        divisor += trend ? n * c * c : c * weight;
-        scale += Magnitude(weight) * PairAt(magnitudes + i);
+        lanes.add<trend>(PairAt(typed + i) * factor, DoublePair{double(sizes[i]), double(sizes[i + 1])},
+                         DoublePair{perScore.of(sizes[i]), perScore.of(sizes[i + 1])}, PairAt(deviations + i),
+                         PairAt(magnitudes + i));
     }
-    if (i < k) {
-        const double c = typed[i] * factor;
-        const double n = sizes[i];
-        const double weight = trend ? c : c * perScore.of(sizes[i]);
-        value[0] += deviations[i] * weight;
-        divisor[0] += trend ? n * c * c : c * weight;
-        scale[0] += std::fabs(weight) * magnitudes[i];
-    }
-    return {value[0] + value[1], divisor[0] + divisor[1], scale[0] + scale[1]};
+    ContrastSums<double> last;
+    if (i < k)
+        last.add<trend>(typed[i] * factor, sizes[i], perScore.of(sizes[i]), deviations[i], magnitudes[i]);
+    return {(lanes.value[0] + last.value) + lanes.value[1], (lanes.divisor[0] + last.divisor) + lanes.divisor[1],
+            (lanes.scale[0] + last.scale) + lanes.scale[1]};
 }
 
 template <bool trend>
-ContrastSums contrastSums(const GroupSums& s, const std::vector<double>& typed)
+ContrastSums<double> contrastSums(const GroupSums& s, const std::vector<double>& typed)
 {
     // A sum of squares does not depend on the scale of the coefficients:
     // coefficients near the ends of the double range are brought near 1,
@@ -109,7 +113,7 @@ ContrastSums contrastSums(const GroupSums& s, const std::vector<double>& typed)
 void setSumsOfSquares(const GroupSums& s, const ComparisonRequest& r, ComparisonTable& t)
 {
     for (const std::vector<double>& typed : r.sets) {
-        const ContrastSums c = isTrend(r) ? contrastSums<true>(s, typed) : contrastSums<false>(s, typed);
+        const ContrastSums<double> c = isTrend(r) ? contrastSums<true>(s, typed) : contrastSums<false>(s, typed);
         t.ss.push_back(stats::IsZeroShare(std::fabs(c.value), c.scale) ? 0.0 : c.value * c.value / c.divisor);
     }
 }

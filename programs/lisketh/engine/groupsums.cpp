@@ -259,20 +259,19 @@ double sumGroups(const GroupScores& groups, GroupSums& s)
     // The between-groups sum of squares, even and odd groups side by side.
     const int* sizes = s.sizes.data();
     const double* deviations = s.deviationTotals.data();
+    const auto betweenTerm = [grand](auto n, auto per, auto deviation) {
+        const auto shift = deviation * per - grand;
+        return n * shift * shift;
+    };
     DoublePair betweenPair = {0.0, 0.0};
     size_t i = 0;
     for (; i + 1 < k; i += 2) {
-        const DoublePair n = {double(sizes[i]), double(sizes[i + 1])};
-        const DoublePair per = {perScore.of(sizes[i]), perScore.of(sizes[i + 1])};
-        const DoublePair shift = PairAt(deviations + i) * per - grand;
-        betweenPair += n * shift * shift;
+        betweenPair += betweenTerm(DoublePair{double(sizes[i]), double(sizes[i + 1])},
+                                   DoublePair{perScore.of(sizes[i]), perScore.of(sizes[i + 1])},
+                                   PairAt(deviations + i));
     }
-    double between = 0.0;
-    for (; i < k; ++i) {
-        const double shift = deviations[i] * perScore.of(sizes[i]) - grand;
-        between += sizes[i] * shift * shift;
-    }
-    between += betweenPair[0] + betweenPair[1];
+    const double last = i < k ? betweenTerm(double(sizes[i]), perScore.of(sizes[i]), deviations[i]) : 0.0;
+    const double between = sumOf(last, betweenPair);
     const double within = sumOf(one.within, two.within);
     const double rounding = sumOf(one.meanResidual, two.meanResidual) - grand * sumOf(one.residuals, two.residuals);
     s.ssBetween = between;
