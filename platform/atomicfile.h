@@ -7,13 +7,25 @@
 #include <QByteArray>
 #include <QString>
 
+class ResolvedFile;
+
 // Replaces the file at `path` with `bytes` as a whole, or creates it. The
 // temporary file ".<name>.XXXXXX" is made in the same folder, flushed to
 // disk and renamed over the target; a replaced file keeps its permissions,
 // a new one gets the ordinary ones (0666 less the umask). When `path` is a
-// symbolic link, the file the system opens for it (FinalLinkTarget) is
+// symbolic link, the file the system opens for it (ResolvedFile) is
 // replaced and the link stays; a chain of links that loops is refused with
-// 75 and nothing is written.
+// 75 and nothing is written. The path is found once: the check, the
+// temporary, the read-only question and the rename all act in the folder
+// that was found, held open.
+//
+// A replaced file keeps its owner and group as well. Where the new file
+// cannot take them (another user's file this user may write, a group-shared
+// file), where the file has other names (hard links), or where the folder's
+// sticky bit lets only the owner replace it, the file is written in place
+// instead, under a write lock on the file, with its old bytes kept aside
+// (in a copy beside it and in memory) until the new ones are on disk: a
+// failed write puts them back.
 // A device, a pipe or a socket, named or reached through links, is never
 // replaced, truncated or written into: it is refused with 75 and a text
 // that names it ("/home/ann/zero is no ordinary file").
@@ -30,3 +42,6 @@
 // itself writable or not, is what the text names: "The folder /data/old
 // cannot be written".
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file already found, so that a change that reads the file
+// first writes the file it read.
+void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes);

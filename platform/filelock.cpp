@@ -1,10 +1,7 @@
 #include "platform/filelock.h"
 
 #include "platform/regularfile.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/resolvedfile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,25 +12,28 @@ namespace {
 
 // The lock file an office suite keeps beside a document it has open:
 // ".~lock.<name>#", beside the file the name leads to.
-bool officeLockFilePresent(const QString& path)
+bool officeLockFilePresent(const ResolvedFile& file)
 {
-    const QFileInfo info(FinalLinkTarget(path).value_or(path));
-    return QFileInfo::exists(info.dir().filePath(QStringLiteral(".~lock.") + info.fileName()
-                                                 + QLatin1Char('#')));
+    struct stat info {};
+    return file.lstatBeside(QByteArrayLiteral(".~lock.") + file.name() + '#', info);
 }
 
 }  // namespace
 
 bool IsFileLocked(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    return IsFileLocked(ResolvedFile(path));
+}
+
+bool IsFileLocked(const ResolvedFile& file)
+{
     // A pipe or a device is never opened: opening one may wait for a writer
     // or start the device. It is no document anyone holds, and whoever
     // reads or writes it next refuses it.
     struct stat info {};
-    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    if (file.lstat(info) && IsSpecialFile(info))
         return false;
-    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = file.open(O_RDWR | O_NONBLOCK);
     if (fd < 0)
         return true;
     // An open-file-description lock conflicts with the locks of other
@@ -43,18 +43,22 @@ bool IsFileLocked(const QString& path)
     lock.l_whence = SEEK_SET;
     const bool lockedByOther = ::fcntl(fd, F_OFD_SETLK, &lock) == -1;
     ::close(fd);  // releases the lock
-    return lockedByOther || officeLockFilePresent(path);
+    return lockedByOther || officeLockFilePresent(file);
 }
 
 bool IsFileReadOnly(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    return IsFileReadOnly(ResolvedFile(path));
+}
+
+bool IsFileReadOnly(const ResolvedFile& file)
+{
     struct stat info {};
-    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!file.lstat(info) || !S_ISREG(info.st_mode))
         return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return true;
-    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = file.open(O_WRONLY | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
         return false;

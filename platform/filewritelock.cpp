@@ -1,9 +1,9 @@
 #include "platform/filewritelock.h"
 
 #include "platform/regularfile.h"
+#include "platform/resolvedfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -20,19 +20,19 @@ constexpr auto kRetry = std::chrono::milliseconds(5);
 // Whether the open lock file is still the one under its name: a writer that
 // removes it on release may have done so while this one waited, and a lock
 // on a file no longer named is shared with no one.
-bool stillNamed(int fd, const QByteArray& name)
+bool stillNamed(int fd, const ResolvedFile& name)
 {
     struct stat open {};
     struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &named) == 0
-           && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    return ::fstat(fd, &open) == 0 && name.lstat(named) && open.st_dev == named.st_dev
+           && open.st_ino == named.st_ino;
 }
 
-BasicError notLockable(const QByteArray& name, const QString& why)
+BasicError notLockable(const ResolvedFile& name, const QString& why)
 {
     return BasicError(BasicError::PathFileAccessError,
                       QStringLiteral("The lock file %1 cannot be used (%2)")
-                          .arg(QFile::decodeName(name), why));
+                          .arg(name.displayPath(), why));
 }
 
 constexpr int kTakenMeanwhile = -2;
@@ -42,21 +42,23 @@ constexpr int kTakenMeanwhile = -2;
 // so that no other user ever finds it unreadable. -1 when the folder takes
 // no new file; kTakenMeanwhile when another writer made one first. Where
 // the file system has no links, the file is made at `name` directly.
-int newLockFile(const QByteArray& name)
+int newLockFile(const ResolvedFile& name)
 {
-    QByteArray made = name + QByteArrayLiteral(".XXXXXX");
-    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    QByteArray made;
+    const int fd = MakeFileBeside(name, QByteArrayLiteral(".new"), made);
     if (fd < 0)
         return -1;
-    const bool linked = ::fchmod(fd, 0644) == 0 && ::link(made.constData(), name.constData()) == 0;
+    const bool linked = ::fchmod(fd, 0644) == 0
+                        && ::linkat(name.folder(), made.constData(), name.folder(),
+                                    name.name().constData(), 0) == 0;
     const int error = errno;
-    ::unlink(made.constData());
+    ::unlinkat(name.folder(), made.constData(), 0);
     if (linked)
         return fd;
     ::close(fd);
     if (error == EEXIST)
         return kTakenMeanwhile;
-    const int direct = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int direct = name.open(O_RDWR | O_CREAT | O_EXCL, 0644);
     if (direct < 0)
         return errno == EEXIST ? kTakenMeanwhile : -1;
     ::fchmod(direct, 0644);
@@ -72,18 +74,25 @@ int newLockFile(const QByteArray& name)
 // -1 when there is no lock file and none can be made (a folder that cannot
 // be written, a disk mounted read-only); throws when one is there and cannot
 // be used.
-int openLockFile(const QByteArray& name)
+int openLockFile(const ResolvedFile& name)
 {
-    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    constexpr int kFlags = O_NONBLOCK;
     for (;;) {
         struct stat info {};
-        if (::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-            throw notLockable(name, NoOrdinaryFileText(QFile::decodeName(name)));
-        int fd = ::open(name.constData(), O_RDWR | kFlags);
+        if (name.lstat(info) && !S_ISREG(info.st_mode))
+            throw notLockable(name, QStringLiteral("%1 is no ordinary file").arg(name.displayPath()));
+        int fd = name.open(O_RDWR | kFlags);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-            fd = ::open(name.constData(), O_RDONLY | kFlags);
-        if (fd >= 0)
-            return fd;
+            fd = name.open(O_RDONLY | kFlags);
+        if (fd >= 0) {
+            struct stat opened {};
+            if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
+                return fd;
+            ::close(fd);  // put in the lock file's place meanwhile
+            throw notLockable(name, QStringLiteral("%1 is no ordinary file").arg(name.displayPath()));
+        }
+        if (errno == ELOOP)  // a link put in its place meanwhile
+            throw notLockable(name, QStringLiteral("%1 is a link").arg(name.displayPath()));
         if (errno != ENOENT)
             throw notLockable(name, QString::fromLocal8Bit(strerror(errno)));
         fd = newLockFile(name);
@@ -94,23 +103,34 @@ int openLockFile(const QByteArray& name)
 
 }  // namespace
 
+QByteArray FileWriteLock::lockFileName(const ResolvedFile& file, Kind kind)
+{
+    return kind == Kind::Kept ? file.name() + ".lock" : '.' + file.name() + ".lock";
+}
+
 QString FileWriteLock::lockFilePath(const QString& path, Kind kind)
 {
     // Named after the file that is really replaced, so that writers reaching
     // one file by different names (links, a link and its target) share one
     // lock.
-    const QString target = FinalLinkTarget(path).value_or(QFileInfo(path).absoluteFilePath());
-    if (kind == Kind::Kept)
-        return target + QStringLiteral(".lock");
-    const qsizetype nameStart = target.lastIndexOf(QLatin1Char('/')) + 1;
-    return target.left(nameStart) + QLatin1Char('.') + target.mid(nameStart)
-           + QStringLiteral(".lock");
+    const ResolvedFile file(path);
+    return QFile::decodeName(file.beside(lockFileName(file, kind)).path());
 }
 
 FileWriteLock::FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
                              std::chrono::milliseconds wait)
-    : name_(QFile::encodeName(lockFilePath(path, kind))), kind_(kind)
+    : FileWriteLock(ResolvedFile(path), kind, busy, wait)
 {
+}
+
+FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicError& busy,
+                             std::chrono::milliseconds wait)
+    : lockFile_(std::make_unique<ResolvedFile>(file.beside(lockFileName(file, kind)))), kind_(kind)
+{
+    // A file that cannot be found has no folder to hold a lock in: the
+    // write that follows reports why.
+    if (lockFile_->error() != 0)
+        return;
     const auto end = std::chrono::steady_clock::now() + wait;
     while (fd_ < 0) {
         if (!acquire(end, busy))
@@ -120,7 +140,7 @@ FileWriteLock::FileWriteLock(const QString& path, Kind kind, const BasicError& b
 
 bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const BasicError& busy)
 {
-    const int fd = openLockFile(name_);
+    const int fd = openLockFile(*lockFile_);
     if (fd < 0)
         return false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -131,7 +151,7 @@ bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const Bas
         if (errno != EWOULDBLOCK && errno != EINTR) {
             const int error = errno;
             ::close(fd);
-            throw notLockable(name_, QString::fromLocal8Bit(strerror(error)));
+            throw notLockable(*lockFile_, QString::fromLocal8Bit(strerror(error)));
         }
         if (std::chrono::steady_clock::now() >= end) {
             ::close(fd);
@@ -139,7 +159,7 @@ bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const Bas
         }
         std::this_thread::sleep_for(kRetry);
     }
-    if (kind_ == Kind::Removed && !stillNamed(fd, name_)) {
+    if (kind_ == Kind::Removed && !stillNamed(fd, *lockFile_)) {
         ::close(fd);
         return true;  // taken over a file already removed: try the new one
     }
@@ -153,7 +173,7 @@ FileWriteLock::~FileWriteLock()
         return;
     // Removed while held, so no one takes a file without a name; only the
     // lock file itself, never what another hand has put under its name.
-    if (kind_ == Kind::Removed && stillNamed(fd_, name_))
-        ::unlink(name_.constData());
+    if (kind_ == Kind::Removed && stillNamed(fd_, *lockFile_))
+        ::unlinkat(lockFile_->folder(), lockFile_->name().constData(), 0);
     ::close(fd_);  // releases the lock
 }

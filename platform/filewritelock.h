@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+
+class ResolvedFile;
 
 class FileWriteLock {
 public:
@@ -32,6 +35,10 @@ public:
     // with a text naming it: the change is not made unlocked.
     FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
                   std::chrono::milliseconds wait = std::chrono::seconds(10));
+    // The same for a file already found: the lock file is made in its held
+    // folder, beside the file the other steps check and write.
+    FileWriteLock(const ResolvedFile& file, Kind kind, const BasicError& busy,
+                  std::chrono::milliseconds wait = std::chrono::seconds(10));
     ~FileWriteLock();
     FileWriteLock(const FileWriteLock&) = delete;
     FileWriteLock& operator=(const FileWriteLock&) = delete;
@@ -42,11 +49,14 @@ public:
     static QString lockFilePath(const QString& path, Kind kind);
 
 private:
+    static QByteArray lockFileName(const ResolvedFile& file, Kind kind);
+    void take(const BasicError& busy, std::chrono::milliseconds wait);
+
     // Opens the lock file and waits for its lock; false when there is
     // nothing to hold.
     bool acquire(std::chrono::steady_clock::time_point end, const BasicError& busy);
 
-    QByteArray name_;
+    std::unique_ptr<ResolvedFile> lockFile_;  // the lock file's name in the file's folder
     Kind kind_;
     int fd_ = -1;
 };

@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
+class ResolvedFile;
+
 // The bytes of the file at `path`, or none when it is no regular file or
 // holds more than `limit` bytes (also when it grows past `limit` while it is
 // read). With `enough` given, the reading stops as soon as `enough` says the
@@ -20,22 +24,15 @@
 std::optional<QByteArray> ReadRegularFile(
     const QString& path, qint64 limit,
     const std::function<bool(const QByteArray&)>& enough = {});
+// The same for a file already found: the file read is the one the other
+// steps on `file` check and write.
+std::optional<QByteArray> ReadRegularFile(
+    const ResolvedFile& file, qint64 limit,
+    const std::function<bool(const QByteArray&)>& enough = {});
 
-// The file the system itself opens for `path`: every link on the way, in
-// the folders and at the end, is followed as the system follows it, a link's
-// ".." taken from the folder the link really stands in (so a link reached
-// through a folder link leads where opening it leads, not where its text
-// reads). The result is an absolute path without links in its folders; the
-// missing file a last link names, when it names one. A path whose folder
-// cannot be reached is given back as it is, for the open or write that
-// follows to report. None when the chain goes round in a loop or is longer
-// than the system follows. Every check and write on a named file works on
-// this file.
-std::optional<QString> FinalLinkTarget(const QString& path);
-
-// Whether `target` (an encoded path, not followed if it is a link) exists
-// and is neither an ordinary file nor a folder: a device, a pipe, a socket.
-bool IsSpecialFile(const QByteArray& target);
+// Whether `info` is of something that is neither an ordinary file nor a
+// folder: a device, a pipe, a socket.
+bool IsSpecialFile(const struct stat& info);
 
 // Says that `target` is a device, a pipe or a socket: "/home/ann/zero is no
 // ordinary file".
@@ -47,3 +44,4 @@ QString NoOrdinaryFileText(const QString& target);
 // file the links end in). Empty for an ordinary file, a name not in use or
 // a loop of links. Looks without opening anything, so no pipe is waited on.
 QString NotOrdinaryFileText(const QString& path);
+QString NotOrdinaryFileText(const QString& path, const ResolvedFile& file);

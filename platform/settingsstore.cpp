@@ -6,6 +6,7 @@
 #include "platform/inifile.h"
 #include "platform/prompter.h"
 #include "platform/regularfile.h"
+#include "platform/resolvedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,10 +35,10 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
-std::optional<SettingsStore::FileIdentity> identityOf(const QString& path)
+std::optional<SettingsStore::FileIdentity> identityOf(const ResolvedFile& file)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (!file.lstat(info))
         return std::nullopt;
     return SettingsStore::FileIdentity{qint64(info.st_dev), qint64(info.st_ino),
                                        qint64(info.st_size), qint64(info.st_mtim.tv_sec),
@@ -66,9 +67,14 @@ SettingsStore::SettingsStore(const QString& application, const QString& section)
 
 SettingsStore::Values SettingsStore::readFile() const
 {
+    return readFile(ResolvedFile(path_));
+}
+
+SettingsStore::Values SettingsStore::readFile(const ResolvedFile& file) const
+{
     // The identity is taken first: a file replaced while it is read is then
     // read again at the next value asked for.
-    identity_ = identityOf(path_);
+    identity_ = identityOf(file);
     damaged_ = false;
     Values values;
     // No file yet (a first start): nothing to read, and nothing is tried,
@@ -77,7 +83,7 @@ SettingsStore::Values SettingsStore::readFile() const
         return values;
     std::optional<QByteArray> bytes;
     try {
-        bytes = ReadRegularFile(path_, kLargestSettingsFile);
+        bytes = ReadRegularFile(file, kLargestSettingsFile);
     } catch (const BasicError& error) {
         if (error.number() == BasicError::FileNotFound) {
             identity_.reset();  // no settings yet
@@ -104,7 +110,7 @@ SettingsStore::Values SettingsStore::readFile() const
 
 void SettingsStore::refresh() const
 {
-    if (values_ && identityOf(path_) == identity_)
+    if (values_ && identityOf(ResolvedFile(path_)) == identity_)
         return;
     values_ = readFile();
 }
@@ -146,14 +152,16 @@ void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAnd
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     // A write holds the lock for as long as it takes to read and write the
-    // file once.
-    const FileWriteLock lock(path_, FileWriteLock::Kind::Kept,
+    // file once; the file is found once, so the lock, the read and the
+    // write all act on one file.
+    const ResolvedFile file(path_);
+    const FileWriteLock lock(file, FileWriteLock::Kind::Kept,
                              BasicError(BasicError::PermissionDenied,
                                         QStringLiteral("The settings file %1 is being written by "
                                                        "another program")
                                             .arg(path_)));
     try {
-        writeMerged(namesAndTexts);
+        writeMerged(file, namesAndTexts);
     } catch (...) {
         values_.reset();  // read again at the next value asked for
         identity_.reset();
@@ -167,11 +175,13 @@ BasicError SettingsStore::notWritten(const BasicError& why) const
                                         .arg(path_, why.description()));
 }
 
-void SettingsStore::writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts)
+void SettingsStore::writeMerged(const ResolvedFile& file,
+                                const QList<std::pair<QString, QString>>& namesAndTexts)
 {
     // Under the lock no other writer can replace the file; one that has not
     // been replaced since it was last read holds the values in memory.
-    Values values = values_ && identity_ && identityOf(path_) == identity_ ? *values_ : readFile();
+    Values values =
+        values_ && identity_ && identityOf(file) == identity_ ? *values_ : readFile(file);
     if (damaged_ && !mayReplaceDamagedFile())
         throw BasicError(BasicError::PathFileAccessError,
                          QStringLiteral("The settings file %1 could not be read and is left as it "
@@ -198,11 +208,11 @@ void SettingsStore::writeMerged(const QList<std::pair<QString, QString>>& namesA
                                         .arg(kMostSettingsValues)
                                         .arg(kLargestSettingsFile)));
     try {
-        WriteFileAtomically(path_, bytes);
+        WriteFileAtomically(file, bytes);
     } catch (const BasicError& error) {
         throw notWritten(error);
     }
-    identity_ = identityOf(path_);
+    identity_ = identityOf(file);
     damaged_ = false;
     values_ = std::move(values);
 }

@@ -41,6 +41,8 @@
 #include <optional>
 #include <utility>
 
+class ResolvedFile;
+
 // The most bytes a settings file is read to: far beyond the largest file
 // the programs write (four recent files whose designs have every label of
 // the largest designs, some hundreds of kilobytes).
@@ -88,11 +90,13 @@ public:
 private:
     // The file's contents as read now, with `damaged_` and `identity_` set.
     Values readFile() const;
+    Values readFile(const ResolvedFile& file) const;
     // Reads the file when it has not been read yet or was replaced since.
     void refresh() const;
     // Whether the damaged file may be replaced; asks the user once.
     bool mayReplaceDamagedFile();
-    void writeMerged(const QList<std::pair<QString, QString>>& namesAndTexts);
+    void writeMerged(const ResolvedFile& file,
+                     const QList<std::pair<QString, QString>>& namesAndTexts);
     // The error a failed write throws: `why`'s number, a text naming the file.
     BasicError notWritten(const BasicError& why) const;
 

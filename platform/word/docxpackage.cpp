@@ -4,6 +4,7 @@
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
 #include "platform/regularfile.h"
+#include "platform/resolvedfile.h"
 #include "platform/word/partreader.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/ziplibrary.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QXmlStreamWriter>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -58,17 +60,17 @@ constexpr qint64 kReadChunk = 64 * 1024;
                                              .arg(QDir::toNativeSeparators(path), why));
 }
 
-QByteArray readWholeFile(const QString& path)
+QByteArray readWholeFile(const QString& path, const ResolvedFile& file)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat info {};
+    if (!file.lstat(info))
         throw BasicError(BasicError::FileNotFound);
     // A pipe or a device is neither waited on nor read.
-    if (!info.isDir() && !info.isFile())
+    if (IsSpecialFile(info))
         refuse(path, QStringLiteral("it is no ordinary file"));
     std::optional<QByteArray> data;
     try {
-        data = ReadRegularFile(path, kLargestFile);
+        data = ReadRegularFile(file, kLargestFile);
     } catch (const BasicError&) {
         throw BasicError(BasicError::PathFileAccessError);
     }
@@ -186,7 +188,12 @@ QList<zip_uint64_t> readingOrder(zip_t* archive)
 
 DocxPackage DocxPackage::read(const QString& path)
 {
-    const QByteArray data = readWholeFile(path);
+    return read(path, ResolvedFile(path));
+}
+
+DocxPackage DocxPackage::read(const QString& path, const ResolvedFile& file)
+{
+    const QByteArray data = readWholeFile(path, file);
     if (!data.startsWith(kZipSignature))
         notDocx(path, data);
     zip_error_t error;
@@ -319,10 +326,10 @@ namespace {
 
 // A disk mounted read-only is Windows' write-protected disk, "permission
 // denied", where a folder the user may not write into is an access error.
-bool onWriteProtectedDisk(const QString& folder)
+bool onWriteProtectedDisk(const ResolvedFile& file)
 {
     struct statvfs disk {};
-    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0
+    return file.folder() >= 0 && ::fstatvfs(file.folder(), &disk) == 0
            && (disk.f_flag & ST_RDONLY) != 0;
 }
 
@@ -330,16 +337,21 @@ bool onWriteProtectedDisk(const QString& folder)
 
 void saveDocumentFile(const QString& path, const QByteArray& data)
 {
+    saveDocumentFile(path, ResolvedFile(path), data);
+}
+
+void saveDocumentFile(const QString& path, const ResolvedFile& file, const QByteArray& data)
+{
     // A folder, a device or a pipe in the document's place is left alone.
-    if (const QString inPlace = NotOrdinaryFileText(path); !inPlace.isEmpty())
+    if (const QString inPlace = NotOrdinaryFileText(path, file); !inPlace.isEmpty())
         throw BasicError(BasicError::PathFileAccessError, inPlace);
-    const QFileInfo info(path);
-    if (info.exists() && IsFileLocked(path))
+    struct stat info {};
+    if (file.lstat(info) && IsFileLocked(file))
         throw BasicError(BasicError::PermissionDenied);
-    if (onWriteProtectedDisk(info.absolutePath()))
+    if (onWriteProtectedDisk(file))
         throw BasicError(BasicError::PermissionDenied);
     try {
-        WriteFileAtomically(path, data);
+        WriteFileAtomically(file, data);
     } catch (const BasicError& error) {
         // Word's messages give the standard text, but for an access error
         // the writer's own account, which names what is in the file's place.

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class ResolvedFile;
+
 namespace word {
 
 // A part made in pieces while the package is zipped, so that a main text of
@@ -32,6 +34,9 @@ public:
     // or is beyond what a document holds: parts too large, elements nested
     // too deep, a main text too large for a report.
     static DocxPackage read(const QString& path);
+    // The same for the file `file` found for `path`, which names it in
+    // messages.
+    static DocxPackage read(const QString& path, const ResolvedFile& file);
 
     // How hard the parts are deflated. The documents written here use the
     // fastest level: their parts are XML that repeats itself (every cell of
@@ -94,5 +99,8 @@ struct ContentTypes {
 // by another program or the disk is write-protected, 75 when the folder
 // cannot be written, 76 when it does not exist.
 void saveDocumentFile(const QString& path, const QByteArray& data);
+// The same for the file `file` found for `path` (when the document was
+// opened from it), so that the file saved is the one that was read.
+void saveDocumentFile(const QString& path, const ResolvedFile& file, const QByteArray& data);
 
 }  // namespace word

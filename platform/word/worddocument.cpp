@@ -2,6 +2,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/filewritelock.h"
+#include "platform/resolvedfile.h"
 #include "platform/word/docxformat.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/wordselection.h"
@@ -21,9 +22,14 @@ Document::~Document() = default;
 
 std::unique_ptr<Document> Document::open(const QString& path)
 {
+    return open(path, std::make_shared<const ResolvedFile>(path));
+}
+
+std::unique_ptr<Document> Document::open(const QString& path, std::shared_ptr<const ResolvedFile> file)
+{
     auto document = std::make_unique<Document>();
     document->source = Document::Source{};
-    document->source.package = DocxPackage::read(path);
+    document->source.package = DocxPackage::read(path, *file);
     try {
         readMainText(*document);
     } catch (const BasicError& error) {
@@ -34,6 +40,7 @@ std::unique_ptr<Document> Document::open(const QString& path)
     }
     document->ensureFinalParagraph();
     document->path_ = QFileInfo(path).absoluteFilePath();
+    document->file_ = std::move(file);
     return document;
 }
 
@@ -42,7 +49,12 @@ void Document::saveAs(const QString& path)
     QStringList pictureIds;
     int largestDrawing = 0;
     DocxPackage package = writePackage(*this, pictureIds, &largestDrawing);
-    saveDocumentFile(path, package.zipBytes());
+    // Saved under its own name, the document goes back to the file it was
+    // read from, whatever has become of the folders on the way since.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    std::shared_ptr<const ResolvedFile> file =
+        file_ && fullPath == path_ ? file_ : std::make_shared<const ResolvedFile>(path);
+    saveDocumentFile(path, *file, package.zipBytes());
     // Only now, with the file safely replaced, does the document take on the
     // new package and the ids of its new pictures. The main text is written
     // anew from the blocks at every save, so the package kept holds the
@@ -50,7 +62,8 @@ void Document::saveAs(const QString& path)
     package.removePart(source.mainPart);
     source.package = package;
     source.largestDrawingId = largestDrawing;
-    path_ = QFileInfo(path).absoluteFilePath();
+    path_ = fullPath;
+    file_ = std::move(file);
     // Only a document with new pictures is walked: the walk parts every
     // shared table cell from the others.
     if (pictureIds.isEmpty())

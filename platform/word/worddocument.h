@@ -13,6 +13,7 @@
 #include <memory>
 
 class FileWriteLock;
+class ResolvedFile;
 
 namespace word {
 
@@ -51,6 +52,9 @@ public:
     // does not exist, 75 when it cannot be read, WordError::NotDocx for a
     // binary .doc or any file that is not a .docx package.
     static std::unique_ptr<Document> open(const QString& path);
+    // The same for the file `file` found for `path`, which the document
+    // keeps: saved under the same name, it is written back to that file.
+    static std::unique_ptr<Document> open(const QString& path, std::shared_ptr<const ResolvedFile> file);
 
     // Writes the document to `path` (atomically) and makes it the document's
     // file. On failure the old file and the document are unchanged and
@@ -111,6 +115,7 @@ public:
 
 private:
     QString path_;
+    std::shared_ptr<const ResolvedFile> file_;  // the file it was read from or saved to
     QString untitledName_;
     std::unique_ptr<Selection> selection_;
 };

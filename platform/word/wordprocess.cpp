@@ -3,11 +3,14 @@
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
 #include "platform/filewritelock.h"
+#include "platform/resolvedfile.h"
 #include "platform/word/worderrors.h"
 #include "platform/wordstandin.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace word {
 
@@ -29,8 +32,11 @@ std::unique_ptr<WordProcess>& instance()
 
 std::unique_ptr<Document> openDocumentFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
+    // Found once: the questions, the lock, the read and the later save all
+    // act on one file.
+    auto file = std::make_shared<const ResolvedFile>(path);
+    struct stat info {};
+    if (!file->lstat(info) || S_ISDIR(info.st_mode))
         throw BasicError(WordError::FileNotFound,
                          QStringLiteral("This file could not be found. (%1)").arg(QDir::toNativeSeparators(path)));
     const BasicError inUse(WordError::DocumentInUse,
@@ -38,13 +44,13 @@ std::unique_ptr<Document> openDocumentFile(const QString& path)
                                .arg(QDir::toNativeSeparators(path)));
     // A file no one holds but that cannot be written is said to be so, not
     // to be in use.
-    if (IsFileReadOnly(path))
+    if (IsFileReadOnly(*file))
         throw BasicError(BasicError::PermissionDenied,
                          QStringLiteral("This file is read-only. (%1)").arg(QDir::toNativeSeparators(path)));
-    if (IsFileLocked(path))
+    if (IsFileLocked(*file))
         throw inUse;
-    auto lock = std::make_unique<FileWriteLock>(path, FileWriteLock::Kind::Removed, inUse);
-    std::unique_ptr<Document> document = Document::open(path);
+    auto lock = std::make_unique<FileWriteLock>(*file, FileWriteLock::Kind::Removed, inUse);
+    std::unique_ptr<Document> document = Document::open(path, std::move(file));
     document->writeLock = std::move(lock);
     return document;
 }
