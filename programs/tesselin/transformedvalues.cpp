@@ -5,11 +5,12 @@
 #include "platform/basicerror.h"
 #include "platform/filewritelock.h"
 #include "platform/regularfile.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "platform/resolvedfile.h"
 
 #include <optional>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace tesselin {
 
@@ -71,36 +72,45 @@ QString TransformedValueLine(double value)
 void SaveTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, true);
-    if (QFileInfo(path).isDir())  // refused before anything is written
+    const ResolvedFile file(path);
+    struct stat info {};
+    if (file.lstat(info) && S_ISDIR(info.st_mode))  // refused before anything is written
         throw BasicError(BasicError::DeviceIOError, QStringLiteral("Filename refers to a directory"));
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(file, bytes);
 }
 
 // The old lines and the new ones are written together as a new file, so that
 // a failed append leaves the file as it was. A file the user may not change
 // is refused by the writer as a save over it is (70 for a read-only file).
 // Another copy of the program appending at the same moment waits for this
-// one, under the lock beside the file, so that neither loses its lines.
+// one, under the lock beside the file, so that neither loses its lines. The
+// file is found once: the lock, the read and the write all act on it, even
+// when a folder on its path is changed meanwhile.
 void AppendTransformedValues(const QString& path, const std::vector<double>& values, int count)
 {
     const QByteArray bytes = linesOf(values, count, false);
-    const QFileInfo info(path);
-    if (!info.exists()) {  // appending never starts a new file
-        if (!info.dir().exists())
-            throw BasicError(BasicError::PathNotFound,
-                             QStringLiteral("The folder of the file no longer exists."));
+    const ResolvedFile file(path);
+    if (file.loops())
+        throw BasicError(BasicError::PathFileAccessError,
+                         file.folderLoops()
+                             ? QStringLiteral("The links to the folder of the file lead round in a loop.")
+                             : QStringLiteral("The links to the file lead round in a loop."));
+    if (file.error() == ENOENT || file.error() == ENOTDIR)
+        throw BasicError(BasicError::PathNotFound,
+                         QStringLiteral("The folder of the file no longer exists."));
+    struct stat info {};
+    if (file.error() == 0 && !file.lstat(info))  // appending never starts a new file
         throw BasicError(BasicError::FileNotFound, QStringLiteral("The file no longer exists."));
-    }
-    const FileWriteLock lock(path, FileWriteLock::Kind::Removed,
+    const FileWriteLock lock(file, FileWriteLock::Kind::Removed,
                              BasicError(BasicError::PermissionDenied,
                                         QStringLiteral("Another program is adding to it; try again "
                                                        "when it is done.")));
-    const std::optional<QByteArray> old = ReadRegularFile(path, kLargestTransformedValuesFile);
+    const std::optional<QByteArray> old = ReadRegularFile(file, kLargestTransformedValuesFile);
     if (!old)
         throw BasicError(BasicError::PathFileAccessError,
                          QStringLiteral("It is no ordinary file, or is larger than the program "
                                         "adds to."));
-    WriteFileAtomically(path, *old + bytes);
+    WriteFileAtomically(file, *old + bytes);
 }
 
 }  // namespace tesselin
