@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,4 +220,37 @@ TEST(SettingsStore, AFileBehindAFolderLinkAndALinkWithDotsIsTheOneWritten)
     EXPECT_EQ(SettingsStore(kApplication).value(QStringLiteral("OutlierCheck")), QStringLiteral("False"));
     EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
     EXPECT_TRUE(links.unrelatedUnchanged());
+}
+
+// The settings folder is a link into a folder whose name is Latin-1: every
+// write reaches the file in it, and the next start reads it back.
+TEST(SettingsStore, AFolderLinkToALatin1NameIsWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/settings\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QString link = dir.filePath(QStringLiteral("settings"));
+    ASSERT_EQ(::symlink(folder.constData(), QFile::encodeName(link).constData()), 0);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, link);
+    SettingsStore(kApplication).setValue(QStringLiteral("OutlierCheck"), QStringLiteral("False"));
+    SettingsStore(kApplication).setValue(QStringLiteral("Run_Maximized"), QStringLiteral("True"));
+    EXPECT_EQ(SettingsStore(kApplication).value(QStringLiteral("OutlierCheck")), QStringLiteral("False"));
+    QFile file;
+    const int fd = ::open((folder + '/' + QFile::encodeName(kApplication) + ".ini").constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(IniFileValues(file.readAll()),
+              (QMap<QString, QVariant>{{QStringLiteral("Settings/Run_Maximized"), QStringLiteral("True")},
+                                       {QStringLiteral("Settings/OutlierCheck"), QStringLiteral("False")}}));
+    file.close();
+    // What a write leaves beside the file: its lock file, and nothing else.
+    DIR* entries = ::opendir(folder.constData());
+    int names = 0;
+    while (const dirent* entry = ::readdir(entries))
+        names += entry->d_name[0] != '.' ? 1 : 0;
+    ::closedir(entries);
+    EXPECT_EQ(names, 2);
+    ::unlink((folder + '/' + QFile::encodeName(kApplication) + ".ini").constData());
+    ::unlink((folder + '/' + QFile::encodeName(kApplication) + ".ini.lock").constData());
+    ::rmdir(folder.constData());
 }

@@ -8,6 +8,7 @@
 #include "platform/basic.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/foldedlinks.h"
+#include "tests/support/latin1links.h"
 #include "tests/support/namedpipe.h"
 #include "tests/support/separatorguard.h"
 #include "tests/support/speciallinks.h"
@@ -175,4 +176,21 @@ TEST(DataFile, ASaveThroughAFolderLinkAndALinkWithDotsWritesTheFileOpened)
     EXPECT_EQ(ReadDataFile(links.linkedPath()).items.size(), 2);
     EXPECT_TRUE(links.unrelatedUnchanged());
     EXPECT_TRUE(QFileInfo(links.otherLinkedPath()).isSymLink());
+}
+
+// A link to a Latin-1 name: the data file is written into that file and
+// read back from it; a pipe or a device behind such a link is refused.
+TEST(DataFile, ALinkToALatin1NameIsTheFileWrittenAndRead)
+{
+    const Latin1Links links("", QStringLiteral("scores"), QStringLiteral(".dat"));
+    WriteDataFile(links.fileLink(), {QStringLiteral("1.5"), QStringLiteral("2")});
+    EXPECT_EQ(links.fileBytes(), QByteArray("1.5\r\n2\r\n"));
+    EXPECT_EQ(ReadDataFile(links.fileLink()).items.size(), 2);
+    for (const QString& special : {links.pipeLink(), links.deviceLink()}) {
+        if (special == links.deviceLink() && !links.hasDevice())
+            continue;
+        SCOPED_TRACE(special.toStdString());
+        EXPECT_THROW(WriteDataFile(special, {QStringLiteral("3")}), BasicError);
+    }
+    EXPECT_TRUE(links.othersUnchanged());
 }

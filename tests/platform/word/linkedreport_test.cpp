@@ -7,6 +7,7 @@
 #include "platform/word/wordapplication.h"
 
 #include "tests/support/foldedlinks.h"
+#include "tests/support/latin1links.h"
 #include "tests/support/twowriters.h"
 
 #include <QFileInfo>
@@ -88,4 +89,25 @@ TEST_F(LinkedReportTest, TwoProgramsAddingThroughTwoNamesLoseNothing)
                 EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)));
     }
     EXPECT_TRUE(links.unrelatedUnchanged());
+}
+
+// A link to a Latin-1 name: a new report saved through it and a paragraph
+// added through it both land in that file, nothing new appears beside it,
+// and a pipe or a device behind such a link is neither written nor opened.
+TEST_F(LinkedReportTest, AReportThroughALinkToALatin1NameIsThatFile)
+{
+    const Latin1Links links("", QStringLiteral("v"), QStringLiteral(".docx"));
+    writeReport(links.fileLink());
+    addParagraph(links.fileLink(), QStringLiteral("added"));
+    EXPECT_TRUE(links.fileBytes().startsWith("PK"));
+    EXPECT_EQ(outline(*reopen(links.fileLink())),
+              (QStringList{QStringLiteral("P:start"), QStringLiteral("P:added")}));
+    for (const QString& special : {links.pipeLink(), links.deviceLink()}) {
+        if (special == links.deviceLink() && !links.hasDevice())
+            continue;
+        SCOPED_TRACE(special.toStdString());
+        EXPECT_NE(errorNumberOf([&] { writeReport(special); }), 0);
+        EXPECT_NE(errorNumberOf([&] { addParagraph(special, QStringLiteral("more")); }), 0);
+    }
+    EXPECT_TRUE(links.othersUnchanged());
 }

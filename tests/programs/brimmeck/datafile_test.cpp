@@ -3,6 +3,9 @@
 
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 
+#include "platform/basicerror.h"
+#include "tests/support/latin1links.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -170,4 +173,17 @@ TEST(BrimmeckDataFile, LineFeedsAloneAndCommasSeparateItemsAsWell)
     const DataFileReading read = ReadBrimmeckDataBytes("1,2\n3\n", "x.dat", equalCells(3));
     ASSERT_TRUE(read.accepted);
     EXPECT_EQ(read.Scores, (std::vector<double>{1, 2, 3}));
+}
+
+// A link to a Latin-1 name: the data file goes into that file and reads
+// back from it; a pipe behind such a link is refused and left as it was.
+TEST(BrimmeckDataFile, ALinkToALatin1NameIsTheFileWrittenAndRead)
+{
+    const Latin1Links links("", QStringLiteral("unequal"), QStringLiteral(".dat"));
+    BrimmeckDataSet data;
+    data.ScoreTexts << QStringLiteral("1.25") << QStringLiteral("2.5");
+    WriteBrimmeckDataFile(links.fileLink(), data);
+    EXPECT_TRUE(links.fileBytes().contains("2.5\r\n"));
+    EXPECT_THROW(WriteBrimmeckDataFile(links.pipeLink(), data), BasicError);
+    EXPECT_TRUE(links.othersUnchanged());
 }
