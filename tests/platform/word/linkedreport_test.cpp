@@ -11,6 +11,9 @@
 #include "tests/support/twowriters.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace docxtest;
 namespace om = word::om;
@@ -110,4 +113,23 @@ TEST_F(LinkedReportTest, AReportThroughALinkToALatin1NameIsThatFile)
         EXPECT_NE(errorNumberOf([&] { addParagraph(special, QStringLiteral("more")); }), 0);
     }
     EXPECT_TRUE(links.othersUnchanged());
+}
+
+// Something at the lock file's name that is no ordinary file keeps every
+// program from adding to the report; the refusal names it.
+TEST_F(LinkedReportTest, APipeAtTheLockFilesNameIsNamedWhenItRefusesTheReport)
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("v.docx"));
+    writeReport(report);
+    const QString lock = dir.filePath(QStringLiteral(".v.docx.lock"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+    QString text;
+    try {
+        addParagraph(report, QStringLiteral("added"));
+    } catch (const BasicError& error) {
+        text = error.description();
+    }
+    EXPECT_TRUE(text.contains(lock)) << text.toStdString();
+    EXPECT_EQ(outline(*reopen(report)), QStringList{QStringLiteral("P:start")});
 }
