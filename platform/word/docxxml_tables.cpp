@@ -210,9 +210,10 @@ QString BlockWriter::tableStart(const Table& t, const TableLayout& layout, int p
     return xml + QStringLiteral("</w:tblGrid>");
 }
 
-// Every row is kept whole on its page, the first repeats as the heading
-// where the table runs onto another page, and the first rows keep with the
-// rows after them, so that a heading never stands alone at a page's foot.
+// Every row is kept whole on its page, the rows marked as the heading
+// repeat where the table runs onto another page, and the first rows keep
+// with the rows after them, so that a heading never stands alone at a
+// page's foot.
 QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, int part)
 {
     const TableRow& row = t.rows[r];
@@ -225,7 +226,7 @@ QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, 
     QString xml = QStringLiteral("<w:tr><w:trPr><w:cantSplit/>");
     // About the length of a cell of one number in a table's font.
     xml.reserve(64 + 320 * columns.size());
-    if ((r == 0 && t.rowCount() > 1) || row.repeatsAsHeading)
+    if (row.repeatsAsHeading)
         xml += QStringLiteral("<w:tblHeader/>");
     if (row.exactHeight > 0)
         xml += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"exact\"/>").arg(row.exactHeight);

@@ -331,6 +331,28 @@ TEST_F(TuvrenneTest, PrintsTheSquareUnderItsTitle)
     EXPECT_EQ(outputtest::printedLines(pdf), expected);
 }
 
+// The square of 50, wider than A4's printable width, goes on at the left
+// edge of the next line before the symbol that would cross the edge: every
+// symbol printed once, in order, and nothing inked past the edge.
+TEST_F(TuvrenneTest, TheLargestSquareKeepsEverySymbolInsideThePrintableEdge)
+{
+    QTemporaryDir dir;
+    const A4PaperScope a4;
+    const QString pdf = dir.filePath("square.pdf");
+    outputtest::printToPdf(pdf);
+    startSeeded();
+    typeSize("50");
+    clickSquare();
+    QStringList expected;
+    for (const QList<int>& row : shownSquare())
+        for (int symbol : row)
+            expected << QString::number(symbol);
+    ASSERT_EQ(expected.size(), 50 * 50);
+    prompts.answerPrinter(true);
+    form->printItem->trigger();
+    ExpectNumbersInsideTheEdge(pdf, expected, true);
+}
+
 class TuvrenneWordTest : public TuvrenneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TuvrenneWordTest, WritesTheSquareIntoANewDocument)
