@@ -400,7 +400,7 @@ TEST_P(GlaswickWordTest, AppendsTheTableToAReport)
     EXPECT_TRUE(all.contains(row)) << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, GlaswickWordTest, ::testing::Values(2, 6, 8, 16), WordVersionTestName);
+INSTANTIATE_TEST_SUITE_P(WordVersions, GlaswickWordTest, ::testing::Values(2, 6, 7, 8, 9, 16), WordVersionTestName);
 
 TEST_F(GlaswickTest, PurposeAndAboutNameTheProgram)
 {
