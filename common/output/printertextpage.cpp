@@ -57,8 +57,7 @@ double PrinterTextPage::pageHeight() const
 }
 
 // Made again only when the style, the printer's font size or its resolution
-// changes: a
-// wide listing measures tens of thousands of texts.
+// changes: a wide listing measures tens of thousands of texts.
 const QFontMetricsF& PrinterTextPage::metrics() const
 {
     const QFont f = font();
