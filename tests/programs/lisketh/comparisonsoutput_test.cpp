@@ -93,17 +93,7 @@ TEST_F(LiskethComparisonsOutputTest, CoefficientsOfTwentySixGroupsKeepInsideTheP
     const QString pdf = dir.filePath("coefficients.pdf");
     outputtest::printToPdf(pdf);
     constexpr int kGroups = 26;
-    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(kGroups, 2));
-    ASSERT_NE(w, nullptr);
-    chooseAllComponents(w);
-    QStringList abscissas;
-    for (int i = 1; i <= kGroups; ++i)
-        abscissas << QString::number(i);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, abscissas);
-    w->DisplayButton->click();
-    Settle();
-    lisketh::ComparisonTableWindow* t = tableWindow();
+    lisketh::ComparisonTableWindow* t = showTrendCoefficients(kGroups, 2);
     ASSERT_NE(t, nullptr);
     const FlexGrid* g = t->coefficientGrid;
     ASSERT_EQ(g->Rows(), kGroups);
