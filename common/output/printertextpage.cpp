@@ -56,14 +56,27 @@ double PrinterTextPage::pageHeight() const
     return device_.paintDevice().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
+// Made again only when the style, the printer's font size or its resolution
+// changes: a wide listing measures tens of thousands of texts.
+const QFontMetricsF& PrinterTextPage::metrics() const
+{
+    const QFont f = font();
+    if (!metrics_ || f != metricsFont_ || device_.resolution() != metricsResolution_) {
+        metrics_ = std::make_unique<QFontMetricsF>(f, &device_.paintDevice());
+        metricsFont_ = f;
+        metricsResolution_ = device_.resolution();
+    }
+    return *metrics_;
+}
+
 double PrinterTextPage::characterWidth() const
 {
-    return toTwips(QFontMetricsF(font(), &device_.paintDevice()).horizontalAdvance(QLatin1Char('0')));
+    return toTwips(metrics().horizontalAdvance(QLatin1Char('0')));
 }
 
 double PrinterTextPage::lineHeight() const
 {
-    return toTwips(QFontMetricsF(font(), &device_.paintDevice()).height());
+    return toTwips(metrics().height());
 }
 
 void PrinterTextPage::beginDocument()
@@ -92,19 +105,42 @@ void PrinterTextPage::placeLine()
     linePlaced_ = true;
 }
 
+// Blanks leave no ink: without underlining they may run past the edge, and
+// the text after them starts on the next line. Any other text that would
+// cross the edge is refused unless it starts at the left edge, where one
+// wider than the page is broken at the edge onto lines of its own.
 void PrinterTextPage::write(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (x_ > pageWidth())
+    if (x_ > pageWidth() + kColumnTolerance)
         throw BasicError(BasicError::Overflow);
-    placeLine();
-    const QFont f = font();
-    const QFontMetricsF metrics(f, &device_.paintDevice());
-    painter_->setFont(f);
+    const bool inked = underline_ || !text.trimmed().isEmpty();
+    const double width = toTwips(metrics().horizontalAdvance(text));
+    if (inked && x_ > kColumnTolerance && x_ + width > pageWidth() + kColumnTolerance)
+        throw BasicError(BasicError::Overflow);
+    QString rest = text;
+    for (;;) {
+        qsizetype fits = rest.size();
+        while (inked && fits > 1
+               && x_ + toTwips(metrics().horizontalAdvance(rest.left(fits))) > pageWidth() + kColumnTolerance)
+            --fits;
+        placeLine();
+        draw(rest.left(fits));
+        rest = rest.mid(fits);
+        if (rest.isEmpty())
+            return;
+        endLine();
+    }
+}
+
+void PrinterTextPage::draw(const QString& text)
+{
+    const double ascent = metrics().ascent();
+    painter_->setFont(metricsFont_);
     painter_->setPen(Qt::black);
-    painter_->drawText(QPointF(toDevice(x_), toDevice(y_) + metrics.ascent()), text);
-    const double end = x_ + toTwips(metrics.horizontalAdvance(text));
+    painter_->drawText(QPointF(toDevice(x_), toDevice(y_) + ascent), text);
+    const double end = x_ + toTwips(metrics().horizontalAdvance(text));
     if (underline_)
         drawUnderline(x_, end);
     x_ = end;
@@ -113,10 +149,9 @@ void PrinterTextPage::write(const QString& text)
 // Drawn as a line of its own so that underlined blanks show it as well.
 void PrinterTextPage::drawUnderline(double fromTwips, double toTwips)
 {
-    const QFontMetricsF metrics(font(), &device_.paintDevice());
-    const double y = toDevice(y_) + metrics.ascent() + metrics.underlinePos();
+    const double y = toDevice(y_) + metrics().ascent() + metrics().underlinePos();
     QPen pen(Qt::black);
-    pen.setWidthF(std::max(1.0, metrics.lineWidth()));
+    pen.setWidthF(std::max(1.0, metrics().lineWidth()));
     painter_->setPen(pen);
     painter_->drawLine(QPointF(toDevice(fromTwips), y), QPointF(toDevice(toTwips), y));
 }

@@ -10,6 +10,7 @@
 #include "common/output/textpage.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <memory>
 
@@ -44,14 +45,19 @@ public:
 
 private:
     QFont font() const;
+    const QFontMetricsF& metrics() const;
     double toTwips(double devicePixels) const;
     double toDevice(double twips) const;
     void beginDocument();
     void placeLine();
+    void draw(const QString& text);
     void drawUnderline(double fromTwips, double toTwips);
     void closeDocument();
 
     PrinterDevice& device_;
+    mutable std::unique_ptr<QFontMetricsF> metrics_;
+    mutable QFont metricsFont_;  // the font metrics_ measures, at this resolution
+    mutable int metricsResolution_ = 0;
     std::unique_ptr<QPainter> painter_;
     double x_ = 0.0;
     double y_ = 0.0;

@@ -18,7 +18,7 @@ void ListingWriter::run(Step step)
             return;
         } catch (const BasicError& error) {
             busyPointer().showDefault();
-            if (error.number() != BasicError::Overflow || page_.currentX() <= page_.pageWidth())
+            if (error.number() != BasicError::Overflow || page_.currentX() <= 0.0)
                 throw;
             page_.endLine();
             page_.setCurrentX(0.0);

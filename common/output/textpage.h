@@ -11,8 +11,9 @@ public:
     virtual ~TextPage() = default;
 
     // The text continues the current line at the current position. A text
-    // that would start past the right edge of the page throws BasicError 6
-    // (overflow).
+    // that would start past the right edge of the page, or put ink past it
+    // from anywhere but the left edge, throws BasicError 6 (overflow); one
+    // wider than the page at the left edge is broken onto further lines.
     virtual void write(const QString& text) = 0;
     // n blanks at the current position, in the current style; none when n
     // is 0 or less.
@@ -41,9 +42,9 @@ public:
 };
 
 // Writes a listing on a page, one primitive at a time. A text that would
-// start past the right edge of the page (the page's overflow) continues at
-// the left edge of the next line, and the primitive is done again; every
-// other failure goes on to the caller. The busy pointer returns to normal
+// cross the right edge of the page (the page's overflow) goes whole to the
+// left edge of the next line, and the primitive is done again; every other
+// failure goes on to the caller. The busy pointer returns to normal
 // with any failure.
 class ListingWriter {
 public:

@@ -363,6 +363,7 @@ void PlotWindow::onResized()
     const double widthRatio = shell_.layout.WidthRatio;
     const double heightRatio = shell_.layout.HeightRatio;
     ChartControl::Updates updates(*plotChart);
+    plotChart->setStrokeScale(widthRatio);
     plotChart->setTickLength(ChartControl::YAxis, widthRatio * designTickLength_);
     // The trend graph's x axis has ticks of its own.
     if (trendPlot())

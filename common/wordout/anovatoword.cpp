@@ -138,13 +138,16 @@ namespace {
 
 // The chunks inserted after the table marker, made a Word table of
 // `columns` columns, formatted, and the page's usable width worked out.
-QString chunksToFormattedTable(const QStringList& chunks, int columns)
+QString chunksToFormattedTable(const QStringList& chunks, int columns, TableHeading heading)
 {
     QString c = WordOutput::InsertWordTextCommand(QString(kTableMarker)) + GridChunkCommands(chunks);
     c += QStringLiteral("[Seltype 1][ExtendSelection]") + findMarkerCommand() + QStringLiteral("[CharRight]");
     c += QStringLiteral("[TableInsertTable .ConvertFrom = 1, .NumColumns = ") + quoted(Str(columns))
          + QStringLiteral("]");
-    c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectRow][FormatCharacter .Underline =  2 ]");
+    c += QStringLiteral("[Cancel][StartofRow][StartofColumn]");
+    if (heading == TableHeading::FirstRow)
+        c += QStringLiteral("[TableHeadings 1]");
+    c += QStringLiteral("[TableSelectRow][FormatCharacter .Underline =  2 ]");
     c += QStringLiteral("[StartofRow][NextCell][FormatCharacter .Italic = 1]");
     for (int i = 0; i < 3; ++i)
         c += QStringLiteral("[TableSelectColumn][RightPara][StartofColumn][NextCell]");
@@ -176,7 +179,7 @@ QString tableEndCommands()
 
 QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn)
 {
-    QString c = chunksToFormattedTable(chunks, columns);
+    QString c = chunksToFormattedTable(chunks, columns, TableHeading::FirstRow);
     c += columnWidthCommands(".29") + QStringLiteral("[Seltype 1][TableSelectColumn]") + kSetColumnWidth
          + QStringLiteral("[StartOfColumn][NextCell]");
     if (narrowSecondColumn)
@@ -191,9 +194,10 @@ QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narro
     return c + tableEndCommands();
 }
 
-QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares)
+QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares,
+                              TableHeading heading)
 {
-    QString c = chunksToFormattedTable(chunks, columns);
+    QString c = chunksToFormattedTable(chunks, columns, heading);
     for (qsizetype i = 0; i < shares.size(); ++i) {
         const QString width = QStringLiteral("[CW$ = Mid$(Str$(Available*%1),2,3)]").arg(shares[i]);
         if (i == 0)

@@ -63,14 +63,15 @@ QString AnovaTableCommands(const AnovaTableView& view, bool appending);
 QString ChunksToTableCommands(const QStringList& chunks, int columns, bool narrowSecondColumn);
 // The same with one width command for each of the first shares.size()
 // columns, column i taking `shares[i]` of the page's width (".29").
-QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares);
+QString ChunksToTableCommands(const QStringList& chunks, int columns, const QStringList& shares,
+                              TableHeading heading);
 
 // Any table's Word 6 and 7 form: `text` inserted after the table marker
 // and made a Word table of `columns` columns, formatted as the Word 2 form
 // formats it. The numbers' decimal tab is set from `placeholder`, typed in
 // the second row and found again and removed afterwards: a table whose
 // texts may hold "*" needs a character none of them holds.
-void WordBasicTextToTable(word::WordBasic& wordBasic, const QString& text, int columns,
+void WordBasicTextToTable(word::WordBasic& wordBasic, const QString& text, int columns, TableHeading heading,
                           QChar placeholder = QLatin1Char('*'));
 
 void AnovaTableToNewWordDocument(WordOutputState& state, const AnovaTableView& view,

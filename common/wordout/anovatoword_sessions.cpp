@@ -14,7 +14,8 @@ const QVariant missing;
 
 // A new Word 6 or 7 document: the tab-separated text becomes a Word table,
 // formatted, with spacer rows after the header and before the last row.
-void WordBasicTextToTable(word::WordBasic& wb, const QString& text, int columns, QChar placeholder)
+void WordBasicTextToTable(word::WordBasic& wb, const QString& text, int columns, TableHeading heading,
+                          QChar placeholder)
 {
     auto call = [&](const char* name, const Args& args = {}) { wb.call(QLatin1String(name), args); };
     wb.Insert(QString(kTableMarker));
@@ -24,8 +25,11 @@ void WordBasicTextToTable(word::WordBasic& wb, const QString& text, int columns,
     call("EditFind", {QString(kTableMarker), missing, 1});
     call("CharRight");
     call("TableInsertTable", {1, columns});
-    for (const char* name : {"Cancel", "StartofRow", "StartofColumn", "TableSelectRow"})
+    for (const char* name : {"Cancel", "StartofRow", "StartofColumn"})
         call(name);
+    if (heading == TableHeading::FirstRow)
+        call("TableHeadings", {1});
+    call("TableSelectRow");
     call("FormatFont", {missing, 2});
     call("StartofRow");
     call("NextCell");
@@ -92,7 +96,7 @@ void applicationTable(word::om::Application& app, WordOutput& output, const Anov
     s.Collapse(0);
     s.MoveRight();
     s.MoveDown();
-    TypeWordTable(s, view.tableTexts, alignCell);
+    TypeWordTable(s, view.tableTexts, alignCell, TableHeading::FirstRow);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
@@ -109,7 +113,7 @@ void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const F
             wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.tableTexts));
             wb.InsertPara();
         } else {
-            WordBasicTextToTable(wb, FlatTableText(view.tableTexts), view.tableTexts.Cols());
+            WordBasicTextToTable(wb, FlatTableText(view.tableTexts), view.tableTexts.Cols(), TableHeading::FirstRow);
         }
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) { applicationTable(app, output, view); };

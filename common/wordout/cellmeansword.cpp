@@ -44,7 +44,8 @@ void writeCellMeans(WordOutputState& state, const CellMeansView& view, const Fil
         word::om::Selection s = app.Selection();
         TypeHeadedWordTable(
             s, output, CellMeansHeading(view), view.Means,
-            [&](word::om::Selection& cell, int row, int column) { formatCell(cell, view, row, column); }, false);
+            [&](word::om::Selection& cell, int row, int column) { formatCell(cell, view, row, column); }, false,
+            TableHeading::FirstRow);
     };
     TableToWordDocument(state, payload, dialog, existing);
 }

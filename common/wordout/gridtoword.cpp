@@ -39,7 +39,7 @@ void wordPayload(word::om::Application& app, WordOutput& output, const TextGrid&
     output.PriorWordFont = s.Font().Name();
     UseTableFont(s);
     typeHeading(s, DataHeading(DataTransformed), output.existingDocument());
-    TypeWordTable(s, grid, formatDataCell);
+    TypeWordTable(s, grid, formatDataCell, TableHeading::None);
     s.ParagraphFormat().setAlignment(0);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);

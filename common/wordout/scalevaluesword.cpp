@@ -26,7 +26,7 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
         word::om::Selection s = app.Selection();
         TypeHeadedWordTable(s, output, ScaleValueText(view, false), view.valueTexts, rightAligned,
-                            !output.existingDocument());
+                            !output.existingDocument(), TableHeading::FirstRow);
     };
     TableToWordDocument(state, payload, dialog, existing);
 }

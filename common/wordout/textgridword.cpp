@@ -104,9 +104,12 @@ void UseTableFont(word::om::Selection& selection)
     selection.Paragraphs().setAlignment(0);
 }
 
-void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellFormat& format)
+void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellFormat& format,
+                   TableHeading heading)
 {
     word::om::Table table = s.Tables().Add(s.Range(), grid.Rows(), grid.Cols());
+    if (heading == TableHeading::FirstRow && grid.Rows() > 1)
+        table.Rows(1).setHeadingFormat(true);
     table.Select();
     s.Collapse(1);
     for (int i = 1; i <= grid.Rows(); ++i) {
@@ -127,7 +130,8 @@ void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellF
 }
 
 void TypeHeadedWordTable(word::om::Selection& s, WordOutput& output, const QString& heading,
-                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter)
+                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter,
+                         TableHeading tableHeading)
 {
     output.PriorWordFont = s.Font().Name();
     UseTableFont(s);
@@ -139,7 +143,7 @@ void TypeHeadedWordTable(word::om::Selection& s, WordOutput& output, const QStri
     s.TypeText(heading);
     s.InsertParagraphAfter();
     s.InsertParagraphAfter();
-    TypeWordTable(s, grid, format);
+    TypeWordTable(s, grid, format, tableHeading);
     if (leftAfter)
         s.ParagraphFormat().setAlignment(0);
     s.InsertParagraphAfter();

@@ -70,8 +70,10 @@ using WordCellFormat = std::function<void(word::om::Selection& selection, int ro
 
 // Word 8 and later: a table of the grid's size made at the selection, each
 // cell formatted and its text typed, the columns fitted to their texts and
-// every border line removed; the selection is left after the table.
-void TypeWordTable(word::om::Selection& selection, const TextGrid& grid, const WordCellFormat& format);
+// every border line removed, and its first row marked as its heading when
+// `heading` says it is one; the selection is left after the table.
+void TypeWordTable(word::om::Selection& selection, const TextGrid& grid, const WordCellFormat& format,
+                   TableHeading heading);
 
 // The selection's font set to 12-point "Courier New" and its paragraph
 // aligned left, as every table's text starts.
@@ -84,7 +86,8 @@ void UseTableFont(word::om::Selection& selection);
 // paragraph aligned left when `leftAfter`, a paragraph, and the kept font
 // put back.
 void TypeHeadedWordTable(word::om::Selection& selection, WordOutput& output, const QString& heading,
-                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter);
+                         const TextGrid& grid, const WordCellFormat& format, bool leftAfter,
+                         TableHeading tableHeading);
 
 // What a table writes on each path, between the opening of the text and its
 // closing (see WordOutput::run).

@@ -20,9 +20,12 @@ void typeTitledTable(word::om::Application& app, WordOutput& output, const Title
         s.InsertParagraphAfter();
     s.MoveRight();
     s.MoveDown();
-    TypeWordTable(s, view.table, [&](word::om::Selection& cell, int, int column) {
-        cell.Paragraphs().setAlignment(column == 1 && !view.centreFirstColumn ? 0 : 1);
-    });
+    TypeWordTable(
+        s, view.table,
+        [&](word::om::Selection& cell, int, int column) {
+            cell.Paragraphs().setAlignment(column == 1 && !view.centreFirstColumn ? 0 : 1);
+        },
+        view.heading);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
@@ -60,13 +63,13 @@ QStringList TitledTableRowBlocks(const TextGrid& grid)
     return GridTextChunks(grid, blocks);
 }
 
-QString TitledTableCommands(const QStringList& rowBlocks, int columns)
+QString TitledTableCommands(const QStringList& rowBlocks, int columns, TableHeading heading)
 {
     static const char* const shares[] = {".29", ".15", ".19", ".19", ".15", ".15"};
     QStringList widths;
     for (int c = 0; c < columns && c < 6; ++c)
         widths << QLatin1String(shares[c]);
-    return ChunksToTableCommands(rowBlocks, columns, widths);
+    return ChunksToTableCommands(rowBlocks, columns, widths, heading);
 }
 
 void TextToWordDocument(WordOutputState& state, const QString& text, const FileChooser& dialog,
@@ -114,14 +117,14 @@ void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView
     payload.window = WordWindow::SmallProgramTable;
     payload.word2 = [&](bool appending) {
         return appending ? appendedTextCommands(view.appendText)
-                         : TitledTableCommands(view.rowBlocks, view.table.Cols());
+                         : TitledTableCommands(view.rowBlocks, view.table.Cols(), view.heading);
     };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
             wb.Insert(view.appendText);
             wb.InsertPara();
         } else {
-            WordBasicTextToTable(wb, view.tabText, view.table.Cols());
+            WordBasicTextToTable(wb, view.tabText, view.table.Cols(), view.heading);
         }
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) { typeTitledTable(app, output, view); };

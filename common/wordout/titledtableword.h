@@ -23,6 +23,9 @@ struct TitledTableWordView {
     // whether its first column is centred like the others (else left).
     TextGrid table;
     bool centreFirstColumn = false;
+    // Whether the table's first row (under Word 6 and 7, the title's)
+    // heads it on every page.
+    TableHeading heading = TableHeading::FirstRow;
     // Word 6 and 7: a new document's text, made a table of as many columns
     // as `table` has.
     QString tabText;
@@ -36,7 +39,7 @@ struct TitledTableWordView {
 // The Word 2 text of a new document's table: the blocks made a table of
 // `columns` columns and formatted, each column up to the sixth given its
 // share of the page's width (.29, .15, .19, .19, .15, .15).
-QString TitledTableCommands(const QStringList& rowBlocks, int columns);
+QString TitledTableCommands(const QStringList& rowBlocks, int columns, TableHeading heading);
 
 // The Word 2 blocks of a table of numbers as the square and permutation
 // tables send them (GridTextChunks, rows ended by CR): the third and

@@ -40,6 +40,11 @@ struct TextGrid {
     QString Text(int row, int column) const { return cells.value(row).value(column); }
 };
 
+// Whether a Word table's first row heads its columns, and so repeats at the
+// top of every page the table runs onto. A table of values alone (a Latin
+// square, the data grid's rows) has no heading row and repeats none.
+enum class TableHeading { None, FirstRow };
+
 // Shows a file dialog with these settings and gives the chosen path, or no
 // value when the user cancels.
 using FileChooser = std::function<std::optional<QString>(const FileDialogRequest&)>;

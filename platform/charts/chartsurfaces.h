@@ -35,6 +35,9 @@ protected:
     // Draws the chart from the control's properties, its texts at the
     // sizes they give.
     virtual void drawChart() = 0;
+    // A stroke size of the control's (twips) as this surface draws it: on
+    // the page at its designed size (ChartWidget::strokeScale).
+    double drawnStroke(double twips) const { return twips / strokeScale_; }
 
     QChartView* view_;  // on the screen the control's child, deleted with it
     QChart* chart_;     // the view's
@@ -56,6 +59,7 @@ private:
     void scaleTexts(double scale);
 
     SurfaceUse use_;
+    double strokeScale_ = 1;
     QMetaObject::Connection placing_;
     TextFonts texts_;
     bool recorded_ = false;

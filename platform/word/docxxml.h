@@ -18,6 +18,10 @@ struct TableLayout {
     QList<int> widths;       // twips, by the table's column
     QList<QList<int>> parts;  // the table's columns in each part, in order
     double textSize = 0.0;   // points the text is written at most; 0 leaves the sizes as set
+    // The paragraphs of rows 0 to rowsKeptWithNext - 1 keep with the next
+    // row, and with lastRowsKept those of the last row but one too.
+    int rowsKeptWithNext = 0;
+    bool lastRowsKept = false;
 };
 
 // The most columns one table of the word processor may have.

@@ -135,7 +135,41 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
     return parts;
 }
 
-}  // namespace
+// The height of the text of a page in twips, on the smaller of the common
+// papers (Letter, an inch of margin above and below).
+constexpr int kPageTextHeight = 12960;
+// A line of text is about 1.15 times its type's size high.
+constexpr double kLineHeightPerPoint = 1.15 * 20;
+
+// About how high the table's rows stand, in twips, counted until they pass
+// `enough`: a row of exact height is that high, any other as high as its
+// tallest cell's lines (in the largest type of the cell's paragraphs, no
+// larger than the layout's `textSize`) or its least height.
+int tableHeightUpTo(const Table& t, double defaultSize, double textSize, int enough)
+{
+    double height = 0;
+    for (const TableRow& row : t.rows) {
+        if (height > enough)
+            break;
+        if (row.exactHeight > 0) {
+            height += row.exactHeight;
+            continue;
+        }
+        double tallest = 0;
+        for (const TableCell& cell : row.cells) {
+            double lines = 0;
+            for (const Paragraph& p : cell.paragraphs) {
+                double size = p.markFormat.size > 0 ? p.markFormat.size : defaultSize;
+                for (const Run& run : p.runs)
+                    size = std::max(size, run.format.size > 0 ? run.format.size : defaultSize);
+                lines += (textSize > 0 ? std::min(size, textSize) : size) * kLineHeightPerPoint;
+            }
+            tallest = std::max(tallest, lines);
+        }
+        height += std::max(tallest, double(row.minimumHeight));
+    }
+    return int(std::min(height, double(enough) + 1));
+}
 
 // Set widths are kept, scaled down to the text width where they pass it,
 // as long as each column still holds its text in the smallest type.
@@ -143,7 +177,7 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 // one of equal columns equal shares of the text width, as long as its text
 // fits them; a table whose text does not fit is set in smaller type, down to
 // the smallest readable size, and one that still does not fit goes in parts.
-TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
+TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     const int columns = t.columnCount();
     const int textWidth = std::max(1440, page.pageWidth - page.leftMargin - page.rightMargin);
@@ -175,6 +209,20 @@ TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& de
     layout.widths = widthsAtSize(content, size);
     if (sum(layout.widths) > textWidth || columns > kMostTableColumns)
         layout.parts = partsOfColumns(layout.widths, textWidth);
+    return layout;
+}
+
+}  // namespace
+
+// A table that fits on a page keeps all its rows with the next, so that it
+// is never split; a longer one keeps its first two rows together, and its
+// last two, so that no page holds a heading alone or a last row alone.
+TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
+{
+    TableLayout layout = columnLayout(t, page, defaultFont, defaultSize);
+    const bool fits = tableHeightUpTo(t, defaultSize, layout.textSize, kPageTextHeight) <= kPageTextHeight;
+    layout.rowsKeptWithNext = fits ? t.rowCount() - 1 : std::min(2, t.rowCount() - 1);
+    layout.lastRowsKept = !fits;
     return layout;
 }
 
@@ -210,22 +258,22 @@ QString BlockWriter::tableStart(const Table& t, const TableLayout& layout, int p
     return xml + QStringLiteral("</w:tblGrid>");
 }
 
-// Every row is kept whole on its page, the first repeats as the heading
-// where the table runs onto another page, and the first rows keep with the
-// rows after them, so that a heading never stands alone at a page's foot.
+// Every row is kept whole on its page, the rows marked as the heading
+// repeat where the table runs onto another page, and the rows the layout
+// keeps with the next keep with it.
 QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, int part)
 {
     const TableRow& row = t.rows[r];
     const bool savedNamespace = declareMainNamespace;
     const bool savedKeep = keepParagraphsWithNext;
     declareMainNamespace = false;  // bound on the table element already
-    keepParagraphsWithNext = r < std::min(2, t.rowCount() - 1);
+    keepParagraphsWithNext = r < layout.rowsKeptWithNext || (layout.lastRowsKept && r == t.rowCount() - 2);
     textSizeCap_ = layout.textSize;
     const QList<int>& columns = layout.parts[part];
     QString xml = QStringLiteral("<w:tr><w:trPr><w:cantSplit/>");
     // About the length of a cell of one number in a table's font.
     xml.reserve(64 + 320 * columns.size());
-    if ((r == 0 && t.rowCount() > 1) || row.repeatsAsHeading)
+    if (row.repeatsAsHeading)
         xml += QStringLiteral("<w:tblHeader/>");
     if (row.exactHeight > 0)
         xml += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"exact\"/>").arg(row.exactHeight);

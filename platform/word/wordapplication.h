@@ -148,11 +148,27 @@ private:
     int block_;
 };
 
+class Row {
+public:
+    // The row repeats as the table's heading at the top of every page the
+    // table runs onto.
+    void setHeadingFormat(bool on);
+
+private:
+    friend class Table;
+    Row(Application* app, word::Document* document, int block, int row)
+        : app_(app), document_(document), block_(block), row_(row) {}
+    Application* app_;
+    word::Document* document_;
+    int block_, row_;
+};
+
 class Table {
 public:
     void Select();
     // Rows and columns from 1.
     om::Cell Cell(int row, int column) const;
+    om::Row Rows(int row) const { return om::Row(app_, document_, block_, row - 1); }
     om::Columns Columns() const { return om::Columns(app_, document_, block_); }
     om::Borders Borders() const { return om::Borders(app_, document_, block_); }
 

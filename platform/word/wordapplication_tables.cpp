@@ -61,6 +61,16 @@ Range Cell::Range() const
     return range;
 }
 
+void Row::setHeadingFormat(bool on)
+{
+    app_->checkRunning();
+    word::Table& t = document_->blocks[block_].table;
+    if (row_ < 0 || row_ >= t.rowCount())
+        throw BasicError(WordError::NoSuchMember, QStringLiteral("The requested member of the collection does not exist."));
+    t.rows[row_].repeatsAsHeading = on;
+    t.markChanged();
+}
+
 void Columns::AutoFit()
 {
     app_->checkRunning();

@@ -157,6 +157,11 @@ void addEditingCommands(QHash<QString, WordBasic::Command>& c)
                                       : f.number(QStringLiteral("LineSpacing"));
             wb.selection().setRowHeight(int(f.number(QStringLiteral("LineSpacingRule"))), points);
         });
+    // On 1 (or left out) marks the selected rows as the table's heading, 0
+    // clears the mark.
+    add("TableHeadings", "On", [](WordBasic& wb, const Fields& f) {
+        wb.selection().setHeadingRows(f.number(QStringLiteral("On"), 1) != 0);
+    });
     add("TableColumnWidth", "ColumnWidth SpaceBetweenCols PrevColumn NextColumn AutoFit RulerStyle",
         [](WordBasic& wb, const Fields& f) {
             if (f.number(QStringLiteral("AutoFit")) != 0)

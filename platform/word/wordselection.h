@@ -105,6 +105,9 @@ public:
     // Row height of the selected rows: rule 0 automatic, 1 at least, 2
     // exactly `points`.
     void setRowHeight(int rule, double points);
+    // The selected rows repeat (or no longer repeat) as the table's heading
+    // at the top of every page it runs onto.
+    void setHeadingRows(bool on);
     void setColumnWidth(int twips);
     void autoFitTable();
 

@@ -287,6 +287,17 @@ void Selection::setRowHeight(int rule, double points)
     table.markChanged();
 }
 
+void Selection::setHeadingRows(bool on)
+{
+    int block = 0, row = 0, column = 0;
+    Table& table = currentTable(block, row, column);
+    const int first = cells_ ? row1_ : row;
+    const int last = cells_ ? row2_ : row;
+    for (int r = first; r <= last; ++r)
+        table.rows[r].repeatsAsHeading = on;
+    table.markChanged();
+}
+
 void Selection::setColumnWidth(int twips)
 {
     int block = 0, row = 0, column = 0;

@@ -264,6 +264,7 @@ void TransformationGraphWindow::onResized()
         transformationChart->set(CurrentSet, 1);
         transformationChart->set(SymbolSize, kLoadMarkerSize * shell_.layout.WidthRatio);
     }
+    transformationChart->setStrokeScale(content_.AverageTies ? shell_.layout.WidthRatio : 1.0);
     transformationChart->set(DrawMode, kKelvorngraphDraw);
 }
 

@@ -24,6 +24,7 @@ TitledTableWordView SquareWordView(const QString& title, const TextGrid& grid)
     view.paragraphsAfterTitle = 2;
     view.table = grid;
     view.centreFirstColumn = true;
+    view.heading = TableHeading::None;
     view.tabText = SquareTableText(title, grid);
     view.appendText = view.tabText;
     view.rowBlocks = TitledTableRowBlocks(grid);

@@ -4,7 +4,8 @@
 // the printer's printable area) and as text, and a Word picture's extent
 // against the document's text width; and whether its texts come out on
 // paper and in the document at least as large as from its window at the
-// designed size, whatever size the window was left at.
+// designed size, whatever size the window was left at, and its strokes at
+// their designed sizes.
 
 #include "platform/printer.h"
 #include "platform/word/worddocument.h"
@@ -164,6 +165,32 @@ inline void ResizeWindow(QWidget* window, const ChartWidget* chart, WindowSize s
     QCoreApplication::processEvents();
 }
 
+// The strokes of a chart's picture: how many of its pixels are of a
+// series' colour (its curves' lines and markers) and how many dark (its
+// axes, ticks and texts).
+struct StrokeInk {
+    int coloured = 0;
+    int dark = 0;
+};
+
+inline StrokeInk StrokeInkOf(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    StrokeInk ink;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            const int high = std::max({r, g, b}), low = std::min({r, g, b});
+            if (high - low > 100)
+                ++ink.coloured;
+            else if (high < 100)
+                ++ink.dark;
+        }
+    }
+    return ink;
+}
+
 // How large a chart's texts come out printed and written to Word from its
 // window at one size.
 struct TextsOut {
@@ -172,6 +199,7 @@ struct TextsOut {
     double wordTitle = 0;     // the title's lettering on the Word page, points
     QString document;
     word::InlinePicture picture;
+    StrokeInk strokes;  // the picture's
 };
 
 // The lettering of the picture's title on the Word page, in points: its
@@ -196,6 +224,20 @@ inline void ExpectTextsAsDesigned(const TextsOut& out, const TextsOut& designed)
         << " pt, from the designed size " << designed.smallestPrinted->height << " pt";
     EXPECT_GE(out.printedWidth, 0.9 * designed.printedWidth);
     EXPECT_GE(out.wordTitle, 0.97 * designed.wordTitle);
+}
+
+// The chart's markers, lines, axes and ticks drawn at their designed sizes
+// whatever the window's size: the picture holds as many pixels of the
+// series' colours, and as many dark ones, as from the designed size, to
+// the rounding of the sizes (a marker twice as large, or a line twice as
+// thick, would take about twice as many).
+inline void ExpectStrokesAsDesigned(const TextsOut& out, const TextsOut& designed)
+{
+    ASSERT_GT(designed.strokes.coloured, 0);
+    ASSERT_GT(designed.strokes.dark, 0);
+    EXPECT_NEAR(out.strokes.coloured, designed.strokes.coloured, 0.15 * designed.strokes.coloured)
+        << "pixels of the series' colours";
+    EXPECT_NEAR(out.strokes.dark, designed.strokes.dark, 0.15 * designed.strokes.dark) << "dark pixels";
 }
 
 // The office suite's page of the document shows its picture at the scale
@@ -259,6 +301,7 @@ TextsOut PrintAndWrite(const ChartCommands& commands, Chart* chart, ScriptedProm
     ExpectWithinTextWidth(*written, pictures.first());
     out.picture = pictures.first();
     out.wordTitle = WordTitleHeight(out.picture);
+    out.strokes = StrokeInkOf(QImage::fromData(out.picture.png, "PNG"));
     return out;
 }
 
@@ -268,7 +311,8 @@ TextsOut PrintAndWrite(const ChartCommands& commands, Chart* chart, ScriptedProm
 // time whole on the paper with every word the chart shows, and within the
 // document's text width; as loaded and maximised with every printed text,
 // and the picture's title in the document, at least as large as from the
-// designed size. Documents and printouts go to `folder`.
+// designed size, and the picture's markers, lines and ticks as large as
+// from the designed size. Documents and printouts go to `folder`.
 template <class Chart>
 void ExpectWholeAtEachWidth(const ChartCommands& commands, Chart* chart, ScriptedPrompter& prompts,
                             const QString& folder)
@@ -291,6 +335,7 @@ void ExpectWholeAtEachWidth(const ChartCommands& commands, Chart* chart, Scripte
     for (const auto& [out, name] : {std::pair{&loaded, "as loaded"}, std::pair{&maximised, "maximised"}}) {
         SCOPED_TRACE(name);
         ExpectTextsAsDesigned(*out, designed);
+        ExpectStrokesAsDesigned(*out, designed);
         if (commands.office)
             ExpectOfficeTitleAsDesigned(*out, designed.wordTitle);
     }

@@ -5,16 +5,26 @@
 
 #include "platform/printer.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QDir>
 #include <QImage>
+#include <QPageSize>
 #include <QPrinter>
+#include <QRectF>
+#include <QSizeF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 // Sends the program's printout to the PDF file `path`. The program's printer
 // is made once, on first use, reading PRINTER_PDF then, and keeps that
@@ -96,14 +106,19 @@ inline QRect PageInk(const QImage& page)
 {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
     int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != qRgb(255, 255, 255)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const auto inked = [](QRgb pixel) { return (pixel & 0xffffff) != 0xffffff; };
+        const QRgb* first = std::find_if(line, line + rgb.width(), inked);
+        if (first == line + rgb.width())
+            continue;
+        const QRgb* last = std::find_if(std::make_reverse_iterator(line + rgb.width()),
+                                        std::make_reverse_iterator(first), inked).base() - 1;
+        left = std::min(left, int(first - line));
+        right = std::max(right, int(last - line));
+        top = std::min(top, y);
+        bottom = y;
+    }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
@@ -140,4 +155,89 @@ inline QString InkBeyondPrintableArea(const QString& pdf)
                           .arg(ink.bottom());
     }
     return beyond;
+}
+
+// The program's printer on A4 for the scope's lifetime; the paper it had
+// is given back after, as the printer lasts the whole run.
+class A4PaperScope {
+public:
+    A4PaperScope() : before_(printer().device().pageLayout().pageSize())
+    {
+        printer().device().setPageSize(QPageSize(QPageSize::A4));
+    }
+    ~A4PaperScope() { printer().device().setPageSize(before_); }
+    A4PaperScope(const A4PaperScope&) = delete;
+    A4PaperScope& operator=(const A4PaperScope&) = delete;
+
+private:
+    QPageSize before_;
+};
+
+// The words of a printout as pdftotext finds them, page by page: each
+// page's size and its words' boxes, in points from the paper's corner, in
+// the order they are read (down the page, then along the line).
+struct PageOfWords {
+    QSizeF paper;
+    QList<std::pair<QRectF, QString>> words;
+};
+
+inline QList<PageOfWords> PrintedWordBoxes(const QString& pdf)
+{
+    QProcess bbox;
+    bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!bbox.waitForFinished(60000) || bbox.exitCode() != 0)
+        return {};
+    QList<PageOfWords> pages;
+    QXmlStreamReader xml(bbox.readAllStandardOutput());
+    const auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({QSizeF(number("width"), number("height")), {}});
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({box, xml.readElementText()});
+        }
+    }
+    for (PageOfWords& page : pages)
+        std::stable_sort(page.words.begin(), page.words.end(), [](const auto& a, const auto& b) {
+            return std::lround(a.first.top()) != std::lround(b.first.top()) ? a.first.top() < b.first.top()
+                                                                              : a.first.left() < b.first.left();
+        });
+    return pages;
+}
+
+// A printout of rows wider than the page: every word inside a printer's
+// printable area on every page, and every number of `expected` printed, in
+// order, with no other. With `inkToo`, the pages' ink is checked as well
+// (slower: each page is rendered).
+inline void ExpectNumbersInsideTheEdge(const QString& pdf, const QStringList& expected, bool inkToo)
+{
+    static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*\\.?[0-9]+$"));
+    const QList<PageOfWords> pages = PrintedWordBoxes(pdf);
+    ASSERT_FALSE(pages.isEmpty()) << "pdftotext cannot read " << pdf.toStdString();
+    QStringList printed;
+    int beyond = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QRectF printable = QRectF(QPointF(), pages[p].paper)
+                                     .adjusted(kPrinterEdgePoints, kPrinterEdgePoints, -kPrinterEdgePoints,
+                                               -kPrinterEdgePoints);
+        for (const auto& [box, text] : pages[p].words) {
+            if (!printable.contains(box) && ++beyond <= 3)
+                ADD_FAILURE() << "\"" << text.toStdString() << "\" on page " << p + 1 << " from " << box.left()
+                              << " to " << box.right() << " points of " << pages[p].paper.width();
+            if (numeric.match(text).hasMatch())
+                printed << text;
+        }
+    }
+    EXPECT_EQ(beyond, 0) << "words past the printable edge";
+    if (inkToo) {
+        EXPECT_EQ(InkBeyondPrintableArea(pdf), QString()) << "printout " << pdf.toStdString();
+    }
+    EXPECT_EQ(printed.size(), expected.size());
+    const auto [p, e] = std::mismatch(printed.begin(), printed.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(p == printed.end() && e == expected.end())
+        << "number " << (p - printed.begin()) << " printed " << (p == printed.end() ? "nothing" : p->toStdString())
+        << ", expected " << (e == expected.end() ? "nothing" : e->toStdString());
 }

@@ -56,8 +56,10 @@ void wordBasicTable(word::WordBasic& wb, const TextGrid& grid)
     call("EditFind", {QString(kTableMarker), missing, 1});
     call("CharRight");
     call("TableInsertTable", {1, grid.Cols()});
-    for (const char* name : {"Cancel", "StartofRow", "StartofColumn", "TableSelectColumn", "LeftPara",
-                             "StartofColumn", "NextCell"})
+    for (const char* name : {"Cancel", "StartofRow", "StartofColumn"})
+        call(name);
+    call("TableHeadings", {1});
+    for (const char* name : {"TableSelectColumn", "LeftPara", "StartofColumn", "NextCell"})
         call(name);
     for (int i = 0; i < 3; ++i) {
         for (const char* name : {"TableSelectColumn", "RightPara", "StartofColumn"})
@@ -103,7 +105,7 @@ void applicationTable(word::om::Application& app, WordOutput& output, const Text
     s.Collapse(0);
     s.MoveRight();
     s.MoveDown();
-    TypeWordTable(s, grid, alignCell);
+    TypeWordTable(s, grid, alignCell, TableHeading::FirstRow);
     s.InsertParagraphAfter();
     s.Font().setName(output.PriorWordFont);
 }
@@ -160,7 +162,8 @@ QString GroupInfoCommands(const TextGrid& grid)
     // NextCell selects the heading of the next column; the selection is
     // collapsed to the cell's start so that the padding goes before the
     // heading instead of replacing it.
-    c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableSelectColumn][LeftPara][StartofColumn][NextCell]");
+    c += QStringLiteral("[Cancel][StartofRow][StartofColumn][TableHeadings 1]"
+                        "[TableSelectColumn][LeftPara][StartofColumn][NextCell]");
     c += QStringLiteral("[CharLeft]") + insert(padTo10(longestText(grid, 1)));
     c += QStringLiteral("[TableSelectColumn][RightPara][StartofColumn][NextCell]");
     c += QStringLiteral("[CharLeft]") + insert(padTo10(longestText(grid, 2)));

@@ -97,7 +97,7 @@ void TukeyTableToWordDocument(WordOutputState& state, const TukeyWordView& view,
             wb.Insert(label);
             wb.InsertPara();
         }
-        WordBasicTextToTable(wb, TukeyTableText(view), view.pairTexts.Cols(), kTabPlaceholder);
+        WordBasicTextToTable(wb, TukeyTableText(view), view.pairTexts.Cols(), TableHeading::FirstRow, kTabPlaceholder);
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
         const QString heading = label.isEmpty() ? QString() : label + kTukeywordCr + kTukeywordCr;

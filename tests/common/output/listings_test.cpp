@@ -215,13 +215,15 @@ TEST(DataListing, TransformedDataWithoutLabelBeginWithTheirHeading)
     EXPECT_EQ(dataLines(d), expected);
 }
 
-// On a page three characters wide, a text that would start past the edge
-// continues at the start of the next line; a text that starts inside the
-// page runs on past it.
-TEST(DataListing, ATextPastTheRightEdgeGoesToTheNextLine)
+// On a page eight characters wide, the score that would cross the edge
+// goes whole to the start of the next line, and the blanks before it, which
+// leave no ink, stay where they are; the heading, wider than the page from
+// the left edge, is broken at the edge, as every text is on a page three
+// wide.
+TEST(DataListing, ATextThatWouldCrossTheRightEdgeGoesToTheNextLine)
 {
-    const QStringList expected = {"   Raw Data", "", "A<i>1 </i>B", "<i>1 </i>  ", "100"};
-    EXPECT_EQ(dataLines(abGrid(1), 3), expected);
+    EXPECT_EQ(dataLines(abGrid(1), 8), (QStringList{"   Raw D", "ata", "", "A<i>1 </i>B<i>1 </i>  ", "100"}));
+    EXPECT_EQ(dataLines(abGrid(1), 3), (QStringList{"   ", "Raw", " Da", "ta", "", "A<i>1 </i>", "B<i>1 </i>  ", "100"}));
 }
 
 // After an effect-size choice the MS column holds omega squared and the F

@@ -2,7 +2,8 @@
 // A page for tests that keeps what a listing writes as lines of text, one
 // character to a column, with the styles marked in the text: <i>...</i> for
 // italics and <u>...</u> for underlining. A column move leaves plain blanks.
-// Like a printer, it refuses to start a text past its right edge.
+// Like a printer, it refuses a text that would start past its right edge
+// or cross it from anywhere but the left edge.
 
 #include "common/output/textpage.h"
 #include "platform/basicerror.h"
@@ -20,8 +21,14 @@ public:
             return;
         if (x_ > width_)
             throw BasicError(BasicError::Overflow);
-        for (QChar c : text)
+        const bool inked = underline_ || !text.trimmed().isEmpty();
+        if (inked && x_ > 0 && x_ + text.size() > width_)
+            throw BasicError(BasicError::Overflow);
+        for (QChar c : text) {
+            if (inked && x_ == width_)
+                endLine();
             put(c, (italic_ ? 1 : 0) | (underline_ ? 2 : 0));
+        }
     }
     void column(int n) override
     {

@@ -81,9 +81,10 @@ WordTablePayload meansPayload(const TextGrid& grid)
     payload.word8 = [grid](word::om::Application& app, WordOutput&) {
         word::om::Selection s = app.Selection();
         UseTableFont(s);
-        TypeWordTable(s, grid, [](word::om::Selection& cell, int, int column) {
-            cell.Paragraphs().setAlignment(column == 1 ? 0 : 2);
-        });
+        TypeWordTable(
+            s, grid,
+            [](word::om::Selection& cell, int, int column) { cell.Paragraphs().setAlignment(column == 1 ? 0 : 2); },
+            TableHeading::FirstRow);
     };
     return payload;
 }

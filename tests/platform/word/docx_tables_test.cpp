@@ -1,6 +1,7 @@
 // Tables on the page as the writer lays them out: a table kept with its
-// caption and its heading, and a table wider than the page set in smaller
-// type or in parts of columns, read back by the layer's reader and, after
+// caption and its heading, a short table kept whole, a heading repeated only
+// where a row is marked as one, and a table wider than the page set in
+// smaller type or in parts of columns, read back by the layer's reader and, after
 // the program's last test, by the office suite.
 
 #include "tests/platform/word/docxinspect.h"
@@ -45,13 +46,18 @@ QList<QStringList> meansTable(int rows)
     return cells;
 }
 
-// Types `cells` into a new table at the insertion point, in `size` points.
-void typeTable(Document& d, const QList<QStringList>& cells, double size)
+// Types `cells` into a new table at the insertion point, in `size` points;
+// with `headed`, its first row is marked as its heading.
+void typeTable(Document& d, const QList<QStringList>& cells, double size, bool headed = true)
 {
     word::Selection& s = d.selection();
     s.setFontName(QStringLiteral("Courier New"));
     s.setFontSize(size);
     const int table = s.insertTable(int(cells.size()), int(cells.first().size()), false);
+    if (headed) {
+        s.selectCells(table, 0, 0, 0, 0);
+        s.setHeadingRows(true);
+    }
     for (int r = 0; r < cells.size(); ++r)
         for (int c = 0; c < cells[r].size(); ++c) {
             s.selectCells(table, r, c, r, c);
@@ -88,27 +94,27 @@ QStringList pagesOf(const QString& text)
 
 // The paragraphs of the caption, and those of the heading row and the first
 // row of values, keep with what follows them; every row is kept whole and
-// the heading row repeats on each page the table runs onto. The report's own
-// text is left as it was.
+// the heading row repeats on each page the table runs onto; the last row
+// keeps with the one before it. The report's own text is left as it was.
 TEST(DocxTables, AnAppendedTableKeepsItsCaptionAndHeadingWithItsFirstRows)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.docx"));
     auto d = reportOfLines(path, 40);
-    appendCaptionedTable(*d, 30);
+    appendCaptionedTable(*d, 60);
     d->saveAs(path);
 
     const auto back = reopen(path);
     const QList<const word::Table*> tables = tablesOf(*back);
     ASSERT_EQ(tables.size(), 1);
     const word::Table& table = *tables.first();
-    ASSERT_EQ(table.rowCount(), 31);
+    ASSERT_EQ(table.rowCount(), 61);
     for (int r = 0; r < table.rowCount(); ++r) {
         SCOPED_TRACE(r);
         EXPECT_TRUE(table.rows[r].cantSplit);
         EXPECT_EQ(table.rows[r].repeatsAsHeading, r == 0);
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(table.cell(r, c).paragraphs.first().keepWithNext, r < 2);
+            EXPECT_EQ(table.cell(r, c).paragraphs.first().keepWithNext, r < 2 || r == 59);
     }
     QStringList kept;
     for (const Block& b : back->blocks)
@@ -128,7 +134,7 @@ TEST(DocxTables, TheOfficeSuiteKeepsCaptionHeadingAndFirstRowsOnOnePage)
     for (int lines = 38; lines <= 46; lines += 2) {
         const QString path = dir.filePath(QStringLiteral("report-%1.docx").arg(lines));
         auto d = reportOfLines(path, lines);
-        appendCaptionedTable(*d, 30);
+        appendCaptionedTable(*d, 60);
         d->saveAs(path);
         checkOfficePdf(path, [lines](const OfficePdf& converted) {
             SCOPED_TRACE(lines);
@@ -146,6 +152,75 @@ TEST(DocxTables, TheOfficeSuiteKeepsCaptionHeadingAndFirstRowsOnOnePage)
                     << next->toStdString();
             }
         });
+    }
+}
+
+// A table no taller than a page keeps every row but its last with the
+// next, so that it is never split: whichever line of the page an eight-row
+// table starts on, the office suite puts its caption and all its rows on
+// one page, the Total row with the others.
+TEST(DocxTables, ATableThatFitsOnAPageIsKeptTogether)
+{
+    QTemporaryDir dir;
+    for (int lines = 36; lines <= 44; lines += 2) {
+        const QString path = dir.filePath(QStringLiteral("short-%1.docx").arg(lines));
+        auto d = reportOfLines(path, lines);
+        QList<QStringList> cells = meansTable(6);
+        cells.append({QStringLiteral("Total"), QStringLiteral("9.25"), QStringLiteral("9.75"), QStringLiteral("19")});
+        word::Selection& s = d->selection();
+        s.endOfDocument();
+        s.typeText(kCaption + QStringLiteral("\r"));
+        typeTable(*d, cells, 12);
+        d->saveAs(path);
+        const auto back = reopen(path);
+        const word::Table& table = *tablesOf(*back).first();
+        ASSERT_EQ(table.rowCount(), 8);
+        for (int r = 0; r < table.rowCount(); ++r)
+            EXPECT_EQ(table.cell(r, 0).paragraphs.first().keepWithNext, r < 7) << r;
+        checkOfficePdf(path, [lines](const OfficePdf& converted) {
+            SCOPED_TRACE(lines);
+            const QStringList pages = pagesOf(converted.text);
+            const auto totalPage = std::find_if(pages.begin(), pages.end(),
+                                                [](const QString& p) { return p.contains(QStringLiteral("Total")); });
+            ASSERT_NE(totalPage, pages.end()) << converted.text.toStdString();
+            for (const char* text : {"Cell means of Score", "Level Drug 1 Drug 2 Marginal", "Dose 1 1.25 2.75 2.5"})
+                EXPECT_TRUE(totalPage->simplified().contains(QLatin1String(text))) << text << '\n'
+                                                                                   << converted.text.toStdString();
+        });
+    }
+}
+
+// Only rows marked as the heading repeat on the pages a table runs onto: a
+// square of numbers with no heading row repeats none, in any part of its
+// columns; with its first row marked, that row heads every part.
+TEST(DocxTables, OnlyARowMarkedAsTheHeadingRepeats)
+{
+    QTemporaryDir dir;
+    QList<QStringList> square;
+    for (int r = 0; r < 50; ++r) {
+        QStringList row;
+        for (int c = 0; c < 50; ++c)
+            row << QString::number((r + c) % 50 + 1);
+        square << row;
+    }
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        const QString path = dir.filePath(QStringLiteral("square-%1.docx").arg(marked));
+        {
+            Document d;
+            typeTable(d, square, 12, false);
+            if (marked) {
+                d.selection().selectCells(0, 0, 0, 0, 49);
+                d.selection().setHeadingRows(true);
+            }
+            d.saveAs(path);
+        }
+        const auto back = reopen(path);
+        const QList<const word::Table*> parts = tablesOf(*back);
+        ASSERT_GE(parts.size(), 2);
+        for (const word::Table* part : parts)
+            for (int r = 0; r < part->rowCount(); ++r)
+                EXPECT_EQ(part->rows[r].repeatsAsHeading, marked && r == 0) << r;
     }
 }
 

@@ -136,6 +136,27 @@ TEST_F(WordBasicTest, TablesAreMadeAndGrowPastTheLastCell)
     EXPECT_TRUE(std::none_of(t.borders.begin(), t.borders.end(), [](bool b) { return b; }));
 }
 
+// TableHeadings marks the rows of the selection as the table's heading, and
+// clears the mark with 0; a table made from text has none until then.
+TEST_F(WordBasicTest, TableHeadingsMarksTheSelectedRows)
+{
+    run(QStringLiteral("[Insert \"n\tx\ra\t1\rb\t2\"][EditSelectAll][TableInsertTable .ConvertFrom = 1, "
+                       ".NumColumns = \"2\"]"));
+    const word::Table& t = WordProcess::running()->activeDocument()->blocks.first().table;
+    ASSERT_EQ(t.rowCount(), 3);
+    const auto marked = [&] {
+        QList<bool> rows;
+        for (const word::TableRow& row : t.rows)
+            rows << row.repeatsAsHeading;
+        return rows;
+    };
+    EXPECT_EQ(marked(), (QList<bool>{false, false, false}));
+    run(QStringLiteral("[Cancel][StartofRow][StartofColumn][TableHeadings 1]"));
+    EXPECT_EQ(marked(), (QList<bool>{true, false, false}));
+    run(QStringLiteral("[TableHeadings 0]"));
+    EXPECT_EQ(marked(), (QList<bool>{false, false, false}));
+}
+
 TEST_F(WordBasicTest, ConversationNeedsARunningWordAndAKnownTopic)
 {
     word::DdeLink link;

@@ -307,6 +307,35 @@ TEST_F(GlaswickTest, PrintsEveryRowWithTwoBlanksBeforeEachCell)
     EXPECT_EQ(startingWith("3 ").indexOf('3'), first.indexOf('1'));
 }
 
+// Rows wider than the page go on at the left edge of the next line before
+// the number that would cross the printable edge of A4: every number of
+// the table printed once, in order, and nothing inked past the edge, for
+// 30 elements in 40 and in 1,000 permutations.
+TEST_F(GlaswickTest, WideRowsKeepEveryNumberInsideThePrintableEdge)
+{
+    QTemporaryDir dir;
+    const A4PaperScope a4;
+    startSeeded();
+    for (int n : {40, 1000}) {
+        SCOPED_TRACE(n);
+        const QString pdf = dir.filePath(QStringLiteral("square-%1.pdf").arg(n));
+        outputtest::printToPdf(pdf);
+        display(30, n);
+        const FlexGrid* g = form->permutationGrid;
+        // The heading row holds "n" alone; each row its number and its
+        // permutation.
+        QStringList expected;
+        for (int r = 1; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                expected << g->TextMatrix(r, c).trimmed();
+        ASSERT_EQ(expected.size(), 31 * n);
+        prompts.answerPrinter(true);
+        form->printItem->trigger();
+        // The ink of the thirty pages of 1,000 rows is left to their words.
+        ExpectNumbersInsideTheEdge(pdf, expected, n < 1000);
+    }
+}
+
 class GlaswickWordTest : public GlaswickTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GlaswickWordTest, WritesTheTableIntoANewDocument)
@@ -371,7 +400,7 @@ TEST_P(GlaswickWordTest, AppendsTheTableToAReport)
     EXPECT_TRUE(all.contains(row)) << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, GlaswickWordTest, ::testing::Values(2, 6, 8, 16), WordVersionTestName);
+INSTANTIATE_TEST_SUITE_P(WordVersions, GlaswickWordTest, ::testing::Values(2, 6, 7, 8, 9, 16), WordVersionTestName);
 
 TEST_F(GlaswickTest, PurposeAndAboutNameTheProgram)
 {

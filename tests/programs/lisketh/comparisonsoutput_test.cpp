@@ -82,6 +82,30 @@ TEST_F(LiskethComparisonsOutputTest, PrintsTheTableAndTheCoefficients)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
+// The coefficients of every trend component over 26 groups, wider than
+// A4's printable width: each line goes on at the left edge of the next
+// before the value that would cross the edge, every value printed once,
+// in the grid's order, and nothing inked past the edge.
+TEST_F(LiskethComparisonsOutputTest, CoefficientsOfTwentySixGroupsKeepInsideThePrintableEdge)
+{
+    QTemporaryDir dir;
+    const A4PaperScope a4;
+    const QString pdf = dir.filePath("coefficients.pdf");
+    outputtest::printToPdf(pdf);
+    constexpr int kGroups = 26;
+    lisketh::ComparisonTableWindow* t = showTrendCoefficients(kGroups, 2);
+    ASSERT_NE(t, nullptr);
+    const FlexGrid* g = t->coefficientGrid;
+    ASSERT_EQ(g->Rows(), kGroups);
+    QStringList expected;
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = r == 0 ? 1 : 0; c < g->Cols(); ++c)
+            expected << g->TextMatrix(r, c).trimmed();
+    prompts.answerPrinter(true);
+    t->PrintCItem->trigger();
+    ExpectNumbersInsideTheEdge(pdf, expected, true);
+}
+
 class LiskethComparisonsWordTest : public LiskethComparisonsOutputTest, public ::testing::WithParamInterface<int> {};
 
 // The table into a new document and appended to a report: every row's

@@ -45,6 +45,25 @@ protected:
         startwindowdriver::Settle();
         return setupWindow();
     }
+    // The coefficients of every trend component over `groups` independent
+    // groups of `size`, at the abscissa values 1 to `groups`, displayed
+    // through the coefficients-only road: the table window, or none.
+    lisketh::ComparisonTableWindow* showTrendCoefficients(int groups, int size)
+    {
+        lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(groups, size));
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        chooseAllComponents(w);
+        QStringList abscissas;
+        for (int i = 1; i <= groups; ++i)
+            abscissas << QString::number(i);
+        prompts.answer(MsgBoxAnswer::OK);
+        enter(w, abscissas);
+        w->DisplayButton->click();
+        startwindowdriver::Settle();
+        return tableWindow();
+    }
     // Return to Grid from the set-up window: the window unloaded and the
     // grid shown; the grid, or none.
     DataGridWindow* returnToGrid(lisketh::ComparisonSetupWindow* w)

@@ -281,17 +281,7 @@ TEST_F(TableLayoutTest, AShortTableShowsWholeAtEverySize)
 // and its columns past the window's right edge at every size.
 void TableLayoutTest::expectCoefficientView(int groups, bool scrolls)
 {
-    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(groups, 3));
-    ASSERT_NE(w, nullptr);
-    chooseAllComponents(w);
-    QStringList abscissas;
-    for (int i = 1; i <= groups; ++i)
-        abscissas << QString::number(i);
-    prompts.answer(MsgBoxAnswer::OK);
-    enter(w, abscissas);
-    w->DisplayButton->click();
-    Settle();
-    lisketh::ComparisonTableWindow* t = tableWindow();
+    lisketh::ComparisonTableWindow* t = showTrendCoefficients(groups, 3);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->view(), lisketh::ComparisonView::Coefficients);
     ASSERT_EQ(t->coefficientGrid->Rows(), groups);

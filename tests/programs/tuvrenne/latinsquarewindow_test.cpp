@@ -331,6 +331,47 @@ TEST_F(TuvrenneTest, PrintsTheSquareUnderItsTitle)
     EXPECT_EQ(outputtest::printedLines(pdf), expected);
 }
 
+// The square of 50, wider than A4's printable width, goes on at the left
+// edge of the next line before the symbol that would cross the edge: every
+// symbol printed once, in order, and nothing inked past the edge.
+TEST_F(TuvrenneTest, TheLargestSquareKeepsEverySymbolInsideThePrintableEdge)
+{
+    QTemporaryDir dir;
+    const A4PaperScope a4;
+    const QString pdf = dir.filePath("square.pdf");
+    outputtest::printToPdf(pdf);
+    startSeeded();
+    typeSize("50");
+    clickSquare();
+    QStringList expected;
+    for (const QList<int>& row : shownSquare())
+        for (int symbol : row)
+            expected << QString::number(symbol);
+    ASSERT_EQ(expected.size(), 50 * 50);
+    prompts.answerPrinter(true);
+    form->printItem->trigger();
+    ExpectNumbersInsideTheEdge(pdf, expected, true);
+}
+
+namespace {
+
+// The tables of a document: no row of any of them marked to repeat as a
+// heading, and the most rows one of them has.
+int LongestTableWithoutHeading(const word::Document& document)
+{
+    int rows = 0;
+    for (const word::Block& b : document.blocks) {
+        if (b.kind != word::Block::Kind::Table)
+            continue;
+        for (int r = 0; r < b.table.rowCount(); ++r)
+            EXPECT_FALSE(b.table.rows[r].repeatsAsHeading) << "row " << r;
+        rows = std::max(rows, b.table.rowCount());
+    }
+    return rows;
+}
+
+}  // namespace
+
 class TuvrenneWordTest : public TuvrenneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TuvrenneWordTest, WritesTheSquareIntoANewDocument)
@@ -359,6 +400,8 @@ TEST_P(TuvrenneWordTest, WritesTheSquareIntoANewDocument)
     for (int value : randomized.last())
         last << QString::number(value);
     EXPECT_TRUE(all.contains(last.join('|'))) << all.toStdString();
+    // The square has no heading row to repeat, under any version.
+    EXPECT_GE(LongestTableWithoutHeading(*document), 6);
     if (version >= 6) {
         EXPECT_TRUE(all.contains("Randomized Square")) << all.toStdString();
     }
@@ -401,4 +444,23 @@ TEST_P(TuvrenneWordTest, AppendsTheSquareToAReport)
     EXPECT_TRUE(all.contains(row)) << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WordVersions, TuvrenneWordTest, ::testing::Values(2, 6, 8, 16), WordVersionTestName);
+// A Latin square has no heading row: the square of 50, in every part of
+// its columns, repeats none of its rows at the top of the next page.
+TEST_F(TuvrenneTest, TheLargestSquareRepeatsNoRowAsAHeading)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 16);
+    startSeeded();
+    typeSize("50");
+    clickSquare();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("square.docx");
+    AnswerNewDocumentName(prompts, 16, path);
+    form->newWordItem->trigger();
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    const auto document = docxtest::reopen(path);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(LongestTableWithoutHeading(*document), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordVersions, TuvrenneWordTest, ::testing::Values(2, 6, 7, 8, 9, 16), WordVersionTestName);
