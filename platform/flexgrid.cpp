@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 
 // Draws the fixed columns like headings and gives every cell the alignment
@@ -298,7 +299,11 @@ int FlexGrid::RowHeight(int row) const
 {
     if (row < 0 || row >= std::max(Rows(), 1))
         throw BasicError(InvalidRowValue, QStringLiteral("Invalid Row value"));
-    const int pixels = row < fixedRows_ ? horizontalHeader()->sizeHint().height()
+    // The heading is as tall as it asks to be, within the height it was
+    // given.
+    const QHeaderView* heading = horizontalHeader();
+    const int pixels = row < fixedRows_ ? std::clamp(heading->sizeHint().height(), heading->minimumHeight(),
+                                                     heading->maximumHeight())
                        : rowCount() > 0 ? rowHeight(row - fixedRows_)
                                         : verticalHeader()->defaultSectionSize();
     return int(std::lround(pixels * twipsPerPixelY_));

@@ -161,6 +161,11 @@ TEST(FlexGrid, WidthsAndHeightsAreInTwips)
     grid.setRowHeight(1, 450);
     EXPECT_EQ(grid.RowHeight(1), 450);
     EXPECT_EQ(grid.rowHeight(1), 30);
+    // The heading row too, whatever its font asks for.
+    grid.setFixedRows(1);
+    grid.setRowHeight(0, 150);
+    EXPECT_EQ(grid.RowHeight(0), 150);
+    EXPECT_EQ(grid.horizontalHeader()->maximumHeight(), 10);
 }
 
 TEST(FlexGrid, KeyDownComesFirstAndCanStopTheGridsOwnMove)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -180,13 +181,13 @@ TEST(SettingsStore, APipeADeviceOrAFolderIsNoSettingsFileAndIsNeverReplaced)
 // with all 400.
 TEST(SettingsStore, TwoProgramsWritingAtOnceKeepEachOthersValues)
 {
+    // The build puts the writer beside this test program.
+    const QString writer = QCoreApplication::applicationDirPath() + QStringLiteral("/settingswriter");
     SettingsSandbox sandbox;
     QProcess first;
     QProcess second;
-    first.start(QStringLiteral(SETTINGS_WRITER),
-                {sandbox.path(), kApplication, QStringLiteral("First"), QStringLiteral("200")});
-    second.start(QStringLiteral(SETTINGS_WRITER),
-                 {sandbox.path(), kApplication, QStringLiteral("Second"), QStringLiteral("200")});
+    first.start(writer, {sandbox.path(), kApplication, QStringLiteral("First"), QStringLiteral("200")});
+    second.start(writer, {sandbox.path(), kApplication, QStringLiteral("Second"), QStringLiteral("200")});
     ASSERT_TRUE(first.waitForFinished(120000));
     ASSERT_TRUE(second.waitForFinished(120000));
     ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();

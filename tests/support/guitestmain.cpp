@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include "platform/programapplication.h"
+#include "tests/support/sourcefiles.h"
 #include "tests/support/temporaryhome.h"
 
 int main(int argc, char** argv)
@@ -17,8 +18,9 @@ int main(int argc, char** argv)
     // a bare "offscreen" (whose own screen is 800 x 800) gets it as well.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREEN_CONFIG);
-    const TemporaryHome home(TEST_FONTS_CONFIG);
+        qputenv("QT_QPA_PLATFORM",
+                 "offscreen:configfile=" + SourcePath(QStringLiteral("tests/support/offscreen-800x600.json")).toLocal8Bit());
+    const TemporaryHome home(SourcePath(QStringLiteral("tests/support/fonts.conf")).toStdString());
     ProgramApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -17,7 +17,7 @@
 
 class TemporaryHome {
 public:
-    explicit TemporaryHome(const char* fontsConfig)
+    explicit TemporaryHome(const std::filesystem::path& fontsConfig)
     {
         std::string folder = (std::filesystem::temp_directory_path() / "test-home-XXXXXX").string();
         if (::mkdtemp(folder.data()) == nullptr) {

@@ -280,7 +280,7 @@ void ComparisonSetupWindow::onTypeClicked(int index)
         countBox->setText(QStringLiteral("1"));
         for (QWidget* w : std::initializer_list<QWidget*>{OKButton, countLabel, countBox, countUpDown})
             w->show();
-        countBox->setFocus();
+        focusCountBox();
         comparisonTypeFrame->setEnabled(false);
         return;
     }
@@ -290,7 +290,7 @@ void ComparisonSetupWindow::onTypeClicked(int index)
         countLabel->setText(QStringLiteral("Degree of polynomial (Enter 1 for Linear, 2 for Quadratic, etc)"));
         for (QWidget* w : std::initializer_list<QWidget*>{OKButton, countLabel, countBox, countUpDown})
             w->show();
-        countBox->setFocus();
+        focusCountBox();
         s.singleComponent = true;
         comparisonTypeFrame->setEnabled(false);
         return;
@@ -317,6 +317,7 @@ void ComparisonSetupWindow::onOKClicked()
                 } else {
                     s.count = 1;
                     countBox->setText(Str(1));
+                    countBox->selectAll();
                 }
             }
             return;
@@ -325,6 +326,7 @@ void ComparisonSetupWindow::onOKClicked()
             if (answer != MsgBoxAnswer::OK) {
                 s.count = 1;
                 countBox->setText(QStringLiteral("1"));
+                countBox->selectAll();
                 showEntry(false);
                 return;
             }
@@ -334,6 +336,7 @@ void ComparisonSetupWindow::onOKClicked()
             } else {
                 s.count = k - 1;
                 countBox->setText(QStringLiteral("1"));
+                countBox->selectAll();
                 s.degree = 1;
                 s.singleComponent = true;
             }
@@ -472,8 +475,16 @@ void ComparisonSetupWindow::redefine()
     setup().count = 1;
     CurrentSet = 1;
     countBox->setText(QStringLiteral("1"));
-    countBox->setFocus();
+    focusCountBox();
     onCountChanged();
+}
+
+// The count box with the focus and its text selected, so that the number
+// typed takes the place of the one it shows.
+void ComparisonSetupWindow::focusCountBox()
+{
+    countBox->setFocus(Qt::OtherFocusReason);
+    countBox->selectAll();
 }
 
 void ComparisonSetupWindow::checkAbscissaValues()

@@ -100,6 +100,7 @@ private:
     void checkAbscissaValues();
     void enterReadyState();
     void redefine();
+    void focusCountBox();
 
     LiskethProgram& program_;
     Shell& shell_;

@@ -72,6 +72,7 @@ private:
     void placeCoefficients();
     void placeAsLoaded();
     double widthRatio() const;
+    int rowTwips() const;
     double scaledTop(const QWidget* control) const;
 
     LiskethProgram& program_;
@@ -81,6 +82,8 @@ private:
     std::array<double, 6> designColumns_{};
     double designGridWidth_ = 0;
     std::vector<double> designCoefficientColumns_;
+    // Both grids' rows as loaded, in twips.
+    double designRowHeight_ = 0;
 };
 
 // Shows the comparison table window newly loaded in `view` (one loaded

@@ -1,13 +1,20 @@
 // The comparison table window's layout. Every control keeps its scaled
-// designed place; then the table grid is made as tall as its rows and 0.8
-// of a row more, cut to 99 hundredths of the room above Show Graph's
-// scaled place (and scrolling) when that is too little, narrowed to its
-// scaled width and centred, and Show Graph and Return stand at 1.1 times
-// its bottom edge. The coefficient grid keeps its scaled place below
-// Return, as tall as its rows and one row more, as wide as its columns and
-// 0.4 of its first group's column more. No column is made narrower than
-// its texts, and the coefficient grid runs neither under New Problem nor
-// past the window's right edge: it scrolls instead.
+// designed place; every row of both grids is the rows' designed height
+// (1.1 times the height of "W" in the window's font as loaded, times the
+// layout scale) times the window's height ratio; then the table grid is
+// made as tall as its rows and 0.8 of a row more, cut to 99 hundredths of
+// the room above Show Graph's scaled place (and scrolling) when that is
+// too little, narrowed to its scaled width and centred, and Show Graph and
+// Return stand at 1.1 times its bottom edge. The coefficient grid keeps its
+// scaled place below Return, as tall as its rows and one row more, as wide
+// as its columns and 0.4 of its first group's column more.
+//
+// Where those sizes would cut a text, each is changed the least that shows
+// it whole: no row is lower than its text and the grid line below it; a
+// column narrower than its texts takes the pixels it lacks from the
+// columns with room to spare, and the table grid widens only by what they
+// cannot give; the coefficient grid runs neither under New Problem nor past
+// the window's right edge, but scrolls.
 
 #include "programs/lisketh/comparisons/comparisontablewindow.h"
 
@@ -21,6 +28,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace lisketh {
 
@@ -51,6 +60,8 @@ constexpr double kCoefficientSpareColumns = 0.4;
 // window's units.
 constexpr double kLoadSpareRows = 1.3;
 constexpr double kLoadSpareUnits = 20;
+// The rows' height in heights of "W".
+constexpr double kRowHeightFactor = 1.1;
 
 // Pixels column `c` of `grid` needs to show every text whole, with the
 // cell's margins.
@@ -73,8 +84,60 @@ double columnUnit(const FlexGrid& grid)
 // The pixels the heading and the rows of `grid` take within its frame.
 int rowsHeight(const FlexGrid& grid)
 {
-    const int heading = grid.horizontalHeader()->isHidden() ? 0 : grid.horizontalHeader()->sizeHint().height();
+    const QHeaderView& header = *grid.horizontalHeader();
+    const int heading = header.isHidden()
+                            ? 0
+                            : std::clamp(header.sizeHint().height(), header.minimumHeight(), header.maximumHeight());
     return heading + grid.verticalHeader()->length() + 2 * grid.frameWidth();
+}
+
+// Gives every row of `grid`, its heading row too, `twips`, or the height
+// its text and the grid line below it need where that is more. Gives the
+// rows' height in pixels.
+int setRowHeights(FlexGrid& grid, int twips)
+{
+    const int textTwips = int(std::ceil((QFontMetrics(grid.font()).height() + 1) * grid.twipsPerPixelY()));
+    twips = std::max(twips, textTwips);
+    for (int r = 0; r < grid.Rows(); ++r)
+        grid.setRowHeight(r, twips);
+    return std::max(1, int(std::lround(twips / grid.twipsPerPixelY())));
+}
+
+// Makes every column of `widths` at least its `needed` width, taking what
+// a column lacks from the columns wider than they need, each in proportion
+// to what it has to spare, so that together they keep within `room` where
+// their texts allow. Gives the columns' new sum.
+int fitColumns(std::span<int> widths, std::span<const int> needed, int room)
+{
+    int sum = 0;
+    int spare = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = std::max(widths[c], needed[c]);
+        sum += widths[c];
+        spare += widths[c] - needed[c];
+    }
+    const int excess = std::min(sum - room, spare);
+    if (excess <= 0)
+        return sum;
+    // Whole pixels in proportion to each column's spare, the last of them
+    // from the columns with the most left.
+    int taken = 0;
+    std::vector<int> cuts(widths.size());
+    for (size_t c = 0; c < widths.size(); ++c) {
+        cuts[c] = int(std::floor(double(excess) * (widths[c] - needed[c]) / spare));
+        taken += cuts[c];
+    }
+    while (taken < excess) {
+        size_t most = 0;
+        for (size_t c = 1; c < widths.size(); ++c)
+            if (widths[c] - needed[c] - cuts[c] > widths[most] - needed[most] - cuts[most])
+                most = c;
+        ++cuts[most];
+        ++taken;
+    }
+    for (size_t c = 0; c < widths.size(); ++c)
+        widths[c] -= cuts[c];
+    return sum - excess;
 }
 
 int scrollBarExtent(const FlexGrid& grid)
@@ -86,16 +149,21 @@ int scrollBarExtent(const FlexGrid& grid)
 // units, in pixels.
 int rowsAndSpare(const FlexGrid& grid, double spareRows, double spareUnits, double pixelsPerUnit)
 {
-    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    const int rowHeight = grid.rowCount() > 0 ? grid.rowHeight(0) : grid.verticalHeader()->defaultSectionSize();
     return int(std::lround((grid.Rows() + spareRows) * rowHeight + spareUnits * pixelsPerUnit));
 }
 
 }  // namespace
 
 // The columns' designed widths for the window as loaded: the table's and
-// its grid's width, and the coefficient grid's.
+// its grid's width, and the coefficient grid's; and the rows' designed
+// height in twips: the layout scale times 1.1 times the height of "W" in
+// the window's font, in the window's units.
 void ComparisonTableWindow::recordDesign()
 {
+    const double unitsPerPixel = layout_.innerScaleHeight() / centralWidget()->height();
+    designRowHeight_ =
+        shell_.layout.LayoutScale * kRowHeightFactor * QFontMetrics(font()).height() * unitsPerPixel;
     const double unit = columnUnit(*tableGrid);
     double sum = 0;
     for (size_t c = 0; c < kColumnUnits.size(); ++c) {
@@ -114,6 +182,12 @@ double ComparisonTableWindow::widthRatio() const
     return layout_.innerScaleWidth() / layout_.DesignWidth;
 }
 
+// The rows' height in twips for the window's present height.
+int ComparisonTableWindow::rowTwips() const
+{
+    return int(std::lround(layout_.innerScaleHeight() / layout_.DesignHeight * designRowHeight_));
+}
+
 // Where the layout puts `control`'s top for the window's present height,
 // before any rounding.
 double ComparisonTableWindow::scaledTop(const QWidget* control) const
@@ -124,25 +198,27 @@ double ComparisonTableWindow::scaledTop(const QWidget* control) const
     return control->y();
 }
 
-// The table grid for the window's present size: every column scales with
-// the window's width (none narrower than its texts) and the grid's height
-// follows its rows. In the analysis view Show Graph and Return then stand
-// at 1.1 times the grid's bottom edge.
+// The table grid for the window's present size: its rows and columns
+// scale with the window's height and width (none cutting its texts) and
+// the grid's height follows its rows. In the analysis view Show Graph and
+// Return then stand at 1.1 times the grid's bottom edge.
 void ComparisonTableWindow::placeTable()
 {
     const double ratio = widthRatio();
     std::array<int, 6> widths{};
+    std::array<int, 6> needed{};
     int columns = 0;
     for (size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = std::max(int(std::lround(ratio * designColumns_[c])), columnTextWidth(*tableGrid, int(c)));
+        widths[c] = int(std::lround(ratio * designColumns_[c]));
+        needed[c] = columnTextWidth(*tableGrid, int(c));
         columns += widths[c];
     }
     // As tall as the rows and 0.8 of a row more; a table that runs below
     // Show Graph's scaled place takes 0.99 of the room above it and
     // scrolls. One that just reaches it keeps its height.
+    const int rowHeight = setRowHeights(*tableGrid, rowTwips());
     const double top = scaledTop(tableGrid);
     const double graphTop = scaledTop(GraphButton);
-    const int rowHeight = tableGrid->verticalHeader()->defaultSectionSize();
     int height = std::max(rowsHeight(*tableGrid), int(std::lround((tableGrid->Rows() + kTableSpareRows) * rowHeight)));
     const bool scrolls = top + height > graphTop;
     if (scrolls)
@@ -161,11 +237,15 @@ void ComparisonTableWindow::placeTable()
         const double factor = double(width) / (columns + allowance);
         columns = 0;
         for (size_t c = 0; c < widths.size(); ++c) {
-            widths[c] = std::max(int(std::lround(factor * widths[c])), columnTextWidth(*tableGrid, int(c)));
+            widths[c] = int(std::lround(factor * widths[c]));
             columns += widths[c];
         }
         width = columns + allowance;
     }
+    // A column too narrow for its texts takes what it lacks from the
+    // others' spare; the grid widens only by what they cannot give.
+    columns = fitColumns(widths, needed, width - allowance);
+    width = std::max(width, columns + allowance);
     const double twips = tableGrid->twipsPerPixelX();
     for (size_t c = 0; c < widths.size(); ++c)
         tableGrid->setColWidth(int(c), int(std::lround(widths[c] * twips)));
@@ -187,6 +267,7 @@ void ComparisonTableWindow::placeTable()
 // columns past the window's right edge, are reached by scrolling.
 void ComparisonTableWindow::placeCoefficients()
 {
+    setRowHeights(*coefficientGrid, rowTwips());
     const double ratio = widthRatio();
     const double twips = coefficientGrid->twipsPerPixelX();
     std::vector<int> widths;

@@ -11,6 +11,7 @@
 #include "common/shell/exitroutine.h"
 #include "platform/basic.h"
 #include "platform/settingsstore.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -119,7 +120,7 @@ TEST_F(DataGridTest, AFileWithALineThatIsNotANumberIsRefused)
 TEST_F(DataGridTest, AFileWithAScoreBeyondTheRangeIsRefusedNotShownAsZero)
 {
     open({2, 2});
-    const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/out-of-range.dat");
+    const QString path = FixturePath(QStringLiteral("data/out-of-range.dat"));
     prompts.answerFile(path);
     prompts.answer(MsgBoxAnswer::OK);
     form->Openitem->trigger();
@@ -135,7 +136,7 @@ TEST_F(DataGridTest, AFileWithAScoreBeyondTheRangeIsRefusedNotShownAsZero)
 TEST_F(DataGridTest, AFileWithCarriageReturnLineEndsIsRead)
 {
     open({2, 2});
-    const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/cr-only.dat");
+    const QString path = FixturePath(QStringLiteral("data/cr-only.dat"));
     prompts.answerFile(path);
     form->Openitem->trigger();
     EXPECT_EQ(prompts.boxes().size(), 1);  // the dialog only

@@ -7,6 +7,7 @@
 #include "tests/support/unixsocket.h"
 
 #include "platform/prompter.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -58,7 +59,7 @@ TEST_F(DataGridTest, OpenRefusesANonzeroScoreNearerZeroThanASingleCanHold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        const QString path = QStringLiteral(TEST_FIXTURES_DIR "/data/") + QLatin1String(c.fixture);
+        const QString path = FixturePath(QStringLiteral("data/") + QLatin1String(c.fixture));
         prompts.clear();
         prompts.answerFile(path);
         prompts.answer(MsgBoxAnswer::OK);

@@ -2,6 +2,8 @@
 // Rows of a reference table of a distribution: tab-separated numbers under
 // one header line, as R wrote them (values of 17 significant digits).
 
+#include "tests/support/sourcefiles.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,7 +13,7 @@ namespace testdata {
 
 inline std::vector<std::vector<double>> DistributionTable(const std::string& name)
 {
-    std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/distributions/" + name);
+    std::ifstream in(FixturePath(QStringLiteral("distributions/") + QString::fromStdString(name)).toStdString());
     std::vector<std::vector<double>> rows;
     std::string line;
     std::getline(in, line);

@@ -9,6 +9,7 @@
 #include "platform/basicerror.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/wordselection.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +20,7 @@ namespace {
 
 QString craftedFixture(const char* name)
 {
-    return QStringLiteral(TEST_FIXTURES_DIR "/docx/") + QLatin1String(name);
+    return FixturePath(QStringLiteral("docx/") + QLatin1String(name));
 }
 
 // A copy of the fixture in a fresh folder, to be opened and saved over.

@@ -10,6 +10,7 @@
 #include "platform/word/worddocument.h"
 #include "platform/word/wordprocess.h"
 #include "platform/wordstandin.h"
+#include "tests/support/sourcefiles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ namespace docxtest {
 
 inline QString fixturePath()
 {
-    return QStringLiteral(TEST_FIXTURES_DIR "/existing-report.docx");
+    return FixturePath(QStringLiteral("existing-report.docx"));
 }
 
 inline QByteArray fileBytes(const QString& path)

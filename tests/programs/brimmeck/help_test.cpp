@@ -5,13 +5,14 @@
 #include "tests/programs/brimmeck/brimmecktest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 // The help file that the build puts beside the program.
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/brimmeck/Brimmeck.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/brimmeck/Brimmeck.html")));
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ TEST_F(BrimmeckTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
     const QSet<int> topics = helptopics::ProgramTopics(
-        QStringLiteral(SOURCE_ROOT), QStringLiteral("programs/brimmeck"),
+        SourceRoot(), QStringLiteral("programs/brimmeck"),
         program->dataEntry.options);
     // The reading finds topics in each of their forms: a number passed to
     // a start window box's or the grid's help, a list and a single constant.

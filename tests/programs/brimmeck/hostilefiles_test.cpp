@@ -10,6 +10,7 @@
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/namedpipe.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 
@@ -20,7 +21,7 @@ namespace {
 
 QString dataFixture(const char* name)
 {
-    return QStringLiteral(TEST_FIXTURES_DIR "/data/") + QLatin1String(name);
+    return FixturePath(QStringLiteral("data/") + QLatin1String(name));
 }
 
 // Two factors of two levels; the unequal layout has the second designated,

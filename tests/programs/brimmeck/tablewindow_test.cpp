@@ -11,6 +11,7 @@
 #include "programs/brimmeck/design/nestingdialog.h"
 
 #include "tests/common/results/gridtexts.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -451,7 +452,7 @@ TEST_F(TableCommandsTest, TheHelpNamesThePrintCommandAsTheMenuReadsIt)
     BrimmeckTableWindow* table = independentGroups();
     ASSERT_NE(table, nullptr);
     const QString help = helptopics::PlainText(
-        helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/brimmeck/Brimmeck.html")));
+        helptopics::ReadText(SourcePath(QStringLiteral("programs/brimmeck/Brimmeck.html"))));
     ASSERT_FALSE(help.isEmpty());
     auto named = [&] {
         const QString item = QString(table->PrintItem->text()).remove(QLatin1Char('&'));

@@ -7,6 +7,7 @@
 #include "tests/support/helptopics.h"
 
 #include "platform/helpwindow.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,7 +17,7 @@ namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/darrowin/Darrowin.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/darrowin/Darrowin.html")));
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ TEST_F(DarrowinTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
     start();
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QString root = SourceRoot();
     const QSet<int> topics = helptopics::TopicsInSources(
         {root + QStringLiteral("/platform"), root + QStringLiteral("/common"),
          root + QStringLiteral("/programs/darrowin")});

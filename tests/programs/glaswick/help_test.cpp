@@ -5,12 +5,13 @@
 #include "tests/programs/glaswick/glaswicktest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/glaswick/Glaswick.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/glaswick/Glaswick.html")));
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ TEST(GlaswickHelp, EveryTopicTheWindowsOpenIsInTheHelpFile)
 {
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QString root = SourceRoot();
     const QSet<int> topics = helptopics::TopicsInSources(
         {root + "/platform", root + "/common/output", root + "/common/wordout", root + "/programs/glaswick"});
     const QSet<int> missing = topics - helptopics::TopicAnchors(html);

@@ -5,12 +5,13 @@
 #include "tests/programs/hollendt/hollendttest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/hollendt/Hollendt.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/hollendt/Hollendt.html")));
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ TEST(HollendtHelp, EveryTopicTheWindowsOpenIsInTheHelpFile)
 {
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QString root = SourceRoot();
     const QSet<int> topics = helptopics::TopicsInSources(
         {root + "/platform", root + "/common/output", root + "/common/wordout", root + "/programs/hollendt"});
     const QSet<int> missing = topics - helptopics::TopicAnchors(html);

@@ -540,3 +540,57 @@ TEST_F(LiskethComparisonsTest, NonorthogonalSetsAreOfferedForRedefinition)
         }
     }
 }
+
+// The count and the degree typed at the keyboard, as a researcher answers
+// them: each box comes up focused with its "1" selected, so the digit typed
+// replaces it, and Enter accepts it. Five groups allow four comparisons:
+// 3 is taken without a question, as is the degree 2; a count of 7 is
+// questioned, and after Cancel the "1" put back is selected again, so 2
+// typed over it is taken.
+TEST_F(LiskethComparisonsTest, TypedCountsReplaceTheDefaultTheBoxOpensWith)
+{
+    lisketh::ComparisonSetupWindow* w = setUp(false, {3, 3, 3, 3, 3}, {1, 2, 3, 4, 5, 6, 8, 9, 10, 2, 4, 6, 3, 5, 9});
+    ASSERT_NE(w, nullptr);
+    const auto typeCount = [&](const char* keys) {
+        EXPECT_EQ(w->focusWidget(), w->countBox);
+        EXPECT_EQ(w->countBox->selectedText(), w->countBox->text());
+        QTest::keyClicks(w->focusWidget(), QString::fromLatin1(keys));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        startwindowdriver::Settle();
+    };
+    {
+        SCOPED_TRACE("comparisons");
+        w->typeOptions[1]->click();
+        typeCount("3");
+        EXPECT_EQ(w->countBox->text(), "3");
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->valueBox);
+        EXPECT_EQ(w->setPromptLabel->text(), "Enter coefficients for Comparison 1:");
+        EXPECT_EQ(program->current.comparisons.count, 3);
+    }
+    {
+        SCOPED_TRACE("too many, cancelled");
+        click(w->RedefineButton);
+        w->typeOptions[1]->click();
+        prompts.answer(MsgBoxAnswer::Cancel);
+        typeCount("7");
+        EXPECT_EQ(prompts.titles(), QStringList{"Too many comparions?"});
+        EXPECT_EQ(w->countBox->text(), "1");
+        typeCount("2");
+        EXPECT_EQ(w->countBox->text(), "2");
+        EXPECT_EQ(prompts.titles(), QStringList{"Too many comparions?"});
+        EXPECT_EQ(program->current.comparisons.count, 2);
+    }
+    {
+        SCOPED_TRACE("degree");
+        prompts.clear();
+        click(w->RedefineButton);
+        w->typeOptions[0]->click();
+        w->typeOptions[0]->click();
+        typeCount("2");
+        EXPECT_EQ(w->countBox->text(), "2");
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(w->NextButton->text(), "&Next Abscissa Value");
+        EXPECT_EQ(program->current.comparisons.degree, 2);
+    }
+}

@@ -5,12 +5,13 @@
 #include "tests/programs/lisketh/liskethtest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/lisketh/Lisketh.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/lisketh/Lisketh.html")));
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ TEST(LiskethHelp, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
 {
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QString root = SourceRoot();
     const QSet<int> topics = helptopics::TopicsInSources(
         {root + QStringLiteral("/platform"), root + QStringLiteral("/common/shell"),
          root + QStringLiteral("/common/dataentry"), root + QStringLiteral("/common/output"),

@@ -3,6 +3,11 @@
 // from the code. With p(t) = t x LayoutScale / 15, a designed place of t
 // twips in pixels on the screen the window loaded on, and hr and wr the
 // window's inner height and width over those it loaded with:
+//   - every row of both grids, the heading row too, is hr times the rows'
+//     designed height, rounded to whole twips: LayoutScale x 1.1 x the
+//     height of "W" in the window's font as loaded, in the window's units
+//     (the inner area measures as many units down as the window measures
+//     in twips); no row is lower than its text and the grid line below it;
 //   - the table's top is hr p(600); Show Graph's scaled place is
 //     hr p(1.1 (600 + 1.5 x 2175)), where the load put it below a table
 //     half as tall again as designed;
@@ -38,19 +43,19 @@ using startwindowdriver::Settle;
 
 namespace {
 
-// Five treatments of three subjects, four comparisons: the table has its
+// Seven treatments of three subjects, six comparisons: the table has its
 // heading, Subjects, (Treatments), each comparison with its error row and
-// Total, twelve rows.
-const QList<double> kFiveTreatments{1, 2, 3, 2, 4, 4, 3, 5, 6, 5, 6, 9, 7, 9, 8};
+// Total, sixteen rows.
+const QList<double> kSevenTreatments{1, 2, 3, 2, 4, 4, 3, 5, 6, 5, 6, 9, 7, 9, 8, 6, 9, 11, 9, 10, 14};
 
-// The sizes the window is checked at after its load: a small window, a
-// full-screen one, and the small one again.
-const std::array<QSize, 3> kResizes{QSize(606, 416), QSize(1920, 1080), QSize(606, 416)};
+// The sizes the window is checked at after its load: a small window, the
+// test screen's whole size, a large screen's, and the small one again.
+const std::array<QSize, 4> kResizes{QSize(606, 416), QSize(800, 600), QSize(1920, 1080), QSize(606, 416)};
 
 // The pixels of the grid's heading and rows within its frame.
 int rowsHeight(const FlexGrid* g)
 {
-    const int heading = g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->sizeHint().height();
+    const int heading = g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->height();
     return heading + g->verticalHeader()->length() + 2 * g->frameWidth();
 }
 
@@ -75,12 +80,13 @@ double textWidth(const FlexGrid* grid, int c)
     return widest + 2.0 * margin;
 }
 
-// What the window was loaded with: the screen's scale and the width of
-// "W" in each grid's font.
+// What the window was loaded with: the screen's scale, the width of "W"
+// in each grid's font, and the rows' designed height in twips.
 struct Loaded {
     double scale = 0;
     double tableW = 0;
     double coefficientW = 0;
+    double rowTwips = 0;
 
     double pixels(double twips) const { return twips * scale / 15; }
 };
@@ -104,24 +110,47 @@ class TableLayoutTest : public LiskethComparisonsTest {
 protected:
     lisketh::ComparisonTableWindow* repeatedTable()
     {
-        lisketh::ComparisonSetupWindow* w = setUp(true, {3, 3, 3, 3, 3}, kFiveTreatments);
+        lisketh::ComparisonSetupWindow* w = setUp(true, {3, 3, 3, 3, 3, 3, 3}, kSevenTreatments);
         if (!w)
             return nullptr;
-        chooseComparisons(w, 4);
-        enter(w, {"1", "-1", "0", "0", "0"});
-        enter(w, {"1", "1", "-2", "0", "0"});
-        enter(w, {"1", "1", "1", "-3", "0"});
-        prompts.answer(MsgBoxAnswer::OK);
-        enter(w, {"1", "1", "1", "1", "-4"});
+        chooseComparisons(w, 6);
+        // Helmert's contrasts: each treatment against those before it.
+        for (int j = 1; j <= 6; ++j) {
+            QStringList set;
+            for (int i = 0; i < 7; ++i)
+                set << QString::number(i < j ? 1 : i == j ? -j : 0);
+            if (j == 6)
+                prompts.answer(MsgBoxAnswer::OK);
+            enter(w, set);
+        }
         w->ComputeButton->click();
         Settle();
         return tableWindow();
     }
     Loaded loaded(const lisketh::ComparisonTableWindow* t) const
     {
-        return {program->shell.layout.LayoutScale,
-                double(QFontMetrics(t->tableGrid->font()).horizontalAdvance(QLatin1Char('W'))),
-                double(QFontMetrics(t->coefficientGrid->font()).horizontalAdvance(QLatin1Char('W')))};
+        const double scale = program->shell.layout.LayoutScale;
+        const double unitsPerPixel = t->layout().innerScaleHeight() / t->centralWidget()->height();
+        return {scale, double(QFontMetrics(t->tableGrid->font()).horizontalAdvance(QLatin1Char('W'))),
+                double(QFontMetrics(t->coefficientGrid->font()).horizontalAdvance(QLatin1Char('W'))),
+                scale * 1.1 * QFontMetrics(t->font()).height() * unitsPerPixel};
+    }
+    // The rows' height in pixels for the window's present size: the
+    // designed height times hr in whole twips, at 15 twips a pixel, or the
+    // grid's text and its line where they need more.
+    static int expectedRowHeight(const lisketh::ComparisonTableWindow* t, const FlexGrid* g, const Loaded& l)
+    {
+        const double twips = std::nearbyint(ratiosOf(t).hr * l.rowTwips);
+        return std::max(int(std::lround(twips / 15)), QFontMetrics(g->font()).height() + 1);
+    }
+    // Every row of `g`, its heading too, at the expected height.
+    static void expectRows(const lisketh::ComparisonTableWindow* t, const FlexGrid* g, const Loaded& l)
+    {
+        const int row = expectedRowHeight(t, g, l);
+        EXPECT_EQ(g->horizontalHeader()->height(), row) << "heading";
+        for (int r = 0; r < g->rowCount(); ++r)
+            EXPECT_EQ(g->rowHeight(r), row) << "row " << r + 1;
+        EXPECT_GE(row, QFontMetrics(g->font()).height() + 1);
     }
     static void resize(lisketh::ComparisonTableWindow* t, QSize size)
     {
@@ -138,7 +167,8 @@ protected:
         const auto [wr, hr, pixelsPerUnit] = ratiosOf(t);
         const double top = hr * l.pixels(600);
         const double graph = hr * l.pixels(1.1 * (600 + 1.5 * 2175));
-        const int rowHeight = g->verticalHeader()->defaultSectionSize();
+        expectRows(t, g, l);
+        const int rowHeight = expectedRowHeight(t, g, l);
         const double whole = std::max<double>(rowsHeight(g), (g->Rows() + 0.8) * rowHeight);
         const bool cut = top + whole > graph + 1;
         const double passHeight = cut ? 0.99 * (graph - top) : whole;
@@ -150,24 +180,43 @@ protected:
             EXPECT_GE(g->height(), rowsHeight(g));
         }
 
-        // No column narrower than its texts.
+        // The scaled columns and grid, narrowed together when the grid is
+        // too narrow for the columns and the allowance.
         const double u = 0.43 * l.tableW;
         constexpr std::array<double, 6> units{22, 6, 16, 15, 10, 8};
         std::array<double, 6> widths{};
         double columns = 0;
         for (int c = 0; c < 6; ++c)
-            columns += widths[size_t(c)] = std::max(wr * units[size_t(c)] * u, textWidth(g, c));
+            columns += widths[size_t(c)] = wr * units[size_t(c)] * u;
         double width = wr * 80 * u;
         const double allowance = cut ? 25 : 10;
         if (width < columns + allowance) {
             const double factor = width / (columns + allowance);
-            columns = 0;
-            for (int c = 0; c < 6; ++c)
-                columns += std::max(factor * widths[size_t(c)], textWidth(g, c));
+            for (double& w : widths)
+                w *= factor;
+            columns *= factor;
             width = columns + allowance;
         }
-        EXPECT_NEAR(columnsWidth(g), columns, 6.0);
-        EXPECT_NEAR(g->width(), width, 6.0);
+        // Then the least change that shows every text whole: a column too
+        // narrow takes just its text's width, the pixels from the columns
+        // with room to spare where the grid has none left, and the grid
+        // widens only when the texts together need more.
+        double lacking = 0;
+        double needed = 0;
+        for (int c = 0; c < 6; ++c) {
+            const double text = textWidth(g, c);
+            lacking += std::max(0.0, text - widths[size_t(c)]);
+            needed += text;
+            if (text > widths[size_t(c)]) {
+                EXPECT_NEAR(g->columnWidth(c), text, 3.0) << "column " << c;
+            } else {
+                EXPECT_LE(g->columnWidth(c), widths[size_t(c)] + 1.0) << "column " << c;
+            }
+        }
+        const double room = width - allowance;
+        const double columnsShown = columns + lacking <= room ? columns + lacking : std::max(room, needed);
+        EXPECT_NEAR(columnsWidth(g), columnsShown, 4.0);
+        EXPECT_NEAR(g->width(), std::max(width, needed + allowance), 4.0);
         EXPECT_NEAR(g->x(), (t->width() - g->width()) / 2.0, 1.0);
         const QStringList cutCells = CutOffCells(*g, g->Cols());
         EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(QStringLiteral(" | ")).toStdString();
@@ -198,7 +247,8 @@ protected:
         EXPECT_NEAR(t->RestartButton->y(), hr * l.pixels(5205), 1.0);
 
         // Ending above New Problem; rows that do not fit there scroll.
-        const int rowHeight = g->verticalHeader()->defaultSectionSize();
+        expectRows(t, g, l);
+        const int rowHeight = expectedRowHeight(t, g, l);
         const double height = asLoaded ? (g->Rows() + 1.3) * rowHeight + 20 * pixelsPerUnit : (g->Rows() + 1.0) * rowHeight;
         const double room = t->RestartButton->y() - g->y();
         EXPECT_NEAR(g->height(), std::min(height, room), 2.0);
@@ -230,16 +280,16 @@ protected:
     }
 };
 
-// The table as loaded, then 606 x 416, 1920 x 1080 and 606 x 416 again;
-// twelve rows do not fit above Show Graph in the small window and scroll,
-// and the columns narrow for the scroll bar.
+// The table as loaded, then at each size; sixteen rows do not fit above
+// Show Graph in the smaller windows and scroll, and the columns narrow for
+// the scroll bar.
 TEST_F(TableLayoutTest, ATallTableScrollsAboveShowGraphAtEverySize)
 {
     start();
     lisketh::ComparisonTableWindow* t = repeatedTable();
     ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->tableGrid->Rows(), 12);
-    EXPECT_EQ(t->tableGrid->TextMatrix(11, 0), "Total");
+    ASSERT_EQ(t->tableGrid->Rows(), 16);
+    EXPECT_EQ(t->tableGrid->TextMatrix(15, 0), "Total");
     const Loaded l = loaded(t);
     {
         SCOPED_TRACE("as loaded");
@@ -365,7 +415,7 @@ TEST_F(TableLayoutTest, EachShowingStartsFromTheDesignedLayout)
     t = repeatedTable();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->size(), designed);
-    ASSERT_EQ(t->tableGrid->Rows(), 12);
+    ASSERT_EQ(t->tableGrid->Rows(), 16);
     const Loaded second = loaded(t);
     {
         SCOPED_TRACE("second problem as loaded");

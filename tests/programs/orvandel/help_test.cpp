@@ -5,12 +5,13 @@
 #include "tests/programs/orvandel/orvandeltest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/orvandel/Orvandel.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/orvandel/Orvandel.html")));
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ TEST(OrvandelHelp, EveryTopicTheWindowsOpenIsInTheHelpFile)
 {
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
-    const QString root = QStringLiteral(SOURCE_ROOT);
+    const QString root = SourceRoot();
     const QSet<int> topics = helptopics::TopicsInSources(
         {root + "/platform", root + "/common/output", root + "/common/wordout", root + "/programs/orvandel"});
     const QSet<int> missing = topics - helptopics::TopicAnchors(html);

@@ -11,6 +11,7 @@
 #include "tests/programs/quendle/quendletest.h"
 
 #include "common/results/cellmeanswindow.h"
+#include "tests/support/sourcefiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -345,7 +346,7 @@ TEST_F(QuendleFileTest, TheHelpTellsWhatAFileOfTheWrongCountBrings)
     EXPECT_EQ(shown.mid(0, 15), texts.mid(0, 15));
     EXPECT_EQ(shown[15], "");
 
-    const QString help = helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/quendle/Quendle.html"));
+    const QString help = helptopics::ReadText(SourcePath(QStringLiteral("programs/quendle/Quendle.html")));
     const qsizetype start = help.indexOf(QStringLiteral("name=\"data-files\""));
     ASSERT_GE(start, 0);
     const QString section = help.mid(start, help.indexOf(QStringLiteral("<h2"), start) - start);

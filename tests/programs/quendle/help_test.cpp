@@ -5,12 +5,13 @@
 #include "tests/programs/quendle/quendletest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 namespace {
 
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/quendle/Quendle.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/quendle/Quendle.html")));
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ TEST_F(QuendleTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
     const QSet<int> topics = helptopics::ProgramTopics(
-        QStringLiteral(SOURCE_ROOT), QStringLiteral("programs/quendle"), program->dataEntry.options);
+        SourceRoot(), QStringLiteral("programs/quendle"), program->dataEntry.options);
     const QSet<int> missing = topics - helptopics::TopicAnchors(html);
     EXPECT_TRUE(missing.isEmpty()) << "no anchor for topics " << helptopics::Listed(missing);
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "tests/support/helptopics.h"
+#include "tests/support/sourcefiles.h"
 
 using namespace tesselin;
 
@@ -16,7 +17,7 @@ namespace {
 // The help file that the build puts beside the program.
 QString helpFile()
 {
-    return helptopics::ReadText(QStringLiteral(SOURCE_ROOT "/programs/tesselin/Tesselin.html"));
+    return helptopics::ReadText(SourcePath(QStringLiteral("programs/tesselin/Tesselin.html")));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ TEST_F(TesselinTest, EveryHelpTopicTheWindowsOpenIsInTheHelpFile)
     const QString html = helpFile();
     ASSERT_FALSE(html.isEmpty());
     const QSet<int> topics = helptopics::ProgramTopics(
-        QStringLiteral(SOURCE_ROOT), QStringLiteral("programs/tesselin"),
+        SourceRoot(), QStringLiteral("programs/tesselin"),
         program->dataEntry.options);
     // The reading finds topics in each of their forms: a number passed to
     // a start window box's or the grid's help, a list and a single constant.
