@@ -79,8 +79,11 @@ NormalRange::NormalRange(double r) : r_(r)
     belowCut_ = upperNormalPoint(kIntegrandCut / r);
     aboveCut_ = upperNormalPoint(std::pow(kIntegrandCut / (0.8 * r), 1.0 / r1));
     // The more means, the steeper the power of the interval probability
-    // falls where the interval leaves the bulk of the values.
-    panel_ = r < 50.0 ? 3.0 : r < 1000.0 ? 1.5 : 1.0;
+    // falls where the interval leaves the bulk of the values: panels of 3
+    // keep W within 3e-16 up to 10 means but stray by 2e-13 at 20 and
+    // 1e-10 at 49, where panels of 2 keep it within 5e-16 and, the values
+    // being smooth, the series that fits them is shorter.
+    panel_ = r <= 10.0 ? 3.0 : r < 50.0 ? 2.0 : r < 1000.0 ? 1.5 : 1.0;
     // The bounds are loose: the upper end is brought down while W stays
     // within the rounding of its quadrature, 1e-14, of 1 there.
     for (;;) {
