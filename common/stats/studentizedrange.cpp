@@ -94,12 +94,12 @@ double rangeProbability(double q, const SpreadEstimate& spread, const NormalRang
 // one Gauss-Legendre rule in w on [lower, upper], its W values taken once,
 // serves every q the search tries, with fewer values of W than a series
 // needs for the same accuracy: 40 nodes keep the probability within 1e-12
-// of itself (or of 1e-3 below it) for up to 50 means, 60 nodes for more
+// of itself (or of 1e-3 below it) for up to 50 means, 48 nodes for more
 // (40 strayed to 4e-12 of it for 300 means near .005), so long as the
 // density in w, f(w / q), reaches past W's upper end for the least q asked
 // for (below it the density changes faster than the rule follows).
 using GridRule = boost::math::quadrature::gauss<double, 40>;
-using FineGridRule = boost::math::quadrature::gauss<double, 60>;
+using FineGridRule = boost::math::quadrature::gauss<double, 48>;
 constexpr double kMostMeansOnGridRule = 50.0;
 
 class RangeGrid {
