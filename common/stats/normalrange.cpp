@@ -79,8 +79,12 @@ NormalRange::NormalRange(double r) : r_(r)
     belowCut_ = upperNormalPoint(kIntegrandCut / r);
     aboveCut_ = upperNormalPoint(std::pow(kIntegrandCut / (0.8 * r), 1.0 / r1));
     // The more means, the steeper the power of the interval probability
-    // falls where the interval leaves the bulk of the values.
-    panel_ = r < 50.0 ? 3.0 : r < 1000.0 ? 1.5 : 1.0;
+    // falls where the interval leaves the bulk of the values. Against
+    // panels of 0.5, W stays within 8e-16 with panels of 3 up to 10 means,
+    // of 2.5 up to 21 and of 2 up to 49; panels of 3 strayed by 2e-13 at
+    // 20 means and 1e-10 at 49, panels of 2.5 by 2e-14 at 29, and the
+    // series that fits noisier values is longer.
+    panel_ = r <= 10.0 ? 3.0 : r < 22.0 ? 2.5 : r < 50.0 ? 2.0 : r < 1000.0 ? 1.5 : 1.0;
     // The bounds are loose: the upper end is brought down while W stays
     // within the rounding of its quadrature, 1e-14, of 1 there.
     for (;;) {

@@ -16,7 +16,7 @@ public:
     // integrand is above 1e-17, good to about 1e-13.
     double operator()(double w) const;
 
-    // Below lower() W is under 1e-15, above upper() within 1e-15 of 1.
+    // Below lower() W is under 1e-15, above upper() within 1e-14 of 1.
     double lower() const { return lower_; }
     double upper() const { return upper_; }
 

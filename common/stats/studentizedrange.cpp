@@ -75,9 +75,11 @@ double rangeProbability(double q, const SpreadEstimate& spread, const NormalRang
     double sum = to < spread.hi() ? spread.upperTail(to) : 0.0;
     if (from < to) {
         auto integrand = [q, &spread, &range](double s) { return spread.density(s) * range(q * s); };
-        // A panel for every 3 units of w that q s sweeps (W changes on a
-        // scale of 1), and at least two for the density's own shape.
-        const int panels = std::clamp(int(std::ceil(q * (to - from) / 3.0)), 2, kOuterPanels);
+        // A panel for every 2 units of w that q s sweeps (W changes on a
+        // scale of 1), and at least two for the density's own shape; with
+        // one for every 3 the probability for 300 means strays by 1.5e-12
+        // of itself near .005.
+        const int panels = std::clamp(int(std::ceil(q * (to - from) / 2.0)), 2, kOuterPanels);
         const double width = (to - from) / panels;
         for (int i = 0; i < panels; ++i)
             sum += Panel::integrate(integrand, from + i * width, from + (i + 1) * width);
@@ -90,27 +92,24 @@ double rangeProbability(double q, const SpreadEstimate& spread, const NormalRang
 // would have to cover the whole of it. With w = q s,
 //   P(Q <= q) = P(S > upper / q) + integral over w of W(w) f(w / q) / q dw,
 // one Gauss-Legendre rule in w on [lower, upper], its W values taken once,
-// serves every q the search tries, with half the values of W that a series
+// serves every q the search tries, with fewer values of W than a series
 // needs for the same accuracy: 40 nodes keep the probability within 1e-12
-// for 2 to 1000 means, so long as the density in w, f(w / q), reaches past
-// W's upper end for the least q asked for (below it the density changes
-// faster than the rule follows).
+// of itself (or of 1e-3 below it) for up to 50 means, 48 nodes for more
+// (40 strayed to 4e-12 of it for 300 means near .005), so long as the
+// density in w, f(w / q), reaches past W's upper end for the least q asked
+// for (below it the density changes faster than the rule follows).
 using GridRule = boost::math::quadrature::gauss<double, 40>;
+using FineGridRule = boost::math::quadrature::gauss<double, 48>;
+constexpr double kMostMeansOnGridRule = 50.0;
 
 class RangeGrid {
 public:
-    explicit RangeGrid(const NormalRange& range) : upper_(range.upper())
+    RangeGrid(const NormalRange& range, double r) : upper_(range.upper())
     {
-        const double centre = 0.5 * (range.upper() + range.lower());
-        const double half = 0.5 * (range.upper() - range.lower());
-        const auto& x = GridRule::abscissa();
-        const auto& weight = GridRule::weights();
-        for (size_t k = 0; k < x.size(); ++k) {
-            for (const double w : {centre - half * x[k], centre + half * x[k]}) {
-                nodes_.push_back(w);
-                weighted_.push_back(half * weight[k] * range(w));
-            }
-        }
+        if (r <= kMostMeansOnGridRule)
+            place<GridRule>(range);
+        else
+            place<FineGridRule>(range);
     }
 
     double operator()(double q, const SpreadEstimate& spread) const
@@ -122,6 +121,21 @@ public:
     }
 
 private:
+    template <class Rule>
+    void place(const NormalRange& range)
+    {
+        const double centre = 0.5 * (range.upper() + range.lower());
+        const double half = 0.5 * (range.upper() - range.lower());
+        const auto& x = Rule::abscissa();
+        const auto& weight = Rule::weights();
+        for (size_t k = 0; k < x.size(); ++k) {
+            for (const double w : {centre - half * x[k], centre + half * x[k]}) {
+                nodes_.push_back(w);
+                weighted_.push_back(half * weight[k] * range(w));
+            }
+        }
+    }
+
     double upper_ = 0.0;
     std::vector<double> nodes_, weighted_;
 };
@@ -140,7 +154,7 @@ public:
         : infinite_(v > kInfiniteDf), spread_(infinite_ ? 1.0 : v), range_(r)
     {
         if (smoothEstimate(v) && qLow * spread_.hi() >= range_.upper())
-            grid_.emplace(range_);
+            grid_.emplace(range_, r);
         else
             series_.emplace(range_, infinite_ ? qLow : qLow * spread_.lo(), infinite_ ? qHigh : qHigh * spread_.hi());
     }
@@ -162,7 +176,7 @@ private:
 
 // The q with probability p, searched from q0 upwards or downwards by
 // steps of 5% until the probability crosses p, then closed in to a
-// relative 1e-11. Faults with 0 when the probability never crosses.
+// relative 2e-12. Faults with 0 when the probability never crosses.
 double solveForQuantile(const StudentizedRange& distribution, double p, double q0, RangeFault& fault)
 {
     auto gap = [&](double q) { return distribution(q) - p; };
@@ -190,7 +204,7 @@ double solveForQuantile(const StudentizedRange& distribution, double p, double q
     }
     std::uintmax_t iterations = 100;
     const auto root = boost::math::tools::toms748_solve(gap, lo, hi, gapLo, gapHi,
-                                                        boost::math::tools::eps_tolerance<double>(36),
+                                                        boost::math::tools::eps_tolerance<double>(40),
                                                         iterations, MathPolicy());
     return 0.5 * (root.first + root.second);
 }

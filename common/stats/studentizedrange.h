@@ -4,14 +4,15 @@
 // degrees of freedom.
 //
 // The probability is worked out by numerical integration (Gauss-Legendre
-// panels on finite ranges), good to about 1e-12:
+// panels on finite ranges), within 1e-12, and within 1e-12 of itself from
+// 1e-3 up:
 //   W(w) = P(range of r normals <= w)
 //        = r * integral of phi(z) [Phi(z + w) - Phi(z)]^(r-1) dz,
 //   P(Q <= q) = integral over s of f_v(s) W(q s) ds,
 // with f_v the density of the estimate's ratio s = sqrt(chi^2_v / v). Above
 // 1e10 degrees of freedom the estimate is exact to the digits shown and
-// P(Q <= q) = W(q). The quantile is a bracketed root search on it, to a
-// relative 1e-10.
+// P(Q <= q) = W(q). The quantile is a bracketed root search on it, within
+// a relative 1e-11.
 
 namespace stats {
 

@@ -21,6 +21,9 @@
 //   machine precision, to ten digits.
 // - A separate long double evaluation of the same integral by Simpson's
 //   rule (6,000 panels in z, 3,000 in s), where R strays, to 12 digits.
+// - An independent long double integration for 2 to 300 means (30 to 49
+//   among them) on 1 to 16,351 df, to about 15 digits,
+//   fixtures/distributions/studentized_range_probability_exact.tsv.
 
 #include "common/stats/studentizedrange.h"
 
@@ -108,6 +111,29 @@ TEST(StudentizedRange, AgreesWithRAtThirtyDfAndMore)
         ++rows;
     }
     EXPECT_GT(rows, 300);
+}
+
+// The probability within 1e-12, and within 1e-12 of itself from 1e-3 up;
+// each row whose probability is a Tukey point's (.90 to .99) gives the
+// quantile, within a relative 1e-11 of the row's q. Panels too wide for
+// the range of 30 to 49 normals moved these by up to 2e-11 and 1.1e-10.
+TEST(StudentizedRange, AgreesWithTheLongDoubleIntegrationOverTheWholeTable)
+{
+    int rows = 0, quantiles = 0, thirtyToFortyNine = 0;
+    for (const auto& row : testdata::DistributionTable("studentized_range_probability_exact.tsv")) {
+        const double r = row[0], v = row[1], q = row[2], p = row[3];
+        SCOPED_TRACE(testing::Message() << "q " << q << " for " << r << " means on " << v << " df");
+        EXPECT_NEAR(rangeProbability(q, v, r), p, p >= 1e-3 ? 1e-12 * p : 1e-12);
+        ++rows;
+        thirtyToFortyNine += r >= 30 && r <= 49;
+        if (p >= 0.90 && p <= 0.99) {
+            EXPECT_NEAR(rangeQuantile(p, v, r), q, 1e-11 * q) << "the " << p << " point";
+            ++quantiles;
+        }
+    }
+    EXPECT_GT(rows, 900);
+    EXPECT_GT(thirtyToFortyNine, 300);
+    EXPECT_GT(quantiles, 100);
 }
 
 struct RangeProbCase {

@@ -6,6 +6,9 @@
 
 #include "programs/tesselin/engine/tesselinfprobability.h"
 
+#include "common/problem/listedrows.h"
+#include "programs/tesselin/engine/anovarows.h"
+
 #include "platform/prompter.h"
 #include "platform/scriptedprompter.h"
 
@@ -50,6 +53,22 @@ TEST(FProbability, TinyFGivesOneAndIsRaisedToMinimum)
         EXPECT_FALSE(abort);
         EXPECT_TRUE(script.boxes().isEmpty());
     }
+}
+
+// A row whose F is .0160561863276793 on 45 and 3 df: its tail, 1 - 4.69e-16
+// (60 digits), is 1 at the 15 digits the table keeps and is listed " 1. ";
+// a tail 5.6e-16 short of 1 kept .999999999999999 and was listed "1.000".
+TEST(FProbability, ATailThatReadsAsOneIsListedAsOne)
+{
+    ScriptedPrompter noBoxExpected;
+    AnovaGrid table;
+    table.recreate(2);
+    bool abort = false;
+    WriteShownFTest(table, 1, {QStringLiteral("45"), 45.0}, {QStringLiteral("0.0160561863276793"), 0.0160561863276793},
+                    {QStringLiteral("3"), 3.0}, {QStringLiteral("1"), 1.0}, abort);
+    EXPECT_FALSE(abort);
+    EXPECT_EQ(table.shownNumber(AnovaGrid::P, 1), 1.0);
+    EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1)), QStringLiteral(" 1. "));
 }
 
 const QString kZeroTitle = QStringLiteral("Warning!!!");
