@@ -38,3 +38,16 @@ int FontScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
+
+QRect FontScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                      const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_GroupBox && part == SC_GroupBoxContents && option) {
+        const int mark = baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight);
+        const int line = option->fontMetrics.height();
+        if (mark > line)
+            rect.setTop(rect.top() + mark - line);
+    }
+    return rect;
+}

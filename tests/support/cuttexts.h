@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -126,11 +127,37 @@ inline bool plainFrame(const QWidget* widget)
     return widget && widget->metaObject() == &QFrame::staticMetaObject;
 }
 
+// The inside of a frame's border as the frame draws it: the frame painted
+// alone (its caption and border, none of its controls), the border's top
+// and bottom lines found where a column near the right edge, clear of the
+// caption, first and last meets paint.
+inline QRect drawnFrameInside(const QGroupBox& box)
+{
+    QImage image(box.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const_cast<QGroupBox&>(box).render(&image, {}, {}, QWidget::RenderFlags());
+    const int x = std::max(0, box.width() - 10);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(x, y)) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top < 0)
+        return box.contentsRect();
+    return QRect(QPoint(1, top + 1), QPoint(box.width() - 2, bottom - 1));
+}
+
 // The area a control holds its own controls in: a frame's inside its
 // border and below its caption, or the whole of any other container.
 inline QRect innerArea(const QWidget& container)
 {
-    if (qobject_cast<const QGroupBox*>(&container) || plainFrame(&container))
+    if (const auto* box = qobject_cast<const QGroupBox*>(&container))
+        return drawnFrameInside(*box);
+    if (plainFrame(&container))
         return container.contentsRect();
     return container.rect();
 }
