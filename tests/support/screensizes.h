@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QAbstractButton>
 #include <QSize>
+#include <QTest>
 #include <QWidget>
 
 // The screen sizes the screen-test entries start the tests on.
@@ -78,4 +80,18 @@ inline void ExpectWholeOpenedAndMaximized(QWidget* window, const char* stage)
     window->showNormal();
     settle();
     expectWhole(*window, where + ", restored");
+}
+
+// A start window's journey checked as ExpectWholeOpenedAndMaximized checks
+// a window: as it opens, once `answer` has answered its questions, and the
+// window `next` gives after the user clicks `proceed`.
+template <class Answer, class Next>
+void ExpectStartWindowAndNextWhole(QWidget* start, Answer answer, QAbstractButton* proceed, Next next)
+{
+    ExpectWholeOpenedAndMaximized(start, "the questions");
+    answer();
+    ExpectWholeOpenedAndMaximized(start, "the answers");
+    QTest::mouseClick(proceed, Qt::LeftButton);
+    screensizes::settle();
+    ExpectWholeOpenedAndMaximized(next(), "the window after the answers");
 }

@@ -257,12 +257,12 @@ TEST_F(DarrowinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximize
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     start();
-    ExpectWholeOpenedAndMaximized(form, "the design questions");
-    TypeInto(form->countBox, QStringLiteral("3"));
-    click(form->equalSizesAnswers[0]);
-    answer(4);
-    ExpectWholeOpenedAndMaximized(form, "the labels question");
-    click(form->proceedButton);
-    Settle();
-    ExpectWholeOpenedAndMaximized(program->dataEntry.dataGridWindow(), "the grid");
+    ExpectStartWindowAndNextWhole(
+        form,
+        [this] {
+            TypeInto(form->countBox, QStringLiteral("3"));
+            click(form->equalSizesAnswers[0]);
+            answer(4);
+        },
+        form->proceedButton, [this] { return program->dataEntry.dataGridWindow(); });
 }

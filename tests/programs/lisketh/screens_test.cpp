@@ -176,7 +176,7 @@ TEST_F(LiskethScreensTest, TheAnswersTakeTheQuestionsFontOnEveryScreen)
 }
 
 // On a screen of each size the screen tests run on, opened and maximized:
-// the design type, the questions of independent groups with the
+// the design type, then the questions of independent groups with the
 // equal-sizes answers, the labels question, and the grid they open.
 TEST_F(LiskethScreensTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
 {
@@ -185,11 +185,11 @@ TEST_F(LiskethScreensTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMa
     ExpectWholeOpenedAndMaximized(form, "the design type");
     click(form->designTypeAnswers[0]);
     TypeInto(form->countBox, QStringLiteral("3"));
-    ExpectWholeOpenedAndMaximized(form, "the equal-sizes question");
-    click(form->equalSizesAnswers[0]);
-    answer(4);
-    ExpectWholeOpenedAndMaximized(form, "the labels question");
-    click(form->proceedButton);
-    Settle();
-    ExpectWholeOpenedAndMaximized(program->dataEntry.dataGridWindow(), "the grid");
+    ExpectStartWindowAndNextWhole(
+        form,
+        [this] {
+            click(form->equalSizesAnswers[0]);
+            answer(4);
+        },
+        form->proceedButton, [this] { return program->dataEntry.dataGridWindow(); });
 }

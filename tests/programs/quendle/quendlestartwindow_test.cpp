@@ -326,10 +326,7 @@ TEST_F(QuendleTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     start();
-    ExpectWholeOpenedAndMaximized(form, "the design questions");
-    answerDesign({{2, 3}, 2, {2, 2}});
-    ExpectWholeOpenedAndMaximized(form, "the confirmation");
-    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
-    Settle();
-    ExpectWholeOpenedAndMaximized(program->dataEntry.dataGridWindow(), "the grid");
+    ExpectStartWindowAndNextWhole(
+        form, [this] { answerDesign({{2, 3}, 2, {2, 2}}); }, form->proceedButton,
+        [this] { return program->dataEntry.dataGridWindow(); });
 }

@@ -433,10 +433,7 @@ TEST_F(TesselinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximize
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     start();
-    ExpectWholeOpenedAndMaximized(form, "the design questions");
-    answerDesign({2, 3});
-    ExpectWholeOpenedAndMaximized(form, "the confirmation");
-    QTest::mouseClick(form->proceedButton, Qt::LeftButton);
-    settle();
-    ExpectWholeOpenedAndMaximized(program->dataEntry.dataGridWindow(), "the grid");
+    ExpectStartWindowAndNextWhole(
+        form, [this] { answerDesign({2, 3}); }, form->proceedButton,
+        [this] { return program->dataEntry.dataGridWindow(); });
 }
