@@ -2,7 +2,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/fontconfiguration.h"
-#include "platform/optionmarkstyle.h"
+#include "platform/fontscaledstyle.h"
 #include "platform/prompter.h"
 
 #include <exception>
@@ -20,7 +20,7 @@ ProgramApplication::ProgramApplication(int& argc, char** argv)
     // Where no loader reads the font configuration beside the start, it is
     // read here, before any window measures a text.
     LoadFontConfigurationUnlessLoading();
-    setStyle(new OptionMarkStyle);
+    setStyle(new FontScaledStyle);
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)

@@ -25,7 +25,7 @@ const std::array<ControlPlace, 22> kGroupsStartWindowPlaces{{
     {"countUpDown",          6192,  840,   192,   375},
     {"hintLabel",             360, 2760,  6975,   375},
     {"cyclingNoteLabel",      360, 1200,  6015,   375},
-    {"answerQuestionLabel",    24, 1680,  5988,   372},
+    {"answerQuestionLabel",   360, 1680,  5652,   372},
     {"answerBox",            6080, 1680,   750,   375},
     {"answerUpDown",         6830, 1680,   192,   372},
     {"nameQuestionLabel",     360, 2400,  5055,   375},
@@ -35,6 +35,8 @@ const std::array<ControlPlace, 22> kGroupsStartWindowPlaces{{
     {"proceedButton",         120, 4800,  3495,   495},
     {"adjustButton",         3840, 4800,  3615,   495},
     {"StartOverButton",      5760, 4800,  1575,   435},
+    // The size question stands in from the window's edge like the labels
+    // question below it, so that its text keeps clear of the edge.
     // The equal-sizes answers stand in the size box's place, a little
     // above it; the labels answers below the group count box, on either
     // side of the labels question's line.
@@ -73,6 +75,8 @@ void GroupsStartWindow::createGroupControls()
     QWidget* area = centralWidget();
     equalSizesFrame = new QFrame(area);
     equalSizesFrame->setObjectName(QStringLiteral("equalSizesFrame"));
+    // The frame covers the size box where both are shown.
+    equalSizesFrame->setAutoFillBackground(true);
     equalSizesAnswers = {Named(new QRadioButton(QStringLiteral("Yes"), equalSizesFrame), "equalSizesYes"),
                          Named(new QRadioButton(QStringLiteral("No"), equalSizesFrame), "equalSizesNo")};
     labelsAnswers = {Named(new QRadioButton(QStringLiteral("Yes"), area), "labelsYes"),

@@ -1,5 +1,8 @@
 #include "common/shell/layout.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
 
@@ -8,7 +11,21 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// The height a label's text takes on its lines in its font.
+int textHeight(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return 0;
+    return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
+}
+
+}  // namespace
 
 float LayoutScaleFor(int screenWidthPixels)
 {
@@ -151,6 +168,55 @@ void ProportionalLayout::placeControls()
         const double h = height * control.heightFraction / unitsPerPixelY_;
         control.widget->setGeometry(int(std::lround(left)), int(std::lround(top)),
                                     int(std::lround(w)), int(std::lround(h)));
+    }
+    for (const Control& control : controls_) {
+        if (auto* frame = qobject_cast<QGroupBox*>(control.widget); frame && !frame->title().isEmpty())
+            fitIntoFrame(frame);
+    }
+    for (const Control& control : controls_) {
+        if (auto* label = qobject_cast<QLabel*>(control.widget))
+            growToText(label);
+    }
+}
+
+void ProportionalLayout::growToText(QLabel* label)
+{
+    if (label->wordWrap() || label->textFormat() == Qt::RichText || !label->parentWidget())
+        return;
+    const int needed = textHeight(label) + label->height() - label->contentsRect().height() + 2 * label->margin();
+    if (label->height() >= needed)
+        return;
+    const int parentHeight = label->parentWidget()->height();
+    const int height = std::min(needed, parentHeight);
+    const int top = std::clamp(label->y() - (height - label->height()) / 2, 0, parentHeight - height);
+    label->setGeometry(label->x(), top, label->width(), height);
+}
+
+
+void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
+{
+    QList<QWidget*> inside;
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (const Control& control : controls_) {
+        if (control.widget->parentWidget() != frame)
+            continue;
+        inside << control.widget;
+        top = std::min(top, control.widget->y());
+        bottom = std::max(bottom, control.widget->geometry().bottom());
+    }
+    const QRect room = frame->contentsRect();
+    if (inside.isEmpty() || (top >= room.top() && bottom <= room.bottom()))
+        return;
+    // The controls keep their places to one another, side by side and one
+    // under another, moved below the caption and, where they would then
+    // reach past the frame's foot, drawn together to fit above it.
+    const int newTop = std::max(top, room.top());
+    const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
+    for (QWidget* widget : inside) {
+        const QRect place = widget->geometry();
+        const int y = newTop + int(std::lround((place.y() - top) * scale));
+        widget->setGeometry(place.x(), y, place.width(), std::max(1, int(std::lround(place.height() * scale))));
     }
 }
 

@@ -23,6 +23,8 @@
 
 #include <span>
 
+class QGroupBox;
+class QLabel;
 class QMainWindow;
 class QWidget;
 
@@ -127,7 +129,16 @@ private:
     void LayoutForm(const Design& design);
     void computeRatios();
     void applyFonts(const QString& fontName);
+    // Places every control at its fractions of the inner area; the controls
+    // of a frame with a caption then lie inside its border, clear of the
+    // caption (fitIntoFrame). The frame's caption grows with the font, which
+    // follows the window's width more than its height.
     void placeControls();
+    void fitIntoFrame(QGroupBox* frame);
+    // A label shorter than the lines of its text grows to them about its
+    // middle, within its parent: on a wide window, above all a maximized
+    // one, its font grows faster than its height.
+    void growToText(QLabel* label);
 
     LayoutGlobals& globals_;
     QWidget* window_;

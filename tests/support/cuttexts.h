@@ -1,10 +1,12 @@
 #pragma once
 // What a window shows cut off: every visible label, button, option, frame
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
-// than the room its control gives it, every option whose mark is small
-// beside its caption's line, and every control that reaches past the edge
-// of the frame or window it stands in. Read from the controls' own fonts
-// and the style's margins, as the screen draws them.
+// than the room its control gives it, every option whose mark is small or
+// large beside its caption's line or crosses its frame's border, caption or
+// another control, every text within two pixels of the window's edge, and
+// every control that reaches past the edge of the frame or window it
+// stands in. Read from the controls' own fonts and the style's margins, as
+// the screen draws them.
 
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
@@ -14,14 +16,17 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 
 namespace cuttexts {
 
@@ -88,14 +93,31 @@ inline bool optionCut(const QAbstractButton& button)
     return needed.width() > room.width() || needed.height() > button.height();
 }
 
-// An option button's or check box's mark, drawn at the style's size, is
-// less than three quarters of its caption's line high.
+inline bool isOption(const QWidget* control)
+{
+    return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
+// Where an option button's or check box's mark is drawn, in the button.
+inline QRect optionMark(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                          &option, &button);
+}
+
+// An option's mark is less than three quarters of its caption's line high,
+// or more than one and a half times that line.
 inline bool optionMarkSmall(const QAbstractButton& button)
 {
-    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
-    const int mark = button.style()->pixelMetric(
-        radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &button);
-    return 4 * mark < 3 * QFontMetrics(button.font()).height();
+    return 4 * optionMark(button).height() < 3 * QFontMetrics(button.font()).height();
+}
+inline bool optionMarkLarge(const QAbstractButton& button)
+{
+    return 2 * optionMark(button).height() > 3 * QFontMetrics(button.font()).height();
 }
 
 // A frame drawn by the window itself (not a grid, a label or a group box)
@@ -103,6 +125,41 @@ inline bool optionMarkSmall(const QAbstractButton& button)
 inline bool plainFrame(const QWidget* widget)
 {
     return widget && widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+// The inside of a frame's border as the frame draws it: the frame painted
+// alone (its caption and border, none of its controls), the border's top
+// and bottom lines found where a column near the right edge, clear of the
+// caption, first and last meets paint.
+inline QRect drawnFrameInside(const QGroupBox& box)
+{
+    QImage image(box.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const_cast<QGroupBox&>(box).render(&image, {}, {}, QWidget::RenderFlags());
+    const int x = std::max(0, box.width() - 10);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(x, y)) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top < 0)
+        return box.contentsRect();
+    return QRect(QPoint(1, top + 1), QPoint(box.width() - 2, bottom - 1));
+}
+
+// The area a control holds its own controls in: a frame's inside its
+// border and below its caption, or the whole of any other container.
+inline QRect innerArea(const QWidget& container)
+{
+    if (const auto* box = qobject_cast<const QGroupBox*>(&container))
+        return drawnFrameInside(*box);
+    if (plainFrame(&container))
+        return container.contentsRect();
+    return container.rect();
 }
 
 inline bool groupBoxCut(const QGroupBox& box)
@@ -132,47 +189,186 @@ inline QString describe(const QWidget& widget, const QString& text)
     return widget.objectName() + QStringLiteral(": ") + text;
 }
 
+// The area the window lays its controls on: a main window's central
+// widget, or the window itself.
+inline const QWidget& innerAreaOf(const QWidget& window)
+{
+    if (const auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
+        return *main->centralWidget();
+    return window;
+}
+
+// A control the window places itself: one standing in its inner area or
+// in a frame.
+inline bool placedControl(const QWidget& window, const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    return parent
+           && (qobject_cast<const QGroupBox*>(parent) || plainFrame(parent) || parent == &window
+               || parent == &innerAreaOf(window) || parent->parentWidget() == &window);
+}
+
+// `rect` of `control` in `area`'s coordinates.
+inline QRect mapped(const QWidget* control, const QRect& rect, const QWidget& area)
+{
+    return QRect(area.mapFromGlobal(control->mapToGlobal(rect.topLeft())), rect.size());
+}
+
+// Where a control's text is drawn, in the control: a label's text as its
+// alignment sets it in its room, an option's caption beside its mark, a
+// frame's caption, a button's caption in its middle and an entry box's text
+// in its room. Empty for a control that shows no text.
+inline QRect shownTextRect(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QFontMetrics metrics(label->font());
+        const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
+        if (label->wordWrap())
+            return metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), textSize(metrics, text), room);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && isOption(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(
+            qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+            &option, button);
+        const QSize text = textSize(QFontMetrics(button->font()), shownCaption(button->text()));
+        return QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, text, room);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        if (box->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    }
+    if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        const QSize text = textSize(QFontMetrics(push->font()), shownCaption(push->text()));
+        return QStyle::alignedRect(push->layoutDirection(), Qt::AlignCenter, text, room);
+    }
+    if (const auto* entry = qobject_cast<const QLineEdit*>(&control); entry && !entry->text().isEmpty()) {
+        QStyleOptionFrame option;
+        option.initFrom(entry);
+        option.lineWidth = entry->hasFrame() ? entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, entry) : 0;
+        const QRect room = entry->style()->subElementRect(QStyle::SE_LineEditContents, &option, entry);
+        const QSize text = textSize(QFontMetrics(entry->font()), entry->text());
+        return QStyle::alignedRect(entry->layoutDirection(), entry->alignment(), text, room);
+    }
+    return {};
+}
+
+// The text of `control` stands within two pixels of the inner area's edge.
+inline bool textAtEdge(const QWidget& window, const QWidget& control)
+{
+    const QRect text = shownTextRect(control);
+    if (text.isEmpty())
+        return false;
+    const QWidget& area = innerAreaOf(window);
+    const QRect shown = mapped(&control, text, area);
+    constexpr int kClearance = 2;
+    return shown.left() <= kClearance || shown.top() <= kClearance
+           || area.width() - 1 - shown.right() <= kClearance || area.height() - 1 - shown.bottom() <= kClearance;
+}
+
+// Whether a frame the option stands in paints its background over
+// `other`, standing above it among the controls of one parent.
+inline bool coveredByFrameOf(const QAbstractButton& option, const QWidget& other, const QWidget& area)
+{
+    for (const QWidget* frame = option.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
+        const QWidget* parent = frame->parentWidget();
+        if (frame->autoFillBackground() && parent && parent == other.parentWidget()
+            && parent->children().indexOf(frame) > parent->children().indexOf(&other))
+            return true;
+    }
+    return false;
+}
+
+// What an option's mark runs into: the border or caption of a frame it
+// stands in, or another control of the window, as "... crosses ...".
+inline QStringList markCrossings(const QWidget& window, const QAbstractButton& option)
+{
+    const QWidget& area = innerAreaOf(window);
+    const QRect mark = mapped(&option, optionMark(option), area);
+    QStringList crossings;
+    for (const QWidget* frame = option.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
+        if (!mapped(frame, innerArea(*frame), area).contains(mark))
+            crossings << describe(option, QStringLiteral("mark crosses the border or caption of ")
+                                              + frame->objectName());
+    }
+    for (const QWidget* other : window.findChildren<QWidget*>()) {
+        if (other == &option || !other->isVisibleTo(&window) || other->isWindow() || !placedControl(window, other)
+            || other->isAncestorOf(&option) || coveredByFrameOf(option, *other, area))
+            continue;
+        if (mapped(other, other->rect(), area).intersects(mark))
+            crossings << describe(option, QStringLiteral("mark crosses ") + other->objectName());
+    }
+    return crossings;
+}
+
+// The checks of the texts and marks of one control, as CutTexts lists them.
+inline QStringList controlCut(const QWidget& window, const QWidget* control)
+{
+    QStringList cut;
+    const auto* push = qobject_cast<const QPushButton*>(control);
+    const auto* option = isOption(control) ? qobject_cast<const QAbstractButton*>(control) : nullptr;
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && labelCut(*label))
+        cut << describe(*label, label->text());
+    else if (push && pushButtonCut(*push))
+        cut << describe(*push, push->text());
+    else if (option && optionCut(*option))
+        cut << describe(*option, option->text());
+    else if (const auto* box = qobject_cast<const QGroupBox*>(control); box && groupBoxCut(*box))
+        cut << describe(*box, box->title());
+    else if (const auto* entry = qobject_cast<const QLineEdit*>(control);
+             entry && !qobject_cast<const FlexGrid*>(control->parentWidget()) && lineEditCut(*entry))
+        cut << describe(*entry, entry->text());
+    if (option && optionMarkSmall(*option))
+        cut << describe(*option, QStringLiteral("mark small beside its caption"));
+    if (option && optionMarkLarge(*option))
+        cut << describe(*option, QStringLiteral("mark large beside its caption"));
+    if (option)
+        cut << markCrossings(window, *option);
+    if (const auto* grid = qobject_cast<const FlexGrid*>(control))
+        for (const QString& cell : CutOffCells(*grid, grid->Cols()))
+            cut << describe(*grid, cell);
+    if (placedControl(window, control) && textAtEdge(window, *control))
+        cut << describe(*control, QStringLiteral("text at the window's edge"));
+    // Frames and the window's inner area hold their controls whole.
+    const QWidget* parent = control->parentWidget();
+    if (placedControl(window, control) && !qobject_cast<const FlexGrid*>(control)
+        && !parent->rect().contains(control->geometry())
+        && (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)
+            || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QGroupBox*>(control)
+            || plainFrame(control)))
+        cut << describe(*control, QStringLiteral("past its frame"));
+    return cut;
+}
+
 }  // namespace cuttexts
 
-// The texts `window` shows cut off, as "control: text", and the controls
-// that reach past their frame or window, as "control: past its frame".
+// The texts `window` shows cut off, as "control: text"; the options whose
+// marks are out of proportion to their captions or run into a frame's
+// border or caption or another control; the texts at the window's edge;
+// and the controls that reach past their frame or window, as "control:
+// past its frame".
 inline QStringList CutTexts(const QWidget& window)
 {
-    using namespace cuttexts;
     QStringList cut;
-    const QList<QWidget*> controls = window.findChildren<QWidget*>();
-    for (const QWidget* control : controls) {
-        if (!control->isVisibleTo(&window) || control->isWindow())
-            continue;
-        if (const auto* label = qobject_cast<const QLabel*>(control); label && labelCut(*label))
-            cut << describe(*label, label->text());
-        else if (const auto* push = qobject_cast<const QPushButton*>(control); push && pushButtonCut(*push))
-            cut << describe(*push, push->text());
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
-                 button && !push && (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
-                 && optionCut(*button))
-            cut << describe(*button, button->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(control);
-            button && (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
-            && optionMarkSmall(*button))
-            cut << describe(*button, QStringLiteral("mark small beside its caption"));
-        else if (const auto* box = qobject_cast<const QGroupBox*>(control); box && groupBoxCut(*box))
-            cut << describe(*box, box->title());
-        else if (const auto* entry = qobject_cast<const QLineEdit*>(control);
-                 entry && !qobject_cast<const FlexGrid*>(control->parentWidget()) && lineEditCut(*entry))
-            cut << describe(*entry, entry->text());
-        if (const auto* grid = qobject_cast<const FlexGrid*>(control))
-            for (const QString& cell : CutOffCells(*grid, grid->Cols()))
-                cut << describe(*grid, cell);
-        // Frames and the window's inner area hold their controls whole.
-        const QWidget* parent = control->parentWidget();
-        const bool placed = qobject_cast<const QGroupBox*>(parent) || plainFrame(parent) || parent == &window
-                            || (parent && parent->parentWidget() == &window);
-        if (placed && !qobject_cast<const FlexGrid*>(control) && !parent->rect().contains(control->geometry())
-            && (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)
-                || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QGroupBox*>(control)
-                || plainFrame(control)))
-            cut << describe(*control, QStringLiteral("past its frame"));
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&window) && !control->isWindow())
+            cut << cuttexts::controlCut(window, control);
     }
     return cut;
 }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <algorithm>
+
 // The layout the start-up sets for a screen of `width` x `height` pixels
 // at 96 dots per inch: windows loaded afterwards are laid out for it.
 inline void UseScreen(LayoutGlobals& layout, int width, int height)
@@ -20,15 +22,32 @@ inline void UseScreen(LayoutGlobals& layout, int width, int height)
     layout.LayoutScale = LayoutScaleFor(width);
 }
 
+// The margin a grid keeps on either side of a cell's text: the focus
+// frame's width plus one pixel, as the item view draws it.
+inline int CellTextMargin(const FlexGrid& grid)
+{
+    return grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+}
+
+// The margin a cell's text needs to stand clear of the cell's border and
+// of the next cell's text, in the grid's font: a sixth of its line, and
+// never less than the style's two pixels and one.
+inline int NeededCellTextMargin(const FlexGrid& grid)
+{
+    return std::max(3, QFontMetrics(grid.font()).height() / 6 + 1);
+}
+
 // The cells of the first `columns` columns whose text does not fit its
-// column in the grid's own font (the item view keeps a margin of the focus
-// frame's width plus one pixel on either side of a cell's text), as
-// "row,column: text".
+// column in the grid's own font with the margin it needs on either side
+// (NeededCellTextMargin), as "row,column: text"; and the grid itself, as
+// "margin: ...", where it draws its cells' texts with a smaller margin.
 inline QStringList CutOffCells(const FlexGrid& grid, int columns)
 {
     const QFontMetrics metrics(grid.font());
-    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int margin = std::max(CellTextMargin(grid), NeededCellTextMargin(grid));
     QStringList cut;
+    if (CellTextMargin(grid) < NeededCellTextMargin(grid))
+        cut << QStringLiteral("margin: %1 pixels beside texts of %2").arg(CellTextMargin(grid)).arg(metrics.height());
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < grid.Rows(); ++r) {
             const QString text = grid.TextMatrix(r, c);

@@ -24,31 +24,38 @@ namespace lisketh {
 
 namespace {
 
-// The design type between the problem label and the count question, its
-// answers side by side in a frame (placed inside it).
+// The design type on a line of its own between the problem label and the
+// count question, its answers side by side in a frame (placed inside it).
 constexpr ControlPlace kDesignTypePlaces[] = {
     // name                   left   top  width  height
-    {"designTypePrompt",       120,  500,  1900,   300},
-    {"designTypeFrame",       2040,  460,  5370,   360},
-    {"independentGroupsOption", 30,   30,  2700,   300},
-    {"repeatedMeasuresOption", 2760,  30,  2580,   300},
+    {"designTypePrompt",       120,  880,  1900,   300},
+    {"designTypeFrame",       2040,  840,  5370,   375},
+    {"independentGroupsOption", 30,   38,  2700,   300},
+    {"repeatedMeasuresOption", 2760,  38,  2580,   300},
 };
 
-// The one-way start window's design with the design type, and the size
-// question standing in from the window's edge like the labels question
-// below it.
+// How far the design type's line moves the one-way questions down: the
+// distance between two lines of questions.
+constexpr int kDesignTypeLine = 720;
+
+// The one-way start window's design with the design type on the line under
+// the problem label and every question from the count on one line lower,
+// into the room the design leaves below the buttons.
 StartWindowOptions LiskethStartWindowOptions()
 {
     constexpr size_t kCount = std::size(kGroupsStartWindowPlaces) + std::size(kDesignTypePlaces);
     static const std::array<ControlPlace, kCount> places = [] {
         std::array<ControlPlace, kCount> p{};
         std::copy(kGroupsStartWindowPlaces.begin(), kGroupsStartWindowPlaces.end(), p.begin());
+        for (size_t i = 0; i < kGroupsStartWindowPlaces.size(); ++i) {
+            // The answers in the equal-sizes frame are placed inside it.
+            const bool inFrame = QLatin1String(p[i].name).startsWith(QLatin1String("equalSizes"))
+                                 && QLatin1String(p[i].name) != QLatin1String("equalSizesFrame");
+            if (!inFrame && p[i].top >= kDesignTypePlaces[1].top)
+                p[i].top += kDesignTypeLine;
+        }
         std::copy(std::begin(kDesignTypePlaces), std::end(kDesignTypePlaces),
                   p.begin() + std::ptrdiff_t(kGroupsStartWindowPlaces.size()));
-        for (ControlPlace& place : p) {
-            if (QLatin1String(place.name) == QLatin1String("answerQuestionLabel"))
-                place = {"answerQuestionLabel", 360, 1680, 5652, 372};
-        }
         return p;
     }();
     StartWindowOptions options = OneWayStartWindowOptions(QStringLiteral("Specific Comparisons"));

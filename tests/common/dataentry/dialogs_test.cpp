@@ -4,6 +4,7 @@
 // (two or three decimals below 1).
 
 #include "tests/common/dataentry/datagridtest.h"
+#include "tests/support/optiongroups.h"
 
 #include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/transformationdialog.h"
@@ -25,7 +26,11 @@ protected:
         form->screenDataButton->click();
         return shell.windows.find<ScreeningDialog>();
     }
-    static void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
+    // The user clicks the option's mark and caption.
+    static void choose(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, optiongroups::ClickPoint(option));
+    }
     static void typeInto(QLineEdit* box, const QString& text)
     {
         box->setFocus();

@@ -2,6 +2,7 @@
 // factors, at least two levels, unique first letters, at most 16352 scores.
 
 #include "tests/programs/brimmeck/brimmecktest.h"
+#include "tests/support/screensizes.h"
 
 #include "common/dataentry/datagridwindow.h"
 #include "platform/flexgrid.h"
@@ -190,4 +191,16 @@ TEST_F(BrimmeckTest, PreferencesComeFromBrimmecksOwnSettingsByExactText)
 
     form->showSmallFsAction->trigger();
     EXPECT_EQ(SettingsStore("Brimmeck_Setup").value("ShowFsCheck"), "True");
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the design questions, the confirmation they end in, and the grid it
+// opens.
+TEST_F(BrimmeckTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectStartWindowAndNextWhole(
+        form, [this] { answerDesign({2, 3}); }, form->proceedButton,
+        [this] { return program->dataEntry.dataGridWindow(); });
 }

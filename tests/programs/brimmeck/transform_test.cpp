@@ -5,6 +5,7 @@
 // the imputed-score marks kept, and texts that are no number in the boxes.
 
 #include "tests/programs/brimmeck/brimmecktest.h"
+#include "tests/support/optiongroups.h"
 
 #include "common/dataentry/screeningdialog.h"
 #include "common/dataentry/transformationdialog.h"
@@ -77,7 +78,11 @@ protected:
         Settle();
         return program->shell.windows.find<ScreeningDialog>();
     }
-    static void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
+    // The user clicks the option's mark and caption.
+    static void choose(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, optiongroups::ClickPoint(option));
+    }
     static void typeInto(QLineEdit* box, const QString& text)
     {
         box->setFocus();

@@ -7,6 +7,7 @@
 #include "platform/updown.h"
 #include "tests/support/cuttexts.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/screensizes.h"
 
 #include <QTemporaryDir>
 
@@ -247,4 +248,21 @@ TEST_F(DarrowinTest, LabelsTypedAtTheKeyboardAreKeptExactlyAsTyped)
         EXPECT_EQ(groupsdriver::GridGroupLabels(grid, road.sizes), road.names);
         EXPECT_EQ(store().value("Recent_File1_GroupNames"), road.names.join(','));
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the design questions with the equal-sizes answers, the labels question,
+// and the grid the answers open.
+TEST_F(DarrowinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectStartWindowAndNextWhole(
+        form,
+        [this] {
+            TypeInto(form->countBox, QStringLiteral("3"));
+            click(form->equalSizesAnswers[0]);
+            answer(4);
+        },
+        form->proceedButton, [this] { return program->dataEntry.dataGridWindow(); });
 }

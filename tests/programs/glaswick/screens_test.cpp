@@ -5,6 +5,7 @@
 #include "tests/programs/glaswick/glaswicktest.h"
 
 #include "tests/support/cuttexts.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/smallprogramscreens.h"
 
 using namespace glaswick;
@@ -24,4 +25,15 @@ TEST_F(GlaswickTest, EveryTextShowsWholeOnEveryScreen)
         EXPECT_TRUE(cut.isEmpty()) << "with the table: " << cut.join(" | ").toStdString();
         restart();
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the questions, then the table the first answers display.
+TEST_F(GlaswickTest, ScreenSizesShowTheWindowWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    startSeeded();
+    ExpectWholeOpenedAndMaximized(form, "the questions");
+    display(20, 100);
+    ExpectWholeOpenedAndMaximized(form, "the table");
 }

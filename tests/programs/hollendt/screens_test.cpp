@@ -6,6 +6,7 @@
 #include "tests/programs/hollendt/hollendttest.h"
 
 #include "tests/support/cuttexts.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/smallprogramscreens.h"
 
 using namespace hollendt;
@@ -75,4 +76,17 @@ TEST_F(HollendtScreensTest, RSquaredValuesShowWholeOnEveryScreen)
         expectResultWhole();
         restart();
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the first question with its frame of options, and the entry of F ratios
+// after the first answers.
+TEST_F(HollendtTest, ScreenSizesShowTheQuestionsWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectWholeOpenedAndMaximized(form, "the first question");
+    form->fRatiosOption->click();
+    form->independentOption->click();
+    ExpectWholeOpenedAndMaximized(form, "the F ratios");
 }

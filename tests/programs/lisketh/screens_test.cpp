@@ -8,6 +8,7 @@
 #include "common/plot/plotwindow.h"
 #include "tests/support/cuttexts.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/screensizes.h"
 
 using startwindowdriver::Settle;
 using startwindowdriver::TypeInto;
@@ -172,4 +173,23 @@ TEST_F(LiskethScreensTest, TheAnswersTakeTheQuestionsFontOnEveryScreen)
             EXPECT_EQ(w->font().family(), questions.family()) << w->objectName().toStdString();
         }
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the design type, then the questions of independent groups with the
+// equal-sizes answers, the labels question, and the grid they open.
+TEST_F(LiskethScreensTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectWholeOpenedAndMaximized(form, "the design type");
+    click(form->designTypeAnswers[0]);
+    TypeInto(form->countBox, QStringLiteral("3"));
+    ExpectStartWindowAndNextWhole(
+        form,
+        [this] {
+            click(form->equalSizesAnswers[0]);
+            answer(4);
+        },
+        form->proceedButton, [this] { return program->dataEntry.dataGridWindow(); });
 }

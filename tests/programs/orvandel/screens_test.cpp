@@ -7,6 +7,7 @@
 #include "tests/programs/orvandel/orvandeltest.h"
 
 #include "tests/support/cuttexts.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/smallprogramscreens.h"
 
 #include <QLabel>
@@ -68,4 +69,16 @@ TEST_F(OrvandelTest, TheInputWindowShowsWholeOnEveryScreen)
         EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
         restart();
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the input window, then the table its answers display.
+TEST_F(OrvandelTest, ScreenSizesShowBothWindowsWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectWholeOpenedAndMaximized(form, "the input window");
+    askExtraLevel(".025");
+    askSpecificTests("40");
+    ExpectWholeOpenedAndMaximized(display(), "the table");
 }

@@ -3,6 +3,7 @@
 // message and nothing of the refused answer kept.
 
 #include "tests/programs/quendle/quendletest.h"
+#include "tests/support/screensizes.h"
 
 #include "common/shell/levellabelsdialog.h"
 #include "platform/updown.h"
@@ -316,4 +317,16 @@ TEST_F(QuendleTest, ANarrowGridCutsTheBetweenFactorsNamesButNotTimeAndSubj)
     EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 6), "Dos");
     EXPECT_EQ(grid->scoresGrid->TextMatrix(0, 8), "Loc");
     EXPECT_EQ(design().FactorNames[1], "Treatment");  // the design keeps the names
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the design questions, the confirmation they end in, and the grid it
+// opens.
+TEST_F(QuendleTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectStartWindowAndNextWhole(
+        form, [this] { answerDesign({{2, 3}, 2, {2, 2}}); }, form->proceedButton,
+        [this] { return program->dataEntry.dataGridWindow(); });
 }

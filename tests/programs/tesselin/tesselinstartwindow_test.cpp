@@ -2,6 +2,7 @@
 
 #include "tests/programs/tesselin/tesselintest.h"
 #include "tests/support/deletekey.h"
+#include "tests/support/screensizes.h"
 
 #include "common/dataentry/datagridwindow.h"
 #include "programs/tesselin/engine/state.h"
@@ -423,4 +424,16 @@ TEST_F(TesselinTest, RightClickingABoxShowsItsHelpTopic)
             EXPECT_EQ(b.box->text(), before);  // a right click is no click
         }
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the design questions, the confirmation they end in, and the grid it
+// opens.
+TEST_F(TesselinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectStartWindowAndNextWhole(
+        form, [this] { answerDesign({2, 3}); }, form->proceedButton,
+        [this] { return program->dataEntry.dataGridWindow(); });
 }

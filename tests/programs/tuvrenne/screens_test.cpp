@@ -5,6 +5,7 @@
 #include "tests/programs/tuvrenne/tuvrennetest.h"
 
 #include "tests/support/cuttexts.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/smallprogramscreens.h"
 
@@ -48,4 +49,16 @@ TEST_F(TuvrenneTest, TheSizeBoxShowsWholeWhatItHolds)
         EXPECT_EQ(form->sizeBox->text(), "3");
         restart();
     }
+}
+
+// On a screen of each size the screen tests run on, opened and maximized:
+// the size question, then the square the first answer randomizes.
+TEST_F(TuvrenneTest, ScreenSizesShowTheWindowWholeOpenedAndMaximized)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    startSeeded();
+    ExpectWholeOpenedAndMaximized(form, "the size question");
+    typeSize("12");
+    clickSquare();
+    ExpectWholeOpenedAndMaximized(form, "the square");
 }

@@ -1,0 +1,97 @@
+#pragma once
+// The window tests on the screens researchers use, as a real screen gives
+// the windows their sizes. ctest starts a program's window tests once more
+// for each screen size below, on an offscreen screen of that size whose
+// windows have a frame around them (screen-test entries of the program's
+// test list): the program measures that screen at its start as it measures
+// a real one, so that its windows open at the size a real screen gives
+// them, and a window maximized fills that screen, less its frame, in the
+// font a maximized window takes. On the tests' usual 800 x 600 screen
+// these tests have nothing to do.
+
+#include "tests/support/cuttexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QAbstractButton>
+#include <QSize>
+#include <QTest>
+#include <QWidget>
+
+// The screen sizes the screen-test entries start the tests on.
+inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}};
+
+// Whether this run's screen is one of kScreenTestSizes.
+inline bool OnScreenTestSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    for (const QSize size : kScreenTestSizes)
+        if (screen->size() == size)
+            return true;
+    return false;
+}
+
+// Skips the test on a screen that is none of kScreenTestSizes.
+#define SKIP_UNLESS_ON_SCREEN_TEST_SIZE()                                                       \
+    do {                                                                                        \
+        if (!OnScreenTestSize())                                                                \
+            GTEST_SKIP() << "run by the screen-test entries, on the screens of their sizes";    \
+    } while (false)
+
+namespace screensizes {
+
+inline void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void expectWhole(const QWidget& window, const std::string& where)
+{
+    const QStringList cut = CutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace screensizes
+
+// Checks every text and mark of `window` (CutTexts) as it opened, then
+// maximized by the user, then back at its normal size.
+inline void ExpectWholeOpenedAndMaximized(QWidget* window, const char* stage)
+{
+    using namespace screensizes;
+    ASSERT_NE(window, nullptr) << stage;
+    settle();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const std::string where = std::string(stage) + " on " + std::to_string(screen.width()) + " x "
+                              + std::to_string(screen.height());
+    ASSERT_TRUE(window->isVisible()) << where;
+    expectWhole(*window, where + ", opened");
+    window->showMaximized();
+    settle();
+    EXPECT_TRUE(window->isMaximized()) << where;
+    EXPECT_GT(window->width(), screen.width() * 9 / 10) << where << ": not maximized";
+    expectWhole(*window, where + ", maximized");
+    window->showNormal();
+    settle();
+    expectWhole(*window, where + ", restored");
+}
+
+// A start window's journey checked as ExpectWholeOpenedAndMaximized checks
+// a window: as it opens, once `answer` has answered its questions, and the
+// window `next` gives after the user clicks `proceed`.
+template <class Answer, class Next>
+void ExpectStartWindowAndNextWhole(QWidget* start, Answer answer, QAbstractButton* proceed, Next next)
+{
+    ExpectWholeOpenedAndMaximized(start, "the questions");
+    answer();
+    ExpectWholeOpenedAndMaximized(start, "the answers");
+    QTest::mouseClick(proceed, Qt::LeftButton);
+    screensizes::settle();
+    ExpectWholeOpenedAndMaximized(next(), "the window after the answers");
+}
