@@ -245,8 +245,12 @@ bool PermutationWindow::onCountKeyPressed(QKeyEvent* key)
     if (IsEnterKey(key)) {
         if (ValOrInfinity(countBox->text()) == 0)
             errorBox(kEnterNumber);
-        else if (permutationsBox->isVisible())
+        else if (permutationsBox->isVisible()) {
+            // Its number comes up selected, so that a number typed takes
+            // its place rather than joining it.
             permutationsBox->setFocus();
+            permutationsBox->selectAll();
+        }
         return true;
     }
     if (IsDigitKey(key) || key->key() == Qt::Key_Backspace || key->text() == QLatin1String(".")

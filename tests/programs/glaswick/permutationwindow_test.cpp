@@ -440,3 +440,16 @@ TEST_F(GlaswickTest, TheWindowFollowsItsSizeAndRunMaximized)
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->countLabel->font().family(), QFont("MS Sans Serif").family());
 }
+
+// Enter in the count box leads to n with its number selected, so that a
+// number typed there takes its place: 5 typed over the 1 it shows is 5.
+TEST_F(GlaswickTest, EnterInTheCountLeadsToNWithItsNumberSelected)
+{
+    startSeeded();
+    form->countBox->setFocus();
+    QTest::keyClick(form->countBox, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->permutationsBox);
+    QTest::keyClicks(form->permutationsBox, "5");
+    EXPECT_EQ(form->permutationsBox->text(), "5");
+    EXPECT_EQ(form->permutations(), 5);
+}
