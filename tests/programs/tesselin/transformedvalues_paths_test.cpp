@@ -13,6 +13,7 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,4 +122,36 @@ TEST(AppendTransformedValues, SaysWhatKeepsItFromTheFile)
         EXPECT_EQ(error.description(), c.text);
     }
     EXPECT_EQ(lineCount(values), 1);
+}
+
+// A values file shared by a group, appended to by another member: it stays
+// its owner's, with its group and mode, so that its owner can go on adding
+// to it.
+TEST(AppendTransformedValues, AnotherMemberOfTheGroupAppendingKeepsTheOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second user needs the administrator's rights";
+    constexpr uid_t kOwner = 1234;
+    constexpr gid_t kGroup = 4321;
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    const QString values = dir.filePath(QStringLiteral("v.F02"));
+    SaveTransformedValues(values, {1.0}, 1);
+    const QByteArray native = QFile::encodeName(values);
+    ASSERT_EQ(::chown(native.constData(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0664), 0);
+    ::setfsgid(kGroup);
+    ::setfsuid(65534);
+    const int number = errorNumberOf([&] { AppendTransformedValues(values, {2.0}, 1); });
+    ::setfsuid(0);
+    ::setfsgid(0);
+    EXPECT_EQ(number, 0);
+    struct stat after {};
+    ::lstat(native.constData(), &after);
+    EXPECT_EQ(after.st_uid, kOwner);
+    EXPECT_EQ(after.st_gid, kGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0664);
+    EXPECT_EQ(lineCount(values), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("v.F02")});
 }
