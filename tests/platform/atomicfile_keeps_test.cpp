@@ -13,6 +13,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/latin1links.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,26 +44,6 @@ struct stat lstatOf(const QString& path)
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
 }
-
-// While alive, the process touches files as another user of a shared group
-// (uid 65534, group `group`), as a second member of a lab would; only the
-// administrator can be someone else, so the tests that need it skip
-// otherwise.
-class OtherUser {
-public:
-    explicit OtherUser(gid_t group)
-    {
-        ::setfsgid(group);
-        ::setfsuid(65534);
-    }
-    ~OtherUser()
-    {
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    OtherUser(const OtherUser&) = delete;
-    OtherUser& operator=(const OtherUser&) = delete;
-};
 
 constexpr gid_t kSharedGroup = 4321;
 constexpr uid_t kOwner = 1234;
@@ -166,7 +146,7 @@ TEST(WriteFileAtomically, AnotherUsersSaveKeepsTheOwnerGroupAndMode)
         ASSERT_EQ(::chown(native.constData(), kOwner, kSharedGroup), 0);
         ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
         {
-            std::optional<OtherUser> member;
+            std::optional<GroupMember> member;
             if (c.byGroupMember)
                 member.emplace(kSharedGroup);
             WriteFileAtomically(path, "1\r\n2\r\n");
@@ -193,7 +173,7 @@ TEST(WriteFileAtomically, AWritableFileInAStickyFolderIsSavedInPlace)
     ::chown(QFile::encodeName(path).constData(), kOwner, kOwner);
     ::chmod(QFile::encodeName(path).constData(), 0666);
     {
-        OtherUser other(kSharedGroup);
+        GroupMember other(kSharedGroup);
         WriteFileAtomically(path, "2\r\n");
     }
     EXPECT_EQ(bytesOf(path), QByteArray("2\r\n"));

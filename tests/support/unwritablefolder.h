@@ -60,3 +60,23 @@ public:
 private:
     bool root_;
 };
+
+// While alive, the process touches files as another member of a shared
+// group (uid 65534, group `group`), as a second member of a lab would. Only
+// the administrator can be someone else: a test that needs it skips
+// otherwise.
+class GroupMember {
+public:
+    explicit GroupMember(gid_t group)
+    {
+        ::setfsgid(group);
+        ::setfsuid(65534);
+    }
+    ~GroupMember()
+    {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    GroupMember(const GroupMember&) = delete;
+    GroupMember& operator=(const GroupMember&) = delete;
+};

@@ -13,13 +13,13 @@
 #include <atomic>
 #include <thread>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/common/results/qstringprint.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/latin1links.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -140,11 +140,11 @@ TEST(AppendTransformedValues, AnotherMemberOfTheGroupAppendingKeepsTheOwner)
     const QByteArray native = QFile::encodeName(values);
     ASSERT_EQ(::chown(native.constData(), kOwner, kGroup), 0);
     ASSERT_EQ(::chmod(native.constData(), 0664), 0);
-    ::setfsgid(kGroup);
-    ::setfsuid(65534);
-    const int number = errorNumberOf([&] { AppendTransformedValues(values, {2.0}, 1); });
-    ::setfsuid(0);
-    ::setfsgid(0);
+    int number = 0;
+    {
+        const GroupMember member(kGroup);
+        number = errorNumberOf([&] { AppendTransformedValues(values, {2.0}, 1); });
+    }
     EXPECT_EQ(number, 0);
     struct stat after {};
     ::lstat(native.constData(), &after);
