@@ -155,16 +155,6 @@ void writeInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         ::unlinkat(target.folder(), copy.constData(), 0);
 }
 
-// An open descriptor, closed however the write ends.
-struct HeldDescriptor {
-    int fd = -1;
-    ~HeldDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 }  // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -177,7 +167,7 @@ void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
     if (target.error() != 0) {
         if (target.error() == EACCES || target.error() == EPERM)
             folderNotWritable(target.error(), target);
-        fail(target.error() == EISDIR ? EISDIR : target.error(), target, {});
+        fail(target.error(), target, {});
     }
     struct stat old {};
     const bool exists = target.lstat(old);

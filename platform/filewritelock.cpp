@@ -80,7 +80,7 @@ int openLockFile(const ResolvedFile& name)
     for (;;) {
         struct stat info {};
         if (name.lstat(info) && !S_ISREG(info.st_mode))
-            throw notLockable(name, QStringLiteral("%1 is no ordinary file").arg(name.displayPath()));
+            throw notLockable(name, NoOrdinaryFileText(name.displayPath()));
         int fd = name.open(O_RDWR | kFlags);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
             fd = name.open(O_RDONLY | kFlags);
@@ -89,7 +89,7 @@ int openLockFile(const ResolvedFile& name)
             if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
                 return fd;
             ::close(fd);  // put in the lock file's place meanwhile
-            throw notLockable(name, QStringLiteral("%1 is no ordinary file").arg(name.displayPath()));
+            throw notLockable(name, NoOrdinaryFileText(name.displayPath()));
         }
         if (errno == ELOOP)  // a link put in its place meanwhile
             throw notLockable(name, QStringLiteral("%1 is a link").arg(name.displayPath()));

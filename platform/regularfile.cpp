@@ -17,12 +17,6 @@ namespace {
     throw BasicError(BasicError::fromErrno(number), QString::fromLocal8Bit(strerror(number)));
 }
 
-// Closes the file however the reading ends.
-struct OpenFile {
-    int fd;
-    ~OpenFile() { ::close(fd); }
-};
-
 }  // namespace
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
@@ -44,7 +38,7 @@ std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit
     const int fd = file.open(O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         throwErrno(errno);
-    const OpenFile opened{fd};
+    const HeldDescriptor opened{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         throwErrno(errno);

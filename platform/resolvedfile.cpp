@@ -211,6 +211,12 @@ ResolvedFile ResolvedFile::beside(const QByteArray& other) const
     return file;
 }
 
+HeldDescriptor::~HeldDescriptor()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
 int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArray& made)
 {
     if (file.folder() < 0) {

@@ -75,6 +75,16 @@ private:
     QByteArray name_;
 };
 
+// An open descriptor, closed however the work on it ends; -1 holds none.
+struct HeldDescriptor {
+    HeldDescriptor() = default;
+    explicit HeldDescriptor(int descriptor) : fd(descriptor) {}
+    ~HeldDescriptor();
+    int fd = -1;
+    HeldDescriptor(const HeldDescriptor&) = delete;
+    HeldDescriptor& operator=(const HeldDescriptor&) = delete;
+};
+
 // Makes a new file ".<name><suffix>.XXXXXX" beside `file`, readable and
 // writable by this user only, in its held folder, never following a link.
 // Returns the descriptor and sets `made` to its name; -1 with errno set when
