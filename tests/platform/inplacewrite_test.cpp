@@ -24,8 +24,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -360,6 +362,47 @@ TEST(WriteFileAtomically, ARelativePathInARemovedFolderIsRefused)
     ASSERT_EQ(::chdir(previous), 0);
     EXPECT_EQ(refused.number(), BasicError::PathNotFound);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/") + name));
+}
+
+// In a current folder too deep to be named (a path longer than 4,096
+// bytes), a relative path is saved there, not at the root.
+TEST(WriteFileAtomically, ARelativePathInAFolderTooDeepToNameIsSavedThere)
+{
+    QTemporaryDir dir;
+    const QByteArray part(200, 'd');
+    int folder = ::open(native(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    for (int depth = 0; depth < 22; ++depth) {
+        ASSERT_EQ(::mkdirat(folder, part.constData(), 0755), 0);
+        const int deeper = ::openat(folder, part.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(folder);
+        folder = deeper;
+    }
+    const QString name = QStringLiteral("v-%1.F02").arg(::getpid());
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::fchdir(folder), 0);
+    const int saved = errorNumberOf([&] { WriteFileAtomically(name, "1 \r\n"); });
+    ASSERT_EQ(::chdir(previous), 0);
+    EXPECT_EQ(saved, 0);
+    struct stat info {};
+    EXPECT_EQ(::fstatat(folder, native(name).constData(), &info, 0), 0);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/") + name));
+    ::unlinkat(folder, native(name).constData(), 0);
+    ::close(folder);
+    // QTemporaryDir removes the deep folders, whose paths it can no longer
+    // give the system: they are removed here from the held folders.
+    std::string path = native(dir.path()).toStdString();
+    for (int depth = 22; depth > 0; --depth) {
+        std::string parent = path;
+        int at = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int i = 1; i < depth; ++i) {
+            const int next = ::openat(at, part.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(at);
+            at = next;
+        }
+        ::unlinkat(at, part.constData(), AT_REMOVEDIR);
+        ::close(at);
+    }
 }
 
 // A path that ends in "/" names a folder, as the system reads it: "file/"
