@@ -84,19 +84,6 @@ bool attributeNames(int fd, QList<QByteArray>& names)
     return true;
 }
 
-bool attributeValue(int fd, const QByteArray& name, QByteArray& value)
-{
-    const ssize_t size = ::fgetxattr(fd, name.constData(), nullptr, 0);
-    if (size < 0)
-        return false;
-    value.resize(size);
-    const ssize_t read = ::fgetxattr(fd, name.constData(), value.data(), size_t(value.size()));
-    if (read < 0)
-        return false;
-    value.resize(read);
-    return true;
-}
-
 // Gives the new file `made` the access list and the other extended
 // attributes of the file `old` it replaces, and no others (not those its
 // folder's default list gave it), then the old file's mode; false when any
@@ -115,7 +102,7 @@ bool keepAttributesAndMode(int old, int made, const struct stat& oldInfo)
     }
     for (const QByteArray& name : std::as_const(oldNames)) {
         QByteArray value;
-        if (!attributeValue(old, name, value)
+        if (!ReadFileAttribute(old, name.constData(), value)
             || ::fsetxattr(made, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
             return false;
     }

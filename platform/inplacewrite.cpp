@@ -114,19 +114,6 @@ QByteArray markOf(const ResolvedFile& target, const QByteArray& copyName)
     return target.folderPath() + kSeparator + target.name() + kSeparator + copyName;
 }
 
-bool readMark(int fd, QByteArray& mark)
-{
-    const ssize_t size = ::fgetxattr(fd, kMark, nullptr, 0);
-    if (size < 0)
-        return false;
-    mark.resize(size);
-    const ssize_t read = ::fgetxattr(fd, kMark, mark.data(), size_t(mark.size()));
-    if (read < 0)
-        return false;
-    mark.resize(read);
-    return true;
-}
-
 // Puts `old` back into the open file after a failed write.
 bool restore(int fd, const QByteArray& old)
 {
@@ -177,6 +164,19 @@ bool ReadWholeFile(int fd, QByteArray& bytes)
             return true;
         bytes.append(buffer, n);
     }
+}
+
+bool ReadFileAttribute(int fd, const char* name, QByteArray& value)
+{
+    const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+    if (size < 0)
+        return false;
+    value.resize(size);
+    const ssize_t read = ::fgetxattr(fd, name, value.data(), size_t(value.size()));
+    if (read < 0)
+        return false;
+    value.resize(read);
+    return true;
 }
 
 bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset)
@@ -263,7 +263,7 @@ bool HasInterruptedWrite(int fd)
 void PutBackInterruptedWrite(const ResolvedFile& file, int fd)
 {
     QByteArray mark;
-    if (!readMark(fd, mark))
+    if (!ReadFileAttribute(fd, kMark, mark))
         return;
     const QList<QByteArray> parts = mark.split(kSeparator);
     struct stat info {};

@@ -55,5 +55,8 @@ BasicError BeingWrittenError(const ResolvedFile& file);
 
 // Reads the whole open file from its start; false with errno set on failure.
 bool ReadWholeFile(int fd, QByteArray& bytes);
+// The value of the extended attribute `name` of the open file; false with
+// errno set when it has none or it cannot be read.
+bool ReadFileAttribute(int fd, const char* name, QByteArray& value);
 // Writes all of `bytes` at `offset`; false with errno set on failure.
 bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset = 0);
