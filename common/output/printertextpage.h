@@ -36,8 +36,8 @@ public:
     void setCurrentX(double x) override { x_ = x; }
     double pageWidth() const override;
     double pageHeight() const;
-    // The width of one character column and the height of one line.
-    double characterWidth() const;
+    double characterWidth() const override;
+    // The height of one line.
     double lineHeight() const;
 
     void endDocument() override;
