@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/scriptedprompter.h"
 #include "tests/common/output/listingfixtures.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/printedpdf.h"
 #include "tests/support/sandbox.h"
 
@@ -190,6 +191,22 @@ TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
         page.abandon();
     }
     EXPECT_EQ(printedDataListing(1), (QStringList{"   Raw Data", "A1 B1   100"}));
+}
+
+// A listing given up part way leaves no part of itself in the PDF, and the
+// printout that was there before stays as it was.
+TEST_F(PrintCommands, AListingEndedByAFailureLeavesTheEarlierPrintout)
+{
+    ASSERT_EQ(printedDataListing(2), (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
+    const QByteArray earlier = bytesOf(pdf_);
+    {
+        PrinterTextPage page(printer());
+        ListingWriter writer(page);
+        writer.write("Unfinished");
+        writer.endLine();
+        page.abandon();
+    }
+    EXPECT_EQ(bytesOf(pdf_), earlier);
 }
 
 // A window's picture is printed at the scale of the screen's pixels on the
