@@ -233,6 +233,38 @@ TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTe
                                     dir.path());
 }
 
+// The means and their 95% limits printed on A4 and written to Word from the
+// window at its designed size, then maximised, then with the limits chosen
+// again in the maximised window: each series' line, the red means' and the
+// green limits', as wide as from the designed size, and each as much ink
+// (the means' markers with their line).
+TEST_F(DarrowinPlotTest, EverySeriesKeepsItsDesignedStrokeOnPaperAndInWordFromAMaximisedWindow)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 16);
+    restart();
+    PlotWindow* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    const pagefit::ChartCommands commands{window, window->PrintItem, window->NewWinword, 16};
+    QTemporaryDir dir;
+    const auto strokesAt = [&](pagefit::WindowSize size) {
+        const pagefit::TextsOut out =
+            pagefit::PrintAndWrite(commands, window->plotChart, prompts, size, pagefit::kPapers[0], dir.path());
+        return pagefit::SeriesStrokesOf(out, {kPlotRed, kPlotGreen}, dir.path());
+    };
+    const pagefit::SeriesStrokes designed = strokesAt(pagefit::WindowSize::Designed);
+    {
+        SCOPED_TRACE("maximised");
+        pagefit::ExpectSeriesStrokesAsDesigned(strokesAt(pagefit::WindowSize::Maximised), designed);
+    }
+    {
+        SCOPED_TRACE("the limits chosen again in the maximised window");
+        window->Ninetyfiveitem->trigger();
+        pagefit::ExpectSeriesStrokesAsDesigned(strokesAt(pagefit::WindowSize::Maximised), designed);
+    }
+}
+
 // The office suite converts each new document of the plot, its picture
 // with the red means in it (after the program's last test, with the
 // documents of the other tests).
