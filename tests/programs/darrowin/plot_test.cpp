@@ -1,10 +1,12 @@
 // Darrowin's group-means plot from the results window: the means joined in
-// red, their confidence limits as green lines, designated ends checked
+// red, their confidence limits as green lines, each at its designed stroke
+// on paper and in Word from any window size, designated ends checked
 // against the view on show, and the ways back to the table and to a new
 // problem.
 
 #include "tests/programs/darrowin/plottest.h"
 
+#include "platform/wordstandin.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/drawntexts.h"
@@ -240,13 +242,10 @@ TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTe
 // (the means' markers with their line).
 TEST_F(DarrowinPlotTest, EverySeriesKeepsItsDesignedStrokeOnPaperAndInWordFromAMaximisedWindow)
 {
-    SystemState probe;
-    outputtest::WordVersionScope word(probe, 16);
-    restart();
     PlotWindow* window = plot();
     ASSERT_NE(window, nullptr);
     window->Ninetyfiveitem->trigger();
-    const pagefit::ChartCommands commands{window, window->PrintItem, window->NewWinword, 16};
+    const pagefit::ChartCommands commands{window, window->PrintItem, window->NewWinword, kNewestWordVersion};
     QTemporaryDir dir;
     const auto strokesAt = [&](pagefit::WindowSize size) {
         const pagefit::TextsOut out =
