@@ -150,15 +150,35 @@ public:
 
     // A series' look. An invalid line colour is automatic: the chart's own
     // colour for the series, which the markers then take as well.
+    //
+    // The line width and the marker size are as drawn on the screen. A
+    // window that grows or shrinks a series' strokes with itself says by
+    // how many times their designed sizes it has set each; the drawing for
+    // paper and documents takes that factor back off, so that every series
+    // is drawn there at its designed strokes whatever the window's size. A
+    // size given as designed has the factor 1.
     struct SeriesStyle {
         QColor line;
         double lineWidth = 15;  // twips
+        double lineWidthScale = 1;
         Qt::PenStyle lineStyle = Qt::SolidLine;
         bool markerVisible = true;
         double markerSize = 100;  // twips
+        double markerSizeScale = 1;
         int markerStyle = 9;
         QColor outline;
         QColor fill;
+
+        void setLineWidth(double twips, double scale = 1)
+        {
+            lineWidth = twips;
+            lineWidthScale = scale > 0 ? scale : 1;
+        }
+        void setMarkerSize(double twips, double scale = 1)
+        {
+            markerSize = twips;
+            markerSizeScale = scale > 0 ? scale : 1;
+        }
     };
     void setSeriesStyle(int column, const SeriesStyle& style);
     SeriesStyle seriesStyle(int column) const;

@@ -32,20 +32,14 @@ public:
     // screen.
     void setDisplayScale(const DisplayScale& scale);
     DisplayScale displayScale() const { return scale_; }
-    // How many times their designed sizes the window has set the chart's
-    // strokes (its markers' sizes, its lines' widths, its ticks' lengths)
-    // as it follows its own size. The drawing for paper and documents
-    // takes the factor back off, so that the strokes keep their designed
-    // sizes there as the texts do.
-    void setStrokeScale(double scale) { strokeScale_ = scale > 0 ? scale : 1.0; }
-    double strokeScale() const { return strokeScale_; }
 
     // The chart's size for paper and documents: its size on the screen
     // brought back to the designed size (DisplayScale::designed).
     QSize pageSize() const;
     // Draws the chart from its properties, laid out at pageSize() with its
-    // texts at the sizes the properties give and its strokes at their
-    // designed sizes, into `target` of `painter`:
+    // texts at the sizes the properties give and its strokes (markers and
+    // lines) at their designed sizes, whatever size the window has set
+    // them to on the screen, into `target` of `painter`:
     // its texts and lines stay texts and lines on a printer's page. The
     // chart on the screen is left as it was.
     void drawForPage(QPainter& painter, const QRectF& target);
@@ -62,5 +56,4 @@ protected:
 
 private:
     DisplayScale scale_;
-    double strokeScale_ = 1.0;
 };

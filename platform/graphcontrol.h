@@ -84,6 +84,13 @@ public:
     void setLeftTitleOrientation(int orientation);
     int leftTitleOrientation() const { return leftOrientation_; }
 
+    // How many times their designed sizes the window has set the sets'
+    // symbols as it follows its own size. The drawing for paper and
+    // documents takes the factor back off, so that the symbols keep their
+    // designed sizes there as the texts do.
+    void setStrokeScale(double scale) { strokeScale_ = scale > 0 ? scale : 1.0; }
+    double strokeScale() const { return strokeScale_; }
+
     // The graph as last drawn, painted into an image of its size.
     QImage picture();
 
@@ -125,4 +132,5 @@ private:
     double titleSize_ = 100, legendSize_ = 100, otherSize_ = 100;
     TitleStyle graphTitle_, bottomTitle_, leftTitle_;
     int leftOrientation_ = Up;
+    double strokeScale_ = 1.0;
 };

@@ -99,9 +99,9 @@ void MarkerSizeDialog::applyToChart(bool markers, int size)
     for (int j = 1; j <= handOver_.seriesCount; ++j) {
         ChartControl::SeriesStyle style = chart.seriesStyle(j);
         if (markers)
-            style.markerSize = size;
+            style.setMarkerSize(size);
         else
-            style.lineWidth = size;
+            style.setLineWidth(size);
         chart.setSeriesStyle(j, style);
     }
 }

@@ -348,8 +348,9 @@ void PlotWindow::scaleChartTexts()
 // charts' texts its scale; the chart's tick length, plot rectangle, line
 // width and markers follow the window's width: the plots of group and pair
 // means scale the line width and markers they loaded with, the two-way plot
-// those last chosen. The chart's data are not entered again: they do not
-// change with the size.
+// those last chosen; each series says by how much, so that paper and
+// documents have its designed strokes. The chart's data are not entered
+// again: they do not change with the size.
 void PlotWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -363,7 +364,6 @@ void PlotWindow::onResized()
     const double widthRatio = shell_.layout.WidthRatio;
     const double heightRatio = shell_.layout.HeightRatio;
     ChartControl::Updates updates(*plotChart);
-    plotChart->setStrokeScale(widthRatio);
     plotChart->setTickLength(ChartControl::YAxis, widthRatio * designTickLength_);
     // The trend graph's x axis has ticks of its own.
     if (trendPlot())
@@ -372,12 +372,13 @@ void PlotWindow::onResized()
                                QPointF(widthRatio * designPlotRect_.right(), heightRatio * designPlotRect_.bottom())));
     const double lineWidth = twoWay() ? plots_.LineWidth : designLineWidth_;
     const double markerSize = twoWay() ? plots_.MarkerSize : designMarkerSize_;
-    // The confidence limits of a one-way plot keep their lines as drawn.
+    // The confidence limits of a one-way plot keep their lines as drawn,
+    // with the factor they were drawn at.
     const int scaled = oneWayMeans() ? 1 : plotChart->columnCount();
     for (int c = 1; c <= scaled; ++c) {
         ChartControl::SeriesStyle style = plotChart->seriesStyle(c);
-        style.lineWidth = widthRatio * lineWidth;
-        style.markerSize = widthRatio * markerSize;
+        style.setLineWidth(widthRatio * lineWidth, widthRatio);
+        style.setMarkerSize(widthRatio * markerSize, widthRatio);
         plotChart->setSeriesStyle(c, style);
     }
 }

@@ -40,10 +40,10 @@ ChartControl::SeriesStyle meansStyle(const QColor& line, Qt::PenStyle lineStyle,
     ChartControl::SeriesStyle style;
     style.line = line;
     style.lineStyle = lineStyle;
-    style.lineWidth = lineWidth;
+    style.setLineWidth(lineWidth);
     style.markerVisible = true;
     style.markerStyle = markerStyle;
-    style.markerSize = markerSize;
+    style.setMarkerSize(markerSize);
     style.outline = kComparisonRed;
     style.fill = kComparisonRed;
     return style;
@@ -150,11 +150,11 @@ void PlotWindow::comparisonDecolorize(bool black)
     style.line = colour;
     style.lineStyle = Qt::NoPen;
     if (!black)
-        style.lineWidth = plots_.LineWidth;
+        style.setLineWidth(plots_.LineWidth);
     style.outline = colour;
     style.fill = colour;
     style.markerVisible = true;
-    style.markerSize = plots_.MarkerSize;
+    style.setMarkerSize(plots_.MarkerSize);
     style.markerStyle = trendPlot() ? kComparisonFilledSquare : kComparisonFilledCircle;
     plotChart->setSeriesStyle(1, style);
     DecolorizeItem->setText(black ? QStringLiteral("Recolorize") : QStringLiteral("Decolorize"));

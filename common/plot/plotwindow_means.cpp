@@ -186,7 +186,7 @@ void PlotWindow::DrawGroupMeansChart()
     ChartControl::SeriesStyle style;
     style.line = kGrapherMeansWhite;
     style.markerVisible = true;
-    style.markerSize = plots_.MarkerSize;
+    style.setMarkerSize(plots_.MarkerSize);
     style.markerStyle = kGrapherMeansFilledCircle;
     style.outline = kGrapherMeansRed;
     style.fill = kGrapherMeansRed;

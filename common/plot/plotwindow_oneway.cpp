@@ -53,7 +53,7 @@ void PlotWindow::loadOneWayPlot()
     PlainChartAxes(*plotChart, ChartControl::TicksInside);
     plotChart->setTickLength(ChartControl::YAxis, 60);
     ChartControl::SeriesStyle means;
-    means.lineWidth = plots_.LineWidth;
+    means.setLineWidth(plots_.LineWidth);
     means.fill = kGrapherOnewayRed;
     plotChart->setSeriesStyle(kMeansSeries, means);
     drawOneWay(Intervals::None);
@@ -109,10 +109,11 @@ void PlotWindow::drawOneWay(Intervals intervals)
     means.outline = kGrapherOnewayRed;
     means.markerVisible = true;
     means.markerStyle = kGrapherOnewayFilledCircle;
-    means.markerSize = plots_.MarkerSize;
+    means.setMarkerSize(plots_.MarkerSize);
+    // The limits are drawn as wide as the means' line stands.
     ChartControl::SeriesStyle limit;
     limit.line = kGreen;
-    limit.lineWidth = plotChart->seriesStyle(kMeansSeries).lineWidth;
+    limit.setLineWidth(means.lineWidth, means.lineWidthScale);
     limit.markerVisible = false;
     for (int i = 1; i <= content.groups(); ++i) {
         plotChart->setData(i, kMeansSeries, content.means[size_t(i)]);

@@ -33,10 +33,10 @@ static_assert(std::size(kBlackMarkers) == std::size(kCurves));
 ChartControl::SeriesStyle CurveStyle(int curve, int markerSize, int lineWidth)
 {
     ChartControl::SeriesStyle style;
-    style.lineWidth = lineWidth;
+    style.setLineWidth(lineWidth);
     style.lineStyle = Qt::SolidLine;
     style.markerVisible = true;
-    style.markerSize = markerSize;
+    style.setMarkerSize(markerSize);
     if (curve >= 1 && curve <= kFixedCurves) {
         const CurveLook& look = kCurves[curve - 1];
         style.line = look.line;
@@ -57,7 +57,7 @@ ChartControl::SeriesStyle BlackCurveStyle(const ChartControl::SeriesStyle& curre
     style.outline = black;
     style.fill = black;
     style.markerVisible = true;
-    style.markerSize = markerSize;
+    style.setMarkerSize(markerSize);
     style.markerStyle = curve >= 1 && curve <= kFixedCurves ? kBlackMarkers[curve - 1] : kAutomaticMarker;
     return style;
 }
@@ -70,6 +70,6 @@ ChartControl::SeriesStyle RecolouredCurveStyle(const ChartControl::SeriesStyle& 
     style.outline = coloured.outline;
     style.fill = coloured.fill;
     style.markerVisible = true;
-    style.markerSize = markerSize;
+    style.setMarkerSize(markerSize);
     return style;
 }

@@ -3,8 +3,8 @@
 // texts the table window shows: a formatted Word table (header underlined,
 // the df heading in italics, numbers right-aligned, thin spacer rows after
 // the header and before the last row) for Word 2 and for a new Word 6 or 7
-// document, blank-padded lines in "Courier New" when Word 6 or 7 appends,
-// and a table without border lines under the heading and factor legend for
+// document, blank-padded lines in "Courier New", kept on one page as a
+// table is, when Word 6 or 7 appends, and a table without border lines under the heading and factor legend for
 // Word 8 and later. The table goes through the shared loops of
 // textgridword.h; what is here is its own.
 

@@ -110,7 +110,7 @@ void writeAnovaTable(WordOutputState& state, const AnovaTableView& view, const F
     payload.word2 = [&](bool appending) { return AnovaTableCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
-            wb.Insert((headed ? TableHeadingText(view) : QString()) + PaddedTableText(view.tableTexts));
+            InsertKeptTableText(wb, headed ? TableHeadingText(view) : QString(), PaddedTableText(view.tableTexts));
             wb.InsertPara();
         } else {
             WordBasicTextToTable(wb, FlatTableText(view.tableTexts), view.tableTexts.Cols(), TableHeading::FirstRow);

@@ -1,6 +1,7 @@
 #include "common/wordout/textgridword.h"
 
 #include "common/wordout/worddocumentchoice.h"
+#include "platform/word/worddocument.h"
 #include "platform/busypointer.h"
 #include "platform/workprogress.h"
 
@@ -95,6 +96,36 @@ QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, b
     if (!appending)
         commands += QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
     return commands + WordOutput::RestoreWordFontCommand();
+}
+
+void InsertKeptTableText(word::WordBasic& wb, const QString& heading, const QString& rows)
+{
+    const QStringList lines = rows.split(QLatin1Char('\r'));
+    const qsizetype last = lines.size() - 1;
+    QVariant size;
+    wb.function(QStringLiteral("FontSize"), {}, size);
+    const double height = double(heading.count(QLatin1Char('\r')) + lines.size()) * size.toDouble()
+                          * word::kLineHeightPerPoint;
+    const bool fits = height <= word::kPageTextHeight;
+    const auto keptRow = [&](qsizetype r) { return fits ? r < last : r < 2 || r == last - 1; };
+    const auto keepWithNext = [&](bool on) {
+        wb.callNamed(QStringLiteral("FormatParagraph"), {{QStringLiteral("KeepWithNext"), on ? 1 : 0}}, {});
+    };
+    // The lines are typed in runs of the same keeping, each run's keeping
+    // set on the paragraph it starts in, which the lines after it take.
+    bool kept = !heading.isEmpty() || keptRow(0);
+    keepWithNext(kept);
+    QString run = heading;
+    for (qsizetype r = 0; r <= last; ++r) {
+        if (keptRow(r) != kept) {
+            wb.Insert(run);
+            run.clear();
+            kept = !kept;
+            keepWithNext(kept);
+        }
+        run += r < last ? lines[r] + QLatin1Char('\r') : lines[r];
+    }
+    wb.Insert(run);
 }
 
 void UseTableFont(word::om::Selection& selection)

@@ -64,6 +64,15 @@ QString GridChunkCommands(const QStringList& chunks);
 // prompt switched off, and Word's font put back.
 QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending);
 
+// Word 6 and 7: a table typed as lines of text (`rows`, separated by CR)
+// after the lines of its `heading` (each ended by CR; none when empty),
+// kept on one page as the word processor keeps a table: when the lines fit
+// on a page, in the type in force where they are typed, every line but the
+// last keeps with the next, so that the table is never split; a longer
+// table keeps its heading and first two rows together, and its last two,
+// so that no page holds a heading alone or a last row alone.
+void InsertKeptTableText(word::WordBasic& wordBasic, const QString& heading, const QString& rows);
+
 // How a Word 8 table cell is formatted before its text is typed; row and
 // column from 1, as Word counts them.
 using WordCellFormat = std::function<void(word::om::Selection& selection, int row, int column)>;

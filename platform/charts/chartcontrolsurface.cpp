@@ -68,11 +68,11 @@ void ChartControlSurface::addSeries()
             series->append(xy ? c.xValues_[size_t(r)] : r, c.data_[size_t(r)][size_t(column)]);
         const ChartControl::SeriesStyle& s = c.series_[size_t(column)];
         const QColor line = c.drawnColor(column);
-        QPen pen(line, TwipsToPixels(drawnStroke(s.lineWidth), 1));
+        QPen pen(line, TwipsToPixels(drawnStroke(s.lineWidth, s.lineWidthScale), 1));
         pen.setStyle(s.lineStyle);
         series->setPen(pen);
         if (s.markerVisible) {
-            const int size = TwipsToPixels(drawnStroke(s.markerSize), 3);
+            const int size = TwipsToPixels(drawnStroke(s.markerSize, s.markerSizeScale), 3);
             const QColor outline = s.outline.isValid() ? s.outline : line;
             const QColor fill = s.fill.isValid() ? s.fill : line;
             series->setMarkerSize(size);

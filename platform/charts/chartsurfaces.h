@@ -35,9 +35,13 @@ protected:
     // Draws the chart from the control's properties, its texts at the
     // sizes they give.
     virtual void drawChart() = 0;
-    // A stroke size of the control's (twips) as this surface draws it: on
-    // the page at its designed size (ChartWidget::strokeScale).
-    double drawnStroke(double twips) const { return twips / strokeScale_; }
+    // A stroke size of the control's (twips) that the window has set to
+    // `scale` times its designed size, as this surface draws it: on the
+    // screen as set, on the page at its designed size.
+    double drawnStroke(double twips, double scale) const
+    {
+        return use_ == SurfaceUse::Page && scale > 0 ? twips / scale : twips;
+    }
 
     QChartView* view_;  // on the screen the control's child, deleted with it
     QChart* chart_;     // the view's
@@ -59,7 +63,6 @@ private:
     void scaleTexts(double scale);
 
     SurfaceUse use_;
-    double strokeScale_ = 1;
     QMetaObject::Connection placing_;
     TextFonts texts_;
     bool recorded_ = false;

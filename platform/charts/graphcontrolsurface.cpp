@@ -48,7 +48,7 @@ void GraphControlSurface::drawChart()
             series->append(g.x_[size_t(s)][size_t(p)].value_or(p), g.y_[size_t(s)][size_t(p)]);
         const QColor color = g.drawnColor(s);
         series->setPen(g.scatter() ? QPen(Qt::NoPen) : QPen(color, 2));
-        const int size = TwipsToPixels(drawnStroke(g.symbolSizes_[size_t(s)]), 3);
+        const int size = TwipsToPixels(drawnStroke(g.symbolSizes_[size_t(s)], g.strokeScale()), 3);
         series->setMarkerSize(size);
         series->setLightMarker(PaintMarker(MarkerStyleOfGraphSymbol(g.symbols_[size_t(s)]), size, color, color));
         chart_->addSeries(series);

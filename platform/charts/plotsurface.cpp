@@ -1,7 +1,6 @@
 #include "platform/charts/chartsurfaces.h"
 
 #include "platform/charts/plotmarkers.h"
-#include "platform/chartwidget.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -14,8 +13,6 @@
 
 PlotSurface::PlotSurface(QWidget& control, SurfaceUse use) : use_(use)
 {
-    if (const auto* chart = qobject_cast<const ChartWidget*>(&control); chart && use == SurfaceUse::Page)
-        strokeScale_ = chart->strokeScale();
     chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);

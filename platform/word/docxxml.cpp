@@ -184,7 +184,7 @@ int largestDrawingId(const QString& documentXml)
     return largest;
 }
 
-QString patchedParagraphProperties(const Paragraph& paragraph, bool keepWithNext)
+QString patchedParagraphProperties(const Paragraph& paragraph, std::optional<bool> keepWithNext)
 {
     const QString original = paragraph.propertiesXml.toString();
     // The children of the properties element with their names, as written.
@@ -232,7 +232,8 @@ QString patchedParagraphProperties(const Paragraph& paragraph, bool keepWithNext
     }
     if (keepWithNext) {
         drop(QStringLiteral("keepNext"));
-        place(QStringLiteral("keepNext"), QStringLiteral("<w:keepNext/>"));
+        if (*keepWithNext)
+            place(QStringLiteral("keepNext"), QStringLiteral("<w:keepNext/>"));
     }
     if (paragraph.alignmentChanged) {
         drop(QStringLiteral("jc"));
@@ -278,16 +279,18 @@ void BlockWriter::appendParagraph(QString& xml, const Paragraph& p)
         xml += openTag(QStringLiteral("p"));
     else
         xml += QStringLiteral("<w:p>");
+    const bool keep = p.keepWithNext || keepParagraphsWithNext;
     if (!p.propertiesXml.isEmpty()) {
-        const bool addKeep = keepParagraphsWithNext && !p.keepWithNext;
-        if (p.alignmentChanged || p.tabsChanged || addKeep)
-            xml += patchedParagraphProperties(p, addKeep);
+        // The properties as read say whether the paragraph keeps with the
+        // next, unless that was changed or the table it stands in asks it.
+        const bool keepPatched = p.keepChanged || (keepParagraphsWithNext && !p.keepWithNext);
+        if (p.alignmentChanged || p.tabsChanged || keepPatched)
+            xml += patchedParagraphProperties(p, keepPatched ? std::optional<bool>(keep) : std::nullopt);
         else
             xml.append(p.propertiesXml.view());
     } else {
         // The mark's formatting sets the height of an empty paragraph.
         const QString mark = runPropertiesXml(writtenFormat(p.markFormat));
-        const bool keep = p.keepWithNext || keepParagraphsWithNext;
         if (keep || p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
             xml += QStringLiteral("<w:pPr>");
             if (keep)

@@ -6,6 +6,7 @@
 #include "platform/word/worddocument.h"
 
 #include <functional>
+#include <optional>
 
 namespace word {
 
@@ -77,8 +78,8 @@ private:
 int largestDrawingId(const QString& documentXml);
 
 // The paragraph properties read from a file, with the alignment and tab stops
-// of `paragraph` put in where they were changed, keep-with-next where asked,
-// and everything else kept.
-QString patchedParagraphProperties(const Paragraph& paragraph, bool keepWithNext = false);
+// of `paragraph` put in where they were changed, keep-with-next set or
+// cleared when `keepWithNext` holds a value, and everything else kept.
+QString patchedParagraphProperties(const Paragraph& paragraph, std::optional<bool> keepWithNext = {});
 
 }  // namespace word

@@ -135,12 +135,6 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
     return parts;
 }
 
-// The height of the text of a page in twips, on the smaller of the common
-// papers (Letter, an inch of margin above and below).
-constexpr int kPageTextHeight = 12960;
-// A line of text is about 1.15 times its type's size high.
-constexpr double kLineHeightPerPoint = 1.15 * 20;
-
 // About how high the table's rows stand, in twips, counted until they pass
 // `enough`: a row of exact height is that high, any other as high as its
 // tallest cell's lines (in the largest type of the cell's paragraphs, no

@@ -177,6 +177,8 @@ bool WordBasic::function(const QString& name, const QList<QVariant>& arguments, 
     const QString n = name.toLower();
     if (n == QLatin1String("font$")) {
         result = selection().fontName();
+    } else if (n == QLatin1String("fontsize")) {
+        result = selection().fontSize();
     } else if (n == QLatin1String("filename$")) {
         const Document* d = process().activeDocument();
         result = !d ? QString() : d->path().isEmpty() ? d->name() : d->path();

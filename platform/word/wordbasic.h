@@ -59,8 +59,8 @@ public:
     QVariant callNamed(const QString& command, const QList<QPair<QString, QVariant>>& named,
                        const QList<QVariant>& positional);
     bool hasCommand(const QString& command) const;
-    // A WordBasic function ("Font$", "Window", "WindowName$" ...) and its
-    // value; false when there is no such function.
+    // A WordBasic function ("Font$", "FontSize", "Window", "WindowName$"
+    // ...) and its value; false when there is no such function.
     bool function(const QString& name, const QList<QVariant>& arguments, QVariant& result);
     // The evaluate entry of the object: the value of a string function
     // given by name ("Font$", "Filename$").

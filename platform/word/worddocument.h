@@ -39,6 +39,13 @@ struct PageSetup {
     int rightMargin = 1440;
 };
 
+// The measures by which a table is kept on one page: the height of the text
+// of a page in twips, on the smaller of the common papers (Letter, an inch
+// of margin above and below), and the height of a line of text, about 1.15
+// times its type's size, in twips per point.
+constexpr int kPageTextHeight = 12960;
+constexpr double kLineHeightPerPoint = 1.15 * 20;
+
 class Document {
 public:
     // A new, empty document named `untitledName` ("Document1") until it is

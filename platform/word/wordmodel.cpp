@@ -128,6 +128,15 @@ void Paragraph::setAlignment(Alignment value)
     markChanged();
 }
 
+void Paragraph::setKeepWithNext(bool on)
+{
+    if (on == keepWithNext)
+        return;
+    keepWithNext = on;
+    keepChanged = true;
+    markChanged();
+}
+
 void Paragraph::setTabStop(const TabStop& stop)
 {
     auto same = [&](const TabStop& t) { return t.position == stop.position; };
@@ -214,7 +223,8 @@ QString cellKey(const TableCell& cell)
         if (!p.xml.isEmpty() || !p.propertiesXml.isEmpty())
             return {};
         key += QLatin1Char('P');
-        for (int value : {int(p.alignment), int(p.alignmentChanged), int(p.tabsChanged), int(p.tabStops.size())})
+        for (int value : {int(p.alignment), int(p.alignmentChanged), int(p.tabsChanged), int(p.keepWithNext),
+                          int(p.tabStops.size())})
             addNumber(key, value);
         for (const TabStop& t : p.tabStops) {
             addNumber(key, t.position);

@@ -116,6 +116,7 @@ struct Paragraph {
     // Kept on one page with the paragraph after it (a table's caption with
     // the table's first rows).
     bool keepWithNext = false;
+    bool keepChanged = false;
 
     // The characters of the paragraph ('\t' tabs, '\v' line breaks, '\f'
     // page breaks, U+FFFC for a picture).
@@ -134,6 +135,7 @@ struct Paragraph {
     template <typename Change> void formatRange(int from, int to, Change change);
     void setAlignment(Alignment value);
     void setTabStop(const TabStop& stop);
+    void setKeepWithNext(bool on);
 
     // The direct formatting in force at `offset` for text typed there: that
     // of the character before it, or of the first character at the start.

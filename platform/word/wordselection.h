@@ -81,6 +81,9 @@ public:
     void setUnderline(Underline kind);
     void setAlignment(Alignment alignment);
     void setTabStop(const TabStop& stop);
+    // The paragraphs the selection touches keep (or no longer keep) with
+    // the paragraph after each on one page.
+    void setKeepWithNext(bool on);
 
     // --- Tables (wordselection_tables.cpp)
     // A table of empty cells at the insertion point, with border lines or

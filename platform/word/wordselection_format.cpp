@@ -96,6 +96,11 @@ void Selection::setTabStop(const TabStop& stop)
     forEachSelectedParagraph([&](Paragraph& p, int, int) { p.setTabStop(stop); });
 }
 
+void Selection::setKeepWithNext(bool on)
+{
+    forEachSelectedParagraph([&](Paragraph& p, int, int) { p.setKeepWithNext(on); });
+}
+
 QString Selection::text() const
 {
     QString result;

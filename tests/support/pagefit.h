@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -34,10 +35,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pagefit {
 
@@ -191,12 +194,70 @@ inline StrokeInk StrokeInkOf(const QImage& picture)
     return ink;
 }
 
+// A series' strokes in a picture: the width its line is drawn at (the
+// commonest, over the pixels of its colour, of the shorter of the row's
+// and the column's run of that colour through the pixel, which along a
+// line is the line's width whatever its slope, and which its markers'
+// pixels spread over many lengths) and how many pixels are of its colour
+// (its line's and its markers').
+struct SeriesStroke {
+    int width = 0;
+    int ink = 0;
+};
+
+// The strokes of the series of each colour of `colours` in `picture`. A
+// pixel is of a colour whatever the smoothing mixes in at a line's edges:
+// every channel within 60 of it.
+inline QList<SeriesStroke> SeriesStrokesIn(const QImage& picture, const QList<QColor>& colours)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width(), height = rgb.height();
+    const auto pixels = reinterpret_cast<const QRgb*>(rgb.constBits());
+    const qsizetype stride = rgb.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QList<SeriesStroke> strokes;
+    std::vector<int> across(size_t(width) * size_t(height));
+    for (const QColor& colour : colours) {
+        const int red = colour.red(), green = colour.green(), blue = colour.blue();
+        for (int y = 0; y < height; ++y) {
+            const QRgb* line = pixels + y * stride;
+            int* runs = across.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width;) {
+                int end = x;
+                while (end < width && std::abs(qRed(line[end]) - red) <= 60
+                       && std::abs(qGreen(line[end]) - green) <= 60 && std::abs(qBlue(line[end]) - blue) <= 60)
+                    ++end;
+                std::fill(runs + x, runs + end, end - x);
+                if (end == x)
+                    runs[x] = 0;
+                x = end > x ? end : x + 1;
+            }
+        }
+        std::vector<int> shorterRuns(size_t(std::max(width, height)) + 1, 0);
+        SeriesStroke stroke;
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height;) {
+                int end = y;
+                while (end < height && across[size_t(end) * size_t(width) + size_t(x)] > 0)
+                    ++end;
+                for (int i = y; i < end; ++i)
+                    ++shorterRuns[size_t(std::min(end - y, across[size_t(i) * size_t(width) + size_t(x)]))];
+                stroke.ink += end - y;
+                y = end > y ? end : y + 1;
+            }
+        stroke.width = int(std::max_element(shorterRuns.begin(), shorterRuns.end()) - shorterRuns.begin());
+        strokes << stroke;
+    }
+    return strokes;
+}
+
 // How large a chart's texts come out printed and written to Word from its
 // window at one size.
 struct TextsOut {
     std::optional<textsizes::PrintedWord> smallestPrinted;  // height in points
     double printedWidth = 0;  // the ink's width, points
     double wordTitle = 0;     // the title's lettering on the Word page, points
+    QString printout;         // the PDF
+    QRect printedInk;         // on its page, points from the paper's corner
     QString document;
     word::InlinePicture picture;
     StrokeInk strokes;  // the picture's
@@ -283,6 +344,8 @@ TextsOut PrintAndWrite(const ChartCommands& commands, Chart* chart, ScriptedProm
     qunsetenv("PRINTER_PDF");
     ExpectWholeOnPaper(sheet, ChartWords(chart));
     TextsOut out;
+    out.printout = sheet.pdf;
+    out.printedInk = sheet.ink;
     out.smallestPrinted = textsizes::SmallestWord(textsizes::PrintedWords(sheet.pdf));
     out.printedWidth = sheet.ink.width();
     out.document = QDir(folder).filePath(QStringLiteral("chart-%1.docx").arg(int(size)));
@@ -303,6 +366,42 @@ TextsOut PrintAndWrite(const ChartCommands& commands, Chart* chart, ScriptedProm
     out.wordTitle = WordTitleHeight(out.picture);
     out.strokes = StrokeInkOf(QImage::fromData(out.picture.png, "PNG"));
     return out;
+}
+
+// Each series' strokes, a colour to a series, on the printout's page at
+// 300 dots per inch, as a printer prints it, and in the Word picture.
+struct SeriesStrokes {
+    QList<SeriesStroke> paper;
+    QList<SeriesStroke> word;
+};
+
+inline SeriesStrokes SeriesStrokesOf(const TextsOut& out, const QList<QColor>& colours, const QString& folder)
+{
+    constexpr int kDpi = 300;
+    const QRect chart = out.printedInk.adjusted(-2, -2, 2, 2);
+    const QImage page = PrintedPage(out.printout, QDir(folder).filePath(QStringLiteral("chart-300dpi")), kDpi, chart);
+    return {SeriesStrokesIn(page, colours), SeriesStrokesIn(QImage::fromData(out.picture.png, "PNG"), colours)};
+}
+
+// Every series drawn at its designed stroke on paper and in Word: its line
+// as wide as from the designed size (to a pixel of the printer's, and
+// exactly in the picture, which is drawn to the pixel), and as much of its
+// colour (line and markers) to the rounding of the sizes.
+inline void ExpectSeriesStrokesAsDesigned(const SeriesStrokes& out, const SeriesStrokes& designed)
+{
+    ASSERT_EQ(out.paper.size(), designed.paper.size());
+    ASSERT_EQ(out.word.size(), designed.word.size());
+    for (qsizetype s = 0; s < designed.paper.size(); ++s) {
+        SCOPED_TRACE(::testing::Message() << "series colour " << s + 1);
+        const SeriesStroke& paper = designed.paper[s];
+        const SeriesStroke& word = designed.word[s];
+        ASSERT_GT(paper.ink, 0);
+        ASSERT_GT(word.ink, 0);
+        EXPECT_NEAR(out.paper[s].width, paper.width, 1) << "line width on paper, pixels at 300 dpi";
+        EXPECT_NEAR(out.paper[s].ink, paper.ink, 0.15 * paper.ink) << "pixels on paper";
+        EXPECT_EQ(out.word[s].width, word.width) << "line width in the Word picture, pixels";
+        EXPECT_NEAR(out.word[s].ink, word.ink, 0.15 * word.ink) << "pixels in the Word picture";
+    }
 }
 
 // The chart of `commands.window` printed and written to a new Word

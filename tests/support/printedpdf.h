@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QProcess>
@@ -74,13 +75,20 @@ inline QStringList FoldedLines(const QString& text)
     return lines;
 }
 
-// The first page of the PDF rendered at 72 dots per inch (a point to the
-// pixel), through the PNG file `pngBase`.png; null when it cannot be made.
-inline QImage PrintedPage(const QString& pdf, const QString& pngBase)
+// The first page of the PDF rendered at `dpi` dots per inch (72 unless
+// given: a point to the pixel), through the PNG file `pngBase`.png; with
+// `area` (points from the paper's corner) only that part of it. Null when
+// it cannot be made.
+inline QImage PrintedPage(const QString& pdf, const QString& pngBase, int dpi = 72, const QRect& area = {})
 {
+    QStringList arguments{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi)};
+    if (area.isValid()) {
+        const auto dots = [dpi](int points) { return QString::number(points * dpi / 72); };
+        arguments << QStringLiteral("-x") << dots(area.left()) << QStringLiteral("-y") << dots(area.top())
+                  << QStringLiteral("-W") << dots(area.width()) << QStringLiteral("-H") << dots(area.height());
+    }
     QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                              QStringLiteral("-singlefile"), pdf, pngBase});
+    raster.start(QStringLiteral("pdftoppm"), arguments + QStringList{QStringLiteral("-singlefile"), pdf, pngBase});
     if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
         return {};
     return QImage(pngBase + QStringLiteral(".png"));

@@ -1,8 +1,11 @@
 // The formatting the Word commands give the grid and the table, read back
 // from the written files: fonts, italics, underlining, alignment, tab stops,
-// row heights, column widths and border lines.
+// row heights, column widths and border lines, and the lines of a table
+// appended as text kept together on a page.
 
 #include "tests/common/wordout/wordouttest.h"
+
+#include "platform/word/wordselection.h"
 
 using namespace docxtest;
 using namespace wordouttest;
@@ -181,4 +184,117 @@ TEST_F(WordOutFormat, Word8TableCellsAreAlignedByRowAndColumn)
     // No underlined headings on this path; the size 12 stays.
     EXPECT_EQ(cellFormat(t, 0, 2).underline, word::Underline::None);
     EXPECT_EQ(cellFormat(t, 3, 2).size, 12.0);
+}
+
+namespace {
+
+// A table as Lisketh's comparison window shows it: the header, the groups'
+// row, `comparisons` comparisons, the error and the total. With `heading`
+// it is appended under a heading and a factor legend, as the other table
+// windows append theirs.
+AnovaTableView comparisonTable(int comparisons, bool heading)
+{
+    AnovaTableView view;
+    view.tableTexts.cells = {{"Source", "df", "  SS", "  MS", "  F", "  p"},
+                             {"Between Groups", "3", "110.94", "36.98", "20.17", "<.001"}};
+    for (int i = 1; i <= comparisons; ++i)
+        view.tableTexts.cells.append({QStringLiteral("  Comp. %1").arg(i), "1", "27.73", "27.73", "15.13", "  .002"});
+    view.tableTexts.cells.append({"Within Groups", "12", "22.00", "1.83", "", ""});
+    view.tableTexts.cells.append({"Total", "15", "132.94", "", "", ""});
+    if (heading) {
+        view.headingCaption = QStringLiteral("Problem 1  Group");
+        view.legendCaption = QStringLiteral("  Factors\r  A    4\n\r");
+        view.variant = AnovaWordVariant::HeadedAppend;
+    }
+    view.NumScores = 16;
+    return view;
+}
+
+// A user's document of `lines` lines of 12-point text.
+void writeReport(const QString& path, int lines)
+{
+    word::Document d;
+    word::Selection& s = d.selection();
+    s.setFontSize(12);
+    for (int i = 1; i <= lines; ++i)
+        s.typeText(QStringLiteral("Line %1 of the report's text.\r").arg(i));
+    d.saveAs(path);
+}
+
+// The paragraphs from the first that starts with `first` to the one that
+// starts with "Total", each with whether it keeps with the next.
+QList<std::pair<QString, bool>> appendedLines(const word::Document& d, const QString& first)
+{
+    QList<std::pair<QString, bool>> lines;
+    for (const word::Block& b : d.blocks) {
+        if (b.kind != word::Block::Kind::Paragraph)
+            continue;
+        const QString text = b.paragraph.text();
+        if (lines.isEmpty() && !text.startsWith(first))
+            continue;
+        lines.append({text, b.paragraph.keepWithNext});
+        if (text.startsWith(QStringLiteral("Total")))
+            break;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Word 6 and 7 append the table as lines of text, and keep it on one page
+// as the other versions keep their tables: a table that fits on a page has
+// every line but its last kept with the next (the heading and legend lines
+// with it), so that wherever the document's page ends, the office suite
+// puts the whole table on one page, neither its Total row alone on the
+// next page nor its header alone at the foot; a table longer than a page
+// keeps its heading and its first two rows together, and its last two.
+TEST_F(WordOutFormat, Word6And7KeepAnAppendedTableTogetherOnOnePage)
+{
+    struct Case {
+        int version;
+        int comparisons;  // the table has comparisons + 4 rows
+        bool heading;
+        int reportLines;  // the table starts after them, near the page's foot
+        bool office;      // where the office suite puts the table's lines
+    };
+    const Case cases[] = {
+        {6, 4, false, 40, true},   // unkept, Total stood alone on the next page
+        {7, 4, false, 45, true},   // unkept, the header stood alone at the foot
+        {7, 4, true, 43, false},   // unkept, the table went on without its heading
+        {6, 60, true, 10, false},  // longer than a page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Word " << c.version << ", " << c.comparisons + 4 << " rows");
+        const QString path =
+            file(QStringLiteral("report-%1-%2-%3.docx").arg(c.version).arg(c.comparisons).arg(c.reportLines));
+        writeReport(path, c.reportLines);
+        WordOutputState state = stateFor(c.version);
+        AnovaTableToExistingWordDocument(state, comparisonTable(c.comparisons, c.heading), choose(path));
+        closeWord();
+        const auto d = reopen(path);
+        const QList<std::pair<QString, bool>> lines =
+            appendedLines(*d, c.heading ? QStringLiteral("     Problem 1") : QStringLiteral("Source"));
+        const int headingLines = c.heading ? 4 : 0;
+        ASSERT_EQ(lines.size(), headingLines + c.comparisons + 4);
+        const qsizetype last = lines.size() - 1;
+        // 64 lines of 12-point type are more than a page's 47.
+        const bool fits = c.comparisons < 40;
+        for (qsizetype i = 0; i <= last; ++i) {
+            const qsizetype row = i - headingLines;
+            const bool kept = fits ? i < last : row < 2 || row == last - headingLines - 1;
+            EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
+        }
+        if (!c.office)
+            continue;
+        checkOfficePdf(path, [](const OfficePdf& converted) {
+            const QStringList pages = converted.text.split(QLatin1Char('\f'));
+            const auto total = std::find_if(pages.begin(), pages.end(),
+                                            [](const QString& p) { return p.contains(QStringLiteral("Total")); });
+            ASSERT_NE(total, pages.end()) << converted.text.toStdString();
+            const QStringList together{QStringLiteral("Source"), QStringLiteral("Between Groups"),
+                                       QStringLiteral("Comp. 4"), QStringLiteral("Within Groups")};
+            for (const QString& text : together)
+                EXPECT_TRUE(total->contains(text)) << text.toStdString() << '\n' << converted.text.toStdString();
+        });
+    }
 }

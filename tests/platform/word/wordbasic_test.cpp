@@ -157,6 +157,44 @@ TEST_F(WordBasicTest, TableHeadingsMarksTheSelectedRows)
     EXPECT_EQ(marked(), (QList<bool>{false, false, false}));
 }
 
+// FormatParagraph keeps the paragraphs of the selection with the next, or
+// no longer with 0; a paragraph begun by typing takes the keeping of the
+// one it begins from. Paragraphs read from a file keep the change when the
+// file is saved again.
+TEST_F(WordBasicTest, FormatParagraphKeepsParagraphsWithTheNext)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.docx"));
+    const auto keepWithNext = [](int on) {
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("KeepWithNext"), on}};
+    };
+    const auto kept = [&] {
+        QList<bool> paragraphs;
+        const auto document = reopen(path);
+        for (const word::Block& b : document->blocks)
+            paragraphs << b.paragraph.keepWithNext;
+        return paragraphs;
+    };
+    WordProcess::start();
+    WordBasic wb(6);
+    wb.Insert(QStringLiteral("alone\r"));
+    wb.callNamed(QStringLiteral("FormatParagraph"), keepWithNext(1), {});
+    wb.Insert(QStringLiteral("kept\rkept too\r"));
+    wb.callNamed(QStringLiteral("FormatParagraph"), keepWithNext(0), {});
+    wb.Insert(QStringLiteral("last"));
+    wb.FileSaveAs(path);
+    EXPECT_EQ(kept(), (QList<bool>{false, true, true, false}));
+
+    wb.FileClose();
+    wb.FileOpen(path);
+    wb.StartofDocument();
+    wb.callNamed(QStringLiteral("FormatParagraph"), keepWithNext(1), {});
+    wb.call(QStringLiteral("LineDown"));
+    wb.callNamed(QStringLiteral("FormatParagraph"), keepWithNext(0), {});
+    wb.FileSave();
+    EXPECT_EQ(kept(), (QList<bool>{true, false, true, false}));
+}
+
 TEST_F(WordBasicTest, ConversationNeedsARunningWordAndAKnownTopic)
 {
     word::DdeLink link;

@@ -1,10 +1,12 @@
 // Darrowin's group-means plot from the results window: the means joined in
-// red, their confidence limits as green lines, designated ends checked
+// red, their confidence limits as green lines, each at its designed stroke
+// on paper and in Word from any window size, designated ends checked
 // against the view on show, and the ways back to the table and to a new
 // problem.
 
 #include "tests/programs/darrowin/plottest.h"
 
+#include "platform/wordstandin.h"
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/drawntexts.h"
@@ -231,6 +233,35 @@ TEST_F(DarrowinPlotTest, TheGraphFitsThePaperAndTheWordPageAtAnyWindowSizeWithTe
     QTemporaryDir dir;
     pagefit::ExpectWholeAtEachWidth({window, window->PrintItem, window->NewWinword, 16, true}, window->plotChart, prompts,
                                     dir.path());
+}
+
+// The means and their 95% limits printed on A4 and written to Word from the
+// window at its designed size, then maximised, then with the limits chosen
+// again in the maximised window: each series' line, the red means' and the
+// green limits', as wide as from the designed size, and each as much ink
+// (the means' markers with their line).
+TEST_F(DarrowinPlotTest, EverySeriesKeepsItsDesignedStrokeOnPaperAndInWordFromAMaximisedWindow)
+{
+    PlotWindow* window = plot();
+    ASSERT_NE(window, nullptr);
+    window->Ninetyfiveitem->trigger();
+    const pagefit::ChartCommands commands{window, window->PrintItem, window->NewWinword, kNewestWordVersion};
+    QTemporaryDir dir;
+    const auto strokesAt = [&](pagefit::WindowSize size) {
+        const pagefit::TextsOut out =
+            pagefit::PrintAndWrite(commands, window->plotChart, prompts, size, pagefit::kPapers[0], dir.path());
+        return pagefit::SeriesStrokesOf(out, {kPlotRed, kPlotGreen}, dir.path());
+    };
+    const pagefit::SeriesStrokes designed = strokesAt(pagefit::WindowSize::Designed);
+    {
+        SCOPED_TRACE("maximised");
+        pagefit::ExpectSeriesStrokesAsDesigned(strokesAt(pagefit::WindowSize::Maximised), designed);
+    }
+    {
+        SCOPED_TRACE("the limits chosen again in the maximised window");
+        window->Ninetyfiveitem->trigger();
+        pagefit::ExpectSeriesStrokesAsDesigned(strokesAt(pagefit::WindowSize::Maximised), designed);
+    }
 }
 
 // The office suite converts each new document of the plot, its picture
