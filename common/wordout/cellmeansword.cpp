@@ -31,13 +31,31 @@ void formatCell(word::om::Selection& s, const CellMeansView& view, int row, int 
         s.TypeText(view.curveName + QString(6, QLatin1Char(' ')) + view.abscissaName);
 }
 
+// The lines of CellMeansTableText under its heading.
+QString cellMeansLines(const CellMeansView& view)
+{
+    if (view.groupMeans) {
+        GridTextForm groups;
+        groups.cell = [](int, int column, const QString& text) { return column >= 2 ? RTrim(text) : text; };
+        return GridText(view.Means, groups);
+    }
+    GridTextForm form;
+    form.rowEnd = kWordLfCr;
+    form.closed = true;
+    QString table = GridText(view.Means, form);
+    const qsizetype firstEnd = table.indexOf(kWordLfCr);
+    if (firstEnd >= 0)
+        table.insert(firstEnd, view.abscissaFullName);
+    return table + view.curveFullName;
+}
+
 void writeCellMeans(WordOutputState& state, const CellMeansView& view, const FileChooser& dialog, bool existing)
 {
     WordTablePayload payload;
     payload.window = view.window;
     payload.word2 = [&](bool appending) { return CellMeansCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool) {
-        wb.Insert(CellMeansTableText(view));
+        InsertKeptTableText(wb, CellMeansHeading(view), cellMeansLines(view));
         wb.InsertPara();
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
@@ -64,19 +82,7 @@ QString CellMeansHeading(const CellMeansView& view)
 
 QString CellMeansTableText(const CellMeansView& view)
 {
-    if (view.groupMeans) {
-        GridTextForm groups;
-        groups.cell = [](int, int column, const QString& text) { return column >= 2 ? RTrim(text) : text; };
-        return CellMeansHeading(view) + GridText(view.Means, groups);
-    }
-    GridTextForm form;
-    form.rowEnd = kWordLfCr;
-    form.closed = true;
-    QString table = GridText(view.Means, form);
-    const qsizetype firstEnd = table.indexOf(kWordLfCr);
-    if (firstEnd >= 0)
-        table.insert(firstEnd, view.abscissaFullName);
-    return CellMeansHeading(view) + table + view.curveFullName;
+    return CellMeansHeading(view) + cellMeansLines(view);
 }
 
 QStringList CellMeansPieces(const CellMeansView& view)

@@ -4,6 +4,18 @@
 
 namespace {
 
+// The lines of DataGridText under its heading.
+QString gridLines(const TextGrid& grid, bool appending, AppendedCells cells)
+{
+    GridTextForm form;
+    form.rowEnd = kWordLfCr;
+    form.closed = true;
+    if (appending && cells == AppendedCells::Indented)
+        form.cell = [](int, int, const QString& text) {
+            return text.contains(QLatin1String("Group")) ? text : QStringLiteral("     ") + text;
+        };
+    return GridText(grid, form);
+}
 
 // The heading goes above the table: on a new document after an empty
 // paragraph, when appending right after the document's text.
@@ -52,7 +64,7 @@ void writeDataGrid(WordOutputState& state, const TextGrid& grid, int DataTransfo
     payload.window = WordWindow::DataGrid;
     payload.word2 = [&](bool appending) { return DataGridCommands(grid, DataTransformed, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
-        wb.Insert(DataGridText(grid, DataTransformed, appending, cells));
+        InsertKeptTableText(wb, DataHeading(DataTransformed), gridLines(grid, appending, cells));
         wb.InsertPara();
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
@@ -74,14 +86,7 @@ QString DataHeading(int DataTransformed)
 
 QString DataGridText(const TextGrid& grid, int DataTransformed, bool appending, AppendedCells cells)
 {
-    GridTextForm form;
-    form.rowEnd = kWordLfCr;
-    form.closed = true;
-    if (appending && cells == AppendedCells::Indented)
-        form.cell = [](int, int, const QString& text) {
-            return text.contains(QLatin1String("Group")) ? text : QStringLiteral("     ") + text;
-        };
-    return DataHeading(DataTransformed) + GridText(grid, form);
+    return DataHeading(DataTransformed) + gridLines(grid, appending, cells);
 }
 
 QStringList DataGridChunks(const TextGrid& grid)

@@ -20,12 +20,12 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
     payload.window = WordWindow::ScaleValues;
     payload.word2 = [&](bool appending) { return ScaleValueCommands(view, appending); };
     payload.word6 = [&](word::WordBasic& wb, bool) {
-        wb.Insert(ScaleValueText(view, true));
+        InsertKeptTableText(wb, ScaleValueText(view), TabbedGridLines(view.valueTexts));
         wb.InsertPara();
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) {
         word::om::Selection s = app.Selection();
-        TypeHeadedWordTable(s, output, ScaleValueText(view, false), view.valueTexts, rightAligned,
+        TypeHeadedWordTable(s, output, ScaleValueText(view), view.valueTexts, rightAligned,
                             !output.existingDocument(), TableHeading::FirstRow);
     };
     TableToWordDocument(state, payload, dialog, existing);
@@ -33,16 +33,9 @@ void writeScaleValues(WordOutputState& state, const ScaleValuesView& view, const
 
 }  // namespace
 
-QString ScaleValueText(const ScaleValuesView& view, bool withGrid)
+QString ScaleValueText(const ScaleValuesView& view)
 {
-    QString text = view.headingCaption + kWordLf + view.stepCaption + kWordLf;
-    if (withGrid) {
-        GridTextForm form;
-        form.rowEnd = kWordLfCr;
-        form.closed = true;
-        text += GridText(view.valueTexts, form);
-    }
-    return text;
+    return view.headingCaption + kWordLf + view.stepCaption + kWordLf;
 }
 
 QStringList ScaleValueChunks(const TextGrid& grid, int rowsPerChunk)
@@ -60,7 +53,7 @@ QString ScaleValueCommands(const ScaleValuesView& view, bool appending)
                                    ScaleValueChunks(view.valueTexts, kNewDocumentChunkRows), false);
     // Appending leaves Word's summary prompt switched off after the font is
     // put back.
-    return WordOutput::InsertWordTextCommand(ScaleValueText(view, false))
+    return WordOutput::InsertWordTextCommand(ScaleValueText(view))
            + GridChunkCommands(ScaleValueChunks(view.valueTexts, kAppendedChunkRows))
            + WordOutput::InsertWordParagraphCommand() + WordOutput::RestoreWordFontCommand()
            + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");

@@ -17,9 +17,8 @@ struct ScaleValuesView {
     int DataTransformed = 0;  // -1 transformed scores, 0 raw scores
 };
 
-// The two heading lines, each ended by a line feed; for Word 6 and 7 the
-// grid follows, every cell followed by a tab and every row by LF CR.
-QString ScaleValueText(const ScaleValuesView& view, bool withGrid);
+// The two heading lines, each ended by a line feed.
+QString ScaleValueText(const ScaleValuesView& view);
 
 // Word 2's chunks of `rowsPerChunk` rows (index 0 empty): cells without
 // their trailing blanks separated by tabs, rows separated by LF CR.

@@ -45,6 +45,26 @@ QString rowWithEnd(const TextGrid& grid, int r, const GridTextForm& form)
     return rowText(grid, r, form) + (last && !form.closed ? QString() : form.rowEnd);
 }
 
+// The text cut where Word's typing ends a paragraph (at a CR, an LF, a
+// CR LF or an LF CR), each piece with the line end that closes it; the last
+// piece is what follows the last line end, empty when the text ends with one.
+QStringList paragraphPieces(const QString& text)
+{
+    const auto lineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!lineEnd(text[i]))
+            continue;
+        if (i + 1 < text.size() && lineEnd(text[i + 1]) && text[i + 1] != text[i])
+            ++i;
+        pieces.append(text.mid(start, i + 1 - start));
+        start = i + 1;
+    }
+    pieces.append(text.mid(start));
+    return pieces;
+}
+
 }  // namespace
 
 QString RTrim(const QString& text)
@@ -69,6 +89,14 @@ QString GridText(const TextGrid& grid, const GridTextForm& form)
     for (int r = 0; r < grid.Rows(); ++r)
         text += rowWithEnd(grid, r, form);
     return text;
+}
+
+QString TabbedGridLines(const TextGrid& grid)
+{
+    GridTextForm form;
+    form.rowEnd = kWordLfCr;
+    form.closed = true;
+    return GridText(grid, form);
 }
 
 QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form, int rowsPerChunk)
@@ -100,30 +128,45 @@ QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, b
 
 void InsertKeptTableText(word::WordBasic& wb, const QString& heading, const QString& rows)
 {
-    const QStringList lines = rows.split(QLatin1Char('\r'));
-    const qsizetype last = lines.size() - 1;
+    QStringList lines = paragraphPieces(heading);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    const qsizetype headingLines = lines.size();
+    lines += paragraphPieces(rows);
+    // The rows are the lines that hold text; an empty line between rows
+    // keeps as the rows around it do, and the lines after the last row do
+    // not keep.
+    QList<qsizetype> textRows;
+    for (qsizetype i = headingLines; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            textRows.append(i);
+    const qsizetype last = textRows.value(textRows.size() - 1, headingLines);
     QVariant size;
     wb.function(QStringLiteral("FontSize"), {}, size);
-    const double height = double(heading.count(QLatin1Char('\r')) + lines.size()) * size.toDouble()
-                          * word::kLineHeightPerPoint;
-    const bool fits = height <= word::kPageTextHeight;
-    const auto keptRow = [&](qsizetype r) { return fits ? r < last : r < 2 || r == last - 1; };
+    const bool fits = double(last + 1) * size.toDouble() * word::kLineHeightPerPoint <= word::kPageTextHeight;
+    const auto keptLine = [&](qsizetype i) {
+        if (i < headingLines)
+            return true;
+        if (i >= last)
+            return false;
+        return fits || i <= textRows.value(1) || i >= textRows.value(textRows.size() - 2);
+    };
     const auto keepWithNext = [&](bool on) {
         wb.callNamed(QStringLiteral("FormatParagraph"), {{QStringLiteral("KeepWithNext"), on ? 1 : 0}}, {});
     };
     // The lines are typed in runs of the same keeping, each run's keeping
     // set on the paragraph it starts in, which the lines after it take.
-    bool kept = !heading.isEmpty() || keptRow(0);
+    bool kept = keptLine(0);
     keepWithNext(kept);
-    QString run = heading;
-    for (qsizetype r = 0; r <= last; ++r) {
-        if (keptRow(r) != kept) {
+    QString run;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (keptLine(i) != kept) {
             wb.Insert(run);
             run.clear();
             kept = !kept;
             keepWithNext(kept);
         }
-        run += r < last ? lines[r] + QLatin1Char('\r') : lines[r];
+        run += lines[i];
     }
     wb.Insert(run);
 }

@@ -50,6 +50,10 @@ QString TrimBlanks(const QString& text);
 // The grid as one text.
 QString GridText(const TextGrid& grid, const GridTextForm& form);
 
+// Word 6 and 7: the grid's rows as lines of text, every cell followed by a
+// tab and every row by LF CR.
+QString TabbedGridLines(const TextGrid& grid);
+
 // The same text cut into chunks of n rows (five unless given) for Word 2:
 // index 0 empty, chunk k (from 1) rows n(k - 1) to nk - 1, Rows \ n + 2
 // entries in all (the last empty when the rows divide by n).
@@ -64,13 +68,16 @@ QString GridChunkCommands(const QStringList& chunks);
 // prompt switched off, and Word's font put back.
 QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending);
 
-// Word 6 and 7: a table typed as lines of text (`rows`, separated by CR)
-// after the lines of its `heading` (each ended by CR; none when empty),
-// kept on one page as the word processor keeps a table: when the lines fit
-// on a page, in the type in force where they are typed, every line but the
-// last keeps with the next, so that the table is never split; a longer
-// table keeps its heading and first two rows together, and its last two,
-// so that no page holds a heading alone or a last row alone.
+// Word 6 and 7: a table typed as lines of text (`rows`) after the lines
+// of its `heading` (each ended; none when empty), the lines ended as Word's
+// typing ends a paragraph (CR, LF, CR LF or LF CR), kept on one page as the
+// word processor keeps a table: when the lines fit on a page, in the type
+// in force where they are typed, every line before the last row keeps with the
+// next, so that the table is never split; a longer table keeps its heading
+// and first two rows together, and its last two, so that no page holds a
+// heading alone or a last row alone. The rows are the lines that hold text;
+// empty lines among them keep with the rows around them. The text typed is
+// the text given.
 void InsertKeptTableText(word::WordBasic& wordBasic, const QString& heading, const QString& rows);
 
 // How a Word 8 table cell is formatted before its text is typed; row and

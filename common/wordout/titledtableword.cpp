@@ -116,15 +116,15 @@ void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView
     WordTablePayload payload;
     payload.window = WordWindow::SmallProgramTable;
     payload.word2 = [&](bool appending) {
-        return appending ? appendedTextCommands(view.appendText)
+        return appending ? appendedTextCommands(view.tabTitle + view.tabRows)
                          : TitledTableCommands(view.rowBlocks, view.table.Cols(), view.heading);
     };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {
         if (appending) {
-            wb.Insert(view.appendText);
+            InsertKeptTableText(wb, view.tabTitle, view.tabRows);
             wb.InsertPara();
         } else {
-            WordBasicTextToTable(wb, view.tabText, view.table.Cols(), view.heading);
+            WordBasicTextToTable(wb, view.tabTitle + view.tabRows, view.table.Cols(), view.heading);
         }
     };
     payload.word8 = [&](word::om::Application& app, WordOutput& output) { typeTitledTable(app, output, view); };

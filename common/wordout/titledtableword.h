@@ -8,7 +8,8 @@
 //              existing document: the text inserted as it stands;
 //   Word 6, 7  a new document: the title and the grid as one tab-separated
 //              text made a Word table; an existing document: that text
-//              inserted as it stands;
+//              inserted as it stands, its lines kept on one page as a
+//              table is (InsertKeptTableText);
 //   Word 8 on  the title typed, then a Word table of the cells without
 //              border lines, in 12-point "Courier New".
 
@@ -26,11 +27,12 @@ struct TitledTableWordView {
     // Whether the table's first row (under Word 6 and 7, the title's)
     // heads it on every page.
     TableHeading heading = TableHeading::FirstRow;
-    // Word 6 and 7: a new document's text, made a table of as many columns
-    // as `table` has.
-    QString tabText;
-    // Word 2, 6 and 7: the text an existing document gets at its end.
-    QString appendText;
+    // Word 2, 6 and 7: the lines of the title (each ended) and of the table
+    // as tab-separated text; together, in a new Word 6 or 7 document, made a
+    // table of as many columns as `table` has, and at the end of an
+    // existing document inserted as they stand.
+    QString tabTitle;
+    QString tabRows;
     // Word 2, a new document: the table's rows in blocks of five, index 0
     // unused (GridTextChunks).
     QStringList rowBlocks;

@@ -10,14 +10,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString PermutationTableText(const QString& title, const TextGrid& grid)
-{
-    GridTextForm form;
-    form.rowEnd = kWordLfCr;
-    form.closed = true;
-    return title + kCrLf + GridText(grid, form);
-}
-
 TitledTableWordView PermutationWordView(const QString& title, const TextGrid& grid, int wordVersion)
 {
     TitledTableWordView view;
@@ -26,8 +18,8 @@ TitledTableWordView PermutationWordView(const QString& title, const TextGrid& gr
     view.table = grid;
     view.centreFirstColumn = true;
     if (wordVersion < 8) {
-        view.tabText = PermutationTableText(title, grid);
-        view.appendText = view.tabText;
+        view.tabTitle = view.title;
+        view.tabRows = TabbedGridLines(grid);
         view.rowBlocks = TitledTableRowBlocks(grid);
     }
     return view;

@@ -6,10 +6,6 @@
 
 namespace glaswick {
 
-// The title and the grid as one text: the title and CR LF, then each row's
-// cells each followed by a tab, each row ended by LF and CR.
-QString PermutationTableText(const QString& title, const TextGrid& grid);
-
 // What goes to Word: every row and column of the grid, every cell centred;
 // under Word 8 and later the title with CR LF and one paragraph before the
 // table; under Word 2 the rows in blocks of five. The texts of the older

@@ -39,8 +39,8 @@ TitledTableWordView ProbabilityWordView(const QString& heading, const TextGrid& 
     const int columns = options.ExtraAlphaSet ? grid.Cols() : grid.Cols() - 1;
     for (int r = 0; r < rows; ++r)
         view.table.cells << grid.cells.value(r).mid(0, columns);
-    view.tabText = heading + kCrLf + kCrLf + ProbabilityTabText(grid, 14);
-    view.appendText = view.tabText;
+    view.tabTitle = heading + kCrLf + kCrLf;
+    view.tabRows = ProbabilityTabText(grid, 14);
     GridTextForm blocks;
     blocks.cell = [](int row, int column, const QString& text) {
         if (column == 4 && row == 0)

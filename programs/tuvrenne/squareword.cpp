@@ -9,14 +9,6 @@ QString SquareTitleLine(const QString& title)
     return title + kWordLfCr;
 }
 
-QString SquareTableText(const QString& title, const TextGrid& grid)
-{
-    GridTextForm form;
-    form.rowEnd = kWordLfCr;
-    form.closed = true;
-    return SquareTitleLine(title) + GridText(grid, form);
-}
-
 TitledTableWordView SquareWordView(const QString& title, const TextGrid& grid)
 {
     TitledTableWordView view;
@@ -25,8 +17,8 @@ TitledTableWordView SquareWordView(const QString& title, const TextGrid& grid)
     view.table = grid;
     view.centreFirstColumn = true;
     view.heading = TableHeading::None;
-    view.tabText = SquareTableText(title, grid);
-    view.appendText = view.tabText;
+    view.tabTitle = view.title;
+    view.tabRows = TabbedGridLines(grid);
     view.rowBlocks = TitledTableRowBlocks(grid);
     return view;
 }

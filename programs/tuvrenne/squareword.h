@@ -8,15 +8,12 @@ namespace tuvrenne {
 // The title line: "Standard Square" or "Randomized Square" and LF CR.
 QString SquareTitleLine(const QString& title);
 
-// The title line, then each row's cells each followed by a tab, each row
-// ended by LF and CR.
-QString SquareTableText(const QString& title, const TextGrid& grid);
-
 // What goes to Word: under Word 8 and later the title line typed, two
 // paragraphs and a table of the symbols, every cell centred; under Word 6
-// and 7 the table text (made a table in a new document, inserted as it
-// stands in an existing one); under Word 2 the rows in blocks of five for a
-// new document, the table text for an existing one.
+// and 7 the title line and the table text (made a table in a new document,
+// inserted as they stand in an existing one); under Word 2 the rows in
+// blocks of five for a new document, the title line and the table text for
+// an existing one.
 TitledTableWordView SquareWordView(const QString& title, const TextGrid& grid);
 
 }  // namespace tuvrenne

@@ -5,6 +5,8 @@
 
 #include "tests/common/wordout/wordouttest.h"
 
+#include "common/wordout/titledtableword.h"
+
 #include "platform/word/wordselection.h"
 
 using namespace docxtest;
@@ -210,6 +212,42 @@ AnovaTableView comparisonTable(int comparisons, bool heading)
     return view;
 }
 
+// A data grid of `rows` scores of a 2 x 3 design, each score its own
+// (row r holds r + 10.25), so that the last row is told by its score.
+TextGrid scoreGrid(int rows)
+{
+    TextGrid grid;
+    for (int r = 0; r < rows; ++r)
+        grid.cells.append({"A", QString::number(r % 2 + 1), "B", QString::number(r / 2 % 3 + 1),
+                           QStringLiteral("%1.25").arg(r + 10)});
+    return grid;
+}
+
+// Three groups' means as the group means window shows them.
+CellMeansView groupMeans()
+{
+    CellMeansView view = cellMeans();
+    view.groupMeans = true;
+    view.Means.cells = {{"Group", "n", "Mean", "SD"},
+                        {"1", "4", "3.50", "1.29"},
+                        {"2", "4", "4.00", "0.82"},
+                        {"3", "4", "2.25", "0.96"}};
+    return view;
+}
+
+// A small program's table as it is appended: a title, an empty line, the
+// header, an empty line, then the rows, every line ended by LF, as the
+// probability table sends it.
+TitledTableWordView titledTable()
+{
+    TitledTableWordView view;
+    view.tabTitle = QStringLiteral("Probabilities of the range\r\n\r\n");
+    view.tabRows = QStringLiteral("k\t.05\t.01\t\n\n");
+    for (int k = 2; k <= 6; ++k)
+        view.tabRows += QStringLiteral("%1\t%2\t%3\t\n").arg(k).arg(k + 0.5).arg(k + 0.75);
+    return view;
+}
+
 // A user's document of `lines` lines of 12-point text.
 void writeReport(const QString& path, int lines)
 {
@@ -221,19 +259,19 @@ void writeReport(const QString& path, int lines)
     d.saveAs(path);
 }
 
-// The paragraphs from the first that starts with `first` to the one that
-// starts with "Total", each with whether it keeps with the next.
-QList<std::pair<QString, bool>> appendedLines(const word::Document& d, const QString& first)
+// The paragraphs from the first that holds `first` to the next that holds
+// `last`, each with whether it keeps with the next.
+QList<std::pair<QString, bool>> tableLines(const word::Document& d, const QString& first, const QString& last)
 {
     QList<std::pair<QString, bool>> lines;
     for (const word::Block& b : d.blocks) {
         if (b.kind != word::Block::Kind::Paragraph)
             continue;
         const QString text = b.paragraph.text();
-        if (lines.isEmpty() && !text.startsWith(first))
+        if (lines.isEmpty() && !text.contains(first))
             continue;
         lines.append({text, b.paragraph.keepWithNext});
-        if (text.startsWith(QStringLiteral("Total")))
+        if (text.contains(last))
             break;
     }
     return lines;
@@ -241,47 +279,94 @@ QList<std::pair<QString, bool>> appendedLines(const word::Document& d, const QSt
 
 }  // namespace
 
-// Word 6 and 7 append the table as lines of text, and keep it on one page
-// as the other versions keep their tables: a table that fits on a page has
-// every line but its last kept with the next (the heading and legend lines
-// with it), so that wherever the document's page ends, the office suite
-// puts the whole table on one page, neither its Total row alone on the
-// next page nor its header alone at the foot; a table longer than a page
-// keeps its heading and its first two rows together, and its last two.
+// Word 6 and 7 type these tables as lines of text (the ANOVA table when
+// appending; the cell and group means, the scale values and the data grid
+// always; a small program's table when appending), and keep them on one
+// page as the other versions keep their tables: a table that fits on a
+// page has every line but its last kept with the next (its heading lines,
+// legends and empty lines with it), so that wherever the document's page
+// ends, the office suite puts the whole table on one page, neither its
+// Total row alone on the next page nor its header alone at the foot; a
+// table longer than a page keeps its heading and its first two rows
+// together, and its last two.
 TEST_F(WordOutFormat, Word6And7KeepAnAppendedTableTogetherOnOnePage)
 {
+    using Route = std::function<void(WordOutputState&, const FileChooser&)>;
+    const auto anova = [](int comparisons, bool heading) -> Route {
+        return [=](WordOutputState& state, const FileChooser& dialog) {
+            AnovaTableToExistingWordDocument(state, comparisonTable(comparisons, heading), dialog);
+        };
+    };
     struct Case {
+        const char* route;
         int version;
-        int comparisons;  // the table has comparisons + 4 rows
-        bool heading;
-        int reportLines;  // the table starts after them, near the page's foot
-        bool office;      // where the office suite puts the table's lines
+        Route write;
+        int reportLines;  // the table is appended after them; none: a new document
+        QString first, last;  // held by the table's first and last lines
+        int lines;            // from the first to the last
+        int keptAtTop;        // longer than a page: its heading's lines and first two rows; else 0
+        bool office;          // where the office suite puts the table's lines
     };
     const Case cases[] = {
-        {6, 4, false, 40, true},   // unkept, Total stood alone on the next page
-        {7, 4, false, 45, true},   // unkept, the header stood alone at the foot
-        {7, 4, true, 43, false},   // unkept, the table went on without its heading
-        {6, 60, true, 10, false},  // longer than a page
+        // unkept, Total stood alone on the next page
+        {"ANOVA table", 6, anova(4, false), 40, "Source", "Total", 8, 0, true},
+        // unkept, the header stood alone at the foot
+        {"ANOVA table", 7, anova(4, false), 45, "Source", "Total", 8, 0, true},
+        // unkept, the table went on without its heading
+        {"ANOVA table, headed", 7, anova(4, true), 43, "     Problem 1", "Total", 12, 0, false},
+        // 64 lines of 12-point type are more than a page's 47
+        {"ANOVA table, headed, long", 6, anova(60, true), 10, "     Problem 1", "Total", 68, 6, false},
+        {"cell means", 6,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             CellMeansToExistingWordDocument(state, cellMeans(), dialog);
+         },
+         43, "Cell means", "Light", 8, 0, false},
+        {"group means", 7,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             CellMeansToExistingWordDocument(state, groupMeans(), dialog);
+         },
+         43, "Group means", "2.25", 6, 0, false},
+        {"cell means, new document", 7,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             CellMeansToNewWordDocument(state, cellMeans(), dialog);
+         },
+         0, "Cell means", "Light", 8, 0, false},
+        {"scale values", 7,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             ScaleValuesToExistingWordDocument(state, scaleValues(), dialog);
+         },
+         40, "Functional Scale", "7.00", 9, 0, false},
+        {"data grid", 6,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             DataGridToExistingWordDocument(state, scoreGrid(8), 0, dialog);
+         },
+         42, "Raw Data", "17.25", 9, 0, false},
+        {"data grid, long", 7,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             DataGridToExistingWordDocument(state, scoreGrid(70), -1, dialog, AppendedCells::AsShown);
+         },
+         10, "Transformed Data", "79.25", 71, 3, false},
+        {"titled table", 6,
+         [](WordOutputState& state, const FileChooser& dialog) {
+             TitledTableToWordDocument(state, titledTable(), dialog, true);
+         },
+         41, "Probabilities", "6.75", 9, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Word " << c.version << ", " << c.comparisons + 4 << " rows");
-        const QString path =
-            file(QStringLiteral("report-%1-%2-%3.docx").arg(c.version).arg(c.comparisons).arg(c.reportLines));
-        writeReport(path, c.reportLines);
-        WordOutputState state = stateFor(c.version);
-        AnovaTableToExistingWordDocument(state, comparisonTable(c.comparisons, c.heading), choose(path));
+        SCOPED_TRACE(testing::Message() << c.route << ", Word " << c.version << ", " << c.lines << " lines");
+        const QString path = file(QStringLiteral("report-%1.docx").arg(&c - cases));
+        const bool appending = c.reportLines > 0;
+        if (appending)
+            writeReport(path, c.reportLines);
+        WordOutputState state = stateFor(c.version, appending ? QString() : path);
+        c.write(state, choose(path));
         closeWord();
         const auto d = reopen(path);
-        const QList<std::pair<QString, bool>> lines =
-            appendedLines(*d, c.heading ? QStringLiteral("     Problem 1") : QStringLiteral("Source"));
-        const int headingLines = c.heading ? 4 : 0;
-        ASSERT_EQ(lines.size(), headingLines + c.comparisons + 4);
+        const QList<std::pair<QString, bool>> lines = tableLines(*d, c.first, c.last);
+        ASSERT_EQ(lines.size(), c.lines);
         const qsizetype last = lines.size() - 1;
-        // 64 lines of 12-point type are more than a page's 47.
-        const bool fits = c.comparisons < 40;
         for (qsizetype i = 0; i <= last; ++i) {
-            const qsizetype row = i - headingLines;
-            const bool kept = fits ? i < last : row < 2 || row == last - headingLines - 1;
+            const bool kept = c.keptAtTop == 0 ? i < last : i < c.keptAtTop || i == last - 1;
             EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
         }
         if (!c.office)
