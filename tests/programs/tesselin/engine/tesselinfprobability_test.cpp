@@ -71,6 +71,24 @@ TEST(FProbability, ATailThatReadsAsOneIsListedAsOne)
     EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1)), QStringLiteral(" 1. "));
 }
 
+// F = .999617481323454 (as the table shows .99961748132345407 over 1) on
+// 4,551 and 330,235 df: its tail, .50449999999990287 (60 digits), is 1e-13
+// below a rounding boundary and is listed .504 in either number form; a
+// tail 2.3e-13 high was listed .505.
+TEST(FProbability, ATailJustBelowARoundingBoundaryIsListedBelowIt)
+{
+    ScriptedPrompter noBoxExpected;
+    AnovaGrid table;
+    table.recreate(2);
+    bool abort = false;
+    WriteShownFTest(table, 1, {QStringLiteral("4551"), 4551.0}, {QStringLiteral("0.99961748132345407"), 0.99961748132345407},
+                    {QStringLiteral("330235"), 330235.0}, {QStringLiteral("1"), 1.0}, abort);
+    EXPECT_FALSE(abort);
+    EXPECT_EQ(table.shownNumber(AnovaGrid::F, 1), 0.999617481323454);
+    EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1)), QStringLiteral("0.504"));
+    EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1), NumberForm::SevenDigits), QStringLiteral(".504"));
+}
+
 const QString kZeroTitle = QStringLiteral("Warning!!!");
 const QString kZeroPrompt = QStringLiteral(
     "The F-ratio is 0, causing the P-value to be one.  Although this result can occur by "
