@@ -4,8 +4,14 @@
 // more. Each is timed on an ordinary file, replaced through a new file, and
 // on a file with a second name (a hard link), which is written in place
 // with its old bytes kept aside. Each round starts from the same file.
+// PutBack times the next read of a file whose write in place stopped
+// half-way: the old bytes put back from their copy, then the file read.
 
 #include "programs/tesselin/transformedvalues.h"
+
+#include "platform/inplacewrite.h"
+#include "platform/prompter.h"
+#include "platform/regularfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +63,38 @@ void BM_AppendValues(benchmark::State& state)
     }
 }
 
+struct WriteStopped {};
+
+void stopHalfWay(InPlaceWriteStep step)
+{
+    if (step == InPlaceWriteStep::HalfWritten)
+        throw WriteStopped{};
+}
+
+void BM_PutBackValues(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v.F02"));
+    const std::vector<double> values = valuesOf(kScores);
+    tesselin::SaveTransformedValues(path, values, kScores);
+    ::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath(QStringLiteral("w.F02"))).constData());
+    const std::vector<double> other = valuesOf(kScores / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetInPlaceWriteObserver(stopHalfWay);
+        try {
+            tesselin::SaveTransformedValues(path, other, kScores / 2);
+        } catch (const WriteStopped&) {
+        }
+        SetInPlaceWriteObserver(nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ReadRegularFile(path, 1 << 26));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_PutBackValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveValues)->ArgName("secondName")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendValues)->ArgName("secondName")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

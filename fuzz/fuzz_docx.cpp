@@ -3,38 +3,47 @@
 // refusal (a crash, a leak, undefined behaviour, memory beyond the
 // fuzzer's limit) is a fault.
 
+#include "fuzz/acceptedinputs.h"
 #include "platform/basicerror.h"
 #include "platform/word/docxformat.h"
 #include "platform/word/wordselection.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace {
 
-// The input is handed to the reader as a file held in memory, with no name
-// in any folder: nothing is left behind, however the run ends.
-int inputFile()
+// The input is handed to the reader as an ordinary file in a folder, as a
+// user's document is: the reader finds a file by its path and refuses
+// anything else. The folder is this run's own, made on the first input and
+// removed with what it holds when the run ends.
+const QString& inputPath()
 {
-    static const int fd = ::memfd_create("fuzz_docx", 0);
-    return fd;
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/fuzz_docx-XXXXXX"));
+    static const QString path = folder.filePath(QStringLiteral("input.docx"));
+    return path;
+}
+
+bool putInput(const std::uint8_t* data, std::size_t size)
+{
+    QFile file(inputPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const int fd = inputFile();
-    if (fd < 0 || ::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != ssize_t(size))
+    if (!putInput(data, size))
         return 0;
-    static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
     try {
-        auto document = word::Document::open(path);
+        auto document = word::Document::open(inputPath());
         word::Selection& selection = document->selection();
         selection.startOfDocument();
         selection.typeText(QStringLiteral("a"));
@@ -42,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         selection.typeText(QStringLiteral("b\tc\r\nd"));
         QStringList pictureIds;
         word::writePackage(*document, pictureIds).zipBytes();
+        ++fuzzseeds::acceptedInputs;
     } catch (const BasicError&) {
         // A refusal is a correct answer to a damaged file.
     }

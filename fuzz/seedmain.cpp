@@ -1,7 +1,11 @@
 // The main of a fuzz driver in a build without libFuzzer: runs the driver
 // once on every file of the folders and files it is given (the seeds), so
 // that the ordinary test build compiles the driver and checks its seeds.
+// A seed named "valid-..." must be accepted by the driver's reader (it
+// counts the inputs it accepts): the run fails when one is refused.
 //   DRIVER FOLDER_OR_FILE...
+
+#include "fuzz/acceptedinputs.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,8 +27,15 @@ int runOn(const QString& path)
         return 1;
     }
     const QByteArray bytes = file.readAll();
-    std::printf("%s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
+    const long acceptedBefore = fuzzseeds::acceptedInputs;
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    const bool accepted = fuzzseeds::acceptedInputs > acceptedBefore;
+    std::printf("%s (%lld bytes)%s\n", qPrintable(path), static_cast<long long>(bytes.size()),
+                accepted ? " accepted" : "");
+    if (!accepted && QFileInfo(path).fileName().startsWith(QStringLiteral("valid-"))) {
+        std::fprintf(stderr, "%s is a valid seed, and the reader refused it\n", qPrintable(path));
+        return 1;
+    }
     return 0;
 }
 

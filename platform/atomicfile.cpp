@@ -2,20 +2,27 @@
 
 #include "platform/basicerror.h"
 #include "platform/filelock.h"
+#include "platform/filelocks.h"
+#include "platform/inplacewrite.h"
 #include "platform/regularfile.h"
 #include "platform/resolvedfile.h"
 
 #include <QFile>
+#include <QList>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
+
+// How long a write waits for another program's change of the file to end.
+constexpr auto kWriterWait = std::chrono::seconds(2);
+constexpr int kMostAttempts = 20;
 
 // Removes the temporary file `made` beside `target` (when one is named) and
 // throws. Every step works on a file inside the target's folder, so a name
@@ -45,46 +52,6 @@ bool deniedByFolder(int errnoValue)
     return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
 }
 
-// Writes all of `bytes` at `offset`; false with errno set on failure.
-bool writeAll(int fd, const QByteArray& bytes, off_t offset = 0)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
-                                   offset + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-// Reads the whole open file from its start; false with errno set on failure.
-bool readAll(int fd, QByteArray& bytes)
-{
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(bytes.size()));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            return true;
-        bytes.append(buffer, n);
-    }
-}
-
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Gives the new file `fd` the owner and group of the file it replaces;
 // false when the system does not allow it (another user's file).
 bool keepOwner(int fd, const struct stat& old)
@@ -97,78 +64,101 @@ bool keepOwner(int fd, const struct stat& old)
     return ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-// The lock that an in-place write holds on the file itself, the one that
-// IsFileLocked asks about: no other program is writing the file meanwhile.
-bool lockForWriting(int fd)
+// The names of the extended attributes of the open file; false when they
+// cannot be listed (none on a file system without them is an empty list).
+bool attributeNames(int fd, QList<QByteArray>& names)
 {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-            return errno == ENOLCK || errno == EINVAL;  // no locks on this file system
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    names.clear();
+    ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    QByteArray list(size, '\0');
+    size = ::flistxattr(fd, list.data(), size_t(list.size()));
+    if (size < 0)
+        return false;
+    list.resize(size);
+    for (const QByteArray& name : list.split('\0')) {
+        if (!name.isEmpty() && name != kInterruptedSaveMark)
+            names.append(name);
     }
     return true;
 }
 
-// Puts `old` back into the open file after a failed in-place write.
-bool restore(int fd, const QByteArray& old)
+// Gives the new file `made` the access list and the other extended
+// attributes of the file `old` it replaces, and no others (not those its
+// folder's default list gave it), then the old file's mode; false when any
+// of them cannot be kept, or the new file would end with another mode than
+// the old one had: the file is then written in place, so that no save
+// gives anyone other access than they had.
+bool keepAttributesAndMode(int old, int made, const struct stat& oldInfo)
 {
-    return writeAll(fd, old) && ::ftruncate(fd, off_t(old.size())) == 0 && ::fsync(fd) == 0;
+    QList<QByteArray> oldNames;
+    QList<QByteArray> madeNames;
+    if (!attributeNames(old, oldNames) || !attributeNames(made, madeNames))
+        return false;
+    for (const QByteArray& name : std::as_const(madeNames)) {
+        if (!oldNames.contains(name) && ::fremovexattr(made, name.constData()) != 0)
+            return false;
+    }
+    for (const QByteArray& name : std::as_const(oldNames)) {
+        QByteArray value;
+        if (!ReadFileAttribute(old, name.constData(), value)
+            || ::fsetxattr(made, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return false;
+    }
+    const mode_t mode = oldInfo.st_mode & 07777;
+    struct stat madeInfo {};
+    return ::fchmod(made, mode) == 0 && ::fstat(made, &madeInfo) == 0
+           && (madeInfo.st_mode & 07777) == mode;
 }
 
-// Writes `bytes` into the open file `fd` in place, for a file whose owner
-// or other names a new file cannot keep. The old bytes are kept aside, in a
-// copy beside the file where the folder takes one and in memory, until the
-// new ones are on disk: a failed write puts them back, and should even that
-// fail, the copy is left for the user.
-void writeInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
+// The existing file opened for the write, and its lock: the lock this
+// thread's change holds, or one taken for this write alone.
+struct OpenedTarget {
+    HeldDescriptor fd;
+    HeldFileLock* held = nullptr;
+};
+
+enum class Opened { Ready, Replaced };
+
+// Opens the existing ordinary file `old` names for writing (for writing
+// alone where its owner may write but not read it) and holds its lock;
+// Replaced when the name no longer leads to it by then.
+Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTarget& opened,
+                    const QByteArray& made)
 {
-    if (!lockForWriting(fd))
-        throw BasicError(BasicError::PermissionDenied,
-                         QStringLiteral("%1 is being written by another program").arg(target.displayPath()));
-    QByteArray old;
-    if (!readAll(fd, old))
-        fail(errno, target, {});
-    QByteArray copy;
-    const int copyFd = MakeFileBeside(target, QByteArrayLiteral(".old"), copy);
-    if (copyFd >= 0) {
-        const bool kept = writeAll(copyFd, old) && ::fsync(copyFd) == 0;
-        ::close(copyFd);
-        if (!kept) {
-            const int error = errno;
-            ::unlinkat(target.folder(), copy.constData(), 0);
-            fail(error, target, {});
+    opened.fd.fd = target.open(O_RDWR | O_NONBLOCK);
+    if (opened.fd.fd < 0 && errno == EACCES)  // a file its owner may write but not read
+        opened.fd.fd = target.open(O_WRONLY | O_NONBLOCK);
+    if (opened.fd.fd < 0)
+        fail(errno, target, made);
+    struct stat info {};
+    if (::fstat(opened.fd.fd, &info) != 0 || !SameFile(info, old))
+        return Opened::Replaced;
+    opened.held = HeldFileLock::ofThisThread(info);
+    if (!opened.held) {
+        const FileLockResult lock = LockOpenFile(opened.fd.fd, true, kWriterWait);
+        if (lock == FileLockResult::Busy) {
+            ::unlinkat(target.folder(), made.constData(), 0);
+            throw BeingWrittenError(target);
         }
+        struct stat named {};
+        if (lock == FileLockResult::Taken && (!target.lstat(named) || !SameFile(named, info)))
+            return Opened::Replaced;
     }
-    if (!writeAll(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        if (restore(fd, old))
-            fail(error, target, copy);
-        fail(error, target, {});
+    try {
+        PutBackInterruptedWrite(target, opened.fd.fd);
+    } catch (...) {
+        ::unlinkat(target.folder(), made.constData(), 0);
+        throw;
     }
-    if (!copy.isEmpty())
-        ::unlinkat(target.folder(), copy.constData(), 0);
+    return Opened::Ready;
 }
 
-}  // namespace
-
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+// One try at the write: Replaced when the file was replaced by another
+// writer before its lock was taken, and nothing was written.
+Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes)
 {
-    WriteFileAtomically(ResolvedFile(path), bytes);
-}
-
-void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
-{
-    if (target.error() != 0) {
-        if (target.error() == EACCES || target.error() == EPERM)
-            folderNotWritable(target.error(), target);
-        fail(target.error(), target, {});
-    }
     struct stat old {};
     const bool exists = target.lstat(old);
     // Renaming over a device, pipe or socket would put a file in its place,
@@ -188,52 +178,85 @@ void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
     // that cannot be written is reported as such. A rename would replace a
     // file this user may not write all the same, around its protection, so
     // the writer asks first; the question opens nothing that can block.
-    HeldDescriptor existing;
+    OpenedTarget existing;
     if (exists && S_ISREG(old.st_mode)) {
         if (IsFileReadOnly(target))
             fail(EACCES, target, made, BasicError::PermissionDenied);
-        existing.fd = target.open(O_RDWR | O_NONBLOCK);
-        if (existing.fd < 0 && errno == EACCES)  // a file its owner may write but not read
-            existing.fd = target.open(O_WRONLY | O_NONBLOCK);
-        if (existing.fd < 0)
-            fail(errno, target, made);
-        struct stat opened {};
-        if (::fstat(existing.fd, &opened) != 0 || !sameFile(opened, old)) {
+        if (openExisting(target, old, existing, made) == Opened::Replaced) {
             ::unlinkat(target.folder(), made.constData(), 0);
-            throw BasicError(BasicError::PathFileAccessError,
-                             QStringLiteral("%1 was replaced while it was being saved")
-                                 .arg(target.displayPath()));
+            return Opened::Replaced;
         }
-        // A file with other names, or whose owner the new file cannot
-        // take, is written in place: a rename would part its names or hand
-        // it to this user.
-        if (old.st_nlink > 1 || !keepOwner(temporary.fd, old)) {
+        // A file with other names, or whose owner, access list or other
+        // attributes the new file cannot take, is written in place: a
+        // rename would part its names, hand it to this user or change who
+        // may read it.
+        if (old.st_nlink > 1 || !keepOwner(temporary.fd, old)
+            || !keepAttributesAndMode(existing.fd.fd, temporary.fd, old)) {
             ::unlinkat(target.folder(), made.constData(), 0);
-            writeInPlace(target, existing.fd, bytes);
-            return;
+            WriteInPlace(target, existing.fd.fd, bytes);
+            return Opened::Ready;
         }
-    }
-    mode_t mode = old.st_mode & 07777;
-    if (existing.fd < 0) {
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        if (::fchmod(temporary.fd, 0666 & ~mask) != 0)
+            fail(errno, target, made);
     }
-    if (!writeAll(temporary.fd, bytes) || ::fchmod(temporary.fd, mode) != 0
-        || ::fsync(temporary.fd) != 0)
+    if (!WriteWholeFile(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
         fail(errno, target, made);
+    // The change this thread holds the lock for goes on holding the file
+    // that has the name: the new file is locked before it takes the name.
+    HeldDescriptor newLock;
+    struct stat madeInfo {};
+    if (existing.held) {
+        newLock.fd = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
+        if (newLock.fd < 0 || ::fstat(newLock.fd, &madeInfo) != 0)
+            fail(errno, target, made);
+        (void)LockOpenFile(newLock.fd, true, std::chrono::milliseconds(0));
+    }
     const int closed = ::close(temporary.fd);
     temporary.fd = -1;
     if (closed != 0)
         fail(errno, target, made);
-    if (::renameat(target.folder(), made.constData(), target.folder(), target.name().constData()) == 0)
-        return;
+    if (::renameat(target.folder(), made.constData(), target.folder(), target.name().constData()) == 0) {
+        if (existing.held) {
+            existing.held->moveTo(newLock.fd, madeInfo);
+            newLock.fd = -1;
+        }
+        return Opened::Ready;
+    }
     // Another user's file in a folder whose sticky bit lets only the file's
     // owner replace it: a user who may write the file writes it in place.
-    if ((errno == EPERM || errno == EACCES) && existing.fd >= 0) {
+    if ((errno == EPERM || errno == EACCES) && existing.fd.fd >= 0) {
         ::unlinkat(target.folder(), made.constData(), 0);
-        writeInPlace(target, existing.fd, bytes);
-        return;
+        WriteInPlace(target, existing.fd.fd, bytes);
+        return Opened::Ready;
     }
     fail(errno, target, made);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    WriteFileAtomically(ResolvedFile(path), bytes);
+}
+
+void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
+{
+    if (target.error() != 0) {
+        if (target.error() == EACCES || target.error() == EPERM)
+            folderNotWritable(target.error(), target);
+        fail(target.error(), target, {});
+    }
+    // A file replaced by another writer between the look and the lock is
+    // looked at again: the write is made to the file that has the name.
+    for (int attempt = 0;; ++attempt) {
+        if (writeOnce(target, bytes) == Opened::Ready)
+            return;
+        if (attempt == kMostAttempts)
+            throw BasicError(BasicError::PathFileAccessError,
+                             QStringLiteral("%1 was replaced while it was being saved")
+                                 .arg(target.displayPath()));
+    }
 }

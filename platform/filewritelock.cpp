@@ -1,11 +1,15 @@
 #include "platform/filewritelock.h"
 
+#include "platform/filelocks.h"
+#include "platform/inplacewrite.h"
 #include "platform/regularfile.h"
 #include "platform/resolvedfile.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,6 +30,15 @@ bool stillNamed(int fd, const ResolvedFile& name)
     struct stat named {};
     return ::fstat(fd, &open) == 0 && name.lstat(named) && open.st_dev == named.st_dev
            && open.st_ino == named.st_ino;
+}
+
+// Whether a lock file of this name can stand in its folder: a name the
+// system allows may be too long for the lock file's added letters, and then
+// the file's own lock serves alone.
+bool fitsBeside(const ResolvedFile& lockFile)
+{
+    const long longest = ::fpathconf(lockFile.folder(), _PC_NAME_MAX);
+    return lockFile.name().size() <= (longest > 0 ? longest : NAME_MAX);
 }
 
 BasicError notLockable(const ResolvedFile& name, const QString& why)
@@ -132,10 +145,70 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
     if (lockFile_->error() != 0)
         return;
     const auto end = std::chrono::steady_clock::now() + wait;
-    while (fd_ < 0) {
-        if (!acquire(end, busy))
-            return;
+    if (fitsBeside(*lockFile_)) {
+        while (fd_ < 0) {
+            if (!acquire(end, busy))
+                break;
+        }
     }
+    try {
+        lockTheFile(file, end, busy);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void FileWriteLock::lockTheFile(const ResolvedFile& file, std::chrono::steady_clock::time_point end,
+                                const BasicError& busy)
+{
+    for (;;) {
+        struct stat named {};
+        // A missing file has no lock of its own yet, and anything but an
+        // ordinary file is refused by the read or the write that follows.
+        if (!file.lstat(named) || !S_ISREG(named.st_mode))
+            return;
+        HeldDescriptor opened{file.open(O_RDWR | O_NONBLOCK)};
+        if (opened.fd < 0 && errno == EACCES)  // a file its owner may write but not read
+            opened.fd = file.open(O_WRONLY | O_NONBLOCK);
+        if (opened.fd < 0)
+            return;  // read-only for this user: the write says so
+        struct stat info {};
+        if (::fstat(opened.fd, &info) != 0 || !SameFile(info, named))
+            continue;  // replaced meanwhile: lock the file that has the name now
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        switch (LockOpenFile(opened.fd, true, std::max(left, std::chrono::milliseconds(0)))) {
+        case FileLockResult::Unsupported:
+            return;
+        case FileLockResult::Busy:
+            throw busy;
+        case FileLockResult::Taken:
+            break;
+        }
+        // A writer that replaced the file while this one waited has left
+        // the lock of a file that no longer has the name.
+        if (!file.lstat(named) || !SameFile(info, named))
+            continue;
+        fileLock_ = std::make_unique<HeldFileLock>(opened.fd, info);
+        const int held = opened.fd;
+        opened.fd = -1;
+        PutBackInterruptedWrite(file, held);
+        return;
+    }
+}
+
+void FileWriteLock::release()
+{
+    fileLock_.reset();
+    if (fd_ < 0)
+        return;
+    // Removed while held, so no one takes a file without a name; only the
+    // lock file itself, never what another hand has put under its name.
+    if (kind_ == Kind::Removed && stillNamed(fd_, *lockFile_))
+        ::unlinkat(lockFile_->folder(), lockFile_->name().constData(), 0);
+    ::close(fd_);  // releases the lock
+    fd_ = -1;
 }
 
 bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const BasicError& busy)
@@ -169,11 +242,5 @@ bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const Bas
 
 FileWriteLock::~FileWriteLock()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while held, so no one takes a file without a name; only the
-    // lock file itself, never what another hand has put under its name.
-    if (kind_ == Kind::Removed && stillNamed(fd_, *lockFile_))
-        ::unlinkat(lockFile_->folder(), lockFile_->name().constData(), 0);
-    ::close(fd_);  // releases the lock
+    release();
 }

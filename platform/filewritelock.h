@@ -1,9 +1,14 @@
 #pragma once
 // The lock that one change of a file holds while it reads the file, adds to
 // it and writes it back, so that two programs changing the same file at
-// once take turns and neither loses what the other added. It is an
-// advisory lock on a lock file beside the file; every writer that reads
-// before it writes takes it.
+// once take turns and neither loses what the other added. It is the lock
+// of the file itself (filelocks.h), which every name, link and user of the
+// file shares, held from the read to the last byte written; the change's
+// own read and write go on under it. A lock file beside the name adds the
+// turn-taking of writers that reach the file by that name before it exists
+// (the settings store's first write). Every writer that reads before it
+// writes takes it. A file whose last write in place did not end is put
+// back as it was before that write as soon as its lock is taken.
 
 #include "platform/basicerror.h"
 
@@ -12,6 +17,7 @@
 #include <chrono>
 #include <memory>
 
+class HeldFileLock;
 class ResolvedFile;
 
 class FileWriteLock {
@@ -28,11 +34,12 @@ public:
 
     // Takes the lock for the file at `path`, waiting at most `wait` for
     // another program's change to end; then throws `busy`. Without a lock
-    // file (none there and a folder that cannot take one, a file system
-    // without locks) there is nothing to hold, and the write that follows
-    // reports what keeps it from the folder. A lock file that is there but
-    // cannot be used (no ordinary file, unreadable for this user) throws 75
-    // with a text naming it: the change is not made unlocked.
+    // file (none there and a folder that cannot take one, a name too long
+    // for one, a file system without locks) the file's own lock is taken
+    // alone; without either there is nothing to hold, and the write that
+    // follows reports what keeps it from the file. A lock file that is there
+    // but cannot be used (no ordinary file, unreadable for this user) throws
+    // 75 with a text naming it: the change is not made unlocked.
     FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
                   std::chrono::milliseconds wait = std::chrono::seconds(10));
     // The same for a file already found: the lock file is made in its held
@@ -50,13 +57,19 @@ public:
 
 private:
     static QByteArray lockFileName(const ResolvedFile& file, Kind kind);
-    void take(const BasicError& busy, std::chrono::milliseconds wait);
+    void release();
 
     // Opens the lock file and waits for its lock; false when there is
     // nothing to hold.
     bool acquire(std::chrono::steady_clock::time_point end, const BasicError& busy);
 
+    // Takes the lock of the file itself, when it exists and this user may
+    // write it.
+    void lockTheFile(const ResolvedFile& file, std::chrono::steady_clock::time_point end,
+                     const BasicError& busy);
+
     std::unique_ptr<ResolvedFile> lockFile_;  // the lock file's name in the file's folder
     Kind kind_;
     int fd_ = -1;
+    std::unique_ptr<HeldFileLock> fileLock_;
 };

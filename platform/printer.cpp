@@ -1,15 +1,18 @@
 #include "platform/printer.h"
 
+#include "platform/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/printerlibrary.h"
 #include "platform/regularfile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -33,6 +36,12 @@ QString fallbackPdfFileName()
 }
 
 }  // namespace
+
+struct PrinterDevice::PdfPages {
+    QBuffer bytes;
+    QPdfWriter writer{&bytes};
+    bool dropped = false;
+};
 
 PrinterDevice::PrinterDevice()
     : printer_(Printing().newPrinter(qEnvironmentVariable("PRINTER_PDF"), fallbackPdfFileName())),
@@ -100,6 +109,8 @@ bool PrinterDevice::isValid() const
 QPagedPaintDevice& PrinterDevice::paintDevice()
 {
     keepPrinterEdge();
+    if (pdf_)
+        return pdf_->writer;
     return *page_;
 }
 
@@ -110,22 +121,56 @@ bool PrinterDevice::showDialog(QWidget* parent, const QString& title, bool setup
 
 bool PrinterDevice::begin(QPainter& painter)
 {
-    // A printout to a PDF never opens a pipe, a device or a socket that
-    // stands where the file is to be, or that a link there leads to: a pipe
-    // with no reader would hold the program, and a device would take the
-    // file's bytes. The printer cannot print, as on a folder in its place.
+    // One painter at a time, as on a printer; pages that a failure left
+    // unended are dropped.
+    if (pdf_ && pdf_->writer.paintingActive())
+        return false;
+    pdf_.reset();
+    // What stands at a PDF's name now is refused before any page is
+    // painted; the file itself is found again when the pages are written.
     if (printsToPdf() && !NotOrdinaryFileText(pdfFileName()).isEmpty())
         return false;
     keepPrinterEdge();
-    if (!painter.begin(page_.get()))
+    if (printsToPdf()) {
+        pdf_ = std::make_unique<PdfPages>();
+        pdf_->bytes.open(QIODevice::WriteOnly);
+        pdf_->writer.setResolution(resolution());
+        pdf_->writer.setPageLayout(page_->pageLayout());
+    }
+    if (!painter.begin(&paintDevice())) {
+        pdf_.reset();
         return false;
+    }
     painter.setTransform(QTransform());
     return true;
 }
 
+void PrinterDevice::end(QPainter& painter)
+{
+    if (painter.isActive())
+        painter.end();
+    const std::unique_ptr<PdfPages> pages = std::move(pdf_);
+    if (pages && !pages->dropped)
+        writePdf(pages->bytes.data());
+}
+
+// A PDF that cannot be written is the printer's failure, as a PDF that
+// could not be opened always was; the writer's reason goes with it.
+void PrinterDevice::writePdf(const QByteArray& pages) const
+{
+    try {
+        WriteFileAtomically(pdfFileName(), pages);
+    } catch (const BasicError& error) {
+        throw BasicError(BasicError::PrinterError, error.description());
+    }
+}
+
 void PrinterDevice::abort()
 {
-    Printing().abort(printer_);
+    if (pdf_)
+        pdf_->dropped = true;
+    else
+        Printing().abort(printer_);
 }
 
 double PrinterDevice::toTwips(double devicePixels) const
@@ -194,19 +239,17 @@ void PrinterDevice::NewPage()
 {
     if (!painter_)
         beginDocument();
-    page_->newPage();
+    paintDevice().newPage();
     CurrentX = 0.0;
     CurrentY = 0.0;
 }
 
 void PrinterDevice::EndDoc()
 {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
     CurrentX = 0.0;
     CurrentY = 0.0;
+    if (const std::unique_ptr<QPainter> painter = std::move(painter_))
+        end(*painter);
 }
 
 bool PrinterDevice::printsToPdf() const

@@ -7,7 +7,12 @@
 // documents folder), whose printable area keeps the margins a printer's
 // unprintable edge leaves, so that a printout looks the same on either.
 //
-// A document begins with the first line printed and ends with EndDoc.
+// A document begins with the first line printed and ends with EndDoc. A
+// PDF's pages are painted in memory and written to the file as a whole when
+// the document ends, by the writer of every other file (WriteFileAtomically):
+// the file is found once, so that no folder swapped for a link in between
+// can send the pages into a pipe, which would hold the program, or a device,
+// which would take them, and no reader sees half a printout.
 
 #include <QFont>
 #include <QString>
@@ -53,13 +58,17 @@ public:
     // Draws a window's picture at CurrentX, CurrentY (a screen pixel to 15
     // twips, shrunk to the page's width), then moves below it.
     void PaintPicture(const QImage& picture);
-    // Ends the document and sends it to the printer (or closes the PDF).
+    // Ends the document and sends it to the printer (or writes the PDF).
+    // Throws BasicError 482 with the writer's reason when the PDF cannot be
+    // written: a pipe, a device or a socket in its place, a missing folder.
     void EndDoc();
 
     bool printsToPdf() const;
     QString pdfFileName() const;
     QPrinter& device() { return *printer_; }
-    // The printer as the device pages are painted on.
+    // The device pages are painted on: the printer, or while a PDF
+    // document is open, its pages in memory (of the printer's page layout
+    // and resolution).
     QPagedPaintDevice& paintDevice();
     // Whether the printer can be printed on, and its device pixels per inch.
     bool isValid() const;
@@ -67,9 +76,14 @@ public:
     // Begins `painter` on the printer's page, without any transform: the
     // printer keeps the scale of the last document's text until a painter
     // changes it, and a listing printed after a window's picture would come
-    // out at the picture's scale. False when the printer cannot be opened.
+    // out at the picture's scale. False when the printer cannot be opened,
+    // or when what stands at a PDF's name is no ordinary file.
     bool begin(QPainter& painter);
-    // Drops the pages of the document being painted on the printer.
+    // Ends the document begun by `begin` on `painter`, as EndDoc does (and
+    // throws as it does).
+    void end(QPainter& painter);
+    // Drops the pages of the document being painted on the printer; a PDF's
+    // are then never written. The painter is still ended by `end`.
     void abort();
     // The printer dialog over `parent`; with `setupOnly` it offers no page
     // range. True when the user accepted it.
@@ -82,9 +96,14 @@ private:
     double toTwips(double devicePixels) const;
     double toDevice(double twips) const;
     void beginDocument();
+    void writePdf(const QByteArray& pages) const;
+
+    // The pages of the PDF document being painted, held in memory.
+    struct PdfPages;
 
     QPrinter* printer_;                         // the printing library's
     std::unique_ptr<QPagedPaintDevice> page_;  // the same printer, owned
+    std::unique_ptr<PdfPages> pdf_;             // while a PDF document is open
     std::unique_ptr<QPainter> painter_;
 };
 

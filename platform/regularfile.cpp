@@ -1,9 +1,11 @@
 #include "platform/regularfile.h"
 
 #include "platform/basicerror.h"
+#include "platform/filelocks.h"
+#include "platform/inplacewrite.h"
 #include "platform/resolvedfile.h"
 
-
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,6 +27,34 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
     return ReadRegularFile(ResolvedFile(path), limit, enough);
 }
 
+namespace {
+
+constexpr auto kReaderWait = std::chrono::seconds(10);
+
+// Puts back the old bytes of a write in place that did not end, under the
+// file's exclusive lock, for a reader that found its mark. A reader that
+// may not write the file cannot put them back and is refused: the file is
+// half written.
+void putBackForReader(const ResolvedFile& file)
+{
+    const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
+    if (writable.fd < 0)
+        throw BasicError(BasicError::PathFileAccessError,
+                         QStringLiteral("%1 was left half written by a save that did not end, and "
+                                        "this user may not put its old contents back")
+                             .arg(file.displayPath()));
+    switch (LockOpenFile(writable.fd, true, kReaderWait)) {
+    case FileLockResult::Busy:
+        throw BeingWrittenError(file);
+    case FileLockResult::Unsupported:
+    case FileLockResult::Taken:
+        break;
+    }
+    PutBackInterruptedWrite(file, writable.fd);
+}
+
+}  // namespace
+
 std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit,
                                           const std::function<bool(const QByteArray&)>& enough)
 {
@@ -35,17 +65,34 @@ std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit
     struct stat named {};
     if (file.lstat(named) && S_ISSOCK(named.st_mode))
         return std::nullopt;
-    const int fd = file.open(O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
+    HeldDescriptor opened{file.open(O_RDONLY | O_NONBLOCK)};
+    if (opened.fd < 0)
         throwErrno(errno);
-    const HeldDescriptor opened{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(opened.fd, &info) != 0)
         throwErrno(errno);
     if (S_ISDIR(info.st_mode))
         throwErrno(EISDIR);
     if (!S_ISREG(info.st_mode) || info.st_size > limit)
         return std::nullopt;
+    // A reader shares the file's lock, so that it never reads the file in
+    // the middle of a write in place; the change this thread is making
+    // already holds the lock, and reads under it.
+    if (!HeldFileLock::ofThisThread(info)) {
+        const FileLockResult lock = LockOpenFile(opened.fd, false, kReaderWait);
+        if (lock == FileLockResult::Busy)
+            throw BeingWrittenError(file);
+        // Replaced while this reader waited: the file that has the name now.
+        if (lock == FileLockResult::Taken && (!file.lstat(named) || !SameFile(named, info)))
+            return ReadRegularFile(file, limit, enough);
+        if (HasInterruptedWrite(opened.fd)) {
+            ::close(opened.fd);
+            opened.fd = -1;
+            putBackForReader(file);
+            return ReadRegularFile(file, limit, enough);
+        }
+    }
+    const int fd = opened.fd;
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];

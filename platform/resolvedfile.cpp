@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <climits>
 #include <deque>
+#include <optional>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <unistd.h>
@@ -23,10 +25,21 @@ std::deque<QByteArray> partsOf(const QByteArray& path)
     return parts;
 }
 
-QByteArray currentFolder()
+// The current folder's path, or none where it has no name: removed, or
+// deeper than a path the system gives back.
+std::optional<QByteArray> currentFolderPath()
 {
     char folder[PATH_MAX];
-    return ::getcwd(folder, sizeof folder) != nullptr ? QByteArray(folder) : QByteArray("/");
+    if (::getcwd(folder, sizeof folder) == nullptr || folder[0] != '/')
+        return std::nullopt;
+    return QByteArray(folder);
+}
+
+// Whether the path must name a folder, as the system reads a path that ends
+// in "/" or "/." ("file/" is no file, and "new/" makes none).
+bool namesFolder(const QByteArray& path)
+{
+    return path.endsWith('/') || path.endsWith("/.") || path == ".";
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -63,18 +76,34 @@ ResolvedFile::ResolvedFile(ResolvedFile&& other) noexcept
 // is, and counted).
 void ResolvedFile::resolve(QByteArray path)
 {
-    if (!path.startsWith('/'))
-        path = joined(currentFolder(), path);
-    const qsizetype slash = path.lastIndexOf('/');
+    // A relative path starts from the current folder itself, held open, not
+    // from its name: a folder that was removed, or is too deep to be named,
+    // is still where the path starts (and a removed one takes no file).
+    const bool relative = !path.startsWith('/');
+    const std::optional<QByteArray> current = relative ? currentFolderPath() : std::nullopt;
+    const QByteArray shown = relative ? joined(current.value_or(QByteArrayLiteral(".")), path) : path;
+    const qsizetype slash = shown.lastIndexOf('/');
     // What is shown when the file cannot be found: the path as given.
-    folderPath_ = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-    name_ = path.mid(slash + 1);
-    int at = ::open("/", kFolderFlags);
+    folderPath_ = slash == 0 ? QByteArrayLiteral("/") : shown.left(slash);
+    name_ = shown.mid(slash + 1);
+    int at = relative ? ::open(".", kFolderFlags) : ::open("/", kFolderFlags);
     if (at < 0) {
         error_ = errno;
         return;
     }
-    std::deque<QByteArray> here;  // the names of the folder `at` from the root
+    if (relative && !current) {
+        struct stat folder {};
+        if (::fstat(at, &folder) == 0 && folder.st_nlink == 0) {
+            ::close(at);
+            error_ = ENOENT;  // removed: nothing can be made in it
+            return;
+        }
+    }
+    const bool mustBeFolder = namesFolder(path);
+    // The names of the folder `at` from the root; `named` is false while
+    // they are not known (a current folder without a name).
+    std::deque<QByteArray> here = relative && current ? partsOf(*current) : std::deque<QByteArray>{};
+    bool named = !relative || current.has_value();
     std::deque<QByteArray> todo = partsOf(path);
     QByteArray found;
     int links = 0;
@@ -94,6 +123,8 @@ void ResolvedFile::resolve(QByteArray path)
             at = up;
             if (!here.empty())
                 here.pop_back();
+            else if (!named)
+                here.push_back("..");
             continue;
         }
         char text[PATH_MAX + 1];
@@ -111,13 +142,16 @@ void ResolvedFile::resolve(QByteArray path)
                 ::close(at);
                 at = root;
                 here.clear();
+                named = true;
             }
             const std::deque<QByteArray> more = partsOf(linkText);
             todo.insert(todo.begin(), more.begin(), more.end());
             continue;
         }
         const int why = errno;
-        if (todo.empty() && (why == EINVAL || why == ENOENT)) {
+        if (todo.empty() && mustBeFolder && why == ENOENT)
+            return stop(EISDIR, false);
+        if (todo.empty() && !mustBeFolder && (why == EINVAL || why == ENOENT)) {
             found = part;  // the file itself, or the new file a save makes
             break;
         }
@@ -154,7 +188,7 @@ void ResolvedFile::resolve(QByteArray path)
     }
     folder_ = at;
     name_ = found;
-    folderPath_ = "/";
+    folderPath_ = named ? QByteArrayLiteral("/") : QByteArrayLiteral(".");
     for (const QByteArray& part : here)
         folderPath_ = joined(folderPath_, part);
 }
@@ -225,11 +259,19 @@ int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArra
     }
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kRandomLetters = 6;
+    // The file's own name is shortened where the helper's would be longer
+    // than the folder's file system allows, so that a helper fits beside
+    // any name the system allows.
+    const long longest = ::fpathconf(file.folder(), _PC_NAME_MAX);
+    const qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2
+                           - suffix.size() - kRandomLetters;
+    const QByteArray stem = file.name().left(std::max<qsizetype>(0, room));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[6];
+        unsigned char random[kRandomLetters];
         if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
             return -1;
-        made = '.' + file.name() + suffix + '.';
+        made = '.' + stem + suffix + '.';
         for (unsigned char r : random)
             made += kLetters[r % (sizeof kLetters - 1)];
         const int fd = ::openat(file.folder(), made.constData(),

@@ -3,7 +3,6 @@
 #include "platform/basicerror.h"
 #include "platform/printer.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPagedPaintDevice>
@@ -183,29 +182,19 @@ void PrinterTextPage::setUnderline(bool on)
 
 void PrinterTextPage::endDocument()
 {
-    closeDocument();
-}
-
-void PrinterTextPage::abandon()
-{
-    const bool begun = painter_ != nullptr;
-    if (begun)
-        device_.abort();
-    closeDocument();
-    // A PDF file cannot withdraw its pages as a printer's queue does: the
-    // unfinished file is removed, so that no part of the listing is left.
-    if (begun && device_.printsToPdf())
-        QFile::remove(device_.pdfFileName());
-}
-
-void PrinterTextPage::closeDocument()
-{
-    if (painter_) {
-        if (painter_->isActive())
-            painter_->end();
-        painter_.reset();
-    }
+    const std::unique_ptr<QPainter> painter = std::move(painter_);
     x_ = 0.0;
     y_ = 0.0;
     linePlaced_ = false;
+    if (painter)
+        device_.end(*painter);
+}
+
+// A PDF's pages are dropped before they reach the file, as a printer's
+// queue drops an unfinished document: no part of the listing is left.
+void PrinterTextPage::abandon()
+{
+    if (painter_)
+        device_.abort();
+    endDocument();
 }

@@ -24,8 +24,8 @@ public:
 
     // The document begins with the first text written: a printer that does
     // not exist throws BasicError 68 (device unavailable), one that cannot
-    // be opened (a PDF file that cannot be written included) 482 (printer
-    // error).
+    // be opened (a pipe or a device at a PDF's name included) 482 (printer
+    // error). A PDF that cannot be written throws 482 when the document ends.
     void write(const QString& text) override;
     void column(int n) override;
     void endLine() override;
@@ -36,8 +36,8 @@ public:
     void setCurrentX(double x) override { x_ = x; }
     double pageWidth() const override;
     double pageHeight() const;
-    // The width of one character column and the height of one line.
-    double characterWidth() const;
+    double characterWidth() const override;
+    // The height of one line.
     double lineHeight() const;
 
     void endDocument() override;
@@ -52,7 +52,6 @@ private:
     void placeLine();
     void draw(const QString& text);
     void drawUnderline(double fromTwips, double toTwips);
-    void closeDocument();
 
     PrinterDevice& device_;
     mutable std::unique_ptr<QFontMetricsF> metrics_;

@@ -32,6 +32,8 @@ public:
     virtual double currentX() const = 0;
     virtual void setCurrentX(double x) = 0;
     virtual double pageWidth() const = 0;
+    // The width of one character column, in the same unit.
+    virtual double characterWidth() const = 0;
 
     // The finished pages go to the printer.
     virtual void endDocument() = 0;
@@ -46,6 +48,13 @@ public:
 // left edge of the next line, and the primitive is done again; every other
 // failure goes on to the caller. The busy pointer returns to normal
 // with any failure.
+//
+// A line of the listing wider than the page goes on from the left edge in
+// its own column spacing: once a text has gone to the next line, a column
+// that lies past the right edge is counted from where that text now
+// starts, so that the columns after it follow it at the distances the
+// listing gives them, and a wide table's row reads on as a row. Columns
+// the page holds stay where the listing puts them.
 class ListingWriter {
 public:
     explicit ListingWriter(TextPage& page) : page_(page) {}
@@ -56,10 +65,16 @@ public:
     void endLine();
     void italic(bool on);
     void underline(bool on);
+    // How many characters a line of the page holds, for a listing that
+    // fits its columns to the page.
+    int lineWidth() const;
 
 private:
     template <typename Step>
     void run(Step step);
 
     TextPage& page_;
+    // How many columns the line's columns past the right edge move left:
+    // the column of the last text that went on at the left edge, less one.
+    int shift_ = 0;
 };

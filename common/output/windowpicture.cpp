@@ -224,5 +224,5 @@ void PrintWindowPicture(QWidget* area, const DisplayScale& scale)
     for (QWidget* child : drawn)
         drawChild(painter, area, child, drawing);
     painter.restore();
-    painter.end();
+    page.end(painter);
 }

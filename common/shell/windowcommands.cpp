@@ -24,7 +24,12 @@ bool RunPrintCommand(CommonDialog& dialog, const QString& dialogTitle, const QSt
         return true;
     } catch (const BasicError& error) {
         busyPointer().showDefault();
-        job.abandon();
+        // The failure reported is the first one: the pages printed before
+        // it, ended by the abandon, may fail to reach a PDF in their turn.
+        try {
+            job.abandon();
+        } catch (const BasicError&) {
+        }
         ReportPrintFailure(error, programTitle);
         return false;
     }

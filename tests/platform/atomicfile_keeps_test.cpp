@@ -13,6 +13,8 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/latin1links.h"
+#include "tests/support/qstringprint.h"
+#include "tests/support/swappedfolder.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,42 +84,17 @@ TEST(WriteFileAtomically, ALinkToALatin1NameWritesThatFile)
 // no temporary file is left in either folder.
 TEST(WriteFileAtomically, AFolderSwappedWhileSavingChangesNothingButTheUsersFile)
 {
-    QTemporaryDir dir;
-    QDir root(dir.path());
-    root.mkdir(QStringLiteral("a"));
-    root.mkdir(QStringLiteral("elsewhere"));
-    const QString userFile = dir.filePath(QStringLiteral("a/scores.dat"));
-    writeBytes(userFile, "0\r\n");
-    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("elsewhere/scores.dat")));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("b"))));
-    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY);
-
-    std::atomic<bool> stop = false;
-    std::thread swapper([&] {
-        // "a" and "b" change places: "a" is the user's folder, then a link.
-        for (int i = 0; i < 20000 && !stop; ++i) {
-            ::renameat2(folder, "a", folder, "b", RENAME_EXCHANGE);
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
+    SwappedFolder folders(QStringLiteral("scores.dat"), {SwappedFolder::Behind::Pipe});
+    writeBytes(folders.userPath(), "0\r\n");
+    int i = 0;
+    const int written = folders.writeWhileSwapping(300, [&] {
+        const QByteArray bytes = QByteArray::number(++i) + "\r\n";
+        return errorNumberOf([&] { WriteFileAtomically(folders.userPath(), bytes); }) == 0;
     });
-    int written = 0;
-    for (int i = 1; i <= 300; ++i) {
-        const QByteArray bytes = QByteArray::number(i) + "\r\n";
-        if (errorNumberOf([&] { WriteFileAtomically(dir.filePath(QStringLiteral("a/scores.dat")), bytes); }) == 0)
-            ++written;
-    }
-    stop = true;
-    swapper.join();
-    ::close(folder);
 
-    // Wherever the user's folder ended, it holds its file and nothing else.
-    const QString realFolder = QFileInfo(dir.filePath(QStringLiteral("a"))).isSymLink()
-                                   ? dir.filePath(QStringLiteral("b"))
-                                   : dir.filePath(QStringLiteral("a"));
-    EXPECT_EQ(namesInFolder(realFolder), QStringList{QStringLiteral("scores.dat")});
-    EXPECT_TRUE(S_ISFIFO(lstatOf(QFile::decodeName(pipe)).st_mode));
-    EXPECT_EQ(namesInFolder(dir.filePath(QStringLiteral("elsewhere"))), QStringList{QStringLiteral("scores.dat")});
+    EXPECT_EQ(folders.namesInUserFolder(), QStringList{QStringLiteral("scores.dat")});
+    EXPECT_FALSE(folders.waitedOn());
+    EXPECT_EQ(folders.specialsChanged(), QString());
     EXPECT_GT(written, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/basicerror.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgridmodel.h"
+#include "tests/support/errornumber.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -26,16 +27,6 @@ struct ShownGrid {
     FlexGrid grid;
 };
 
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const BasicError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(FlexGrid, KeepsTextsByRowAndColumn)
@@ -48,8 +39,8 @@ TEST(FlexGrid, KeepsTextsByRowAndColumn)
     grid.setTextMatrix(11, 4, QStringLiteral("3.5"));
     EXPECT_EQ(grid.TextMatrix(11, 4), QStringLiteral("3.5"));
     EXPECT_EQ(grid.TextMatrix(0, 0), QString());  // never written
-    EXPECT_EQ(errorOf([&] { grid.TextMatrix(12, 0); }), FlexGrid::InvalidRowValue);
-    EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 5, {}); }), FlexGrid::InvalidColValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.TextMatrix(12, 0); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setTextMatrix(0, 5, {}); }), FlexGrid::InvalidColValue);
 }
 
 // A text far longer than any column is wide keeps all its characters in the
@@ -96,7 +87,7 @@ TEST(FlexGrid, ACellKeepsTheNumberItsTextWasWrittenFor)
     grid.setTextMatrix(0, 1, QStringLiteral("0.00"), 0.0004);
     grid.setColumnTexts(1, [](int row) { return QString::number(row); });
     EXPECT_EQ(grid.CellNumber(0, 1), std::nullopt);
-    EXPECT_EQ(errorOf([&] { grid.CellNumber(3, 1); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.CellNumber(3, 1); }), FlexGrid::InvalidRowValue);
 }
 
 TEST(FlexGrid, AFixedRowIsTheHeadingAndKeepsItsTexts)
@@ -114,14 +105,14 @@ TEST(FlexGrid, AFixedRowIsTheHeadingAndKeepsItsTexts)
     EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), QString());  // not a column number
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("2"));
     EXPECT_EQ(grid.Row(), 1);  // the current cell is below the heading
-    EXPECT_EQ(errorOf([&] { grid.setRow(0); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setRow(0); }), FlexGrid::InvalidRowValue);
 }
 
 TEST(FlexGrid, TheCurrentCellStaysOutOfTheFixedColumns)
 {
     ShownGrid shown(5);
     FlexGrid& grid = shown.grid;
-    EXPECT_EQ(errorOf([&] { grid.setCol(1); }), FlexGrid::InvalidColValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setCol(1); }), FlexGrid::InvalidColValue);
     grid.setRow(3);
     EXPECT_EQ(grid.Col(), 2);
     grid.setText(QStringLiteral("7"));
@@ -145,8 +136,8 @@ TEST(FlexGrid, TopRowScrollsAndRefusesRowsItDoesNotHave)
     EXPECT_EQ(grid.TopRow(), 13);
     grid.setRow(50);  // setting the current row does not scroll
     EXPECT_EQ(grid.TopRow(), 13);
-    EXPECT_EQ(errorOf([&] { grid.setTopRow(100); }), FlexGrid::InvalidRowValue);
-    EXPECT_EQ(errorOf([&] { grid.setTopRow(-1); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setTopRow(100); }), FlexGrid::InvalidRowValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setTopRow(-1); }), FlexGrid::InvalidRowValue);
 }
 
 TEST(FlexGrid, WidthsAndHeightsAreInTwips)
@@ -248,7 +239,7 @@ TEST(FlexGrid, AComputedColumnShowsItsRuleUntilACellIsWritten)
     grid.setRows(9);  // rows added later follow the rule
     EXPECT_EQ(grid.TextMatrix(8, 0), QStringLiteral("3"));
     EXPECT_EQ(grid.TextMatrix(8, 1), QString());
-    EXPECT_EQ(errorOf([&] { grid.setColumnTexts(2, {}); }), FlexGrid::InvalidColValue);
+    EXPECT_EQ(errorNumberOf([&] { grid.setColumnTexts(2, {}); }), FlexGrid::InvalidColValue);
 }
 
 TEST(FlexGrid, ColoursStayWithTheirCellWhenTheFirstRowBecomesTheHeading)

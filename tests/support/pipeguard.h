@@ -3,7 +3,8 @@
 // never have opened: should the pipe still be waited on after a generous
 // while, the guard opens its other end and drains it, so the test goes on
 // and fails on `waitedOn` instead of holding the run for ever. A test that
-// passes never reaches that while.
+// passes never reaches that while. A test that runs the code over and over
+// gives each run the while anew (`progressed`).
 
 #include <QFile>
 #include <QString>
@@ -17,7 +18,8 @@
 
 class PipeGuard {
 public:
-    explicit PipeGuard(const QString& pipe) : name_(QFile::encodeName(pipe))
+    explicit PipeGuard(const QString& pipe, std::chrono::milliseconds patience = std::chrono::seconds(20))
+        : name_(QFile::encodeName(pipe)), patience_(patience)
     {
         watcher_ = std::thread([this] { watch(); });
     }
@@ -30,12 +32,13 @@ public:
     PipeGuard& operator=(const PipeGuard&) = delete;
 
     bool waitedOn() const { return waitedOn_; }
+    // The code under test finished a run: the next has the whole while.
+    void progressed() { since_ = std::chrono::steady_clock::now(); }
 
 private:
     void watch()
     {
-        const auto release = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done_ && std::chrono::steady_clock::now() < release)
+        while (!done_ && std::chrono::steady_clock::now() < since_.load() + patience_)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (done_)
             return;
@@ -51,6 +54,8 @@ private:
     }
 
     QByteArray name_;
+    std::chrono::milliseconds patience_;
+    std::atomic<std::chrono::steady_clock::time_point> since_ = std::chrono::steady_clock::now();
     std::atomic<bool> done_ = false;
     std::atomic<bool> waitedOn_ = false;
     std::thread watcher_;

@@ -208,6 +208,56 @@ inline QList<PageOfWords> PrintedWordBoxes(const QString& pdf)
     return pages;
 }
 
+// The width of one character of the printout's fixed pitch, in points:
+// that of the word `word`'s letters; 0 when no page holds the word.
+inline double PrintedCharacterWidth(const QString& pdf, const QString& word)
+{
+    for (const PageOfWords& page : PrintedWordBoxes(pdf))
+        for (const auto& [box, text] : page.words)
+            if (text == word)
+                return box.width() / text.size();
+    return 0.0;
+}
+
+// The lines of a printout as a reader finds them, page by page: the words
+// put back at the character columns their left edges stand at, each line
+// in order down its page. The columns are counted from the word `anchor`
+// on the first page that holds it, which the listing starts at column
+// `anchorColumn` (0 for the page's left edge), a character as wide as the
+// anchor's own.
+inline QList<QStringList> PrintedColumnLines(const QString& pdf, const QString& anchor, int anchorColumn)
+{
+    const QList<PageOfWords> pages = PrintedWordBoxes(pdf);
+    double origin = 0.0;
+    double pitch = 0.0;
+    for (const PageOfWords& page : pages)
+        for (const auto& [box, text] : page.words)
+            if (pitch == 0.0 && text == anchor) {
+                pitch = box.width() / text.size();
+                origin = box.left() - anchorColumn * pitch;
+            }
+    if (pitch == 0.0)
+        return {{QStringLiteral("no word \"%1\" in %2").arg(anchor, pdf)}};
+    QList<QStringList> result;
+    for (const PageOfWords& page : pages) {
+        QStringList& lines = result.emplace_back();
+        long previousTop = -1;
+        bool first = true;
+        for (const auto& [box, text] : page.words) {
+            if (first || std::lround(box.top()) != previousTop)
+                lines << QString();
+            first = false;
+            previousTop = std::lround(box.top());
+            const int column = int(std::lround((box.left() - origin) / pitch));
+            QString& line = lines.last();
+            if (line.size() < column)
+                line += QString(column - line.size(), QLatin1Char(' '));
+            line += (line.size() > column ? QStringLiteral("?") : QString()) + text;
+        }
+    }
+    return result;
+}
+
 // A printout of rows wider than the page: every word inside a printer's
 // printable area on every page, and every number of `expected` printed, in
 // order, with no other. With `inkToo`, the pages' ink is checked as well

@@ -464,8 +464,7 @@ void ComparisonSetupWindow::checkOrthogonality()
         ask(ValidCoefficientsMessage());
     enterReadyState();
     ComputeButton->setEnabled(s.haveScores);
-    if (s.haveScores)
-        ComputeButton->setFocus();
+    focusNextStep();
 }
 
 // Redefinition after Yes to the orthogonality question: one comparison,
@@ -515,8 +514,8 @@ void ComparisonSetupWindow::checkAbscissaValues()
     if (s.haveScores && !coefficientsOnly()) {
         ask(ValidAbscissaValuesMessage());
         ComputeButton->setEnabled(true);
-        ComputeButton->setFocus();
     }
+    focusNextStep();
 }
 
 void ComparisonSetupWindow::enterReadyState()
@@ -526,6 +525,15 @@ void ComparisonSetupWindow::enterReadyState()
         w->hide();
     CurrentSet = 1;
     DisplayButton->setEnabled(true);
+}
+
+// The focus of the ready state: on the next step, Compute where it can be
+// pressed, else Display, so that Return goes on with the values typed and
+// never lands on Return to Grid, which throws them away.
+void ComparisonSetupWindow::focusNextStep()
+{
+    QPushButton* next = ComputeButton->isVisibleTo(this) && ComputeButton->isEnabled() ? ComputeButton : DisplayButton;
+    next->setFocus();
 }
 
 // Compute: the table is built from the sets with this window hidden; a

@@ -99,6 +99,7 @@ private:
     void checkOrthogonality();
     void checkAbscissaValues();
     void enterReadyState();
+    void focusNextStep();
     void redefine();
     void focusCountBox();
 

@@ -36,6 +36,50 @@ constexpr ControlPlace kCoefficientPlaces[] = {
     {"RestartButton",      2880, 5205,  1935,   375},
 };
 
+// The printed coefficients' columns: group i of a line at column 5 + 7i.
+constexpr int kFirstGroupColumn = 5;
+constexpr int kGroupColumnSpacing = 7;
+
+// How many groups a printed line of `lineWidth` characters holds with the
+// widest of the abscissa values and coefficients in the last of them; one
+// at least.
+int coefficientGroupsPerLine(int lineWidth, const QStringList& abscissas, const QList<QStringList>& sets)
+{
+    qsizetype widest = 0;
+    for (const QString& text : abscissas)
+        widest = std::max(widest, text.size());
+    for (const QStringList& set : sets)
+        for (const QString& text : set)
+            widest = std::max(widest, text.size());
+    const int room = lineWidth - (kFirstGroupColumn - 1) - int(widest);
+    return std::max(1, room / kGroupColumnSpacing + 1);
+}
+
+// Groups `first` to `last` - 1 of the printed coefficients as a table:
+// "Deg. " on a line of its own (the first column is already passed), the
+// abscissa values from column 5, 7 apart, then each set's number and its
+// coefficients in the same columns, each followed by a blank.
+void printCoefficientBlock(ListingWriter& page, const QStringList& abscissas, const QList<QStringList>& sets,
+                           int first, int last)
+{
+    const auto column = [&](int i) { page.column(kFirstGroupColumn + kGroupColumnSpacing * (i - first)); };
+    page.write(QStringLiteral("Deg. "));
+    for (int i = first; i < last && i < abscissas.size(); ++i) {
+        column(i);
+        page.write(abscissas[i]);
+    }
+    page.endLine();
+    for (qsizetype j = 0; j < sets.size(); ++j) {
+        page.write(Str(int(j) + 1));
+        for (int i = first; i < last && i < sets[j].size(); ++i) {
+            column(i);
+            page.write(sets[j][i]);
+            page.spaces(1);
+        }
+        page.endLine();
+    }
+}
+
 // The analysis view makes room for a table half as tall again as designed
 // and puts Show Graph and Return at 1.1 times that table's bottom edge,
 // before the places are recorded: every later layout starts from there.
@@ -201,13 +245,24 @@ void ComparisonTableWindow::onPrintTableTriggered()
     printTable(PlainAnovaListing(program_.problem.design.ProblemLabel, t.table, t.lastRow, t.tableDecimals));
 }
 
-// The coefficients as printed: the problem label, "Coefficients", the
-// "Deg. " line, the abscissa values at columns 5, 12, 19 ..., then each
-// set's number and its coefficients at three decimals in the same columns.
+// The coefficients as printed: the problem label, "Coefficients", then
+// the groups in blocks of as many as a line of the page holds, each block
+// as a table of its own (printCoefficientBlock). A table the page holds is
+// one block.
 void ComparisonTableWindow::onPrintCoefficientsTriggered()
 {
     const ComparisonSetup& s = program_.current.comparisons;
     const QString label = program_.problem.design.ProblemLabel;
+    const size_t k = s.sizes.size();
+    QStringList abscissas;
+    for (size_t i = 0; i < k; ++i)
+        abscissas << Str(s.trends && i < s.abscissas.size() ? s.abscissas[i] : 0.0);
+    QList<QStringList> sets;
+    for (const std::vector<double>& set : s.sets) {
+        QStringList& texts = sets.emplace_back();
+        for (size_t i = 0; i < k && i < set.size(); ++i)
+            texts << ThreeDecimalText(set[i]);
+    }
     PrintListing(shell_.helperWindow()->printerDialog, QStringLiteral("Print Coefficients"),
                  shell_.profile.programName, [&](ListingWriter& page) {
                      if (!label.isEmpty()) {
@@ -219,23 +274,13 @@ void ComparisonTableWindow::onPrintCoefficientsTriggered()
                      page.spaces(6);
                      page.write(QStringLiteral("Coefficients"));
                      page.endLine();
-                     page.endLine();
-                     page.write(QStringLiteral("Deg. "));
-                     const size_t k = s.sizes.size();
-                     for (size_t i = 0; i < k; ++i) {
-                         page.column(5 + 7 * int(i));
-                         page.write(Str(s.trends && i < s.abscissas.size() ? s.abscissas[i] : 0.0));
-                     }
-                     page.endLine();
-                     for (size_t j = 0; j < s.sets.size(); ++j) {
-                         page.write(Str(int(j) + 1));
-                         for (size_t i = 0; i < k && i < s.sets[j].size(); ++i) {
-                             page.column(5 + 7 * int(i));
-                             page.write(ThreeDecimalText(s.sets[j][i]));
-                             page.spaces(1);
-                         }
+                     const int perBlock = coefficientGroupsPerLine(page.lineWidth(), abscissas, sets);
+                     int first = 0;
+                     do {
                          page.endLine();
-                     }
+                         printCoefficientBlock(page, abscissas, sets, first, first + perBlock);
+                         first += perBlock;
+                     } while (first < int(k));
                  });
 }
 

@@ -72,7 +72,7 @@ private:
     void placeCoefficients();
     void placeAsLoaded();
     double widthRatio() const;
-    int rowTwips() const;
+    int rowTwips(const FlexGrid& grid) const;
     double scaledTop(const QWidget* control) const;
 
     LiskethProgram& program_;
@@ -82,8 +82,10 @@ private:
     std::array<double, 6> designColumns_{};
     double designGridWidth_ = 0;
     std::vector<double> designCoefficientColumns_;
-    // Both grids' rows as loaded, in twips.
+    // Both grids' rows as loaded, in the window's units, and how many of
+    // them a pixel measures.
     double designRowHeight_ = 0;
+    double unitsPerPixel_ = 15;
 };
 
 // Shows the comparison table window newly loaded in `view` (one loaded

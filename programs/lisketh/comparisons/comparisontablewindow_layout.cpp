@@ -63,8 +63,8 @@ constexpr double kLoadSpareUnits = 20;
 // The rows' height in heights of "W".
 constexpr double kRowHeightFactor = 1.1;
 
-// Pixels column `c` of `grid` needs to show every text whole, with the
-// cell's margins.
+// Pixels column `c` of `grid` needs to show every text whole: the widest
+// text and the cell's margin on either side, as the grid draws them.
 int columnTextWidth(const FlexGrid& grid, int c)
 {
     const QFontMetrics metrics(grid.font());
@@ -72,7 +72,7 @@ int columnTextWidth(const FlexGrid& grid, int c)
     int widest = 0;
     for (int r = 0; r < grid.Rows(); ++r)
         widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, c)));
-    return widest + 2 * margin + 2;
+    return widest + 2 * margin;
 }
 
 // 0.43 of the width of "W" in `grid`'s font, in pixels.
@@ -157,13 +157,13 @@ int rowsAndSpare(const FlexGrid& grid, double spareRows, double spareUnits, doub
 
 // The columns' designed widths for the window as loaded: the table's and
 // its grid's width, and the coefficient grid's; and the rows' designed
-// height in twips: the layout scale times 1.1 times the height of "W" in
-// the window's font, in the window's units.
+// height: the layout scale times 1.1 times the height of "W" in the
+// window's font, in the window's units, with the units a pixel measures.
 void ComparisonTableWindow::recordDesign()
 {
-    const double unitsPerPixel = layout_.innerScaleHeight() / centralWidget()->height();
+    unitsPerPixel_ = layout_.innerScaleHeight() / centralWidget()->height();
     designRowHeight_ =
-        shell_.layout.LayoutScale * kRowHeightFactor * QFontMetrics(font()).height() * unitsPerPixel;
+        shell_.layout.LayoutScale * kRowHeightFactor * QFontMetrics(font()).height() * unitsPerPixel_;
     const double unit = columnUnit(*tableGrid);
     double sum = 0;
     for (size_t c = 0; c < kColumnUnits.size(); ++c) {
@@ -182,10 +182,15 @@ double ComparisonTableWindow::widthRatio() const
     return layout_.innerScaleWidth() / layout_.DesignWidth;
 }
 
-// The rows' height in twips for the window's present height.
-int ComparisonTableWindow::rowTwips() const
+// The rows' height in `grid`'s twips for the window's present height: the
+// designed height times the height ratio, turned into pixels by the units
+// a pixel measured when the height was recorded (the window's units run a
+// little over 15 to the pixel, so that read as twips the rows came out a
+// pixel taller), then into the grid's twips.
+int ComparisonTableWindow::rowTwips(const FlexGrid& grid) const
 {
-    return int(std::lround(layout_.innerScaleHeight() / layout_.DesignHeight * designRowHeight_));
+    const double units = layout_.innerScaleHeight() / layout_.DesignHeight * designRowHeight_;
+    return int(std::lround(units / unitsPerPixel_ * grid.twipsPerPixelY()));
 }
 
 // Where the layout puts `control`'s top for the window's present height,
@@ -216,7 +221,7 @@ void ComparisonTableWindow::placeTable()
     // As tall as the rows and 0.8 of a row more; a table that runs below
     // Show Graph's scaled place takes 0.99 of the room above it and
     // scrolls. One that just reaches it keeps its height.
-    const int rowHeight = setRowHeights(*tableGrid, rowTwips());
+    const int rowHeight = setRowHeights(*tableGrid, rowTwips(*tableGrid));
     const double top = scaledTop(tableGrid);
     const double graphTop = scaledTop(GraphButton);
     int height = std::max(rowsHeight(*tableGrid), int(std::lround((tableGrid->Rows() + kTableSpareRows) * rowHeight)));
@@ -267,7 +272,7 @@ void ComparisonTableWindow::placeTable()
 // columns past the window's right edge, are reached by scrolling.
 void ComparisonTableWindow::placeCoefficients()
 {
-    setRowHeights(*coefficientGrid, rowTwips());
+    setRowHeights(*coefficientGrid, rowTwips(*coefficientGrid));
     const double ratio = widthRatio();
     const double twips = coefficientGrid->twipsPerPixelX();
     std::vector<int> widths;

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 QStringList withoutMarks(QStringList lines)
@@ -315,4 +317,59 @@ TEST(AnovaListing, FractionFormDropsTheZeroBeforeTheSeparatorOnly)
     EXPECT_EQ(InFractionForm("0", FractionForm::NoLeadingZero), "0");
     EXPECT_EQ(InFractionForm("<.001", FractionForm::NoLeadingZero), "<.001");
     EXPECT_EQ(InFractionForm("0.25", FractionForm::LeadingZero), "0.25");
+}
+
+// A line wider than the page goes on from the left edge in its own column
+// spacing, and columns the page holds stay where the listing puts them.
+TEST(ListingWriter, ARowWiderThanThePageGoesOnFromTheLeftEdgeInItsSpacing)
+{
+    struct Case {
+        int width;
+        std::function<void(ListingWriter&)> write;
+        QStringList lines;
+        const char* source;
+    };
+    // A row as the coefficients print it: its number, then each value at
+    // column 5 + 7i followed by a blank.
+    const auto row = [](int values) {
+        return [values](ListingWriter& page) {
+            page.write(QStringLiteral("1"));
+            for (int i = 0; i < values; ++i) {
+                page.column(5 + 7 * i);
+                page.write(QStringLiteral("-.5"));
+                page.spaces(1);
+            }
+            page.endLine();
+        };
+    };
+    const Case cases[] = {
+        {16, row(7), {"1   -.5    -.5", "-.5    -.5", "-.5    -.5", "-.5"},
+         "16 wide: column 19 starts past the edge and goes to column 1 of the next line, 26 and 33 follow "
+         "it at 8 and 15; the value at 15 would cross the edge, so 33 goes to column 1 of a third line, "
+         "40 to 8, and 47 to a fourth"},
+        {30,
+         [](ListingWriter& page) {
+             page.write(QStringLiteral("ab"));
+             page.column(15);
+             page.write(QStringLiteral("0123456789abcdefghij"));
+             page.column(25);
+             page.write(QStringLiteral("x"));
+             page.endLine();
+             page.column(3);
+             page.write(QStringLiteral("y"));
+         },
+         {"ab", "0123456789abcdefghij    x", "  y"},
+         "30 wide: a long text goes whole to the next line; column 25, on the page, stays column 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        RecordingPage page(c.width);
+        ListingWriter writer(page);
+        c.write(writer);
+        QStringList lines = page.marked();
+        for (QString& line : lines)
+            while (!line.isEmpty() && line.back() == QLatin1Char(' '))
+                line.chop(1);
+        EXPECT_EQ(lines, c.lines);
+    }
 }

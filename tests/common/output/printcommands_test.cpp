@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/scriptedprompter.h"
 #include "tests/common/output/listingfixtures.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/printedpdf.h"
 #include "tests/support/sandbox.h"
 
@@ -21,57 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
-#include <QXmlStreamReader>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
-
-struct Word {
-    double xMin, xMax, yMin;
-    QString text;
-};
-
-// Where character column 0 of the page lies and how wide one character is,
-// found from a word that the listing puts at a known column.
-struct Grid {
-    double origin = 0.0;
-    double pitch = 1.0;
-};
-
-Grid gridFrom(const QList<Word>& words, const QString& anchor, int anchorColumn)
-{
-    for (const Word& w : words)
-        if (w.text == anchor) {
-            const double pitch = (w.xMax - w.xMin) / w.text.size();
-            return {w.xMin - anchorColumn * pitch, pitch};
-        }
-    return {};
-}
-
-// The page's lines rebuilt from its words: each word at the character
-// column its left edge stands at, lines in order down the page.
-QStringList linesOf(QList<Word> words, const Grid& grid)
-{
-    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-        return std::lround(a.yMin) != std::lround(b.yMin) ? a.yMin < b.yMin : a.xMin < b.xMin;
-    });
-    QStringList lines;
-    long previousY = -1;
-    for (const Word& w : words) {
-        if (lines.isEmpty() || std::lround(w.yMin) != previousY)
-            lines << QString();
-        previousY = std::lround(w.yMin);
-        const int column = int(std::lround((w.xMin - grid.origin) / grid.pitch));
-        QString& line = lines.last();
-        if (line.size() < column)
-            line += QString(column - line.size(), QLatin1Char(' '));
-        line += (line.size() > column ? QStringLiteral("?") : QString()) + w.text;
-    }
-    return lines;
-}
 
 class RecordingPointer : public BusyPointer {
 public:
@@ -94,41 +46,16 @@ protected:
         device.setOutputFileName(pdf_);
     }
 
-    // The words of each page of the PDF with their boxes, as pdftotext
-    // finds them.
-    QList<QList<Word>> pages() const
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf_, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-            return {};
-        QList<QList<Word>> result;
-        QXmlStreamReader xml(pdftotext.readAllStandardOutput());
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("page")) {
-                result.append(QList<Word>());
-            } else if (xml.name() == QLatin1String("word") && !result.isEmpty()) {
-                const QXmlStreamAttributes a = xml.attributes();
-                Word w{a.value("xMin").toDouble(), a.value("xMax").toDouble(), a.value("yMin").toDouble(), {}};
-                w.text = xml.readElementText();
-                result.last().append(w);
-            }
-        }
-        return result;
-    }
-
     // A data listing of `rows` rows printed: the lines of its one page, each
     // word at its character column ("   Raw Data" puts "Raw" at column 3).
     QStringList printedDataListing(int rows)
     {
         prompter_.answerPrinter(true);
         PrintDataListing(dialog_, abGrid(rows), "Tesselin");
-        const QList<QList<Word>> printed = pages();
+        const QList<QStringList> printed = PrintedColumnLines(pdf_, "Raw", 3);
         if (printed.size() != 1)
             return {QStringLiteral("%1 pages").arg(printed.size())};
-        return linesOf(printed[0], gridFrom(printed[0], "Raw", 3));
+        return printed[0];
     }
 
     SettingsSandbox dir_;
@@ -169,10 +96,10 @@ TEST_F(PrintCommands, TableListingStandsInItsColumnsOnThePage)
     EXPECT_EQ(sourceColumnWidth, 8);
     EXPECT_EQ(pointer_.calls, (QStringList{"busy", "default"}));
 
-    const QList<QList<Word>> printed = pages();
-    ASSERT_EQ(printed.size(), 1);
     // " Source": "Source" starts after one blank.
-    EXPECT_EQ(linesOf(printed[0], gridFrom(printed[0], "Source", 1)), nonEmpty(sizeColorLines()));
+    const QList<QStringList> printed = PrintedColumnLines(pdf_, "Source", 1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0], nonEmpty(sizeColorLines()));
 }
 
 TEST_F(PrintCommands, DataListingRunsOnToFurtherPagesWithoutRepeatingItsHeading)
@@ -183,16 +110,12 @@ TEST_F(PrintCommands, DataListingRunsOnToFurtherPagesWithoutRepeatingItsHeading)
     EXPECT_EQ(prompter_.boxes().size(), 1);
     EXPECT_EQ(prompter_.boxes()[0].title, "Print Data");
 
-    const QList<QList<Word>> printed = pages();
-    ASSERT_GE(printed.size(), 2);
     // "   Raw Data": "Raw" starts after three blanks.
-    const Grid grid = gridFrom(printed[0], "Raw", 3);
-    QList<QStringList> pageLines;
+    const QList<QStringList> pageLines = PrintedColumnLines(pdf_, "Raw", 3);
+    ASSERT_GE(pageLines.size(), 2);
     QStringList all;
-    for (const QList<Word>& page : printed) {
-        pageLines << linesOf(page, grid);
-        all << pageLines.last();
-    }
+    for (const QStringList& page : pageLines)
+        all << page;
     ASSERT_EQ(all.size(), rows + 1);
     EXPECT_EQ(all[0], "   Raw Data");
     for (int r = 0; r < rows; ++r) {
@@ -218,7 +141,7 @@ TEST_F(PrintCommands, EveryListingKeepsItsInkInsideThePrintableArea)
     EXPECT_EQ(InkBeyondPrintableArea(pdf_), QString());
     prompter_.answerPrinter(true);
     PrintDataListing(dialog_, abGrid(150), "Tesselin");
-    ASSERT_GE(pages().size(), 2);
+    ASSERT_GE(PrintedWordBoxes(pdf_).size(), 2);
     EXPECT_EQ(InkBeyondPrintableArea(pdf_), QString());
 }
 
@@ -268,6 +191,22 @@ TEST_F(PrintCommands, AListingEndedByAFailureLeavesThePrinterReadyForTheNext)
         page.abandon();
     }
     EXPECT_EQ(printedDataListing(1), (QStringList{"   Raw Data", "A1 B1   100"}));
+}
+
+// A listing given up part way leaves no part of itself in the PDF, and the
+// printout that was there before stays as it was.
+TEST_F(PrintCommands, AListingEndedByAFailureLeavesTheEarlierPrintout)
+{
+    ASSERT_EQ(printedDataListing(2), (QStringList{"   Raw Data", "A1 B1   100", "A2 B1   101"}));
+    const QByteArray earlier = bytesOf(pdf_);
+    {
+        PrinterTextPage page(printer());
+        ListingWriter writer(page);
+        writer.write("Unfinished");
+        writer.endLine();
+        page.abandon();
+    }
+    EXPECT_EQ(bytesOf(pdf_), earlier);
 }
 
 // A window's picture is printed at the scale of the screen's pixels on the

@@ -47,6 +47,7 @@ public:
     double currentX() const override { return x_; }
     void setCurrentX(double x) override { x_ = int(x); }
     double pageWidth() const override { return width_; }
+    double characterWidth() const override { return 1.0; }
     void endDocument() override { ended_ = true; }
     void abandon() override {}
 

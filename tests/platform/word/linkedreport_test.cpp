@@ -10,6 +10,7 @@
 #include "tests/support/latin1links.h"
 #include "tests/support/twowriters.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -92,6 +93,39 @@ TEST_F(LinkedReportTest, TwoProgramsAddingThroughTwoNamesLoseNothing)
                 EXPECT_TRUE(lines.contains(QStringLiteral("P:") + writer + QString::number(i)));
     }
     EXPECT_TRUE(links.unrelatedUnchanged());
+}
+
+// The same through hard links of one report, in its folder and in
+// another: the report's own lock holds for every name, so every paragraph
+// added is there once.
+TEST_F(LinkedReportTest, TwoProgramsAddingThroughTwoHardLinksLoseNothing)
+{
+    constexpr int kAppends = 8;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    const QString path = dir.filePath(QStringLiteral("v.docx"));
+    writeReport(path);
+    const QString links[] = {dir.filePath(QStringLiteral("w.docx")),
+                             dir.filePath(QStringLiteral("other/v.docx"))};
+    for (const QString& link : links)
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    const QString writers[] = {QStringLiteral("first"), QStringLiteral("second")};
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        const QString names[] = {path, link};
+        EXPECT_TRUE(RunInTwoProcesses([&](int writer) {
+            for (int i = 1; i <= kAppends; ++i)
+                if (errorNumberOf([&] { addParagraph(names[writer], writers[writer] + QString::number(i)); })
+                    != 0)
+                    return false;
+            return true;
+        }));
+    }
+    const QStringList lines = outline(*reopen(links[1]));
+    EXPECT_EQ(lines.size(), 1 + 4 * kAppends);
+    for (const QString& writer : writers)
+        for (int i = 1; i <= kAppends; ++i)
+            EXPECT_EQ(lines.count(QStringLiteral("P:") + writer + QString::number(i)), 2);
 }
 
 // A link to a Latin-1 name: a new report saved through it and a paragraph

@@ -398,6 +398,55 @@ TEST_F(LiskethComparisonsTest, CoefficientsOnlyOpensTheAbscissaEntry)
     form->coefficientsOnlyAction->trigger();
 }
 
+// The coefficients-only road walked from the keyboard, over 26 groups:
+// each abscissa value typed and Return pressed, Return on "Check Abscissa
+// Values", and Return again. The check leaves the focus on the next step,
+// "Display Coefficients ", never on "Return to Grid": the second Return
+// shows the coefficients under the 26 values typed, over the set-up window
+// that still holds them.
+TEST_F(LiskethComparisonsTest, ReturnAfterTheAbscissaCheckGoesOnToTheCoefficients)
+{
+    constexpr int kGroups = 26;
+    lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(kGroups, 2));
+    ASSERT_NE(w, nullptr);
+    const auto typeReturn = [&](const QString& keys) {
+        QWidget* focused = w->focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClicks(focused, keys);
+        QTest::keyClick(focused, Qt::Key_Return);
+        Settle();
+    };
+    std::vector<double> typed;
+    for (int i = 1; i <= kGroups; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(w->focusWidget(), w->valueBox);
+        typeReturn(QString::number(i));
+        typed.push_back(i);
+    }
+    ASSERT_EQ(w->NextButton->text(), "&Check Abscissa Values");
+    ASSERT_EQ(w->focusWidget(), w->NextButton);
+    typeReturn({});
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    ASSERT_EQ(setupWindow(), w);
+    EXPECT_TRUE(w->DisplayButton->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->DisplayButton);
+    EXPECT_EQ(program->current.comparisons.abscissas, typed);
+
+    typeReturn({});
+    ASSERT_EQ(setupWindow(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(program->current.comparisons.abscissas, typed);
+    lisketh::ComparisonTableWindow* t = tableWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    const FlexGrid* g = t->coefficientGrid;
+    ASSERT_EQ(g->Cols(), kGroups + 1);
+    EXPECT_EQ(g->TextMatrix(0, 1), " 1");
+    EXPECT_EQ(g->TextMatrix(0, kGroups), " 26");
+    EXPECT_EQ(g->Rows(), kGroups);
+    form->coefficientsOnlyAction->trigger();
+}
+
 // With only the coefficients wanted the groups are still the problem's
 // design: the set-up window's Return to Grid opens an empty grid of the
 // groups answered (2 + 3 + 4 = 9 rows), group after group, whose scores

@@ -38,6 +38,31 @@ protected:
     }
 };
 
+// The lines of the coefficient rows `rows` (each its number, or nothing
+// for the heading's abscissa values, then a text for each group) printed
+// for groups `first` to `last` - 1: the number from the left edge, the
+// groups' texts from column 5, 7 apart.
+QStringList coefficientBlockLines(const QList<QStringList>& rows, int first, int last)
+{
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line = row[0];
+        for (int i = first; i < last && i + 1 < row.size(); ++i)
+            line = line.leftJustified(4 + 7 * (i - first)) + row[i + 1];
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList trimmedRight(QStringList lines)
+{
+    for (QString& line : lines)
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+    lines.removeAll(QString());
+    return lines;
+}
+
 }  // namespace
 
 // The table as the grid shows it, at the columns that follow the longest
@@ -82,11 +107,14 @@ TEST_F(LiskethComparisonsOutputTest, PrintsTheTableAndTheCoefficients)
     EXPECT_TRUE(prompts.allAnswersUsed());
 }
 
+
 // The coefficients of every trend component over 26 groups, wider than
-// A4's printable width: each line goes on at the left edge of the next
-// before the value that would cross the edge, every value printed once,
-// in the grid's order, and nothing inked past the edge.
-TEST_F(LiskethComparisonsOutputTest, CoefficientsOfTwentySixGroupsKeepInsideThePrintableEdge)
+// A4's printable width: every value printed once and nothing inked past
+// the edge. The printout reads as a table: the groups in blocks of as many
+// as a line holds, each block's abscissa values and each set's
+// coefficients 7 columns apart from column 5, and each set's line in every
+// block holding its next groups' coefficients.
+TEST_F(LiskethComparisonsOutputTest, CoefficientsOfTwentySixGroupsPrintAsATableInsideThePrintableEdge)
 {
     QTemporaryDir dir;
     const A4PaperScope a4;
@@ -97,12 +125,49 @@ TEST_F(LiskethComparisonsOutputTest, CoefficientsOfTwentySixGroupsKeepInsideTheP
     ASSERT_NE(t, nullptr);
     const FlexGrid* g = t->coefficientGrid;
     ASSERT_EQ(g->Rows(), kGroups);
-    QStringList expected;
-    for (int r = 0; r < g->Rows(); ++r)
-        for (int c = r == 0 ? 1 : 0; c < g->Cols(); ++c)
-            expected << g->TextMatrix(r, c).trimmed();
     prompts.answerPrinter(true);
     t->PrintCItem->trigger();
+
+    // A line holds as many groups as leave room for the widest text at
+    // the last one's column. Here the page holds 92 characters (559 points
+    // of the fixed-pitch font's 6.02) and the widest text is "-.143": 12
+    // groups a line (the twelfth from column 5 + 7 x 11 = 82 ends in 86,
+    // a thirteenth from 89 would end past 92), in blocks of 12, 12 and 2,
+    // each with its "Deg." line, as tables of their own.
+    const double printable = printer().device().pageLayout().paintRect(QPageLayout::Point).width();
+    const int width = int(printable / PrintedCharacterWidth(pdf, "Coefficients"));
+    QList<QStringList> rows;
+    qsizetype widest = 0;
+    for (int r = 0; r < g->Rows(); ++r) {
+        QStringList& row = rows.emplace_back(r == 0 ? QString() : g->TextMatrix(r, 0));
+        for (int c = 1; c < g->Cols(); ++c) {
+            row << g->TextMatrix(r, c);
+            widest = std::max(widest, row.last().size());
+        }
+    }
+    const int perLine = (width - 4 - int(widest)) / 7 + 1;
+    ASSERT_LT(perLine, kGroups);
+    ASSERT_GT(perLine, 1);
+    QStringList lines{"      Coefficients"};
+    for (int first = 0; first < kGroups; first += perLine)
+        lines << "Deg." << coefficientBlockLines(rows, first, first + perLine);
+    const QList<QStringList> pages = PrintedColumnLines(pdf, "Coefficients", 6);
+    QStringList printed;
+    for (const QStringList& page : pages)
+        printed << page;
+    printed = trimmedRight(printed);
+    lines = trimmedRight(lines);
+    ASSERT_EQ(printed.size(), lines.size()) << printed.join('\n').toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(printed[i], lines[i]) << "line " << i + 1;
+
+    // Every number once, in the blocks' order, inside the printable edge.
+    QStringList expected;
+    for (int first = 0; first < kGroups; first += perLine)
+        for (const QStringList& row : rows)
+            for (qsizetype i = 0; i < row.size(); ++i)
+                if ((i == 0 && !row[0].isEmpty()) || (i > first && i <= first + perLine))
+                    expected << row[i].trimmed();
     ExpectNumbersInsideTheEdge(pdf, expected, true);
 }
 

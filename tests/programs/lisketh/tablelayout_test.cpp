@@ -4,10 +4,11 @@
 // twips in pixels on the screen the window loaded on, and hr and wr the
 // window's inner height and width over those it loaded with:
 //   - every row of both grids, the heading row too, is hr times the rows'
-//     designed height, rounded to whole twips: LayoutScale x 1.1 x the
-//     height of "W" in the window's font as loaded, in the window's units
-//     (the inner area measures as many units down as the window measures
-//     in twips); no row is lower than its text and the grid line below it;
+//     designed height, rounded to whole pixels: LayoutScale x 1.1 x the
+//     height of "W" in the window's font as loaded, in pixels (the window
+//     records it in its own units, as many down the inner area as the
+//     window measures in twips, and reads it back in them); no row is
+//     lower than its text and the grid line below it;
 //   - the table's top is hr p(600); Show Graph's scaled place is
 //     hr p(1.1 (600 + 1.5 x 2175)), where the load put it below a table
 //     half as tall again as designed;
@@ -17,15 +18,19 @@
 //     and that place, and scrolls;
 //   - each column is wr times its designed width (22, 6, 16, 15, 10 and 8
 //     times u, u = 0.43 of the width of "W" in the loaded font), the grid
-//     wr times 80 u; when the columns and 10 pixels (25 with the scroll
-//     bar) need more, every column shrinks by the grid's width over what
-//     they need, and the grid takes their new sum and the 10 (25) pixels;
+//     wr times 80 u, each rounded to whole pixels; when the columns and 10
+//     pixels (25 with the scroll bar) need more, every column shrinks by
+//     the grid's width over what they need, and the grid takes their new
+//     sum and the 10 (25) pixels; a column too narrow for its texts is
+//     just as wide as they and their margins, and one wide enough keeps
+//     its width (or gives pixels to one too narrow);
 //   - the table is centred on the window's width, and Show Graph and
 //     Return stand at 1.1 times its bottom edge; New Problem at hr p(5205);
 //   - the coefficient grid stays at (wr p(360), hr p(3360)), below Return
 //     at hr p(2880); it is as tall as its rows and one more (as loaded:
 //     1.3 more and 20 units), as wide as its columns (8 u for the sets, 7 u
-//     for each group, times wr) and 0.4 of its first group's column more.
+//     for each group, times wr, or the texts and their margins where they
+//     need more) and 0.4 of its first group's column more.
 
 #include "tests/programs/lisketh/comparisonstest.h"
 
@@ -81,12 +86,12 @@ double textWidth(const FlexGrid* grid, int c)
 }
 
 // What the window was loaded with: the screen's scale, the width of "W"
-// in each grid's font, and the rows' designed height in twips.
+// in each grid's font, and the rows' designed height in pixels.
 struct Loaded {
     double scale = 0;
     double tableW = 0;
     double coefficientW = 0;
-    double rowTwips = 0;
+    double rowPixels = 0;
 
     double pixels(double twips) const { return twips * scale / 15; }
 };
@@ -130,18 +135,16 @@ protected:
     Loaded loaded(const lisketh::ComparisonTableWindow* t) const
     {
         const double scale = program->shell.layout.LayoutScale;
-        const double unitsPerPixel = t->layout().innerScaleHeight() / t->centralWidget()->height();
         return {scale, double(QFontMetrics(t->tableGrid->font()).horizontalAdvance(QLatin1Char('W'))),
                 double(QFontMetrics(t->coefficientGrid->font()).horizontalAdvance(QLatin1Char('W'))),
-                scale * 1.1 * QFontMetrics(t->font()).height() * unitsPerPixel};
+                scale * 1.1 * QFontMetrics(t->font()).height()};
     }
     // The rows' height in pixels for the window's present size: the
-    // designed height times hr in whole twips, at 15 twips a pixel, or the
-    // grid's text and its line where they need more.
+    // designed height times hr in whole pixels, or the grid's text and its
+    // line where they need more.
     static int expectedRowHeight(const lisketh::ComparisonTableWindow* t, const FlexGrid* g, const Loaded& l)
     {
-        const double twips = std::nearbyint(ratiosOf(t).hr * l.rowTwips);
-        return std::max(int(std::lround(twips / 15)), QFontMetrics(g->font()).height() + 1);
+        return std::max(int(std::lround(ratiosOf(t).hr * l.rowPixels)), QFontMetrics(g->font()).height() + 1);
     }
     // Every row of `g`, its heading too, at the expected height.
     static void expectRows(const lisketh::ComparisonTableWindow* t, const FlexGrid* g, const Loaded& l)
@@ -180,43 +183,46 @@ protected:
             EXPECT_GE(g->height(), rowsHeight(g));
         }
 
-        // The scaled columns and grid, narrowed together when the grid is
-        // too narrow for the columns and the allowance.
+        // The scaled columns and grid in whole pixels, narrowed together
+        // when the grid is too narrow for the columns and the allowance.
         const double u = 0.43 * l.tableW;
         constexpr std::array<double, 6> units{22, 6, 16, 15, 10, 8};
-        std::array<double, 6> widths{};
-        double columns = 0;
+        std::array<long, 6> widths{};
+        long columns = 0;
         for (int c = 0; c < 6; ++c)
-            columns += widths[size_t(c)] = wr * units[size_t(c)] * u;
-        double width = wr * 80 * u;
-        const double allowance = cut ? 25 : 10;
+            columns += widths[size_t(c)] = std::lround(wr * (units[size_t(c)] * u));
+        long width = std::lround(wr * (80 * u));
+        const int allowance = cut ? 25 : 10;
         if (width < columns + allowance) {
-            const double factor = width / (columns + allowance);
-            for (double& w : widths)
-                w *= factor;
-            columns *= factor;
+            const double factor = double(width) / double(columns + allowance);
+            columns = 0;
+            for (long& w : widths)
+                columns += w = std::lround(factor * double(w));
             width = columns + allowance;
         }
         // Then the least change that shows every text whole: a column too
-        // narrow takes just its text's width, the pixels from the columns
-        // with room to spare where the grid has none left, and the grid
-        // widens only when the texts together need more.
+        // narrow takes just its text's width and margins, the pixels from
+        // the columns with room to spare where the grid has none left, and
+        // the grid widens only when the texts together need more. A column
+        // wide enough is never widened.
         double lacking = 0;
         double needed = 0;
         for (int c = 0; c < 6; ++c) {
             const double text = textWidth(g, c);
-            lacking += std::max(0.0, text - widths[size_t(c)]);
+            lacking += std::max(0.0, text - double(widths[size_t(c)]));
             needed += text;
-            if (text > widths[size_t(c)]) {
-                EXPECT_NEAR(g->columnWidth(c), text, 3.0) << "column " << c;
+            if (text > double(widths[size_t(c)])) {
+                EXPECT_EQ(g->columnWidth(c), text) << "column " << c;
             } else {
-                EXPECT_LE(g->columnWidth(c), widths[size_t(c)] + 1.0) << "column " << c;
+                EXPECT_LE(g->columnWidth(c), widths[size_t(c)]) << "column " << c;
+                EXPECT_GE(g->columnWidth(c), text) << "column " << c;
             }
         }
-        const double room = width - allowance;
-        const double columnsShown = columns + lacking <= room ? columns + lacking : std::max(room, needed);
+        const double room = double(width - allowance);
+        const double columnsShown =
+            double(columns) + lacking <= room ? double(columns) + lacking : std::max(room, needed);
         EXPECT_NEAR(columnsWidth(g), columnsShown, 4.0);
-        EXPECT_NEAR(g->width(), std::max(width, needed + allowance), 4.0);
+        EXPECT_NEAR(g->width(), std::max(double(width), needed + allowance), 4.0);
         EXPECT_NEAR(g->x(), (t->width() - g->width()) / 2.0, 1.0);
         const QStringList cutCells = CutOffCells(*g, g->Cols());
         EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(QStringLiteral(" | ")).toStdString();
@@ -259,13 +265,17 @@ protected:
             EXPECT_TRUE(g->verticalScrollBar()->isVisible());
         }
 
-        // No column narrower than its texts.
+        // Each column its scaled width in whole pixels, or its texts' and
+        // their margins where they need more.
         const double u = 0.43 * l.coefficientW;
-        double columns = std::max(wr * 8 * u, textWidth(g, 0));
-        const double group = std::max(wr * 7 * u, textWidth(g, 1));
-        for (int c = 1; c < g->Cols(); ++c)
-            columns += std::max(wr * 7 * u, textWidth(g, c));
-        EXPECT_NEAR(columnsWidth(g), columns, g->Cols() * 2.5);
+        double columns = 0;
+        for (int c = 0; c < g->Cols(); ++c) {
+            const double scaled = double(std::lround(wr * ((c == 0 ? 8 : 7) * u)));
+            const double width = std::max(scaled, textWidth(g, c));
+            EXPECT_EQ(g->columnWidth(c), width) << "column " << c;
+            columns += width;
+        }
+        const double group = g->Cols() > 1 ? g->columnWidth(1) : 0.0;
         // Ending at the window's right edge; columns that do not fit there
         // scroll.
         const double roomWidth = t->centralWidget()->width() - g->x();

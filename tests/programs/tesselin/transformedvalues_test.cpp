@@ -299,6 +299,31 @@ TEST(AppendTransformedValues, TwoProgramsAppendingThroughTwoNamesLoseNoLine)
     EXPECT_TRUE(links.unrelatedUnchanged());
 }
 
+// The same through two hard links of one file, in one folder and in two:
+// the lock is the file's own, so it holds for every name of the file, and
+// each append, written in place to keep the names together, loses and
+// doubles nothing.
+TEST(AppendTransformedValues, TwoProgramsAppendingThroughTwoHardLinksLoseNoLine)
+{
+    constexpr int kAppends = 25;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    const QString path = dir.filePath(QStringLiteral("v.F02"));
+    const QString links[] = {dir.filePath(QStringLiteral("w.F02")),
+                             dir.filePath(QStringLiteral("other/v.F02"))};
+    SaveTransformedValues(path, {1, 2, 3}, 3);
+    for (const QString& link : links)
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        SaveTransformedValues(path, {1, 2, 3}, 3);
+        EXPECT_TRUE(appendInTwoProcesses(path, link, kAppends));
+        expectEveryLine(contents(link), kAppends);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("v.F02"), QStringLiteral("w.F02")}));
+}
+
 // Two users appending to a file both may write, in a folder both may write:
 // the lock file the first one makes holds for the second as well. The
 // second copy runs as the user "nobody".
