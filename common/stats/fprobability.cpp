@@ -4,95 +4,167 @@
 
 #include <boost/math/special_functions/beta.hpp>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace stats {
 
 namespace {
 
-// Below this the tail is taken again in long double: the incomplete beta in
-// double loses its terms to underflow where the tail nears the bottom of
-// the double range (off by 85% at 4e-280, 0 at 7e-247).
-constexpr double kDeepTail = 1e-200;
-// Above this the tail is taken as 1 less the lower tail, so that a tail
-// within a few units of the last place of 1 is the double nearest to it
-// (1 - 4.7e-16 reads as 1 at 15 digits, 1 - 5.6e-16 does not).
-constexpr double kNearOne = 1.0 - 1e-9;
 // An even numerator df up to this is summed term by term (one term for
-// every 2 df); beyond it the incomplete beta serves, as the rounding of the
-// sum's logarithms, about d1 f eps, would pass that of the incomplete beta.
-constexpr int kLargestSummedDf = 500;
-// Up to this error df the incomplete beta in double keeps the tail to
-// 2.8e-17 times the error df (see evenNumeratorTail), 3e-13; above it the
-// incomplete beta is taken in long double.
-constexpr int kLargestDoubleErrorDf = 10000;
+// every 2 df), which is quicker than the continued fraction at these df;
+// above it the continued fraction serves.
+constexpr int kLargestSummedDf = 30;
+// The continued fraction converges within a few hundred terms at the df of
+// any analysis (about 5,500 at two thousand million df on either side);
+// one that has not converged by this count is handed to the long double
+// incomplete beta.
+constexpr int kMostFractionTerms = 100000;
 
 // With d1 even, a = d1/2 is whole and the tail is a finite sum of positive
 // terms:
 //   P(F > f) = y^b * sum over j < a of C(b + j - 1, j) x^j,
 // b = d2/2, x = d1 f / (d1 f + d2), y = 1 - x. The power is taken as
-// y^b = exp(-b log1p(d1 f / d2)) from the ratio itself. The incomplete
-// beta is handed x and forms y = 1 - x, whose rounding moves y^b by b eps:
-// a relative 2.8e-17 times d2, 8e-11 at 3 million error df. Here the
-// exponent's own rounding is about ln(1/tail) eps, and each of the a terms
-// adds an eps; the sum is carried by Horner's scheme from its last term,
-// scaled down by 2^-600 whenever it passes 2^600, and the product is taken
-// as the exponential of the sum of logarithms where the power alone would
-// underflow, so that no tail is lost above the smallest doubles.
+// y^b = exp(-b log1p(d1 f / d2)) from the ratio itself, in long double: in
+// double the rounding of the ratio and of the exponent's product moves the
+// tail by about (b x + ln(1/tail)) eps, 5e-14 at 6 and 10,000 df in the
+// tail near 1e-113. The sum is carried in long double by Horner's scheme
+// from its last term, so that a tail within a few units of the last place
+// of 1 is the double nearest to it; a ratio past the largest double is
+// still a long double.
 double evenNumeratorTail(int d1, int d2, double f)
 {
-    const double b = 0.5 * d2;
-    const double ratio = double(d1) * f / d2;
-    if (!(ratio < INFINITY))
-        return 0.0;
-    const double x = ratio / (1.0 + ratio);
-    constexpr int kScaleStep = 600;
-    double sum = 1.0, one = 1.0;
-    int scale = 0;  // the true sum is sum * 2^scale; one is 2^-scale
-    for (int j = d1 / 2 - 1; j >= 1; --j) {
-        sum = sum * ((b + (j - 1)) / j * x) + one;
-        if (sum > 0x1p600) {
-            sum = std::ldexp(sum, -kScaleStep);
-            one = std::ldexp(one, -kScaleStep);
-            scale += kScaleStep;
-        }
-    }
-    const double logPower = -b * std::log1p(ratio);
-    if (scale == 0 && logPower > -700.0)
-        return std::exp(logPower) * sum;
-    return std::exp(logPower + std::log(sum) + scale * std::numbers::ln2);
+    const long double b = 0.5L * d2;
+    const long double ratio = (long double)d1 * f / d2;
+    const long double x = ratio / (1 + ratio);
+    long double sum = 1;
+    for (int j = d1 / 2 - 1; j >= 1; --j)
+        sum = sum * ((b + (j - 1)) / j * x) + 1;
+    return double(std::exp(-b * std::log1p(ratio)) * sum);
 }
 
-// y = d2 / (d2 + d1 f) and the tail I_y(d2/2, d1/2), taken as its
-// complement 1 - I_(1-y)(d1/2, d2/2) where y is above one half, so that
-// whichever of y and 1 - y is small keeps its digits. With d1 odd the
-// incomplete beta is handed the small one of the two and keeps the tail
-// within 5e-13 at any error df.
-template <class Real, class Policy>
-double betaTail(int d1, int d2, double f)
+// lgamma(z) - ((z - 1/2) ln z - z + ln(2 pi) / 2), the remainder of
+// Stirling's formula, for z a multiple of 1/2. Below 10 from a table
+// computed in 40-digit arithmetic (z = 1/2, 1, ... 19/2); from 10 by the
+// Stirling series sum B(2k) / (2k (2k - 1) z^(2k - 1)), whose first left
+// out term is below 3e-17 there.
+double stirlingRemainder(double z)
 {
-    const Real a = Real(0.5) * d1, b = Real(0.5) * d2;
-    const Real scaled = Real(d1) * f;
-    const Real sum = scaled + d2;
-    if (scaled > d2)
-        return double(boost::math::ibeta(b, a, d2 / sum, Policy()));
-    return double(boost::math::ibetac(a, b, scaled / sum, Policy()));
+    static constexpr std::array<double, 19> kBelowTen = {
+        1.5342640972002735e-1, 8.1061466795327258e-2, 5.4814121051917654e-2, 4.1340695955409294e-2,
+        3.3162873519936287e-2, 2.7677925684998339e-2, 2.3746163656297496e-2, 2.0790672103765093e-2,
+        1.8488450532673185e-2, 1.6644691189821192e-2, 1.5134973221917379e-2, 1.3876128823070748e-2,
+        1.2810465242920227e-2, 1.1896709945891770e-2, 1.1104559758206917e-2, 1.0411265261972096e-2,
+        9.7994161261588033e-3, 9.2554621827127329e-3, 8.7687001341393855e-3,
+    };
+    if (z < 10)
+        return kBelowTen[std::size_t(2 * z) - 1];
+    const double w = 1 / (z * z);
+    return (1.0 / 12
+            + w * (-1.0 / 360
+                   + w * (1.0 / 1260 + w * (-1.0 / 1680 + w * (1.0 / 1188 + w * (-691.0 / 360360 + w / 156))))))
+        / z;
 }
 
+// x^p (1 - x)^q / B(p, q) divided by I_x(p, q): the continued fraction of
+// the incomplete beta in the form that carries x and w = p (1 - x) - q x
+// (the distance of x from the mean, in units of 1/(p + q), given by the
+// caller without cancellation). It converges for x below (p + 1) /
+// (p + q + 2). Each term is scaled by (p + 2m - 1)(p + 2m + 1), so that
+// the convergents A/B follow their three-term recurrence with no
+// division; they are scaled down by 2^-500 when they grow past 2^500.
+// NaN when it has not converged.
+double betaFraction(double p, double q, double x, double w)
+{
+    const double first = p * (w + 1) / (p + 1);
+    double numeratorBefore = first, denominatorBefore = 1;
+    double numerator = 0, denominator = 0;
+    {
+        // The first term's own scale, (p + 1)(p + 3), with nothing before it.
+        const double odd = p + 1;
+        const double partialNumerator = p * (p + q) * (q - 1) * x * x * (odd + 2) / odd;
+        const double partialDenominator = odd * (odd + 2) + (q - 1) * x * (odd + 2) + (p + 1) * (w + 3 - x) * odd;
+        numerator = partialDenominator * first + partialNumerator;
+        denominator = partialDenominator;
+    }
+    for (int m = 2; m <= kMostFractionTerms; ++m) {
+        const double odd = p + 2 * m - 1;
+        const double partialNumerator =
+            (p + m - 1) * (p + q + m - 1) * m * (q - m) * x * x * (odd + 2) * (odd - 2);
+        const double partialDenominator =
+            m * odd * (odd + 2) + m * (q - m) * x * (odd + 2) + (p + m) * (w + 1 + m * (2 - x)) * odd;
+        const double nextNumerator = partialDenominator * numerator + partialNumerator * numeratorBefore;
+        const double nextDenominator = partialDenominator * denominator + partialNumerator * denominatorBefore;
+        numeratorBefore = numerator;
+        denominatorBefore = denominator;
+        numerator = nextNumerator;
+        denominator = nextDenominator;
+        if (std::fabs(numerator) > 0x1p500 || std::fabs(denominator) > 0x1p500) {
+            numeratorBefore *= 0x1p-500;
+            denominatorBefore *= 0x1p-500;
+            numerator *= 0x1p-500;
+            denominator *= 0x1p-500;
+        }
+        // The last two convergents agree to the last bit.
+        const double crossed = numerator * denominatorBefore;
+        if (std::fabs(crossed - numeratorBefore * denominator) <= 0x1p-53 * std::fabs(crossed))
+            return numerator / denominator;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The tail by the continued fraction, for any df. With a = d1/2, b = d2/2,
+// x = d1 f / (d1 f + d2), y = 1 - x and the mean of x, x0 = a / (a + b):
+//   x^a y^b / B(a, b) = exp(-(a g(u) + b g(v))) sqrt(a b / (2 pi (a + b)))
+//                       * exp(r(a + b) - r(a) - r(b)),
+// u = x / x0 - 1, v = y / (1 - x0) - 1, g(t) = t - ln(1 + t) and r the
+// remainder of Stirling's formula; a u + b v = 0 cancels the large parts
+// of the two powers exactly. g is taken in long double from u and v formed
+// from f - 1, so that the power keeps its relative accuracy however far
+// out the tail lies; in double, ln(1/tail) eps alone would pass 1e-13 in
+// the deepest tails. Above (a + 1) / (a + b + 2) the tail is the fraction
+// in y itself; below it, 1 less the lower tail, which is then below
+// about 0.92 (a chi-square tail past 3 when d1 = 1). NaN where d1 f is
+// past the largest double or the fraction has not converged.
+double fractionTail(int d1, int d2, double f)
+{
+    const double a = 0.5 * d1, b = 0.5 * d2;
+    const double scaled = d1 * f;
+    if (!(scaled < std::numeric_limits<double>::infinity()))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double sum = scaled + d2;
+    const double x = scaled / sum, y = d2 / sum;
+    const double w = 0.5 * d1 * (d2 * (1 - f) / sum);  // a y - b x
+
+    const long double longSum = (long double)d1 * f + d2, excess = (long double)f - 1;
+    const long double u = d2 * excess / longSum, v = -d1 * excess / longSum;
+    // ln(1 + u) and ln(1 + v) from the ratios themselves where 1 + u or
+    // 1 + v may be small.
+    const long double logU = std::fabs(u) < 0.5L ? std::log1p(u) : std::log(f * ((long double)d1 + d2) / longSum);
+    const long double logV = std::fabs(v) < 0.5L ? std::log1p(v) : std::log(((long double)d1 + d2) / longSum);
+    const long double exponent = -(a * (u - logU) + b * (v - logV))
+        + (stirlingRemainder(a + b) - stirlingRemainder(a) - stirlingRemainder(b));
+    const long double power = std::exp(exponent) * std::sqrt(a * b / (2 * std::numbers::pi * (a + b)));
+
+    if (x < (a + 1) / (a + b + 2))
+        return double(1 - power / betaFraction(a, b, x, w));
+    return double(power / betaFraction(b, a, y, -w));
+}
+
+// The regularized incomplete beta in long double, for a ratio whose d1 f
+// is past the largest double (or a fraction that did not converge):
+// y = d2 / (d2 + d1 f) and the tail I_y(d2/2, d1/2), taken as its
+// complement where y is above one half.
 double longBetaTail(int d1, int d2, double f)
 {
-    return betaTail<long double, MathPolicy>(d1, d2, f);
-}
-
-// 1 - I_x(d1/2, d2/2), x = d1 f / (d1 f + d2), the lower tail small and
-// kept to its own relative accuracy, in long double.
-double oneLessLowerTail(int d1, int d2, double f)
-{
+    const long double a = 0.5L * d1, b = 0.5L * d2;
     const long double scaled = (long double)d1 * f;
-    const long double lower =
-        boost::math::ibeta(0.5L * d1, 0.5L * d2, scaled / (scaled + d2), MathPolicy());
-    return double(1.0L - lower);
+    const long double sum = scaled + d2;
+    if (scaled > d2)
+        return double(boost::math::ibeta(b, a, d2 / sum, MathPolicy()));
+    return double(boost::math::ibetac(a, b, scaled / sum, MathPolicy()));
 }
 
 }  // namespace
@@ -105,20 +177,11 @@ double FUpperTail(int d1, int d2, double& f)
     }
     if (d1 < 1 || d2 < 1)
         return 1.0;
-    double tail = 0.0;
-    if (d1 % 2 == 0 && d1 <= kLargestSummedDf)
-        tail = evenNumeratorTail(d1, d2, f);
-    else if (d1 % 2 == 0 && d2 > kLargestDoubleErrorDf)
+    double tail = d1 % 2 == 0 && d1 <= kLargestSummedDf ? evenNumeratorTail(d1, d2, f) : fractionTail(d1, d2, f);
+    if (std::isnan(tail))
         tail = longBetaTail(d1, d2, f);
-    else {
-        tail = betaTail<double, FastMathPolicy>(d1, d2, f);
-        if (tail < kDeepTail)
-            tail = longBetaTail(d1, d2, f);
-    }
     if (std::isnan(tail))
         return 1.0;
-    if (tail > kNearOne)
-        return oneLessLowerTail(d1, d2, f);
     return tail;
 }
 

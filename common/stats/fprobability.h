@@ -3,11 +3,15 @@
 //
 // The exact tail, by the regularized incomplete beta function:
 //   P(F > f) = I_y(d2/2, d1/2) with y = d2 / (d2 + d1 f),
-// which keeps its relative accuracy far out in the tail, where
-// 1 - I_x(d1/2, d2/2) would cancel to 0: within 1e-12 of itself at any
-// degrees of freedom for tails down to 1e-300, and no tail above the
-// smallest doubles taken as 0. A tail within 1e-9 of 1 is 1 less the
-// lower tail, right to its last digit.
+// taken as it stands where 1 - y is past (d1/2 + 1) / (d1/2 + d2/2 + 2),
+// about its mean, and as 1 - I_(1-y)(d1/2, d2/2) below that, so that the
+// tail keeps its relative accuracy out to the smallest doubles: within
+// 2e-14 of itself at any degrees of freedom for tails down to 1e-300, and
+// no tail above the smallest doubles taken as 0. The largest error seen
+// is 6.5e-15, against 60-digit arithmetic at 2,862 ratios drawn afresh
+// (1 to 16,351 and 1 to 3,000,000 df, F from 1e-9 to the largest double)
+// and at the 520 of fixtures/distributions/f_upper_tail_wide.tsv. A tail
+// within a few units of the last place of 1 is the double nearest to it.
 //
 // Only the arithmetic lives here. A zero F ratio or zero degrees of freedom
 // are the calling program's to handle: each program asks its own question

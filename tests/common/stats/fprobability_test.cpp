@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,6 +84,73 @@ TEST(FUpperTail, KeepsTheShownDigitsWhereOneUnitOfTheTwelfthDigitDecides)
         EXPECT_NEAR(probability(c.df1, c.df2, c.f), c.tail, 1e-12 * c.tail);
     }
     EXPECT_LT(probability(4, 1000000, 1.0158390083419384), 0.3975);
+}
+
+// The corners where the tail once strayed, at new ratios (none of them in
+// the tables), against 60-digit arithmetic at each F as its double reads
+// (the incomplete beta's series of positive terms, summed in 100-digit
+// arithmetic): 1 and 1 df at F near 1e-9, where the complement of a small
+// lower tail lost 1.5e-12; numerator df above 500, odd or even, where the
+// incomplete beta in double strayed by up to 2e-12, within 1e-13 of a
+// rounding boundary among them; 1 numerator df on
+// many error df near the usual levels; and even numerator df whose d1 F is
+// past the largest double, once 0.
+TEST(FUpperTail, AgreesWithSixtyDigitArithmeticAtItsCorners)
+{
+    const struct {
+        double f;
+        int df1, df2;
+        double tail;
+    } cases[] = {
+        {1.0715229417427965e-09, 1, 1, 0.99997916080877963403},
+        {1.315534404153135e-09, 1, 1, 0.99997690961214408788},
+        {8.03080548645761e-09, 1, 1, 0.99994294947105826728},
+        {1.6259443376125355, 12345, 16351, 2.1771485079880151779e-185},
+        {1.3090607749920364, 16351, 330235, 9.0220018325458414386e-136},
+        {1.1690218726236892, 12345, 3000000, 1.4932955307781836630e-36},
+        {1.015669514023959, 16351, 3000000, 7.9378179208923350488e-2},
+        {1.0690939100486796, 8175, 4551, 5.4871738588786197784e-3},
+        {0.9957517755312895, 16351, 100001, 6.3826379805439808805e-1},
+        {0.9207759040873146, 16350, 12, 6.3322870662900319755e-1},
+        // .50449999999990077 is .504 at three decimals; the tail 2.3e-13
+        // too high that it was read .505.
+        {0.99961748132345407, 4551, 330235, 0.50449999999990077401},
+        {2.696784485601804, 1, 200, 1.0212224679234694672e-1},
+        {2.626001271527491, 1, 2999999, 1.0512627630121167243e-1},
+        {2.293200562587196, 1, 1000000, 1.2994204304567838025e-1},
+        {1.3621731685196163e+308, 10, 1, 6.6678285364666984068e-155},
+        {9.0565099634241e+307, 100, 1, 8.3632274604954714040e-155},
+        {5.132136963584185e+307, 500, 1, 1.1132015320342630685e-154},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "F = " << c.f << " on " << c.df1 << " and " << c.df2 << " df");
+        EXPECT_NEAR(probability(c.df1, c.df2, c.f), c.tail, 2e-14 * c.tail);
+    }
+}
+
+// Closed forms taken in long double: 1 and 1 df give
+// 1 - (2/pi) atan(sqrt f), from F = 1e-9 up; 2 and 1 df give
+// (1 + 2f)^(-1/2) and 4 and 1 df (1 + 4f)^(-1/2) (1 + 2f / (1 + 4f)),
+// where 2f and 4f are past the largest double.
+TEST(FUpperTail, AgreesWithClosedFormsAtTinyAndHugeRatios)
+{
+    constexpr long double kPi = 3.141592653589793238462643383279502884L;
+    for (long double f = 1e-9L; f < 1e-7L; f *= 1.6L) {
+        SCOPED_TRACE(testing::Message() << "F = " << double(f) << " on 1 and 1 df");
+        const double tail = double(1 - 2 / kPi * std::atan(std::sqrt(f)));
+        EXPECT_NEAR(probability(1, 1, double(f)), tail, 2e-14 * tail);
+    }
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    for (const double f : {kLargest / 1.5, kLargest}) {
+        SCOPED_TRACE(testing::Message() << "F = " << f << " on 2 and 1 df");
+        const double tail = double(1 / std::sqrt(1 + 2.0L * f));
+        EXPECT_NEAR(probability(2, 1, f), tail, 2e-14 * tail);
+    }
+    for (const double f : {kLargest / 3, kLargest}) {
+        SCOPED_TRACE(testing::Message() << "F = " << f << " on 4 and 1 df");
+        const double tail = double(1 / std::sqrt(1 + 4.0L * f) * (1 + 2.0L * f / (1 + 4.0L * f)));
+        EXPECT_NEAR(probability(4, 1, f), tail, 2e-14 * tail);
+    }
 }
 
 // A tail within a few units of the last place of 1 is the double nearest to

@@ -55,20 +55,41 @@ TEST(FProbability, TinyFGivesOneAndIsRaisedToMinimum)
     }
 }
 
-// A row whose F is .0160561863276793 on 45 and 3 df: its tail, 1 - 4.69e-16
-// (60 digits), is 1 at the 15 digits the table keeps and is listed " 1. ";
-// a tail 5.6e-16 short of 1 kept .999999999999999 and was listed "1.000".
-TEST(FProbability, ATailThatReadsAsOneIsListedAsOne)
+// A table whose row 1 has its F test written as the engine writes it, for
+// a mean square shown as `ms` over an error mean square of 1 on `df` and
+// `errorDf` df; no box is expected.
+AnovaGrid tableWithFTest(int df, const QString& ms, int errorDf)
 {
     ScriptedPrompter noBoxExpected;
     AnovaGrid table;
     table.recreate(2);
     bool abort = false;
-    WriteShownFTest(table, 1, {QStringLiteral("45"), 45.0}, {QStringLiteral("0.0160561863276793"), 0.0160561863276793},
-                    {QStringLiteral("3"), 3.0}, {QStringLiteral("1"), 1.0}, abort);
+    WriteShownFTest(table, 1, {QString::number(df), double(df)}, {ms, ms.toDouble()},
+                    {QString::number(errorDf), double(errorDf)}, {QStringLiteral("1"), 1.0}, abort);
     EXPECT_FALSE(abort);
+    return table;
+}
+
+// A row whose F is .0160561863276793 on 45 and 3 df: its tail, 1 - 4.69e-16
+// (60 digits), is 1 at the 15 digits the table keeps and is listed " 1. ";
+// a tail 5.6e-16 short of 1 kept .999999999999999 and was listed "1.000".
+TEST(FProbability, ATailThatReadsAsOneIsListedAsOne)
+{
+    const AnovaGrid table = tableWithFTest(45, QStringLiteral("0.0160561863276793"), 3);
     EXPECT_EQ(table.shownNumber(AnovaGrid::P, 1), 1.0);
     EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1)), QStringLiteral(" 1. "));
+}
+
+// F = .999617481323454 (as the table shows .99961748132345407 over 1) on
+// 4,551 and 330,235 df: its tail, .50449999999990287 (60 digits), is 1e-13
+// below a rounding boundary and is listed .504 in either number form; a
+// tail 2.3e-13 high was listed .505.
+TEST(FProbability, ATailJustBelowARoundingBoundaryIsListedBelowIt)
+{
+    const AnovaGrid table = tableWithFTest(4551, QStringLiteral("0.99961748132345407"), 330235);
+    EXPECT_EQ(table.shownNumber(AnovaGrid::F, 1), 0.999617481323454);
+    EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1)), QStringLiteral("0.504"));
+    EXPECT_EQ(ListedProbability(table.entry(AnovaGrid::P, 1), NumberForm::SevenDigits), QStringLiteral(".504"));
 }
 
 const QString kZeroTitle = QStringLiteral("Warning!!!");
