@@ -97,6 +97,10 @@ void AnovaTableWindow::placeLegendAndGrid()
         widths[c] = look_.halfLetters[c] * w / 2;
         if (look_.shares == AnovaTableLook::Shares::WholeTwips)
             widths[c] = std::round(widths[c]);
+        // A column too narrow for its widest text with the grid's margins
+        // beside it (a p of "<.001" on a small screen) takes that width.
+        for (int row = 0; row < tableGrid->Rows(); ++row)
+            widths[c] = std::max(widths[c], std::ceil(tableGrid->CellTextWidth(tableGrid->TextMatrix(row, int(c) + 1))));
         total += widths[c];
     }
     const double available = tableGrid->width() * twips;
