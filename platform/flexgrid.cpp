@@ -4,8 +4,10 @@
 #include "platform/flexgridmodel.h"
 #include "platform/screen.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -293,6 +295,12 @@ void FlexGrid::setColWidth(int col, int twips)
     twips = std::max(0, twips);
     colWidthTwips_[col] = twips;
     setColumnWidth(col, int(std::lround(twips / twipsPerPixelX_)));
+}
+
+double FlexGrid::CellTextWidth(const QString& text) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return (QFontMetricsF(font()).horizontalAdvance(text) + 2 * margin) * twipsPerPixelX_;
 }
 
 int FlexGrid::RowHeight(int row) const

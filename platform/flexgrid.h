@@ -159,6 +159,10 @@ public:
     };
     std::optional<Heading> horizontalHeaderItem(int col) const;
 
+    // The width in twips a cell needs to show `text` whole: the text in the
+    // grid's font and the margin the grid keeps on either side of it.
+    double CellTextWidth(const QString& text) const;
+
     // Twips in one screen pixel, across and down.
     double twipsPerPixelX() const { return twipsPerPixelX_; }
     double twipsPerPixelY() const { return twipsPerPixelY_; }

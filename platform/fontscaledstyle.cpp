@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -37,6 +39,42 @@ int FontScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+// The base style keeps a heading's text its own fixed few pixels from its
+// column's lines, whatever its font; the heading keeps the margin of the
+// cells below it instead, as wide as the item view keeps beside a cell's
+// text. Only across: the heading's height stays the one its font asks for.
+int FontScaledStyle::headingTextInset(const QStyleOption* option, const QWidget* widget) const
+{
+    const int cellMargin = pixelMetric(PM_FocusFrameHMargin, option, widget) + 1;
+    return std::max(0, cellMargin - pixelMetric(PM_HeaderMargin, option, widget));
+}
+
+QRect FontScaledStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element == SE_HeaderLabel && qobject_cast<const QHeaderView*>(widget)) {
+        const int inset = headingTextInset(option, widget);
+        rect.adjust(inset, 0, -inset, 0);
+    }
+    return rect;
+}
+
+// The base style draws a heading's text in the room it works out itself,
+// which it hands here: the text goes in the room subElementRect gives.
+void FontScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element == CE_HeaderLabel && heading && qobject_cast<const QHeaderView*>(widget)) {
+        QStyleOptionHeader label = *heading;
+        const int inset = headingTextInset(option, widget);
+        label.rect.adjust(inset, 0, -inset, 0);
+        QProxyStyle::drawControl(element, &label, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 QRect FontScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,

@@ -49,9 +49,7 @@ double DataGridWindow::gridScale() const
 // grid's font and the margin the grid keeps on either side of a cell's text.
 double DataGridWindow::cellWidthTwips(const QString& text) const
 {
-    const int margin =
-        scoresGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, scoresGrid) + 1;
-    return textWidthTwips(text) + 2 * margin * scoresGrid->twipsPerPixelX();
+    return scoresGrid->CellTextWidth(text);
 }
 
 // The widest level text of `factor` (its labels or its level numbers) as

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The pixels a legend widened to its longest line keeps clear of the
+// window's right edge.
+constexpr int kLegendEdgeClearance = 4;
+
 void setLegendFont(QLabel* legend)
 {
     QFont font = legend->font();
@@ -71,7 +75,7 @@ void AnovaTableWindow::placeLegendAndGrid()
     LegendLineHeight = QFontMetrics(legendLabel->font()).height();
     const int lines = int(legendLabel->text().count(QLatin1Char('\n'))) + 1;
     LegendHeight = int(std::lround((lines + look_.legendSpareLines) * LegendLineHeight));
-    legendLabel->setGeometry(legendLabel->x(), top, legendLabel->width(), LegendHeight);
+    legendLabel->setGeometry(legendLabel->x(), top, legendWidth(), LegendHeight);
     const int gridTop = legendLabel->isHidden() ? top : top + LegendHeight;
     // The table's own rows and heading decide its height; when they do not
     // fit above the buttons the table takes the room there is and scrolls,
@@ -97,6 +101,10 @@ void AnovaTableWindow::placeLegendAndGrid()
         widths[c] = look_.halfLetters[c] * w / 2;
         if (look_.shares == AnovaTableLook::Shares::WholeTwips)
             widths[c] = std::round(widths[c]);
+        // A column too narrow for its widest text with the grid's margins
+        // beside it (a p of "<.001" on a small screen) takes that width.
+        for (int row = 0; row < tableGrid->Rows(); ++row)
+            widths[c] = std::max(widths[c], std::ceil(tableGrid->CellTextWidth(tableGrid->TextMatrix(row, int(c) + 1))));
         total += widths[c];
     }
     const double available = tableGrid->width() * twips;
@@ -104,6 +112,20 @@ void AnovaTableWindow::placeLegendAndGrid()
     tableGrid->setColWidth(0, CLng(first));
     for (int c = 1; c <= 5; ++c)
         tableGrid->setColWidth(c, CLng(widths[size_t(c - 1)] * factor));
+}
+
+// The legend's designed width, or the width of its longest line where that
+// is wider and the window has the room: a legend of long factor names
+// shows each level count on its line rather than past the legend's edge.
+int AnovaTableWindow::legendWidth() const
+{
+    const QFontMetrics metrics(legendLabel->font());
+    int longest = 0;
+    for (const QString& line : legendLabel->text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int needed = longest + legendLabel->width() - legendLabel->contentsRect().width();
+    const int room = centralWidget()->width() - legendLabel->x() - kLegendEdgeClearance;
+    return std::max(legendLabel->width(), std::min(needed, room));
 }
 
 void AnovaTableWindow::showTableTexts(const QList<QStringList>& texts, int firstColumn)

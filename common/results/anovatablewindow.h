@@ -68,13 +68,17 @@ protected:
     // The window's designed places loaded for the screen, the legend in
     // "Courier New".
     void loadLayout(std::span<const ControlPlace> places, const QStringList& noFont = {});
-    // The legend below the heading, the grid below the legend and above
+    // The legend below the heading (as wide as its longest line where the
+    // window has the room), the grid below the legend and above
     // buttonRow() (scrolling when its rows do not fit), and the columns
     // sized for their texts: the sources' column for the widest source, the
     // others in the look's shares of "W", shrunk together when the grid is
     // narrower. A program whose table window is laid out by rules of its
     // own gives them here.
     virtual void placeLegendAndGrid();
+    // The legend's width: its designed width, or its longest line's where
+    // that is wider and the window has the room.
+    int legendWidth() const;
     // Writes the table's texts (row 0 the headings, six columns a row) into
     // the grid's rows from column `firstColumn` on, and aligns the numbers
     // right and the p values centred.

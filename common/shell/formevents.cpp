@@ -5,8 +5,10 @@
 #include "common/shell/windowregistry.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
@@ -57,8 +59,14 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         // Activation may not come (another window keeps the focus); the
         // window counts as active once the events of its showing are done.
-        if (watched == window_)
+        if (watched == window_) {
+            opening_ = true;
             QTimer::singleShot(0, pendingActivations_, activate_);
+        }
+        break;
+    case QEvent::FocusIn:
+        if (opening_ && watched != window_)
+            focusOnOpening(watched, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::Hide:
         if (watched == window_) {
@@ -82,6 +90,19 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+// The box the window's opening gives the focus comes up with its text
+// selected, so that a number typed there takes the place of the one it
+// shows rather than joining it (5 typed over 2 is 5, not 25). The focus
+// coming back from a message box, or moved by the program or the user,
+// leaves the box as it was.
+void FormEvents::focusOnOpening(QObject* control, Qt::FocusReason reason)
+{
+    opening_ = false;
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (box && reason == Qt::ActiveWindowFocusReason && !box->isReadOnly())
+        box->selectAll();
 }
 
 void FormEvents::close(QCloseEvent* event)

@@ -1,8 +1,10 @@
 #pragma once
 // The window events every window of the shell handles alike: activation
 // (which ends a window's loading for the layout), Alt+F4, which reaches the
-// window before any of its controls and ends the program, and the close box,
-// which does what the window's kind of close asks for.
+// window before any of its controls and ends the program, the close box,
+// which does what the window's kind of close asks for, and the entry box
+// that takes the focus as the window opens, which comes up with its text
+// selected.
 
 #include <QObject>
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void close(QCloseEvent* event);
+    void focusOnOpening(QObject* control, Qt::FocusReason reason);
 
     QWidget* window_;
     Shell& shell_;
@@ -49,6 +52,8 @@ private:
     // The context of the activations that wait for the window's showing to
     // be done; deleting it cancels them.
     QObject* pendingActivations_;
+    // Shown, and no control has taken the focus since.
+    bool opening_ = false;
 };
 
 // Ends the program at the user's request from any window: Alt+F4 and the

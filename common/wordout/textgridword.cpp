@@ -5,11 +5,16 @@
 #include "platform/busypointer.h"
 #include "platform/workprogress.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace {
 
 const QChar kTab(9);
+const QString kTableFontName = QStringLiteral("Courier New");
+constexpr int kTableFontPoints = 12;
 
 int writtenColumns(const TextGrid& grid, const GridTextForm& form)
 {
@@ -173,9 +178,26 @@ void InsertKeptTableText(word::WordBasic& wb, const QString& heading, const QStr
 
 void UseTableFont(word::om::Selection& selection)
 {
-    selection.Font().setSize(12);
-    selection.Font().setName(QStringLiteral("Courier New"));
+    selection.Font().setSize(kTableFontPoints);
+    selection.Font().setName(kTableFontName);
     selection.Paragraphs().setAlignment(0);
+}
+
+// The font's advance is measured at 2048 pixels to the em, where it is not
+// rounded to whole pixels: Word lays a line out by the font's own advance,
+// by which 65 characters of 12-point Courier New are a little wider than
+// the 6.5 inches between a page's margins, though rounded they would seem
+// to fit.
+int TableFontLineLength()
+{
+    constexpr int kMeasuredPixels = 2048;
+    constexpr double kTwipsPerPoint = 20;
+    QFont font(kTableFontName);
+    font.setPixelSize(kMeasuredPixels);
+    const double advance =
+        QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) * kTableFontPoints * kTwipsPerPoint / kMeasuredPixels;
+    const word::PageSetup page;
+    return int((page.pageWidth - page.leftMargin - page.rightMargin) / advance);
 }
 
 void TypeWordTable(word::om::Selection& s, const TextGrid& grid, const WordCellFormat& format,

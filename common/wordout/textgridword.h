@@ -94,6 +94,10 @@ void TypeWordTable(word::om::Selection& selection, const TextGrid& grid, const W
 // The selection's font set to 12-point "Courier New" and its paragraph
 // aligned left, as every table's text starts.
 void UseTableFont(word::om::Selection& selection);
+// How many characters of that font one line of a new document's page holds
+// between its margins: a line of text typed in it that is no longer stays
+// on one line.
+int TableFontLineLength();
 
 // Word 8 and later: a table under a heading of its own. Word's font is kept
 // in the output's PriorWordFont and the table font set; two paragraphs

@@ -8,8 +8,10 @@
 #include "platform/flexgrid.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -29,6 +31,25 @@ inline int CellTextMargin(const FlexGrid& grid)
     return grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
 }
 
+// Whether the grid's first row is its heading, which the grid's heading
+// line draws rather than its cells.
+inline bool HasHeadingRow(const FlexGrid& grid)
+{
+    return grid.FixedRows() > 0 && !grid.horizontalHeader()->isHidden();
+}
+
+// The margin the heading line keeps on either side of a heading's text:
+// where the style puts the text in a heading's room, less the room's edge.
+inline int HeadingTextMargin(const FlexGrid& grid)
+{
+    const QHeaderView* heading = grid.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(heading);
+    option.rect = QRect(0, 0, std::max(1, grid.columnWidth(0)), std::max(1, heading->height()));
+    const QRect text = heading->style()->subElementRect(QStyle::SE_HeaderLabel, &option, heading);
+    return std::min(text.left() - option.rect.left(), option.rect.right() - text.right());
+}
+
 // The margin a cell's text needs to stand clear of the cell's border and
 // of the next cell's text, in the grid's font: a sixth of its line, and
 // never less than the style's two pixels and one.
@@ -39,18 +60,28 @@ inline int NeededCellTextMargin(const FlexGrid& grid)
 
 // The cells of the first `columns` columns whose text does not fit its
 // column in the grid's own font with the margin it needs on either side
-// (NeededCellTextMargin), as "row,column: text"; and the grid itself, as
-// "margin: ...", where it draws its cells' texts with a smaller margin.
+// (NeededCellTextMargin), or with the wider one the grid draws it with, as
+// "row,column: text"; and the grid itself, as "margin: ..." or "heading
+// margin: ...", where it draws its cells' or its headings' texts with a
+// smaller margin than they need.
 inline QStringList CutOffCells(const FlexGrid& grid, int columns)
 {
     const QFontMetrics metrics(grid.font());
-    const int margin = std::max(CellTextMargin(grid), NeededCellTextMargin(grid));
+    const int needed = NeededCellTextMargin(grid);
+    const int cellMargin = std::max(CellTextMargin(grid), needed);
+    const bool headed = HasHeadingRow(grid);
+    const int headingMargin = headed ? std::max(HeadingTextMargin(grid), needed) : cellMargin;
     QStringList cut;
-    if (CellTextMargin(grid) < NeededCellTextMargin(grid))
+    if (CellTextMargin(grid) < needed)
         cut << QStringLiteral("margin: %1 pixels beside texts of %2").arg(CellTextMargin(grid)).arg(metrics.height());
+    if (headed && HeadingTextMargin(grid) < needed)
+        cut << QStringLiteral("heading margin: %1 pixels beside texts of %2")
+                   .arg(HeadingTextMargin(grid))
+                   .arg(metrics.height());
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < grid.Rows(); ++r) {
             const QString text = grid.TextMatrix(r, c);
+            const int margin = headed && r == 0 ? headingMargin : cellMargin;
             if (metrics.horizontalAdvance(text) + 2 * margin > grid.columnWidth(c))
                 cut << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(text);
         }

@@ -4,6 +4,7 @@
 #include "programs/brimmeck/table/brimmecktablewindow.h"
 
 #include "common/problem/factornames.h"
+#include "common/wordout/textgridword.h"
 #include "common/shell/shell.h"
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
@@ -29,34 +30,53 @@ QString blanks(qsizetype count)
     return QString(std::max<qsizetype>(0, count), QLatin1Char(' '));
 }
 
+// Where the counts of the legend's factor lines start: at `designed`, or
+// nearer where a line would then be longer than a line of Word's table
+// font holds, but two blanks after the longest of the `leads` at least.
+qsizetype legendCountColumn(const QStringList& leads, const QStringList& counts, qsizetype designed)
+{
+    qsizetype longestLead = 0, longestCount = 0;
+    for (qsizetype i = 0; i < leads.size(); ++i) {
+        longestLead = std::max(longestLead, leads[i].size());
+        longestCount = std::max(longestCount, QString(counts[i]).remove(kTableWindowLayoutLf).size());
+    }
+    return std::max(longestLead + 2, std::min(designed, TableFontLineLength() - longestCount));
+}
+
 }  // namespace
 
 // "  Factors", one line per factor with the level counts ending in one
 // column (the designated factor in parentheses), the nesting relations and
 // the note on imputed scores; lines end with CR, as Word receives them.
+// The counts stand N + 6 blanks after the longest name (of N characters)
+// where the lines then fit a line of Word's table font; for long names
+// they move nearer, two blanks after the longest name at least, so that
+// each count stays on its factor's line in the window and in Word.
 void BrimmeckTableWindow::setLegend()
 {
     const Design& d = program_.problem.design;
-    auto nameOf = [&](int f) { return d.FactorNames[size_t(f)]; };
+    QStringList leads, counts;
     qsizetype n = 0;
     for (int f = 1; f <= d.NumFactors; ++f)
-        n = std::max(n, nameOf(f).size());
-    QString text = QStringLiteral("  Factors") + kCr;
+        n = std::max(n, d.FactorNames[size_t(f)].size());
     for (int f = 1; f <= d.NumFactors; ++f) {
         const bool designated = f == choices_.DesignatedFactor;
-        const QString name = nameOf(f);
-        const QString gap = blanks(n + 6 + n - name.size() - (designated ? 2 : 0));
+        const QString name = d.FactorNames[size_t(f)];
         const QString levels = Str(d.FactorLevels[size_t(f)]);
-        text += QStringLiteral("  ") + (designated ? QStringLiteral("(") + name + QStringLiteral(")") : name);
+        leads << QStringLiteral("  ") + (designated ? QStringLiteral("(") + name + QStringLiteral(")") : name);
         if (!designated)
-            text += gap + levels + kCr;
+            counts << levels;
         else if (choices_.AttritionTestMode)
-            text += gap + QStringLiteral("(") + levels.trimmed() + QStringLiteral(")") + kTableWindowLayoutLf + kCr;
+            counts << QStringLiteral("(") + levels.trimmed() + QStringLiteral(")") + kTableWindowLayoutLf;
         else if (choices_.UnweightedMeansMode || choices_.ProportionalOrGroupMode)
-            text += kCr;
+            counts << QString();
         else
-            text += gap + levels + kCr;
+            counts << levels;
     }
+    const qsizetype column = legendCountColumn(leads, counts, 2 * n + 8);
+    QString text = QStringLiteral("  Factors") + kCr;
+    for (qsizetype i = 0; i < leads.size(); ++i)
+        text += leads[i] + (counts[i].isEmpty() ? QString() : blanks(column - leads[i].size()) + counts[i]) + kCr;
     if (choices_.NestingSpecified)
         for (const NestingStatement& s : choices_.Nestings)
             text += QStringLiteral("  ") + ListedFactorName(d, s.nested) + QStringLiteral(" nested under ")

@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 
 using namespace brimmeck;
@@ -149,6 +151,61 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, TableWordTest,
                          [](const ::testing::TestParamInfo<TableWordCase>& info) {
                              return "Word" + std::to_string(info.param.version);
                          });
+
+namespace {
+
+// The width in twips of a paragraph's text as its runs' fonts lay it out,
+// measured at 2048 pixels to the em, where the fonts' advances are not
+// rounded to whole pixels.
+double paragraphTwips(const word::Paragraph& paragraph)
+{
+    constexpr int kMeasuredPixels = 2048;
+    double twips = 0;
+    for (const word::Run& run : paragraph.runs) {
+        QFont font(run.format.fontName);
+        font.setPixelSize(kMeasuredPixels);
+        twips += QFontMetricsF(font).horizontalAdvance(run.text) * run.format.size * 20 / kMeasuredPixels;
+    }
+    return twips;
+}
+
+}  // namespace
+
+// Factor names of 49 characters in a new Word 16 document: the legend's
+// factor lines, each with its level count, fit the page's line in their
+// font, so that no count wraps onto a line of its own.
+TEST_F(TableOutputTest, TheLegendOfLongFactorNamesKeepsEachCountOnItsLineInWord)
+{
+    const EnvironmentScope wordVersion("WORD_VERSION", "16");
+    const QStringList& names = tablereference::kNamesOf49;
+    DesignWindow* design = acceptScores({2, 3, 2}, names, kScores);
+    ASSERT_NE(design, nullptr);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 3);
+    ASSERT_NE(table, nullptr);
+    WordVersionScope word(program->shell.system, 16);
+    const QString fresh = sandbox.filePath(QStringLiteral("long names.docx"));
+    AnswerNewDocumentName(prompts, 16, fresh);
+    table->NewWinword->trigger();
+    const std::unique_ptr<word::Document> document = docxtest::reopen(fresh);
+    ASSERT_NE(document, nullptr);
+    const word::PageSetup& page = document->pageSetup;
+    const double line = page.pageWidth - page.leftMargin - page.rightMargin;
+    const QStringList leads{"  " + names[0], "  " + names[1], "  (" + names[2] + ")"};
+    const QStringList counts{" 2", " 3", " 2"};
+    int found = 0;
+    for (const word::Block& block : document->blocks) {
+        const QString text = block.paragraph.text();
+        for (int i = 0; i < 3; ++i) {
+            if (block.kind != word::Block::Kind::Paragraph || !text.startsWith(leads[i]))
+                continue;
+            ++found;
+            EXPECT_TRUE(text.endsWith(counts[i])) << text.toStdString();
+            EXPECT_EQ(block.paragraph.runs.value(0).format.fontName, "Courier New");
+            EXPECT_LE(paragraphTwips(block.paragraph), line) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(found, 3) << docxtest::outline(*document).join('\n').toStdString();
+}
 
 // With partial omega squared the F column holds the F ratios again: the
 // F heading stands over the F ratios, between the effect sizes and the p

@@ -7,6 +7,7 @@
 
 #include "tests/support/blanks.h"
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 
 #include "programs/brimmeck/design/nestingdialog.h"
 
@@ -463,4 +464,57 @@ TEST_F(TableCommandsTest, TheHelpNamesThePrintCommandAsTheMenuReadsIt)
     named();
     table->OmegaChoice[2]->click();
     named();
+}
+
+// Factor names of 36 and 49 characters: each level count stands on its
+// factor's line, the counts in one column at least two blanks after the
+// longest name and no further than a line of Word's table font reaches,
+// and the window shows every line of the legend whole.
+TEST_F(TableCommandsTest, TheLevelCountsOfLongFactorNamesShowOnTheirLines)
+{
+    using tablereference::kWordLineOfCourier;
+    for (const QStringList& names : {tablereference::kNamesOf36, tablereference::kNamesOf49}) {
+        SCOPED_TRACE(names[0].size());
+        start();
+        DesignWindow* design = acceptScores({2, 3, 2}, names, kScores);
+        ASSERT_NE(design, nullptr);
+        BrimmeckTableWindow* table = prepareTable(design, 0, 3);
+        ASSERT_NE(table, nullptr);
+        const QStringList lines = table->legendLabel->text().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], "  Factors");
+        const QStringList leads{"  " + names[0], "  " + names[1], "  (" + names[2] + ")"};
+        const QStringList counts{" 2", " 3", " 2"};
+        for (int i = 0; i < 3; ++i) {
+            const QString& line = lines[i + 1];
+            EXPECT_TRUE(line.startsWith(leads[i]) && line.endsWith(counts[i])) << line.toStdString();
+            EXPECT_EQ(line.size(), kWordLineOfCourier) << line.toStdString();
+            EXPECT_GE(line.size() - counts[i].size() - leads[2].size(), 2) << line.toStdString();
+            EXPECT_EQ(line.mid(leads[i].size(), line.size() - leads[i].size() - counts[i].size()).trimmed(), "")
+                << line.toStdString();
+        }
+        const QStringList cut = LegendCut(table);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    }
+}
+
+// On a screen of each size the screen tests run on, as the table window
+// opens, maximized and restored: the legend of factor names of 49
+// characters shows every line whole, each level count on its factor's line.
+TEST_F(TableCommandsTest, ScreenSizesShowTheLegendOfLongFactorNamesWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    DesignWindow* design = acceptScores({2, 3, 2}, tablereference::kNamesOf49, kScores);
+    ASSERT_NE(design, nullptr);
+    BrimmeckTableWindow* table = prepareTable(design, 0, 3);
+    ASSERT_NE(table, nullptr);
+    const std::function<void()> stages[] = {[] {}, [table] { table->showMaximized(); },
+                                            [table] { table->showNormal(); }};
+    const char* names[] = {"opened", "maximized", "restored"};
+    for (int i = 0; i < 3; ++i) {
+        stages[i]();
+        screensizes::settle();
+        const QStringList cut = LegendCut(table);
+        EXPECT_TRUE(cut.isEmpty()) << names[i] << ": " << cut.join(" | ").toStdString();
+    }
 }

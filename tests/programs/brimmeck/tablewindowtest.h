@@ -9,9 +9,11 @@
 
 #include "programs/brimmeck/design/designwindow.h"
 #include "platform/flexgrid.h"
+#include "tests/support/cuttexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -93,9 +95,41 @@ protected:
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+    // What of the legend the window does not show: lines wider than the
+    // legend, a legend reaching past the window's inner area, or its text
+    // within two pixels of the area's right edge.
+    static QStringList LegendCut(const brimmeck::BrimmeckTableWindow* table)
+    {
+        const QLabel& legend = *table->legendLabel;
+        const QWidget& area = *table->centralWidget();
+        QStringList cut;
+        if (cuttexts::labelCut(legend))
+            cut << QStringLiteral("lines wider than the legend");
+        if (!area.rect().contains(legend.geometry()))
+            cut << QStringLiteral("legend past the window");
+        const QRect text = cuttexts::mapped(&legend, cuttexts::shownTextRect(legend), area);
+        if (area.width() - 1 - text.right() <= 2)
+            cut << QStringLiteral("text at the window's right edge");
+        return cut;
+    }
 };
 
 namespace tablereference {
+
+// Factor names of 36 and of 49 characters, each beginning with a letter of
+// its own.
+inline const QStringList kNamesOf36{"Anxiety rating before first training", "Block of trials in the morning tests",
+                                    "Replicate observers scoring each rat"};
+inline const QStringList kNamesOf49{"Anxiety ratings before the first training session",
+                                    "Blocks of trials within the morning test sessions",
+                                    "Replicate observers scoring every videotaped rats"};
+
+// The characters of 12-point Courier New that a line of Word's Letter page
+// holds between its margins of an inch: 6.5 inches are 468 points, and a
+// character is 1229/2048 of the font's size wide (the font's advance in
+// its units per em), 7.2012 points; 64 characters take 460.9 points and
+// 65 take 468.1.
+inline constexpr int kWordLineOfCourier = 64;
 
 // Upper tail of the central F by its closed forms (Abramowitz and Stegun
 // 26.6.4, 26.6.5, 26.6.8): n even, m even, or m = n = 1.

@@ -2,7 +2,9 @@
 // equal and unequal groups, and every refusal with its message and nothing
 // of the refused answer kept.
 
-#include "tests/programs/darrowin/darrowintest.h"
+#include "tests/programs/darrowin/resultstest.h"
+
+#include "programs/darrowin/results/tukeywindow.h"
 
 #include "platform/updown.h"
 #include "tests/support/cuttexts.h"
@@ -252,8 +254,9 @@ TEST_F(DarrowinTest, LabelsTypedAtTheKeyboardAreKeptExactlyAsTyped)
 
 // On a screen of each size the screen tests run on, opened and maximized:
 // the design questions with the equal-sizes answers, the labels question,
-// and the grid the answers open.
-TEST_F(DarrowinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximized)
+// the grid the answers open, the results of its scores with the table's
+// headings, and the Tukey window with its pairs' headings.
+TEST_F(DarrowinResultsTest, ScreenSizesShowTheQuestionsTheGridAndTheResultsWholeOpenedAndMaximized)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     start();
@@ -265,4 +268,17 @@ TEST_F(DarrowinTest, ScreenSizesShowTheQuestionsAndTheGridWholeOpenedAndMaximize
             answer(4);
         },
         form->proceedButton, [this] { return program->dataEntry.dataGridWindow(); });
+    DataGridWindow* grid = program->dataEntry.dataGridWindow();
+    ASSERT_NE(grid, nullptr);
+    skipOutlierCheck();
+    for (const char* score : {"3", "5", "4", "6", "7.5", "8.5", "6.5", "9.5", "2", "3", "1", "2.5"})
+        typeKeys(grid, QLatin1String(score) + QLatin1Char('\r'));
+    grid->DataOK->click();
+    click(grid->AnovaButton);
+    Settle();
+    ExpectWholeOpenedAndMaximized(results(), "the results");
+    ASSERT_NE(results(), nullptr);
+    click(results()->TukeyButton);
+    Settle();
+    ExpectWholeOpenedAndMaximized(program->shell.windows.find<darrowin::TukeyWindow>(), "the Tukey table");
 }

@@ -453,3 +453,19 @@ TEST_F(GlaswickTest, EnterInTheCountLeadsToNWithItsNumberSelected)
     EXPECT_EQ(form->permutationsBox->text(), "5");
     EXPECT_EQ(form->permutations(), 5);
 }
+
+// The window opens with K's box focused and its 2 selected, so that a
+// number typed there takes its place: 5 typed at the keyboard is K = 5,
+// not 25, and the table drawn has five numbers a row.
+TEST_F(GlaswickTest, OpensWithKSelectedSoThatANumberTypedTakesItsPlace)
+{
+    startSeeded();
+    ASSERT_EQ(QApplication::focusWidget(), form->countBox);
+    EXPECT_EQ(form->countBox->selectedText(), "2");
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(form->countBox->text(), "5");
+    click(form->displayButton);
+    Settle();
+    ASSERT_EQ(form->permutationGrid->Cols(), 6);
+    EXPECT_TRUE(rowIsPermutation(form->permutationGrid, 1, 5));
+}

@@ -105,6 +105,30 @@ protected:
 
 }  // namespace
 
+// The title editor opens with the title offered selected in its box, which
+// has the focus: a title typed there takes its place.
+TEST_F(PlotCommandsTest, TheTitleEditorOpensWithTheTitleSelectedSoThatATitleTypedReplacesIt)
+{
+    PlotWindow* plot = chartPlot();
+    ASSERT_NE(plot, nullptr);
+    QString selected;
+    bool active = false, focused = false;
+    editTitle([&](TitleEditorDialog* editor) {
+        // As the user sees it once the editor has taken the focus.
+        active = QTest::qWaitFor([editor] { return editor->isActiveWindow(); }, 1000);
+        selected = editor->titleBox->selectedText();
+        focused = QApplication::focusWidget() == editor->titleBox;
+        if (focused)
+            QTest::keyClicks(editor->titleBox, QStringLiteral("Growth"));
+        editor->OKButton->click();
+    });
+    plot->Titleitem->trigger();
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(selected, QStringLiteral("Cell Means for Dose x Time"));
+    EXPECT_EQ(plot->plotChart->title(), QStringLiteral("Growth"));
+}
+
 TEST_F(PlotCommandsTest, GraphTitleTakesTheTextAndFontChosenAndAnEmptyTitleIsHiddenWithItsTextKept)
 {
     PlotWindow* plot = chartPlot();
