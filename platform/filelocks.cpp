@@ -47,10 +47,10 @@ FileLockResult LockOpenFile(int fd, bool exclusive, std::chrono::milliseconds wa
 }
 
 HeldFileLock::HeldFileLock(int fd, const struct stat& info)
-    : fd_(fd), device_(info.st_dev), inode_(info.st_ino)
+    : fd_(fd)
 {
     const std::lock_guard<std::mutex> guard(heldMutex());
-    heldLocks().push_back({std::this_thread::get_id(), this, device_, inode_});
+    heldLocks().push_back({std::this_thread::get_id(), this, info.st_dev, info.st_ino});
 }
 
 HeldFileLock::~HeldFileLock()
@@ -89,6 +89,4 @@ void HeldFileLock::moveTo(int fd, const struct stat& info)
     }
     ::close(fd_);
     fd_ = fd;
-    device_ = info.st_dev;
-    inode_ = info.st_ino;
 }

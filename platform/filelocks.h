@@ -48,8 +48,6 @@ public:
 
 private:
     int fd_;
-    dev_t device_;
-    ino_t inode_;
 };
 
 // Whether `a` and `b` describe one file.
