@@ -6,6 +6,7 @@
 #include "platform/inplacewrite.h"
 #include "platform/regularfile.h"
 #include "platform/resolvedfile.h"
+#include "platform/savehelpers.h"
 
 #include <QFile>
 #include <QList>
@@ -24,15 +25,12 @@ namespace {
 constexpr auto kWriterWait = std::chrono::seconds(2);
 constexpr int kMostAttempts = 20;
 
-// Removes the temporary file `made` beside `target` (when one is named) and
-// throws. Every step works on a file inside the target's folder, so a name
-// that is not found means the folder is missing: Windows' "path not found".
-// A `number` given replaces the one the errno value maps to.
-[[noreturn]] void fail(int errnoValue, const ResolvedFile& target, const QByteArray& made,
-                       int number = 0)
+// Throws the failure. Every step works on a file inside the target's
+// folder, so a name that is not found means the folder is missing:
+// Windows' "path not found". A `number` given replaces the one the errno
+// value maps to.
+[[noreturn]] void fail(int errnoValue, int number = 0)
 {
-    if (!made.isEmpty())
-        ::unlinkat(target.folder(), made.constData(), 0);
     if (number == 0)
         number = errnoValue == ENOENT ? int(BasicError::PathNotFound)
                                       : BasicError::fromErrno(errnoValue);
@@ -78,7 +76,7 @@ bool attributeNames(int fd, QList<QByteArray>& names)
         return false;
     list.resize(size);
     for (const QByteArray& name : list.split('\0')) {
-        if (!name.isEmpty() && name != kInterruptedSaveMark)
+        if (!name.isEmpty() && name != kInterruptedSaveMark && name != kSaveHelperTag)
             names.append(name);
     }
     return true;
@@ -123,41 +121,75 @@ enum class Opened { Ready, Replaced };
 
 // Opens the existing ordinary file `old` names for writing (for writing
 // alone where its owner may write but not read it) and holds its lock;
-// Replaced when the name no longer leads to it by then.
+// Replaced when the name no longer leads to it by then, or when the file
+// is to be looked at again after the user agreed to open it with a mark
+// that cannot be acted on (`accepted`).
 Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTarget& opened,
-                    const QByteArray& made)
+                    QByteArray& accepted)
 {
     opened.fd.fd = target.open(O_RDWR | O_NONBLOCK);
     if (opened.fd.fd < 0 && errno == EACCES)  // a file its owner may write but not read
         opened.fd.fd = target.open(O_WRONLY | O_NONBLOCK);
     if (opened.fd.fd < 0)
-        fail(errno, target, made);
+        fail(errno);
     struct stat info {};
     if (::fstat(opened.fd.fd, &info) != 0 || !SameFile(info, old))
         return Opened::Replaced;
     opened.held = HeldFileLock::ofThisThread(info);
     if (!opened.held) {
         const FileLockResult lock = LockOpenFile(opened.fd.fd, true, kWriterWait);
-        if (lock == FileLockResult::Busy) {
-            ::unlinkat(target.folder(), made.constData(), 0);
+        if (lock == FileLockResult::Busy)
             throw BeingWrittenError(target);
-        }
         struct stat named {};
         if (lock == FileLockResult::Taken && (!target.lstat(named) || !SameFile(named, info)))
             return Opened::Replaced;
     }
-    try {
-        PutBackInterruptedWrite(target, opened.fd.fd);
-    } catch (...) {
-        ::unlinkat(target.folder(), made.constData(), 0);
-        throw;
+    const MarkSettling settling = SettleInterruptedWrite(target, opened.fd.fd, accepted);
+    if (settling.deadEnd) {
+        if (opened.held)  // settled when the change took the lock; set since by another hand
+            throw BasicError(BasicError::PathFileAccessError,
+                             QStringLiteral("%1 carries the mark of a save that did not end, but %2")
+                                 .arg(target.displayPath(), settling.why));
+        ::close(opened.fd.fd);  // the question is asked with the lock released
+        opened.fd.fd = -1;
+        if (!AskToOpenAsItIs(target, settling.why))
+            throw LeftAsItIsError(target);
+        accepted = settling.mark;
+        return Opened::Replaced;
     }
+    if (!opened.held)  // a change cleared them when it took the lock
+        ClearLeftHelpers(target, opened.fd.fd, &info);
     return Opened::Ready;
+}
+
+// The name a temporary file was given beside the file, removed unless it
+// was renamed over the file.
+struct TemporaryName {
+    const ResolvedFile& target;
+    QByteArray name;
+    ~TemporaryName()
+    {
+        if (!name.isEmpty())
+            ::unlinkat(target.folder(), name.constData(), 0);
+    }
+};
+
+// The new file, made without a name and tagged for the file it replaces
+// (or, for a new file, for its name), so that a save stopped before the
+// rename leaves nothing, or a temporary the next change removes.
+int makeTemporary(const ResolvedFile& target, const struct stat* old, QByteArray& made)
+{
+    HelperTag tag;
+    tag.role = HelperTag::Role::Temporary;
+    tag.device = old ? old->st_dev : 0;
+    tag.inode = old ? old->st_ino : 0;
+    tag.name = target.name();
+    return MakeHelper(target, {}, tag, made);
 }
 
 // One try at the write: Replaced when the file was replaced by another
 // writer before its lock was taken, and nothing was written.
-Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes)
+Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray& accepted)
 {
     struct stat old {};
     const bool exists = target.lstat(old);
@@ -167,72 +199,70 @@ Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes)
     // in the file's place since it was found is replaced as a name.
     if (exists && IsSpecialFile(old))
         throw BasicError(BasicError::PathFileAccessError, NoOrdinaryFileText(target.displayPath()));
-    QByteArray made;
-    HeldDescriptor temporary{MakeFileBeside(target, {}, made)};
+    const bool replaces = exists && S_ISREG(old.st_mode);
+    TemporaryName made{target, {}};
+    HeldDescriptor temporary{makeTemporary(target, replaces ? &old : nullptr, made.name)};
     if (temporary.fd < 0) {
         if (deniedByFolder(errno))
             folderNotWritable(errno, target);
-        fail(errno, target, {});
+        fail(errno);
     }
     // Asked once the folder is known to take the new file, so that a folder
     // that cannot be written is reported as such. A rename would replace a
     // file this user may not write all the same, around its protection, so
     // the writer asks first; the question opens nothing that can block.
     OpenedTarget existing;
-    if (exists && S_ISREG(old.st_mode)) {
+    if (replaces) {
         if (IsFileReadOnly(target))
-            fail(EACCES, target, made, BasicError::PermissionDenied);
-        if (openExisting(target, old, existing, made) == Opened::Replaced) {
-            ::unlinkat(target.folder(), made.constData(), 0);
+            fail(EACCES, BasicError::PermissionDenied);
+        if (openExisting(target, old, existing, accepted) == Opened::Replaced)
             return Opened::Replaced;
-        }
         // A file with other names, or whose owner, access list or other
         // attributes the new file cannot take, is written in place: a
         // rename would part its names, hand it to this user or change who
         // may read it.
         if (old.st_nlink > 1 || !keepOwner(temporary.fd, old)
             || !keepAttributesAndMode(existing.fd.fd, temporary.fd, old)) {
-            ::unlinkat(target.folder(), made.constData(), 0);
             WriteInPlace(target, existing.fd.fd, bytes);
             return Opened::Ready;
         }
     } else {
+        ClearLeftHelpers(target, -1, nullptr);
         const mode_t mask = ::umask(0);
         ::umask(mask);
         if (::fchmod(temporary.fd, 0666 & ~mask) != 0)
-            fail(errno, target, made);
+            fail(errno);
     }
-    if (!WriteWholeFile(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
-        fail(errno, target, made);
-    // The change this thread holds the lock for goes on holding the file
-    // that has the name: the new file is locked before it takes the name.
-    HeldDescriptor newLock;
+    if (!WriteWholeFile(temporary.fd, bytes) || ::fsync(temporary.fd) != 0
+        || !NameHelper(temporary.fd, target, {}, made.name))
+        fail(errno);
+    // The new file keeps its tag until it has the name, and is locked by
+    // this writer from the start: the change this thread holds the lock
+    // for goes on holding the file that has the name.
+    HeldDescriptor renamed{::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0)};
     struct stat madeInfo {};
-    if (existing.held) {
-        newLock.fd = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
-        if (newLock.fd < 0 || ::fstat(newLock.fd, &madeInfo) != 0)
-            fail(errno, target, made);
-        (void)LockOpenFile(newLock.fd, true, std::chrono::milliseconds(0));
-    }
+    if (renamed.fd < 0 || ::fstat(renamed.fd, &madeInfo) != 0)
+        fail(errno);
     const int closed = ::close(temporary.fd);
     temporary.fd = -1;
     if (closed != 0)
-        fail(errno, target, made);
-    if (::renameat(target.folder(), made.constData(), target.folder(), target.name().constData()) == 0) {
+        fail(errno);
+    if (::renameat(target.folder(), made.name.constData(), target.folder(), target.name().constData()) == 0) {
+        made.name.clear();
+        (void)::fremovexattr(renamed.fd, kSaveHelperTag);
         if (existing.held) {
-            existing.held->moveTo(newLock.fd, madeInfo);
-            newLock.fd = -1;
+            existing.held->moveTo(renamed.fd, madeInfo);
+            renamed.fd = -1;
         }
         return Opened::Ready;
     }
     // Another user's file in a folder whose sticky bit lets only the file's
     // owner replace it: a user who may write the file writes it in place.
     if ((errno == EPERM || errno == EACCES) && existing.fd.fd >= 0) {
-        ::unlinkat(target.folder(), made.constData(), 0);
         WriteInPlace(target, existing.fd.fd, bytes);
         return Opened::Ready;
     }
-    fail(errno, target, made);
+    fail(errno);
 }
 
 }  // namespace
@@ -247,13 +277,24 @@ void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
     if (target.error() != 0) {
         if (target.error() == EACCES || target.error() == EPERM)
             folderNotWritable(target.error(), target);
-        fail(target.error(), target, {});
+        fail(target.error());
     }
     // A file replaced by another writer between the look and the lock is
     // looked at again: the write is made to the file that has the name.
+    // What the save has to tell the user is shown once the lock is released.
+    QByteArray accepted;
     for (int attempt = 0;; ++attempt) {
-        if (writeOnce(target, bytes) == Opened::Ready)
+        Opened opened = Opened::Replaced;
+        try {
+            opened = writeOnce(target, bytes, accepted);
+        } catch (...) {
+            ShowSaveNotices();
+            throw;
+        }
+        if (opened == Opened::Ready) {
+            ShowSaveNotices();
             return;
+        }
         if (attempt == kMostAttempts)
             throw BasicError(BasicError::PathFileAccessError,
                              QStringLiteral("%1 was replaced while it was being saved")

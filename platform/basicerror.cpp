@@ -1,6 +1,7 @@
 #include "platform/basicerror.h"
 
 #include <cerrno>
+#include <cstring>
 
 BasicError::BasicError(int number, const QString& description)
     : std::runtime_error(QStringLiteral("Error %1: %2")
@@ -64,4 +65,9 @@ int BasicError::fromErrno(int errnoValue)
     case ETXTBSY: return PermissionDenied;
     default: return DeviceIOError;
     }
+}
+
+QString BasicError::systemText(int errnoValue)
+{
+    return QString::fromLocal8Bit(strerror(errnoValue));
 }

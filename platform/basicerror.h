@@ -43,6 +43,8 @@ public:
     // The error number Windows gives for a C library errno value:
     // ENOENT 53, ENOSPC 61, EROFS 70, EACCES 75, ENOTDIR 76, EIO 71 ...
     static int fromErrno(int errnoValue);
+    // The system's own text for a C library errno value.
+    static QString systemText(int errnoValue);
 
 private:
     int number_;

@@ -76,6 +76,14 @@ HeldFileLock* HeldFileLock::ofThisThread(const struct stat& info)
     return nullptr;
 }
 
+bool HeldFileLock::anyOfThisThread()
+{
+    const std::lock_guard<std::mutex> guard(heldMutex());
+    return std::any_of(heldLocks().begin(), heldLocks().end(), [](const HeldEntry& entry) {
+        return entry.thread == std::this_thread::get_id();
+    });
+}
+
 void HeldFileLock::moveTo(int fd, const struct stat& info)
 {
     {

@@ -41,6 +41,8 @@ public:
 
     // The lock this thread holds on the file `info` describes, if any.
     static HeldFileLock* ofThisThread(const struct stat& info);
+    // Whether this thread holds the lock of any file.
+    static bool anyOfThisThread();
 
     // Holds the new file `fd` (already locked exclusively, a descriptor of
     // its own) in place of the old one, whose lock is released.

@@ -4,6 +4,7 @@
 #include "platform/inplacewrite.h"
 #include "platform/regularfile.h"
 #include "platform/resolvedfile.h"
+#include "platform/savehelpers.h"
 
 #include <QFile>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -50,27 +52,27 @@ BasicError notLockable(const ResolvedFile& name, const QString& why)
 
 constexpr int kTakenMeanwhile = -2;
 
-// A new lock file at `name`, readable by all whatever the umask: made under
-// a name of its own and linked to `name` only once its permissions are set,
-// so that no other user ever finds it unreadable. -1 when the folder takes
-// no new file; kTakenMeanwhile when another writer made one first. Where
-// the file system has no links, the file is made at `name` directly.
+// A new lock file at `name`, readable by all whatever the umask: made
+// without a name and linked to `name` only once its permissions are set,
+// so that no other user ever finds it unreadable and a program stopped on
+// the way leaves nothing. -1 when the folder takes no new file;
+// kTakenMeanwhile when another writer made one first. Where the file
+// system makes no unnamed files, the file is made at `name` directly.
 int newLockFile(const ResolvedFile& name)
 {
-    QByteArray made;
-    const int fd = MakeFileBeside(name, QByteArrayLiteral(".new"), made);
-    if (fd < 0)
-        return -1;
-    const bool linked = ::fchmod(fd, 0644) == 0
-                        && ::linkat(name.folder(), made.constData(), name.folder(),
-                                    name.name().constData(), 0) == 0;
-    const int error = errno;
-    ::unlinkat(name.folder(), made.constData(), 0);
-    if (linked)
-        return fd;
-    ::close(fd);
-    if (error == EEXIST)
-        return kTakenMeanwhile;
+    const int fd = ::openat(name.folder(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        QByteArray made = name.name();
+        const bool linked = ::fchmod(fd, 0644) == 0 && NameHelper(fd, name, {}, made);
+        const int error = errno;
+        if (linked)
+            return fd;
+        ::close(fd);
+        if (error == EEXIST)
+            return kTakenMeanwhile;
+        if (error != EOPNOTSUPP && error != EINVAL && error != EPERM)
+            return -1;
+    }
     const int direct = name.open(O_RDWR | O_CREAT | O_EXCL, 0644);
     if (direct < 0)
         return errno == EEXIST ? kTakenMeanwhile : -1;
@@ -144,35 +146,57 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
     // write that follows reports why.
     if (lockFile_->error() != 0)
         return;
+    // A change this thread already makes holds the lock, and would hold it
+    // for as long as any wait: the file is busy at once.
+    struct stat named {};
+    if ((file.lstat(named) && HeldFileLock::ofThisThread(named))
+        || (lockFile_->lstat(named) && HeldFileLock::ofThisThread(named)))
+        throw busy;
     const auto end = std::chrono::steady_clock::now() + wait;
-    if (fitsBeside(*lockFile_)) {
-        while (fd_ < 0) {
-            if (!acquire(end, busy))
-                break;
+    QByteArray accepted;
+    for (;;) {
+        std::optional<MarkSettling> unsettled;
+        try {
+            if (fitsBeside(*lockFile_)) {
+                while (fd_ < 0) {
+                    if (!acquire(end, busy))
+                        break;
+                }
+            }
+            unsettled = lockTheFile(file, end, busy, accepted);
+        } catch (...) {
+            release();
+            ShowSaveNotices();
+            throw;
         }
-    }
-    try {
-        lockTheFile(file, end, busy);
-    } catch (...) {
+        if (!unsettled)
+            return;
+        // A mark that cannot be acted on: the user is asked with every lock
+        // released, and on a yes the change starts again and takes that
+        // mark off.
         release();
-        throw;
+        if (!AskToOpenAsItIs(file, unsettled->why))
+            throw LeftAsItIsError(file);
+        accepted = unsettled->mark;
     }
 }
 
-void FileWriteLock::lockTheFile(const ResolvedFile& file, std::chrono::steady_clock::time_point end,
-                                const BasicError& busy)
+std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
+                                                       std::chrono::steady_clock::time_point end,
+                                                       const BasicError& busy,
+                                                       const QByteArray& accepted)
 {
     for (;;) {
         struct stat named {};
         // A missing file has no lock of its own yet, and anything but an
         // ordinary file is refused by the read or the write that follows.
         if (!file.lstat(named) || !S_ISREG(named.st_mode))
-            return;
+            return std::nullopt;
         HeldDescriptor opened{file.open(O_RDWR | O_NONBLOCK)};
         if (opened.fd < 0 && errno == EACCES)  // a file its owner may write but not read
             opened.fd = file.open(O_WRONLY | O_NONBLOCK);
         if (opened.fd < 0)
-            return;  // read-only for this user: the write says so
+            return std::nullopt;  // read-only for this user: the write says so
         struct stat info {};
         if (::fstat(opened.fd, &info) != 0 || !SameFile(info, named))
             continue;  // replaced meanwhile: lock the file that has the name now
@@ -180,7 +204,7 @@ void FileWriteLock::lockTheFile(const ResolvedFile& file, std::chrono::steady_cl
             end - std::chrono::steady_clock::now());
         switch (LockOpenFile(opened.fd, true, std::max(left, std::chrono::milliseconds(0)))) {
         case FileLockResult::Unsupported:
-            return;
+            return std::nullopt;
         case FileLockResult::Busy:
             throw busy;
         case FileLockResult::Taken:
@@ -193,14 +217,18 @@ void FileWriteLock::lockTheFile(const ResolvedFile& file, std::chrono::steady_cl
         fileLock_ = std::make_unique<HeldFileLock>(opened.fd, info);
         const int held = opened.fd;
         opened.fd = -1;
-        PutBackInterruptedWrite(file, held);
-        return;
+        MarkSettling settling = SettleInterruptedWrite(file, held, accepted);
+        if (settling.deadEnd)
+            return settling;
+        ClearLeftHelpers(file, held, &info);
+        return std::nullopt;
     }
 }
 
 void FileWriteLock::release()
 {
     fileLock_.reset();
+    lockFileHeld_.reset();
     if (fd_ < 0)
         return;
     // Removed while held, so no one takes a file without a name; only the
@@ -237,10 +265,22 @@ bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const Bas
         return true;  // taken over a file already removed: try the new one
     }
     fd_ = fd;
+    // Recorded as this thread's, so that a second change of a file not made
+    // yet, tried while this one holds it, is told at once.
+    struct stat info {};
+    const int recorded = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (recorded >= 0 && ::fstat(recorded, &info) == 0)
+        lockFileHeld_ = std::make_unique<HeldFileLock>(recorded, info);
+    else if (recorded >= 0)
+        ::close(recorded);
     return true;
 }
 
-FileWriteLock::~FileWriteLock()
+FileWriteLock::~FileWriteLock() noexcept(false)
 {
     release();
+    // A box is shown only where a failure may leave the destructor: not
+    // while another one is being handled.
+    if (std::uncaught_exceptions() == 0)
+        ShowSaveNotices();
 }

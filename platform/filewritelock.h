@@ -11,11 +11,13 @@
 // back as it was before that write as soon as its lock is taken.
 
 #include "platform/basicerror.h"
+#include "platform/inplacewrite.h"
 
 #include <QString>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class HeldFileLock;
 class ResolvedFile;
@@ -33,7 +35,8 @@ public:
     };
 
     // Takes the lock for the file at `path`, waiting at most `wait` for
-    // another program's change to end; then throws `busy`. Without a lock
+    // another program's change to end; then throws `busy`. A change this
+    // thread already holds the lock for throws `busy` at once. Without a lock
     // file (none there and a folder that cannot take one, a name too long
     // for one, a file system without locks) the file's own lock is taken
     // alone; without either there is nothing to hold, and the write that
@@ -46,7 +49,9 @@ public:
     // folder, beside the file the other steps check and write.
     FileWriteLock(const ResolvedFile& file, Kind kind, const BasicError& busy,
                   std::chrono::milliseconds wait = std::chrono::seconds(10));
-    ~FileWriteLock();
+    // Shows what the change had to tell the user (a file put back as it
+    // was) once the lock is released.
+    ~FileWriteLock() noexcept(false);
     FileWriteLock(const FileWriteLock&) = delete;
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 
@@ -64,12 +69,15 @@ private:
     bool acquire(std::chrono::steady_clock::time_point end, const BasicError& busy);
 
     // Takes the lock of the file itself, when it exists and this user may
-    // write it.
-    void lockTheFile(const ResolvedFile& file, std::chrono::steady_clock::time_point end,
-                     const BasicError& busy);
+    // write it, and settles what a save of it that did not end left; the
+    // mark that cannot be acted on, when there is one.
+    std::optional<MarkSettling> lockTheFile(const ResolvedFile& file,
+                                            std::chrono::steady_clock::time_point end,
+                                            const BasicError& busy, const QByteArray& accepted);
 
     std::unique_ptr<ResolvedFile> lockFile_;  // the lock file's name in the file's folder
     Kind kind_;
     int fd_ = -1;
     std::unique_ptr<HeldFileLock> fileLock_;
+    std::unique_ptr<HeldFileLock> lockFileHeld_;  // the lock file's lock, as this thread's
 };

@@ -1,9 +1,11 @@
 #include "platform/inplacewrite.h"
 
 #include "platform/basicerror.h"
+#include "platform/copyaccess.h"
 #include "platform/filelocks.h"
-#include "platform/prompter.h"
+#include "platform/interruptedmark.h"
 #include "platform/resolvedfile.h"
+#include "platform/savehelpers.h"
 
 #include <QString>
 
@@ -11,25 +13,18 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-// The mark a file carries while it is written in place: the folder and the
-// name it was written under and the name of the copy beside it, separated
-// by NUL bytes (a name holds any other byte).
-constexpr const char* kMark = kInterruptedSaveMark;
-constexpr char kSeparator = '\0';
-
-// posix_acl_xattr_header and _entry, as the system stores an access list.
-constexpr quint32 kAclVersion = 2;
-constexpr quint16 kAclUserObject = 0x01;
-constexpr quint16 kAclUser = 0x02;
-constexpr quint16 kAclGroupObject = 0x04;
-constexpr quint16 kAclMask = 0x10;
-constexpr quint16 kAclOther = 0x20;
-constexpr quint32 kAclNoId = 0xffffffffu;
+// The copy's name keeps this much of the file's, so that the mark, which
+// holds the copy's folder and name, stays small.
+constexpr int kCopyStem = 24;
+// Free room on a disk below which a mark refused for want of room is put
+// down to a full disk rather than to the size of the mark.
+constexpr unsigned long long kLowDiskRoom = 1 << 20;
 
 InPlaceWriteObserver& observer()
 {
@@ -56,49 +51,6 @@ bool writeNewBytes(int fd, const QByteArray& bytes)
            && ::fsync(fd) == 0;
 }
 
-QString systemText(int errnoValue)
-{
-    return QString::fromLocal8Bit(strerror(errnoValue));
-}
-
-void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xff));
-}
-
-void appendAclEntry(QByteArray& list, quint16 tag, unsigned permissions, quint32 id)
-{
-    appendLittleEndian(list, tag, 2);
-    appendLittleEndian(list, permissions & 7u, 2);
-    appendLittleEndian(list, id, 4);
-}
-
-// Gives the copy the file's owner, group and mode, as far as the system
-// lets this user. A copy whose owner stays this user grants the file's
-// owner the owner's access by an access-list entry, so that the owner can
-// read what was kept of their file.
-void giveCopyTheFilesAccess(int copy, const struct stat& file)
-{
-    if (::fchown(copy, file.st_uid, file.st_gid) != 0)
-        (void)::fchown(copy, uid_t(-1), file.st_gid);  // a group this user belongs to
-    const mode_t mode = file.st_mode & 0777;
-    (void)::fchmod(copy, mode);
-    struct stat made {};
-    if (::fstat(copy, &made) != 0 || made.st_uid == file.st_uid)
-        return;
-    const unsigned owner = (mode >> 6) & 7u;
-    const unsigned group = (mode >> 3) & 7u;
-    QByteArray list;
-    appendLittleEndian(list, kAclVersion, 4);
-    appendAclEntry(list, kAclUserObject, owner, kAclNoId);
-    appendAclEntry(list, kAclUser, owner | 4u, file.st_uid);
-    appendAclEntry(list, kAclGroupObject, group, kAclNoId);
-    appendAclEntry(list, kAclMask, owner | group | 4u, kAclNoId);
-    appendAclEntry(list, kAclOther, mode & 7u, kAclNoId);
-    (void)::fsetxattr(copy, "system.posix_acl_access", list.constData(), size_t(list.size()), 0);
-}
-
 // The folder's new entry (the copy) on disk before the file changes.
 void syncFolder(const ResolvedFile& target)
 {
@@ -109,26 +61,10 @@ void syncFolder(const ResolvedFile& target)
     }
 }
 
-QByteArray markOf(const ResolvedFile& target, const QByteArray& copyName)
-{
-    return target.folderPath() + kSeparator + target.name() + kSeparator + copyName;
-}
-
 // Puts `old` back into the open file after a failed write.
 bool restore(int fd, const QByteArray& old)
 {
     return WriteWholeFile(fd, old) && ::ftruncate(fd, off_t(old.size())) == 0 && ::fsync(fd) == 0;
-}
-
-// The mark taken off once the file is whole again, then the copy removed
-// (a copy whose mark is gone is never read again, so one that cannot be
-// removed, another user's in a folder that lets only its owner remove it,
-// does no harm).
-void endWrite(int fd, const ResolvedFile& copyFolder, const QByteArray& copyName)
-{
-    (void)::fremovexattr(fd, kMark);
-    (void)::fsync(fd);
-    (void)::unlinkat(copyFolder.folder(), copyName.constData(), 0);
 }
 
 [[noreturn]] void noCopy(const ResolvedFile& target, int number, const QString& why)
@@ -138,13 +74,105 @@ void endWrite(int fd, const ResolvedFile& copyFolder, const QByteArray& copyName
                                  .arg(target.displayPath(), why));
 }
 
-[[noreturn]] void copyLost(const ResolvedFile& file, const QString& copy, const QString& why)
+// Why the mark could not be set, in words: a disk that keeps none, or a
+// mark longer than the disk keeps on one file (the copy's folder has a
+// very long path) on a disk that is not full.
+QString markRefused(const ResolvedFile& target, int error, qsizetype size)
 {
-    throw BasicError(BasicError::PathFileAccessError,
-                     QStringLiteral("%1 was left half written by a save that did not end, and the "
-                                    "copy of its old contents %2 cannot be read (%3); it is left "
-                                    "as it is")
-                         .arg(file.displayPath(), copy, why));
+    if (error == ENOTSUP)
+        return QStringLiteral("its disk keeps no mark on a file");
+    struct statvfs disk {};
+    const HeldDescriptor folder{::openat(target.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if ((error == ENOSPC || error == E2BIG || error == ERANGE) && folder.fd >= 0
+        && ::fstatvfs(folder.fd, &disk) == 0
+        && (unsigned long long)disk.f_bavail * disk.f_frsize > kLowDiskRoom)
+        return QStringLiteral("the mark that names the copy, %1 bytes with the path of its "
+                              "folder, is longer than its disk keeps on one file")
+            .arg(size);
+    return BasicError::systemText(error);
+}
+
+// The copy of the old bytes, tagged for the file and keyed to its mark,
+// readable by the file's readers, not yet named.
+int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const QByteArray& key,
+             const QByteArray& old, QByteArray& copyName)
+{
+    HelperTag tag;
+    tag.role = HelperTag::Role::Copy;
+    tag.device = info.st_dev;
+    tag.inode = info.st_ino;
+    tag.key = key;
+    tag.length = old.size();
+    tag.name = target.name();
+    const int copy = MakeHelper(target, QByteArrayLiteral(".old"), tag, copyName);
+    if (copy < 0) {
+        const int error = errno;
+        noCopy(target, error == EACCES || error == EPERM ? int(BasicError::PermissionDenied)
+                                                         : BasicError::fromErrno(error),
+               QStringLiteral("its folder takes no new file: %1").arg(BasicError::systemText(error)));
+    }
+    const auto dropCopy = [&](const QString& why, int number) {
+        ::close(copy);
+        if (!copyName.isEmpty())
+            ::unlinkat(target.folder(), copyName.constData(), 0);
+        noCopy(target, number, why);
+    };
+    HelperTag written;
+    QByteArray value;
+    if (!ReadFileAttribute(copy, kSaveHelperTag, value) || !HelperTag::decode(value, written))
+        dropCopy(errno == ENOTSUP ? QStringLiteral("its disk keeps no mark on a file")
+                                  : QStringLiteral("the copy cannot be marked as the file's"),
+                 BasicError::PathFileAccessError);
+    if (!GiveCopyTheFilesReaders(copy, fd, info))
+        dropCopy(QStringLiteral("the copy cannot be given the file's readers: %1").arg(BasicError::systemText(errno)),
+                 BasicError::PathFileAccessError);
+    if (!WriteWholeFile(copy, old) || ::fsync(copy) != 0) {
+        const int error = errno;
+        dropCopy(BasicError::systemText(error), BasicError::fromErrno(error));
+    }
+    return copy;
+}
+
+// Marks the file `preparing`, naming the copy, then gives the copy that
+// name; the name changes while another file has it.
+void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& key, QByteArray& copyName)
+{
+    const bool named = !copyName.isEmpty();
+    for (int attempt = 0;; ++attempt) {
+        if (!named)
+            copyName = NewHelperName(target, QByteArrayLiteral(".old"), kCopyStem);
+        const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName};
+        const QByteArray value = mark.encoded();
+        if (::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0) != 0) {
+            const int error = errno;
+            if (named)
+                ::unlinkat(target.folder(), copyName.constData(), 0);
+            noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, value.size()));
+        }
+        if (NameHelper(copy, target, {}, copyName))
+            return;
+        const int error = errno;
+        if (error != EEXIST || attempt == 100) {
+            (void)::fremovexattr(fd, kInterruptedSaveMark);
+            noCopy(target, BasicError::fromErrno(error),
+                   QStringLiteral("its folder takes no new file: %1").arg(BasicError::systemText(error)));
+        }
+    }
+}
+
+// The new bytes are on disk: the mark says so before the copy goes, and
+// goes last, so that a write stopped on the way leaves a mark that names
+// what is left to remove.
+void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, const QByteArray& copyName)
+{
+    const QByteArray value =
+        InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName}.encoded();
+    (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE);
+    reach(InPlaceWriteStep::Written);
+    (void)::unlinkat(target.folder(), copyName.constData(), 0);
+    reach(InPlaceWriteStep::CopyRemoved);
+    (void)::fremovexattr(fd, kInterruptedSaveMark);
+    (void)::fsync(fd);
 }
 
 }  // namespace
@@ -199,38 +227,28 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        throw BasicError(BasicError::fromErrno(errno), systemText(errno));
+        throw BasicError(BasicError::fromErrno(errno), BasicError::systemText(errno));
     QByteArray old;
     if (!ReadWholeFile(fd, old)) {
         if (errno == EBADF)  // open for writing only: this user may not read it
             noCopy(target, BasicError::PermissionDenied,
                    QStringLiteral("this user may write it but not read it"));
-        throw BasicError(BasicError::fromErrno(errno), systemText(errno));
+        throw BasicError(BasicError::fromErrno(errno), BasicError::systemText(errno));
     }
+    const QByteArray key = NewMarkKey();
     QByteArray copyName;
-    const HeldDescriptor copy{MakeFileBeside(target, QByteArrayLiteral(".old"), copyName)};
-    if (copy.fd < 0) {
-        const int error = errno;
-        noCopy(target, error == EACCES || error == EPERM ? int(BasicError::PermissionDenied)
-                                                         : BasicError::fromErrno(error),
-               QStringLiteral("its folder takes no new file: %1").arg(systemText(error)));
-    }
-    giveCopyTheFilesAccess(copy.fd, info);
-    (void)LockOpenFile(copy.fd, true, std::chrono::milliseconds(0));
-    if (!WriteWholeFile(copy.fd, old) || ::fsync(copy.fd) != 0) {
-        const int error = errno;
-        ::unlinkat(target.folder(), copyName.constData(), 0);
-        noCopy(target, BasicError::fromErrno(error), systemText(error));
-    }
+    const HeldDescriptor copy{makeCopy(target, fd, info, key, old, copyName)};
+    nameCopy(target, fd, copy.fd, key, copyName);
+    reach(InPlaceWriteStep::CopyNamed);
     syncFolder(target);
-    const QByteArray mark = markOf(target, copyName);
-    if (::fsetxattr(fd, kMark, mark.constData(), size_t(mark.size()), 0) != 0 || ::fsync(fd) != 0) {
+    const QByteArray writing =
+        InterruptedMark{InterruptedMark::State::Writing, key, target.folderPath(), copyName}.encoded();
+    if (::fsetxattr(fd, kInterruptedSaveMark, writing.constData(), size_t(writing.size()), XATTR_REPLACE) != 0
+        || ::fsync(fd) != 0) {
         const int error = errno;
-        (void)::fremovexattr(fd, kMark);
+        (void)::fremovexattr(fd, kInterruptedSaveMark);
         ::unlinkat(target.folder(), copyName.constData(), 0);
-        noCopy(target, BasicError::PathFileAccessError,
-               error == ENOTSUP ? QStringLiteral("its disk keeps no mark on a file")
-                                : systemText(error));
+        noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, writing.size()));
     }
     reach(InPlaceWriteStep::CopyKept);
     if (!writeNewBytes(fd, bytes)) {
@@ -238,10 +256,10 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         // Put back from memory; should that fail too, the mark and the copy
         // stay for the next program that opens the file.
         if (restore(fd, old))
-            endWrite(fd, target, copyName);
-        throw BasicError(BasicError::fromErrno(error), systemText(error));
+            endWrite(fd, target, key, copyName);
+        throw BasicError(BasicError::fromErrno(error), BasicError::systemText(error));
     }
-    endWrite(fd, target, copyName);
+    endWrite(fd, target, key, copyName);
 }
 
 BasicError BeingWrittenError(const ResolvedFile& file)
@@ -253,53 +271,4 @@ BasicError BeingWrittenError(const ResolvedFile& file)
 void SetInPlaceWriteObserver(InPlaceWriteObserver installed)
 {
     observer() = installed;
-}
-
-bool HasInterruptedWrite(int fd)
-{
-    return ::fgetxattr(fd, kMark, nullptr, 0) >= 0;
-}
-
-void PutBackInterruptedWrite(const ResolvedFile& file, int fd)
-{
-    QByteArray mark;
-    if (!ReadFileAttribute(fd, kMark, mark))
-        return;
-    const QList<QByteArray> parts = mark.split(kSeparator);
-    struct stat info {};
-    if (parts.size() != 3 || parts[2].isEmpty() || parts[2].contains('/') || ::fstat(fd, &info) != 0)
-        copyLost(file, QStringLiteral("(unnamed)"), QStringLiteral("its mark is damaged"));
-    // The copy stands beside the name the file was written under, which may
-    // be another of its names: it is trusted only in a folder where that
-    // name still leads to this file.
-    const ResolvedFile writtenAs(parts[0] + '/' + parts[1]);
-    const ResolvedFile copyFile = writtenAs.beside(parts[2]);
-    struct stat named {};
-    if (!writtenAs.lstat(named) || !SameFile(named, info))
-        copyLost(file, copyFile.displayPath(), QStringLiteral("the file no longer has that name"));
-    const HeldDescriptor copy{copyFile.open(O_RDONLY | O_NONBLOCK)};
-    struct stat copied {};
-    if (copy.fd < 0)
-        copyLost(file, copyFile.displayPath(), systemText(errno));
-    if (::fstat(copy.fd, &copied) != 0 || !S_ISREG(copied.st_mode) || copied.st_nlink != 1
-        || copied.st_dev != info.st_dev)
-        copyLost(file, copyFile.displayPath(), QStringLiteral("it is no copy the program made"));
-    if (LockOpenFile(copy.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
-        throw BeingWrittenError(file);
-    QByteArray old;
-    if (!ReadWholeFile(copy.fd, old))
-        copyLost(file, copyFile.displayPath(), systemText(errno));
-    if (!restore(fd, old)) {
-        const int error = errno;
-        throw BasicError(BasicError::fromErrno(error),
-                         QStringLiteral("%1 was left half written by a save that did not end, and "
-                                        "its old contents could not be put back (%2)")
-                             .arg(file.displayPath(), systemText(error)));
-    }
-    endWrite(fd, copyFile, parts[2]);
-    prompter().MsgBox(QStringLiteral("A save of %1 did not end and left it half written. Its "
-                                     "contents from before that save have been put back.")
-                          .arg(file.displayPath()),
-                      MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation,
-                      QStringLiteral("File Restored!"));
 }

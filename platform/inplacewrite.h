@@ -2,16 +2,25 @@
 // Writing a file in place, for a file that a new file renamed over it
 // cannot replace (other names, another owner, attributes a new file cannot
 // take), as a rollback journal: before the first byte of the file changes,
-// a whole copy of its old bytes stands beside it, synced, owned like the
-// file where the system allows, and locked by its writer; the file itself
-// carries a mark that names the copy. The copy and the mark are removed
-// once the new bytes are on disk. A write that is cut short (the program
-// killed, the machine stopped) leaves the mark: whichever program opens the
-// file next, to read it or to change it, puts the old bytes back first and
-// says so (PutBackInterruptedWrite). Where no copy or no mark can be made,
-// no write in place is made.
+// a whole copy of its old bytes stands beside it, synced, readable by
+// exactly those who may read the file, writable by its writer alone, and
+// locked by its writer; the file itself carries a mark that names the copy
+// and holds a random key. The copy and the mark are removed once the new
+// bytes are on disk. A write that is cut short (the program killed, the
+// machine stopped) leaves the mark: whichever program opens the file next,
+// to read it or to change it, puts the old bytes back first and says so
+// (SettleInterruptedWrite). Where no copy or no mark can be made, no write
+// in place is made.
+//
+// A mark can be set by anyone who may write the file, so it is only a
+// claim: the copy it names is read, put back and removed only when the
+// copy proves that it was made for this file by this road (its own tag,
+// which only its writer can set, holds the file's identity and the mark's
+// key). A mark that nothing proves changes nothing, and the user is asked
+// whether to open the file as it is.
 
 #include <QByteArray>
+#include <QString>
 
 #include <sys/types.h>
 
@@ -30,23 +39,44 @@ inline constexpr char kInterruptedSaveMark[] = "user.interrupted-save";
 void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes);
 
 // The steps of a write in place at which a test stops the writer, as a
-// program killed there would stop: the copy kept and the mark set, and
-// half of the new bytes written over the old.
-enum class InPlaceWriteStep { CopyKept, HalfWritten };
+// program killed there would stop: the copy named beside the file before
+// the mark says the file is written, the copy kept and the mark set, half
+// of the new bytes written over the old, all of them written, and the copy
+// removed before the mark is taken off.
+enum class InPlaceWriteStep { CopyNamed, CopyKept, HalfWritten, Written, CopyRemoved };
 using InPlaceWriteObserver = void (*)(InPlaceWriteStep);
 void SetInPlaceWriteObserver(InPlaceWriteObserver observer);
 
-// Whether the open file `fd` carries the mark of a write in place that did
-// not end.
+// Whether the open file `fd` carries the mark of a write in place that
+// stopped between its first and last new byte, or a mark this program
+// cannot read: a reader must have it settled before it reads.
 bool HasInterruptedWrite(int fd);
 
-// Puts back the old bytes of a write in place that did not end, when the
-// open file `fd` (the file `file` names, open for writing, its exclusive
-// lock held by the caller) carries its mark: the copy is written back,
-// synced, the mark and the copy removed, and the user told through the
-// prompter. Nothing is done for a file without the mark. Throws BasicError
-// when the copy cannot be found or read: the file is left as it is.
-void PutBackInterruptedWrite(const ResolvedFile& file, int fd);
+// What SettleInterruptedWrite found.
+struct MarkSettling {
+    // True when the file carries a mark that cannot be acted on: nothing
+    // was changed, `why` says what is wrong and `mark` is the mark as read.
+    bool deadEnd = false;
+    QString why;
+    QByteArray mark;
+};
+
+// Acts on the mark of a write in place the open file `fd` (the file `file`
+// names, open for writing, its exclusive lock held by the caller) carries:
+// a write stopped while the file's bytes changed is put back from its copy
+// (the user is told once the lock is released, ShowSaveNotices); one
+// stopped before or after that leaves the file whole, and only its copy
+// and mark are removed. A mark equal to `accepted` (one the user has agreed
+// to open the file with) is taken off. Throws BasicError when the copy
+// proves itself but cannot be written back: the file is left as it is.
+MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
+                                    const QByteArray& accepted = {});
+
+// Asks the user, once every lock is released, whether to open `file` as it
+// is although its mark cannot be acted on (`why`); true for yes.
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why);
+// The error of a file the user chose to leave as it is.
+BasicError LeftAsItIsError(const ResolvedFile& file);
 
 // What a reader or a writer says when another program's change of `file`
 // holds its lock for longer than it waits: 70, "<path> is being written by

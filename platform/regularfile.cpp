@@ -4,6 +4,7 @@
 #include "platform/filelocks.h"
 #include "platform/inplacewrite.h"
 #include "platform/resolvedfile.h"
+#include "platform/savehelpers.h"
 
 #include <chrono>
 #include <cerrno>
@@ -31,32 +32,48 @@ namespace {
 
 constexpr auto kReaderWait = std::chrono::seconds(10);
 
-// Puts back the old bytes of a write in place that did not end, under the
-// file's exclusive lock, for a reader that found its mark. A reader that
-// may not write the file cannot put them back and is refused: the file is
-// half written.
-void putBackForReader(const ResolvedFile& file)
+// Settles the mark of a write in place that stopped while the file's bytes
+// changed, under the file's exclusive lock, for a reader that found it.
+// Where the mark cannot be acted on (its copy does not prove itself, this
+// user may not write the file, its disk is read-only), the user is asked,
+// once the lock is released, whether to read the file as it is; a yes
+// takes the mark off where this user may. True when the file is to be
+// read as it is, mark and all; throws when the user leaves it.
+bool settleForReader(const ResolvedFile& file)
 {
-    const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
-    if (writable.fd < 0)
-        throw BasicError(BasicError::PathFileAccessError,
-                         QStringLiteral("%1 was left half written by a save that did not end, and "
-                                        "this user may not put its old contents back")
-                             .arg(file.displayPath()));
-    switch (LockOpenFile(writable.fd, true, kReaderWait)) {
-    case FileLockResult::Busy:
-        throw BeingWrittenError(file);
-    case FileLockResult::Unsupported:
-    case FileLockResult::Taken:
-        break;
+    QString why;
+    QByteArray mark;
+    {
+        const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
+        if (writable.fd < 0) {
+            why = errno == EROFS
+                      ? QStringLiteral("its disk is read-only, so its old contents cannot be put back")
+                      : QStringLiteral("this user may not write it to put its old contents back");
+        } else {
+            if (LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
+                throw BeingWrittenError(file);
+            const MarkSettling settling = SettleInterruptedWrite(file, writable.fd);
+            if (!settling.deadEnd)
+                return false;
+            why = settling.why;
+            mark = settling.mark;
+        }
     }
-    PutBackInterruptedWrite(file, writable.fd);
+    if (!AskToOpenAsItIs(file, why))
+        throw LeftAsItIsError(file);
+    if (mark.isEmpty())
+        return true;
+    const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
+    if (writable.fd < 0 || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
+        return true;
+    // Taken off only if it is still the mark the user agreed to: another
+    // that took its place meanwhile is looked at again.
+    (void)SettleInterruptedWrite(file, writable.fd, mark);
+    return false;
 }
 
-}  // namespace
-
-std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit,
-                                          const std::function<bool(const QByteArray&)>& enough)
+std::optional<QByteArray> readFile(const ResolvedFile& file, qint64 limit,
+                                   const std::function<bool(const QByteArray&)>& enough, bool asItIs)
 {
     if (file.error() != 0)
         throwErrno(file.error());
@@ -84,12 +101,11 @@ std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit
             throw BeingWrittenError(file);
         // Replaced while this reader waited: the file that has the name now.
         if (lock == FileLockResult::Taken && (!file.lstat(named) || !SameFile(named, info)))
-            return ReadRegularFile(file, limit, enough);
-        if (HasInterruptedWrite(opened.fd)) {
+            return readFile(file, limit, enough, asItIs);
+        if (!asItIs && HasInterruptedWrite(opened.fd)) {
             ::close(opened.fd);
             opened.fd = -1;
-            putBackForReader(file);
-            return ReadRegularFile(file, limit, enough);
+            return readFile(file, limit, enough, settleForReader(file));
         }
     }
     const int fd = opened.fd;
@@ -111,6 +127,22 @@ std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit
         if (enough && enough(bytes))
             break;
     }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit,
+                                          const std::function<bool(const QByteArray&)>& enough)
+{
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = readFile(file, limit, enough, false);
+    } catch (...) {
+        ShowSaveNotices();  // what was done before the failure, once the lock is released
+        throw;
+    }
+    ShowSaveNotices();
     return bytes;
 }
 

@@ -7,7 +7,6 @@
 #include <deque>
 #include <optional>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 namespace {
@@ -249,36 +248,4 @@ HeldDescriptor::~HeldDescriptor()
 {
     if (fd >= 0)
         ::close(fd);
-}
-
-int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArray& made)
-{
-    if (file.folder() < 0) {
-        errno = file.error();
-        return -1;
-    }
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr int kRandomLetters = 6;
-    // The file's own name is shortened where the helper's would be longer
-    // than the folder's file system allows, so that a helper fits beside
-    // any name the system allows.
-    const long longest = ::fpathconf(file.folder(), _PC_NAME_MAX);
-    const qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2
-                           - suffix.size() - kRandomLetters;
-    const QByteArray stem = file.name().left(std::max<qsizetype>(0, room));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[kRandomLetters];
-        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
-            return -1;
-        made = '.' + stem + suffix + '.';
-        for (unsigned char r : random)
-            made += kLetters[r % (sizeof kLetters - 1)];
-        const int fd = ::openat(file.folder(), made.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }

@@ -84,9 +84,3 @@ struct HeldDescriptor {
     HeldDescriptor(const HeldDescriptor&) = delete;
     HeldDescriptor& operator=(const HeldDescriptor&) = delete;
 };
-
-// Makes a new file ".<name><suffix>.XXXXXX" beside `file`, readable and
-// writable by this user only, in its held folder, never following a link.
-// Returns the descriptor and sets `made` to its name; -1 with errno set when
-// the folder takes no new file.
-int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArray& made);

@@ -13,6 +13,7 @@
 #include "platform/scriptedprompter.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/inplacesave.h"
 #include "tests/support/twowriters.h"
 #include "tests/support/unwritablefolder.h"
 
@@ -41,109 +42,11 @@ constexpr gid_t kLabGroup = 4321;
 constexpr qint64 kLimit = 64 * 1024 * 1024;
 const BasicError kChangeBusy(BasicError::PermissionDenied, QStringLiteral("busy"));
 
-QStringList namesBeside(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                  | QDir::NoDotAndDotDot);
-}
-
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-void hardLink(const QString& from, const QString& to)
-{
-    ASSERT_EQ(::link(native(from).constData(), native(to).constData()), 0);
-}
-
-// Numbered lines, so that a half-written file differs from both the old
-// and the new one.
-QByteArray linesFrom(int first, int count)
-{
-    QByteArray bytes;
-    for (int i = first; i < first + count; ++i)
-        bytes += QByteArray::number(i) + " \r\n";
-    return bytes;
-}
-
-InPlaceWriteStep stopAt = InPlaceWriteStep::HalfWritten;
-
-void killHere(InPlaceWriteStep step)
-{
-    if (step == stopAt)
-        ::raise(SIGKILL);
-}
-
-// Runs `write` in a child process that is killed at `step` of its write in
-// place; true when it was killed there.
-bool killedAt(InPlaceWriteStep step, const std::function<void()>& write)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        stopAt = step;
-        SetInPlaceWriteObserver(killHere);
-        try {
-            write();
-        } catch (const BasicError&) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status)
-           && WTERMSIG(status) == SIGKILL;
-}
-
-bool hasMark(const QString& path)
-{
-    return ::getxattr(native(path).constData(), kInterruptedSaveMark, nullptr, 0) >= 0;
-}
-
-// While alive, files are touched as user `uid` of group `gid`.
-class ActingAs {
-public:
-    ActingAs(uid_t uid, gid_t gid)
-    {
-        ::setfsgid(gid);
-        ::setfsuid(uid);
-    }
-    ~ActingAs()
-    {
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    ActingAs(const ActingAs&) = delete;
-    ActingAs& operator=(const ActingAs&) = delete;
-};
-
 // An access list (the system's stored form) giving `user` read and write
 // beside the owner's rw, the group's r and others' r: a mask of rw.
 QByteArray accessListGiving(uid_t user)
 {
-    QByteArray list;
-    const auto put = [&list](quint32 value, int size) {
-        for (int i = 0; i < size; ++i)
-            list.append(char((value >> (8 * i)) & 0xff));
-    };
-    const auto entry = [&put](quint16 tag, quint16 permissions, quint32 id) {
-        put(tag, 2);
-        put(permissions, 2);
-        put(id, 4);
-    };
-    put(2, 4);
-    entry(0x01, 6, 0xffffffffu);  // owner rw
-    entry(0x02, 6, user);         // the user rw
-    entry(0x04, 4, 0xffffffffu);  // group r
-    entry(0x10, 6, 0xffffffffu);  // mask rw
-    entry(0x20, 4, 0xffffffffu);  // others r
-    return list;
-}
-
-QByteArray attributeOf(const QString& path, const char* name)
-{
-    QByteArray value(4096, '\0');
-    const ssize_t size = ::getxattr(native(path).constData(), name, value.data(), size_t(value.size()));
-    return size < 0 ? QByteArray() : value.left(size);
+    return accessList({{0x01, 6}, {0x02, 6, user}, {0x04, 4}, {0x10, 6}, {0x20, 4}});
 }
 
 }  // namespace

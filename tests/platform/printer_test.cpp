@@ -115,14 +115,17 @@ TEST(PrinterDevice, AFolderSwappedWhilePrintingSendsNoPrintoutIntoAPipeOrADevice
         std::printf("Only the pipe is swapped in: a device node can be made only by the administrator.\n");
     const EnvironmentScope pdf("PRINTER_PDF", QFile::encodeName(folders.userPath()));
     PrinterDevice printer;
-    const int printed = folders.writeWhileSwapping(30, [&] {
-        const int number = errorNumberOf([&] {
-            printer.Print(QString());
-            printer.EndDoc();
-        });
-        EXPECT_TRUE(number == 0 || number == BasicError::PrinterError) << number;
-        return number == 0;
-    });
+    const int printed = folders.writeWhileSwapping(
+        30,
+        [&] {
+            const int number = errorNumberOf([&] {
+                printer.Print(QString());
+                printer.EndDoc();
+            });
+            EXPECT_TRUE(number == 0 || number == BasicError::PrinterError) << number;
+            return number == 0;
+        },
+        std::chrono::seconds(120));
     EXPECT_FALSE(folders.waitedOn());
     EXPECT_EQ(folders.specialsChanged(), QString());
     EXPECT_EQ(folders.namesInUserFolder(), QStringList{QStringLiteral("plot.pdf")});

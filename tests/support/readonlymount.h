@@ -9,12 +9,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/mount.h>
 #include <unistd.h>
 
 class ReadOnlyMount {
 public:
-    explicit ReadOnlyMount(const QByteArray& oldContents)
+    // `beforeReadOnly`, when given, is called with the old file's path
+    // while the disk can still be written.
+    explicit ReadOnlyMount(const QByteArray& oldContents,
+                           const std::function<void(const QString&)>& beforeReadOnly = {})
     {
         const QByteArray point = QFile::encodeName(dir_.path());
         if (::geteuid() != 0 || ::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
@@ -24,6 +29,8 @@ public:
         if (file.open(QIODevice::WriteOnly))
             file.write(oldContents);
         file.close();
+        if (beforeReadOnly)
+            beforeReadOnly(oldFilePath());
         if (::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0) {
             ::umount(point.constData());
             mounted_ = false;

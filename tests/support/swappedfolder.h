@@ -71,22 +71,27 @@ public:
     QString userPath() const { return dir_.filePath(QStringLiteral("a/") + fileName_); }
 
     // Runs `write` `times` times while the folders are swapped; how many of
-    // the runs wrote (`write` returned true). Each run may take five
+    // the runs wrote (`write` returned true). With `untilOneWrote`, the
+    // runs go on after `times` until one has written, for at most that
+    // long: how often a run finds the user's folder in place depends on the
+    // machine's load, not on what the test checks. Each run may take five
     // seconds before a wait on the pipe is given up.
-    int writeWhileSwapping(int times, const std::function<bool()>& write)
+    int writeWhileSwapping(int times, const std::function<bool()>& write,
+                           std::chrono::seconds untilOneWrote = std::chrono::seconds(0))
     {
         std::atomic<bool> stop = false;
         std::thread swapper([&] {
             // Each round ends with "a" the user's folder again.
-            for (int i = 0; i < 10000 && !stop; ++i)
+            while (!stop)
                 for (const Special& s : specials_)
                     for (int turn = 0; turn < 2; ++turn) {
                         ::renameat2(folder_, "a", folder_, s.link.constData(), RENAME_EXCHANGE);
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
                     }
         });
+        const auto end = std::chrono::steady_clock::now() + untilOneWrote;
         int written = 0;
-        for (int i = 0; i < times; ++i) {
+        for (int i = 0; i < times || (written == 0 && std::chrono::steady_clock::now() < end); ++i) {
             written += write() ? 1 : 0;
             if (guard_)
                 guard_->progressed();

@@ -1,0 +1,277 @@
+#include "platform/interruptedmark.h"
+
+#include "platform/basicerror.h"
+#include "platform/filelocks.h"
+#include "platform/inplacewrite.h"
+#include "platform/prompter.h"
+#include "platform/resolvedfile.h"
+#include "platform/savehelpers.h"
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kSeparator = '\0';
+constexpr int kKeyBytes = 16;
+
+const char* stateName(InterruptedMark::State state)
+{
+    switch (state) {
+    case InterruptedMark::State::Preparing:
+        return "preparing";
+    case InterruptedMark::State::Writing:
+        return "writing";
+    case InterruptedMark::State::Written:
+        return "written";
+    }
+    return "";
+}
+
+const QString kNoCopyOfOurs = QStringLiteral("no copy of its old contents that this program made backs that mark");
+
+// The copy a mark names, open for reading, once it has proved that it was
+// made for the marked file by a write in place; otherwise `why` says what
+// is wrong, and nothing of it was read.
+struct ProvenCopy {
+    std::unique_ptr<ResolvedFile> file;
+    HeldDescriptor fd;
+    qint64 length = 0;
+    QString why;
+};
+
+// Opens the file `copy` names for reading only if it is an ordinary file:
+// it is first opened as a path, looked at, and then reopened through that
+// path, so that a device or a pipe put at the name meanwhile is never
+// opened.
+int openOrdinaryFile(const ResolvedFile& copy, const struct stat& named)
+{
+    const HeldDescriptor path{copy.open(O_PATH)};
+    struct stat info {};
+    if (path.fd < 0 || ::fstat(path.fd, &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode) || !SameFile(info, named)) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(path.fd);
+    const int fd = ::open(proc.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    return copy.open(O_RDONLY | O_NONBLOCK);  // no /proc: checked again once open
+}
+
+bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file, qint64& length)
+{
+    struct stat info {};
+    QByteArray value;
+    HelperTag tag;
+    if (::fstat(copy, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_dev != file.st_dev || (info.st_mode & 022) != 0
+        || !ReadFileAttribute(copy, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
+        return false;
+    length = info.st_size;
+    return tag.role == HelperTag::Role::Copy && tag.device == file.st_dev
+           && tag.inode == file.st_ino && tag.key == mark.key && tag.length == info.st_size;
+}
+
+void openProvenCopy(const InterruptedMark& mark, const struct stat& file, ProvenCopy& copy)
+{
+    copy.file = std::make_unique<ResolvedFile>(mark.folder + '/' + mark.copyName);
+    const QString shown = copy.file->displayPath();
+    // The mark names the copy's real folder, links resolved, and the copy
+    // is never reached through a link.
+    if (copy.file->error() == 0
+        && (copy.file->folderPath() != mark.folder || copy.file->name() != mark.copyName)) {
+        copy.why = kNoCopyOfOurs;
+        return;
+    }
+    struct stat named {};
+    if (!copy.file->lstat(named)) {
+        copy.why = errno == ENOENT || errno == ENOTDIR
+                       ? QStringLiteral("the copy of its old contents, %1, is gone").arg(shown)
+                       : QStringLiteral("the copy of its old contents, %1, cannot be found (%2)")
+                             .arg(shown, BasicError::systemText(errno));
+        return;
+    }
+    if (!S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_dev != file.st_dev) {
+        copy.why = kNoCopyOfOurs;
+        return;
+    }
+    copy.fd.fd = openOrdinaryFile(*copy.file, named);
+    if (copy.fd.fd < 0) {
+        copy.why = errno == EACCES || errno == EPERM
+                       ? QStringLiteral("this user may not read the copy of its old contents, %1").arg(shown)
+                       : kNoCopyOfOurs;
+        return;
+    }
+    if (!provesItself(copy.fd.fd, mark, file, copy.length)) {
+        ::close(copy.fd.fd);
+        copy.fd.fd = -1;
+        copy.why = kNoCopyOfOurs;
+    }
+}
+
+// Removes a proven copy from its folder, or tells the user it cannot.
+void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
+{
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(copy.fd.fd, &opened) != 0 || !copy.file->lstat(named) || !SameFile(opened, named))
+        return;
+    if (::unlinkat(copy.file->folder(), copy.file->name().constData(), 0) == 0)
+        return;
+    PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
+                                  "kept, %2, cannot be removed (%3). Nothing needs it any more: "
+                                  "its owner, or the owner of its folder, can delete it.")
+                       .arg(file.displayPath(), copy.file->displayPath(), BasicError::systemText(errno)),
+                   QStringLiteral("Files Left Behind!"));
+}
+
+// Writes the copy's bytes over the file's, a block at a time.
+bool putBack(int copy, int fd, qint64 length)
+{
+    char buffer[65536];
+    for (qint64 done = 0; done < length;) {
+        const ssize_t n = ::pread(copy, buffer, size_t(std::min<qint64>(sizeof buffer, length - done)),
+                                  off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // shorter than it was when it proved itself
+            return false;
+        }
+        if (!WriteWholeFile(fd, QByteArray::fromRawData(buffer, n), off_t(done)))
+            return false;
+        done += n;
+    }
+    return ::ftruncate(fd, off_t(length)) == 0 && ::fsync(fd) == 0;
+}
+
+MarkSettling deadEnd(const QByteArray& mark, const QString& why)
+{
+    MarkSettling settling;
+    settling.deadEnd = true;
+    settling.mark = mark;
+    settling.why = why;
+    return settling;
+}
+
+void takeMarkOff(int fd)
+{
+    (void)::fremovexattr(fd, kInterruptedSaveMark);
+    (void)::fsync(fd);
+}
+
+}  // namespace
+
+QByteArray InterruptedMark::encoded() const
+{
+    return QByteArray(stateName(state)) + kSeparator + key + kSeparator + folder + kSeparator + copyName;
+}
+
+bool InterruptedMark::decode(const QByteArray& bytes, InterruptedMark& mark)
+{
+    const QList<QByteArray> parts = bytes.split(kSeparator);
+    if (parts.size() != 4 || parts[1].size() != 2 * kKeyBytes || !parts[2].startsWith('/')
+        || parts[3].isEmpty() || parts[3].contains('/') || parts[3] == "." || parts[3] == "..")
+        return false;
+    for (const State state : {State::Preparing, State::Writing, State::Written}) {
+        if (parts[0] == stateName(state)) {
+            mark = {state, parts[1], parts[2], parts[3]};
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray NewMarkKey()
+{
+    unsigned char random[kKeyBytes] = {};
+    if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+        throw BasicError(BasicError::fromErrno(errno), BasicError::systemText(errno));
+    return QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
+}
+
+bool HasInterruptedWrite(int fd)
+{
+    QByteArray value;
+    InterruptedMark mark;
+    return ReadFileAttribute(fd, kInterruptedSaveMark, value)
+           && (!InterruptedMark::decode(value, mark) || mark.state == InterruptedMark::State::Writing);
+}
+
+MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByteArray& accepted)
+{
+    QByteArray value;
+    struct stat info {};
+    if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || ::fstat(fd, &info) != 0)
+        return {};
+    if (!accepted.isEmpty() && value == accepted) {
+        takeMarkOff(fd);
+        return {};
+    }
+    InterruptedMark mark;
+    if (!InterruptedMark::decode(value, mark))
+        return deadEnd(value, QStringLiteral("its mark cannot be read"));
+    ProvenCopy copy;
+    openProvenCopy(mark, info, copy);
+    if (mark.state != InterruptedMark::State::Writing) {
+        // Stopped before its first new byte or after its last: the file is
+        // whole, and only what the save made is left to remove.
+        if (copy.fd.fd >= 0)
+            removeCopy(file, copy);
+        takeMarkOff(fd);
+        return {};
+    }
+    if (copy.fd.fd < 0)
+        return deadEnd(value, copy.why);
+    if (LockOpenFile(copy.fd.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
+        throw BeingWrittenError(file);
+    if (!putBack(copy.fd.fd, fd, copy.length)) {
+        const int error = errno;
+        throw BasicError(BasicError::fromErrno(error),
+                         QStringLiteral("%1 was left half written by a save that did not end, and "
+                                        "its old contents could not be put back (%2)")
+                             .arg(file.displayPath(), BasicError::systemText(error)));
+    }
+    removeCopy(file, copy);
+    takeMarkOff(fd);
+    PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. Its "
+                                  "contents from before that save have been put back.")
+                       .arg(file.displayPath()),
+                   QStringLiteral("File Restored!"));
+    return {};
+}
+
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why)
+{
+    ShowSaveNotices();
+    return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
+                                            "%2. It may be half written.\n\nOpen it as it is? Yes "
+                                            "opens it and takes the mark off where this user may; "
+                                            "No leaves it as it is.")
+                                 .arg(file.displayPath(), why),
+                             MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
+                             QStringLiteral("File Not Restored!"))
+           == MsgBoxAnswer::Yes;
+}
+
+BasicError LeftAsItIsError(const ResolvedFile& file)
+{
+    return BasicError(BasicError::PathFileAccessError,
+                      QStringLiteral("%1 was left as it is, with the mark of a save that did not end")
+                          .arg(file.displayPath()));
+}
