@@ -247,12 +247,12 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
                                         "its old contents could not be put back (%2)")
                              .arg(file.displayPath(), BasicError::systemText(error)));
     }
-    removeCopy(file, copy);
-    takeMarkOff(fd);
     PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. Its "
                                   "contents from before that save have been put back.")
                        .arg(file.displayPath()),
                    QStringLiteral("File Restored!"));
+    removeCopy(file, copy);
+    takeMarkOff(fd);
     return {};
 }
 

@@ -382,6 +382,41 @@ TEST(Rollback, AMarkThatCannotBeActedOnLetsTheUserOpenTheFileAsItIs)
     }
 }
 
+// A group member's copy, killed in a folder whose sticky bit lets only a
+// file's owner remove it, is put back by the file's owner, who cannot
+// remove it: the owner is told which file is left and that nothing needs
+// it.
+TEST(Rollback, ACopyTheOwnerCannotRemoveIsNamedToTheOwner)
+{
+    if (!asAdministrator())
+        GTEST_SKIP() << "acting as two other users needs the administrator's rights";
+    QTemporaryDir dir;
+    ::chmod(native(dir.path()).constData(), 01777);
+    const QString path = dir.filePath(QStringLiteral("scores.dat"));
+    writeBytes(path, linesFrom(1, 1000));
+    ::chown(native(path).constData(), kOwnerId, kFilesGroup);
+    ::chmod(native(path).constData(), 0660);
+    ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] {
+        const ActingAs member(kPlanter, kFilesGroup);
+        WriteFileAtomically(path, linesFrom(5000, 3000));
+    }));
+    QStringList left = namesBeside(dir.path());
+    left.removeOne(QStringLiteral("scores.dat"));
+    ASSERT_EQ(left.size(), 1);
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::OK);
+    prompter.answer(MsgBoxAnswer::OK);
+    {
+        const ActingAs owner(kOwnerId, kOwnerId);
+        EXPECT_EQ(ReadRegularFile(path, kReadLimit), std::optional<QByteArray>(linesFrom(1, 1000)));
+    }
+    ASSERT_EQ(prompter.titles(),
+              (QStringList{QStringLiteral("File Restored!"), QStringLiteral("Files Left Behind!")}));
+    EXPECT_TRUE(prompter.boxes().back().prompt.contains(dir.filePath(left.front())))
+        << prompter.boxes().back().prompt.toStdString();
+    EXPECT_FALSE(hasMark(path));
+}
+
 namespace {
 
 // A prompter that, as each box is shown, tries the file's lock from a
@@ -472,9 +507,9 @@ TEST(Rollback, ASecondChangeByTheSameThreadIsBusyAtOnce)
     }
 }
 
-// In a folder whose path is nearly as long as the system allows, a file
-// with two names is saved, or refused with a reason that names the path,
-// never with a full disk on a disk with room.
+// In a folder whose path is nearly as long as the system allows, a file of
+// a long name with two names is saved, or refused with a reason that names
+// the path, never with a full disk on a disk with room.
 TEST(Rollback, AFileInAVeryDeepFolderIsSavedOrRefusedWithItsReason)
 {
     QTemporaryDir dir;
@@ -484,7 +519,8 @@ TEST(Rollback, AFileInAVeryDeepFolderIsSavedOrRefusedWithItsReason)
     folder += QLatin1Char('/') + QString(3940 - native(folder).size() - 1, QLatin1Char('e'));
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_GE(native(folder).size(), 3930);
-    const QString path = folder + QStringLiteral("/v.F02");
+    const QString name = QString(120, QLatin1Char('n')) + QStringLiteral(".F02");
+    const QString path = folder + QLatin1Char('/') + name;
     writeBytes(path, "1 \r\n");
     hardLink(path, folder + QStringLiteral("/w.F02"));
     const BasicError result = errorOf([&] { WriteFileAtomically(path, "2 \r\n"); });
@@ -496,5 +532,5 @@ TEST(Rollback, AFileInAVeryDeepFolderIsSavedOrRefusedWithItsReason)
             << result.description().toStdString();
         EXPECT_TRUE(result.description().contains(QStringLiteral("path"))) << result.description().toStdString();
     }
-    EXPECT_EQ(namesBeside(folder), (QStringList{QStringLiteral("v.F02"), QStringLiteral("w.F02")}));
+    EXPECT_EQ(namesBeside(folder), (QStringList{name, QStringLiteral("w.F02")}));
 }
