@@ -45,7 +45,7 @@ void BM_FTailOrdinaryDf(benchmark::State& state)
 // One F tail at a time at large df, as a table of many groups or of a
 // large interaction gives them: numerator df 501 to 16,351 (odd and even),
 // error df 12 to 3,000,000, ratios near 1, where the tail is the
-// continued fraction's longest; the time reported is for the 160 tails.
+// continued fraction's longest; the time reported is for the 200 tails.
 void BM_FTailLargeDf(benchmark::State& state)
 {
     constexpr int kNumeratorDf[] = {501, 1000, 4551, 8175, 16351};

@@ -8,8 +8,10 @@
 //   Load/Refused   kLargestSettingsFile bytes of "k<number>=1" lines (about
 //                  1.6 million values): found damaged without reading them
 //   Save/Short, Save/Long
-//                  one preference written to those files: the file read
-//                  again, merged and rewritten
+//                  one preference written to those files less their last
+//                  value (the store refuses a write that would pass its
+//                  bounds), which it fills: the file read again, merged
+//                  and rewritten
 //
 // The files are written to a temporary folder before the timing; Save
 // starts every round from the same file.
@@ -28,15 +30,16 @@ const QString kApplication = QStringLiteral("Bench_Setup");
 
 enum Shape { Short, Long, Refused };
 
-// A file of the shape: its values and how many it holds.
-QByteArray fileOf(Shape shape, qsizetype& count)
+// A file of the shape, `room` values short of it: its values and how many
+// it holds.
+QByteArray fileOf(Shape shape, qsizetype room, qsizetype& count)
 {
     QByteArray bytes = "[Settings]\n";
     const qsizetype most = shape == Refused ? kLargestSettingsFile : kMostSettingsValues;
     // "k<number>=" and a line end take at most 8 bytes of each value's share.
     const qsizetype text = shape == Long ? (kLargestSettingsFile - bytes.size()) / most - 8 : 1;
     count = 0;
-    while (count < most) {
+    while (count < most - room) {
         const QByteArray line = "k" + QByteArray::number(count) + '=' + QByteArray(text, 'v') + '\n';
         if (bytes.size() + line.size() > kLargestSettingsFile)
             break;
@@ -48,10 +51,10 @@ QByteArray fileOf(Shape shape, qsizetype& count)
 
 class Folder {
 public:
-    explicit Folder(Shape shape)
+    explicit Folder(Shape shape, qsizetype room = 0)
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-        bytes_ = fileOf(shape, count_);
+        bytes_ = fileOf(shape, room, count_);
     }
     void putFile() const
     {
@@ -87,7 +90,7 @@ void Load(benchmark::State& state)
 
 void Save(benchmark::State& state)
 {
-    const Folder folder(Shape(state.range(0)));
+    const Folder folder(Shape(state.range(0)), 1);
     for (auto _ : state) {
         state.PauseTiming();
         folder.putFile();

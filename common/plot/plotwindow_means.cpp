@@ -183,8 +183,11 @@ void PlotWindow::DrawGroupMeansChart()
     plotChart->setTitle(label.isEmpty() ? QStringLiteral("Group Means") : label);
     plotChart->setTitleFont(QStringLiteral("Arial"), 10, true, false);
     chartStart(*plotChart, shell_.layout.LayoutScale, ChartControl::TicksInside, 60);
+    // The means stand unjoined: their series has no line at all, so that
+    // nothing is drawn over the grid lines between the markers.
     ChartControl::SeriesStyle style;
     style.line = kGrapherMeansWhite;
+    style.lineStyle = Qt::NoPen;
     style.markerVisible = true;
     style.setMarkerSize(plots_.MarkerSize);
     style.markerStyle = kGrapherMeansFilledCircle;

@@ -115,19 +115,42 @@ double betaFraction(double p, double q, double x, double w)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// g(t) = t - ln(1 + t) for t > -1, in long double, given t and 1 + t
+// formed from the ratio itself. Near 0, t - log1p(t) cancels to about
+// t^2 / 2 and keeps only an absolute error of about eps |t|, which the
+// power multiplies by the df: 5e-14 of the tail at a thousand million df
+// on either side. For |t| below 1/2, g is summed instead from
+// ln(1 + t) = 2 atanh(s), s = t / (2 + t):
+//   g(t) = s (t - 2 s^2 (1/3 + s^2/5 + s^4/7 + ...)),
+// where the bracket loses at most a twelfth of t, so that g keeps its
+// relative accuracy; s^2 is at most 1/9, and some twenty terms serve.
+long double excessOverLog(long double t, long double onePlusT)
+{
+    if (!(std::fabs(t) < 0.5L))
+        return t - std::log(onePlusT);
+    const long double s = t / (2 + t), s2 = s * s;
+    long double sum = 0, power = 1;
+    for (int k = 3; power > std::numeric_limits<long double>::epsilon() * k * sum; k += 2) {
+        sum += power / k;
+        power *= s2;
+    }
+    return s * (t - 2 * s2 * sum);
+}
+
 // The tail by the continued fraction, for any df. With a = d1/2, b = d2/2,
 // x = d1 f / (d1 f + d2), y = 1 - x and the mean of x, x0 = a / (a + b):
 //   x^a y^b / B(a, b) = exp(-(a g(u) + b g(v))) sqrt(a b / (2 pi (a + b)))
 //                       * exp(r(a + b) - r(a) - r(b)),
 // u = x / x0 - 1, v = y / (1 - x0) - 1, g(t) = t - ln(1 + t) and r the
 // remainder of Stirling's formula; a u + b v = 0 cancels the large parts
-// of the two powers exactly. g is taken in long double from u and v formed
-// from f - 1, so that the power keeps its relative accuracy however far
-// out the tail lies; in double, ln(1/tail) eps alone would pass 1e-13 in
-// the deepest tails. Above (a + 1) / (a + b + 2) the tail is the fraction
-// in y itself; below it, 1 less the lower tail, which is then below
-// about 0.92 (a chi-square tail past 3 when d1 = 1). NaN where d1 f is
-// past the largest double or the fraction has not converged.
+// of the two powers exactly. g is taken in long double (excessOverLog)
+// from u and v formed from f - 1, so that the power keeps its relative
+// accuracy however far out the tail lies and however large the df; in
+// double, ln(1/tail) eps alone would pass 1e-13 in the deepest tails.
+// Above (a + 1) / (a + b + 2) the tail is the fraction in y itself;
+// below it, 1 less the lower tail, which is then below about 0.92 (a
+// chi-square tail past 3 when d1 = 1). NaN where d1 f is past the largest
+// double or the fraction has not converged.
 double fractionTail(int d1, int d2, double f)
 {
     const double a = 0.5 * d1, b = 0.5 * d2;
@@ -140,12 +163,11 @@ double fractionTail(int d1, int d2, double f)
 
     const long double longSum = (long double)d1 * f + d2, excess = (long double)f - 1;
     const long double u = d2 * excess / longSum, v = -d1 * excess / longSum;
-    // ln(1 + u) and ln(1 + v) from the ratios themselves where 1 + u or
-    // 1 + v may be small.
-    const long double logU = std::fabs(u) < 0.5L ? std::log1p(u) : std::log(f * ((long double)d1 + d2) / longSum);
-    const long double logV = std::fabs(v) < 0.5L ? std::log1p(v) : std::log(((long double)d1 + d2) / longSum);
-    const long double exponent = -(a * (u - logU) + b * (v - logV))
-        + (stirlingRemainder(a + b) - stirlingRemainder(a) - stirlingRemainder(b));
+    // 1 + u and 1 + v from the ratios themselves, which may be small.
+    const long double gU = excessOverLog(u, f * ((long double)d1 + d2) / longSum);
+    const long double gV = excessOverLog(v, ((long double)d1 + d2) / longSum);
+    const long double exponent =
+        -(a * gU + b * gV) + (stirlingRemainder(a + b) - stirlingRemainder(a) - stirlingRemainder(b));
     const long double power = std::exp(exponent) * std::sqrt(a * b / (2 * std::numbers::pi * (a + b)));
 
     if (x < (a + 1) / (a + b + 2))

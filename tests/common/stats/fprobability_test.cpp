@@ -128,6 +128,33 @@ TEST(FUpperTail, AgreesWithSixtyDigitArithmeticAtItsCorners)
     }
 }
 
+// Both df near a thousand million, F a little above 1 and out to tails of
+// 1e-276, and one ratio below 1 (a tail past one half): the power's
+// exponent, a few hundred, is the difference of two sums of a thousand
+// million terms' worth, where t - ln(1 + t) taken as it reads lost 5e-14
+// of the tail. References in 50-digit arithmetic at each F as its double
+// reads: Boost.Math's incomplete beta in cpp_bin_float_50, agreeing to 25
+// digits with a quadrature of the beta density in 45-digit arithmetic
+// (mpmath).
+TEST(FUpperTail, AgreesWithFiftyDigitArithmeticAtAThousandMillionDfOnEitherSide)
+{
+    const struct {
+        double f;
+        int df1, df2;
+        double tail;
+    } cases[] = {
+        {1.0015757909239165, 1066051393, 1943628937, 6.1967926722298248982e-188},
+        {1.0010056756990713, 1889025587, 1821515803, 3.4519057060537398643e-104},
+        {1.0021583054016123, 1112556062, 1054481015, 6.9003965202479815965e-276},
+        {1.0008279651292173, 2003860753, 1001515350, 5.7949822779201552501e-52},
+        {0.99999891074716873, 1557266671, 1833006637, 5.0891473274256433338e-1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "F = " << c.f << " on " << c.df1 << " and " << c.df2 << " df");
+        EXPECT_NEAR(probability(c.df1, c.df2, c.f), c.tail, 2e-14 * c.tail);
+    }
+}
+
 // Closed forms taken in long double: 1 and 1 df give
 // 1 - (2/pi) atan(sqrt f), from F = 1e-9 up; 2 and 1 df give
 // (1 + 2f)^(-1/2) and 4 and 1 df (1 + 4f)^(-1/2) (1 + 2f / (1 + 4f)),

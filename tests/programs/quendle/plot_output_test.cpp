@@ -13,13 +13,100 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using startwindowdriver::Settle;
 
 class QuendlePlotOutputTest : public QuendlePlotTest {};
 
+// The light (near white) pixels on the grid lines of a picture of a chart
+// whose value axis stands at the left: a grid line is a row at least 40%
+// of whose pixels are dark, and it is read from the value axis (the column
+// with the most dark pixels) to its last dark pixel. Markers drawn over a
+// line darken or redden it; only something white drawn over it, or the
+// line left out, shows as light.
+int LightPixelsOnGridLines(const QImage& picture, int& gridLines)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const auto dark = [&rgb](int x, int y) {
+        const QRgb pixel = rgb.pixel(x, y);
+        return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 100;
+    };
+    const auto light = [&rgb](int x, int y) {
+        const QRgb pixel = rgb.pixel(x, y);
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 200;
+    };
+    int axis = 0, axisDark = -1;
+    for (int x = 0; x < rgb.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            count += dark(x, y);
+        if (count > axisDark) {
+            axis = x;
+            axisDark = count;
+        }
+    }
+    int lightPixels = 0;
+    gridLines = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        int count = 0, last = -1;
+        for (int x = 0; x < rgb.width(); ++x)
+            if (dark(x, y)) {
+                ++count;
+                last = x;
+            }
+        if (count < 0.4 * rgb.width())
+            continue;
+        ++gridLines;
+        for (int x = axis + 1; x < last; ++x)
+            lightPixels += light(x, y);
+    }
+    return lightPixels;
+}
+
 }  // namespace
+
+// Show Grid draws the value axis's grid lines unbroken across the plot
+// where the group means stand, on the screen, on paper (at 300 dots per
+// inch) and in the Word picture: nothing is drawn over them between the
+// markers.
+TEST_F(QuendlePlotOutputTest, ShowGridDrawsTheGridLinesUnbrokenAcrossTheGroupMeans)
+{
+    SystemState probe;
+    outputtest::WordVersionScope word(probe, 16);
+    ASSERT_NE(enter({{3}, 2, {2, 1}}), nullptr);
+    PlotWindow* plot = showPlot();
+    ASSERT_NE(plot, nullptr);
+    plot->Griditem->trigger();
+    ASSERT_TRUE(plot->Griditem->isChecked());
+    Settle();
+    int gridLines = 0;
+    EXPECT_EQ(LightPixelsOnGridLines(plot->plotChart->picture(), gridLines), 0) << "on the screen";
+    EXPECT_GE(gridLines, 4) << "on the screen";
+
+    QTemporaryDir dir;
+    prompts.answerPrinter(true);
+    const pagefit::PrintedSheet sheet =
+        pagefit::PrintOn(pagefit::kPapers[0], dir.path(), [plot] { plot->PrintItem->trigger(); });
+    qunsetenv("PRINTER_PDF");
+    const QImage paper = PrintedPage(sheet.pdf, dir.filePath(QStringLiteral("page-300dpi")), 300,
+                                     sheet.ink.adjusted(-2, -2, 2, 2));
+    ASSERT_FALSE(paper.isNull());
+    EXPECT_EQ(LightPixelsOnGridLines(paper, gridLines), 0) << "on paper";
+    EXPECT_GE(gridLines, 4) << "on paper";
+
+    const QString document = dir.filePath(QStringLiteral("grid.docx"));
+    AnswerNewDocumentName(prompts, 16, document);
+    plot->NewWinword->trigger();
+    const auto written = docxtest::reopen(document);
+    ASSERT_TRUE(written);
+    const QList<word::InlinePicture> pictures = docxtest::pictures(*written);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(LightPixelsOnGridLines(QImage::fromData(pictures[0].png, "PNG"), gridLines), 0) << "in Word";
+    EXPECT_GE(gridLines, 4) << "in Word";
+}
 
 // The printer dialog's title follows the number of between factors; after
 // printing (or a cancelled dialog) Flip comes back on a pair plot and Next
