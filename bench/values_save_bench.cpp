@@ -9,9 +9,9 @@
 
 #include "programs/tesselin/transformedvalues.h"
 
-#include "platform/inplacewrite.h"
+#include "platform/saving/inplacewrite.h"
 #include "platform/prompter.h"
-#include "platform/regularfile.h"
+#include "platform/saving/regularfile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "platform/printer.h"
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/printerlibrary.h"
-#include "platform/regularfile.h"
+#include "platform/saving/regularfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

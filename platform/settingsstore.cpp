@@ -1,12 +1,12 @@
 #include "platform/settingsstore.h"
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
+#include "platform/saving/filewritelock.h"
 #include "platform/inifile.h"
 #include "platform/prompter.h"
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "common/dataentry/datafile.h"
 
 #include "common/dataentry/scoretext.h"
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-#include "platform/regularfile.h"
+#include "platform/saving/regularfile.h"
 
 #include <QFileInfo>
 

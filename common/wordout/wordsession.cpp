@@ -7,7 +7,7 @@
 
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
-#include "platform/filelock.h"
+#include "platform/saving/fileinuse.h"
 #include "platform/word/wordprocess.h"
 
 namespace {

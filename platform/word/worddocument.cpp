@@ -1,8 +1,8 @@
 #include "platform/word/worddocument.h"
 
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/resolvedfile.h"
 #include "platform/word/docxformat.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/wordselection.h"

@@ -1,9 +1,9 @@
 #include "platform/word/wordprocess.h"
 
 #include "platform/basicerror.h"
-#include "platform/filelock.h"
-#include "platform/filewritelock.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/fileinuse.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/resolvedfile.h"
 #include "platform/word/worderrors.h"
 #include "platform/wordstandin.h"
 

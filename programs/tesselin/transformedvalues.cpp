@@ -1,11 +1,11 @@
 #include "programs/tesselin/transformedvalues.h"
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
 
 #include <optional>
 

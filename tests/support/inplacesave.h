@@ -4,7 +4,7 @@
 // as another user, and an access list in the system's stored form.
 
 #include "platform/basicerror.h"
-#include "platform/inplacewrite.h"
+#include "platform/saving/inplacewrite.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "programs/brimmeck/shell/brimmeckdatafile.h"
 
 #include "common/dataentry/datafile.h"
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "programs/brimmeck/cellsizes/unequaldata.h"

@@ -4,7 +4,7 @@
 
 #include "programs/hollendt/tools/criticalw.h"
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "tests/common/wordout/wordouttest.h"
 
-#include "platform/filelock.h"
+#include "platform/saving/fileinuse.h"
 #include "platform/word/wordprocess.h"
 
 using namespace docxtest;

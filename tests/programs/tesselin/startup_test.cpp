@@ -3,7 +3,7 @@
 #include "tests/programs/tesselin/tesselintest.h"
 
 #include "common/shell/hiddenhelperwindow.h"
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/updown.h"

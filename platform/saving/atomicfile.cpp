@@ -1,12 +1,12 @@
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 
 #include "platform/basicerror.h"
-#include "platform/filelock.h"
-#include "platform/filelocks.h"
-#include "platform/inplacewrite.h"
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/fileinuse.h"
+#include "platform/saving/heldfilelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
 
 #include <QFile>
 #include <QList>

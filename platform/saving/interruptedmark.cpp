@@ -1,11 +1,11 @@
-#include "platform/interruptedmark.h"
+#include "platform/saving/interruptedmark.h"
 
 #include "platform/basicerror.h"
-#include "platform/filelocks.h"
-#include "platform/inplacewrite.h"
+#include "platform/saving/heldfilelock.h"
+#include "platform/saving/inplacewrite.h"
 #include "platform/prompter.h"
-#include "platform/resolvedfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "platform/inplacewrite.h"
+#include "platform/saving/inplacewrite.h"
 
 #include "platform/basicerror.h"
-#include "platform/copyaccess.h"
-#include "platform/filelocks.h"
-#include "platform/interruptedmark.h"
-#include "platform/resolvedfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/copyaccess.h"
+#include "platform/saving/heldfilelock.h"
+#include "platform/saving/interruptedmark.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/resolvedfile.h"
+#include "platform/saving/resolvedfile.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // user who may change it, and never anything but an ordinary lock file
 // opened or removed.
 
-#include "platform/filewritelock.h"
+#include "platform/saving/filewritelock.h"
 
 #include "tests/support/errornumber.h"
 #include "tests/support/foldedlinks.h"

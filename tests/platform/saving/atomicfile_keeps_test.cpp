@@ -4,11 +4,11 @@
 // its other names (hard links). Where a new file cannot keep them, the file
 // is written in place, and a write that fails there leaves the old bytes.
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"

@@ -1,10 +1,10 @@
-#include "platform/regularfile.h"
+#include "platform/saving/regularfile.h"
 
 #include "platform/basicerror.h"
-#include "platform/filelocks.h"
-#include "platform/inplacewrite.h"
-#include "platform/resolvedfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/heldfilelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
 
 #include <chrono>
 #include <cerrno>

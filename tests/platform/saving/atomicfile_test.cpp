@@ -5,7 +5,7 @@
 // (76 path not found, 75 path/file access error, 70 permission denied for
 // a write-protected file, 61 disk full).
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"

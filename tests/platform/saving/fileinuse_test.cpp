@@ -1,4 +1,4 @@
-#include "platform/filelock.h"
+#include "platform/saving/fileinuse.h"
 
 #include "tests/support/readonlymount.h"
 #include "tests/support/sandbox.h"

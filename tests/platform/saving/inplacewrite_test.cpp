@@ -5,11 +5,11 @@
 // its access list and attributes; and a path names what the system would
 // name.
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
-#include "platform/inplacewrite.h"
-#include "platform/regularfile.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/regularfile.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"

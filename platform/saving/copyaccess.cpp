@@ -1,6 +1,6 @@
-#include "platform/copyaccess.h"
+#include "platform/saving/copyaccess.h"
 
-#include "platform/inplacewrite.h"
+#include "platform/saving/inplacewrite.h"
 
 #include <QByteArray>
 

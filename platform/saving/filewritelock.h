@@ -2,7 +2,7 @@
 // The lock that one change of a file holds while it reads the file, adds to
 // it and writes it back, so that two programs changing the same file at
 // once take turns and neither loses what the other added. It is the lock
-// of the file itself (filelocks.h), which every name, link and user of the
+// of the file itself (heldfilelock.h), which every name, link and user of the
 // file shares, held from the read to the last byte written; the change's
 // own read and write go on under it. A lock file beside the name adds the
 // turn-taking of writers that reach the file by that name before it exists
@@ -11,7 +11,7 @@
 // back as it was before that write as soon as its lock is taken.
 
 #include "platform/basicerror.h"
-#include "platform/inplacewrite.h"
+#include "platform/saving/inplacewrite.h"
 
 #include <QString>
 

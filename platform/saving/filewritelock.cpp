@@ -1,10 +1,10 @@
-#include "platform/filewritelock.h"
+#include "platform/saving/filewritelock.h"
 
-#include "platform/filelocks.h"
-#include "platform/inplacewrite.h"
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/heldfilelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
 
 #include <QFile>
 

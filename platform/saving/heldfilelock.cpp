@@ -1,4 +1,4 @@
-#include "platform/filelocks.h"
+#include "platform/saving/heldfilelock.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "platform/filelock.h"
+#include "platform/saving/fileinuse.h"
 
-#include "platform/regularfile.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -5,12 +5,12 @@
 // lets the user open the file as it is; and no box waits for its answer
 // while the file's lock is held.
 
-#include "platform/atomicfile.h"
+#include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
-#include "platform/filewritelock.h"
-#include "platform/inplacewrite.h"
-#include "platform/regularfile.h"
-#include "platform/savehelpers.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/savehelpers.h"
 #include "platform/scriptedprompter.h"
 #include "tests/support/errornumber.h"
 #include "tests/support/filebytes.h"

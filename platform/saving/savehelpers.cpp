@@ -1,8 +1,8 @@
-#include "platform/savehelpers.h"
+#include "platform/saving/savehelpers.h"
 
-#include "platform/filelocks.h"
+#include "platform/saving/heldfilelock.h"
 #include "platform/prompter.h"
-#include "platform/resolvedfile.h"
+#include "platform/saving/resolvedfile.h"
 
 #include <QFile>
 #include <QList>
