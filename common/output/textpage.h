@@ -25,8 +25,8 @@ public:
     // would pass the bottom of the page starts a new page.
     virtual void endLine() = 0;
     // Whether the line about to begin goes to the top of a new page, so
-    // that a listing can repeat its headings there. The first page, and a
-    // page without a bottom, never does.
+    // that a listing can repeat its headings there. Never for the
+    // listing's first line, nor on a page without a bottom.
     virtual bool lineStartsPage() const { return false; }
     virtual void setItalic(bool on) = 0;
     virtual void setUnderline(bool on) = 0;
