@@ -96,7 +96,7 @@ void PrinterTextPage::placeLine()
         beginDocument();
     if (linePlaced_)
         return;
-    if (y_ > 0.0 && y_ + lineHeight() > pageHeight()) {
+    if (lineStartsPage()) {
         if (!device_.paintDevice().newPage())
             throw BasicError(BasicError::PrinterError);
         y_ = 0.0;
@@ -168,6 +168,11 @@ void PrinterTextPage::endLine()
     y_ += lineHeight();
     x_ = 0.0;
     linePlaced_ = false;
+}
+
+bool PrinterTextPage::lineStartsPage() const
+{
+    return !linePlaced_ && y_ > 0.0 && y_ + lineHeight() > pageHeight();
 }
 
 void PrinterTextPage::setItalic(bool on)

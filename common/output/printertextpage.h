@@ -29,6 +29,7 @@ public:
     void write(const QString& text) override;
     void column(int n) override;
     void endLine() override;
+    bool lineStartsPage() const override;
     void setItalic(bool on) override;
     void setUnderline(bool on) override;
 

@@ -24,6 +24,10 @@ public:
     // The next text starts at the left edge of the next line; a line that
     // would pass the bottom of the page starts a new page.
     virtual void endLine() = 0;
+    // Whether the line about to begin goes to the top of a new page, so
+    // that a listing can repeat its headings there. Never for the
+    // listing's first line, nor on a page without a bottom.
+    virtual bool lineStartsPage() const { return false; }
     virtual void setItalic(bool on) = 0;
     virtual void setUnderline(bool on) = 0;
 
@@ -68,6 +72,7 @@ public:
     // How many characters a line of the page holds, for a listing that
     // fits its columns to the page.
     int lineWidth() const;
+    bool lineStartsPage() const { return page_.lineStartsPage(); }
 
 private:
     template <typename Step>

@@ -36,14 +36,23 @@ constexpr ControlPlace kCoefficientPlaces[] = {
     {"RestartButton",      2880, 5205,  1935,   375},
 };
 
-// The printed coefficients' columns: group i of a line at column 5 + 7i.
+// The printed coefficients' columns: group i of a block at column
+// 5 + spacing x i. The designed spacing is 7, which leaves a blank after
+// texts of up to 6 characters; a wider text widens every column of the
+// printout to its width and one blank, so that no value runs into the
+// next and each stays over its own column.
 constexpr int kFirstGroupColumn = 5;
 constexpr int kGroupColumnSpacing = 7;
 
-// How many groups a printed line of `lineWidth` characters holds with the
-// widest of the abscissa values and coefficients in the last of them; one
-// at least.
-int coefficientGroupsPerLine(int lineWidth, const QStringList& abscissas, const QList<QStringList>& sets)
+struct CoefficientColumns {
+    int spacing = kGroupColumnSpacing;
+    int groupsPerLine = 1;
+};
+
+// The spacing the abscissa values and coefficients need, and how many
+// groups a printed line of `lineWidth` characters holds with the widest
+// of them in the last; one at least.
+CoefficientColumns coefficientColumns(int lineWidth, const QStringList& abscissas, const QList<QStringList>& sets)
 {
     qsizetype widest = 0;
     for (const QString& text : abscissas)
@@ -51,25 +60,43 @@ int coefficientGroupsPerLine(int lineWidth, const QStringList& abscissas, const 
     for (const QStringList& set : sets)
         for (const QString& text : set)
             widest = std::max(widest, text.size());
+    CoefficientColumns columns;
+    columns.spacing = std::max(kGroupColumnSpacing, int(widest) + 1);
     const int room = lineWidth - (kFirstGroupColumn - 1) - int(widest);
-    return std::max(1, room / kGroupColumnSpacing + 1);
+    columns.groupsPerLine = std::max(1, room / columns.spacing + 1);
+    return columns;
 }
 
 // Groups `first` to `last` - 1 of the printed coefficients as a table:
-// "Deg. " on a line of its own (the first column is already passed), the
-// abscissa values from column 5, 7 apart, then each set's number and its
-// coefficients in the same columns, each followed by a blank.
+// "Deg. " on a line of its own, the abscissa values from column 5, then
+// each set's number and its coefficients in the same columns, each
+// followed by a blank. A block that goes on to a new page starts that page
+// with its "Deg. " line and abscissa values again, so that the columns
+// there are named.
 void printCoefficientBlock(ListingWriter& page, const QStringList& abscissas, const QList<QStringList>& sets,
-                           int first, int last)
+                           int first, int last, int spacing)
 {
-    const auto column = [&](int i) { page.column(kFirstGroupColumn + kGroupColumnSpacing * (i - first)); };
-    page.write(QStringLiteral("Deg. "));
-    for (int i = first; i < last && i < abscissas.size(); ++i) {
-        column(i);
-        page.write(abscissas[i]);
-    }
-    page.endLine();
+    const auto column = [&](int i) { page.column(kFirstGroupColumn + spacing * (i - first)); };
+    const auto degreeLine = [&] {
+        page.write(QStringLiteral("Deg. "));
+        page.endLine();
+    };
+    const auto abscissaLine = [&] {
+        for (int i = first; i < last && i < abscissas.size(); ++i) {
+            column(i);
+            page.write(abscissas[i]);
+        }
+        page.endLine();
+    };
+    degreeLine();
+    if (page.lineStartsPage())
+        degreeLine();
+    abscissaLine();
     for (qsizetype j = 0; j < sets.size(); ++j) {
+        if (page.lineStartsPage()) {
+            degreeLine();
+            abscissaLine();
+        }
         page.write(Str(int(j) + 1));
         for (int i = first; i < last && i < sets[j].size(); ++i) {
             column(i);
@@ -246,9 +273,9 @@ void ComparisonTableWindow::onPrintTableTriggered()
 }
 
 // The coefficients as printed: the problem label, "Coefficients", then
-// the groups in blocks of as many as a line of the page holds, each block
-// as a table of its own (printCoefficientBlock). A table the page holds is
-// one block.
+// the groups in blocks of as many as a line of the page holds at the
+// columns' spacing, each block as a table of its own
+// (printCoefficientBlock). A table the page holds is one block.
 void ComparisonTableWindow::onPrintCoefficientsTriggered()
 {
     const ComparisonSetup& s = program_.current.comparisons;
@@ -274,12 +301,13 @@ void ComparisonTableWindow::onPrintCoefficientsTriggered()
                      page.spaces(6);
                      page.write(QStringLiteral("Coefficients"));
                      page.endLine();
-                     const int perBlock = coefficientGroupsPerLine(page.lineWidth(), abscissas, sets);
+                     const CoefficientColumns columns = coefficientColumns(page.lineWidth(), abscissas, sets);
                      int first = 0;
                      do {
                          page.endLine();
-                         printCoefficientBlock(page, abscissas, sets, first, first + perBlock);
-                         first += perBlock;
+                         printCoefficientBlock(page, abscissas, sets, first, first + columns.groupsPerLine,
+                                               columns.spacing);
+                         first += columns.groupsPerLine;
                      } while (first < int(k));
                  });
 }

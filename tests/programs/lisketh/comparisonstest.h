@@ -50,14 +50,20 @@ protected:
     // through the coefficients-only road: the table window, or none.
     lisketh::ComparisonTableWindow* showTrendCoefficients(int groups, int size)
     {
-        lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(groups, size));
+        QStringList abscissas;
+        for (int i = 1; i <= groups; ++i)
+            abscissas << QString::number(i);
+        return showTrendCoefficientsAt(abscissas, size);
+    }
+    // The same at the abscissa values typed as `abscissas`, one group
+    // each.
+    lisketh::ComparisonTableWindow* showTrendCoefficientsAt(const QStringList& abscissas, int size)
+    {
+        lisketh::ComparisonSetupWindow* w = setUpCoefficientsOnly(QList<int>(abscissas.size(), size));
         EXPECT_NE(w, nullptr);
         if (!w)
             return nullptr;
         chooseAllComponents(w);
-        QStringList abscissas;
-        for (int i = 1; i <= groups; ++i)
-            abscissas << QString::number(i);
         prompts.answer(MsgBoxAnswer::OK);
         enter(w, abscissas);
         w->DisplayButton->click();
