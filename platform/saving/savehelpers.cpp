@@ -157,6 +157,9 @@ int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperT
         if (fd < 0)
             return -1;
     }
+    // Locked before it is tagged, so that no next change takes a named
+    // helper for one whose maker is gone.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     const QByteArray value = tag.encoded();
     if (::fsetxattr(fd, kSaveHelperTag, value.constData(), size_t(value.size()), 0) != 0
         && errno != ENOTSUP) {
@@ -167,7 +170,6 @@ int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperT
         errno = error;
         return -1;
     }
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
     return fd;
 }
 
