@@ -277,6 +277,23 @@ QList<std::pair<QString, bool>> tableLines(const word::Document& d, const QStrin
     return lines;
 }
 
+// The `lineCount` paragraphs from the first that holds `first` to the next
+// that holds `last` keep with the next as a table's lines do: every one
+// but the last when `keptAtTop` is 0 (the table fits on a page), else the
+// first `keptAtTop` (its heading's lines and first two rows) and the one
+// before the last.
+void expectKeptAsATable(const word::Document& d, const QString& first, const QString& last, int lineCount,
+                        int keptAtTop)
+{
+    const QList<std::pair<QString, bool>> lines = tableLines(d, first, last);
+    ASSERT_EQ(lines.size(), lineCount);
+    const qsizetype end = lines.size() - 1;
+    for (qsizetype i = 0; i <= end; ++i) {
+        const bool kept = keptAtTop == 0 ? i < end : i < keptAtTop || i == end - 1;
+        EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
+    }
+}
+
 }  // namespace
 
 // Word 6 and 7 type these tables as lines of text (the ANOVA table when
@@ -361,14 +378,7 @@ TEST_F(WordOutFormat, Word6And7KeepAnAppendedTableTogetherOnOnePage)
         WordOutputState state = stateFor(c.version, appending ? QString() : path);
         c.write(state, choose(path));
         closeWord();
-        const auto d = reopen(path);
-        const QList<std::pair<QString, bool>> lines = tableLines(*d, c.first, c.last);
-        ASSERT_EQ(lines.size(), c.lines);
-        const qsizetype last = lines.size() - 1;
-        for (qsizetype i = 0; i <= last; ++i) {
-            const bool kept = c.keptAtTop == 0 ? i < last : i < c.keptAtTop || i == last - 1;
-            EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
-        }
+        expectKeptAsATable(*reopen(path), c.first, c.last, c.lines, c.keptAtTop);
         if (!c.office)
             continue;
         checkOfficePdf(path, [](const OfficePdf& converted) {
@@ -484,13 +494,7 @@ TEST_F(WordOutFormat, Word2KeepsATableTypedAsTextTogetherOnOnePage)
         c.write(state, choose(path));
         closeWord();
         const auto d = reopen(path);
-        const QList<std::pair<QString, bool>> lines = tableLines(*d, c.first, c.last);
-        ASSERT_EQ(lines.size(), c.lines);
-        const qsizetype last = lines.size() - 1;
-        for (qsizetype i = 0; i <= last; ++i) {
-            const bool kept = c.keptAtTop == 0 ? i < last : i < c.keptAtTop || i == last - 1;
-            EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
-        }
+        expectKeptAsATable(*d, c.first, c.last, c.lines, c.keptAtTop);
         EXPECT_EQ(linesSplittable(*d, c.first, c.last), QStringList());
         if (c.onOnePage.isEmpty())
             checkOfficePdf(path, [](const OfficePdf&) {});
