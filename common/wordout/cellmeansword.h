@@ -3,7 +3,8 @@
 // document, from the texts the window shows: a heading saying whether the
 // means are of raw or transformed data (and the problem label), then the
 // table in "Courier New" with the factors' names beside it: tab-separated
-// lines (Word 6 and 7), pieces of three rows (Word 2), or a Word table
+// lines (Word 6 and 7) or pieces of three rows (Word 2), both kept on one
+// page as a table is, or a Word table
 // without border lines whose corner names both factors (Word 8 and later).
 // Word's font in force before is put back afterwards. A table of group means
 // (one factor's levels in the columns "Group", "n", "Mean " and

@@ -1,9 +1,9 @@
 #pragma once
 // The data grid written into a new or an existing Word document: a heading
 // saying whether the scores are raw or transformed, then every cell of the
-// grid in "Courier New" — tab-separated lines for Word 2, 6 and 7, a table
-// without border lines (levels in italics, every cell centred) for Word 8 and
-// later. The font in force before is put back afterwards. The grid goes
+// grid in "Courier New" — tab-separated lines for Word 2, 6 and 7, kept on
+// one page as a table is, a table without border lines (levels in italics,
+// every cell centred) for Word 8 and later. The font in force before is put back afterwards. The grid goes
 // through the shared loops of textgridword.h; what is here is its own.
 
 #include "common/wordout/wordoutput.h"

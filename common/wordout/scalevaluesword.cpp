@@ -53,8 +53,7 @@ QString ScaleValueCommands(const ScaleValuesView& view, bool appending)
                                    ScaleValueChunks(view.valueTexts, kNewDocumentChunkRows), false);
     // Appending leaves Word's summary prompt switched off after the font is
     // put back.
-    return WordOutput::InsertWordTextCommand(ScaleValueText(view))
-           + GridChunkCommands(ScaleValueChunks(view.valueTexts, kAppendedChunkRows))
+    return KeptTableCommands(ScaleValueText(view), ScaleValueChunks(view.valueTexts, kAppendedChunkRows), true)
            + WordOutput::InsertWordParagraphCommand() + WordOutput::RestoreWordFontCommand()
            + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
 }

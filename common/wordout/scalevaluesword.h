@@ -3,8 +3,8 @@
 // document: the window's two heading lines and the grid in "Courier New",
 // as tab-separated lines (Word 6 and 7), as chunks of lines (Word 2: a new
 // document under the raw or transformed data heading in chunks of five
-// rows, an appended one under the heading lines in chunks of three), or as
-// a Word table without border lines, every cell right-aligned (Word 8 and
+// rows, an appended one under the heading lines in chunks of three), both
+// kept on one page as a table is, or as a Word table without border lines, every cell right-aligned (Word 8 and
 // later). Word's font in force before is put back afterwards.
 
 #include "common/wordout/wordoutput.h"

@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -70,6 +72,69 @@ QStringList paragraphPieces(const QString& text)
     return pieces;
 }
 
+// How a line of a table typed as text keeps on its page.
+enum class LineKeeping { WithNext, WithNextWhenFits, Alone };
+
+// The lines of a table typed as text, its heading's and then its rows'
+// (paragraphPieces), each with its keeping: when the lines fit on a page,
+// every line before the last row keeps with the next, so that the table is
+// never split; a longer table keeps its heading and first two rows
+// together, and its last two, so that no page holds a heading alone or a
+// last row alone. The rows are the lines that hold text; an empty line
+// between rows keeps as the rows around it do, and the lines after the
+// last row do not keep.
+struct KeptLines {
+    QStringList lines;
+    QList<LineKeeping> keeping;
+    // The largest type size, in points to the hundredth below, at which
+    // the lines up to the last row fit on a page.
+    double fittingSize = 0;
+};
+
+KeptLines keptLines(const QString& heading, const QString& rows)
+{
+    KeptLines kept;
+    QStringList& lines = kept.lines;
+    lines = paragraphPieces(heading);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    const qsizetype headingLines = lines.size();
+    lines += paragraphPieces(rows);
+    QList<qsizetype> textRows;
+    for (qsizetype i = headingLines; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            textRows.append(i);
+    const qsizetype last = textRows.value(textRows.size() - 1, headingLines);
+    kept.fittingSize =
+        std::floor(word::kPageTextHeight / (double(last + 1) * word::kLineHeightPerPoint) * 100) / 100;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < headingLines)
+            kept.keeping.append(LineKeeping::WithNext);
+        else if (i >= last)
+            kept.keeping.append(LineKeeping::Alone);
+        else if (i <= textRows.value(1) || i >= textRows.value(textRows.size() - 2))
+            kept.keeping.append(LineKeeping::WithNext);
+        else
+            kept.keeping.append(LineKeeping::WithNextWhenFits);
+    }
+    return kept;
+}
+
+// The WordBasic variable of Word 2's command text that holds whether the
+// table fits on a page in the type in force.
+const QString kFitsVariable = QStringLiteral("KeptTable");
+
+// Word 2's command that sets the keeping of the paragraph the text after it
+// starts in, which the lines typed after it take: every line's own lines
+// kept together, and each kept with the next as `keeping` says.
+QString keepingCommand(LineKeeping keeping)
+{
+    const QString withNext = keeping == LineKeeping::WithNext           ? QStringLiteral("1")
+                             : keeping == LineKeeping::WithNextWhenFits ? kFitsVariable
+                                                                        : QStringLiteral("0");
+    return QStringLiteral("[FormatParagraph .KeepWithNext = %1, .KeepTogether = 1]").arg(withNext);
+}
+
 }  // namespace
 
 QString RTrim(const QString& text)
@@ -124,7 +189,7 @@ QString GridChunkCommands(const QStringList& chunks)
 
 QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending)
 {
-    QString commands = WordOutput::InsertWordTextCommand(heading) + GridChunkCommands(chunks);
+    QString commands = KeptTableCommands(heading, chunks, true);
     commands += WordOutput::InsertWordParagraphCommand();
     if (!appending)
         commands += QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
@@ -133,47 +198,84 @@ QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, b
 
 void InsertKeptTableText(word::WordBasic& wb, const QString& heading, const QString& rows)
 {
-    QStringList lines = paragraphPieces(heading);
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    const qsizetype headingLines = lines.size();
-    lines += paragraphPieces(rows);
-    // The rows are the lines that hold text; an empty line between rows
-    // keeps as the rows around it do, and the lines after the last row do
-    // not keep.
-    QList<qsizetype> textRows;
-    for (qsizetype i = headingLines; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty())
-            textRows.append(i);
-    const qsizetype last = textRows.value(textRows.size() - 1, headingLines);
+    const KeptLines table = keptLines(heading, rows);
     QVariant size;
     wb.function(QStringLiteral("FontSize"), {}, size);
-    const bool fits = double(last + 1) * size.toDouble() * word::kLineHeightPerPoint <= word::kPageTextHeight;
-    const auto keptLine = [&](qsizetype i) {
-        if (i < headingLines)
-            return true;
-        if (i >= last)
-            return false;
-        return fits || i <= textRows.value(1) || i >= textRows.value(textRows.size() - 2);
+    const bool fits = size.toDouble() <= table.fittingSize;
+    const auto keptWithNext = [&](qsizetype i) {
+        const LineKeeping keeping = table.keeping[i];
+        return keeping == LineKeeping::WithNext || (keeping == LineKeeping::WithNextWhenFits && fits);
     };
     const auto keepWithNext = [&](bool on) {
-        wb.callNamed(QStringLiteral("FormatParagraph"), {{QStringLiteral("KeepWithNext"), on ? 1 : 0}}, {});
+        wb.callNamed(QStringLiteral("FormatParagraph"),
+                     {{QStringLiteral("KeepWithNext"), on ? 1 : 0}, {QStringLiteral("KeepTogether"), 1}}, {});
     };
     // The lines are typed in runs of the same keeping, each run's keeping
     // set on the paragraph it starts in, which the lines after it take.
-    bool kept = keptLine(0);
+    bool kept = keptWithNext(0);
     keepWithNext(kept);
     QString run;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (keptLine(i) != kept) {
+    for (qsizetype i = 0; i < table.lines.size(); ++i) {
+        if (keptWithNext(i) != kept) {
             wb.Insert(run);
             run.clear();
             kept = !kept;
             keepWithNext(kept);
         }
-        run += lines[i];
+        run += table.lines[i];
     }
     wb.Insert(run);
+}
+
+QString KeptTableCommands(const QString& heading, const QStringList& rowPieces, bool fontBeforePieces)
+{
+    const KeptLines kept = keptLines(heading, rowPieces.join(QString()));
+    // The lines as runs of the same keeping, each with the offset in the
+    // whole text where it ends.
+    QList<std::pair<qsizetype, LineKeeping>> runs;
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < kept.lines.size(); ++i) {
+        end += kept.lines[i].size();
+        if (!runs.isEmpty() && runs.last().second == kept.keeping[i])
+            runs.last().first = end;
+        else
+            runs.append({end, kept.keeping[i]});
+    }
+    QString commands;
+    if (kept.keeping.contains(LineKeeping::WithNextWhenFits))
+        commands += QStringLiteral("[%1 = 0][If FontSize() <= %2 Then %1 = 1]")
+                        .arg(kFitsVariable, QString::number(kept.fittingSize, 'f', 2));
+    std::optional<LineKeeping> current;
+    qsizetype at = 0;
+    // The commands that insert `text`, which starts at `at` of the whole
+    // text: cut where the keeping changes, each change set before the text
+    // it applies to.
+    const auto insert = [&](const QString& text) {
+        qsizetype runStart = 0;
+        for (const auto& [runEnd, keeping] : runs) {
+            const qsizetype from = std::max(runStart, at);
+            const qsizetype to = std::min(runEnd, at + text.size());
+            runStart = runEnd;
+            if (from >= to)
+                continue;
+            if (keeping != current)
+                commands += keepingCommand(keeping);
+            current = keeping;
+            commands += WordOutput::InsertWordTextCommand(text.mid(from - at, to - from));
+        }
+        at += text.size();
+    };
+    if (heading.isEmpty())
+        commands += WordOutput::InsertWordTextCommand(heading);
+    insert(heading);
+    for (const QString& piece : rowPieces) {
+        if (piece.isEmpty())
+            continue;
+        if (fontBeforePieces)
+            commands += WordOutput::SetWordFontCommand();
+        insert(piece);
+    }
+    return commands;
 }
 
 void UseTableFont(word::om::Selection& selection)

@@ -63,9 +63,9 @@ QStringList GridTextChunks(const TextGrid& grid, const GridTextForm& form, int r
 // after a command setting "Courier New".
 QString GridChunkCommands(const QStringList& chunks);
 
-// The Word 2 text of a heading and its chunks: the heading inserted, the
-// chunks (GridChunkCommands), a paragraph, for a new document the summary
-// prompt switched off, and Word's font put back.
+// The Word 2 text of a heading and its chunks: the heading and the chunks
+// inserted as KeptTableCommands inserts them, a paragraph, for a new
+// document the summary prompt switched off, and Word's font put back.
 QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, bool appending);
 
 // Word 6 and 7: a table typed as lines of text (`rows`) after the lines
@@ -76,9 +76,19 @@ QString HeadedChunkCommands(const QString& heading, const QStringList& chunks, b
 // next, so that the table is never split; a longer table keeps its heading
 // and first two rows together, and its last two, so that no page holds a
 // heading alone or a last row alone. The rows are the lines that hold text;
-// empty lines among them keep with the rows around them. The text typed is
-// the text given.
+// empty lines among them keep with the rows around them. Every line keeps
+// its own lines together, so that a row too wide for one line is never
+// broken across a page. The text typed is the text given.
 void InsertKeptTableText(word::WordBasic& wordBasic, const QString& heading, const QString& rows);
+
+// Word 2: the command text that types a table's heading and then its rows,
+// kept as InsertKeptTableText keeps them, whether the table fits on a page
+// tested by Word in the type in force. The rows are given in the pieces
+// they are inserted in (a WordBasic string has a length limit; empty
+// pieces are skipped), each after the command setting "Courier New" when
+// `fontBeforePieces`; a piece is cut where the keeping changes. An empty
+// heading is still inserted.
+QString KeptTableCommands(const QString& heading, const QStringList& rowPieces, bool fontBeforePieces);
 
 // How a Word 8 table cell is formatted before its text is typed; row and
 // column from 1, as Word counts them.

@@ -30,12 +30,12 @@ void typeTitledTable(word::om::Application& app, WordOutput& output, const Title
     s.Font().setName(output.PriorWordFont);
 }
 
-// Word 2 and Word 6 and 7 appending: the text and a paragraph; Word 2
-// switches the summary prompt off before saving.
-QString appendedTextCommands(const QString& text)
+// Word 2 appending: the inserted text (`typed`) and a paragraph, Word's
+// font put back and the summary prompt switched off before saving.
+QString appendedTextCommands(const QString& typed)
 {
-    return WordOutput::InsertWordTextCommand(text) + WordOutput::InsertWordParagraphCommand()
-           + WordOutput::RestoreWordFontCommand() + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
+    return typed + WordOutput::InsertWordParagraphCommand() + WordOutput::RestoreWordFontCommand()
+           + QStringLiteral("[ToolsOptionsSave .SummaryPrompt = 0 ]");
 }
 
 QString withoutLeadingBlanks(const QString& text)
@@ -77,7 +77,7 @@ void TextToWordDocument(WordOutputState& state, const QString& text, const FileC
 {
     WordTablePayload payload;
     payload.window = WordWindow::SmallProgramTable;
-    payload.word2 = [&](bool) { return appendedTextCommands(text); };
+    payload.word2 = [&](bool) { return appendedTextCommands(WordOutput::InsertWordTextCommand(text)); };
     payload.word6 = [&](word::WordBasic& wb, bool) {
         wb.Insert(text);
         wb.InsertPara();
@@ -116,7 +116,7 @@ void TitledTableToWordDocument(WordOutputState& state, const TitledTableWordView
     WordTablePayload payload;
     payload.window = WordWindow::SmallProgramTable;
     payload.word2 = [&](bool appending) {
-        return appending ? appendedTextCommands(view.tabTitle + view.tabRows)
+        return appending ? appendedTextCommands(KeptTableCommands(view.tabTitle, {view.tabRows}, false))
                          : TitledTableCommands(view.rowBlocks, view.table.Cols(), view.heading);
     };
     payload.word6 = [&](word::WordBasic& wb, bool appending) {

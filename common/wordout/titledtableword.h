@@ -5,7 +5,8 @@
 // the shared ones of wordoutput.h and the loops those of textgridword.h:
 //   Word 2     a new document: the rows in blocks of five made a Word table
 //              and formatted as any table of the suite (no title); an
-//              existing document: the text inserted as it stands;
+//              existing document: the text inserted as it stands, its
+//              lines kept on one page as a table is (KeptTableCommands);
 //   Word 6, 7  a new document: the title and the grid as one tab-separated
 //              text made a Word table; an existing document: that text
 //              inserted as it stands, its lines kept on one page as a

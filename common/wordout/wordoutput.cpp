@@ -3,12 +3,23 @@
 #include "platform/basic.h"
 #include "platform/basicerror.h"
 #include "platform/busypointer.h"
+#include "platform/saving/fileinuse.h"
 #include "platform/word/worderrors.h"
 #include "platform/word/wordprocess.h"
+
+#include <QFileInfo>
 
 namespace {
 
 const QString kQuote = QStringLiteral("\"");
+
+// Whether the file at `path` is there, may be written, and is held open by
+// another program (an office suite's lock): the reason a save over it is
+// refused that is no fault of the disk.
+bool heldByAnotherProgram(const QString& path)
+{
+    return QFileInfo::exists(path) && !IsFileReadOnly(path) && IsFileLocked(path);
+}
 
 }  // namespace
 
@@ -33,7 +44,14 @@ WordOutput::WordOutput(WordOutputState& state, WordWindow window, bool existingD
 {
 }
 
-WordOutput::~WordOutput() = default;
+// The word processor keeps the command's document open, but not its file:
+// the next program's command may add to it, as the next command of this one
+// may.
+WordOutput::~WordOutput()
+{
+    if (word::WordProcess* word = word::WordProcess::running())
+        word->letGoOfFiles();
+}
 
 WordOutput::Path WordOutput::path() const
 {
@@ -100,6 +118,13 @@ bool WordOutput::ReportWordError(const BasicError& error)
                    retryCancel, QStringLiteral("Disk Full!"))
                == MsgBoxAnswer::Retry;
     case BasicError::PermissionDenied:
+        // The word processor refuses to save over a file that another
+        // program holds open; through the "Word.Basic" object that is said
+        // to be so, not laid to the disk.
+        if (path() == Path::WordBasicObject && heldByAnotherProgram(state_.WordDocument)) {
+            reportFileLocked();
+            return false;
+        }
         return prompter().MsgBox(QStringLiteral("The disk called is write-protected.  Retry after "
                                                 "rectification.  Otherwise Cancel to forego saving."),
                                  retryCancel, QStringLiteral("Disk Not Ready!"))
@@ -156,6 +181,16 @@ bool WordOutput::ReportWordError(const BasicError& error)
     if (applicationObject)
         quitApplication();
     return false;
+}
+
+void WordOutput::reportFileLocked()
+{
+    const QString& path = state_.WordDocument;
+    busyPointer().showDefault();
+    prompter().MsgBox(path + QStringLiteral(" is currently open and locked by another process.") + QLatin1Char('\r')
+                          + QStringLiteral("Please either unlock ") + path
+                          + QStringLiteral(" or select another document."),
+                      MsgBoxStyle::OKOnly, QStringLiteral("File Locked!"));
 }
 
 QString WordOutput::InsertWordTextCommand(const QString& text)

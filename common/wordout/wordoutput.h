@@ -1,6 +1,8 @@
 #pragma once
 // The Word output: one session with the installed word processor per output
-// command, in the form the word processor's version calls for:
+// command, in the form the word processor's version calls for (a document
+// that stays open in the word processor is held only while its command
+// writes it):
 //   2        WordBasic command text sent in one execute of a DDE conversation;
 //   6, 7     WordBasic commands called on the "Word.Basic" object;
 //   8 and up the application object ("Word.Application").
@@ -140,6 +142,9 @@ private:
     void leavePageView();
     void restorePageView();
     void quitApplication();
+    // The "File Locked!" box for the document, the pointer back to the
+    // default first.
+    void reportFileLocked();
 
     WordOutputState& state_;
     WordWindow window_;

@@ -244,11 +244,7 @@ bool WordOutput::openApplicationDocument()
     // A read-only file is no one's lock: opening it reports it as the
     // write-protected file it is.
     if (!IsFileReadOnly(path) && IsFileLocked(path)) {
-        busyPointer().showDefault();
-        prompter().MsgBox(path + QStringLiteral(" is currently open and locked by another process.")
-                              + QLatin1Char('\r') + QStringLiteral("Please either unlock ") + path
-                              + QStringLiteral(" or select another document."),
-                          MsgBoxStyle::OKOnly, QStringLiteral("File Locked!"));
+        reportFileLocked();
         quitApplication();
         return false;
     }

@@ -197,6 +197,9 @@ void readParagraphProperties(Walker& w, Paragraph& p)
         } else if (w.isMain("keepNext")) {
             p.keepWithNext = onOff(r.attributes());
             r.skipCurrentElement();
+        } else if (w.isMain("keepLines")) {
+            p.keepLinesTogether = onOff(r.attributes());
+            r.skipCurrentElement();
         } else if (w.isMain("tabs")) {
             static const QStringList kinds{QStringLiteral("left"), QStringLiteral("center"),
                                            QStringLiteral("right"), QStringLiteral("decimal")};

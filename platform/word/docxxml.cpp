@@ -235,6 +235,11 @@ QString patchedParagraphProperties(const Paragraph& paragraph, std::optional<boo
         if (*keepWithNext)
             place(QStringLiteral("keepNext"), QStringLiteral("<w:keepNext/>"));
     }
+    if (paragraph.keepLinesChanged) {
+        drop(QStringLiteral("keepLines"));
+        if (paragraph.keepLinesTogether)
+            place(QStringLiteral("keepLines"), QStringLiteral("<w:keepLines/>"));
+    }
     if (paragraph.alignmentChanged) {
         drop(QStringLiteral("jc"));
         place(QStringLiteral("jc"), jcXml(paragraph.alignment));
@@ -284,17 +289,20 @@ void BlockWriter::appendParagraph(QString& xml, const Paragraph& p)
         // The properties as read say whether the paragraph keeps with the
         // next, unless that was changed or the table it stands in asks it.
         const bool keepPatched = p.keepChanged || (keepParagraphsWithNext && !p.keepWithNext);
-        if (p.alignmentChanged || p.tabsChanged || keepPatched)
+        if (p.alignmentChanged || p.tabsChanged || keepPatched || p.keepLinesChanged)
             xml += patchedParagraphProperties(p, keepPatched ? std::optional<bool>(keep) : std::nullopt);
         else
             xml.append(p.propertiesXml.view());
     } else {
         // The mark's formatting sets the height of an empty paragraph.
         const QString mark = runPropertiesXml(writtenFormat(p.markFormat));
-        if (keep || p.alignment != Alignment::Left || !p.tabStops.isEmpty() || !mark.isEmpty()) {
+        if (keep || p.keepLinesTogether || p.alignment != Alignment::Left || !p.tabStops.isEmpty()
+            || !mark.isEmpty()) {
             xml += QStringLiteral("<w:pPr>");
             if (keep)
                 xml += QStringLiteral("<w:keepNext/>");
+            if (p.keepLinesTogether)
+                xml += QStringLiteral("<w:keepLines/>");
             xml += tabsXml(p.tabStops);
             if (p.alignment != Alignment::Left)
                 xml += jcXml(p.alignment);

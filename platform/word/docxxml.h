@@ -77,9 +77,10 @@ private:
 // The largest wp:docPr id in the text, 0 when there is none.
 int largestDrawingId(const QString& documentXml);
 
-// The paragraph properties read from a file, with the alignment and tab stops
-// of `paragraph` put in where they were changed, keep-with-next set or
-// cleared when `keepWithNext` holds a value, and everything else kept.
+// The paragraph properties read from a file, with the alignment, tab stops
+// and keeping of its lines together of `paragraph` put in where they were
+// changed, keep-with-next set or cleared when `keepWithNext` holds a value,
+// and everything else kept.
 QString patchedParagraphProperties(const Paragraph& paragraph, std::optional<bool> keepWithNext = {});
 
 }  // namespace word

@@ -117,14 +117,16 @@ void addEditingCommands(QHash<QString, WordBasic::Command>& c)
     add("CenterPara", "", [](WordBasic& wb, const Fields&) { wb.selection().setAlignment(Alignment::Center); });
     add("RightPara", "", [](WordBasic& wb, const Fields&) { wb.selection().setAlignment(Alignment::Right); });
     add("JustifyPara", "", [](WordBasic& wb, const Fields&) { wb.selection().setAlignment(Alignment::Justify); });
-    // Of the paragraph formats, keeping with the next paragraph is the one
-    // the programs set.
+    // Of the paragraph formats, the keeping on one page (with the next
+    // paragraph, and of the paragraph's own lines) is what the programs set.
     add("FormatParagraph",
         "LeftIndent RightIndent Before After LineSpacingRule LineSpacing Alignment WidowControl KeepWithNext "
         "KeepTogether PageBreak NoLineNum DontHyphen Tab FirstIndent",
         [](WordBasic& wb, const Fields& f) {
             if (f.has(QStringLiteral("KeepWithNext")))
                 wb.selection().setKeepWithNext(f.number(QStringLiteral("KeepWithNext")) != 0);
+            if (f.has(QStringLiteral("KeepTogether")))
+                wb.selection().setKeepLinesTogether(f.number(QStringLiteral("KeepTogether")) != 0);
         });
     add("FormatTabs", "Position DefTabs Align Leader Set Clear ClearAll", [](WordBasic& wb, const Fields& f) {
         if (f.has(QStringLiteral("Position")) && f.number(QStringLiteral("Clear")) == 0)

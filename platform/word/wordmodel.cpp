@@ -105,6 +105,7 @@ Paragraph Paragraph::splitAt(int offset)
     tail.tabStops = tabStops;
     tail.markFormat = markFormat;
     tail.keepWithNext = keepWithNext;
+    tail.keepLinesTogether = keepLinesTogether;
     tail.alignmentChanged = alignment != Alignment::Left;
     tail.tabsChanged = !tabStops.isEmpty();
     tail.runs = runs.mid(at);
@@ -134,6 +135,15 @@ void Paragraph::setKeepWithNext(bool on)
         return;
     keepWithNext = on;
     keepChanged = true;
+    markChanged();
+}
+
+void Paragraph::setKeepLinesTogether(bool on)
+{
+    if (on == keepLinesTogether)
+        return;
+    keepLinesTogether = on;
+    keepLinesChanged = true;
     markChanged();
 }
 
@@ -224,6 +234,7 @@ QString cellKey(const TableCell& cell)
             return {};
         key += QLatin1Char('P');
         for (int value : {int(p.alignment), int(p.alignmentChanged), int(p.tabsChanged), int(p.keepWithNext),
+                          int(p.keepLinesTogether),
                           int(p.tabStops.size())})
             addNumber(key, value);
         for (const TabStop& t : p.tabStops) {

@@ -117,6 +117,10 @@ struct Paragraph {
     // the table's first rows).
     bool keepWithNext = false;
     bool keepChanged = false;
+    // Its lines kept on one page: a paragraph that wraps onto several lines
+    // (a long row of a table typed as text) is never broken across a page.
+    bool keepLinesTogether = false;
+    bool keepLinesChanged = false;
 
     // The characters of the paragraph ('\t' tabs, '\v' line breaks, '\f'
     // page breaks, U+FFFC for a picture).
@@ -136,6 +140,7 @@ struct Paragraph {
     void setAlignment(Alignment value);
     void setTabStop(const TabStop& stop);
     void setKeepWithNext(bool on);
+    void setKeepLinesTogether(bool on);
 
     // The direct formatting in force at `offset` for text typed there: that
     // of the character before it, or of the first character at the start.

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace word {
@@ -127,12 +129,24 @@ Document& WordProcess::newDocument()
 Document& WordProcess::openDocument(const QString& path)
 {
     if (Document* open = find(path)) {
+        if (!open->writeLock && !open->path().isEmpty()) {
+            const auto at = std::find_if(documents_.begin(), documents_.end(),
+                                         [open](const auto& d) { return d.get() == open; });
+            *at = openDocumentFile(open->path());
+            open = at->get();
+        }
         active_ = open;
         return *open;
     }
     documents_.push_back(openDocumentFile(path));
     active_ = documents_.back().get();
     return *active_;
+}
+
+void WordProcess::letGoOfFiles()
+{
+    for (const auto& d : documents_)
+        d->writeLock.reset();
 }
 
 void WordProcess::closeActiveDocument()

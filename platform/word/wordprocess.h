@@ -1,7 +1,9 @@
 #pragma once
 // The word processor as a running program, as the WordBasic front doors see
 // it: once started it keeps its documents open from one command to the
-// next, until it is closed. "Word is running" means that a session of the
+// next, until it is closed. A document's file is held only while a command
+// writes it: one word processor serves every program, so that a researcher
+// adds to one document from each program in turn. "Word is running" means that a session of the
 // stand-in is open (see platform/wordstandin.h); closing it ends the session.
 
 #include "platform/word/worddocument.h"
@@ -26,8 +28,9 @@ struct SaveOptions {
 // does: 5174 when the file does not exist, 5356 when another program has it
 // open (locked), WordError::NotDocx for a binary .doc or any other file that
 // is not a .docx package, 75 when it cannot be read. The document holds the
-// file's write lock until it is closed: another program opening the same
-// file to add to it waits for that, up to ten seconds, and then hears 5356.
+// file's write lock until it is closed or lets go of its file: another
+// program opening the same file to add to it waits for that, up to ten
+// seconds, and then hears 5356.
 std::unique_ptr<Document> openDocumentFile(const QString& path);
 
 // Whether two paths or document names name the same document, compared as
@@ -60,8 +63,15 @@ public:
 
     // A new untitled document ("Document2" ...), made active.
     Document& newDocument();
-    // The document at `path`, opened or (when open already) made active.
+    // The document at `path`, opened or (when open already) made active. An
+    // open document whose file it does not hold (saved as a new file, or let
+    // go of at the end of the command that wrote it) is read from its file
+    // again, so that what another program has added since is kept.
     Document& openDocument(const QString& path);
+    // Lets go of the files of the open documents, which stay open: another
+    // program may add to them, and the next command to open one here reads
+    // it again.
+    void letGoOfFiles();
     // Closes the active document without saving.
     void closeActiveDocument();
 

@@ -84,6 +84,8 @@ public:
     // The paragraphs the selection touches keep (or no longer keep) with
     // the paragraph after each on one page.
     void setKeepWithNext(bool on);
+    // The same for keeping each paragraph's own lines on one page.
+    void setKeepLinesTogether(bool on);
 
     // --- Tables (wordselection_tables.cpp)
     // A table of empty cells at the insertion point, with border lines or

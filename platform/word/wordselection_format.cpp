@@ -101,6 +101,11 @@ void Selection::setKeepWithNext(bool on)
     forEachSelectedParagraph([&](Paragraph& p, int, int) { p.setKeepWithNext(on); });
 }
 
+void Selection::setKeepLinesTogether(bool on)
+{
+    forEachSelectedParagraph([&](Paragraph& p, int, int) { p.setKeepLinesTogether(on); });
+}
+
 QString Selection::text() const
 {
     QString result;

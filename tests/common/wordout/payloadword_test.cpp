@@ -274,7 +274,13 @@ TEST_F(PayloadWord, ALockedDocumentKeepsThePictureOnTheClipboard)
 
 // The Word 2 texts, typed from the command strings the word processor is
 // sent: the paste, the save-option guard of these windows, and the scale
-// values and cell means in their chunks.
+// values and cell means in their chunks, kept on one page as a table is:
+// every line keeps its own lines together; the heading and the first two
+// rows keep with the next, and so does the row before the last; the rows
+// between them keep with the next only when the table fits on a page in
+// the type in force, which Word tests: a page's 12960 twips of text hold
+// lines of 23 twips to the point, so 8 lines fit up to 12960 / (8 x 23) =
+// 70.43 points and 9 up to 62.60.
 TEST(PayloadWordText, Word2CommandsAreExact)
 {
     EXPECT_EQ(PictureCommands(WordPicturePayload()), QStringLiteral("[InsertPara][EditPaste][InsertPara]"));
@@ -292,27 +298,36 @@ TEST(PayloadWordText, Word2CommandsAreExact)
     // Seven rows: a new document's chunks of five hold rows 0 to 4 and 5 to
     // 6, an appended one's chunks of three rows 0 to 2, 3 to 5 and 6.
     const QString font = QStringLiteral("[Font \"Courier New\"]");
+    const QString kept = QStringLiteral("[FormatParagraph .KeepWithNext = 1, .KeepTogether = 1]");
+    const QString keptWhenFits = QStringLiteral("[FormatParagraph .KeepWithNext = KeptTable, .KeepTogether = 1]");
+    const QString alone = QStringLiteral("[FormatParagraph .KeepWithNext = 0, .KeepTogether = 1]");
     const ScaleValuesView view = scaleValues();
     EXPECT_EQ(ScaleValueCommands(view, false),
-              QStringLiteral("[Insert \"   Raw Data\n\"]") + font
-                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r2\t3.75\n\r3\t4.00\n\r4\t5.25\n\r\"]") + font
-                  + QStringLiteral("[Insert \"5\t6.50\n\r6\t7.00\"]")
+              QStringLiteral("[KeptTable = 0][If FontSize() <= 70.43 Then KeptTable = 1]") + kept
+                  + QStringLiteral("[Insert \"   Raw Data\n\"]") + font
+                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r\"]") + keptWhenFits
+                  + QStringLiteral("[Insert \"2\t3.75\n\r3\t4.00\n\r4\t5.25\n\r\"]") + font + kept
+                  + QStringLiteral("[Insert \"5\t6.50\n\r\"]") + alone + QStringLiteral("[Insert \"6\t7.00\"]")
                   + QStringLiteral("[InsertPara][ToolsOptionsSave .SummaryPrompt = 0 ][Font CurrentFont$]"));
     EXPECT_EQ(ScaleValueCommands(view, true),
-              QStringLiteral("[Insert \"Functional Scale Values of Dose\nGroup\n\"]") + font
-                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r2\t3.75\n\r\"]") + font
-                  + QStringLiteral("[Insert \"3\t4.00\n\r4\t5.25\n\r5\t6.50\n\r\"]") + font
-                  + QStringLiteral("[Insert \"6\t7.00\"]")
+              QStringLiteral("[KeptTable = 0][If FontSize() <= 62.60 Then KeptTable = 1]") + kept
+                  + QStringLiteral("[Insert \"Functional Scale Values of Dose\nGroup\n\"]") + font
+                  + QStringLiteral("[Insert \"Level\tValue\n\r1\t2.50\n\r\"]") + keptWhenFits
+                  + QStringLiteral("[Insert \"2\t3.75\n\r\"]") + font
+                  + QStringLiteral("[Insert \"3\t4.00\n\r4\t5.25\n\r\"]") + kept
+                  + QStringLiteral("[Insert \"5\t6.50\n\r\"]") + font + alone + QStringLiteral("[Insert \"6\t7.00\"]")
                   + QStringLiteral("[InsertPara][Font CurrentFont$][ToolsOptionsSave .SummaryPrompt = 0 ]"));
 
-    // Five rows of cell means: pieces of rows 0 to 2 and 3 to 4.
+    // Five rows of cell means: pieces of rows 0 to 2 and 3 to 4; the
+    // curve's name is the last line.
     EXPECT_EQ(CellMeansCommands(cellMeans(), true),
-              QStringLiteral("[Insert \"Cell means, using raw data\nProblem 1  Group\n\"]") + font
-                  + QStringLiteral("[Insert \"\t1\t2\tMarginal   Dose\n\r1\t3.50\t4.00\t(3.75)\n\r"
-                                   "2\t5.00\t6.50\t(5.75)\n\r\"]")
-                  + font
-                  + QStringLiteral("[Insert \"3\t2.25\t3.25\t(2.75)\n\rMarginal\t(3.58)\t(4.58)\t\rLight\"]")
-                  + QStringLiteral("[InsertPara][Font CurrentFont$]"));
+              QStringLiteral("[KeptTable = 0][If FontSize() <= 70.43 Then KeptTable = 1]") + kept
+                  + QStringLiteral("[Insert \"Cell means, using raw data\nProblem 1  Group\n\"]") + font
+                  + QStringLiteral("[Insert \"\t1\t2\tMarginal   Dose\n\r1\t3.50\t4.00\t(3.75)\n\r\"]")
+                  + keptWhenFits + QStringLiteral("[Insert \"2\t5.00\t6.50\t(5.75)\n\r\"]") + font
+                  + QStringLiteral("[Insert \"3\t2.25\t3.25\t(2.75)\n\r\"]") + kept
+                  + QStringLiteral("[Insert \"Marginal\t(3.58)\t(4.58)\t\r\"]") + alone
+                  + QStringLiteral("[Insert \"Light\"]") + QStringLiteral("[InsertPara][Font CurrentFont$]"));
 }
 
 // A table of group means goes out without factor names: Word 6 and 7 get
@@ -330,10 +345,14 @@ TEST(PayloadWordText, GroupMeansGoOutWithoutFactorNames)
     EXPECT_EQ(CellMeansTableText(view), QStringLiteral("Group means, using raw data\nGroup\tn\tMean\tSt. Dev.\r"
                                                        " 1\t6\t3.50\t1.87\r 2\t6\t10.00\t0.00\r 3\t6\t2.42\t1.43"));
     const QString font = QStringLiteral("[Font \"Courier New\"]");
+    // Four rows, every one but the last kept with the next: none is
+    // between the first two and the last two.
     EXPECT_EQ(CellMeansCommands(view, false),
-              QStringLiteral("[Insert \"Group means, using raw data\n\"]") + font
+              QStringLiteral("[FormatParagraph .KeepWithNext = 1, .KeepTogether = 1]")
+                  + QStringLiteral("[Insert \"Group means, using raw data\n\"]") + font
                   + QStringLiteral("[Insert \"Group\tn\tMean\tSt. Dev.\r 1\t6\t3.50\t1.87\r 2\t6\t10.00\t0.00\r\"]")
-                  + font + QStringLiteral("[Insert \" 3\t6\t2.42\t1.43\"]")
+                  + font + QStringLiteral("[FormatParagraph .KeepWithNext = 0, .KeepTogether = 1]")
+                  + QStringLiteral("[Insert \" 3\t6\t2.42\t1.43\"]")
                   + QStringLiteral("[InsertPara][ToolsOptionsSave .SummaryPrompt = 0 ][Font CurrentFont$]"));
     EXPECT_TRUE(GuardSaveOptionsCommands(view.window).contains(QStringLiteral("[si = Val(TOS.SaveInterval)]")));
     EXPECT_TRUE(RestoreSaveOptionsCommands(view.window).contains(QStringLiteral(".SaveInterval = Str$(si)]")));

@@ -3,8 +3,13 @@
 
 #include "tests/common/wordout/wordouttest.h"
 
+#include "common/wordout/textgridword.h"
+#include "common/wordout/titledtableword.h"
 #include "platform/saving/fileinuse.h"
 #include "platform/word/wordprocess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace docxtest;
 using namespace wordouttest;
@@ -35,7 +40,171 @@ private:
 
 class WordOutFlow : public WordOutTest {};
 
+// Another program of the suite running beside this one, as a child
+// process: it runs each of its steps when told to and, between them and
+// after the last, keeps running with whatever its Word stand-in holds,
+// until it is ended. The two take turns through pipes, so nothing depends
+// on timing.
+class OtherProgram {
+public:
+    // Each step gives whether it went through.
+    explicit OtherProgram(const std::vector<std::function<bool()>>& steps)
+    {
+        int toChild[2] = {-1, -1};
+        int fromChild[2] = {-1, -1};
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            runSteps(steps, toChild[0], fromChild[1]);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        tell_ = toChild[1];
+        hear_ = fromChild[0];
+    }
+    ~OtherProgram()
+    {
+        ::close(tell_);  // the child ends when it reads the end of its pipe
+        ::close(hear_);
+        int status = 0;
+        if (child_ > 0)
+            ::waitpid(child_, &status, 0);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Has the program run its next step; true when the step went through.
+    bool runStep()
+    {
+        char go = 1;
+        char done = 0;
+        return ::write(tell_, &go, 1) == 1 && ::read(hear_, &done, 1) == 1 && done == 1;
+    }
+
+private:
+    [[noreturn]] static void runSteps(const std::vector<std::function<bool()>>& steps, int told, int tells)
+    {
+        char signal = 0;
+        for (const auto& step : steps) {
+            if (::read(told, &signal, 1) != 1)
+                ::_exit(0);
+            char done = 0;
+            try {
+                done = step() ? 1 : 0;
+            } catch (const std::exception&) {
+                done = 0;  // an unexpected message box
+            }
+            if (::write(tells, &done, 1) != 1)
+                ::_exit(1);
+        }
+        while (::read(told, &signal, 1) == 1) {
+        }
+        ::_exit(0);
+    }
+
+    pid_t child_ = -1;
+    int tell_ = -1;
+    int hear_ = -1;
+};
+
+// A small program's table of `number`'s orderings of three numbers, as
+// the permutation window sends it: its title, and the rows as
+// tab-separated lines for Word 6 and 7.
+TitledTableWordView orderingsTable(int number)
+{
+    TitledTableWordView view;
+    view.title = QStringLiteral("Orderings %1\r\n").arg(number);
+    view.paragraphsAfterTitle = 1;
+    view.table.cells = {{"1", "1", "2", "3"}, {"2", "2", "3", "1"}, {"3", "3", "1", "2"}};
+    view.tabTitle = view.title;
+    view.tabRows = TabbedGridLines(view.table);
+    view.rowBlocks = TitledTableRowBlocks(view.table);
+    return view;
+}
+
+// The index of the first line of `lines` from `from` on that contains
+// `text`; -1 when none does.
+qsizetype lineHolding(const QStringList& lines, const QString& text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < lines.size(); ++i)
+        if (lines[i].contains(text))
+            return i;
+    return -1;
+}
+
 }  // namespace
+
+// One Word served every program, so a researcher adds to one document from
+// each program in turn: one program makes a document, another appends its
+// ANOVA table while the first keeps running, and the first appends again,
+// and so on. Each program's word processor holds the document only while
+// its command writes it, and reads it again before adding to it, so that
+// nothing the other added is lost.
+TEST_F(WordOutFlow, ProgramsTakeTurnsAppendingToOneDocument)
+{
+    for (const int version : {6, 7}) {
+        SCOPED_TRACE(version);
+        const QString path = file(QStringLiteral("shared%1.docx").arg(version));
+        const auto anovaAppended = [&] {
+            WordOutputState state = stateFor(version);
+            AnovaTableToExistingWordDocument(state, anovaView(), choose(path));
+            return user.boxes().isEmpty();
+        };
+        OtherProgram other({anovaAppended, anovaAppended});
+        WordOutputState state = stateFor(version, path);
+        TitledTableToWordDocument(state, orderingsTable(1), choose(path), false);
+        ASSERT_TRUE(other.runStep());
+        TitledTableToWordDocument(state, orderingsTable(2), choose(path), true);
+        EXPECT_EQ(user.titles(), QStringList{QStringLiteral("File name needed!")});
+        ASSERT_TRUE(other.runStep());
+        // Both tables of each program, in the order they were written.
+        const QStringList lines = outline(*reopen(path));
+        const qsizetype first = lineHolding(lines, QStringLiteral("Orderings 1"));
+        const qsizetype anova = lineHolding(lines, QStringLiteral("Total"), first + 1);
+        const qsizetype second = lineHolding(lines, QStringLiteral("Orderings 2"), anova + 1);
+        const qsizetype anovaAgain = lineHolding(lines, QStringLiteral("Total"), second + 1);
+        EXPECT_TRUE(first >= 0 && anova > first && second > anova && anovaAgain > second)
+            << lines.join(QLatin1Char('\n')).toStdString();
+        checkOfficePdf(path, [](const OfficePdf& converted) {
+            for (const char* text : {"Orderings 1", "Orderings 2", "Source"})
+                EXPECT_TRUE(converted.text.contains(QLatin1String(text))) << text;
+        });
+        user.clear();
+        closeWord();
+    }
+}
+
+// Through the "Word.Basic" object, a document that another program holds
+// open cannot be saved over: the message says that it is locked, as Word 8
+// and later say before they open one, not that the disk is write-protected,
+// and the file is left as it was.
+TEST_F(WordOutFlow, SavingOverADocumentAnotherProgramHoldsSaysItIsLocked)
+{
+    for (const int version : {6, 7}) {
+        SCOPED_TRACE(version);
+        const QString path = copyOfFixture(QStringLiteral("held%1.docx").arg(version));
+        const QByteArray before = fileBytes(path);
+        HeldLock lock(path);
+        ASSERT_TRUE(lock.held());
+        WordOutputState state = stateFor(version, path);
+        user.answer(MsgBoxAnswer::Yes);  // overwrite it
+        user.answer(MsgBoxAnswer::OK);
+        DataGridToNewWordDocument(state, dataGrid(), 0, cancelDialog());
+        ASSERT_EQ(user.titles(), (QStringList{QStringLiteral("File name needed!"), QStringLiteral("File already exists!"),
+                                              QStringLiteral("File Locked!")}));
+        EXPECT_EQ(user.boxes()[2].prompt, path + QStringLiteral(" is currently open and locked by another process."
+                                                                "\rPlease either unlock ")
+                                              + path + QStringLiteral(" or select another document."));
+        EXPECT_EQ(user.boxes()[2].buttonsAndIcon, MsgBoxStyle::OKOnly);
+        lock.release();
+        EXPECT_EQ(fileBytes(path), before);
+        user.clear();
+        closeWord();
+    }
+}
 
 TEST_F(WordOutFlow, TypedNameWithoutExtensionBecomesDocx)
 {

@@ -277,6 +277,23 @@ QList<std::pair<QString, bool>> tableLines(const word::Document& d, const QStrin
     return lines;
 }
 
+// The `lineCount` paragraphs from the first that holds `first` to the next
+// that holds `last` keep with the next as a table's lines do: every one
+// but the last when `keptAtTop` is 0 (the table fits on a page), else the
+// first `keptAtTop` (its heading's lines and first two rows) and the one
+// before the last.
+void expectKeptAsATable(const word::Document& d, const QString& first, const QString& last, int lineCount,
+                        int keptAtTop)
+{
+    const QList<std::pair<QString, bool>> lines = tableLines(d, first, last);
+    ASSERT_EQ(lines.size(), lineCount);
+    const qsizetype end = lines.size() - 1;
+    for (qsizetype i = 0; i <= end; ++i) {
+        const bool kept = keptAtTop == 0 ? i < end : i < keptAtTop || i == end - 1;
+        EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
+    }
+}
+
 }  // namespace
 
 // Word 6 and 7 type these tables as lines of text (the ANOVA table when
@@ -361,14 +378,7 @@ TEST_F(WordOutFormat, Word6And7KeepAnAppendedTableTogetherOnOnePage)
         WordOutputState state = stateFor(c.version, appending ? QString() : path);
         c.write(state, choose(path));
         closeWord();
-        const auto d = reopen(path);
-        const QList<std::pair<QString, bool>> lines = tableLines(*d, c.first, c.last);
-        ASSERT_EQ(lines.size(), c.lines);
-        const qsizetype last = lines.size() - 1;
-        for (qsizetype i = 0; i <= last; ++i) {
-            const bool kept = c.keptAtTop == 0 ? i < last : i < c.keptAtTop || i == last - 1;
-            EXPECT_EQ(lines[i].second, kept) << lines[i].first.toStdString();
-        }
+        expectKeptAsATable(*reopen(path), c.first, c.last, c.lines, c.keptAtTop);
         if (!c.office)
             continue;
         checkOfficePdf(path, [](const OfficePdf& converted) {
@@ -380,6 +390,175 @@ TEST_F(WordOutFormat, Word6And7KeepAnAppendedTableTogetherOnOnePage)
                                        QStringLiteral("Comp. 4"), QStringLiteral("Within Groups")};
             for (const QString& text : together)
                 EXPECT_TRUE(total->contains(text)) << text.toStdString() << '\n' << converted.text.toStdString();
+        });
+    }
+}
+
+namespace {
+
+// The paragraphs from the first that holds `first` to the next that holds
+// `last` that do not keep their own lines together on one page.
+QStringList linesSplittable(const word::Document& d, const QString& first, const QString& last)
+{
+    QStringList splittable;
+    bool in = false;
+    for (const word::Block& b : d.blocks) {
+        if (b.kind != word::Block::Kind::Paragraph)
+            continue;
+        const QString text = b.paragraph.text();
+        in = in || text.contains(first);
+        if (!in)
+            continue;
+        if (!b.paragraph.keepLinesTogether)
+            splittable << text;
+        if (text.contains(last))
+            break;
+    }
+    return splittable;
+}
+
+// Has the office suite check that the texts stand on one page.
+void checkOnOnePage(const QString& path, const QStringList& together)
+{
+    checkOfficePdf(path, [together](const OfficePdf& converted) {
+        const QStringList pages = converted.text.split(QLatin1Char('\f'));
+        const auto holding = std::find_if(pages.begin(), pages.end(),
+                                          [&](const QString& p) { return p.contains(together.last()); });
+        ASSERT_NE(holding, pages.end()) << converted.text.toStdString();
+        for (const QString& text : together)
+            EXPECT_TRUE(holding->contains(text)) << text.toStdString() << '\n' << converted.text.toStdString();
+    });
+}
+
+}  // namespace
+
+// Word 2 types the same tables as text as Word 6 and 7 do (the data grid,
+// the cell and group means and the scale values always, a small program's
+// table when appending) and keeps them on one page through its command
+// text, as Word 6 and 7 keep theirs: a table that fits on a page has every
+// line but its last kept with the next, a longer one its heading and first
+// two rows, and its last two; every line keeps its own lines together. So
+// wherever the document's page ends, a title never stands alone at a
+// page's foot with its rows on the next page.
+TEST_F(WordOutFormat, Word2KeepsATableTypedAsTextTogetherOnOnePage)
+{
+    using Route = std::function<void(WordOutputState&, const FileChooser&)>;
+    struct Case {
+        const char* route;
+        Route write;
+        int reportLines;  // the table is appended after them; none: a new document
+        QString first, last;  // held by the table's first and last lines
+        int lines;            // from the first to the last
+        int keptAtTop;        // longer than a page: its heading's lines and first two rows; else 0
+        QStringList onOnePage;  // where the office suite puts the table's lines; none: not asked
+    };
+    const Case cases[] = {
+        // unkept, the title stood alone at the page's foot
+        {"titled table", [](WordOutputState& state, const FileChooser& dialog) {
+             TitledTableToWordDocument(state, titledTable(), dialog, true);
+         },
+         44, "Probabilities", "6.75", 9, 0, {"Probabilities", "k", "2.5", "6.75"}},
+        // unkept, the grid ran over the page's end
+        {"data grid", [](WordOutputState& state, const FileChooser& dialog) {
+             DataGridToExistingWordDocument(state, scoreGrid(8), 0, dialog);
+         },
+         42, "Raw Data", "17.25", 9, 0, {"Raw Data", "10.25", "17.25"}},
+        {"data grid, long", [](WordOutputState& state, const FileChooser& dialog) {
+             DataGridToExistingWordDocument(state, scoreGrid(70), -1, dialog);
+         },
+         10, "Transformed Data", "79.25", 71, 3, {}},
+        {"data grid, new document", [](WordOutputState& state, const FileChooser& dialog) {
+             DataGridToNewWordDocument(state, scoreGrid(8), 0, dialog);
+         },
+         0, "Raw Data", "17.25", 9, 0, {}},
+        {"cell means", [](WordOutputState& state, const FileChooser& dialog) {
+             CellMeansToExistingWordDocument(state, cellMeans(), dialog);
+         },
+         43, "Cell means", "Light", 8, 0, {}},
+        {"group means", [](WordOutputState& state, const FileChooser& dialog) {
+             CellMeansToExistingWordDocument(state, groupMeans(), dialog);
+         },
+         43, "Group means", "2.25", 6, 0, {}},
+        {"scale values", [](WordOutputState& state, const FileChooser& dialog) {
+             ScaleValuesToExistingWordDocument(state, scaleValues(), dialog);
+         },
+         40, "Functional Scale", "7.00", 9, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.route << ", " << c.lines << " lines");
+        const QString path = file(QStringLiteral("word2-%1.docx").arg(&c - cases));
+        const bool appending = c.reportLines > 0;
+        if (appending)
+            writeReport(path, c.reportLines);
+        WordOutputState state = stateFor(2, appending ? QString() : path);
+        c.write(state, choose(path));
+        closeWord();
+        const auto d = reopen(path);
+        expectKeptAsATable(*d, c.first, c.last, c.lines, c.keptAtTop);
+        EXPECT_EQ(linesSplittable(*d, c.first, c.last), QStringList());
+        if (c.onOnePage.isEmpty())
+            checkOfficePdf(path, [](const OfficePdf&) {});
+        else
+            checkOnOnePage(path, c.onOnePage);
+    }
+}
+
+namespace {
+
+// `rows` orderings of 48 numbers as a table of text, each row its label,
+// the numbers and its label again ("R7 ... E7"), so that a row's first and
+// last cells tell it: 50 cells at Word's half-inch tab stops run to four
+// lines of the page, which the office suite would break two and two
+// across a page were they not kept together.
+QString wideRows(int rows)
+{
+    QString text;
+    for (int r = 1; r <= rows; ++r) {
+        text += QStringLiteral("R%1").arg(r);
+        for (int c = 0; c < 48; ++c)
+            text += QStringLiteral("\t%1").arg((c + r) % 48 + 1);
+        text += QStringLiteral("\tE%1\n").arg(r);
+    }
+    return text;
+}
+
+}  // namespace
+
+// A row of a table typed as text that is wider than the page wraps onto
+// several lines; Word 6 and 7 keep those lines together, so that no row is
+// broken across a page: every row keeps its lines together, and the office
+// suite puts each row's first and last cells on one page.
+TEST_F(WordOutFormat, Word6And7KeepEachWrappedRowOnOnePage)
+{
+    constexpr int kRows = 40;
+    for (const int version : {6, 7}) {
+        SCOPED_TRACE(version);
+        const QString path = file(QStringLiteral("wide%1.docx").arg(version));
+        writeReport(path, 10 + version);
+        TitledTableWordView view;
+        view.tabTitle = QStringLiteral("Orderings of 48 numbers\r\n");
+        view.tabRows = wideRows(kRows);
+        WordOutputState state = stateFor(version);
+        TitledTableToWordDocument(state, view, choose(path), true);
+        closeWord();
+        const auto d = reopen(path);
+        ASSERT_EQ(tableLines(*d, QStringLiteral("Orderings"), QStringLiteral("E40")).size(), kRows + 1);
+        EXPECT_EQ(linesSplittable(*d, QStringLiteral("Orderings"), QStringLiteral("E40")), QStringList());
+        checkOfficePdf(path, [](const OfficePdf& converted) {
+            const QStringList pages = converted.text.split(QLatin1Char('\f'));
+            const auto pageOf = [&](const QString& cell) {
+                const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(cell));
+                for (qsizetype p = 0; p < pages.size(); ++p)
+                    if (pages[p].contains(word))
+                        return p;
+                return qsizetype(-1);
+            };
+            ASSERT_GT(pageOf(QStringLiteral("E%1").arg(kRows)), 0) << "the rows fill more than one page";
+            for (int r = 1; r <= kRows; ++r) {
+                const qsizetype first = pageOf(QStringLiteral("R%1").arg(r));
+                EXPECT_GE(first, 0) << r;
+                EXPECT_EQ(first, pageOf(QStringLiteral("E%1").arg(r))) << "row " << r;
+            }
         });
     }
 }

@@ -40,14 +40,20 @@ TEST(WordOutText, Word2DataCommandsAreExact)
 {
     TextGrid grid;
     grid.cells = {{"A", "1 "}, {"A", "2"}};
+    // The heading and the first row keep with the next, the last row does
+    // not; every line keeps its own lines together.
     EXPECT_EQ(DataGridCommands(grid, 0, false),
-              QStringLiteral("[Insert \"   Raw Data\n\"][Font \"Courier New\"][Insert \"A\t1\n\rA\t2\"]"
+              QStringLiteral("[FormatParagraph .KeepWithNext = 1, .KeepTogether = 1][Insert \"   Raw Data\n\"]"
+                             "[Font \"Courier New\"][Insert \"A\t1\n\r\"]"
+                             "[FormatParagraph .KeepWithNext = 0, .KeepTogether = 1][Insert \"A\t2\"]"
                              "[InsertPara][ToolsOptionsSave .SummaryPrompt = 0 ][Font CurrentFont$]"));
     // Appending leaves the summary prompt alone; another flag value gives
     // an empty heading, which is still inserted.
     EXPECT_EQ(DataGridCommands(grid, 5, true),
-              QStringLiteral("[Insert \"\"][Font \"Courier New\"][Insert \"A\t1\n\rA\t2\"][InsertPara]"
-                             "[Font CurrentFont$]"));
+              QStringLiteral("[Insert \"\"][Font \"Courier New\"]"
+                             "[FormatParagraph .KeepWithNext = 1, .KeepTogether = 1][Insert \"A\t1\n\r\"]"
+                             "[FormatParagraph .KeepWithNext = 0, .KeepTogether = 1][Insert \"A\t2\"]"
+                             "[InsertPara][Font CurrentFont$]"));
 }
 
 TEST(WordOutText, Word6AppendIndentsCellsWithoutGroup)

@@ -4,6 +4,7 @@
 #include "tests/platform/word/docxinspect.h"
 
 #include "platform/basicerror.h"
+#include "platform/saving/filewritelock.h"
 #include "platform/word/ddelink.h"
 #include "platform/word/wordbasic.h"
 #include "platform/word/wordbasicscript.h"
@@ -193,6 +194,82 @@ TEST_F(WordBasicTest, FormatParagraphKeepsParagraphsWithTheNext)
     wb.callNamed(QStringLiteral("FormatParagraph"), keepWithNext(0), {});
     wb.FileSave();
     EXPECT_EQ(kept(), (QList<bool>{true, false, true, false}));
+}
+
+// Word 2's command text keeps a paragraph's lines together, and keeps it
+// with the next only when a condition it tests on the type in force holds;
+// a paragraph read from a file keeps the change, and its other properties,
+// when saved.
+TEST_F(WordBasicTest, FormatParagraphKeepsAParagraphsLinesTogether)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.docx"));
+    const auto keeping = [&] {
+        QList<std::pair<bool, bool>> paragraphs;  // (lines together, with the next)
+        const auto document = reopen(path);
+        for (const word::Block& b : document->blocks)
+            paragraphs.append({b.paragraph.keepLinesTogether, b.paragraph.keepWithNext});
+        return paragraphs;
+    };
+    run(QStringLiteral("[FontSize 12][Insert \"loose\r\"]"
+                       "[Fits = 0][If FontSize() <= 12.5 Then Fits = 1]"
+                       "[FormatParagraph .KeepWithNext = Fits, .KeepTogether = 1][Insert \"kept\r\"]"
+                       "[Fits = 0][If FontSize() <= 11.5 Then Fits = 1]"
+                       "[FormatParagraph .KeepWithNext = Fits, .KeepTogether = 0][Insert \"last\"]"));
+    WordBasic wb(6);
+    wb.FileSaveAs(path);
+    using Keeping = QList<std::pair<bool, bool>>;
+    EXPECT_EQ(keeping(), (Keeping{{false, false}, {true, true}, {false, false}}));
+
+    wb.FileClose();
+    wb.FileOpen(path);
+    wb.StartofDocument();
+    wb.call(QStringLiteral("LineDown"));
+    wb.callNamed(QStringLiteral("FormatParagraph"), {{QStringLiteral("KeepTogether"), 0}}, {});
+    wb.call(QStringLiteral("LineDown"));
+    wb.callNamed(QStringLiteral("FormatParagraph"), {{QStringLiteral("KeepTogether"), 1}}, {});
+    wb.FileSave();
+    EXPECT_EQ(keeping(), (Keeping{{false, false}, {false, true}, {true, false}}));
+}
+
+// The word processor holds a document's file while a command writes it
+// and lets go of it at the command's end; the document stays open, and is
+// read again when next opened, so that what another program added
+// meanwhile is kept.
+TEST_F(WordBasicTest, ADocumentLetGoOfIsReadAgainWhenOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.docx"));
+    ASSERT_TRUE(QFile::copy(fixturePath(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const BasicError busy(WordError::DocumentInUse);
+    const auto heldByWord = [&] {
+        try {
+            FileWriteLock another(path, FileWriteLock::Kind::Removed, busy, std::chrono::milliseconds(0));
+            return false;
+        } catch (const BasicError&) {
+            return true;
+        }
+    };
+    WordProcess::start();
+    WordBasic wb(6);
+    wb.FileOpen(path);
+    EXPECT_TRUE(heldByWord());
+    WordProcess::running()->letGoOfFiles();
+    EXPECT_FALSE(heldByWord());
+    EXPECT_NE(WordProcess::running()->find(path), nullptr);
+
+    auto elsewhere = word::Document::open(path);
+    elsewhere->selection().endOfDocument();
+    elsewhere->selection().typeText(QStringLiteral(" Added elsewhere."));
+    elsewhere->saveAs(path);
+    wb.FileOpen(path);
+    EXPECT_TRUE(heldByWord());
+    wb.EndofDocument();
+    wb.Insert(QStringLiteral(" Added here."));
+    wb.FileSave();
+    EXPECT_TRUE(outline(*reopen(path)).last().endsWith(QStringLiteral("n = 12. Added elsewhere. Added here.")))
+        << outline(*reopen(path)).last().toStdString();
 }
 
 TEST_F(WordBasicTest, ConversationNeedsARunningWordAndAKnownTopic)
