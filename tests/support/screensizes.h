@@ -28,7 +28,7 @@
 #include <QWidget>
 
 // The screen sizes the screen-test entries start the tests on.
-inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}};
+inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {1920, 1200}};
 
 // Whether this run's screen is one of kScreenTestSizes.
 inline bool OnScreenTestSize()
