@@ -9,16 +9,22 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
+
+// The help window's size where the screen's free area has room for it.
+constexpr QSize kHelpWindowSize(760, 560);
 
 const char kUsingHelp[] = R"(<h1>Using help</h1>
 <p>The help window has two tabs on its left side and the help text on its
@@ -122,7 +128,30 @@ HelpWindow::HelpWindow(const QString& helpFile)
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     connectEvents();
-    resize(760, 560);
+    placeOnScreen();
+}
+
+// The window at its own size, or at the screen's free area less its frame
+// where the area is smaller, centred in that area: its title bar and the
+// buttons on it stay on the screen. The frame is measured once the window
+// exists; where the window manager has not framed it yet, its title bar is
+// reckoned at the style's height.
+void HelpWindow::placeOnScreen()
+{
+    create();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(kHelpWindowSize);
+        return;
+    }
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QRect free = screen->availableGeometry();
+    const QSize size = kHelpWindowSize.boundedTo(free.size().shrunkBy(frame));
+    resize(size);
+    const QSize framed = size.grownBy(frame);
+    move(free.x() + (free.width() - framed.width()) / 2, free.y() + (free.height() - framed.height()) / 2);
 }
 
 void HelpWindow::createControls()

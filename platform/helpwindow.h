@@ -64,6 +64,7 @@ public:
 private:
     void createControls();
     void connectEvents();
+    void placeOnScreen();
     void SearchText_Changed(const QString& text);
     void showKeyword(QListWidgetItem* item);
 

@@ -13,6 +13,8 @@
 #include "common/shell/layout.h"
 #include "common/shell/programwindow.h"
 
+#include <QRect>
+
 class FlexGrid;
 class QAction;
 class QLabel;
@@ -95,6 +97,7 @@ private:
     QStringList groupLabels() const;
     QString marginalText() const;
     void showFactorNames();
+    void fitRowFactorName();
     QStringList levelLabels(int factor) const;
     // The panels of a third factor: the first press chooses the factor,
     // each press shows the next level's panel.
@@ -118,6 +121,9 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    // The row factor's name's place as the layout last placed it, which
+    // fitRowFactorName fits the name from.
+    QRect rowNamePlace_;
     // A fitted grid's columns as shares of its width, as the table shown at
     // load left them; empty for a grid that is not fitted.
     std::vector<double> columnShares_;

@@ -25,6 +25,45 @@ int textHeight(const QLabel* label)
     return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
 }
 
+// The room a frame with a caption gives its controls: inside its border,
+// and a sixth of the caption's line below the line under the caption, so
+// that no option's mark seems to touch that line. The frame's contents
+// begin a pixel below the line.
+QRect captionedFrameRoom(const QGroupBox* frame)
+{
+    QRect room = frame->contentsRect();
+    room.setTop(room.top() + std::max(0, QFontMetrics(frame->font()).height() / 6 - 1));
+    return room;
+}
+
+// `places` of controls whose highest stands at `top`, moved to stand from
+// `newTop` with their heights kept and the distances of their tops from
+// the highest shrunk alike, so far that every one ends by `bottom`. Empty
+// where that cannot be: a control taller than the room, or two controls
+// one above the other that would then overlap, or overlap more than they
+// did.
+QList<QRect> drawnTogether(const QList<QRect>& places, int top, int newTop, int bottom)
+{
+    double spread = 1;
+    for (const QRect& place : places) {
+        const int offset = place.y() - top;
+        if (newTop + offset + place.height() - 1 > bottom)
+            spread = offset > 0 ? std::min(spread, double(bottom + 1 - place.height() - newTop) / offset) : -1;
+    }
+    if (spread < 0)
+        return {};
+    QList<QRect> moved;
+    for (const QRect& place : places)
+        moved << QRect(place.x(), newTop + int(std::floor((place.y() - top) * spread)), place.width(), place.height());
+    for (qsizetype i = 0; i < places.size(); ++i)
+        for (qsizetype j = 0; j < places.size(); ++j)
+            if (places[i].top() < places[j].top() && places[i].left() <= places[j].right()
+                && places[j].left() <= places[i].right()
+                && moved[i].bottom() - moved[j].top() > std::max(-1, places[i].bottom() - places[j].top()))
+                return {};
+    return moved;
+}
+
 }  // namespace
 
 float LayoutScaleFor(int screenWidthPixels)
@@ -159,16 +198,8 @@ void ProportionalLayout::applyFonts(const QString& fontName)
 
 void ProportionalLayout::placeControls()
 {
-    const double width = innerScaleWidth();
-    const double height = innerScaleHeight();
-    for (const Control& control : controls_) {
-        const double left = width * control.leftFraction / unitsPerPixelX_;
-        const double top = height * control.topFraction / unitsPerPixelY_;
-        const double w = width * control.widthFraction / unitsPerPixelX_;
-        const double h = height * control.heightFraction / unitsPerPixelY_;
-        control.widget->setGeometry(int(std::lround(left)), int(std::lround(top)),
-                                    int(std::lround(w)), int(std::lround(h)));
-    }
+    for (const Control& control : controls_)
+        placeAtFractions(control);
     for (const Control& control : controls_) {
         if (auto* frame = qobject_cast<QGroupBox*>(control.widget); frame && !frame->title().isEmpty())
             fitIntoFrame(frame);
@@ -177,6 +208,31 @@ void ProportionalLayout::placeControls()
         if (auto* label = qobject_cast<QLabel*>(control.widget))
             growToText(label);
     }
+}
+
+void ProportionalLayout::placeAtFractions(const Control& control)
+{
+    const double width = innerScaleWidth();
+    const double height = innerScaleHeight();
+    const double left = width * control.leftFraction / unitsPerPixelX_;
+    const double top = height * control.topFraction / unitsPerPixelY_;
+    const double w = width * control.widthFraction / unitsPerPixelX_;
+    const double h = height * control.heightFraction / unitsPerPixelY_;
+    control.widget->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)),
+                                int(std::lround(h)));
+}
+
+void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& caption)
+{
+    frame->setTitle(caption);
+    for (const Control& control : controls_)
+        if (control.widget->parentWidget() == frame)
+            placeAtFractions(control);
+    if (!caption.isEmpty())
+        fitIntoFrame(frame);
+    for (const Control& control : controls_)
+        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame)
+            growToText(label);
 }
 
 void ProportionalLayout::growToText(QLabel* label)
@@ -205,19 +261,27 @@ void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
         top = std::min(top, control.widget->y());
         bottom = std::max(bottom, control.widget->geometry().bottom());
     }
-    const QRect room = frame->contentsRect();
+    const QRect room = captionedFrameRoom(frame);
     if (inside.isEmpty() || (top >= room.top() && bottom <= room.bottom()))
         return;
     // The controls keep their places to one another, side by side and one
     // under another, moved below the caption and, where they would then
-    // reach past the frame's foot, drawn together to fit above it.
+    // reach past the frame's foot, drawn together to fit above it: by the
+    // gaps between them where their own heights fit (an option keeps the
+    // height its caption needs), else gaps and heights alike.
     const int newTop = std::max(top, room.top());
-    const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
-    for (QWidget* widget : inside) {
-        const QRect place = widget->geometry();
-        const int y = newTop + int(std::lround((place.y() - top) * scale));
-        widget->setGeometry(place.x(), y, place.width(), std::max(1, int(std::lround(place.height() * scale))));
+    QList<QRect> places;
+    for (const QWidget* widget : inside)
+        places << widget->geometry();
+    QList<QRect> fitted = drawnTogether(places, top, newTop, room.bottom());
+    if (fitted.isEmpty()) {
+        const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
+        for (const QRect& place : places)
+            fitted << QRect(place.x(), newTop + int(std::lround((place.y() - top) * scale)), place.width(),
+                            std::max(1, int(std::lround(place.height() * scale))));
     }
+    for (qsizetype i = 0; i < inside.size(); ++i)
+        inside[i]->setGeometry(fitted[i]);
 }
 
 void ProportionalLayout::load(const Design& design, std::span<const ControlPlace> places)

@@ -102,6 +102,11 @@ public:
     // The resize steps: ratios, fonts in `fontName`, controls placed at their
     // fractions of the inner area.
     void resize(const QString& fontName);
+    // Gives `frame` the caption `caption` and places the controls in it
+    // anew, below a caption (fitIntoFrame): a window that sets a frame's
+    // caption after its load would otherwise leave them where the layout
+    // placed them for the caption the frame had then.
+    void setFrameCaption(QGroupBox* frame, const QString& caption);
     // Records `control`'s place as it now stands in place of its designed
     // one, for a window that fits a control to its contents as it loads.
     void recordPlace(const QWidget* control);
@@ -135,6 +140,8 @@ private:
     // follows the window's width more than its height.
     void placeControls();
     void fitIntoFrame(QGroupBox* frame);
+    // Places a control at its fractions of the inner area.
+    void placeAtFractions(const Control& control);
     // A label shorter than the lines of its text grows to them about its
     // middle, within its parent: on a wide window, above all a maximized
     // one, its font grows faster than its height.

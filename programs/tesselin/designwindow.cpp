@@ -252,7 +252,7 @@ void DesignWindow::recordResidualPlaces()
 
 void DesignWindow::askSubjectsQuestion()
 {
-    designationFrame->setTitle(QStringLiteral("If there is more than one subject, designate the Subjects factor:"));
+    layout_.setFrameCaption(designationFrame, QStringLiteral("If there is more than one subject, designate the Subjects factor:"));
 }
 
 void DesignWindow::setDesignationFrameEnabled(bool enabled)

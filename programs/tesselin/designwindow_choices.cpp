@@ -61,7 +61,7 @@ void DesignWindow::onDesignationClicked(int index)
     if (question == kSubjectsQuestion) {
         DesignationHelpTopic = kReplicatesQuestionTopic;
         a.SubjectsFactor = factor;
-        designationFrame->setTitle(kReplicatesQuestion);
+        layout_.setFrameCaption(designationFrame, kReplicatesQuestion);
         if (IsFactor(factor)) {
             Designate[size_t(index)]->setEnabled(false);
             --a.NumSubstantiveFactors;
@@ -115,14 +115,14 @@ void DesignWindow::designationsDone()
         a.IndividualAnalysis = false;
         // The analyses question is skipped, but its frame stays, without
         // a caption: the structure question sits inside it.
-        analysesFrame->setTitle(QString());
+        layout_.setFrameCaption(analysesFrame, QString());
         for (QRadioButton* b : AnovType)
             b->hide();
         structureFrame->show();
         a.AnalysisChoice = ::AnalysisChoice::Group;
         return;
     }
-    analysesFrame->setTitle(kSelectAnalyses);
+    layout_.setFrameCaption(analysesFrame, kSelectAnalyses);
     AnovType[0]->show();
     AnovType[1]->setVisible(subjects);
     AnovType[2]->show();
@@ -142,7 +142,7 @@ void DesignWindow::onAnalysesClicked(int index)
             prompter().MsgBox(QStringLiteral("There must be at least two replicates for a "
                                              "single-subject analysis"),
                               OKOnly | Critical, QStringLiteral("Error!"));
-            designationFrame->setTitle(kReplicatesQuestion);
+            layout_.setFrameCaption(designationFrame, kReplicatesQuestion);
             return;
         }
         structureFrame->hide();

@@ -250,7 +250,7 @@ void DesignWindow::onClearSettingsClicked()
     modelFrame->setEnabled(true);
     analysesFrame->setEnabled(true);
     analysesFrame->hide();
-    analysesFrame->setTitle(QStringLiteral("Select Analyses:"));
+    layout_.setFrameCaption(analysesFrame, QStringLiteral("Select Analyses:"));
     for (QWidget* hidden : std::initializer_list<QWidget*>{structureFrame, modelFrame, coefficientsFrame, deviationsFrame, NestButton,
                                                             Coeffbutton, TransformationButton})
         hidden->hide();

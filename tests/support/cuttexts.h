@@ -2,11 +2,11 @@
 // What a window shows cut off: every visible label, button, option, frame
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
 // than the room its control gives it, every option whose mark is small or
-// large beside its caption's line or crosses its frame's border, caption or
-// another control, every text within two pixels of the window's edge, and
-// every control that reaches past the edge of the frame or window it
-// stands in. Read from the controls' own fonts and the style's margins, as
-// the screen draws them.
+// large beside its caption's line, crosses its frame's border, caption or
+// another control or stands close under its frame's top line, every text
+// within two pixels of the window's edge, and every control that reaches
+// past the edge of the frame or window it stands in. Read from the
+// controls' own fonts and the style's margins, as the screen draws them.
 
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
@@ -317,6 +317,21 @@ inline QStringList markCrossings(const QWidget& window, const QAbstractButton& o
     return crossings;
 }
 
+// An option's mark that stands inside its frame but closer under the
+// frame's top line than a sixth of the option's line of text, as "... close
+// under the line of ...": the line seems to run along the mark's top.
+inline QStringList markUnderFrameLine(const QAbstractButton& option)
+{
+    const auto* frame = qobject_cast<const QGroupBox*>(option.parentWidget());
+    if (!frame)
+        return {};
+    const int gap = optionMark(option).translated(option.pos()).top() - drawnFrameInside(*frame).top();
+    const int needed = std::max(1, QFontMetrics(option.font()).height() / 6);
+    if (gap < 0 || gap >= needed)
+        return {};
+    return {describe(option, QStringLiteral("mark close under the line of ") + frame->objectName())};
+}
+
 // The checks of the texts and marks of one control, as CutTexts lists them.
 inline QStringList controlCut(const QWidget& window, const QWidget* control)
 {
@@ -339,7 +354,7 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
     if (option && optionMarkLarge(*option))
         cut << describe(*option, QStringLiteral("mark large beside its caption"));
     if (option)
-        cut << markCrossings(window, *option);
+        cut << markCrossings(window, *option) << markUnderFrameLine(*option);
     if (const auto* grid = qobject_cast<const FlexGrid*>(control))
         for (const QString& cell : CutOffCells(*grid, grid->Cols()))
             cut << describe(*grid, cell);
@@ -359,8 +374,9 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
 }  // namespace cuttexts
 
 // The texts `window` shows cut off, as "control: text"; the options whose
-// marks are out of proportion to their captions or run into a frame's
-// border or caption or another control; the texts at the window's edge;
+// marks are out of proportion to their captions, run into a frame's
+// border or caption or another control or stand close under a frame's top
+// line; the texts at the window's edge;
 // and the controls that reach past their frame or window, as "control:
 // past its frame".
 inline QStringList CutTexts(const QWidget& window)

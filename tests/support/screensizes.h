@@ -9,6 +9,7 @@
 // font a maximized window takes. On the tests' usual 800 x 600 screen
 // these tests have nothing to do.
 
+#include "platform/helpwindow.h"
 #include "tests/support/cuttexts.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QAbstractButton>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
 
 // The screen sizes the screen-test entries start the tests on.
-inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}};
+inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {1920, 1200}};
 
 // Whether this run's screen is one of kScreenTestSizes.
 inline bool OnScreenTestSize()
@@ -94,4 +99,34 @@ void ExpectStartWindowAndNextWhole(QWidget* start, Answer answer, QAbstractButto
     QTest::mouseClick(proceed, Qt::LeftButton);
     screensizes::settle();
     ExpectWholeOpenedAndMaximized(next(), "the window after the answers");
+}
+
+// Help > Contents of `window` on this run's screen: the help window opens
+// within the screen's free area, its frame and the title bar's buttons
+// with it, and shows its buttons and texts whole; it is closed again.
+inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
+{
+    using namespace screensizes;
+    ASSERT_NE(window, nullptr);
+    QAction* contents = nullptr;
+    for (const QAction* menu : window->menuBar()->actions())
+        if (menu->menu() && menu->text() == QLatin1String("&Help"))
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == QLatin1String("&Contents..."))
+                    contents = item;
+    ASSERT_NE(contents, nullptr) << "no Help > Contents";
+    contents->trigger();
+    settle();
+    HelpWindow* help = currentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    const QRect free = help->screen()->availableGeometry();
+    const QRect frame = help->frameGeometry();
+    const std::string where = "on " + std::to_string(free.width()) + " x " + std::to_string(free.height());
+    ASSERT_NE(frame, help->geometry()) << where << ": the help window has no frame";
+    EXPECT_TRUE(free.contains(frame)) << where << ": the help window's frame at " << frame.x() << ", "
+                                      << frame.y() << ", " << frame.width() << " x " << frame.height();
+    expectWhole(*help, where + ", the help window");
+    WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+    settle();
 }

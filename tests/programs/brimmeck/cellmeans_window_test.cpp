@@ -5,6 +5,7 @@
 
 #include "tests/programs/brimmeck/twowaytest.h"
 #include "tests/support/samplereport.h"
+#include "tests/support/screensizes.h"
 
 #include "common/results/analysiswindows.h"
 #include "platform/flexgrid.h"
@@ -272,4 +273,19 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
             EXPECT_TRUE(converted.text.contains("(1234567.25)"));
             EXPECT_TRUE(converted.text.contains("2469132.5"));
         });
+}
+
+// On a screen of each size the screen tests run on, the cell means of two
+// factors with names of 49 characters, opened, maximized and restored: the
+// row factor's name beside the table shows whole, as every other text.
+TEST_F(CellMeansWindowTest, ScreenSizesShowALongRowFactorNameWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    const QString rowName = QStringLiteral("Pitch of the tone heard by the subjects in trials");
+    enterData({2, 3}, {QStringLiteral("Anxiety ratings before the first training session"), rowName});
+    choosePairs({1}, false);
+    CellMeansWindow* table = showTables();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowFactorLabel->text(), rowName);
+    ExpectWholeOpenedAndMaximized(table, "the cell means");
 }

@@ -5,6 +5,7 @@
 #include "tests/programs/brimmeck/brimmecktest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
 namespace {
@@ -40,4 +41,13 @@ TEST(BrimmeckHelp, TheContentsListEverySection)
     ASSERT_FALSE(html.isEmpty());
     const QStringList faults = helptopics::ContentsFaults(html);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(BrimmeckTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }

@@ -5,6 +5,7 @@
 #include "tests/programs/darrowin/darrowintest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 
 #include "platform/helpwindow.h"
 #include "tests/support/sourcefiles.h"
@@ -68,4 +69,13 @@ TEST_F(DarrowinTest, F1OnAPreferenceItemOpensItsHelpTopic)
         EXPECT_FALSE(menu->isVisible());
         WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
     }
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(DarrowinTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }

@@ -5,6 +5,7 @@
 #include "tests/programs/glaswick/glaswicktest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
 namespace {
@@ -57,4 +58,13 @@ TEST_F(GlaswickTest, TheHelpSaysWhatTheBoxesTake)
     ASSERT_EQ(messageBoxes().size(), 1);
     EXPECT_EQ(messageBoxes()[0].prompt, "Only numeric characters are permitted here");
     EXPECT_EQ(form->permutationsBox->text(), "");
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(GlaswickTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }

@@ -5,6 +5,7 @@
 #include "tests/programs/lisketh/liskethtest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
 namespace {
@@ -45,4 +46,13 @@ TEST(LiskethHelp, NoCommandIsSaidToBeMissing)
     ASSERT_FALSE(html.isEmpty());
     EXPECT_FALSE(html.contains(QStringLiteral("not part of"))) << "the help says a command is missing";
     EXPECT_FALSE(html.contains(QStringLiteral("this version")));
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(LiskethTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }

@@ -8,6 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/screensizes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -473,4 +474,18 @@ TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
     settle();
     // Three factors: values below 1 lose the zero before the point.
     EXPECT_EQ(grid->scoreTexts().mid(0, 4), (QStringList{"-2.5", ".00", ".50", "2.25"}));
+}
+
+// On a screen of each size the screen tests run on, the design window as
+// the grid opens it on factors A and B, opened, maximized and restored:
+// the options that name the factors stand below their frame's question.
+TEST_F(DesignTest, ScreenSizesShowTheDesignationsBelowTheirQuestion)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {2, 3}, {"A", "B"}, counting(6));
+    ExpectWholeOpenedAndMaximized(designWindow, "the design specification");
+    designWindow->Designate[6]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the replicates question");
+    designWindow->Designate[0]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the analyses");
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
 using namespace tesselin;
@@ -94,4 +95,13 @@ TEST(TesselinHelp, TheHelpSaysWhenScaleValuesAndTicksAreOffered)
     EXPECT_TRUE(help.contains(QStringLiteral("Assign Number of Ticks (counting both end ticks, at least three; "
                                              "available at once when all plots share one range, and for a plot "
                                              "with its own range once Designate Min and Max has fixed its ends)")));
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(TesselinTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }

@@ -5,6 +5,7 @@
 #include "tests/programs/tuvrenne/tuvrennetest.h"
 
 #include "tests/support/helptopics.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
 namespace {
@@ -50,4 +51,13 @@ TEST_F(TuvrenneTest, TheHelpTakesUpThePurposeWarningOnLargeSquares)
     EXPECT_TRUE(help.contains("Help, Purpose says that for K above 20 creating the square can take a long, long "
                               "time. Does it? Not in Tuvrenne: every size up to 50 takes well under a second."))
         << help.toStdString();
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// open from the start window within the screen.
+TEST_F(TuvrenneTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    ExpectHelpContentsWithinTheScreen(form);
 }
