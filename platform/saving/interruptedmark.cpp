@@ -51,27 +51,6 @@ struct ProvenCopy {
     QString why;
 };
 
-// Opens the file `copy` names for reading only if it is an ordinary file:
-// it is first opened as a path, looked at, and then reopened through that
-// path, so that a device or a pipe put at the name meanwhile is never
-// opened.
-int openOrdinaryFile(const ResolvedFile& copy, const struct stat& named)
-{
-    const HeldDescriptor path{copy.open(O_PATH)};
-    struct stat info {};
-    if (path.fd < 0 || ::fstat(path.fd, &info) != 0)
-        return -1;
-    if (!S_ISREG(info.st_mode) || !SameFile(info, named)) {
-        errno = ENOENT;
-        return -1;
-    }
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(path.fd);
-    const int fd = ::open(proc.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT)
-        return fd;
-    return copy.open(O_RDONLY | O_NONBLOCK);  // no /proc: checked again once open
-}
-
 bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file, qint64& length)
 {
     struct stat info {};
@@ -109,7 +88,7 @@ void openProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
         copy.why = kNoCopyOfOurs;
         return;
     }
-    copy.fd.fd = openOrdinaryFile(*copy.file, named);
+    copy.fd.fd = OpenOrdinaryFile(*copy.file, named);
     if (copy.fd.fd < 0) {
         copy.why = errno == EACCES || errno == EPERM
                        ? QStringLiteral("this user may not read the copy of its old contents, %1").arg(shown)

@@ -64,8 +64,7 @@ bool clearHelper(const ResolvedFile& file, const QByteArray& entry, const struct
         || !S_ISREG(named.st_mode) || named.st_nlink != 1
         || (info && SameFile(named, *info)))
         return true;
-    const HeldDescriptor helper{::openat(file.folder(), entry.constData(),
-                                         O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
+    const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
         || !madeFor(helper.fd, file.name(), info))
@@ -197,6 +196,23 @@ bool NameHelper(int fd, const ResolvedFile& file, const QByteArray& suffix, QByt
     }
     errno = EEXIST;
     return false;
+}
+
+int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named)
+{
+    const HeldDescriptor path{file.open(O_PATH)};
+    struct stat info {};
+    if (path.fd < 0 || ::fstat(path.fd, &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode) || !SameFile(info, named)) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(path.fd);
+    const int fd = ::open(proc.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    return file.open(O_RDONLY | O_NONBLOCK);  // no /proc: checked again once open
 }
 
 void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info)

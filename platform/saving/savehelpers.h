@@ -62,6 +62,13 @@ int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArra
 // A name for a helper of `file`, random letters after its name.
 QByteArray NewHelperName(const ResolvedFile& file, const QByteArray& suffix, int longestStem = -1);
 
+// Opens the ordinary file `file` names, which `named` describes, for
+// reading: it is first opened as a path, looked at, and then reopened
+// through that path, so that a device or a pipe put at the name meanwhile
+// is never opened. -1 with errno set otherwise (ENOENT for anything but
+// that ordinary file).
+int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named);
+
 // Removes from `file`'s folder every helper tagged for the file `info`
 // describes (or, for a file that did not exist, for its name) whose maker
 // is gone, and takes a tag a killed save left on the file itself off it.
