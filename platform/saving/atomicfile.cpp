@@ -184,7 +184,7 @@ int makeTemporary(const ResolvedFile& target, const struct stat* old, QByteArray
     tag.device = old ? old->st_dev : 0;
     tag.inode = old ? old->st_ino : 0;
     tag.name = target.name();
-    return MakeHelper(target, {}, tag, made);
+    return MakeHelper(target, tag, made);
 }
 
 // One try at the write: Replaced when the file was replaced by another
@@ -234,7 +234,7 @@ Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray
             fail(errno);
     }
     if (!WriteWholeFile(temporary.fd, bytes) || ::fsync(temporary.fd) != 0
-        || !NameHelper(temporary.fd, target, {}, made.name))
+        || !NameHelper(temporary.fd, target, HelperTag::Role::Temporary, made.name))
         fail(errno);
     // The new file keeps its tag until it has the name, and is locked by
     // this writer from the start: the change this thread holds the lock

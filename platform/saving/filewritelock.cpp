@@ -62,8 +62,7 @@ int newLockFile(const ResolvedFile& name)
 {
     const int fd = ::openat(name.folder(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        QByteArray made = name.name();
-        const bool linked = ::fchmod(fd, 0644) == 0 && NameHelper(fd, name, {}, made);
+        const bool linked = ::fchmod(fd, 0644) == 0 && LinkUnnamedFile(fd, name, name.name());
         const int error = errno;
         if (linked)
             return fd;

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The copy's name keeps this much of the file's, so that the mark, which
-// holds the copy's folder and name, stays small.
-constexpr int kCopyStem = 24;
 // Free room on a disk below which a mark refused for want of room is put
 // down to a full disk rather than to the size of the mark.
 constexpr unsigned long long kLowDiskRoom = 1 << 20;
@@ -34,8 +31,7 @@ InPlaceWriteObserver& observer()
 
 void reach(InPlaceWriteStep step)
 {
-    if (observer())
-        observer()(step);
+    ReachInPlaceWriteStep(step);
 }
 
 // The new bytes in two halves, so that a test can stop the writer between
@@ -104,7 +100,7 @@ int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const 
     tag.key = key;
     tag.length = old.size();
     tag.name = target.name();
-    const int copy = MakeHelper(target, QByteArrayLiteral(".old"), tag, copyName);
+    const int copy = MakeHelper(target, tag, copyName);
     if (copy < 0) {
         const int error = errno;
         noCopy(target, error == EACCES || error == EPERM ? int(BasicError::PermissionDenied)
@@ -140,7 +136,7 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
     const bool named = !copyName.isEmpty();
     for (int attempt = 0;; ++attempt) {
         if (!named)
-            copyName = NewHelperName(target, QByteArrayLiteral(".old"), kCopyStem);
+            copyName = NewHelperName(target, HelperTag::Role::Copy);
         const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName};
         const QByteArray value = mark.encoded();
         if (::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0) != 0) {
@@ -149,7 +145,7 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
                 ::unlinkat(target.folder(), copyName.constData(), 0);
             noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, value.size()));
         }
-        if (NameHelper(copy, target, {}, copyName))
+        if (LinkUnnamedFile(copy, target, copyName))
             return;
         const int error = errno;
         if (error != EEXIST || attempt == 100) {
@@ -163,13 +159,13 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
 // The new bytes are on disk: the mark says so before the copy goes, and
 // goes last, so that a write stopped on the way leaves a mark that names
 // what is left to remove.
-void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, const QByteArray& copyName)
+void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, int copy, const QByteArray& copyName)
 {
     const QByteArray value =
         InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName}.encoded();
     (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE);
     reach(InPlaceWriteStep::Written);
-    (void)::unlinkat(target.folder(), copyName.constData(), 0);
+    (void)RemoveProvenEntry(target.beside(copyName), copy, target.name());
     reach(InPlaceWriteStep::CopyRemoved);
     (void)::fremovexattr(fd, kInterruptedSaveMark);
     (void)::fsync(fd);
@@ -256,16 +252,22 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         // Put back from memory; should that fail too, the mark and the copy
         // stay for the next program that opens the file.
         if (restore(fd, old))
-            endWrite(fd, target, key, copyName);
+            endWrite(fd, target, key, copy.fd, copyName);
         throw BasicError(BasicError::fromErrno(error), BasicError::systemText(error));
     }
-    endWrite(fd, target, key, copyName);
+    endWrite(fd, target, key, copy.fd, copyName);
 }
 
 BasicError BeingWrittenError(const ResolvedFile& file)
 {
     return BasicError(BasicError::PermissionDenied,
                       QStringLiteral("%1 is being written by another program").arg(file.displayPath()));
+}
+
+void ReachInPlaceWriteStep(InPlaceWriteStep step)
+{
+    if (observer())
+        observer()(step);
 }
 
 void SetInPlaceWriteObserver(InPlaceWriteObserver installed)

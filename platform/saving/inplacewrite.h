@@ -42,9 +42,22 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes);
 // program killed there would stop: the copy named beside the file before
 // the mark says the file is written, the copy kept and the mark set, half
 // of the new bytes written over the old, all of them written, and the copy
-// removed before the mark is taken off.
-enum class InPlaceWriteStep { CopyNamed, CopyKept, HalfWritten, Written, CopyRemoved };
+// removed before the mark is taken off; and the steps of the restore that
+// puts a copy back: the old bytes back on disk with the mark still on, the
+// mark taken off with the copy still there, and the copy removed.
+enum class InPlaceWriteStep {
+    CopyNamed,
+    CopyKept,
+    HalfWritten,
+    Written,
+    CopyRemoved,
+    PutBack,
+    PutBackMarkOff,
+    PutBackCopyRemoved,
+};
 using InPlaceWriteObserver = void (*)(InPlaceWriteStep);
+// Tells the observer a test installed that `step` is reached.
+void ReachInPlaceWriteStep(InPlaceWriteStep step);
 void SetInPlaceWriteObserver(InPlaceWriteObserver observer);
 
 // Whether the open file `fd` carries the mark of a write in place that
@@ -66,9 +79,13 @@ struct MarkSettling {
 // a write stopped while the file's bytes changed is put back from its copy
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
-// and mark are removed. A mark equal to `accepted` (one the user has agreed
-// to open the file with) is taken off. Throws BasicError when the copy
-// proves itself but cannot be written back: the file is left as it is.
+// and mark are removed. The mark comes off once the old bytes are on disk,
+// before the copy goes, so that a restore stopped on the way leaves a whole
+// file and at most a copy the next change clears. A mark equal to
+// `accepted` (one the user has agreed to open the file with) is taken off,
+// and the copy it names with it where that proves itself. A copy that
+// proves itself but cannot be written back (a full disk) is a dead end
+// that keeps the copy, so that the file can be put back once it can be.
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
                                     const QByteArray& accepted = {});
 

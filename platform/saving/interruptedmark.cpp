@@ -57,7 +57,7 @@ bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file
     QByteArray value;
     HelperTag tag;
     if (::fstat(copy, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
-        || info.st_dev != file.st_dev || (info.st_mode & 022) != 0
+        || info.st_dev != file.st_dev || !WritableByOwnerAlone(info)
         || !ReadFileAttribute(copy, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
         return false;
     length = info.st_size;
@@ -105,11 +105,7 @@ void openProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
 // Removes a proven copy from its folder, or tells the user it cannot.
 void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
 {
-    struct stat opened {};
-    struct stat named {};
-    if (::fstat(copy.fd.fd, &opened) != 0 || !copy.file->lstat(named) || !SameFile(opened, named))
-        return;
-    if (::unlinkat(copy.file->folder(), copy.file->name().constData(), 0) == 0)
+    if (RemoveProvenEntry(*copy.file, copy.fd.fd, file.name()) || errno == ENOENT)
         return;
     PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
                                   "kept, %2, cannot be removed (%3). Nothing needs it any more: "
@@ -198,40 +194,47 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
     struct stat info {};
     if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || ::fstat(fd, &info) != 0)
         return {};
-    if (!accepted.isEmpty() && value == accepted) {
-        takeMarkOff(fd);
-        return {};
-    }
     InterruptedMark mark;
-    if (!InterruptedMark::decode(value, mark))
-        return deadEnd(value, QStringLiteral("its mark cannot be read"));
+    const bool readable = InterruptedMark::decode(value, mark);
     ProvenCopy copy;
-    openProvenCopy(mark, info, copy);
-    if (mark.state != InterruptedMark::State::Writing) {
-        // Stopped before its first new byte or after its last: the file is
-        // whole, and only what the save made is left to remove.
+    if (readable)
+        openProvenCopy(mark, info, copy);
+    if ((!accepted.isEmpty() && value == accepted) || (readable && mark.state != InterruptedMark::State::Writing)) {
+        // Agreed to by the user, or stopped before its first new byte or
+        // after its last: the file stands as it is, and only what the save
+        // made is left to remove.
+        takeMarkOff(fd);
         if (copy.fd.fd >= 0)
             removeCopy(file, copy);
-        takeMarkOff(fd);
         return {};
     }
+    if (!readable)
+        return deadEnd(value, QStringLiteral("its mark cannot be read"));
     if (copy.fd.fd < 0)
         return deadEnd(value, copy.why);
     if (LockOpenFile(copy.fd.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
         throw BeingWrittenError(file);
     if (!putBack(copy.fd.fd, fd, copy.length)) {
         const int error = errno;
-        throw BasicError(BasicError::fromErrno(error),
-                         QStringLiteral("%1 was left half written by a save that did not end, and "
-                                        "its old contents could not be put back (%2)")
-                             .arg(file.displayPath(), BasicError::systemText(error)));
+        return deadEnd(value, error == ENOSPC || error == EDQUOT
+                                  ? QStringLiteral("the copy of its old contents, %1, could not be put back "
+                                                   "(%2): free some space on its disk and open it again to "
+                                                   "have them put back")
+                                        .arg(copy.file->displayPath(), BasicError::systemText(error))
+                                  : QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
+                                        .arg(copy.file->displayPath(), BasicError::systemText(error)));
     }
-    PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. Its "
-                                  "contents from before that save have been put back.")
-                       .arg(file.displayPath()),
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
+    PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
+                                  "that save kept beside it, in %3, have been put back in its place.")
+                       .arg(file.displayPath())
+                       .arg(copy.length)
+                       .arg(copy.file->displayPath()),
                    QStringLiteral("File Restored!"));
-    removeCopy(file, copy);
     takeMarkOff(fd);
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkOff);
+    removeCopy(file, copy);
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackCopyRemoved);
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -31,15 +32,23 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
 namespace {
 
 constexpr auto kReaderWait = std::chrono::seconds(10);
+// How many marks one reading settles before it asks the user instead: a
+// mark set again each time the old bytes are put back (by someone who may
+// write the file) would otherwise hold the reader for as long as they
+// liked.
+constexpr int kMostSettlings = 3;
 
-// Settles the mark of a write in place that stopped while the file's bytes
-// changed, under the file's exclusive lock, for a reader that found it.
-// Where the mark cannot be acted on (its copy does not prove itself, this
-// user may not write the file, its disk is read-only), the user is asked,
-// once the lock is released, whether to read the file as it is; a yes
-// takes the mark off where this user may. True when the file is to be
-// read as it is, mark and all; throws when the user leaves it.
-bool settleForReader(const ResolvedFile& file)
+// What a reader does about the mark of a write in place that stopped while
+// the file's bytes changed.
+enum class MarkOutcome { LookAgain, ReadAsItIs };
+
+// Settles the mark under the file's exclusive lock, for a reader that found
+// it. Where the mark cannot be acted on (its copy does not prove itself,
+// this user may not write the file, its disk is read-only, or `settled`
+// marks came back one after another), the user is asked, once the lock is
+// released, whether to read the file as it is; a yes takes the mark off
+// where this user may. Throws when the user leaves the file.
+MarkOutcome settleForReader(const ResolvedFile& file, int settled)
 {
     QString why;
     QByteArray mark;
@@ -52,78 +61,104 @@ bool settleForReader(const ResolvedFile& file)
         } else {
             if (LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
                 throw BeingWrittenError(file);
-            const MarkSettling settling = SettleInterruptedWrite(file, writable.fd);
-            if (!settling.deadEnd)
-                return false;
-            why = settling.why;
-            mark = settling.mark;
+            if (settled < kMostSettlings) {
+                const MarkSettling settling = SettleInterruptedWrite(file, writable.fd);
+                if (!settling.deadEnd)
+                    return MarkOutcome::LookAgain;
+                why = settling.why;
+                mark = settling.mark;
+            } else {
+                why = QStringLiteral("the mark was set again each time its old contents were put back "
+                                     "(%1 times while it was being opened)")
+                          .arg(settled);
+                (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
+            }
         }
     }
     if (!AskToOpenAsItIs(file, why))
         throw LeftAsItIsError(file);
-    if (mark.isEmpty())
-        return true;
     const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
-    if (writable.fd < 0 || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
-        return true;
     // Taken off only if it is still the mark the user agreed to: another
-    // that took its place meanwhile is looked at again.
+    // that took its place meanwhile is looked at again, while the reading
+    // has settlings left.
+    if (mark.isEmpty() || writable.fd < 0
+        || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
+        return MarkOutcome::ReadAsItIs;
     (void)SettleInterruptedWrite(file, writable.fd, mark);
-    return false;
+    return settled < kMostSettlings ? MarkOutcome::LookAgain : MarkOutcome::ReadAsItIs;
 }
 
-std::optional<QByteArray> readFile(const ResolvedFile& file, qint64 limit,
-                                   const std::function<bool(const QByteArray&)>& enough, bool asItIs)
+// The file open for reading, under the reader's shared lock where it needs
+// one, once any mark on it is settled or the user has agreed to read it as
+// it is; none for anything but a regular file within `limit`.
+std::optional<int> openForReading(const ResolvedFile& file, qint64 limit, HeldDescriptor& opened,
+                                  struct stat& info)
 {
-    if (file.error() != 0)
-        throwErrno(file.error());
-    // A socket cannot be opened at all, and the failure would read as a disk
-    // that is not ready: it is looked at first and refused as what it is.
-    struct stat named {};
-    if (file.lstat(named) && S_ISSOCK(named.st_mode))
-        return std::nullopt;
-    HeldDescriptor opened{file.open(O_RDONLY | O_NONBLOCK)};
-    if (opened.fd < 0)
-        throwErrno(errno);
-    struct stat info {};
-    if (::fstat(opened.fd, &info) != 0)
-        throwErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        throwErrno(EISDIR);
-    if (!S_ISREG(info.st_mode) || info.st_size > limit)
-        return std::nullopt;
-    // A reader shares the file's lock, so that it never reads the file in
-    // the middle of a write in place; the change this thread is making
-    // already holds the lock, and reads under it.
-    if (!HeldFileLock::ofThisThread(info)) {
+    bool asItIs = false;
+    for (int settled = 0;;) {
+        // A socket cannot be opened at all, and the failure would read as a
+        // disk that is not ready: it is looked at first and refused as what
+        // it is.
+        struct stat named {};
+        if (file.lstat(named) && S_ISSOCK(named.st_mode))
+            return std::nullopt;
+        if (opened.fd >= 0)
+            ::close(std::exchange(opened.fd, -1));
+        opened.fd = file.open(O_RDONLY | O_NONBLOCK);
+        if (opened.fd < 0)
+            throwErrno(errno);
+        if (::fstat(opened.fd, &info) != 0)
+            throwErrno(errno);
+        if (S_ISDIR(info.st_mode))
+            throwErrno(EISDIR);
+        if (!S_ISREG(info.st_mode) || info.st_size > limit)
+            return std::nullopt;
+        // A reader shares the file's lock, so that it never reads the file
+        // in the middle of a write in place; the change this thread is
+        // making already holds the lock, and reads under it.
+        if (HeldFileLock::ofThisThread(info))
+            return opened.fd;
         const FileLockResult lock = LockOpenFile(opened.fd, false, kReaderWait);
         if (lock == FileLockResult::Busy)
             throw BeingWrittenError(file);
         // Replaced while this reader waited: the file that has the name now.
         if (lock == FileLockResult::Taken && (!file.lstat(named) || !SameFile(named, info)))
-            return readFile(file, limit, enough, asItIs);
-        if (!asItIs && HasInterruptedWrite(opened.fd)) {
-            ::close(opened.fd);
-            opened.fd = -1;
-            return readFile(file, limit, enough, settleForReader(file));
-        }
+            continue;
+        if (asItIs || !HasInterruptedWrite(opened.fd))
+            return opened.fd;
+        ::close(std::exchange(opened.fd, -1));
+        asItIs = settleForReader(file, settled++) == MarkOutcome::ReadAsItIs;
     }
-    const int fd = opened.fd;
+}
+
+std::optional<QByteArray> readFile(const ResolvedFile& file, qint64 limit,
+                                   const std::function<bool(const QByteArray&)>& enough)
+{
+    if (file.error() != 0)
+        throwErrno(file.error());
+    HeldDescriptor opened;
+    struct stat info {};
+    if (!openForReading(file, limit, opened, info))
+        return std::nullopt;
     QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    char buffer[65536];
+    bytes.reserve(qsizetype(std::min<qint64>(info.st_size, limit)));
+    constexpr qsizetype kBlock = 65536;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const qsizetype done = bytes.size();
+        const qint64 room = limit - done;  // one byte past it tells a file grown past the bound
+        bytes.resize(done + (room >= kBlock ? kBlock : qsizetype(room) + 1));
+        const ssize_t n = ::read(opened.fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0) {
+            bytes.resize(done);
             if (errno == EINTR)
                 continue;
             throwErrno(errno);
         }
+        bytes.resize(done + n);
         if (n == 0)
             break;
-        if (bytes.size() + n > limit)  // grown since it was measured
+        if (bytes.size() > limit)  // grown since it was measured
             return std::nullopt;
-        bytes.append(buffer, n);
         if (enough && enough(bytes))
             break;
     }
@@ -137,7 +172,7 @@ std::optional<QByteArray> ReadRegularFile(const ResolvedFile& file, qint64 limit
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = readFile(file, limit, enough, false);
+        bytes = readFile(file, limit, enough);
     } catch (...) {
         ShowSaveNotices();  // what was done before the failure, once the lock is released
         throw;

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/random.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -25,9 +26,13 @@ namespace {
 constexpr char kTemporaryRole[] = "temporary";
 constexpr char kCopyRole[] = "copy";
 constexpr int kRandomLetters = 6;
-// The first bytes of a file's name that every helper of it carries after
-// its leading dot: enough to pass over the other files of a folder unread.
-constexpr qsizetype kNamePrefix = 8;
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A copy's name keeps this much of the file's, so that the mark, which
+// holds the copy's folder and name, stays small.
+constexpr int kCopyStem = 24;
+// The folder an entry is moved into to be removed, and its entry there.
+constexpr char kAsideSuffix[] = ".gone";
+constexpr char kAsideEntry[] = "entry";
 
 struct Notice {
     QString prompt;
@@ -40,44 +45,143 @@ std::vector<Notice>& pendingNotices()
     return notices;
 }
 
-// Whether the helper open as `fd` was made for the file `info` describes
-// (or, without `info`, for a file not yet made) under the name `name`.
-bool madeFor(int fd, const QByteArray& name, const struct stat* info)
+// The part of a helper's name before its random letters:
+// ".<name><suffix>.", the name shortened to leave room for the rest (and
+// to `longestStem` bytes at most, where that is not -1).
+QByteArray helperStem(int folder, const QByteArray& name, const QByteArray& suffix, int longestStem)
+{
+    const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+    qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2 - suffix.size()
+                     - kRandomLetters;
+    if (longestStem >= 0)
+        room = std::min<qsizetype>(room, longestStem);
+    return '.' + name.left(std::max<qsizetype>(0, room)) + suffix + '.';
+}
+
+QByteArray helperStem(const ResolvedFile& file, const QByteArray& suffix, int longestStem)
+{
+    return helperStem(file.folder(), file.name(), suffix, longestStem);
+}
+
+QByteArray stemOf(const ResolvedFile& file, HelperTag::Role role)
+{
+    return role == HelperTag::Role::Copy ? helperStem(file, QByteArrayLiteral(".old"), kCopyStem)
+                                         : helperStem(file, {}, -1);
+}
+
+QByteArray withRandomLetters(const QByteArray& stem)
+{
+    QByteArray made = stem;
+    unsigned char random[kRandomLetters] = {};
+    (void)::getrandom(random, sizeof random, 0);
+    for (unsigned char r : random)
+        made += kLetters[r % (sizeof kLetters - 1)];
+    return made;
+}
+
+// Whether `entry` is `stem` followed by exactly the random letters a
+// helper's name ends in.
+bool hasForm(const QByteArray& entry, const QByteArray& stem)
+{
+    if (entry.size() != stem.size() + kRandomLetters || !entry.startsWith(stem))
+        return false;
+    return std::all_of(entry.cend() - kRandomLetters, entry.cend(),
+                       [](char c) { return std::strchr(kLetters, c) != nullptr && c != '\0'; });
+}
+
+uid_t filesUser()
+{
+    return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the current one
+}
+
+// What a sweep of `file`'s folder looks for: the exact forms of its
+// helpers' names, and the file they must be tagged for.
+struct Sweep {
+    const ResolvedFile& file;
+    const struct stat* info;  // the file; none for a file that does not exist
+    dev_t device = 0;         // the folder's disk
+    QByteArray temporaryStem;
+    QByteArray copyStem;
+    QByteArray asideStem;
+};
+
+// Whether the helper open as `fd`, named in the form of `role`, was made in
+// that role for the file the sweep is for: a tag for a file's device and
+// inode matches only that file, a tag for a name alone only a file not yet
+// made.
+bool madeFor(int fd, HelperTag::Role role, const Sweep& sweep)
 {
     QByteArray value(256 + NAME_MAX, '\0');
     const ssize_t size = ::fgetxattr(fd, kSaveHelperTag, value.data(), size_t(value.size()));
     HelperTag tag;
-    if (size < 0 || !HelperTag::decode(value.left(size), tag))
+    if (size < 0 || !HelperTag::decode(value.left(size), tag) || tag.role != role)
         return false;
-    if (info && tag.inode != 0)
-        return tag.device == info->st_dev && tag.inode == info->st_ino;
-    return tag.inode == 0 && tag.name == name;
+    if (sweep.info)
+        return tag.inode != 0 && tag.device == sweep.info->st_dev && tag.inode == sweep.info->st_ino;
+    return tag.inode == 0 && tag.name == sweep.file.name();
 }
 
-// Removes the helper `entry` beside `file` when it is one of the file's and
-// its maker is gone; false when it is one of the file's that cannot be
-// removed.
-bool clearHelper(const ResolvedFile& file, const QByteArray& entry, const struct stat* info)
+// Whether `named` could be a helper at all: an ordinary file of one name on
+// the folder's disk that only its owner may write, and not the file itself.
+bool mayBeHelper(const struct stat& named, const Sweep& sweep)
+{
+    return S_ISREG(named.st_mode) && named.st_nlink == 1 && named.st_dev == sweep.device
+           && WritableByOwnerAlone(named) && !(sweep.info && SameFile(named, *sweep.info));
+}
+
+// Removes the helper `entry` in `folder` (the file's folder, or a folder a
+// killed removal left) when it proves itself a helper of the file in `role`
+// and its maker is gone. False when it is one that cannot be removed.
+bool clearHelper(const ResolvedFile& folder, const QByteArray& entry, HelperTag::Role role,
+                 const Sweep& sweep)
 {
     struct stat named {};
-    if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
-        || !S_ISREG(named.st_mode) || named.st_nlink != 1
-        || (info && SameFile(named, *info)))
+    if (::fstatat(folder.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+        || !mayBeHelper(named, sweep))
         return true;
-    const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
+    const HeldDescriptor helper{OpenOrdinaryFile(folder.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
-        || !madeFor(helper.fd, file.name(), info))
+        || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, role, sweep))
         return true;  // no helper of this file's, or one this user may not look at
     if (::flock(helper.fd, LOCK_EX | LOCK_NB) != 0)
         return true;  // its maker is still at work
-    if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
-        || !SameFile(opened, named))
+    return RemoveProvenEntry(folder.beside(entry), helper.fd, sweep.file.name()) || errno == ENOENT;
+}
+
+// A folder a removal killed on the way left (see RemoveProvenEntry): this
+// user's, so that only this user's removals put anything in it. Its entry
+// is removed if it proves itself a helper of the file, and the folder with
+// it; false when the folder stays.
+bool clearAside(const ResolvedFile& file, const QByteArray& entry, const Sweep& sweep)
+{
+    const HeldDescriptor aside{
+        ::openat(file.folder(), entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat own {};
+    if (aside.fd < 0 || ::fstat(aside.fd, &own) != 0 || own.st_uid != filesUser() || (own.st_mode & 077) != 0)
         return true;
-    return ::unlinkat(file.folder(), entry.constData(), 0) == 0;
+    struct stat named {};
+    if (::fstatat(aside.fd, kAsideEntry, &named, AT_SYMLINK_NOFOLLOW) == 0 && mayBeHelper(named, sweep)) {
+        const HeldDescriptor helper{
+            ::openat(aside.fd, kAsideEntry, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
+        if (helper.fd >= 0
+            && (madeFor(helper.fd, HelperTag::Role::Temporary, sweep)
+                || madeFor(helper.fd, HelperTag::Role::Copy, sweep))
+            && ::flock(helper.fd, LOCK_EX | LOCK_NB) == 0)
+            (void)::unlinkat(aside.fd, kAsideEntry, 0);
+    }
+    struct stat now {};
+    if (::fstatat(file.folder(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(now, own))
+        return true;
+    return ::unlinkat(file.folder(), entry.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 }  // namespace
+
+bool WritableByOwnerAlone(const struct stat& info)
+{
+    return (info.st_mode & 022) == 0;
+}
 
 QByteArray HelperTag::encoded() const
 {
@@ -103,34 +207,20 @@ bool HelperTag::decode(const QByteArray& bytes, HelperTag& tag)
     return ok[0] && ok[1] && ok[2] && tag.length >= 0;
 }
 
-QByteArray NewHelperName(const ResolvedFile& file, const QByteArray& suffix, int longestStem)
+QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role)
 {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    // The file's own name is shortened where the helper's would be longer
-    // than the folder's file system allows, so that a helper fits beside
-    // any name the system allows.
-    const long longest = ::fpathconf(file.folder(), _PC_NAME_MAX);
-    qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2 - suffix.size()
-                     - kRandomLetters;
-    if (longestStem >= 0)
-        room = std::min<qsizetype>(room, longestStem);
-    QByteArray made = '.' + file.name().left(std::max<qsizetype>(0, room)) + suffix + '.';
-    unsigned char random[kRandomLetters] = {};
-    (void)::getrandom(random, sizeof random, 0);
-    for (unsigned char r : random)
-        made += kLetters[r % (sizeof kLetters - 1)];
-    return made;
+    return withRandomLetters(stemOf(file, role));
 }
 
-int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArray& made)
+namespace {
+
+// A new named helper of `role` beside `file`, readable and writable by this
+// user only, never following a link; -1 with errno set when the folder
+// takes no new file.
+int makeNamedHelper(const ResolvedFile& file, HelperTag::Role role, QByteArray& made)
 {
-    if (file.folder() < 0) {
-        errno = file.error();
-        return -1;
-    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        made = NewHelperName(file, suffix);
+        made = NewHelperName(file, role);
         const int fd = ::openat(file.folder(), made.constData(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
@@ -140,8 +230,9 @@ int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArra
     return -1;
 }
 
-int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperTag& tag,
-               QByteArray& made)
+}  // namespace
+
+int MakeHelper(const ResolvedFile& file, const HelperTag& tag, QByteArray& made)
 {
     made.clear();
     if (file.folder() < 0) {
@@ -152,7 +243,7 @@ int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperT
     if (fd < 0) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return -1;
-        fd = MakeFileBeside(file, suffix, made);  // a file system without unnamed files
+        fd = makeNamedHelper(file, tag.role, made);  // a file system without unnamed files
         if (fd < 0)
             return -1;
     }
@@ -172,30 +263,80 @@ int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperT
     return fd;
 }
 
-bool NameHelper(int fd, const ResolvedFile& file, const QByteArray& suffix, QByteArray& made,
-                int longestStem)
+bool LinkUnnamedFile(int fd, const ResolvedFile& file, const QByteArray& name)
 {
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-    const bool chosen = !made.isEmpty();
     struct stat info {};
-    if (chosen && ::fstatat(file.folder(), made.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(file.folder(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         struct stat own {};
         if (::fstat(fd, &own) == 0 && SameFile(own, info))
             return true;  // named when it was made
     }
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, proc.constData(), file.folder(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    // No /proc: the administrator links the descriptor itself.
+    return errno == ENOENT && ::linkat(fd, "", file.folder(), name.constData(), AT_EMPTY_PATH) == 0;
+}
+
+bool NameHelper(int fd, const ResolvedFile& file, HelperTag::Role role, QByteArray& made)
+{
+    if (!made.isEmpty())
+        return LinkUnnamedFile(fd, file, made);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (!chosen)
-            made = NewHelperName(file, suffix, longestStem);
-        if (::linkat(AT_FDCWD, proc.constData(), file.folder(), made.constData(), AT_SYMLINK_FOLLOW) == 0)
+        made = NewHelperName(file, role);
+        if (LinkUnnamedFile(fd, file, made))
             return true;
-        if (errno == ENOENT  // no /proc: the administrator links the descriptor itself
-            && ::linkat(fd, "", file.folder(), made.constData(), AT_EMPTY_PATH) == 0)
-            return true;
-        if (errno != EEXIST || chosen)
+        if (errno != EEXIST)
             return false;
     }
     errno = EEXIST;
     return false;
+}
+
+bool RemoveProvenEntry(const ResolvedFile& file, int proven, const QByteArray& savedName)
+{
+    const QByteArray& entry = file.name();
+    // A name in a folder others may write can be given to another file at
+    // any moment, so the entry is removed from a folder of this user's own
+    // (mode 0700: no one else may add, rename or remove anything in it).
+    QByteArray asideName;
+    for (int attempt = 0;; ++attempt) {
+        asideName = withRandomLetters(helperStem(file.folder(), savedName, kAsideSuffix, kCopyStem));
+        if (::mkdirat(file.folder(), asideName.constData(), 0700) == 0)
+            break;
+        if (errno != EEXIST || attempt == 100)
+            return false;
+    }
+    const HeldDescriptor aside{
+        ::openat(file.folder(), asideName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat own {};
+    if (aside.fd < 0 || ::fstat(aside.fd, &own) != 0 || own.st_uid != filesUser()
+        || (own.st_mode & 077) != 0) {
+        errno = EPERM;  // not the folder just made
+        return false;
+    }
+    bool removed = false;
+    int error = 0;
+    if (::renameat(file.folder(), entry.constData(), aside.fd, kAsideEntry) != 0) {
+        error = errno;
+    } else {
+        struct stat moved {};
+        struct stat wanted {};
+        if (::fstatat(aside.fd, kAsideEntry, &moved, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(proven, &wanted) == 0
+            && SameFile(moved, wanted)) {
+            removed = ::unlinkat(aside.fd, kAsideEntry, 0) == 0;
+            error = removed ? 0 : errno;
+        } else {
+            // Not the file that proved itself: back to its name.
+            (void)::renameat2(aside.fd, kAsideEntry, file.folder(), entry.constData(), RENAME_NOREPLACE);
+            error = ENOENT;
+        }
+    }
+    struct stat named {};
+    if (::fstatat(file.folder(), asideName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, own))
+        (void)::unlinkat(file.folder(), asideName.constData(), AT_REMOVEDIR);
+    errno = error;
+    return removed;
 }
 
 int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named)
@@ -220,19 +361,30 @@ void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info)
     if (fd >= 0)
         (void)::fremovexattr(fd, kSaveHelperTag);
     const int listed = ::openat(file.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat folderInfo {};
     if (listed < 0)
         return;
     DIR* folder = ::fdopendir(listed);
-    if (!folder) {
-        ::close(listed);
+    if (!folder || ::fstat(listed, &folderInfo) != 0) {
+        if (folder)
+            ::closedir(folder);
+        else
+            ::close(listed);
         return;
     }
-    const QByteArray prefix = '.' + file.name().left(kNamePrefix);
+    Sweep sweep{file, info, folderInfo.st_dev, stemOf(file, HelperTag::Role::Temporary),
+                stemOf(file, HelperTag::Role::Copy), helperStem(file, kAsideSuffix, kCopyStem)};
     QStringList kept;
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
-        if (name.size() > prefix.size() + kRandomLetters && name.startsWith(prefix)
-            && name[name.size() - kRandomLetters - 1] == '.' && !clearHelper(file, name, info))
+        bool cleared = true;
+        if (hasForm(name, sweep.temporaryStem))
+            cleared = clearHelper(file, name, HelperTag::Role::Temporary, sweep);
+        else if (hasForm(name, sweep.copyStem))
+            cleared = clearHelper(file, name, HelperTag::Role::Copy, sweep);
+        else if (hasForm(name, sweep.asideStem))
+            cleared = clearAside(file, name, sweep);
+        if (!cleared)
             kept << QFile::decodeName(name);
     }
     ::closedir(folder);

@@ -41,26 +41,44 @@ struct HelperTag {
     static bool decode(const QByteArray& bytes, HelperTag& tag);
 };
 
+// Whether only the owner of the file `info` describes may write it: no
+// write for its group or for others. Under an access list the group's bits
+// are the list's mask, which bounds every named user and group, so no entry
+// of the list gives write either. A tag on such a file (or a copy's bytes)
+// can only have been put there by its owner: the saving road makes every
+// helper so, and trusts no other.
+bool WritableByOwnerAlone(const struct stat& info);
+
 // A new helper beside `file`, without a name yet, readable and writable by
 // this user only, carrying `tag` and locked by this process. -1 with errno
 // set when the folder takes no new file. Where the file system makes no
-// unnamed files, the helper is named at once (".<name><suffix>.XXXXXX", as
-// NameHelper names it) and tagged straight after.
-int MakeHelper(const ResolvedFile& file, const QByteArray& suffix, const HelperTag& tag,
-               QByteArray& made);
-// Gives the unnamed helper `fd` the name ".<name><suffix>.XXXXXX" beside
-// `file` (the name shortened to leave room for the rest, and to
-// `longestStem` bytes at most), or the name `made` already holds when it is
-// not empty. False with errno set when the folder refuses it.
-bool NameHelper(int fd, const ResolvedFile& file, const QByteArray& suffix, QByteArray& made,
-                int longestStem = -1);
-// Makes a new named file ".<name><suffix>.XXXXXX" beside `file`, readable
-// and writable by this user only, in its held folder, never following a
-// link. Returns the descriptor and sets `made` to its name; -1 with errno
-// set when the folder takes no new file.
-int MakeFileBeside(const ResolvedFile& file, const QByteArray& suffix, QByteArray& made);
-// A name for a helper of `file`, random letters after its name.
-QByteArray NewHelperName(const ResolvedFile& file, const QByteArray& suffix, int longestStem = -1);
+// unnamed files, the helper is named at once (as NewHelperName names a
+// helper of its role) and tagged straight after.
+int MakeHelper(const ResolvedFile& file, const HelperTag& tag, QByteArray& made);
+// Gives the unnamed helper `fd` a new name of its role beside `file`, or
+// the name `made` already holds when it is not empty. False with errno set
+// when the folder refuses it.
+bool NameHelper(int fd, const ResolvedFile& file, HelperTag::Role role, QByteArray& made);
+// Gives the unnamed file `fd` the name `name` beside `file`; true at once
+// when it already has that name. False with errno set when the folder
+// refuses it (EEXIST when another file has the name).
+bool LinkUnnamedFile(int fd, const ResolvedFile& file, const QByteArray& name);
+// A new name for a helper of `file` in `role`: ".<name>.XXXXXX" for a
+// temporary, ".<name>.old.XXXXXX" for a copy, random letters at the end, the
+// file's name shortened (a copy's to 24 bytes) so that the helper's fits
+// beside any name the system allows. The next change of the file looks at
+// names of exactly these forms, and no others.
+QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role);
+
+// Removes the entry `file` only while it is still the file open as
+// `proven`: the entry is first moved into a new folder of this user's that
+// no one else may change, looked at there, and removed only if it is that
+// file; whatever another hand put at the name meanwhile is put back. That
+// folder is named as a helper of the saved file `savedName` is
+// (".<name>.gone.XXXXXX"), so that the next change of that file clears it
+// should the removal be killed on the way. True once removed; false with
+// errno set otherwise (ENOENT when another file had the name).
+bool RemoveProvenEntry(const ResolvedFile& file, int proven, const QByteArray& savedName);
 
 // Opens the ordinary file `file` names, which `named` describes, for
 // reading: it is first opened as a path, looked at, and then reopened
@@ -69,11 +87,15 @@ QByteArray NewHelperName(const ResolvedFile& file, const QByteArray& suffix, int
 // that ordinary file).
 int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named);
 
-// Removes from `file`'s folder every helper tagged for the file `info`
-// describes (or, for a file that did not exist, for its name) whose maker
-// is gone, and takes a tag a killed save left on the file itself off it.
-// The caller holds the file's exclusive lock. What cannot be removed is
-// posted as a notice (ShowSaveNotices).
+// Removes from `file`'s folder every helper of the file `info` describes
+// (or, for a file that does not exist, of its name) whose maker is gone,
+// and takes a tag a killed save left on the file itself off it. A helper
+// is an entry whose name has the exact form of its role, an ordinary file
+// of one name on the folder's disk that only its owner may write, tagged
+// for that file in that role (a tag for a name alone matches no file that
+// exists), and locked by no one. The caller holds the file's exclusive
+// lock. Helpers that cannot be removed are posted as a notice
+// (ShowSaveNotices); nothing else is touched or named.
 void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info);
 
 // Messages the saving road has for the user, kept until the file's lock is

@@ -16,6 +16,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/inplacesave.h"
 #include "tests/support/readonlymount.h"
+#include "tests/support/rollbackmarks.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rollback;
+
 namespace {
 
 constexpr uid_t kOwnerId = 1234;
@@ -38,48 +41,12 @@ constexpr uid_t kShutOut = 3456;
 constexpr uid_t kGroupReader = 4567;
 constexpr gid_t kFilesGroup = 4321;
 constexpr gid_t kOtherGroup = 5432;
-constexpr qint64 kReadLimit = 64 * 1024 * 1024;
 const BasicError kBusyChange(BasicError::PermissionDenied, QStringLiteral("busy"));
 const QString kNotBacked = QStringLiteral("no copy of its old contents that this program made backs that mark");
 
 bool asAdministrator()
 {
     return ::geteuid() == 0;
-}
-
-// A mark as a write in place leaves it, naming `copy` in `folder`.
-QByteArray markNaming(const QString& folder, const QString& copy, const char* state = "writing")
-{
-    return QByteArray(state) + '\0' + QByteArray(32, 'a') + '\0' + native(folder) + '\0' + native(copy);
-}
-
-void setMark(const QString& path, const QByteArray& mark)
-{
-    ASSERT_EQ(::setxattr(native(path).constData(), kInterruptedSaveMark, mark.constData(),
-                         size_t(mark.size()), 0),
-              0)
-        << strerror(errno);
-}
-
-// Reads the file as a program opening it would, the user answering the
-// question about its mark with `answer`; the bytes read, or none when the
-// user left it (the error then says so).
-std::optional<QByteArray> openAnswering(const QString& path, int answer, ScriptedPrompter& prompter)
-{
-    prompter.answer(answer);
-    try {
-        return ReadRegularFile(path, kReadLimit);
-    } catch (const BasicError& error) {
-        EXPECT_TRUE(error.description().contains(QStringLiteral("left as it is")))
-            << error.description().toStdString();
-        return std::nullopt;
-    }
-}
-
-// The file's realpath folder, as marks name it.
-QString realFolder(const QTemporaryDir& dir)
-{
-    return QFileInfo(dir.path()).canonicalFilePath();
 }
 
 }  // namespace

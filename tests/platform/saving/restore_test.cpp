@@ -1,0 +1,295 @@
+// The restore that puts a killed write's copy back: stopped at any of its
+// own steps it leaves a whole file that opens without a question; a mark
+// set again after every restore holds one reading only a few restores long,
+// on a stack that does not grow; and a copy that cannot be written back (a
+// full disk) ends in the question, kept until the user says to open the
+// file as it is, and put back once there is room.
+
+#include "platform/saving/atomicfile.h"
+#include "platform/basicerror.h"
+#include "platform/saving/filewritelock.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/interruptedmark.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/savehelpers.h"
+#include "platform/scriptedprompter.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/inplacesave.h"
+#include "tests/support/rollbackmarks.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace restoretest {
+
+using rollback::kReadLimit;
+using rollback::openAnswering;
+const BasicError kBusy(BasicError::PermissionDenied, QStringLiteral("busy"));
+
+// The names beside the file that a killed save made (its copy), as a list.
+QStringList helpersBeside(const QTemporaryDir& dir)
+{
+    QStringList names = namesBeside(dir.path());
+    names.removeOne(QStringLiteral("v.F02"));
+    names.removeOne(QStringLiteral("w.F02"));
+    return names;
+}
+
+// A file with two names (so that it is written in place), whose write of
+// new bytes was killed half-way: its mark says "writing", its copy holds
+// `old`.
+void killedHalfWay(const QTemporaryDir& dir, const QByteArray& old, const QByteArray& written)
+{
+    writeBytes(dir.filePath(QStringLiteral("v.F02")), old);
+    hardLink(dir.filePath(QStringLiteral("v.F02")), dir.filePath(QStringLiteral("w.F02")));
+    ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten,
+                         [&] { WriteFileAtomically(dir.filePath(QStringLiteral("v.F02")), written); }));
+}
+
+// A restore killed after the old bytes are back, after the mark is off,
+// and after the copy is gone, leaves a whole file that the next reading
+// opens without a question (the first is put back again, and says so),
+// and nothing beside it once the file is next changed.
+TEST(Restore, ARestoreKilledAtAnyStepLeavesAWholeFile)
+{
+    const QByteArray old = linesFrom(1, 6000);
+    struct Case {
+        InPlaceWriteStep step;
+        const char* what;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        {InPlaceWriteStep::PutBack, "old bytes back, mark still on", {QStringLiteral("File Restored!")}},
+        {InPlaceWriteStep::PutBackMarkOff, "mark off, copy still there", {}},
+        {InPlaceWriteStep::PutBackCopyRemoved, "copy removed", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.F02"));
+        killedHalfWay(dir, old, linesFrom(9000, 6000));
+        ASSERT_EQ(helpersBeside(dir).size(), 1);
+        ASSERT_TRUE(killedAt(c.step, [&] {
+            ScriptedPrompter quiet;
+            quiet.answer(MsgBoxAnswer::OK);
+            (void)ReadRegularFile(path, kReadLimit);
+        }));
+
+        ScriptedPrompter prompter;
+        for (int i = 0; i < c.titles.size(); ++i)
+            prompter.answer(MsgBoxAnswer::OK);
+        EXPECT_EQ(ReadRegularFile(path, kReadLimit), std::optional<QByteArray>(old));
+        EXPECT_EQ(prompter.titles(), c.titles);
+        {
+            const FileWriteLock lock(path, FileWriteLock::Kind::Removed, kBusy);
+            WriteFileAtomically(path, ReadRegularFile(path, kReadLimit).value() + "added\r\n");
+        }
+        EXPECT_EQ(bytesOf(path), old + "added\r\n");
+        EXPECT_FALSE(hasMark(path));
+        EXPECT_EQ(helpersBeside(dir), QStringList());
+        EXPECT_EQ(prompter.titles(), c.titles);
+    }
+}
+
+// "File Restored!" says what was put back: the bytes of the copy the mark
+// named, and where that copy stood.
+TEST(Restore, TheRestoreSaysWhatWasPutBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v.F02"));
+    const QByteArray old = linesFrom(1, 100);
+    killedHalfWay(dir, old, linesFrom(9000, 100));
+    const QString copy = dir.filePath(helpersBeside(dir).value(0));
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::OK);
+    EXPECT_EQ(ReadRegularFile(path, kReadLimit), std::optional<QByteArray>(old));
+    ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Restored!")});
+    const QString told = prompter.boxes().front().prompt;
+    EXPECT_TRUE(told.contains(QString::number(old.size()) + QStringLiteral(" bytes"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QFileInfo(copy).fileName())) << told.toStdString();
+}
+
+// Someone who may write the file puts a mark back, with a copy that proves
+// itself, each time a restore takes one off.
+namespace remarking {
+QString path;
+QString folder;
+int marksSet = 0;
+constexpr int kMostMarks = 12;
+std::uintptr_t stackAt[kMostMarks + 1] = {};
+
+void markAgain(InPlaceWriteStep step)
+{
+    if (step != InPlaceWriteStep::PutBackCopyRemoved || marksSet >= kMostMarks)
+        return;
+    stackAt[marksSet] = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    ++marksSet;
+    struct stat info {};
+    ASSERT_EQ(::stat(native(path).constData(), &info), 0);
+    const QByteArray bytes = "1 \r\n2 \r\n";
+    const QByteArray copyName = ".v.F02.old.Again" + QByteArray::number(marksSet % 10);
+    const QString copy = folder + QLatin1Char('/') + QFile::decodeName(copyName);
+    writeBytes(copy, bytes);
+    ASSERT_EQ(::chmod(native(copy).constData(), 0600), 0);
+    const QByteArray key = NewMarkKey();
+    HelperTag tag;
+    tag.role = HelperTag::Role::Copy;
+    tag.device = info.st_dev;
+    tag.inode = info.st_ino;
+    tag.key = key;
+    tag.length = bytes.size();
+    tag.name = "v.F02";
+    const QByteArray value = tag.encoded();
+    ASSERT_EQ(::setxattr(native(copy).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0);
+    rollback::setMark(path, InterruptedMark{InterruptedMark::State::Writing, key, native(folder), copyName}.encoded());
+}
+
+// Tells every restore OK, and answers the question about the mark with
+// `answer`.
+class RestoreAnsweringPrompter : public ScriptedPrompter {
+public:
+    explicit RestoreAnsweringPrompter(int answer) : answer_(answer) {}
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+    {
+        answer(title == QStringLiteral("File Restored!") ? int(MsgBoxAnswer::OK) : answer_);
+        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
+    }
+
+private:
+    int answer_;
+};
+
+}  // namespace remarking
+
+// A mark put back after every restore ends one reading after a few
+// restores, in the question about a mark that cannot be acted on; a yes
+// reads the file as it is, and the reader's stack is as deep at the last
+// restore as at the first.
+TEST(Restore, AMarkSetAgainAfterEveryRestoreEndsTheReadingWithinABound)
+{
+    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "opened as it is" : "left");
+        QTemporaryDir dir;
+        killedHalfWay(dir, linesFrom(1, 500), linesFrom(9000, 500));
+        remarking::path = dir.filePath(QStringLiteral("v.F02"));
+        remarking::folder = rollback::realFolder(dir);
+        remarking::marksSet = 0;
+        SetInPlaceWriteObserver(remarking::markAgain);
+        remarking::RestoreAnsweringPrompter prompter(answer);
+        std::optional<QByteArray> read;
+        try {
+            read = ReadRegularFile(remarking::path, kReadLimit);
+        } catch (const BasicError& error) {
+            EXPECT_TRUE(error.description().contains(QStringLiteral("left as it is")));
+        }
+        SetInPlaceWriteObserver(nullptr);
+
+        const QStringList titles = prompter.titles();
+        EXPECT_LE(titles.count(QStringLiteral("File Restored!")), 4);
+        ASSERT_EQ(titles.count(QStringLiteral("File Not Restored!")), 1) << titles.join(u',').toStdString();
+        EXPECT_TRUE(prompter.boxes().back().prompt.contains(QStringLiteral("set again")))
+            << prompter.boxes().back().prompt.toStdString();
+        EXPECT_EQ(read.has_value(), answer == MsgBoxAnswer::Yes);
+        ASSERT_GE(remarking::marksSet, 2);
+        EXPECT_EQ(remarking::stackAt[remarking::marksSet - 1], remarking::stackAt[0]);
+    }
+}
+
+// A memory disk of `size`, mounted for the length of a test where the
+// administrator may mount one and it keeps user attributes.
+class SmallDisk {
+public:
+    explicit SmallDisk(const char* size)
+    {
+        const QByteArray options = QByteArray("size=") + size;
+        mounted_ = ::geteuid() == 0
+                   && ::mount("tmpfs", native(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(native(dir_.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    const QTemporaryDir& dir() const { return dir_; }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// Fills the disk holding `path` until it takes no more.
+void fillUp(const QString& path)
+{
+    QFile filler(path);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+// A half-written file that its copy cannot be written back into (its disk
+// full) asks; on a no it is left, mark and copy kept, and is put back once
+// there is room; on a yes it is read as it is and the copy removed.
+TEST(Restore, APutBackThatFailsAsksAndKeepsTheCopyUntilTheUserSaysYes)
+{
+    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "opened as it is" : "left, then room made");
+        SmallDisk disk("1m");
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a disk needs the administrator's rights";
+        const QString path = disk.dir().filePath(QStringLiteral("v.F02"));
+        const QByteArray old = linesFrom(1, 40000);  // about 300 KB
+        writeBytes(path, old);
+        if (::setxattr(native(path).constData(), "user.probe", "1", 1, 0) != 0)
+            GTEST_SKIP() << "this system's memory disks keep no user attributes";
+        ::removexattr(native(path).constData(), "user.probe");
+        killedHalfWay(disk.dir(), old, linesFrom(90000, 100));
+        ASSERT_EQ(helpersBeside(disk.dir()).size(), 1);
+        ASSERT_EQ(::truncate(native(path).constData(), 400), 0);  // the new bytes shorter than the old
+        const QByteArray half = bytesOf(path);
+        const QString filler = disk.dir().filePath(QStringLiteral("filler"));
+        fillUp(filler);
+
+        ScriptedPrompter prompter;
+        const std::optional<QByteArray> read = openAnswering(path, answer, prompter);
+
+        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+        const QString question = prompter.boxes().front().prompt;
+        EXPECT_TRUE(question.contains(QStringLiteral("could not be put back"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("free some space"))) << question.toStdString();
+        QFile::remove(filler);
+        prompter.clear();
+        if (answer == MsgBoxAnswer::Yes) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->size(), bytesOf(path).size());
+            EXPECT_FALSE(hasMark(path));
+            EXPECT_EQ(helpersBeside(disk.dir()), QStringList());
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(hasMark(path));
+        EXPECT_EQ(helpersBeside(disk.dir()).size(), 1);
+        prompter.answer(MsgBoxAnswer::OK);
+        EXPECT_EQ(ReadRegularFile(path, kReadLimit), std::optional<QByteArray>(old));
+        EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("File Restored!")});
+        EXPECT_FALSE(hasMark(path));
+        EXPECT_EQ(helpersBeside(disk.dir()), QStringList());
+        EXPECT_NE(half, old);
+    }
+}
+
+}  // namespace restoretest
