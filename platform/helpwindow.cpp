@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -131,27 +132,77 @@ HelpWindow::HelpWindow(const QString& helpFile)
     placeOnScreen();
 }
 
-// The window at its own size, or at the screen's free area less its frame
-// where the area is smaller, centred in that area: its title bar and the
-// buttons on it stay on the screen. The frame is measured once the window
-// exists; where the window manager has not framed it yet, its title bar is
-// reckoned at the style's height.
+QRect HelpWindowGeometry(const QRect& freeArea, const QSize& wanted, const QMargins& frame)
+{
+    const QSize size = wanted.boundedTo(freeArea.size().shrunkBy(frame)).expandedTo(QSize(0, 0));
+    const QSize framed = size.grownBy(frame);
+    // Where even the frame is wider or taller than the area, its top left
+    // corner (the title bar's buttons) stays on the screen.
+    const QPoint corner(freeArea.x() + std::max(0, (freeArea.width() - framed.width()) / 2),
+                        freeArea.y() + std::max(0, (freeArea.height() - framed.height()) / 2));
+    return {corner + QPoint(frame.left(), frame.top()), size};
+}
+
+// The window is placed as soon as it exists, with the frame it is expected
+// to get. A window manager on X11 frames a window only when it maps it, so
+// there the real frame (or that there is none) is known only once the
+// window is on the screen: if it differs from the one expected, the window
+// is placed once more with it.
 void HelpWindow::placeOnScreen()
 {
     create();
+    placedFrame_ = expectedFrame();
+    placeInFrame(placedFrame_);
+    if (windowHandle() && windowHandle()->frameMargins().isNull())
+        windowHandle()->installEventFilter(this);
+}
+
+// The frame the window has already, where the platform frames a window
+// before it is shown; else the frame of a window of the program that is on
+// the screen, which the same window manager framed; else a title bar of
+// the style's height.
+QMargins HelpWindow::expectedFrame() const
+{
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        return windowHandle()->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == this || !other->isVisible() || !other->windowHandle())
+            continue;
+        const QMargins frame = other->windowHandle()->frameMargins();
+        if (!frame.isNull())
+            return frame;
+    }
+    return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 0, 0};
+}
+
+void HelpWindow::placeInFrame(const QMargins& frame)
+{
     const QScreen* screen = this->screen();
     if (!screen) {
         resize(kHelpWindowSize);
         return;
     }
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    const QRect free = screen->availableGeometry();
-    const QSize size = kHelpWindowSize.boundedTo(free.size().shrunkBy(frame));
-    resize(size);
-    const QSize framed = size.grownBy(frame);
-    move(free.x() + (free.width() - framed.width()) / 2, free.y() + (free.height() - framed.height()) / 2);
+    setGeometry(HelpWindowGeometry(screen->availableGeometry(), kHelpWindowSize, frame));
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        onFirstExposed();
+    return QWidget::eventFilter(watched, event);
+}
+
+// On the screen, framed by the window manager: placed with its real frame,
+// if it was not already, and left where it is from then on, so that the
+// user can move it.
+void HelpWindow::onFirstExposed()
+{
+    windowHandle()->removeEventFilter(this);
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame != placedFrame_ && windowState() == Qt::WindowNoState) {
+        placedFrame_ = frame;
+        placeInFrame(frame);
+    }
 }
 
 void HelpWindow::createControls()

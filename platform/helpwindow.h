@@ -10,6 +10,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +43,12 @@ struct HelpFileIndex {
 };
 HelpFileIndex ReadHelpFileIndex(const QString& html);
 
+// The help window's client area on a screen whose free area (less panels)
+// is `freeArea`, framed by the window manager with `frame` (its title bar
+// and borders): `wanted`, shrunk where the area cannot hold it with its
+// frame, placed so that the whole frame is centred in the area.
+QRect HelpWindowGeometry(const QRect& freeArea, const QSize& wanted, const QMargins& frame);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -61,16 +69,23 @@ public:
     // The keyword the search box has selected.
     QString selectedKeyword() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void connectEvents();
     void placeOnScreen();
+    QMargins expectedFrame() const;
+    void placeInFrame(const QMargins& frame);
+    void onFirstExposed();
     void SearchText_Changed(const QString& text);
     void showKeyword(QListWidgetItem* item);
 
     QString helpFile_;
     HelpFileIndex index_;
     QString currentAnchor_;
+    QMargins placedFrame_;
     QTabWidget* Tabs = nullptr;
     QListWidget* ContentsList = nullptr;
     QLineEdit* SearchText = nullptr;

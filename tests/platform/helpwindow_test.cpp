@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMargins>
+#include <QRect>
 
 namespace {
 
@@ -106,4 +108,50 @@ TEST(ShowWhatsThisTopic, ShowsThePopupOfItsNumber)
     EXPECT_EQ(lastPopupTopic(), 10);
     EXPECT_FALSE(ShowWhatsThisTopic(&box, path, 30));
     EXPECT_EQ(lastPopupTopic(), 10);
+}
+
+// Where the help window's client area goes, worked out by hand from the
+// screen's free area, the window's own 760 x 560 and the frame the window
+// manager puts around it: the frame (client grown by left, top, right,
+// bottom) centred in the free area, rounding down, with the client shrunk
+// where the framed window would not fit. 1, 20, 1, 1 is a usual window
+// manager's frame (a 20-pixel title bar), 0 no frame at all, 2 on every side
+// the offscreen platform's, 4, 28, 4, 4 a thick theme's.
+static void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+}
+
+struct PlacementCase {
+    QRect freeArea;
+    QMargins frame;
+    QRect client;
+    const char* source;
+};
+const PlacementCase kPlacements[] = {
+    {{0, 0, 640, 480}, {1, 20, 1, 1}, {1, 20, 638, 459}, "640 x 480: frame 640 x 480 fills the screen"},
+    {{0, 0, 640, 480}, {0, 0, 0, 0}, {0, 0, 640, 480}, "640 x 480, no frame"},
+    {{0, 0, 640, 480}, {2, 2, 2, 2}, {2, 2, 636, 476}, "640 x 480, offscreen frame"},
+    {{0, 0, 640, 456}, {1, 20, 1, 1}, {1, 20, 638, 435}, "640 x 480, 24-pixel panel below"},
+    {{0, 24, 640, 456}, {1, 20, 1, 1}, {1, 44, 638, 435}, "640 x 480, 24-pixel panel above"},
+    {{0, 0, 800, 600}, {1, 20, 1, 1}, {20, 29, 760, 560}, "800 x 600: frame 762 x 581 at 19, 9"},
+    {{0, 0, 800, 600}, {0, 0, 0, 0}, {20, 20, 760, 560}, "800 x 600, no frame"},
+    {{0, 0, 1024, 768}, {1, 20, 1, 1}, {132, 113, 760, 560}, "1024 x 768: frame at 131, 93"},
+    {{0, 0, 1024, 768}, {0, 0, 0, 0}, {132, 104, 760, 560}, "1024 x 768, no frame"},
+    {{0, 0, 1024, 768}, {4, 28, 4, 4}, {132, 116, 760, 560}, "1024 x 768: frame 768 x 592 at 128, 88"},
+    {{1920, 0, 1024, 768}, {1, 20, 1, 1}, {2052, 113, 760, 560}, "1024 x 768 right of a 1920 screen"},
+    {{0, 0, 1920, 1080}, {1, 20, 1, 1}, {580, 269, 760, 560}, "1920 x 1080: frame at 579, 249"},
+    {{0, 0, 1920, 1080}, {0, 0, 0, 0}, {580, 260, 760, 560}, "1920 x 1080, no frame"},
+    {{0, 0, 1920, 1200}, {1, 20, 1, 1}, {580, 329, 760, 560}, "1920 x 1200: frame at 579, 309"},
+    {{0, 0, 1920, 1200}, {0, 0, 0, 0}, {580, 320, 760, 560}, "1920 x 1200, no frame"},
+};
+
+TEST(HelpWindowGeometry, PutsTheWholeFrameCentredInTheFreeArea)
+{
+    for (const PlacementCase& c : kPlacements) {
+        SCOPED_TRACE(c.source);
+        const QRect client = HelpWindowGeometry(c.freeArea, QSize(760, 560), c.frame);
+        EXPECT_EQ(client, c.client);
+        EXPECT_TRUE(c.freeArea.contains(client.marginsAdded(c.frame)));
+    }
 }

@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
+#include <string>
+
 // The screen sizes the screen-test entries start the tests on.
 inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {1920, 1200}};
 
@@ -103,7 +106,8 @@ void ExpectStartWindowAndNextWhole(QWidget* start, Answer answer, QAbstractButto
 
 // Help > Contents of `window` on this run's screen: the help window opens
 // within the screen's free area, its frame and the title bar's buttons
-// with it, and shows its buttons and texts whole; it is closed again.
+// with it, centred in that area, and shows its buttons and texts whole;
+// it is closed again.
 inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
 {
     using namespace screensizes;
@@ -124,8 +128,12 @@ inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
     const QRect frame = help->frameGeometry();
     const std::string where = "on " + std::to_string(free.width()) + " x " + std::to_string(free.height());
     ASSERT_NE(frame, help->geometry()) << where << ": the help window has no frame";
-    EXPECT_TRUE(free.contains(frame)) << where << ": the help window's frame at " << frame.x() << ", "
-                                      << frame.y() << ", " << frame.width() << " x " << frame.height();
+    const std::string at = ": the help window's frame at " + std::to_string(frame.x()) + ", "
+                           + std::to_string(frame.y()) + ", " + std::to_string(frame.width()) + " x "
+                           + std::to_string(frame.height());
+    EXPECT_TRUE(free.contains(frame)) << where << at;
+    EXPECT_LE(std::abs(frame.center().x() - free.center().x()), 1) << where << at << ", off centre";
+    EXPECT_LE(std::abs(frame.center().y() - free.center().y()), 1) << where << at << ", off centre";
     expectWhole(*help, where + ", the help window");
     WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
     settle();
