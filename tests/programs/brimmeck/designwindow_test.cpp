@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace brimmeck;
 using namespace startwindowdriver;
@@ -219,4 +220,57 @@ TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
     QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(design->isVisible());
+}
+
+namespace {
+
+// Counts the times a window is hidden and shown, as the window system
+// unmaps and maps it.
+class VisibilityCount : public QObject {
+public:
+    explicit VisibilityCount(QWidget* window) { window->installEventFilter(this); }
+    int hidden = 0;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hidden;
+        else if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+// Maximized and restored by the user, the window comes back at the place
+// and size it opened at, within the screen, and it is never hidden while
+// its controls move: hiding it would make the window manager forget the
+// size to restore it to, and leave it screen-sized past the screen's edges.
+TEST_F(DesignWindowTest, ScreenSizesRestoreTheWindowToItsOpeningPlaceWithoutHidingIt)
+{
+    DesignWindow* design = equalDesign();
+    ASSERT_NE(design, nullptr);
+    ASSERT_TRUE(design->isVisible());
+    const QRect opened = design->frameGeometry();
+    const QRect screen = design->screen()->availableGeometry();
+    ASSERT_TRUE(screen.contains(opened));
+    VisibilityCount visibility(design);
+    design->showMaximized();
+    Settle();
+    EXPECT_TRUE(design->isMaximized());
+    EXPECT_GT(design->width(), screen.width() * 9 / 10) << "not maximized";
+    design->showNormal();
+    Settle();
+    EXPECT_TRUE(design->isVisible());
+    EXPECT_FALSE(design->isMaximized());
+    const QRect restored = design->frameGeometry();
+    EXPECT_EQ(restored, opened) << "restored to " << restored.width() << " x " << restored.height() << " at ("
+                                << restored.x() << ", " << restored.y() << "), opened at " << opened.width()
+                                << " x " << opened.height() << " at (" << opened.x() << ", " << opened.y() << ")";
+    EXPECT_TRUE(screen.contains(restored));
+    EXPECT_EQ(visibility.hidden, 0);
+    EXPECT_EQ(visibility.shown, 0);
 }
