@@ -243,34 +243,46 @@ protected:
     }
 };
 
-}  // namespace
-
-// Maximized and restored by the user, the window comes back at the place
-// and size it opened at, within the screen, and it is never hidden while
-// its controls move: hiding it would make the window manager forget the
-// size to restore it to, and leave it screen-sized past the screen's edges.
-TEST_F(DesignWindowTest, ScreenSizesRestoreTheWindowToItsOpeningPlaceWithoutHidingIt)
+// Maximizes `window` and restores it, as the user does with its title
+// bar's buttons: it comes back at the place and size it opened at, within
+// the screen, and it is never hidden while its controls move. Hiding it
+// would make the window manager forget the size to restore it to, and
+// leave it screen-sized past the screen's edges.
+void ExpectRestoredInPlaceWithoutHiding(QWidget* window, const char* stage)
 {
-    DesignWindow* design = equalDesign();
-    ASSERT_NE(design, nullptr);
-    ASSERT_TRUE(design->isVisible());
-    const QRect opened = design->frameGeometry();
-    const QRect screen = design->screen()->availableGeometry();
+    SCOPED_TRACE(stage);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const QRect opened = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
     ASSERT_TRUE(screen.contains(opened));
-    VisibilityCount visibility(design);
-    design->showMaximized();
+    VisibilityCount visibility(window);
+    window->showMaximized();
     Settle();
-    EXPECT_TRUE(design->isMaximized());
-    EXPECT_GT(design->width(), screen.width() * 9 / 10) << "not maximized";
-    design->showNormal();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_GT(window->width(), screen.width() * 9 / 10) << "not maximized";
+    window->showNormal();
     Settle();
-    EXPECT_TRUE(design->isVisible());
-    EXPECT_FALSE(design->isMaximized());
-    const QRect restored = design->frameGeometry();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    const QRect restored = window->frameGeometry();
     EXPECT_EQ(restored, opened) << "restored to " << restored.width() << " x " << restored.height() << " at ("
                                 << restored.x() << ", " << restored.y() << "), opened at " << opened.width()
                                 << " x " << opened.height() << " at (" << opened.x() << ", " << opened.y() << ")";
     EXPECT_TRUE(screen.contains(restored));
     EXPECT_EQ(visibility.hidden, 0);
     EXPECT_EQ(visibility.shown, 0);
+}
+
+}  // namespace
+
+// The design window and the explanation it opens, each maximized and
+// restored.
+TEST_F(DesignWindowTest, ScreenSizesRestoreTheWindowsToTheirOpeningPlacesWithoutHidingThem)
+{
+    DesignWindow* design = equalDesign();
+    ExpectRestoredInPlaceWithoutHiding(design, "the design window");
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    ExpectRestoredInPlaceWithoutHiding(program->shell.windows.find<DesignOptionsWindow>(), "the design explanation");
 }
