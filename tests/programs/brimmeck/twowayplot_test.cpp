@@ -340,6 +340,8 @@ TEST_F(TwoWayPlotTest, ScreenSizesShowTheYAxisOptionsWholeAndApart)
         dialog->choiceList->item(0)->setSelected(true);
         dialog->OKButton->click();
     });
+    // Bounds around the scores for each time the third option is chosen,
+    // by its click or by an arrow key reaching it.
     for (int i = 0; i < 8; ++i) {
         prompts.answerInput(QStringLiteral("0"));
         prompts.answerInput(QStringLiteral("100"));
