@@ -19,11 +19,19 @@ namespace {
 
 using namespace MsgBoxStyle;
 
+// Designed positions in twips; the options are placed within their frame.
+// The text stands in from the window's top edge, its foot where it was, so
+// that its first line keeps clear of the edge on a small screen. The third
+// option is as high as the other two: a maximized window's font grows with
+// its width faster than the options grow with its height.
 constexpr ControlPlace kGrafstylPlaces[] = {
-    // name          left   top  width  height
-    {"explanationLabel",        240,   36,  6852,  3098},
-    {"rangeMethodFrame",        120, 3240,  7092,  1740},
-    {"GraphButton",  4680, 5095,  2532,   415},
+    // name                   left   top  width  height
+    {"explanationLabel",       240,  120,  6852,  3014},
+    {"rangeMethodFrame",       120, 3240,  7092,  1740},
+    {"rangeMethodOptions(0)",  100,  480,  6732,   315},
+    {"rangeMethodOptions(1)",  100,  900,  6852,   315},
+    {"rangeMethodOptions(2)",  100, 1350,  6732,   315},
+    {"GraphButton",           4680, 5095,  2532,   415},
 };
 
 constexpr double kGrafstylDesignWidth = 7365;
@@ -79,12 +87,6 @@ void YAxisModeDialog::connectEvents()
 void YAxisModeDialog::onLoad()
 {
     layout_.load(shell_.windowDesign(kGrafstylDesignWidth, kGrafstylLoadHeight, false), kGrafstylPlaces);
-    const double scale = shell_.layout.LayoutScale;
-    const int tops[] = {480, 900, 1350};
-    for (int i = 0; i < 3; ++i) {
-        rangeMethodOptions[size_t(i)]->setGeometry(int(100 * scale / 15), int(tops[i] * scale / 15), int(6732 * scale / 15),
-                                         int(315 * scale / 15));
-    }
     letterOptions();
     explanationLabel->setText(ShownParagraph(QStringLiteral(
         "    Because more than one plot will be drawn for this data set, you may wish to depart from the "

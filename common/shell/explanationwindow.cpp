@@ -87,15 +87,17 @@ void ExplanationWindow::fitLabels()
         label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
+// The window stays on the screen while its paragraphs move; it is painted
+// once they stand in their new places, after this handler. Hidden, it
+// would lose to the window manager the normal size a maximized window is
+// restored to.
 void ExplanationWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
-    hide();
     layout_.resize(QStringLiteral("Arial"));
     fitLabels();
     stack();
-    show();
 }
 
 bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event)

@@ -311,13 +311,14 @@ void DesignWindow::loadSimpleEffects()
         }
 }
 
+// The layout holds the window's painting while its controls move, so the
+// window stays on the screen throughout: hidden, it would lose to the
+// window manager the normal size a maximized window is restored to.
 void DesignWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
-    hide();
     layout_.resize(QStringLiteral("Arial"));
-    show();
 }
 
 void DesignWindow::onPainted()

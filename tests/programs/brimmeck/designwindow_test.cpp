@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace brimmeck;
 using namespace startwindowdriver;
@@ -219,4 +220,69 @@ TEST_F(DesignWindowTest, LevelLabelsComeBeforeTheDataOrTheSizes)
     QTest::mouseClick(labeler->CancelButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(design->isVisible());
+}
+
+namespace {
+
+// Counts the times a window is hidden and shown, as the window system
+// unmaps and maps it.
+class VisibilityCount : public QObject {
+public:
+    explicit VisibilityCount(QWidget* window) { window->installEventFilter(this); }
+    int hidden = 0;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hidden;
+        else if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Maximizes `window` and restores it, as the user does with its title
+// bar's buttons: it comes back at the place and size it opened at, within
+// the screen, and it is never hidden while its controls move. Hiding it
+// would make the window manager forget the size to restore it to, and
+// leave it screen-sized past the screen's edges.
+void ExpectRestoredInPlaceWithoutHiding(QWidget* window, const char* stage)
+{
+    SCOPED_TRACE(stage);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const QRect opened = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_TRUE(screen.contains(opened));
+    VisibilityCount visibility(window);
+    window->showMaximized();
+    Settle();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_GT(window->width(), screen.width() * 9 / 10) << "not maximized";
+    window->showNormal();
+    Settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    const QRect restored = window->frameGeometry();
+    EXPECT_EQ(restored, opened) << "restored to " << restored.width() << " x " << restored.height() << " at ("
+                                << restored.x() << ", " << restored.y() << "), opened at " << opened.width()
+                                << " x " << opened.height() << " at (" << opened.x() << ", " << opened.y() << ")";
+    EXPECT_TRUE(screen.contains(restored));
+    EXPECT_EQ(visibility.hidden, 0);
+    EXPECT_EQ(visibility.shown, 0);
+}
+
+}  // namespace
+
+// The design window and the explanation it opens, each maximized and
+// restored.
+TEST_F(DesignWindowTest, ScreenSizesRestoreTheWindowsToTheirOpeningPlacesWithoutHidingThem)
+{
+    DesignWindow* design = equalDesign();
+    ExpectRestoredInPlaceWithoutHiding(design, "the design window");
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    ExpectRestoredInPlaceWithoutHiding(program->shell.windows.find<DesignOptionsWindow>(), "the design explanation");
 }

@@ -7,6 +7,8 @@
 
 #include "tests/programs/brimmeck/twowaytest.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/optiongroups.h"
+#include "tests/support/screensizes.h"
 
 #include "platform/helpwindow.h"
 #include "programs/brimmeck/brimmeckplots.h"
@@ -324,4 +326,46 @@ TEST_F(TwoWayPlotTest, EqualScoresLeaveTheScaleAutomaticAndZeroMeansKeepItLinear
     plot->Nextpair->click();
     EXPECT_TRUE(plot->plotChart->valueScale().automatic);
     EXPECT_FALSE(plot->plotChart->picture().isNull());
+}
+
+// The y-axis mode dialog before the plots of all pairs, opened, maximized
+// and restored on each screen: its three options stand whole, one under
+// another and clear of the line under the frame's caption, and the user
+// chooses each by clicking it (the third with bounds around the scores).
+TEST_F(TwoWayPlotTest, ScreenSizesShowTheYAxisOptionsWholeAndApart)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterData({2, 3, 2}, {"Dose", "Time", "Light"});
+    whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) {
+        dialog->choiceList->item(0)->setSelected(true);
+        dialog->OKButton->click();
+    });
+    // Bounds around the scores for each time the third option is chosen,
+    // by its click or by an arrow key reaching it.
+    for (int i = 0; i < 8; ++i) {
+        prompts.answerInput(QStringLiteral("0"));
+        prompts.answerInput(QStringLiteral("100"));
+    }
+    bool seen = false;
+    whenShown<YAxisModeDialog>([&seen](YAxisModeDialog* dialog) {
+        seen = true;
+        const std::vector<QRadioButton*> options(dialog->rangeMethodOptions.begin(),
+                                                 dialog->rangeMethodOptions.end());
+        const auto expectApart = [&options](const char* stage) {
+            for (size_t i = 0; i + 1 < options.size(); ++i)
+                EXPECT_LE(options[i]->geometry().bottom(), options[i + 1]->geometry().top())
+                    << stage << ": " << options[i]->objectName().toStdString() << " over the next option";
+        };
+        ExpectWholeOpenedAndMaximized(dialog, "the y-axis dialog");
+        expectApart("restored");
+        dialog->showMaximized();
+        screensizes::settle();
+        expectApart("maximized");
+        optiongroups::Check(dialog, {"range methods", options, {1, 2, 0}});
+        dialog->GraphButton->click();
+    });
+    PlotWindow* plot = showGraphs();
+    EXPECT_TRUE(seen);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(messageBoxes().isEmpty());
 }
