@@ -175,6 +175,15 @@ bool PrinterTextPage::lineStartsPage() const
     return !linePlaced_ && y_ > 0.0 && y_ + lineHeight() > pageHeight();
 }
 
+bool PrinterTextPage::linesFit(int n) const
+{
+    const double height = n * lineHeight();
+    if (height > pageHeight())
+        return true;
+    const double top = lineStartsPage() ? 0.0 : y_;
+    return top + height <= pageHeight();
+}
+
 void PrinterTextPage::setItalic(bool on)
 {
     italic_ = on;

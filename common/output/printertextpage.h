@@ -30,6 +30,7 @@ public:
     void column(int n) override;
     void endLine() override;
     bool lineStartsPage() const override;
+    bool linesFit(int n) const override;
     void setItalic(bool on) override;
     void setUnderline(bool on) override;
 

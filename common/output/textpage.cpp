@@ -71,6 +71,16 @@ void ListingWriter::underline(bool on)
     run([&] { page_.setUnderline(on); });
 }
 
+void ListingWriter::keepLinesTogether(int n)
+{
+    if (page_.linesFit(n))
+        return;
+    // Lines left empty up to the page's foot; the next text starts the
+    // next page.
+    while (!page_.lineStartsPage())
+        endLine();
+}
+
 int ListingWriter::lineWidth() const
 {
     return int(std::floor(page_.pageWidth() / page_.characterWidth() + 1e-9));

@@ -28,6 +28,10 @@ public:
     // that a listing can repeat its headings there. Never for the
     // listing's first line, nor on a page without a bottom.
     virtual bool lineStartsPage() const { return false; }
+    // Whether the next n lines, from the line about to begin (or the
+    // current one, once begun), fall on one page. Always on a page without
+    // a bottom, and for more lines than a whole page holds.
+    virtual bool linesFit(int /*n*/) const { return true; }
     virtual void setItalic(bool on) = 0;
     virtual void setUnderline(bool on) = 0;
 
@@ -73,6 +77,11 @@ public:
     // fits its columns to the page.
     int lineWidth() const;
     bool lineStartsPage() const { return page_.lineStartsPage(); }
+    // Keeps the next n lines on one page: when the rest of this page has
+    // not room for them, the listing goes on at the top of the next page,
+    // so that a heading is never left at a page's foot without what it
+    // heads.
+    void keepLinesTogether(int n);
 
 private:
     template <typename Step>

@@ -110,6 +110,9 @@ QString PaddedTableText(const TextGrid& grid)
     GridTextForm form;
     form.cell = paddedCell;
     form.columnStarts = {0, 17, 23, 31, 39, 45};
+    // A value that fills its column to the next one's start (an SS or MS
+    // of 8 characters) still has a blank after it.
+    form.leastGap = 1;
     return GridText(grid, form);
 }
 

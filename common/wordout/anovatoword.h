@@ -45,7 +45,8 @@ QString TableHeadingText(const AnovaTableView& view);
 // The table as tab-separated text (new document, Word 6 and 7).
 QString FlatTableText(const TextGrid& grid);
 // The table as lines with columns at fixed character positions (appending,
-// Word 6 and 7).
+// Word 6 and 7); a text that reaches the next column's position moves that
+// column on its line one blank past it.
 QString PaddedTableText(const TextGrid& grid);
 // The chunks for Word 2 (index 0 unused), with no-break spaces after the
 // "SS" and "MS" headings; `ssLength` and `msLength` receive the longest

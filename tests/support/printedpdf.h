@@ -165,20 +165,26 @@ inline QString InkBeyondPrintableArea(const QString& pdf)
     return beyond;
 }
 
-// The program's printer on A4 for the scope's lifetime; the paper it had
-// is given back after, as the printer lasts the whole run.
-class A4PaperScope {
+// The program's printer on the paper `size` for the scope's lifetime; the
+// paper it had is given back after, as the printer lasts the whole run.
+class PaperScope {
 public:
-    A4PaperScope() : before_(printer().device().pageLayout().pageSize())
+    explicit PaperScope(QPageSize::PageSizeId size) : before_(printer().device().pageLayout().pageSize())
     {
-        printer().device().setPageSize(QPageSize(QPageSize::A4));
+        printer().device().setPageSize(QPageSize(size));
     }
-    ~A4PaperScope() { printer().device().setPageSize(before_); }
-    A4PaperScope(const A4PaperScope&) = delete;
-    A4PaperScope& operator=(const A4PaperScope&) = delete;
+    ~PaperScope() { printer().device().setPageSize(before_); }
+    PaperScope(const PaperScope&) = delete;
+    PaperScope& operator=(const PaperScope&) = delete;
 
 private:
     QPageSize before_;
+};
+
+// The same on A4.
+class A4PaperScope : public PaperScope {
+public:
+    A4PaperScope() : PaperScope(QPageSize::A4) {}
 };
 
 // The words of a printout as pdftotext finds them, page by page: each

@@ -70,9 +70,11 @@ CoefficientColumns coefficientColumns(int lineWidth, const QStringList& abscissa
 // Groups `first` to `last` - 1 of the printed coefficients as a table:
 // "Deg. " on a line of its own, the abscissa values from column 5, then
 // each set's number and its coefficients in the same columns, each
-// followed by a blank. A block that goes on to a new page starts that page
-// with its "Deg. " line and abscissa values again, so that the columns
-// there are named.
+// followed by a blank. The block starts on the next page when its heading
+// and its first set do not fit on this one, so that no page ends with a
+// heading that heads nothing there; a block that goes on to a new page
+// starts that page with its "Deg. " line and abscissa values again, so
+// that the columns there are named.
 void printCoefficientBlock(ListingWriter& page, const QStringList& abscissas, const QList<QStringList>& sets,
                            int first, int last, int spacing)
 {
@@ -88,9 +90,8 @@ void printCoefficientBlock(ListingWriter& page, const QStringList& abscissas, co
         }
         page.endLine();
     };
+    page.keepLinesTogether(sets.isEmpty() ? 2 : 3);
     degreeLine();
-    if (page.lineStartsPage())
-        degreeLine();
     abscissaLine();
     for (qsizetype j = 0; j < sets.size(); ++j) {
         if (page.lineStartsPage()) {

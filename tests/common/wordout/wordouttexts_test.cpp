@@ -90,15 +90,16 @@ TEST(WordOutText, TableTextFormsForWord6And7)
     EXPECT_EQ(FlatTableText(grid), QStringLiteral("Source\tdf\t  SS\t  MS\tF\tp\tx\r"
                                                   "A very long source name\t 12 \t1.50\t1.50\t2.00\t.200\ty"));
     // Padded, columns after characters 17, 23, 31, 39 and 45: a source
-    // longer than 17 characters still gets one blank before df, an SS text
-    // ending exactly at 31 gets none before MS; the seventh column is left
-    // out.
+    // longer than 17 characters still gets one blank before df, and an SS
+    // text ending exactly at 31 one before MS, which moves on by one on
+    // that line, the columns after it staying at their places; the
+    // seventh column is left out.
     const QString b = QStringLiteral(" ");
     EXPECT_EQ(PaddedTableText(grid),
               QStringLiteral("Source") + b.repeated(11) + QStringLiteral("df") + b.repeated(4) + QStringLiteral("  SS")
                   + b.repeated(4) + QStringLiteral("  MS") + b.repeated(4) + QStringLiteral("F") + b.repeated(5)
                   + QStringLiteral("p\r") + QStringLiteral("A very long source name") + b + QStringLiteral("12") + b
-                  + QStringLiteral("1.50") + QStringLiteral("1.50") + b.repeated(4) + QStringLiteral("2.00")
+                  + QStringLiteral("1.50") + b + QStringLiteral("1.50") + b.repeated(3) + QStringLiteral("2.00")
                   + b.repeated(2) + QStringLiteral(".200"));
 }
 

@@ -314,6 +314,56 @@ INSTANTIATE_TEST_SUITE_P(WordVersions, DarrowinTableWordTest, ::testing::Values(
                              return "Word" + std::to_string(info.param);
                          });
 
+// Word 6 and 7 append the table as lines of text, its columns at fixed
+// places: an SS or MS of exactly 8 characters still has a blank after it.
+// Four groups of four summing to 40, 45, 88 and 133 give SS between
+// 1412.25 on 3 df (MS 470.75) against SS within 1.5 on 12 df (MS .125),
+// at three decimals; four groups of three with SS 6666.67 each give SS
+// within 26666.67 on 8 df (MS 3333.33) at two. Every cell the window shows
+// is a word of its own in the row's line read back.
+TEST_F(DarrowinResultsOutputTest, WordSixAndSevenKeepEightCharacterValuesApartWhenAppending)
+{
+    struct Case {
+        int version;
+        QList<int> sizes;
+        QList<double> scores;
+        const char* wide;  // a row's SS and MS as the window shows them
+    };
+    const Case cases[] = {
+        {6, {4, 4, 4, 4}, {10, 10, 10, 10, 11, 11, 11, 12, 22, 22, 22, 22, 33, 33, 33, 34}, "1412.250 470.750"},
+        {7, {3, 3, 3, 3}, {0, 0, 100, 0, 100, 100, 100, 100, 200, 100, 200, 200}, "26666.67 3333.33"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Word " + std::to_string(c.version));
+        restart();
+        SystemState probe;
+        outputtest::WordVersionScope word(probe, c.version);
+        calculate(c.sizes, c.scores);
+        darrowin::DarrowinResultsWindow* window = results();
+        ASSERT_NE(window, nullptr);
+        const FlexGrid* grid = window->tableGrid;
+        QStringList shown;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            QStringList cells;
+            for (int col = 0; col < grid->Cols(); ++col)
+                cells << grid->TextMatrix(r, col).simplified();
+            shown << cells.join(QLatin1Char(' ')).simplified();
+        }
+        ASSERT_TRUE(shown.join('\n').contains(QLatin1String(c.wide))) << shown.join('\n').toStdString();
+
+        ReportCopy report(dir.path(), QStringLiteral("report%1.docx").arg(c.version));
+        prompts.answerFile(report.path);
+        window->ExistingWinword->trigger();
+        EXPECT_TRUE(prompts.allAnswersUsed());
+        QStringList lines;
+        for (const QString& line : report.added())
+            lines << line.mid(2).split(QRegularExpression(QStringLiteral("[\r\n]"))).join(' ').simplified();
+        for (const QString& row : shown)
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString() << "\nread back:\n" << report.added().join('\n').toStdString();
+    }
+}
+
 // The office suite reads each new table document, to which the group
 // information then went as the run's Word document (after the program's
 // last test, with the documents of the other tests): every row on one line.

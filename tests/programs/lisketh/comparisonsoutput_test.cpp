@@ -143,18 +143,16 @@ QList<QStringList> expectedPages(const QList<PrintedBlock>& blocks, const QList<
     return pages;
 }
 
-// The printed coefficients of the PDF `pdf` page by page, as a reader finds
-// them on their character grid, set against the pages expectedPages lays
-// `blocks` out on; then every number of those pages printed once, in
-// their order, inside the printable edge (with the ink checked too when
-// `inkToo`).
-void expectCoefficientPages(const QString& pdf, const QList<PrintedBlock>& blocks, bool inkToo)
+// The printed coefficients `printed`, page by page as a reader finds them
+// on their character grid (blanks at the lines' ends left out), set
+// against the pages expectedPages lays `blocks` out on: the numbers of
+// those pages, in order.
+QStringList expectPagesOfBlocks(const QList<QStringList>& printed, const QList<PrintedBlock>& blocks)
 {
-    QList<QStringList> printed = PrintedColumnLines(pdf, "Coefficients", 6);
-    for (QStringList& page : printed)
-        page = trimmedRight(page);
     const QList<QStringList> expected = expectedPages(blocks, printed);
-    ASSERT_EQ(printed.size(), expected.size());
+    EXPECT_EQ(printed.size(), expected.size());
+    if (printed.size() != expected.size())
+        return {};
     QStringList numbers;
     static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*\\.?[0-9]+$"));
     for (qsizetype p = 0; p < expected.size(); ++p) {
@@ -167,7 +165,21 @@ void expectCoefficientPages(const QString& pdf, const QList<PrintedBlock>& block
                 if (numeric.match(word).hasMatch())
                     numbers << word;
     }
-    ExpectNumbersInsideTheEdge(pdf, numbers, inkToo);
+    return numbers;
+}
+
+// The printed coefficients of the PDF `pdf` page by page set against the
+// pages expectedPages lays `blocks` out on (expectPagesOfBlocks); then
+// every number of those pages printed once, in their order, inside the
+// printable edge (with the ink checked too when `inkToo`).
+void expectCoefficientPages(const QString& pdf, const QList<PrintedBlock>& blocks, bool inkToo)
+{
+    QList<QStringList> printed = PrintedColumnLines(pdf, "Coefficients", 6);
+    for (QStringList& page : printed)
+        page = trimmedRight(page);
+    const QStringList numbers = expectPagesOfBlocks(printed, blocks);
+    if (!numbers.isEmpty())
+        ExpectNumbersInsideTheEdge(pdf, numbers, inkToo);
 }
 
 }  // namespace
@@ -361,6 +373,52 @@ TEST_F(LiskethComparisonsOutputTest, ABlockThatCrossesAPageEndRepeatsItsHeadingO
         EXPECT_EQ(printed[p][0], "Deg.") << "page " << p + 1;
     }
     expectCoefficientPages(pdf, blocks, false);
+}
+
+// A block whose "Deg." line, or "Deg." line and abscissa values, would
+// fall at a page's foot with no set under them starts on the next page
+// instead: every page ends with a set's line, and the printout still holds
+// every line once, in its order. The group counts are those at which a
+// heading was found at a page's foot, on A4 and on Letter (with this
+// printer's font, the first page ends so at 32 groups on A4 and at 29 and
+// 60 on Letter, the second at 40 on Letter).
+TEST_F(LiskethComparisonsOutputTest, ABlockStartsOnTheNextPageWhenItsHeadingAndFirstRowDoNotFit)
+{
+    struct Case {
+        QPageSize::PageSizeId paper;
+        const char* name;
+        int groups;
+    };
+    const Case cases[] = {
+        {QPageSize::A4, "A4", 32},         {QPageSize::A4, "A4", 63},         {QPageSize::A4, "A4", 64},
+        {QPageSize::Letter, "Letter", 29}, {QPageSize::Letter, "Letter", 40}, {QPageSize::Letter, "Letter", 60},
+    };
+    // A set's line: its number (with the blank before a positive number)
+    // from the left edge; the abscissa values start at column 5.
+    static const QRegularExpression setLine(QStringLiteral("^ ?[0-9]+ "));
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.groups) + " groups");
+        restart();
+        const PaperScope paper(c.paper);
+        const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.name)).arg(c.groups));
+        lisketh::ComparisonTableWindow* t = printTrendCoefficients(c.groups, pdf);
+        ASSERT_NE(t, nullptr);
+        QList<QStringList> printed = PrintedColumnLines(pdf, "Coefficients", 6);
+        ASSERT_GE(printed.size(), 2);
+        for (qsizetype p = 0; p < printed.size(); ++p) {
+            printed[p] = trimmedRight(printed[p]);
+            ASSERT_FALSE(printed[p].isEmpty()) << "page " << p + 1;
+            EXPECT_TRUE(setLine.match(printed[p].last()).hasMatch())
+                << "page " << p + 1 << " ends with a heading: \"" << printed[p].last().toStdString() << "\"";
+        }
+        // Every line the window's coefficients give, in blocks of as many
+        // groups as the first block's abscissa line holds, once.
+        ASSERT_GE(printed[0].size(), 3);
+        ASSERT_EQ(printed[0][1], "Deg.");
+        const int perLine = int(printed[0][2].split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        expectPagesOfBlocks(printed, coefficientBlocks(coefficientRows(t->coefficientGrid), perLine, 7));
+    }
 }
 
 class LiskethComparisonsWordTest : public LiskethComparisonsOutputTest, public ::testing::WithParamInterface<int> {};

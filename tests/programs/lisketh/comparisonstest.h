@@ -34,11 +34,13 @@ protected:
         return setupWindow();
     }
     // The set-up window as the coefficients-only road opens it, for
-    // independent groups of `sizes`; the preference is set on the way.
+    // independent groups of `sizes`; the preference is set on the way
+    // (kept from an earlier run of the test, it stays set).
     lisketh::ComparisonSetupWindow* setUpCoefficientsOnly(const QList<int>& sizes)
     {
         start();
-        form->coefficientsOnlyAction->trigger();
+        if (!form->coefficientsOnlyAction->isChecked())
+            form->coefficientsOnlyAction->trigger();
         const bool equal = std::all_of(sizes.begin(), sizes.end(), [&](int n) { return n == sizes[0]; });
         answerDesign(false, sizes, equal);
         click(form->proceedButton);
