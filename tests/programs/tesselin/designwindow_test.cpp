@@ -477,15 +477,21 @@ TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
 }
 
 // On a screen of each size the screen tests run on, the design window as
-// the grid opens it on factors A and B, opened, maximized and restored:
-// the options that name the factors stand below their frame's question.
+// the grid opens it on factors A, B and C, opened, maximized and restored:
+// the options that name the factors stand below their frame's question,
+// and the model's options and those the multiplicative model adds show
+// whole inside their frames.
 TEST_F(DesignTest, ScreenSizesShowTheDesignationsBelowTheirQuestion)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
-    enterProblem(QStringLiteral("Pilot"), {2, 3}, {"A", "B"}, counting(6));
+    enterProblem(QStringLiteral("Pilot"), {2, 3, 2}, {"A", "B", "C"}, counting(12));
     ExpectWholeOpenedAndMaximized(designWindow, "the design specification");
     designWindow->Designate[6]->click();
     ExpectWholeOpenedAndMaximized(designWindow, "the replicates question");
     designWindow->Designate[0]->click();
     ExpectWholeOpenedAndMaximized(designWindow, "the analyses");
+    designWindow->AnovType[0]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the model");
+    designWindow->Model[1]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the multiplicative model");
 }
