@@ -86,7 +86,7 @@ std::pair<int, int> extent(const QList<QRect>& places)
 // then overlap, or overlap more than they did.
 QList<QRect> drawnTogether(const QList<QRect>& places, const QRect& room)
 {
-    const auto [top, lowest] = extent(places);
+    const int top = extent(places).first;
     const int newTop = std::max(top, room.top());
     const int bottom = room.bottom();
     double spread = 1;
