@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -88,4 +92,53 @@ QRect FontScaledStyle::subControlRect(ComplexControl control, const QStyleOption
             rect.setTop(rect.top() + mark - line);
     }
     return rect;
+}
+
+// The base style keeps a band above a frame without a caption, where a
+// caption's line would stand, and its border's own edge beside it: a
+// frame with a background of its own shows them as a band of that colour
+// outside its border. The frame is drawn as the base style draws it, moved
+// up and left by that band, so that its border runs along the frame's
+// edges.
+void FontScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_FrameGroupBox && frame && box && box->title().isEmpty() && !box->isCheckable()) {
+        const QPoint band = untitledFrameBand(*frame, widget);
+        QStyleOptionFrame moved = *frame;
+        moved.rect.adjust(-band.x(), -band.y(), 0, 0);
+        QProxyStyle::drawPrimitive(element, &moved, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Found where the base style paints the frame on a clear picture of the
+// frame's size: the first painted row down its middle, and the first
+// painted column across its middle.
+QPoint FontScaledStyle::untitledFrameBand(const QStyleOptionFrame& frame, const QWidget* widget) const
+{
+    const QSize size = frame.rect.size();
+    if (size.isEmpty())
+        return {};
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QStyleOptionFrame probe = frame;
+    probe.rect = picture.rect();
+    {
+        QPainter painter(&picture);
+        QProxyStyle::drawPrimitive(PE_FrameGroupBox, &probe, &painter, widget);
+    }
+    QPoint band;
+    const int middleX = size.width() / 2;
+    while (band.y() < size.height() / 2 && qAlpha(picture.pixel(middleX, band.y())) == 0)
+        band.ry()++;
+    const int middleY = size.height() / 2;
+    while (band.x() < size.width() / 2 && qAlpha(picture.pixel(band.x(), middleY)) == 0)
+        band.rx()++;
+    if (band.y() >= size.height() / 2 || band.x() >= size.width() / 2)
+        return {};
+    return band;
 }

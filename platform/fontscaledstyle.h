@@ -10,7 +10,8 @@
 // numbers and headings of a maximized grid touching the texts of the next
 // column. The base style draws a frame's top line below its own mark's
 // height where the caption's line is shorter, under the top of the frame's
-// contents: they start below that line.
+// contents: they start below that line. A frame without a caption has its
+// border drawn along its own edges, as a frame's right edge and foot are.
 
 #include <QProxyStyle>
 
@@ -26,7 +27,12 @@ public:
                          const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     int headingTextInset(const QStyleOption* option, const QWidget* widget) const;
+    // How far right and down of a frame's top left corner the base style
+    // draws the border of `frame`, a frame without a caption.
+    QPoint untitledFrameBand(const QStyleOptionFrame& frame, const QWidget* widget) const;
 };

@@ -199,15 +199,18 @@ QStringList CellMeansWindow::levelLabels(int factor) const
     return labels;
 }
 
-// Column 0 and the marginal column as wide as `marginal`, the data columns
-// a fraction of the grid's width, or the share a fitted grid's column kept
-// from the table shown at load.
+// Column 0 and the marginal column as wide as a cell showing `marginal`
+// (the text and the margins the grid keeps on either side of a cell's
+// text, to a whole pixel), the data columns a fraction of the grid's
+// width, or the share a fitted grid's column kept from the table shown at
+// load. Without the cell's margins a "Marginal" heading measured with a
+// single blank loses its last letter, or touches its column's lines.
 void CellMeansWindow::setColumnWidths(double dataFraction, const QString& marginal)
 {
     dataColumnFraction_ = dataFraction;
     const double twips = Means->twipsPerPixelX();
     const double gridWidth = Means->width() * twips;
-    const int labelWidth = int(std::lround(QFontMetrics(Means->font()).horizontalAdvance(marginal) * twips));
+    const int labelWidth = int(std::lround(std::ceil(Means->CellTextWidth(marginal) / twips) * twips));
     const int last = Means->Cols() - 1;
     for (int col = 0; col <= last; ++col) {
         const double share = col < int(columnShares_.size()) ? columnShares_[size_t(col)] : dataFraction;

@@ -1,10 +1,14 @@
 #include "common/shell/layout.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QRadioButton>
+#include <QStyle>
 
 #include "platform/fontconfiguration.h"
 
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -27,23 +32,63 @@ int textHeight(const QLabel* label)
 
 // The room a frame with a caption gives its controls: inside its border,
 // and a sixth of the caption's line below the line under the caption, so
-// that no option's mark seems to touch that line. The frame's contents
-// begin a pixel below the line.
+// that no option's mark seems to touch that line (the frame's contents
+// begin a pixel below the line). At the foot the room reaches the inside
+// of the border, past the margin the style keeps under a frame's contents:
+// a short frame needs those pixels for the caption of its lowest option.
 QRect captionedFrameRoom(const QGroupBox* frame)
 {
     QRect room = frame->contentsRect();
     room.setTop(room.top() + std::max(0, QFontMetrics(frame->font()).height() / 6 - 1));
+    const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
+    room.setBottom(std::max(room.bottom(), frame->rect().bottom() - border));
     return room;
 }
 
-// `places` of controls whose highest stands at `top`, moved to stand from
-// `newTop` with their heights kept and the distances of their tops from
-// the highest shrunk alike, so far that every one ends by `bottom`. Empty
-// where that cannot be: a control taller than the room, or two controls
-// one above the other that would then overlap, or overlap more than they
-// did.
-QList<QRect> drawnTogether(const QList<QRect>& places, int top, int newTop, int bottom)
+// The height an option's (an option button's or a check box's) caption
+// needs: the lines of its text in its font, and never less than its mark.
+// 0 for any other control.
+int captionHeight(const QWidget* control)
 {
+    const bool radio = qobject_cast<const QRadioButton*>(control) != nullptr;
+    if (!radio && !qobject_cast<const QCheckBox*>(control))
+        return 0;
+    const auto* option = static_cast<const QAbstractButton*>(control);
+    const int lines = int(option->text().count(QLatin1Char('\n')) + 1);
+    const QStyle::PixelMetric mark = radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
+    return std::max(lines * QFontMetrics(option->font()).lineSpacing(),
+                    option->style()->pixelMetric(mark, nullptr, option));
+}
+
+// `place` made `height` high about its middle.
+QRect heightAboutMiddle(const QRect& place, int height)
+{
+    return QRect(place.x(), place.y() - (height - place.height()) / 2, place.width(), height);
+}
+
+// The highest top and the lowest bottom of `places`.
+std::pair<int, int> extent(const QList<QRect>& places)
+{
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (const QRect& place : places) {
+        top = std::min(top, place.top());
+        bottom = std::max(bottom, place.bottom());
+    }
+    return {top, bottom};
+}
+
+// `places` of controls moved to stand from the top of `room` (or lower,
+// where the highest stands lower) with their heights kept and the
+// distances of their tops from the highest shrunk alike, so far that every
+// one ends by the foot of `room`. Empty where that cannot be: a control
+// taller than the room, or two controls one above the other that would
+// then overlap, or overlap more than they did.
+QList<QRect> drawnTogether(const QList<QRect>& places, const QRect& room)
+{
+    const int top = extent(places).first;
+    const int newTop = std::max(top, room.top());
+    const int bottom = room.bottom();
     double spread = 1;
     for (const QRect& place : places) {
         const int offset = place.y() - top;
@@ -62,6 +107,20 @@ QList<QRect> drawnTogether(const QList<QRect>& places, int top, int newTop, int 
                 && moved[i].bottom() - moved[j].top() > std::max(-1, places[i].bottom() - places[j].top()))
                 return {};
     return moved;
+}
+
+// `places` moved to stand from the top of `room` (or lower) with their
+// tops and heights shrunk alike to end by its foot.
+QList<QRect> scaledInto(const QList<QRect>& places, const QRect& room)
+{
+    const auto [top, bottom] = extent(places);
+    const int newTop = std::max(top, room.top());
+    const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
+    QList<QRect> scaled;
+    for (const QRect& place : places)
+        scaled << QRect(place.x(), newTop + int(std::lround((place.y() - top) * scale)), place.width(),
+                        std::max(1, int(std::lround(place.height() * scale))));
+    return scaled;
 }
 
 }  // namespace
@@ -251,34 +310,37 @@ void ProportionalLayout::growToText(QLabel* label)
 
 void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
 {
+    // An option shorter than its caption needs is grown to it about its
+    // middle: on a small screen, above all maximized, the caption's line
+    // outgrows the option's designed height.
     QList<QWidget*> inside;
-    int top = std::numeric_limits<int>::max();
-    int bottom = std::numeric_limits<int>::min();
+    QList<QRect> grown;
+    QList<QRect> captioned;  // every option exactly as high as its caption needs
     for (const Control& control : controls_) {
         if (control.widget->parentWidget() != frame)
             continue;
+        const QRect place = control.widget->geometry();
+        const int needed = captionHeight(control.widget);
         inside << control.widget;
-        top = std::min(top, control.widget->y());
-        bottom = std::max(bottom, control.widget->geometry().bottom());
+        grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
+        captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
     }
-    const QRect room = captionedFrameRoom(frame);
-    if (inside.isEmpty() || (top >= room.top() && bottom <= room.bottom()))
+    if (inside.isEmpty())
         return;
+    const QRect room = captionedFrameRoom(frame);
+    const auto [top, bottom] = extent(grown);
     // The controls keep their places to one another, side by side and one
     // under another, moved below the caption and, where they would then
     // reach past the frame's foot, drawn together to fit above it: by the
-    // gaps between them where their own heights fit (an option keeps the
-    // height its caption needs), else gaps and heights alike.
-    const int newTop = std::max(top, room.top());
-    QList<QRect> places;
-    for (const QWidget* widget : inside)
-        places << widget->geometry();
-    QList<QRect> fitted = drawnTogether(places, top, newTop, room.bottom());
-    if (fitted.isEmpty()) {
-        const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
-        for (const QRect& place : places)
-            fitted << QRect(place.x(), newTop + int(std::lround((place.y() - top) * scale)), place.width(),
-                            std::max(1, int(std::lround(place.height() * scale))));
+    // gaps between them where their own heights fit, else with every option
+    // as high as its caption needs, else gaps and heights alike.
+    QList<QRect> fitted = grown;
+    if (top < room.top() || bottom > room.bottom()) {
+        fitted = drawnTogether(grown, room);
+        if (fitted.isEmpty())
+            fitted = drawnTogether(captioned, room);
+        if (fitted.isEmpty())
+            fitted = scaledInto(grown, room);
     }
     for (qsizetype i = 0; i < inside.size(); ++i)
         inside[i]->setGeometry(fitted[i]);

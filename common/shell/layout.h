@@ -136,8 +136,9 @@ private:
     void applyFonts(const QString& fontName);
     // Places every control at its fractions of the inner area; the controls
     // of a frame with a caption then lie inside its border, clear of the
-    // caption (fitIntoFrame). The frame's caption grows with the font, which
-    // follows the window's width more than its height.
+    // caption, its options as high as their captions need (fitIntoFrame).
+    // The frame's caption grows with the font, which follows the window's
+    // width more than its height.
     void placeControls();
     void fitIntoFrame(QGroupBox* frame);
     // Places a control at its fractions of the inner area.

@@ -20,6 +20,9 @@ namespace tesselin {
 namespace {
 
 // Designed positions in twips; the controls in a frame are placed in it.
+// "Not applicable" stands 30 twips clear of the third column of factors,
+// with its right edge kept: placed 15 twips into that column, as first
+// drawn up, its mark ran into the column's options on some screens.
 constexpr ControlPlace kDesignPlaces[] = {
     // name                    left   top  width  height
     {"designationFrame",                  120,  150,  7695,  1250},
@@ -29,7 +32,7 @@ constexpr ControlPlace kDesignPlaces[] = {
     {"Designate(3)",            240,  825,  1695,   315},
     {"Designate(4)",           2040,  825,  1695,   315},
     {"Designate(5)",           3960,  825,  1695,   315},
-    {"Designate(6)",           5640,  408,  1935,   672},
+    {"Designate(6)",           5685,  408,  1890,   672},
     {"analysesFrame",                  120, 1575,  6576,  1740},
     {"AnovType(0)",             120,  375,  3732,   345},
     {"AnovType(1)",             120,  750,  3852,   345},

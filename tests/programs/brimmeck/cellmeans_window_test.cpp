@@ -289,3 +289,27 @@ TEST_F(CellMeansWindowTest, ScreenSizesShowALongRowFactorNameWhole)
     ASSERT_EQ(table->rowFactorLabel->text(), rowName);
     ExpectWholeOpenedAndMaximized(table, "the cell means");
 }
+
+// On a screen of each size the screen tests run on, the panels of a third
+// factor: the first as the window opened shows it, then maximized and
+// restored, and the next one shown in the maximized window. The "Marginal"
+// headings of the row and the column show whole, clear of their column's
+// lines, as every other text.
+TEST_F(CellMeansWindowTest, ScreenSizesShowThePanelsMarginalHeadingsWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterData({2, 3, 2}, {"Dose", "Time", "Light"});
+    choosePairs({1}, false);  // Dose x Time
+    CellMeansWindow* table = showTables();
+    ASSERT_NE(table, nullptr);
+    table->PanelsButton->click();
+    ASSERT_EQ(table->headingLabel->text(), "For Light 1");
+    ExpectWholeOpenedAndMaximized(table, "the first panel");
+    table->showMaximized();
+    Settle();
+    table->PanelsButton->click();
+    Settle();
+    ASSERT_EQ(table->headingLabel->text(), "For Light 2");
+    const QStringList cut = CutTexts(*table);
+    EXPECT_TRUE(cut.isEmpty()) << "the second panel, maximized: " << cut.join(QStringLiteral(" | ")).toStdString();
+}

@@ -10,6 +10,7 @@
 #include "common/plot/pairselectiondialog.h"
 #include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
+#include "tests/support/largescreen.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -176,7 +177,8 @@ TEST_F(QuendleCellMeansTest, ThreeFactorsStepThroughAllPairsAveragedOverTheThird
 // column) fits the grid; Next Set keeps the grid as it is and gives every
 // column the table at load had its share of the grid's width, so columns 1
 // to 3 keep their widths; column 4, new, is the marginal column, as wide as
-// "Marginal " with column 0.
+// a cell showing "Marginal " (the text and the grid's margin on either
+// side of it) with column 0.
 TEST_F(QuendleCellMeansTest, NextSetKeepsTheFittedGridAndTheColumnsShares)
 {
     ASSERT_NE(enter({{3, 2, 2}, 2, {2, 1}}), nullptr);
@@ -208,9 +210,11 @@ TEST_F(QuendleCellMeansTest, NextSetKeepsTheFittedGridAndTheColumnsShares)
     EXPECT_EQ(grid->size(), fitted);
     for (int c = 1; c <= 3; ++c)
         EXPECT_NEAR(grid->ColWidth(c), loaded[size_t(c)], 1) << "column " << c;
-    const double marginal = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Marginal ")) * twips;
-    EXPECT_NEAR(grid->ColWidth(0), marginal, 1);
-    EXPECT_NEAR(grid->ColWidth(4), marginal, 1);
+    const int marginal = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Marginal "))
+                         + 2 * CellTextMargin(*grid);
+    EXPECT_NEAR(grid->columnWidth(0), marginal, 1);
+    EXPECT_NEAR(grid->columnWidth(4), marginal, 1);
+    EXPECT_EQ(grid->ColWidth(4), grid->ColWidth(0));
 }
 
 TEST_F(QuendleCellMeansTest, ThreeFactorsShowOnlyTheChosenPair)

@@ -8,6 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/helpwindow.h"
 #include "tests/support/gridkeys.h"
+#include "tests/support/imagecolours.h"
 #include "tests/support/screensizes.h"
 
 #include <QCheckBox>
@@ -186,6 +187,39 @@ TEST_F(DesignTest, SubjectsWithoutReplicatesShowTheStructureInTheAnalysesFrame)
     EXPECT_TRUE(designWindow->analysesFrame->title().isEmpty());
     EXPECT_TRUE(designWindow->structureFrame->isVisible());
     EXPECT_TRUE(designWindow->Structype[0]->isVisible());
+}
+
+// The analyses frame without its caption, as the window draws it: its
+// border runs along the frame's own edges, the top and the left as the
+// right and the foot, with no band of the frame's white above or beside
+// it, and just outside the window's own colour. The corners, which the
+// border rounds, are left out.
+TEST_F(DesignTest, TheAnalysesFrameWithoutACaptionDrawsItsBorderAtItsEdges)
+{
+    openOn({2, 3, 4}, {"A", "B", "S"}, counting(24));
+    designWindow->Designate[2]->click();
+    designWindow->Designate[6]->click();
+    settle();
+    const QGroupBox* frame = designWindow->analysesFrame;
+    ASSERT_TRUE(frame->isVisible());
+    ASSERT_TRUE(frame->title().isEmpty());
+    const QImage image = designWindow->grab().toImage();
+    const QRect place(frame->mapTo(designWindow, QPoint(0, 0)), frame->size());
+    const QColor white(255, 255, 255);
+    constexpr int kCorner = 8;
+    const struct {
+        const char* edge;
+        QRect pixels;
+    } edges[] = {
+        {"top", QRect(place.left() + kCorner, place.top(), place.width() - 2 * kCorner, 1)},
+        {"left", QRect(place.left(), place.top() + kCorner, 1, place.height() - 2 * kCorner)},
+        {"right", QRect(place.right(), place.top() + kCorner, 1, place.height() - 2 * kCorner)},
+        {"foot", QRect(place.left() + kCorner, place.bottom(), place.width() - 2 * kCorner, 1)},
+    };
+    for (const auto& e : edges)
+        EXPECT_EQ(pixelsOfColourIn(image, white, e.pixels), 0) << "white along the frame's " << e.edge << " edge";
+    EXPECT_EQ(pixelsOfColourIn(image, white, edges[0].pixels.translated(0, -1)), 0) << "above the frame";
+    EXPECT_EQ(pixelsOfColourIn(image, white, edges[1].pixels.translated(-1, 0)), 0) << "beside the frame";
 }
 
 TEST_F(DesignTest, AModelNeedsTwoSubstantiveFactors)
@@ -477,15 +511,21 @@ TEST_F(DesignTest, DeclinedShiftStillRewritesChangedScoresInTheGridsForm)
 }
 
 // On a screen of each size the screen tests run on, the design window as
-// the grid opens it on factors A and B, opened, maximized and restored:
-// the options that name the factors stand below their frame's question.
+// the grid opens it on factors A, B and C, opened, maximized and restored:
+// the options that name the factors stand below their frame's question,
+// and the model's options and those the multiplicative model adds show
+// whole inside their frames.
 TEST_F(DesignTest, ScreenSizesShowTheDesignationsBelowTheirQuestion)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
-    enterProblem(QStringLiteral("Pilot"), {2, 3}, {"A", "B"}, counting(6));
+    enterProblem(QStringLiteral("Pilot"), {2, 3, 2}, {"A", "B", "C"}, counting(12));
     ExpectWholeOpenedAndMaximized(designWindow, "the design specification");
     designWindow->Designate[6]->click();
     ExpectWholeOpenedAndMaximized(designWindow, "the replicates question");
     designWindow->Designate[0]->click();
     ExpectWholeOpenedAndMaximized(designWindow, "the analyses");
+    designWindow->AnovType[0]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the model");
+    designWindow->Model[1]->click();
+    ExpectWholeOpenedAndMaximized(designWindow, "the multiplicative model");
 }
