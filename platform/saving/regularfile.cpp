@@ -141,24 +141,20 @@ std::optional<QByteArray> readFile(const ResolvedFile& file, qint64 limit,
     if (!openForReading(file, limit, opened, info))
         return std::nullopt;
     QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(info.st_size, limit)));
-    constexpr qsizetype kBlock = 65536;
+    bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
     for (;;) {
-        const qsizetype done = bytes.size();
-        const qint64 room = limit - done;  // one byte past it tells a file grown past the bound
-        bytes.resize(done + (room >= kBlock ? kBlock : qsizetype(room) + 1));
-        const ssize_t n = ::read(opened.fd, bytes.data() + done, size_t(bytes.size() - done));
+        const ssize_t n = ::read(opened.fd, buffer, sizeof buffer);
         if (n < 0) {
-            bytes.resize(done);
             if (errno == EINTR)
                 continue;
             throwErrno(errno);
         }
-        bytes.resize(done + n);
         if (n == 0)
             break;
-        if (bytes.size() > limit)  // grown since it was measured
+        if (bytes.size() + n > limit)  // grown since it was measured
             return std::nullopt;
+        bytes.append(buffer, n);
         if (enough && enough(bytes))
             break;
     }
