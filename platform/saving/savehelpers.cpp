@@ -129,24 +129,24 @@ bool mayBeHelper(const struct stat& named, const Sweep& sweep)
            && WritableByOwnerAlone(named) && !(sweep.info && SameFile(named, *sweep.info));
 }
 
-// Removes the helper `entry` in `folder` (the file's folder, or a folder a
-// killed removal left) when it proves itself a helper of the file in `role`
-// and its maker is gone. False when it is one that cannot be removed.
-bool clearHelper(const ResolvedFile& folder, const QByteArray& entry, HelperTag::Role role,
+// Removes the helper `entry` beside `file` when it proves itself a helper
+// of the file in `role` and its maker is gone. False when it is one that
+// cannot be removed.
+bool clearHelper(const ResolvedFile& file, const QByteArray& entry, HelperTag::Role role,
                  const Sweep& sweep)
 {
     struct stat named {};
-    if (::fstatat(folder.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+    if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
         || !mayBeHelper(named, sweep))
         return true;
-    const HeldDescriptor helper{OpenOrdinaryFile(folder.beside(entry), named)};
+    const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
         || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, role, sweep))
         return true;  // no helper of this file's, or one this user may not look at
     if (::flock(helper.fd, LOCK_EX | LOCK_NB) != 0)
         return true;  // its maker is still at work
-    return RemoveProvenEntry(folder.beside(entry), helper.fd, sweep.file.name()) || errno == ENOENT;
+    return RemoveProvenEntry(file.beside(entry), helper.fd, file.name()) || errno == ENOENT;
 }
 
 // A folder a removal killed on the way left (see RemoveProvenEntry): this
