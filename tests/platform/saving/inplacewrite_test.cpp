@@ -138,24 +138,36 @@ TEST(WriteInPlace, ACopyOfAnotherUsersFileIsTheOwnersToReadAndRemove)
 }
 
 // While another program writes a file in place again and again, slowly,
-// every read gets one whole version of it, never half of each.
+// every read gets one whole version of it, never half of each. The writer
+// waits for a read to end after each of its writes, so that however busy
+// the machine, the reads go on all through the writing.
 TEST(WriteInPlace, AReaderNeverSeesHalfAFile)
 {
+    constexpr int kWrites = 24;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("v.F02"));
     const QByteArray versions[] = {QByteArray(256 * 1024, 'a'), QByteArray(256 * 1024, 'b')};
     writeBytes(path, versions[0]);
     hardLink(path, dir.filePath(QStringLiteral("w.F02")));
+    int readsEnded[2] = {-1, -1};
+    ASSERT_EQ(::pipe(readsEnded), 0);
     const pid_t writer = ::fork();
     if (writer == 0) {
+        ::close(readsEnded[1]);
         SetInPlaceWriteObserver([](InPlaceWriteStep step) {
             if (step == InPlaceWriteStep::HalfWritten)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         });
-        for (int i = 1; i <= 24; ++i)
+        for (int i = 1; i <= kWrites; ++i) {
             WriteFileAtomically(path, versions[i % 2]);
+            char ended = 0;
+            if (::read(readsEnded[0], &ended, 1) != 1)
+                ::_exit(1);
+        }
         ::_exit(0);
     }
+    // The read end stays open here too, so that a read's note written after
+    // the writer has ended finds the pipe still open.
     int reads = 0;
     int halves = 0;
     int status = 0;
@@ -164,9 +176,12 @@ TEST(WriteInPlace, AReaderNeverSeesHalfAFile)
         ++reads;
         if (!bytes || (*bytes != versions[0] && *bytes != versions[1]))
             ++halves;
+        (void)::write(readsEnded[1], "r", 1);
     }
+    ::close(readsEnded[0]);
+    ::close(readsEnded[1]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_GT(reads, 10);
+    EXPECT_GE(reads, kWrites);
     EXPECT_EQ(halves, 0) << "of " << reads << " reads";
 }
 
