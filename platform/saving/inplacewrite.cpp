@@ -29,11 +29,6 @@ InPlaceWriteObserver& observer()
     return installed;
 }
 
-void reach(InPlaceWriteStep step)
-{
-    ReachInPlaceWriteStep(step);
-}
-
 // The new bytes in two halves, so that a test can stop the writer between
 // them.
 bool writeNewBytes(int fd, const QByteArray& bytes)
@@ -41,7 +36,7 @@ bool writeNewBytes(int fd, const QByteArray& bytes)
     const qsizetype half = bytes.size() / 2;
     if (!WriteWholeFile(fd, QByteArray::fromRawData(bytes.constData(), half)))
         return false;
-    reach(InPlaceWriteStep::HalfWritten);
+    ReachInPlaceWriteStep(InPlaceWriteStep::HalfWritten);
     return WriteWholeFile(fd, QByteArray::fromRawData(bytes.constData() + half, bytes.size() - half),
                           off_t(half)) && ::ftruncate(fd, off_t(bytes.size())) == 0
            && ::fsync(fd) == 0;
@@ -164,9 +159,9 @@ void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, int cop
     const QByteArray value =
         InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName}.encoded();
     (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE);
-    reach(InPlaceWriteStep::Written);
+    ReachInPlaceWriteStep(InPlaceWriteStep::Written);
     (void)RemoveProvenEntry(target.beside(copyName), copy, target.name());
-    reach(InPlaceWriteStep::CopyRemoved);
+    ReachInPlaceWriteStep(InPlaceWriteStep::CopyRemoved);
     (void)::fremovexattr(fd, kInterruptedSaveMark);
     (void)::fsync(fd);
 }
@@ -235,7 +230,7 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
     QByteArray copyName;
     const HeldDescriptor copy{makeCopy(target, fd, info, key, old, copyName)};
     nameCopy(target, fd, copy.fd, key, copyName);
-    reach(InPlaceWriteStep::CopyNamed);
+    ReachInPlaceWriteStep(InPlaceWriteStep::CopyNamed);
     syncFolder(target);
     const QByteArray writing =
         InterruptedMark{InterruptedMark::State::Writing, key, target.folderPath(), copyName}.encoded();
@@ -246,7 +241,7 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         ::unlinkat(target.folder(), copyName.constData(), 0);
         noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, writing.size()));
     }
-    reach(InPlaceWriteStep::CopyKept);
+    ReachInPlaceWriteStep(InPlaceWriteStep::CopyKept);
     if (!writeNewBytes(fd, bytes)) {
         const int error = errno;
         // Put back from memory; should that fail too, the mark and the copy
