@@ -152,26 +152,25 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTa
                                  .arg(target.displayPath(), settling.why));
         ::close(opened.fd.fd);  // the question is asked with the lock released
         opened.fd.fd = -1;
-        if (!AskToOpenAsItIs(target, settling.why))
+        if (!AskToOpenAsItIs(target, settling.why, settling.copy))
             throw LeftAsItIsError(target);
         accepted = settling.mark;
         return Opened::Replaced;
     }
+    if (settling.markLeft)
+        throw BasicError(BasicError::PathFileAccessError, settling.why);
     if (!opened.held)  // a change cleared them when it took the lock
         ClearLeftHelpers(target, opened.fd.fd, &info);
     return Opened::Ready;
 }
 
 // The name a temporary file was given beside the file, removed unless it
-// was renamed over the file.
+// was renamed over the file, and the temporary held open to prove it.
 struct TemporaryName {
     const ResolvedFile& target;
     QByteArray name;
-    ~TemporaryName()
-    {
-        if (!name.isEmpty())
-            ::unlinkat(target.folder(), name.constData(), 0);
-    }
+    HeldDescriptor proof;
+    ~TemporaryName() { (void)RemoveHelperMade(target, proof.fd, name); }
 };
 
 // The new file, made without a name and tagged for the file it replaces
@@ -200,13 +199,16 @@ Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray
     if (exists && IsSpecialFile(old))
         throw BasicError(BasicError::PathFileAccessError, NoOrdinaryFileText(target.displayPath()));
     const bool replaces = exists && S_ISREG(old.st_mode);
-    TemporaryName made{target, {}};
+    TemporaryName made{target, {}, {}};
     HeldDescriptor temporary{makeTemporary(target, replaces ? &old : nullptr, made.name)};
     if (temporary.fd < 0) {
         if (deniedByFolder(errno))
             folderNotWritable(errno, target);
         fail(errno);
     }
+    made.proof.fd = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
+    if (made.proof.fd < 0)
+        fail(errno);
     // Asked once the folder is known to take the new file, so that a folder
     // that cannot be written is reported as such. A rename would replace a
     // file this user may not write all the same, around its protection, so

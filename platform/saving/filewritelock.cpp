@@ -174,7 +174,7 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
         // released, and on a yes the change starts again and takes that
         // mark off.
         release();
-        if (!AskToOpenAsItIs(file, unsettled->why))
+        if (!AskToOpenAsItIs(file, unsettled->why, unsettled->copy))
             throw LeftAsItIsError(file);
         accepted = unsettled->mark;
     }
@@ -219,6 +219,8 @@ std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
         MarkSettling settling = SettleInterruptedWrite(file, held, accepted);
         if (settling.deadEnd)
             return settling;
+        if (settling.markLeft)
+            throw BasicError(BasicError::PathFileAccessError, settling.why);
         ClearLeftHelpers(file, held, &info);
         return std::nullopt;
     }

@@ -103,9 +103,8 @@ int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const 
                QStringLiteral("its folder takes no new file: %1").arg(BasicError::systemText(error)));
     }
     const auto dropCopy = [&](const QString& why, int number) {
+        (void)RemoveHelperMade(target, copy, copyName);
         ::close(copy);
-        if (!copyName.isEmpty())
-            ::unlinkat(target.folder(), copyName.constData(), 0);
         noCopy(target, number, why);
     };
     HelperTag written;
@@ -137,7 +136,7 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
         if (::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0) != 0) {
             const int error = errno;
             if (named)
-                ::unlinkat(target.folder(), copyName.constData(), 0);
+                (void)RemoveHelperMade(target, copy, copyName);
             noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, value.size()));
         }
         if (LinkUnnamedFile(copy, target, copyName))
@@ -160,7 +159,7 @@ void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, int cop
         InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName}.encoded();
     (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE);
     ReachInPlaceWriteStep(InPlaceWriteStep::Written);
-    (void)RemoveProvenEntry(target.beside(copyName), copy, target.name());
+    (void)RemoveHelperMade(target, copy, copyName);
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyRemoved);
     (void)::fremovexattr(fd, kInterruptedSaveMark);
     (void)::fsync(fd);
@@ -238,7 +237,7 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         || ::fsync(fd) != 0) {
         const int error = errno;
         (void)::fremovexattr(fd, kInterruptedSaveMark);
-        ::unlinkat(target.folder(), copyName.constData(), 0);
+        (void)RemoveHelperMade(target, copy.fd, copyName);
         noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, writing.size()));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyKept);

@@ -72,6 +72,13 @@ struct MarkSettling {
     bool deadEnd = false;
     QString why;
     QByteArray mark;
+    // The proven copy of the file's old contents, where the file does not
+    // hold the same bytes: a yes keeps it.
+    QString copy;
+    // True when the user had agreed to open the file as it is but its copy
+    // could not be kept aside: the mark and the copy are left, and `why`
+    // says so.
+    bool markLeft = false;
 };
 
 // Acts on the mark of a write in place the open file `fd` (the file `file`
@@ -82,16 +89,23 @@ struct MarkSettling {
 // and mark are removed. The mark comes off once the old bytes are on disk,
 // before the copy goes, so that a restore stopped on the way leaves a whole
 // file and at most a copy the next change clears. A mark equal to
-// `accepted` (one the user has agreed to open the file with) is taken off,
-// and the copy it names with it where that proves itself. A copy that
+// `accepted` (one the user has agreed to open the file with) is taken off;
+// the copy it names, where it proves itself, is removed when the file holds
+// its bytes and otherwise kept where no later change removes it
+// (`markLeft` where this user cannot keep it, the mark then left on). A copy that
 // proves itself but cannot be written back (a full disk) is a dead end
 // that keeps the copy, so that the file can be put back once it can be.
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
                                     const QByteArray& accepted = {});
 
 // Asks the user, once every lock is released, whether to open `file` as it
-// is although its mark cannot be acted on (`why`); true for yes.
-bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why);
+// is although its mark cannot be acted on (`why`); true for yes. `copy`,
+// where not empty, is the proven copy of the old contents that a yes keeps,
+// and the question says so.
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const QString& copy = {});
+// The proven copy of its old contents that the mark on the open file `fd`
+// names, where the file does not hold the same bytes; empty otherwise.
+QString CopyHoldingOtherBytes(int fd);
 // The error of a file the user chose to leave as it is.
 BasicError LeftAsItIsError(const ResolvedFile& file);
 

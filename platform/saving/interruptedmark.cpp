@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -105,13 +106,67 @@ void openProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
 // Removes a proven copy from its folder, or tells the user it cannot.
 void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
 {
-    if (RemoveProvenEntry(*copy.file, copy.fd.fd, file.name()) || errno == ENOENT)
+    if (RemoveProvenEntry(*copy.file, copy.fd.fd) || errno == ENOENT)
         return;
     PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
                                   "kept, %2, cannot be removed (%3). Nothing needs it any more: "
                                   "its owner, or the owner of its folder, can delete it.")
                        .arg(file.displayPath(), copy.file->displayPath(), BasicError::systemText(errno)),
                    QStringLiteral("Files Left Behind!"));
+}
+
+// Whether the proven copy holds exactly the bytes the file holds now; a
+// file this user may not read counts as holding others.
+bool holdsTheFilesBytes(const ProvenCopy& copy, int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size != copy.length)
+        return false;
+    QByteArray ours(65536, '\0');
+    QByteArray theirs(65536, '\0');
+    for (qint64 done = 0; done < copy.length;) {
+        const size_t want = size_t(std::min<qint64>(ours.size(), copy.length - done));
+        const ssize_t a = ::pread(copy.fd.fd, ours.data(), want, off_t(done));
+        const ssize_t b = ::pread(fd, theirs.data(), want, off_t(done));
+        if (a <= 0 || a != b || std::memcmp(ours.constData(), theirs.constData(), size_t(a)) != 0)
+            return false;
+        done += a;
+    }
+    return true;
+}
+
+// Keeps a proven copy whose bytes the file does not hold, for a user who
+// agreed to open the file as it is: its tag comes off, so that no later
+// change takes it for a helper and no mark can have it put back or
+// removed. Where this user may not take the tag off (another user's copy),
+// it is renamed beside the file to its name without the leading dot, which
+// no helper's name has, and the user is told where it went. False, with
+// errno set, when neither can be done.
+bool keepCopy(const ResolvedFile& file, const ProvenCopy& copy)
+{
+    if (::fremovexattr(copy.fd.fd, kSaveHelperTag) == 0)
+        return true;
+    const ResolvedFile& named = *copy.file;
+    const QByteArray kept = named.name().mid(1);
+    if (::renameat2(named.folder(), named.name().constData(), named.folder(), kept.constData(),
+                    RENAME_NOREPLACE)
+        != 0)
+        return false;
+    struct stat moved {};
+    struct stat own {};
+    if (::fstatat(named.folder(), kept.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstat(copy.fd.fd, &own) == 0 && SameFile(moved, own)) {
+        PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
+                                      "are kept in %3.")
+                           .arg(file.displayPath(), named.displayPath(), named.beside(kept).displayPath()),
+                       QStringLiteral("Old Contents Kept!"));
+        return true;
+    }
+    // Another file had come to the copy's name: it goes back to it.
+    (void)::renameat2(named.folder(), kept.constData(), named.folder(), named.name().constData(),
+                      RENAME_NOREPLACE);
+    errno = ENOENT;
+    return false;
 }
 
 // Writes the copy's bytes over the file's, a block at a time.
@@ -135,11 +190,12 @@ bool putBack(int copy, int fd, qint64 length)
     return ::ftruncate(fd, off_t(length)) == 0 && ::fsync(fd) == 0;
 }
 
-MarkSettling deadEnd(const QByteArray& mark, const QString& why)
+MarkSettling deadEnd(const QByteArray& mark, const QString& copy, const QString& why)
 {
     MarkSettling settling;
     settling.deadEnd = true;
     settling.mark = mark;
+    settling.copy = copy;
     settling.why = why;
     return settling;
 }
@@ -199,7 +255,24 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
     ProvenCopy copy;
     if (readable)
         openProvenCopy(mark, info, copy);
-    if ((!accepted.isEmpty() && value == accepted) || (readable && mark.state != InterruptedMark::State::Writing)) {
+    const bool agreed = !accepted.isEmpty() && value == accepted;
+    if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd)) {
+        // The user opens the file as it is: the only whole copy of its old
+        // contents stays, out of the way of every later change.
+        if (!keepCopy(file, copy)) {
+            MarkSettling settling;
+            settling.markLeft = true;
+            settling.why = QStringLiteral("%1 carries the mark of a save that did not end, and the copy of "
+                                          "its old contents, %2, cannot be kept aside by this user (%3), "
+                                          "so both are left as they are")
+                               .arg(file.displayPath(), copy.file->displayPath(),
+                                    BasicError::systemText(errno));
+            return settling;
+        }
+        takeMarkOff(fd);
+        return {};
+    }
+    if (agreed || (readable && mark.state != InterruptedMark::State::Writing)) {
         // Agreed to by the user, or stopped before its first new byte or
         // after its last: the file stands as it is, and only what the save
         // made is left to remove.
@@ -209,14 +282,15 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         return {};
     }
     if (!readable)
-        return deadEnd(value, QStringLiteral("its mark cannot be read"));
+        return deadEnd(value, {}, QStringLiteral("its mark cannot be read"));
     if (copy.fd.fd < 0)
-        return deadEnd(value, copy.why);
+        return deadEnd(value, {}, copy.why);
     if (LockOpenFile(copy.fd.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
         throw BeingWrittenError(file);
     if (!putBack(copy.fd.fd, fd, copy.length)) {
         const int error = errno;
-        return deadEnd(value, error == ENOSPC || error == EDQUOT
+        const QString kept = holdsTheFilesBytes(copy, fd) ? QString() : copy.file->displayPath();
+        return deadEnd(value, kept, error == ENOSPC || error == EDQUOT
                                   ? QStringLiteral("the copy of its old contents, %1, could not be put back "
                                                    "(%2): free some space on its disk and open it again to "
                                                    "have them put back")
@@ -238,14 +312,33 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
     return {};
 }
 
-bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why)
+QString CopyHoldingOtherBytes(int fd)
+{
+    QByteArray value;
+    InterruptedMark mark;
+    struct stat info {};
+    if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || !InterruptedMark::decode(value, mark)
+        || ::fstat(fd, &info) != 0)
+        return {};
+    ProvenCopy copy;
+    openProvenCopy(mark, info, copy);
+    return copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd) ? copy.file->displayPath() : QString();
+}
+
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const QString& copy)
 {
     ShowSaveNotices();
+    const QString answers =
+        copy.isEmpty()
+            ? QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.")
+            : QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                             "contents, %1, where it is for you to take them from: no later save removes "
+                             "it. No leaves the file, its mark and the copy as they are, so that opening "
+                             "the file again can put its old contents back.")
+                  .arg(copy);
     return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
-                                            "%2. It may be half written.\n\nOpen it as it is? Yes "
-                                            "opens it and takes the mark off where this user may; "
-                                            "No leaves it as it is.")
-                                 .arg(file.displayPath(), why),
+                                            "%2. It may be half written.\n\nOpen it as it is? %3")
+                                 .arg(file.displayPath(), why, answers),
                              MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
                              QStringLiteral("File Not Restored!"))
            == MsgBoxAnswer::Yes;

@@ -52,6 +52,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
 {
     QString why;
     QByteArray mark;
+    QString copy;
     {
         const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
         if (writable.fd < 0) {
@@ -67,15 +68,17 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
                     return MarkOutcome::LookAgain;
                 why = settling.why;
                 mark = settling.mark;
+                copy = settling.copy;
             } else {
                 why = QStringLiteral("the mark was set again each time its old contents were put back "
                                      "(%1 times while it was being opened)")
                           .arg(settled);
                 (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
+                copy = CopyHoldingOtherBytes(writable.fd);
             }
         }
     }
-    if (!AskToOpenAsItIs(file, why))
+    if (!AskToOpenAsItIs(file, why, copy))
         throw LeftAsItIsError(file);
     const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
     // Taken off only if it is still the mark the user agreed to: another
@@ -84,7 +87,11 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
     if (mark.isEmpty() || writable.fd < 0
         || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
         return MarkOutcome::ReadAsItIs;
-    (void)SettleInterruptedWrite(file, writable.fd, mark);
+    const MarkSettling agreed = SettleInterruptedWrite(file, writable.fd, mark);
+    if (agreed.markLeft) {
+        PostSaveNotice(agreed.why, QStringLiteral("File Not Restored!"));
+        return MarkOutcome::ReadAsItIs;
+    }
     return settled < kMostSettlings ? MarkOutcome::LookAgain : MarkOutcome::ReadAsItIs;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/saving/savehelpers.h"
 
+#include "platform/basicerror.h"
 #include "platform/saving/heldfilelock.h"
 #include "platform/prompter.h"
 #include "platform/saving/resolvedfile.h"
@@ -14,7 +15,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/random.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -30,9 +30,6 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 // A copy's name keeps this much of the file's, so that the mark, which
 // holds the copy's folder and name, stays small.
 constexpr int kCopyStem = 24;
-// The folder an entry is moved into to be removed, and its entry there.
-constexpr char kAsideSuffix[] = ".gone";
-constexpr char kAsideEntry[] = "entry";
 
 struct Notice {
     QString prompt;
@@ -47,20 +44,21 @@ std::vector<Notice>& pendingNotices()
 
 // The part of a helper's name before its random letters:
 // ".<name><suffix>.", the name shortened to leave room for the rest (and
-// to `longestStem` bytes at most, where that is not -1).
-QByteArray helperStem(int folder, const QByteArray& name, const QByteArray& suffix, int longestStem)
+// to `longestStem` bytes at most, where that is not -1). A name is cut
+// before a letter of several bytes, never inside it, so that the helper's
+// name reads as the file's does.
+QByteArray helperStem(const ResolvedFile& file, const QByteArray& suffix, int longestStem)
 {
-    const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+    const QByteArray& name = file.name();
+    const long longest = ::fpathconf(file.folder(), _PC_NAME_MAX);
     qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2 - suffix.size()
                      - kRandomLetters;
     if (longestStem >= 0)
         room = std::min<qsizetype>(room, longestStem);
-    return '.' + name.left(std::max<qsizetype>(0, room)) + suffix + '.';
-}
-
-QByteArray helperStem(const ResolvedFile& file, const QByteArray& suffix, int longestStem)
-{
-    return helperStem(file.folder(), file.name(), suffix, longestStem);
+    room = std::clamp<qsizetype>(room, 0, name.size());
+    while (room > 0 && room < name.size() && (uchar(name[room]) & 0xC0) == 0x80)
+        --room;  // a continuation byte: the letter it belongs to starts earlier
+    return '.' + name.left(room) + suffix + '.';
 }
 
 QByteArray stemOf(const ResolvedFile& file, HelperTag::Role role)
@@ -89,11 +87,6 @@ bool hasForm(const QByteArray& entry, const QByteArray& stem)
                        [](char c) { return std::strchr(kLetters, c) != nullptr && c != '\0'; });
 }
 
-uid_t filesUser()
-{
-    return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the current one
-}
-
 // What a sweep of `file`'s folder looks for: the exact forms of its
 // helpers' names, and the file they must be tagged for.
 struct Sweep {
@@ -102,7 +95,6 @@ struct Sweep {
     dev_t device = 0;         // the folder's disk
     QByteArray temporaryStem;
     QByteArray copyStem;
-    QByteArray asideStem;
 };
 
 // Whether the helper open as `fd`, named in the form of `role`, was made in
@@ -130,50 +122,47 @@ bool mayBeHelper(const struct stat& named, const Sweep& sweep)
 }
 
 // Removes the helper `entry` beside `file` when it proves itself a helper
-// of the file in `role` and its maker is gone. False when it is one that
-// cannot be removed.
-bool clearHelper(const ResolvedFile& file, const QByteArray& entry, HelperTag::Role role,
-                 const Sweep& sweep)
+// of the file in `role` and its maker is gone. 0 when it is removed or is
+// no helper of the file's to remove; otherwise the error that kept it.
+int clearHelper(const ResolvedFile& file, const QByteArray& entry, HelperTag::Role role, const Sweep& sweep)
 {
     struct stat named {};
     if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
         || !mayBeHelper(named, sweep))
-        return true;
+        return 0;
     const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
         || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, role, sweep))
-        return true;  // no helper of this file's, or one this user may not look at
+        return 0;  // no helper of this file's, or one this user may not look at
     if (::flock(helper.fd, LOCK_EX | LOCK_NB) != 0)
-        return true;  // its maker is still at work
-    return RemoveProvenEntry(file.beside(entry), helper.fd, file.name()) || errno == ENOENT;
+        return 0;  // its maker is still at work
+    if (RemoveProvenEntry(file.beside(entry), helper.fd) || errno == ENOENT)
+        return 0;
+    return errno;
 }
 
-// A folder a removal killed on the way left (see RemoveProvenEntry): this
-// user's, so that only this user's removals put anything in it. Its entry
-// is removed if it proves itself a helper of the file, and the folder with
-// it; false when the folder stays.
-bool clearAside(const ResolvedFile& file, const QByteArray& entry, const Sweep& sweep)
+// What the sweep says of the helpers it could not remove, `kept` holding
+// each one's name and the error that kept it: "may not remove" only where
+// permission is the reason.
+QString keptHelpersText(const ResolvedFile& file, const std::vector<std::pair<QByteArray, int>>& kept)
 {
-    const HeldDescriptor aside{
-        ::openat(file.folder(), entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat own {};
-    if (aside.fd < 0 || ::fstat(aside.fd, &own) != 0 || own.st_uid != filesUser() || (own.st_mode & 077) != 0)
-        return true;
-    struct stat named {};
-    if (::fstatat(aside.fd, kAsideEntry, &named, AT_SYMLINK_NOFOLLOW) == 0 && mayBeHelper(named, sweep)) {
-        const HeldDescriptor helper{
-            ::openat(aside.fd, kAsideEntry, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)};
-        if (helper.fd >= 0
-            && (madeFor(helper.fd, HelperTag::Role::Temporary, sweep)
-                || madeFor(helper.fd, HelperTag::Role::Copy, sweep))
-            && ::flock(helper.fd, LOCK_EX | LOCK_NB) == 0)
-            (void)::unlinkat(aside.fd, kAsideEntry, 0);
+    QStringList denied;
+    QStringList failed;
+    for (const auto& [name, error] : kept) {
+        if (error == EACCES || error == EPERM)
+            denied << QFile::decodeName(name);
+        else
+            failed << QStringLiteral("%1 (%2)").arg(QFile::decodeName(name), BasicError::systemText(error));
     }
-    struct stat now {};
-    if (::fstatat(file.folder(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(now, own))
-        return true;
-    return ::unlinkat(file.folder(), entry.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    QStringList parts;
+    if (!denied.isEmpty())
+        parts << QStringLiteral("%1 beside it, which this user may not remove").arg(denied.join(QStringLiteral(", ")));
+    if (!failed.isEmpty())
+        parts << QStringLiteral("%1 beside it, which could not be removed").arg(failed.join(QStringLiteral(", ")));
+    return QStringLiteral("A save of %1 that did not end left %2. Nothing needs it any more: "
+                          "its owner, or the owner of the folder, can delete it.")
+        .arg(file.displayPath(), parts.join(QStringLiteral("; and ")));
 }
 
 }  // namespace
@@ -254,9 +243,8 @@ int MakeHelper(const ResolvedFile& file, const HelperTag& tag, QByteArray& made)
     if (::fsetxattr(fd, kSaveHelperTag, value.constData(), size_t(value.size()), 0) != 0
         && errno != ENOTSUP) {
         const int error = errno;
+        (void)RemoveHelperMade(file, fd, made);
         ::close(fd);
-        if (!made.isEmpty())
-            ::unlinkat(file.folder(), made.constData(), 0);
         errno = error;
         return -1;
     }
@@ -293,50 +281,45 @@ bool NameHelper(int fd, const ResolvedFile& file, HelperTag::Role role, QByteArr
     return false;
 }
 
-bool RemoveProvenEntry(const ResolvedFile& file, int proven, const QByteArray& savedName)
+bool RemoveProvenEntry(const ResolvedFile& file, int proven)
 {
-    const QByteArray& entry = file.name();
-    // A name in a folder others may write can be given to another file at
-    // any moment, so the entry is removed from a folder of this user's own
-    // (mode 0700: no one else may add, rename or remove anything in it).
-    QByteArray asideName;
-    for (int attempt = 0;; ++attempt) {
-        asideName = withRandomLetters(helperStem(file.folder(), savedName, kAsideSuffix, kCopyStem));
-        if (::mkdirat(file.folder(), asideName.constData(), 0700) == 0)
-            break;
-        if (errno != EEXIST || attempt == 100)
-            return false;
-    }
-    const HeldDescriptor aside{
-        ::openat(file.folder(), asideName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat own {};
-    if (aside.fd < 0 || ::fstat(aside.fd, &own) != 0 || own.st_uid != filesUser()
-        || (own.st_mode & 077) != 0) {
-        errno = EPERM;  // not the folder just made
+    struct stat wanted {};
+    struct stat named {};
+    if (::fstat(proven, &wanted) != 0
+        || ::fstatat(file.folder(), file.name().constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (!SameFile(named, wanted)) {
+        errno = ENOENT;  // the name leads elsewhere now: the helper is not at it
         return false;
     }
-    bool removed = false;
-    int error = 0;
-    if (::renameat(file.folder(), entry.constData(), aside.fd, kAsideEntry) != 0) {
-        error = errno;
-    } else {
-        struct stat moved {};
-        struct stat wanted {};
-        if (::fstatat(aside.fd, kAsideEntry, &moved, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(proven, &wanted) == 0
-            && SameFile(moved, wanted)) {
-            removed = ::unlinkat(aside.fd, kAsideEntry, 0) == 0;
-            error = removed ? 0 : errno;
-        } else {
-            // Not the file that proved itself: back to its name.
-            (void)::renameat2(aside.fd, kAsideEntry, file.folder(), entry.constData(), RENAME_NOREPLACE);
-            error = ENOENT;
-        }
-    }
-    struct stat named {};
-    if (::fstatat(file.folder(), asideName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, own))
-        (void)::unlinkat(file.folder(), asideName.constData(), AT_REMOVEDIR);
-    errno = error;
-    return removed;
+    // The name is removed where it stands. Only someone who may rename
+    // entries in this folder can have given it to another file since it
+    // was looked at, and they may remove that entry themselves, so the
+    // removal gives no one a power they lack; nothing new is made, so that
+    // a full disk still frees the helper's room.
+    if (::unlinkat(file.folder(), file.name().constData(), 0) != 0)
+        return false;
+    // A helper has one name: once it is gone the open file has none left.
+    struct stat after {};
+    if (::fstat(proven, &after) == 0 && after.st_nlink == 0)
+        return true;
+    errno = ENOENT;
+    return false;
+}
+
+bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
+{
+    if (name.isEmpty())
+        return true;
+    const ResolvedFile helper = file.beside(name);
+    if (RemoveProvenEntry(helper, fd))
+        return true;
+    PostSaveNotice(QStringLiteral("A save of %1 could not remove %2, which it made beside it (%3). "
+                                  "Nothing needs it any more: its owner, or the owner of the folder, "
+                                  "can delete it.")
+                       .arg(file.displayPath(), helper.displayPath(), BasicError::systemText(errno)),
+                   QStringLiteral("Files Left Behind!"));
+    return false;
 }
 
 int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named)
@@ -373,27 +356,21 @@ void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info)
         return;
     }
     Sweep sweep{file, info, folderInfo.st_dev, stemOf(file, HelperTag::Role::Temporary),
-                stemOf(file, HelperTag::Role::Copy), helperStem(file, kAsideSuffix, kCopyStem)};
-    QStringList kept;
+                stemOf(file, HelperTag::Role::Copy)};
+    std::vector<std::pair<QByteArray, int>> kept;
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
-        bool cleared = true;
+        int error = 0;
         if (hasForm(name, sweep.temporaryStem))
-            cleared = clearHelper(file, name, HelperTag::Role::Temporary, sweep);
+            error = clearHelper(file, name, HelperTag::Role::Temporary, sweep);
         else if (hasForm(name, sweep.copyStem))
-            cleared = clearHelper(file, name, HelperTag::Role::Copy, sweep);
-        else if (hasForm(name, sweep.asideStem))
-            cleared = clearAside(file, name, sweep);
-        if (!cleared)
-            kept << QFile::decodeName(name);
+            error = clearHelper(file, name, HelperTag::Role::Copy, sweep);
+        if (error != 0)
+            kept.emplace_back(name, error);
     }
     ::closedir(folder);
-    if (!kept.isEmpty())
-        PostSaveNotice(QStringLiteral("A save of %1 that did not end left %2 beside it, which "
-                                      "this user may not remove. Nothing needs it any more: "
-                                      "its owner, or the owner of the folder, can delete it.")
-                           .arg(file.displayPath(), kept.join(QStringLiteral(", "))),
-                       QStringLiteral("Files Left Behind!"));
+    if (!kept.empty())
+        PostSaveNotice(keptHelpersText(file, kept), QStringLiteral("Files Left Behind!"));
 }
 
 void PostSaveNotice(const QString& prompt, const QString& title)

@@ -70,15 +70,17 @@ bool LinkUnnamedFile(int fd, const ResolvedFile& file, const QByteArray& name);
 // names of exactly these forms, and no others.
 QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role);
 
-// Removes the entry `file` only while it is still the file open as
-// `proven`: the entry is first moved into a new folder of this user's that
-// no one else may change, looked at there, and removed only if it is that
-// file; whatever another hand put at the name meanwhile is put back. That
-// folder is named as a helper of the saved file `savedName` is
-// (".<name>.gone.XXXXXX"), so that the next change of that file clears it
-// should the removal be killed on the way. True once removed; false with
-// errno set otherwise (ENOENT when another file had the name).
-bool RemoveProvenEntry(const ResolvedFile& file, int proven, const QByteArray& savedName);
+// Removes the entry `file` names, the helper open as `proven` that has
+// proved itself, where it stands: by its name, while the name still leads
+// to that file, making nothing new (so that it frees its room on a full
+// disk), and confirms the removal by the open descriptor. True once
+// removed; false with errno set otherwise (ENOENT when the name led to
+// another file, or the helper still has a name).
+bool RemoveProvenEntry(const ResolvedFile& file, int proven);
+// Removes the helper `name` beside `file` that this save made and holds
+// open as `fd`; nothing for an empty name. A helper that cannot be removed
+// is named to the user, with the reason (PostSaveNotice); false then.
+bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name);
 
 // Opens the ordinary file `file` names, which `named` describes, for
 // reading: it is first opened as a path, looked at, and then reopened
@@ -94,8 +96,8 @@ int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named);
 // of one name on the folder's disk that only its owner may write, tagged
 // for that file in that role (a tag for a name alone matches no file that
 // exists), and locked by no one. The caller holds the file's exclusive
-// lock. Helpers that cannot be removed are posted as a notice
-// (ShowSaveNotices); nothing else is touched or named.
+// lock. Helpers that cannot be removed are posted as a notice, each with
+// the reason (ShowSaveNotices); nothing else is touched or named.
 void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info);
 
 // Messages the saving road has for the user, kept until the file's lock is

@@ -150,14 +150,14 @@ TEST(HelperSweep, RemovesAnEntryOnlyWhileItIsTheFileThatProvedItself)
     ASSERT_EQ(::rename(native(other).constData(), native(proven).constData()), 0);  // swapped in
 
     const ResolvedFile entry(proven);
-    EXPECT_FALSE(RemoveProvenEntry(entry, held.fd, "v.F02"));
+    EXPECT_FALSE(RemoveProvenEntry(entry, held.fd));
 
     EXPECT_EQ(bytesOf(proven), QByteArray("another file\r\n"));
     EXPECT_EQ(namesBeside(dir.path()), QStringList{QStringLiteral(".v.F02.old.Ab12Cd")});
 
     const ResolvedFile again(proven);
     const HeldDescriptor now{::open(native(proven).constData(), O_RDONLY)};
-    EXPECT_TRUE(RemoveProvenEntry(again, now.fd, "v.F02"));
+    EXPECT_TRUE(RemoveProvenEntry(again, now.fd));
     EXPECT_EQ(namesBeside(dir.path()), QStringList());
 }
 

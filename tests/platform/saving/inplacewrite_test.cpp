@@ -167,7 +167,10 @@ TEST(WriteInPlace, AReaderNeverSeesHalfAFile)
         ::_exit(0);
     }
     // The read end stays open here too, so that a read's note written after
-    // the writer has ended finds the pipe still open.
+    // the writer has ended finds the pipe still open. Notes that find the
+    // pipe full are dropped: the writer has one waiting for each of its
+    // writes, however many reads a fast reader makes.
+    ASSERT_EQ(::fcntl(readsEnded[1], F_SETFL, O_NONBLOCK), 0);
     int reads = 0;
     int halves = 0;
     int status = 0;

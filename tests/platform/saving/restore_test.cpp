@@ -16,6 +16,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/inplacesave.h"
 #include "tests/support/rollbackmarks.h"
+#include "tests/support/smalldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -206,44 +206,11 @@ TEST(Restore, AMarkSetAgainAfterEveryRestoreEndsTheReadingWithinABound)
     }
 }
 
-// A memory disk of `size`, mounted for the length of a test where the
-// administrator may mount one and it keeps user attributes.
-class SmallDisk {
-public:
-    explicit SmallDisk(const char* size)
-    {
-        const QByteArray options = QByteArray("size=") + size;
-        mounted_ = ::geteuid() == 0
-                   && ::mount("tmpfs", native(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(native(dir_.path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return mounted_; }
-    const QTemporaryDir& dir() const { return dir_; }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
-// Fills the disk holding `path` until it takes no more.
-void fillUp(const QString& path)
-{
-    QFile filler(path);
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-}
-
 // A half-written file that its copy cannot be written back into (its disk
 // full) asks; on a no it is left, mark and copy kept, and is put back once
-// there is room; on a yes it is read as it is and the copy removed.
+// there is room; on a yes it is read as it is, and the copy, the only whole
+// copy of the old contents, is kept where the question said, past the next
+// change of the file.
 TEST(Restore, APutBackThatFailsAsksAndKeepsTheCopyUntilTheUserSaysYes)
 {
     for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
@@ -277,7 +244,17 @@ TEST(Restore, APutBackThatFailsAsksAndKeepsTheCopyUntilTheUserSaysYes)
             ASSERT_TRUE(read);
             EXPECT_EQ(read->size(), bytesOf(path).size());
             EXPECT_FALSE(hasMark(path));
-            EXPECT_EQ(helpersBeside(disk.dir()), QStringList());
+            const QStringList kept = helpersBeside(disk.dir());
+            ASSERT_EQ(kept.size(), 1);
+            const QString copy = rollback::realFolder(disk.dir()) + QLatin1Char('/') + kept.front();
+            EXPECT_TRUE(question.contains(copy)) << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("keeps the copy of its old contents")))
+                << question.toStdString();
+            EXPECT_EQ(bytesOf(copy), old);
+            WriteFileAtomically(path, "saved\r\n");
+            EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
+            EXPECT_EQ(bytesOf(copy), old);
+            EXPECT_EQ(prompter.titles(), QStringList());
             continue;
         }
         EXPECT_FALSE(read);
@@ -289,6 +266,100 @@ TEST(Restore, APutBackThatFailsAsksAndKeepsTheCopyUntilTheUserSaysYes)
         EXPECT_FALSE(hasMark(path));
         EXPECT_EQ(helpersBeside(disk.dir()), QStringList());
         EXPECT_NE(half, old);
+    }
+}
+
+}  // namespace restoretest
+
+namespace restoretest {
+
+// Another user's copy of a half-written file that cannot be put back (its
+// disk full): the file's owner, who may not take the copy's tag off, says
+// yes to opening it as it is. In a folder whose entries the owner may
+// rename, the copy is renamed to its name without the leading dot, which
+// no helper has, the owner is told where it is, and the next change keeps
+// it. In a sticky folder, where the owner may not rename it, the mark and
+// the copy are left as they are: the file is read as it is, with a box that
+// says so, and a change is refused with the reason.
+TEST(Restore, AnotherUsersCopyIsKeptAsideOrLeftWithItsMark)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    constexpr uid_t kOwner = 1234;
+    constexpr uid_t kMember = 2345;
+    constexpr gid_t kShared = 4321;
+    for (const bool sticky : {false, true}) {
+        SCOPED_TRACE(sticky ? "a sticky folder" : "a folder the owner may rename in");
+        SmallDisk disk("1m");
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a disk needs the administrator's rights";
+        if (!disk.keepsUserAttributes())
+            GTEST_SKIP() << "this system's memory disks keep no user attributes";
+        ASSERT_EQ(::chmod(native(disk.dir().path()).constData(), sticky ? 01777 : 0777), 0);
+        const QString path = disk.dir().filePath(QStringLiteral("v.F02"));
+        const QByteArray old = linesFrom(1, 40000);
+        writeBytes(path, old);
+        ASSERT_EQ(::chown(native(path).constData(), kOwner, kShared), 0);
+        ASSERT_EQ(::chmod(native(path).constData(), 0664), 0);
+        hardLink(path, disk.dir().filePath(QStringLiteral("w.F02")));
+        ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] {
+            const ActingAs member(kMember, kShared);
+            WriteFileAtomically(path, linesFrom(90000, 100));
+        }));
+        const QStringList copies = helpersBeside(disk.dir());
+        ASSERT_EQ(copies.size(), 1);
+        const QString copy = rollback::realFolder(disk.dir()) + QLatin1Char('/') + copies.front();
+        ASSERT_EQ(::truncate(native(path).constData(), 400), 0);
+        const QString filler = disk.dir().filePath(QStringLiteral("filler"));
+        fillUp(filler);
+
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::Yes);
+        prompter.answer(MsgBoxAnswer::OK);
+        std::optional<QByteArray> read;
+        {
+            const ActingAs owner(kOwner, kShared);
+            read = ReadRegularFile(path, rollback::kReadLimit);
+        }
+        // The put-back wrote what fitted before the disk was full.
+        const QByteArray asItIs = bytesOf(path);
+        ASSERT_EQ(read, std::optional<QByteArray>(asItIs));
+        ASSERT_EQ(prompter.boxes().size(), 2);
+        EXPECT_TRUE(prompter.boxes().front().prompt.contains(copy)) << prompter.boxes().front().prompt.toStdString();
+        const QString told = prompter.boxes().back().prompt;
+        if (!sticky) {
+            const QString kept = rollback::realFolder(disk.dir()) + QLatin1Char('/') + copies.front().mid(1);
+            EXPECT_EQ(prompter.titles().back(), QStringLiteral("Old Contents Kept!"));
+            EXPECT_TRUE(told.contains(kept)) << told.toStdString();
+            EXPECT_FALSE(hasMark(path));
+            EXPECT_EQ(bytesOf(kept), old);
+            QFile::remove(filler);
+            prompter.clear();
+            {
+                const ActingAs owner(kOwner, kShared);
+                WriteFileAtomically(path, "saved\r\n");
+            }
+            EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
+            EXPECT_EQ(bytesOf(kept), old);
+            EXPECT_EQ(prompter.titles(), QStringList());
+            continue;
+        }
+        EXPECT_EQ(prompter.titles().back(), QStringLiteral("File Not Restored!"));
+        EXPECT_TRUE(told.contains(QStringLiteral("cannot be kept aside"))) << told.toStdString();
+        EXPECT_TRUE(hasMark(path));
+        EXPECT_EQ(bytesOf(copy), old);
+        prompter.clear();
+        prompter.answer(MsgBoxAnswer::Yes);
+        QString refused;
+        try {
+            const ActingAs owner(kOwner, kShared);
+            WriteFileAtomically(path, "saved\r\n");
+        } catch (const BasicError& error) {
+            refused = error.description();
+        }
+        EXPECT_TRUE(refused.contains(QStringLiteral("cannot be kept aside"))) << refused.toStdString();
+        EXPECT_EQ(bytesOf(path), asItIs);
+        EXPECT_EQ(bytesOf(copy), old);
     }
 }
 
