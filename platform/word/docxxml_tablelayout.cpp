@@ -1,6 +1,7 @@
 // How a table written anew stands on the page: its columns measured from
 // their text, their widths fitted to the text width, the size of the text,
-// whether it goes in parts of columns, and which rows keep with the next.
+// whether long text wraps or the table goes in parts of columns, and which
+// rows keep with the next.
 
 #include "platform/word/docxxml.h"
 
@@ -12,22 +13,65 @@ namespace word {
 
 namespace {
 
-// The width in twips a run's text takes at most: a character of a
+// The width in twips a character of a run takes at most: a character of a
 // fixed-pitch font is 0.6 of its size wide; in other fonts lower-case
 // letters, digits and signs stay within 0.6 of the size and capitals within
 // 0.95 (the widest, W and M, of the common text fonts). A point is 20
 // twips.
-double runWidth(const Run& run, const QString& defaultFont, double defaultSize)
+class RunMeasure {
+public:
+    RunMeasure(const Run& run, const QString& defaultFont, double defaultSize)
+    {
+        const double size = run.format.size > 0 ? run.format.size : defaultSize;
+        const QString font = run.format.fontName.isEmpty() ? defaultFont : run.format.fontName;
+        fixedPitch_ = font.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
+                      || font.contains(QLatin1String("Mono"), Qt::CaseInsensitive)
+                      || font.contains(QLatin1String("Console"), Qt::CaseInsensitive);
+        twipsPerEm_ = size * 20;
+    }
+    double of(QChar c) const { return ((!fixedPitch_ && c.isUpper()) ? 0.95 : 0.6) * twipsPerEm_; }
+
+private:
+    bool fixedPitch_ = false;
+    double twipsPerEm_ = 0.0;
+};
+
+// How wide a paragraph's text stands in twips: on one line, and in its
+// widest piece that a line cannot break, where the paragraph wraps in a
+// column too narrow for it. A line breaks after the blanks that follow a
+// word, which stay at the line's end; blanks before the first word start
+// the line with it.
+struct TextWidths {
+    double whole = 0.0;
+    double longestPiece = 0.0;
+};
+
+TextWidths paragraphWidths(const Paragraph& p, const QString& defaultFont, double defaultSize)
 {
-    const double size = run.format.size > 0 ? run.format.size : defaultSize;
-    const QString font = run.format.fontName.isEmpty() ? defaultFont : run.format.fontName;
-    const bool fixedPitch = font.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
-                            || font.contains(QLatin1String("Mono"), Qt::CaseInsensitive)
-                            || font.contains(QLatin1String("Console"), Qt::CaseInsensitive);
-    double ems = 0;
-    for (QChar c : run.text)
-        ems += (!fixedPitch && c.isUpper()) ? 0.95 : 0.6;
-    return ems * size * 20;
+    TextWidths widths;
+    double piece = 0;
+    bool word = false;          // the line holds a word
+    bool breakBefore = false;   // a line may break before the next word
+    for (const Run& run : p.runs) {
+        const RunMeasure measure(run, defaultFont, defaultSize);
+        for (QChar c : run.text) {
+            const double w = measure.of(c);
+            widths.whole += w;
+            if (c == QLatin1Char(' ') && word) {
+                breakBefore = true;
+                continue;
+            }
+            if (breakBefore) {
+                widths.longestPiece = std::max(widths.longestPiece, piece);
+                piece = 0;
+                breakBefore = false;
+            }
+            piece += w;
+            word = word || c != QLatin1Char(' ');
+        }
+    }
+    widths.longestPiece = std::max(widths.longestPiece, piece);
+    return widths;
 }
 
 // Set widths that add up to more than the text width are scaled down in
@@ -51,19 +95,26 @@ QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
 
 // Per column, the width in twips its widest paragraph takes in the
 // fonts and sizes it is written in, with a tenth more, as office suites lay
-// text out with metrics of their own; and the largest size of its text.
-// A column whose text stands at a tab stop (a decimal tab) reaches that far
-// whatever its type's size.
+// text out with metrics of their own; the same for the widest piece of a
+// paragraph that a line cannot break (a number, a word), which is what the
+// column holds at least where its text wraps; and the largest size of its
+// text. A column whose text stands at a tab stop (a decimal tab) reaches
+// that far whatever its type's size.
 struct ColumnContent {
     QList<double> widest;
+    QList<double> longestPiece;
     QList<double> tabReach;  // twips, the furthest tab stop
     double largestSize = 0.0;
 };
+
+// The tenth more that every measured text width takes.
+constexpr double kOfficeMetricsMargin = 1.1;
 
 ColumnContent measureColumns(const Table& t, const QString& defaultFont, double defaultSize)
 {
     ColumnContent content;
     content.widest = QList<double>(t.columnCount(), 0.0);
+    content.longestPiece = content.widest;
     content.tabReach = content.widest;
     content.largestSize = defaultSize;
     for (const TableRow& row : t.rows)
@@ -71,12 +122,12 @@ ColumnContent measureColumns(const Table& t, const QString& defaultFont, double 
             for (const Paragraph& p : row.cells[c].paragraphs) {
                 for (const TabStop& stop : p.tabStops)
                     content.tabReach[c] = std::max(content.tabReach[c], double(stop.position));
-                double width = 0;
-                for (const Run& run : p.runs) {
-                    width += runWidth(run, defaultFont, defaultSize);
+                for (const Run& run : p.runs)
                     content.largestSize = std::max(content.largestSize, run.format.size);
-                }
-                content.widest[c] = std::max(content.widest[c], width * 1.1);
+                const TextWidths widths = paragraphWidths(p, defaultFont, defaultSize);
+                content.widest[c] = std::max(content.widest[c], widths.whole * kOfficeMetricsMargin);
+                content.longestPiece[c] =
+                    std::max(content.longestPiece[c], widths.longestPiece * kOfficeMetricsMargin);
             }
     return content;
 }
@@ -134,11 +185,26 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
     return parts;
 }
 
+// How many lines a paragraph of column `column` takes in the layout, its
+// text set at `scale` times its sizes: one unless the layout wraps text,
+// and then as many as its width needs within the column's margins.
+int wrappedLines(const Paragraph& p, double scale, const TableLayout& layout, int column,
+                 const QString& defaultFont, double defaultSize)
+{
+    if (!layout.textWraps || column >= layout.widths.size())
+        return 1;
+    const double room = layout.widths[column] - 216.0;
+    const double width = paragraphWidths(p, defaultFont, defaultSize).whole * kOfficeMetricsMargin * scale;
+    return room > 0 ? std::max(1, int(std::ceil(width / room))) : 1;
+}
+
 // About how high the table's rows stand, in twips, counted until they pass
 // `enough`: a row of exact height is that high, any other as high as its
 // tallest cell's lines (in the largest type of the cell's paragraphs, no
-// larger than the layout's `textSize`) or its least height.
-int tableHeightUpTo(const Table& t, double defaultSize, double textSize, int enough)
+// larger than the layout's `textSize`; a paragraph that wraps in its column
+// takes the lines its width needs there) or its least height.
+int tableHeightUpTo(const Table& t, const QString& defaultFont, double defaultSize, const TableLayout& layout,
+                    int enough)
 {
     double height = 0;
     for (const TableRow& row : t.rows) {
@@ -149,13 +215,15 @@ int tableHeightUpTo(const Table& t, double defaultSize, double textSize, int eno
             continue;
         }
         double tallest = 0;
-        for (const TableCell& cell : row.cells) {
+        for (qsizetype c = 0; c < row.cells.size(); ++c) {
             double lines = 0;
-            for (const Paragraph& p : cell.paragraphs) {
+            for (const Paragraph& p : row.cells[c].paragraphs) {
                 double size = p.markFormat.size > 0 ? p.markFormat.size : defaultSize;
                 for (const Run& run : p.runs)
                     size = std::max(size, run.format.size > 0 ? run.format.size : defaultSize);
-                lines += (textSize > 0 ? std::min(size, textSize) : size) * kLineHeightPerPoint;
+                const double shown = layout.textSize > 0 ? std::min(size, layout.textSize) : size;
+                lines += wrappedLines(p, shown / size, layout, int(c), defaultFont, defaultSize) * shown
+                         * kLineHeightPerPoint;
             }
             tallest = std::max(tallest, lines);
         }
@@ -164,12 +232,43 @@ int tableHeightUpTo(const Table& t, double defaultSize, double textSize, int eno
     return int(std::min(height, double(enough) + 1));
 }
 
+// The content measured by the pieces of its text that a line cannot break.
+ColumnContent unbrokenPieces(ColumnContent content)
+{
+    content.widest = content.longestPiece;
+    return content;
+}
+
+// The widths of a table whose text wraps, set at `size` points: each column
+// holds its longest piece that a line cannot break, and what is left of the
+// text width goes to the columns whose text wraps, in proportion to how much
+// more their whole text needs, so that the longest of them wrap least.
+// Empty when the pieces do not fit the text width at that size.
+QList<int> wrappedWidths(const ColumnContent& content, double size, int textWidth)
+{
+    QList<int> widths = widthsAtSize(unbrokenPieces(content), size);
+    const qint64 left = textWidth - sum(widths);
+    if (left < 0)
+        return {};
+    const QList<int> whole = widthsAtSize(content, size);
+    qint64 more = 0;
+    for (qsizetype c = 0; c < widths.size(); ++c)
+        more += whole[c] - widths[c];
+    for (qsizetype c = 0; c < widths.size() && more > 0; ++c)
+        widths[c] += int(left * (whole[c] - widths[c]) / more);
+    return widths;
+}
+
 // Set widths are kept, scaled down to the text width where they pass it,
 // as long as each column still holds its text in the smallest type.
 // Otherwise a table fitted to its contents gets its columns' widths, and
 // one of equal columns equal shares of the text width, as long as its text
 // fits them; a table whose text does not fit is set in smaller type, down to
-// the smallest readable size, and one that still does not fit goes in parts.
+// the smallest readable size. One that still does not fit lets the text of
+// its cells wrap at its blanks (a long heading, a corner naming two
+// factors), in the largest type at which every column holds its numbers and
+// words whole; only a table whose numbers and words do not fit even in the
+// smallest type, or of more columns than a table may have, goes in parts.
 TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     const int columns = t.columnCount();
@@ -200,8 +299,19 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
     if (size < content.largestSize)
         layout.textSize = size;
     layout.widths = widthsAtSize(content, size);
-    if (sum(layout.widths) > textWidth || columns > kMostTableColumns)
-        layout.parts = partsOfColumns(layout.widths, textWidth);
+    if (sum(layout.widths) <= textWidth && columns <= kMostTableColumns)
+        return layout;
+    if (columns <= kMostTableColumns) {
+        const double wrappedSize = fittingSize(unbrokenPieces(content), textWidth);
+        QList<int> wrapped = wrappedWidths(content, wrappedSize, textWidth);
+        if (!wrapped.isEmpty()) {
+            layout.textSize = wrappedSize < content.largestSize ? wrappedSize : 0.0;
+            layout.widths = std::move(wrapped);
+            layout.textWraps = true;
+            return layout;
+        }
+    }
+    layout.parts = partsOfColumns(layout.widths, textWidth);
     return layout;
 }
 
@@ -213,7 +323,7 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
 TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     TableLayout layout = columnLayout(t, page, defaultFont, defaultSize);
-    const bool fits = tableHeightUpTo(t, defaultSize, layout.textSize, kPageTextHeight) <= kPageTextHeight;
+    const bool fits = tableHeightUpTo(t, defaultFont, defaultSize, layout, kPageTextHeight) <= kPageTextHeight;
     layout.rowsKeptWithNext = fits ? t.rowCount() - 1 : std::min(2, t.rowCount() - 1);
     layout.lastRowsKept = !fits;
     return layout;
