@@ -1,8 +1,9 @@
 // Tables on the page as the writer lays them out: a table kept with its
 // caption and its heading, a short table kept whole, a heading repeated only
 // where a row is marked as one, and a table wider than the page set in
-// smaller type or in parts of columns, read back by the layer's reader and, after
-// the program's last test, by the office suite.
+// smaller type, with its long text wrapped, or in parts of columns, read
+// back by the layer's reader and, after the program's last test, by the
+// office suite.
 
 #include "tests/platform/word/docxinspect.h"
 
