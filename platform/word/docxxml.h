@@ -11,14 +11,18 @@
 namespace word {
 
 // How a table written anew stands on the page: its columns' widths and the
-// size of its text, fitted to the text width; a table too wide even in the
-// smallest type it is given, or of more columns than the word processor
-// allows in one table, goes in parts of columns side by side on the page,
-// each part beginning with the table's first column (the rows' labels).
+// size of its text, fitted to the text width. A table too wide even in the
+// smallest type it is given lets the text of its cells wrap at their
+// blanks; one whose numbers and words do not fit even so, or of more
+// columns than the word processor allows in one table, goes in parts of
+// columns side by side on the page, each part beginning with the table's
+// first column (the rows' labels).
 struct TableLayout {
     QList<int> widths;       // twips, by the table's column
     QList<QList<int>> parts;  // the table's columns in each part, in order
     double textSize = 0.0;   // points the text is written at most; 0 leaves the sizes as set
+    // Some cells' text is wider than its column and wraps onto more lines.
+    bool textWraps = false;
     // The paragraphs of rows 0 to rowsKeptWithNext - 1 keep with the next
     // row, and with lastRowsKept those of the last row but one too.
     int rowsKeptWithNext = 0;

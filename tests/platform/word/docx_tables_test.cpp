@@ -1,11 +1,13 @@
 // Tables on the page as the writer lays them out: a table kept with its
 // caption and its heading, a short table kept whole, a heading repeated only
 // where a row is marked as one, and a table wider than the page set in
-// smaller type or in parts of columns, read back by the layer's reader and, after
-// the program's last test, by the office suite.
+// smaller type, with its long text wrapped, or in parts of columns, read
+// back by the layer's reader and, after the program's last test, by the
+// office suite.
 
 #include "tests/platform/word/docxinspect.h"
 
+#include "platform/word/docxxml.h"
 #include "platform/word/wordselection.h"
 
 #include <QTemporaryDir>
@@ -288,4 +290,106 @@ TEST(DocxTables, AWideTableFitsThePageInSmallerTypeOrInPartsOfColumns)
         for (int r = 0; r < c.rows; ++r)
             ASSERT_EQ(joined[r], cells[r].mid(1)) << r;
     }
+}
+
+// A table too wide for the page in any type, whose wide text can wrap at
+// its blanks (a corner naming two factors six blanks apart, long level
+// labels heading the columns), stays one table when its numbers and words
+// fit: the long text wraps in its column and every number stays on one
+// line, in the largest type that allows. A table whose numbers do not fit
+// even in the smallest type, or whose long text has no blank to break at,
+// still goes in parts of columns; one that fits in smaller type keeps
+// doing so, unwrapped.
+struct WrapCase {
+    QString corner;
+    QString heading;  // over each column of numbers, with its number after
+    QString number;   // in every cell of numbers
+    int columns;      // of numbers
+    int parts;        // how many, at least
+    bool wraps;
+    double smallestSize, largestSize;  // points the layout sets the text in
+    const char* what;
+};
+
+TEST(DocxTables, AWideTableWrapsItsLongTextBeforeItGoesInParts)
+{
+    // In 12-point Courier New a character is 0.6 of 12 points (144 twips)
+    // wide and a cell's margins take 216 twips: the corner of 91 characters
+    // needs 13,320 twips on one line, more than the text width of 9,360
+    // even in 7-point type (7,860 with the three columns of numbers);
+    // its longest word ("subjects") 1,368.
+    const QString names = QStringLiteral("Pitch of the tone heard by the subjects in trials      "
+                                         "Dose of the drug given before a test");
+    const QString unbroken = QString(names).replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString level = QStringLiteral("Before the first training session, level");
+    const WrapCase cases[] = {
+        {names, "", "(1234567.25)", 3, 1, true, 12, 12, "a long corner over three columns of means"},
+        {"Dose", level, "123.45", 4, 1, true, 12, 12, "long level labels over four columns"},
+        {names, "", "123", 30, 2, false, 7, 7, "thirty numbers a row: parts as before"},
+        {unbroken, "", "(1234567.25)", 3, 2, false, 7, 7, "a corner with no blank: parts as before"},
+        {"n", "", "123", 11, 1, false, 10.5, 11.5, "eleven columns of numbers: a little smaller"},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QStringList> cells{{c.corner}};
+        for (int col = 1; col <= c.columns; ++col)
+            cells[0] << (c.heading.isEmpty() ? QString::number(col) : c.heading + QStringLiteral(" %1").arg(col));
+        for (int r = 1; r <= 3; ++r)
+            cells << (QStringList{QString::number(r)} + QStringList(c.columns, c.number));
+        Document d;
+        typeTable(d, cells, 12);
+        const word::Table& table = *tablesOf(d).first();
+        const word::TableLayout layout = word::layOutTable(table, d.pageSetup, d.defaultFontName, d.defaultFontSize);
+
+        EXPECT_EQ(layout.textWraps, c.wraps);
+        if (c.parts == 1)
+            EXPECT_EQ(layout.parts.size(), 1);
+        else
+            EXPECT_GE(layout.parts.size(), c.parts);
+        const double size = layout.textSize > 0 ? layout.textSize : 12.0;
+        EXPECT_GE(size, c.smallestSize);
+        EXPECT_LE(size, c.largestSize);
+        if (c.parts == 1) {
+            qint64 width = 0;
+            for (int w : layout.widths)
+                width += w;
+            EXPECT_LE(width, kTextWidth);
+        }
+        // Every number, and every text of one word, on one line of its
+        // column; the long text wraps only where the layout says so.
+        const double twipsPerCharacter = 0.6 * size * 20;
+        for (int col = 0; col <= c.columns; ++col)
+            for (const QStringList& row : cells) {
+                const bool oneWord = !row[col].trimmed().contains(QLatin1Char(' '));
+                if (oneWord || !c.wraps) {
+                    EXPECT_GE(layout.widths[col], row[col].size() * twipsPerCharacter + 216)
+                        << "column " << col << ": " << row[col].toStdString();
+                }
+            }
+    }
+}
+
+// Wrapped text makes its rows taller: thirty rows, each labelled by a note
+// of 200 characters that wraps onto four lines of the page in 12-point
+// Courier New (about 57 characters a line beside its column of numbers),
+// stand higher than a page, though thirty single lines would not. The
+// table is then kept as a long one: its first two rows with the next and
+// its last two together, not every row.
+TEST(DocxTables, RowsOfWrappedTextCountTheirLinesWhenTheTableIsKeptTogether)
+{
+    QString note;
+    while (note.size() < 200)
+        note += QStringLiteral("a note on the row ");
+    note.truncate(200);
+    QList<QStringList> cells{{QStringLiteral("Row"), QStringLiteral("n")}};
+    for (int r = 1; r <= 30; ++r)
+        cells << QStringList{note, QString::number(100 + r)};
+    Document d;
+    typeTable(d, cells, 12);
+    const word::TableLayout layout =
+        word::layOutTable(*tablesOf(d).first(), d.pageSetup, d.defaultFontName, d.defaultFontSize);
+    ASSERT_TRUE(layout.textWraps);
+    ASSERT_EQ(layout.parts.size(), 1);
+    EXPECT_EQ(layout.rowsKeptWithNext, 2);
+    EXPECT_TRUE(layout.lastRowsKept);
 }
