@@ -127,15 +127,35 @@ inline bool plainFrame(const QWidget* widget)
     return widget && widget->metaObject() == &QFrame::staticMetaObject;
 }
 
-// The inside of a frame's border as the frame draws it: the frame painted
-// alone (its caption and border, none of its controls), the border's top
-// and bottom lines found where a column near the right edge, clear of the
-// caption, first and last meets paint.
-inline QRect drawnFrameInside(const QGroupBox& box)
+// A frame painted with `flags` and none of its controls.
+inline QImage paintedWithoutControls(const QGroupBox& box, QWidget::RenderFlags flags)
 {
     QImage image(box.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const_cast<QGroupBox&>(box).render(&image, {}, {}, QWidget::RenderFlags());
+    const_cast<QGroupBox&>(box).render(&image, {}, {}, flags);
+    return image;
+}
+
+// A frame painted alone: its background, caption and border, none of its
+// controls; clear where it paints nothing.
+inline QImage frameAlone(const QGroupBox& box)
+{
+    return paintedWithoutControls(box, QWidget::RenderFlags());
+}
+
+// A frame as the window shows it without its controls: the window's
+// background, and the frame painted on it.
+inline QImage frameWithoutControls(const QGroupBox& box)
+{
+    return paintedWithoutControls(box, QWidget::DrawWindowBackground);
+}
+
+// The inside of a frame's border as the frame draws it: the frame painted
+// alone, the border's top and bottom lines found where a column near the
+// right edge, clear of the caption, first and last meets paint.
+inline QRect drawnFrameInside(const QGroupBox& box)
+{
+    const QImage image = frameAlone(box);
     const int x = std::max(0, box.width() - 10);
     int top = -1;
     int bottom = -1;

@@ -1,7 +1,10 @@
 #include "common/shell/layout.h"
+#include "tests/support/cuttexts.h"
+#include "tests/support/imagecolours.h"
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -163,6 +166,67 @@ TEST(ProportionalLayout, RunMaximizedLoadsMaximizedAndLaysOutAtOnce)
     t.load(false, QStringLiteral("True"));
     EXPECT_TRUE(t.window.windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(t.globals.LoadingForm);
+}
+
+namespace {
+
+// A frame without a caption, 20, 20, 200 x 60 pixels as loaded, and labels
+// in it: one a pixel from its left edge, one right-aligned a pixel from its
+// right edge, one well inside.
+constexpr ControlPlace kFramedPlaces[] = {
+    {"Frame", 400, 400, 4000, 1200},
+    {"LeftLabel", 20, 200, 600, 400},
+    {"RightLabel", 3380, 200, 600, 400},
+    {"InsideLabel", 1600, 200, 800, 400},
+};
+
+}  // namespace
+
+// Read from the drawn pixels, the frame as shown against the frame without
+// its labels, as loaded and when the window is twice as wide: the texts by
+// either side border stand two clear pixels inside it, the labels within
+// the frame, and the label well inside keeps its scaled place (1600 twips
+// are 80 pixels, 160 twice as wide).
+TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
+{
+    LayoutGlobals globals;
+    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+    globals.LayoutScale = 0.75f;
+    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    QWidget window;
+    auto* frame = new QGroupBox(&window);
+    frame->setObjectName(QStringLiteral("Frame"));
+    const std::pair<const char*, Qt::Alignment> labels[] = {
+        {"LeftLabel", Qt::AlignLeft}, {"RightLabel", Qt::AlignRight}, {"InsideLabel", Qt::AlignLeft}};
+    for (const auto& [name, alignment] : labels) {
+        auto* label = new QLabel(QString(QChar(0x03C9)) + QStringLiteral("m"), frame);
+        label->setObjectName(QLatin1String(name));
+        label->setAlignment(alignment | Qt::AlignVCenter);
+    }
+    ProportionalLayout layout{globals, &window, &window};
+    ProportionalLayout::Design design;
+    design.widthTwips = 8000;
+    design.heightTwips = 6000;
+    layout.load(design, kFramedPlaces);
+    const auto* inside = frame->findChild<QLabel*>(QStringLiteral("InsideLabel"));
+    for (const int widen : {1, 2}) {
+        SCOPED_TRACE(widen == 1 ? "as loaded" : "twice as wide");
+        if (widen > 1) {
+            globals.LoadingForm = false;
+            window.resize(2 * window.width(), window.height());
+            layout.resize(QStringLiteral("Arial"));
+        }
+        const QImage shown = frame->grab().toImage();
+        const QImage alone = cuttexts::frameWithoutControls(*frame);
+        for (const Side side : {Side::Left, Side::Right}) {
+            const BorderClearance clear = clearanceFromBorder(shown, alone, side);
+            ASSERT_TRUE(clear.found()) << sideName(side);
+            EXPECT_GE(clear.pixels, 2) << sideName(side) << " at " << clear.ink.x() << ", " << clear.ink.y();
+        }
+        EXPECT_EQ(inside->x(), 80 * widen);
+        for (const QLabel* label : frame->findChildren<QLabel*>())
+            EXPECT_TRUE(frame->rect().contains(label->geometry())) << label->objectName().toStdString();
+    }
 }
 
 TEST(DisableFormWindow, LocksAndUnlocksTheWindow)

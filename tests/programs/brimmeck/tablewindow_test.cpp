@@ -7,6 +7,7 @@
 
 #include "tests/support/blanks.h"
 #include "tests/support/helptopics.h"
+#include "tests/support/imagecolours.h"
 #include "tests/support/screensizes.h"
 
 #include "programs/brimmeck/design/nestingdialog.h"
@@ -516,5 +517,64 @@ TEST_F(TableCommandsTest, ScreenSizesShowTheLegendOfLongFactorNamesWhole)
         screensizes::settle();
         const QStringList cut = LegendCut(table);
         EXPECT_TRUE(cut.isEmpty()) << names[i] << ": " << cut.join(" | ").toStdString();
+    }
+}
+
+// On the tests' own screen and on a screen of each size the screen tests
+// run on, the effect-size panel as the table window opens, with Hays
+// chosen (Revert over it), maximized and restored: the omega stands two
+// clear pixels or more inside the panel's left border line, read from the
+// drawn pixels, and so does every text and mark of the panel from each
+// side of the border; the panel's texts show whole within it, the omega
+// clear of the square that lies over its label.
+TEST_F(TableCommandsTest, ScreenSizesShowTheEffectSizeTextsClearOfTheirPanelsBorder)
+{
+    BrimmeckTableWindow* table = independentGroups();
+    ASSERT_NE(table, nullptr);
+    constexpr int kClearPixels = 2;
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } stages[] = {
+        {"opened", [] {}},
+        {"Hays chosen", [table] { QTest::mouseClick(table->OmegaChoice[0], Qt::LeftButton); }},
+        {"maximized", [table] { table->showMaximized(); }},
+        {"restored", [table] { table->showNormal(); }},
+    };
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.step();
+        screensizes::settle();
+        const QGroupBox& panel = *table->effectSizePanel;
+        ASSERT_TRUE(panel.isVisible());
+        const QImage shown = table->grab().toImage().copy(QRect(panel.mapTo(table, QPoint(0, 0)), panel.size()));
+        const QImage alone = cuttexts::frameWithoutControls(panel);
+        const QRect omega = table->omegaLabel->geometry();
+        const BorderClearance left = clearanceFromBorder(shown, alone, Side::Left,
+                                                         QRect(0, omega.top(), omega.right() + 1, omega.height()));
+        ASSERT_TRUE(left.found()) << "no omega drawn";
+        EXPECT_TRUE(omega.contains(left.ink)) << "the ink nearest the left border at " << left.ink.x() << ", "
+                                              << left.ink.y() << " is not the omega's";
+        EXPECT_GE(left.pixels, kClearPixels) << "the omega, " << left.pixels << " clear pixels inside the border";
+        for (const Side side : {Side::Left, Side::Top, Side::Right, Side::Bottom}) {
+            const BorderClearance clear = clearanceFromBorder(shown, alone, side);
+            const QWidget* control = panel.childAt(clear.ink);
+            EXPECT_GE(clear.pixels, kClearPixels)
+                << (control ? control->objectName().toStdString() : "the panel") << " at " << clear.ink.x() << ", "
+                << clear.ink.y() << ": " << clear.pixels << " clear pixels inside the " << sideName(side) << " border";
+        }
+        for (const QLabel* label : panel.findChildren<QLabel*>()) {
+            EXPECT_FALSE(cuttexts::labelCut(*label)) << label->objectName().toStdString() << " cut";
+            EXPECT_TRUE(panel.rect().contains(label->geometry()))
+                << label->objectName().toStdString() << " past the panel";
+        }
+        for (const QRadioButton* option : table->OmegaChoice) {
+            if (option->isVisible()) {
+                EXPECT_FALSE(cuttexts::optionCut(*option)) << option->objectName().toStdString() << " cut";
+            }
+        }
+        const QRect omegaText = cuttexts::mapped(table->omegaLabel, cuttexts::shownTextRect(*table->omegaLabel), panel);
+        EXPECT_FALSE(omegaText.intersects(table->omegaSquaredLabel->geometry()))
+            << "the omega under the square, which lies over it";
     }
 }
