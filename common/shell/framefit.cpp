@@ -78,10 +78,17 @@ int captionWidth(const QAbstractButton* option)
     return besideText + QFontMetrics(option->font()).size(Qt::TextShowMnemonic, option->text()).width();
 }
 
-// `place` of an option that needs `needed` pixels across moved within
-// `left` to `right` as far as it can: its blank past them is cut off first.
-QRect acrossWithin(QRect place, int needed, int left, int right)
+// `place` of an option that needs `needed` pixels across, grown to them
+// away from its mark, then moved within `left` to `right` as far as it can:
+// its blank past them is cut off first.
+QRect acrossWithin(QRect place, int needed, bool markOnRight, int left, int right)
 {
+    if (place.width() < needed) {
+        if (markOnRight)
+            place.setLeft(place.right() - needed + 1);
+        else
+            place.setRight(place.left() + needed - 1);
+    }
     if (place.right() > right) {
         place.setRight(right);
         if (place.width() < needed)
@@ -204,18 +211,25 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     if (controls.isEmpty())
         return {0, 0};
     const QRect base = frame->geometry();
+    const int rightmost = std::max(0, freeRoom.right() - base.right());
     const int lowest = std::max(0, freeRoom.bottom() - base.bottom());
 
-    // Across: every option within the room, no narrower than its caption
-    // where the room allows.
+    // Across: every option as wide as its caption within the room, the
+    // frame wider where the room is too narrow for one.
     const QRect across = roomWithin(insideBorder(frame, base.size()), kFrameClearance);
+    int wider = 0;
+    for (const QWidget* control : controls)
+        if (const QAbstractButton* option = asOption(control))
+            wider = std::max(wider, captionWidth(option) - across.width());
+    wider = std::min(wider, rightmost);
     QList<QRect> placed;
     QList<QRect> grown;
     QList<QRect> captioned;
     for (const QWidget* control : controls) {
         QRect place = control->geometry();
         if (const QAbstractButton* option = asOption(control))
-            place = acrossWithin(place, std::min(place.width(), captionWidth(option)), across.left(), across.right());
+            place = acrossWithin(place, captionWidth(option), option->layoutDirection() == Qt::RightToLeft,
+                                 across.left(), across.right() + wider);
         // Down: an option shorter than its caption is grown to it about its
         // middle; on a small screen, above all maximized, the caption's line
         // outgrows the option's designed height.
@@ -236,7 +250,7 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     const auto fitsBelowCaptionBy = [&](int topClearance) {
         for (deeper = 0; deeper <= lowest; ++deeper) {
             fitted = fittedDown(placed, grown, captioned,
-                                roomWithin(insideBorder(frame, base.size() + QSize(0, deeper)), topClearance));
+                                roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance));
             if (!fitted.isEmpty())
                 return true;
         }
@@ -244,10 +258,10 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     };
     if (!fitsBelowCaptionBy(preferredTopClearance(frame)) && !fitsBelowCaptionBy(kFrameClearance)) {
         deeper = 0;
-        fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size()), kFrameClearance));
+        fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
     }
-    frame->resize(base.size() + QSize(0, deeper));
+    frame->resize(base.size() + QSize(wider, deeper));
     for (qsizetype i = 0; i < controls.size(); ++i)
         controls[i]->setGeometry(fitted[i]);
-    return {0, deeper};
+    return {wider, deeper};
 }

@@ -139,8 +139,8 @@ private:
     void applyFonts(const QString& fontName);
     // Places every control at its fractions of the inner area; the controls
     // of a frame with a caption then lie inside its border, clear of the
-    // caption and of its lines, its options as high as their captions need
-    // (fitIntoFrame).
+    // caption and of its lines, its options as high and as wide as their
+    // captions need (fitIntoFrame).
     // The frame's caption grows with the font, which follows the window's
     // width more than its height.
     void placeControls();

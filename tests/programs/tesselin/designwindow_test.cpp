@@ -558,3 +558,23 @@ TEST_F(DesignTest, ScreenSizesKeepEveryOptionClearOfItsFrameLines)
     };
     ExpectOptionsClearOfFrameLinesAlong(w, steps);
 }
+
+// On a screen of each size the screen tests run on, the multiplicative
+// model's road to the coefficients' basis on a 3 x 3 x 2 design, the group
+// analysed: "Coefficients based on:" shows "  [Use geometric means]" whole
+// beside its box, as every other text of the window, opened, maximized and
+// restored. Its designed width holds the caption on most screens; on one of
+// 640 x 480 the caption's font is wider than the frame's room.
+TEST_F(DesignTest, ScreenSizesShowTheGeometricMeansChoiceWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, counting(18));
+    designWindow->Designate[6]->click();
+    designWindow->Designate[2]->click();
+    designWindow->AnovType[2]->click();
+    designWindow->Model[1]->click();
+    designWindow->Residual[0]->click();
+    ASSERT_TRUE(designWindow->Geomeans->isVisible());
+    ASSERT_TRUE(designWindow->Geomeans->isEnabled());
+    ExpectWholeOpenedAndMaximized(designWindow, "the coefficients' basis");
+}
