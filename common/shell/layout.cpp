@@ -1,15 +1,12 @@
 #include "common/shell/layout.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QRadioButton>
-#include <QStyle>
 
+#include "common/shell/framefit.h"
 #include "platform/fontconfiguration.h"
 
 #include <QCoreApplication>
@@ -17,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <utility>
 
 namespace {
 
@@ -64,99 +59,6 @@ std::pair<int, int> inkColumns(const QLabel* label)
         right = std::max(right, start + ink.right());
     }
     return {left, right};
-}
-
-// The room a frame with a caption gives its controls: inside its border,
-// and a sixth of the caption's line below the line under the caption, so
-// that no option's mark seems to touch that line (the frame's contents
-// begin a pixel below the line). At the foot the room reaches the inside
-// of the border, past the margin the style keeps under a frame's contents:
-// a short frame needs those pixels for the caption of its lowest option.
-QRect captionedFrameRoom(const QGroupBox* frame)
-{
-    QRect room = frame->contentsRect();
-    room.setTop(room.top() + std::max(0, QFontMetrics(frame->font()).height() / 6 - 1));
-    const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
-    room.setBottom(std::max(room.bottom(), frame->rect().bottom() - border));
-    return room;
-}
-
-// The height an option's (an option button's or a check box's) caption
-// needs: the lines of its text in its font, and never less than its mark.
-// 0 for any other control.
-int captionHeight(const QWidget* control)
-{
-    const bool radio = qobject_cast<const QRadioButton*>(control) != nullptr;
-    if (!radio && !qobject_cast<const QCheckBox*>(control))
-        return 0;
-    const auto* option = static_cast<const QAbstractButton*>(control);
-    const int lines = int(option->text().count(QLatin1Char('\n')) + 1);
-    const QStyle::PixelMetric mark = radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
-    return std::max(lines * QFontMetrics(option->font()).lineSpacing(),
-                    option->style()->pixelMetric(mark, nullptr, option));
-}
-
-// `place` made `height` high about its middle.
-QRect heightAboutMiddle(const QRect& place, int height)
-{
-    return QRect(place.x(), place.y() - (height - place.height()) / 2, place.width(), height);
-}
-
-// The highest top and the lowest bottom of `places`.
-std::pair<int, int> extent(const QList<QRect>& places)
-{
-    int top = std::numeric_limits<int>::max();
-    int bottom = std::numeric_limits<int>::min();
-    for (const QRect& place : places) {
-        top = std::min(top, place.top());
-        bottom = std::max(bottom, place.bottom());
-    }
-    return {top, bottom};
-}
-
-// `places` of controls moved to stand from the top of `room` (or lower,
-// where the highest stands lower) with their heights kept and the
-// distances of their tops from the highest shrunk alike, so far that every
-// one ends by the foot of `room`. Empty where that cannot be: a control
-// taller than the room, or two controls one above the other that would
-// then overlap, or overlap more than they did.
-QList<QRect> drawnTogether(const QList<QRect>& places, const QRect& room)
-{
-    const int top = extent(places).first;
-    const int newTop = std::max(top, room.top());
-    const int bottom = room.bottom();
-    double spread = 1;
-    for (const QRect& place : places) {
-        const int offset = place.y() - top;
-        if (newTop + offset + place.height() - 1 > bottom)
-            spread = offset > 0 ? std::min(spread, double(bottom + 1 - place.height() - newTop) / offset) : -1;
-    }
-    if (spread < 0)
-        return {};
-    QList<QRect> moved;
-    for (const QRect& place : places)
-        moved << QRect(place.x(), newTop + int(std::floor((place.y() - top) * spread)), place.width(), place.height());
-    for (qsizetype i = 0; i < places.size(); ++i)
-        for (qsizetype j = 0; j < places.size(); ++j)
-            if (places[i].top() < places[j].top() && places[i].left() <= places[j].right()
-                && places[j].left() <= places[i].right()
-                && moved[i].bottom() - moved[j].top() > std::max(-1, places[i].bottom() - places[j].top()))
-                return {};
-    return moved;
-}
-
-// `places` moved to stand from the top of `room` (or lower) with their
-// tops and heights shrunk alike to end by its foot.
-QList<QRect> scaledInto(const QList<QRect>& places, const QRect& room)
-{
-    const auto [top, bottom] = extent(places);
-    const int newTop = std::max(top, room.top());
-    const double scale = std::min(1.0, double(room.bottom() + 1 - newTop) / (bottom - top + 1));
-    QList<QRect> scaled;
-    for (const QRect& place : places)
-        scaled << QRect(place.x(), newTop + int(std::lround((place.y() - top) * scale)), place.width(),
-                        std::max(1, int(std::lround(place.height() * scale))));
-    return scaled;
 }
 
 }  // namespace
@@ -309,6 +211,7 @@ void ProportionalLayout::placeControls()
 
 void ProportionalLayout::placeAtFractions(const Control& control)
 {
+    frameGrowth_.remove(control.widget);
     const double width = innerScaleWidth();
     const double height = innerScaleHeight();
     const double left = width * control.leftFraction / unitsPerPixelX_;
@@ -325,8 +228,14 @@ void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& captio
     for (const Control& control : controls_)
         if (control.widget->parentWidget() == frame)
             placeAtFractions(control);
-    if (!caption.isEmpty())
+    if (caption.isEmpty())
+        shrinkToFractions(frame);
+    else
         fitIntoFrame(frame);
+    for (const Control& control : controls_)
+        if (auto* inner = qobject_cast<QGroupBox*>(control.widget);
+            inner && inner->parentWidget() == frame && !inner->title().isEmpty())
+            fitIntoFrame(inner);
     for (const Control& control : controls_) {
         if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame) {
             growToText(label);
@@ -369,40 +278,38 @@ void ProportionalLayout::keepClearOfBorder(QLabel* label)
 
 void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
 {
-    // An option shorter than its caption needs is grown to it about its
-    // middle: on a small screen, above all maximized, the caption's line
-    // outgrows the option's designed height.
     QList<QWidget*> inside;
-    QList<QRect> grown;
-    QList<QRect> captioned;  // every option exactly as high as its caption needs
+    for (const Control& control : controls_)
+        if (control.widget->parentWidget() == frame)
+            inside << control.widget;
+    shrinkToFractions(frame);
+    frameGrowth_.insert(frame, FitIntoFrame(frame, inside, freeRoomBeside(frame)));
+}
+
+void ProportionalLayout::shrinkToFractions(QGroupBox* frame)
+{
+    frame->resize(frame->size() - frameGrowth_.value(frame, QSize(0, 0)));
+    frameGrowth_.remove(frame);
+}
+
+QRect ProportionalLayout::freeRoomBeside(const QGroupBox* frame) const
+{
+    const QWidget* parent = frame->parentWidget();
+    const auto* parentFrame = qobject_cast<const QGroupBox*>(parent);
+    QRect free = parentFrame && !parentFrame->title().isEmpty()
+                     ? CaptionedFrameRoom(parentFrame)
+                     : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
+    const QRect place = frame->geometry();
     for (const Control& control : controls_) {
-        if (control.widget->parentWidget() != frame)
+        const QRect beside = control.widget->geometry();
+        if (control.widget == frame || control.widget->parentWidget() != parent || beside.intersects(place))
             continue;
-        const QRect place = control.widget->geometry();
-        const int needed = captionHeight(control.widget);
-        inside << control.widget;
-        grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
-        captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
+        if (beside.left() > place.right() && beside.top() <= place.bottom() && beside.bottom() >= place.top())
+            free.setRight(std::min(free.right(), beside.left() - 1 - kFrameClearance));
+        if (beside.top() > place.bottom() && beside.left() <= place.right() && beside.right() >= place.left())
+            free.setBottom(std::min(free.bottom(), beside.top() - 1 - kFrameClearance));
     }
-    if (inside.isEmpty())
-        return;
-    const QRect room = captionedFrameRoom(frame);
-    const auto [top, bottom] = extent(grown);
-    // The controls keep their places to one another, side by side and one
-    // under another, moved below the caption and, where they would then
-    // reach past the frame's foot, drawn together to fit above it: by the
-    // gaps between them where their own heights fit, else with every option
-    // as high as its caption needs, else gaps and heights alike.
-    QList<QRect> fitted = grown;
-    if (top < room.top() || bottom > room.bottom()) {
-        fitted = drawnTogether(grown, room);
-        if (fitted.isEmpty())
-            fitted = drawnTogether(captioned, room);
-        if (fitted.isEmpty())
-            fitted = scaledInto(grown, room);
-    }
-    for (qsizetype i = 0; i < inside.size(); ++i)
-        inside[i]->setGeometry(fitted[i]);
+    return free;
 }
 
 void ProportionalLayout::load(const Design& design, std::span<const ControlPlace> places)

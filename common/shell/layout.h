@@ -13,11 +13,14 @@
 #include "common/shell/shellstate.h"
 #include "platform/displayscale.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 // The windows hand their menu bars to the layout as widgets.
 #include <QMenuBar>
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -136,12 +139,21 @@ private:
     void applyFonts(const QString& fontName);
     // Places every control at its fractions of the inner area; the controls
     // of a frame with a caption then lie inside its border, clear of the
-    // caption, its options as high as their captions need (fitIntoFrame),
-    // and the labels of any frame hold their texts clear of its side
-    // borders (keepClearOfBorder). The frame's caption grows with the font,
-    // which follows the window's width more than its height.
+    // caption and of its lines, its options as high and as wide as their
+    // captions need (fitIntoFrame), and the labels of any frame hold their
+    // texts clear of its side borders (keepClearOfBorder). The frame's
+    // caption grows with the font, which follows the window's width more
+    // than its height.
     void placeControls();
+    // Places the controls of `frame` inside its border (FitIntoFrame), the
+    // frame grown, where they need it, into the room beside it.
     void fitIntoFrame(QGroupBox* frame);
+    // The room `frame` may grow into, in its parent's coordinates: its
+    // parent's room for its controls, short of the controls beside it on
+    // the right and below it by the clearance a frame keeps.
+    QRect freeRoomBeside(const QGroupBox* frame) const;
+    // Gives a frame that grew to fit its controls its size at its fractions.
+    void shrinkToFractions(QGroupBox* frame);
     // Places a control at its fractions of the inner area.
     void placeAtFractions(const Control& control);
     // A label shorter than the lines of its text grows to them about its
@@ -160,6 +172,8 @@ private:
     QWidget* inner_;
     QWidget* menuBar_;
     QList<Control> controls_;
+    // How much each frame has grown past its place at its fractions.
+    QHash<const QWidget*, QSize> frameGrowth_;
     double designedWidthTwips_ = 0;   // as the window's design gives them
     double designedHeightTwips_ = 0;
     double unitsPerPixelX_ = 15;

@@ -3,10 +3,12 @@
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
 // than the room its control gives it, every option whose mark is small or
 // large beside its caption's line, crosses its frame's border, caption or
-// another control or stands close under its frame's top line, every text
-// within two pixels of the window's edge, and every control that reaches
-// past the edge of the frame or window it stands in. Read from the
-// controls' own fonts and the style's margins, as the screen draws them.
+// another control or stands close under its frame's top line, every option
+// whose mark or caption stands closer than two pixels to a line of its
+// frame, every text within two pixels of the window's edge, and every
+// control that reaches past the edge of the frame or window it stands in.
+// Read from the controls' own fonts and the style's margins, as the screen
+// draws them.
 
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
@@ -29,6 +31,10 @@
 #include <QStyleOptionGroupBox>
 
 namespace cuttexts {
+
+// The least room between an option's mark or caption and a line of its
+// frame: closer, the line seems to cut them.
+inline constexpr int kLineClearance = 2;
 
 // A caption as drawn: the mnemonic's "&" is not shown ("&&" shows one).
 inline QString shownCaption(const QString& caption)
@@ -127,6 +133,22 @@ inline bool plainFrame(const QWidget* widget)
     return widget && widget->metaObject() == &QFrame::staticMetaObject;
 }
 
+// The box of the pixels `widget` paints on a clear picture of its size,
+// drawn alone (none of its children, no background of its window); empty
+// where it paints nothing.
+inline QRect paintedBox(const QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const_cast<QWidget&>(widget).render(&image, {}, {}, QWidget::RenderFlags());
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // A frame painted with `flags` and none of its controls.
 inline QImage paintedWithoutControls(const QGroupBox& box, QWidget::RenderFlags flags)
 {
@@ -152,7 +174,8 @@ inline QImage frameWithoutControls(const QGroupBox& box)
 
 // The inside of a frame's border as the frame draws it: the frame painted
 // alone, the border's top and bottom lines found where a column near the
-// right edge, clear of the caption, first and last meets paint.
+// right edge, clear of the caption, first and last meets paint, and its
+// sides where a row halfway between them does.
 inline QRect drawnFrameInside(const QGroupBox& box)
 {
     const QImage image = frameAlone(box);
@@ -168,7 +191,14 @@ inline QRect drawnFrameInside(const QGroupBox& box)
     }
     if (top < 0)
         return box.contentsRect();
-    return QRect(QPoint(1, top + 1), QPoint(box.width() - 2, bottom - 1));
+    const int y = (top + bottom) / 2;
+    int left = 0;
+    int right = box.width() - 1;
+    while (left < right && qAlpha(image.pixel(left, y)) == 0)
+        ++left;
+    while (right > left && qAlpha(image.pixel(right, y)) == 0)
+        --right;
+    return QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
 }
 
 // The area a control holds its own controls in: a frame's inside its
@@ -352,6 +382,37 @@ inline QStringList markUnderFrameLine(const QAbstractButton& option)
     return {describe(option, QStringLiteral("mark close under the line of ") + frame->objectName())};
 }
 
+// The options of `frame` whose mark or caption, as they paint them, stand
+// closer than `clearance` pixels to a line of the frame's border, as
+// OptionsCloseToFrameLines lists them.
+inline QStringList optionsCloseToLines(const QGroupBox& frame, int clearance)
+{
+    const QRect inside = drawnFrameInside(frame);
+    QStringList close;
+    for (const QAbstractButton* option : frame.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!isOption(option) || !option->isVisibleTo(&frame))
+            continue;
+        const QRect painted = paintedBox(*option).translated(option->pos());
+        if (painted.isEmpty())
+            continue;
+        const struct {
+            const char* line;
+            int gap;
+        } gaps[] = {
+            {"the line under the caption", painted.top() - inside.top()},
+            {"the foot", inside.bottom() - painted.bottom()},
+            {"the left side", painted.left() - inside.left()},
+            {"the right side", inside.right() - painted.right()},
+        };
+        for (const auto& g : gaps)
+            if (g.gap < clearance)
+                close << describe(*option, QStringLiteral("%1 pixels clear of %2 of %3")
+                                               .arg(g.gap)
+                                               .arg(QLatin1String(g.line), frame.objectName()));
+    }
+    return close;
+}
+
 // The checks of the texts and marks of one control, as CutTexts lists them.
 inline QStringList controlCut(const QWidget& window, const QWidget* control)
 {
@@ -375,6 +436,8 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
         cut << describe(*option, QStringLiteral("mark large beside its caption"));
     if (option)
         cut << markCrossings(window, *option) << markUnderFrameLine(*option);
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        cut << optionsCloseToLines(*box, kLineClearance);
     if (const auto* grid = qobject_cast<const FlexGrid*>(control))
         for (const QString& cell : CutOffCells(*grid, grid->Cols()))
             cut << describe(*grid, cell);
@@ -396,9 +459,9 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
 // The texts `window` shows cut off, as "control: text"; the options whose
 // marks are out of proportion to their captions, run into a frame's
 // border or caption or another control or stand close under a frame's top
-// line; the texts at the window's edge;
-// and the controls that reach past their frame or window, as "control:
-// past its frame".
+// line or close to any line of it; the texts at the window's edge; and
+// the controls that reach past their frame or window, as "control: past
+// its frame".
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
@@ -407,4 +470,14 @@ inline QStringList CutTexts(const QWidget& window)
             cut << cuttexts::controlCut(window, control);
     }
     return cut;
+}
+
+// The options of `frame` whose mark or caption, as they paint them, stand
+// closer than `clearance` pixels to a line of the frame's border drawn
+// beside them, the line under its caption, its foot or a side, as "...: 1
+// pixels clear of the foot of ...": a line that runs along a mark or a
+// caption's letters seems to cut them. CutTexts lists them too.
+inline QStringList OptionsCloseToFrameLines(const QGroupBox& frame, int clearance = cuttexts::kLineClearance)
+{
+    return cuttexts::optionsCloseToLines(frame, clearance);
 }

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // The screen sizes the screen-test entries start the tests on.
 inline constexpr QSize kScreenTestSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {1920, 1200}};
@@ -68,9 +70,11 @@ inline void expectWhole(const QWidget& window, const std::string& where)
 
 }  // namespace screensizes
 
-// Checks every text and mark of `window` (CutTexts) as it opened, then
-// maximized by the user, then back at its normal size.
-inline void ExpectWholeOpenedAndMaximized(QWidget* window, const char* stage)
+// Runs `check`, given where the window stands ("... on 640 x 480,
+// opened"), on `window` as it opened, then maximized by the user, then back
+// at its normal size.
+template <class Check>
+void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check check)
 {
     using namespace screensizes;
     ASSERT_NE(window, nullptr) << stage;
@@ -79,15 +83,57 @@ inline void ExpectWholeOpenedAndMaximized(QWidget* window, const char* stage)
     const std::string where = std::string(stage) + " on " + std::to_string(screen.width()) + " x "
                               + std::to_string(screen.height());
     ASSERT_TRUE(window->isVisible()) << where;
-    expectWhole(*window, where + ", opened");
+    check(where + ", opened");
     window->showMaximized();
     settle();
     EXPECT_TRUE(window->isMaximized()) << where;
     EXPECT_GT(window->width(), screen.width() * 9 / 10) << where << ": not maximized";
-    expectWhole(*window, where + ", maximized");
+    check(where + ", maximized");
     window->showNormal();
     settle();
-    expectWhole(*window, where + ", restored");
+    check(where + ", restored");
+}
+
+// Checks every text and mark of `window` (CutTexts) as it opened, then
+// maximized by the user, then back at its normal size.
+inline void ExpectWholeOpenedAndMaximized(QWidget* window, const char* stage)
+{
+    CheckOpenedMaximizedAndRestored(window, stage,
+                                    [window](const std::string& where) { screensizes::expectWhole(*window, where); });
+}
+
+// Checks that every option of each of `frames` of `window` stands clear of
+// its frame's lines (OptionsCloseToFrameLines), as the window opened, then
+// maximized by the user, then back at its normal size.
+inline void ExpectOptionsClearOfFrameLines(QWidget* window, const std::vector<const QGroupBox*>& frames,
+                                           const char* stage)
+{
+    CheckOpenedMaximizedAndRestored(window, stage, [&frames](const std::string& where) {
+        for (const QGroupBox* frame : frames) {
+            EXPECT_TRUE(frame->isVisible()) << where << ": " << frame->objectName().toStdString() << " not shown";
+            const QStringList close = OptionsCloseToFrameLines(*frame);
+            EXPECT_TRUE(close.isEmpty()) << where << ": " << close.join(QStringLiteral(" | ")).toStdString();
+        }
+    });
+}
+
+// A step of a user's road through a window: the option chosen (none for
+// the window as it stands) and the frames of options the window then shows.
+struct FramesStep {
+    const char* stage;
+    QAbstractButton* choice;
+    std::vector<const QGroupBox*> frames;
+};
+
+// Takes `steps` in turn on `window`, each one's choice clicked and its
+// frames then checked as ExpectOptionsClearOfFrameLines checks them.
+inline void ExpectOptionsClearOfFrameLinesAlong(QWidget* window, const std::vector<FramesStep>& steps)
+{
+    for (const FramesStep& step : steps) {
+        if (step.choice)
+            step.choice->click();
+        ExpectOptionsClearOfFrameLines(window, step.frames, step.stage);
+    }
 }
 
 // A start window's journey checked as ExpectWholeOpenedAndMaximized checks

@@ -1,12 +1,15 @@
 #include "common/shell/layout.h"
 #include "tests/support/cuttexts.h"
 #include "tests/support/imagecolours.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 // Expected values are worked by hand from the layout rules: a window
@@ -180,6 +183,45 @@ constexpr ControlPlace kFramedPlaces[] = {
     {"InsideLabel", 1600, 200, 800, 400},
 };
 
+// A frame of options as a window's design may give it: the second option's
+// foot on the frame's, and a check box whose caption is wider than the
+// frame, with room for the frame to grow beside it, short of a button.
+constexpr ControlPlace kFramePlaces[] = {
+    {"choiceFrame", 600, 600, 1800, 1000},
+    {"firstChoice", 120, 240, 1560, 180},
+    {"secondChoice", 120, 480, 1560, 180},
+    {"scoresBox", 120, 780, 1560, 180},
+    {"nextButton", 4200, 600, 1200, 400},
+};
+
+struct FrameWindow {
+    FrameWindow()
+    {
+        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+        globals.LayoutScale = 0.75f;
+        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        frame->setObjectName(QStringLiteral("choiceFrame"));
+        first->setObjectName(QStringLiteral("firstChoice"));
+        second->setObjectName(QStringLiteral("secondChoice"));
+        box->setObjectName(QStringLiteral("scoresBox"));
+        button->setObjectName(QStringLiteral("nextButton"));
+        ProportionalLayout::Design design;
+        design.widthTwips = 8000;
+        design.heightTwips = 6000;
+        layout.load(design, kFramePlaces);
+        globals.LoadingForm = false;
+        window.show();
+    }
+    LayoutGlobals globals;
+    QWidget window;
+    QGroupBox* frame = new QGroupBox(QStringLiteral("Choose:"), &window);
+    QRadioButton* first = new QRadioButton(QStringLiteral("First choice"), frame);
+    QRadioButton* second = new QRadioButton(QStringLiteral("Second choice"), frame);
+    QCheckBox* box = new QCheckBox(QStringLiteral("Use the geometric means"), frame);
+    QPushButton* button = new QPushButton(QStringLiteral("Next"), &window);
+    ProportionalLayout layout{globals, &window, &window};
+};
+
 }  // namespace
 
 // Read from the drawn pixels, the frame as shown against the frame without
@@ -226,6 +268,24 @@ TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
         EXPECT_EQ(inside->x(), 80 * widen);
         for (const QLabel* label : frame->findChildren<QLabel*>())
             EXPECT_TRUE(frame->rect().contains(label->geometry())) << label->objectName().toStdString();
+    }
+}
+
+// As loaded and at other sizes the user gives the window: the options stand
+// clear of the frame's lines by two pixels and show their captions whole,
+// the check box's in a frame grown beside it, short of the button.
+TEST(ProportionalLayout, AFramesOptionsStandClearOfItsLinesAndWhole)
+{
+    FrameWindow t;
+    for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
+        if (size.isValid()) {
+            t.window.resize(size);
+            t.layout.resize(QStringLiteral("Arial"));
+        }
+        SCOPED_TRACE(std::to_string(t.window.width()) + " x " + std::to_string(t.window.height()));
+        EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
+        EXPECT_EQ(CutTexts(t.window), QStringList());
+        EXPECT_GT(t.button->x() - t.frame->geometry().right(), 2);
     }
 }
 

@@ -90,3 +90,19 @@ TEST_F(HollendtTest, ScreenSizesShowTheQuestionsWholeOpenedAndMaximized)
     form->independentOption->click();
     ExpectWholeOpenedAndMaximized(form, "the F ratios");
 }
+
+// On a screen of each size the screen tests run on, the options of the
+// first question's frame, and of the design's frame the F ratios add,
+// stand clear of their frames' lines, opened, maximized and restored. A
+// tester found "Multiple R's" on the foot of "Test a pair of:" at 640 x 480
+// and a pixel above it at 1920 x 1080 maximized.
+TEST_F(HollendtTest, ScreenSizesKeepTheOptionsClearOfTheirFrameLines)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    const std::vector<FramesStep> steps = {
+        {"the first question", nullptr, {form->pairTypeFrame}},
+        {"the design question", form->fRatiosOption, {form->pairTypeFrame, form->designFrame}},
+    };
+    ExpectOptionsClearOfFrameLinesAlong(form, steps);
+}

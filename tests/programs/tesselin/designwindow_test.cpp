@@ -529,3 +529,52 @@ TEST_F(DesignTest, ScreenSizesShowTheDesignationsBelowTheirQuestion)
     designWindow->Model[1]->click();
     ExpectWholeOpenedAndMaximized(designWindow, "the multiplicative model");
 }
+
+// On a screen of each size the screen tests run on, the design window on a
+// 3 x 3 x 2 design with the third factor as replicates, analysed for the
+// group, along the road to the coefficients of the multiplicative model:
+// every option of the frames each step shows stands clear of its frame's
+// lines, opened, maximized and restored. The steps and their frames, with
+// where a tester found an option on a line of its frame:
+//   the model ("Algebraic Model:"): "Multiplicative" on its foot at
+//     640 x 480, opened and maximized, 1 pixel above it at 1920 x 1080
+//     maximized;
+//   the additive model ("Increase Additivity?"): at 640 x 480 maximized;
+//   the multiplicative model ("Test Deviations:"): at 640 x 480 maximized;
+//   the coefficients' basis ("Coefficients based on:"), after "Residual".
+TEST_F(DesignTest, ScreenSizesKeepEveryOptionClearOfItsFrameLines)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, counting(18));
+    DesignWindow* w = designWindow;
+    w->Designate[6]->click();
+    w->Designate[2]->click();
+    w->AnovType[2]->click();
+    const std::vector<FramesStep> steps = {
+        {"the model", nullptr, {w->modelFrame}},
+        {"the additive model", w->Model[0], {w->modelFrame, w->deviationsFrame}},
+        {"the multiplicative model", w->Model[1], {w->modelFrame, w->deviationsFrame}},
+        {"the coefficients' basis", w->Residual[0], {w->modelFrame, w->deviationsFrame, w->coefficientsFrame}},
+    };
+    ExpectOptionsClearOfFrameLinesAlong(w, steps);
+}
+
+// On a screen of each size the screen tests run on, the multiplicative
+// model's road to the coefficients' basis on a 3 x 3 x 2 design, the group
+// analysed: "Coefficients based on:" shows "  [Use geometric means]" whole
+// beside its box, as every other text of the window, opened, maximized and
+// restored. Its designed width holds the caption on most screens; on one of
+// 640 x 480 the caption's font is wider than the frame's room.
+TEST_F(DesignTest, ScreenSizesShowTheGeometricMeansChoiceWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, counting(18));
+    designWindow->Designate[6]->click();
+    designWindow->Designate[2]->click();
+    designWindow->AnovType[2]->click();
+    designWindow->Model[1]->click();
+    designWindow->Residual[0]->click();
+    ASSERT_TRUE(designWindow->Geomeans->isVisible());
+    ASSERT_TRUE(designWindow->Geomeans->isEnabled());
+    ExpectWholeOpenedAndMaximized(designWindow, "the coefficients' basis");
+}

@@ -11,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "programs/tesselin/engine/state.h"
+#include "tests/support/screensizes.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -222,4 +223,19 @@ TEST_F(KelvornTest, TheTablesPlotOfASubjectOrTheGroupIsHeadedSo)
             settle();
         }
     }
+}
+
+// On a screen of each size the screen tests run on, the Kelvorn window as
+// the design window's additive model opens it on A x B with replicates:
+// the options of its stopping rule and of the polynomials to view stand
+// clear of their frames' lines, opened, maximized and restored. A tester
+// found the last option of either frame on its frame's foot at 640 x 480
+// ("View Polynomials:" opened and maximized, "Choose Stopping Rule
+// Criterion:" maximized).
+TEST_F(KelvornTest, ScreenSizesKeepTheOptionsClearOfTheirFrameLines)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    KelvornWindow* kelvorn = openKelvorn(CurvedDesign(3, 4, 2, 0.3));
+    ASSERT_NE(kelvorn, nullptr);
+    ExpectOptionsClearOfFrameLines(kelvorn, {kelvorn->criterionFrame, kelvorn->viewFrame}, "the stopping rule");
 }
