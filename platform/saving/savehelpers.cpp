@@ -309,8 +309,9 @@ bool RemoveProvenEntry(const ResolvedFile& file, int proven)
 
 bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
 {
-    if (name.isEmpty())
-        return true;
+    struct stat own {};
+    if (name.isEmpty() || (::fstat(fd, &own) == 0 && own.st_nlink == 0))
+        return true;  // never given its name, or already gone
     const ResolvedFile helper = file.beside(name);
     if (RemoveProvenEntry(helper, fd))
         return true;

@@ -78,7 +78,8 @@ QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role);
 // another file, or the helper still has a name).
 bool RemoveProvenEntry(const ResolvedFile& file, int proven);
 // Removes the helper `name` beside `file` that this save made and holds
-// open as `fd`; nothing for an empty name. A helper that cannot be removed
+// open as `fd`; nothing for an empty name or a helper that has no name (a
+// name chosen for it that it was never given). A helper that cannot be removed
 // is named to the user, with the reason (PostSaveNotice); false then.
 bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name);
 
