@@ -15,8 +15,9 @@
 class QGroupBox;
 class QWidget;
 
-// The least room, in pixels, between an option's mark or caption and a line
-// of its frame, and between a frame grown and the controls beside it.
+// The least room, in pixels, between an option's mark or caption, or a
+// label's text, and a line of its frame, and between a frame grown and the
+// controls beside it.
 inline constexpr int kFrameClearance = 2;
 
 // The room a frame with a caption gives its controls at its present size:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QStyle>
 
 #include "common/shell/framefit.h"
 #include "platform/fontconfiguration.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,10 +27,6 @@ int textHeight(const QLabel* label)
         return 0;
     return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
 }
-
-// The clear pixels a label's text keeps between itself and the border
-// line of the frame it stands in.
-constexpr int kTextClearance = 2;
 
 // The columns of `label` that the ink of its text takes, as the label
 // aligns its lines in its room: from the first inked column of its
@@ -266,8 +265,8 @@ void ProportionalLayout::keepClearOfBorder(QLabel* label)
     if (inkLeft > inkRight)
         return;
     const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
-    const int first = border + kTextClearance;  // the columns of the frame the ink may take
-    const int last = frame->width() - 1 - border - kTextClearance;
+    const int first = border + kFrameClearance;  // the columns of the frame the ink may take
+    const int last = frame->width() - 1 - border - kFrameClearance;
     int x = label->x();
     if (x + inkLeft < first)
         x = std::min(first - inkLeft, std::max(x, frame->width() - label->width()));

@@ -23,17 +23,6 @@ namespace {
 
 constexpr auto kRetry = std::chrono::milliseconds(5);
 
-// Whether the open lock file is still the one under its name: a writer that
-// removes it on release may have done so while this one waited, and a lock
-// on a file no longer named is shared with no one.
-bool stillNamed(int fd, const ResolvedFile& name)
-{
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && name.lstat(named) && open.st_dev == named.st_dev
-           && open.st_ino == named.st_ino;
-}
-
 // Whether a lock file of this name can stand in its folder: a name the
 // system allows may be too long for the lock file's added letters, and then
 // the file's own lock serves alone.
@@ -234,7 +223,10 @@ void FileWriteLock::release()
         return;
     // Removed while held, so no one takes a file without a name; only the
     // lock file itself, never what another hand has put under its name.
-    if (kind_ == Kind::Removed && stillNamed(fd_, *lockFile_))
+    // A writer that removes the lock file on release may have done so while
+    // this one waited, and a lock on a file no longer named is shared with
+    // no one.
+    if (kind_ == Kind::Removed && StillNamed(fd_, *lockFile_))
         ::unlinkat(lockFile_->folder(), lockFile_->name().constData(), 0);
     ::close(fd_);  // releases the lock
     fd_ = -1;
@@ -261,7 +253,7 @@ bool FileWriteLock::acquire(std::chrono::steady_clock::time_point end, const Bas
         }
         std::this_thread::sleep_for(kRetry);
     }
-    if (kind_ == Kind::Removed && !stillNamed(fd, *lockFile_)) {
+    if (kind_ == Kind::Removed && !StillNamed(fd, *lockFile_)) {
         ::close(fd);
         return true;  // taken over a file already removed: try the new one
     }

@@ -152,10 +152,7 @@ bool keepCopy(const ResolvedFile& file, const ProvenCopy& copy)
                     RENAME_NOREPLACE)
         != 0)
         return false;
-    struct stat moved {};
-    struct stat own {};
-    if (::fstatat(named.folder(), kept.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
-        && ::fstat(copy.fd.fd, &own) == 0 && SameFile(moved, own)) {
+    if (StillNamed(copy.fd.fd, named.beside(kept))) {
         PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
                                       "are kept in %3.")
                            .arg(file.displayPath(), named.displayPath(), named.beside(kept).displayPath()),

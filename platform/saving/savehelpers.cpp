@@ -281,17 +281,23 @@ bool NameHelper(int fd, const ResolvedFile& file, HelperTag::Role role, QByteArr
     return false;
 }
 
-bool RemoveProvenEntry(const ResolvedFile& file, int proven)
+bool StillNamed(int fd, const ResolvedFile& name)
 {
-    struct stat wanted {};
+    struct stat open {};
     struct stat named {};
-    if (::fstat(proven, &wanted) != 0
-        || ::fstatat(file.folder(), file.name().constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstat(fd, &open) != 0 || !name.lstat(named))
         return false;
-    if (!SameFile(named, wanted)) {
-        errno = ENOENT;  // the name leads elsewhere now: the helper is not at it
+    if (!SameFile(open, named)) {
+        errno = ENOENT;
         return false;
     }
+    return true;
+}
+
+bool RemoveProvenEntry(const ResolvedFile& file, int proven)
+{
+    if (!StillNamed(proven, file))
+        return false;  // the name leads elsewhere now: the helper is not at it
     // The name is removed where it stands. Only someone who may rename
     // entries in this folder can have given it to another file since it
     // was looked at, and they may remove that entry themselves, so the

@@ -70,6 +70,10 @@ bool LinkUnnamedFile(int fd, const ResolvedFile& file, const QByteArray& name);
 // names of exactly these forms, and no others.
 QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role);
 
+// Whether the name `name` still leads to the open file `fd`; false with
+// errno set otherwise (ENOENT when it leads to another file).
+bool StillNamed(int fd, const ResolvedFile& name);
+
 // Removes the entry `file` names, the helper open as `proven` that has
 // proved itself, where it stands: by its name, while the name still leads
 // to that file, making nothing new (so that it frees its room on a full
