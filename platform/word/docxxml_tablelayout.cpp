@@ -74,14 +74,20 @@ TextWidths paragraphWidths(const Paragraph& p, const QString& defaultFont, doubl
     return widths;
 }
 
+qint64 sum(const QList<int>& widths)
+{
+    qint64 total = 0;
+    for (int w : widths)
+        total += w;
+    return total;
+}
+
 // Set widths that add up to more than the text width are scaled down in
 // proportion, so that the table ends at the right margin instead of running
 // past the page's edge; the last column takes what the rounding leaves.
 QList<int> fittedToTextWidth(QList<int> widths, int textWidth)
 {
-    qint64 total = 0;
-    for (int w : widths)
-        total += w;
+    const qint64 total = sum(widths);
     if (total <= textWidth || widths.isEmpty())
         return widths;
     int used = 0;
@@ -143,14 +149,6 @@ QList<int> widthsAtSize(const ColumnContent& content, double size)
     for (qsizetype c = 0; c < content.widest.size(); ++c)
         widths.append(int(std::ceil(content.tabReach[c] + content.widest[c] * scale + 0.6 * size * 20 + 216)));
     return widths;
-}
-
-qint64 sum(const QList<int>& widths)
-{
-    qint64 total = 0;
-    for (int w : widths)
-        total += w;
-    return total;
 }
 
 // The size, in half points, at which the columns' widths add up to the text
