@@ -65,6 +65,17 @@ bool restore(int fd, const QByteArray& old)
                                  .arg(target.displayPath(), why));
 }
 
+// Removes the named copy, then the mark that names it, and refuses the
+// write with `why`: a stop in between leaves a mark naming a copy that is
+// gone, which the next change takes off.
+[[noreturn]] void dropNamedCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& copyName,
+                                int number, const QString& why)
+{
+    (void)RemoveHelperMade(target, copy, copyName);
+    (void)::fremovexattr(fd, kInterruptedSaveMark);
+    noCopy(target, number, why);
+}
+
 // Why the mark could not be set, in words: a disk that keeps none, or a
 // mark longer than the disk keeps on one file (the copy's folder has a
 // very long path) on a disk that is not full.
@@ -124,14 +135,16 @@ int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const 
 }
 
 // Marks the file `preparing`, naming the copy, then gives the copy that
-// name; the name changes while another file has it.
-void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& key, QByteArray& copyName)
+// name (the name changes while another file has it), and pins the copy in
+// the mark as it stands once named: nothing changes it from then on but its
+// removal, so that any other change of it shows.
+CopyPin nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& key, QByteArray& copyName)
 {
     const bool named = !copyName.isEmpty();
     for (int attempt = 0;; ++attempt) {
         if (!named)
             copyName = NewHelperName(target, HelperTag::Role::Copy);
-        const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName};
+        const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName, {}};
         const QByteArray value = mark.encoded();
         if (::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0) != 0) {
             const int error = errno;
@@ -140,7 +153,7 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
             noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, value.size()));
         }
         if (LinkUnnamedFile(copy, target, copyName))
-            return;
+            break;
         const int error = errno;
         if (error != EEXIST || attempt == 100) {
             (void)::fremovexattr(fd, kInterruptedSaveMark);
@@ -148,15 +161,28 @@ void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& ke
                    QStringLiteral("its folder takes no new file: %1").arg(BasicError::systemText(error)));
         }
     }
+    struct stat info {};
+    if (::fstat(copy, &info) != 0)
+        dropNamedCopy(target, fd, copy, copyName, BasicError::fromErrno(errno), BasicError::systemText(errno));
+    const CopyPin pin = CopyPin::of(info);
+    const QByteArray pinned =
+        InterruptedMark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName, pin}.encoded();
+    if (::fsetxattr(fd, kInterruptedSaveMark, pinned.constData(), size_t(pinned.size()), XATTR_REPLACE) != 0) {
+        const int error = errno;
+        dropNamedCopy(target, fd, copy, copyName, BasicError::PathFileAccessError,
+                      markRefused(target, error, pinned.size()));
+    }
+    return pin;
 }
 
 // The new bytes are on disk: the mark says so before the copy goes, and
 // goes last, so that a write stopped on the way leaves a mark that names
 // what is left to remove.
-void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, int copy, const QByteArray& copyName)
+void endWrite(int fd, const ResolvedFile& target, const QByteArray& key, int copy, const QByteArray& copyName,
+              const CopyPin& pin)
 {
     const QByteArray value =
-        InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName}.encoded();
+        InterruptedMark{InterruptedMark::State::Written, key, target.folderPath(), copyName, pin}.encoded();
     (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE);
     ReachInPlaceWriteStep(InPlaceWriteStep::Written);
     (void)RemoveHelperMade(target, copy, copyName);
@@ -228,17 +254,16 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
     const QByteArray key = NewMarkKey();
     QByteArray copyName;
     const HeldDescriptor copy{makeCopy(target, fd, info, key, old, copyName)};
-    nameCopy(target, fd, copy.fd, key, copyName);
+    const CopyPin pin = nameCopy(target, fd, copy.fd, key, copyName);
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyNamed);
     syncFolder(target);
     const QByteArray writing =
-        InterruptedMark{InterruptedMark::State::Writing, key, target.folderPath(), copyName}.encoded();
+        InterruptedMark{InterruptedMark::State::Writing, key, target.folderPath(), copyName, pin}.encoded();
     if (::fsetxattr(fd, kInterruptedSaveMark, writing.constData(), size_t(writing.size()), XATTR_REPLACE) != 0
         || ::fsync(fd) != 0) {
         const int error = errno;
-        (void)::fremovexattr(fd, kInterruptedSaveMark);
-        (void)RemoveHelperMade(target, copy.fd, copyName);
-        noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, writing.size()));
+        dropNamedCopy(target, fd, copy.fd, copyName, BasicError::PathFileAccessError,
+                      markRefused(target, error, writing.size()));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyKept);
     if (!writeNewBytes(fd, bytes)) {
@@ -246,10 +271,10 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
         // Put back from memory; should that fail too, the mark and the copy
         // stay for the next program that opens the file.
         if (restore(fd, old))
-            endWrite(fd, target, key, copy.fd, copyName);
+            endWrite(fd, target, key, copy.fd, copyName, pin);
         throw BasicError(BasicError::fromErrno(error), BasicError::systemText(error));
     }
-    endWrite(fd, target, key, copy.fd, copyName);
+    endWrite(fd, target, key, copy.fd, copyName, pin);
 }
 
 BasicError BeingWrittenError(const ResolvedFile& file)

@@ -42,9 +42,13 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes);
 // program killed there would stop: the copy named beside the file before
 // the mark says the file is written, the copy kept and the mark set, half
 // of the new bytes written over the old, all of them written, and the copy
-// removed before the mark is taken off; and the steps of the restore that
-// puts a copy back: the old bytes back on disk with the mark still on, the
-// mark taken off with the copy still there, and the copy removed.
+// removed before the mark is taken off; the steps of the restore that puts
+// a copy back: the old bytes back on disk with the mark still on, the mark
+// saying the file is whole with the copy still there, the copy removed, and
+// the mark taken off; the steps of a yes that keeps the copy for the user:
+// the mark saying where it will be kept, the copy kept there, and the mark
+// taken off; and the moment a helper has proved itself and its name is
+// about to be removed.
 enum class InPlaceWriteStep {
     CopyNamed,
     CopyKept,
@@ -52,8 +56,13 @@ enum class InPlaceWriteStep {
     Written,
     CopyRemoved,
     PutBack,
-    PutBackMarkOff,
+    PutBackMarkedWhole,
     PutBackCopyRemoved,
+    PutBackMarkOff,
+    KeepMarked,
+    KeepDone,
+    KeepMarkOff,
+    HelperProven,
 };
 using InPlaceWriteObserver = void (*)(InPlaceWriteStep);
 // Tells the observer a test installed that `step` is reached.
@@ -61,9 +70,20 @@ void ReachInPlaceWriteStep(InPlaceWriteStep step);
 void SetInPlaceWriteObserver(InPlaceWriteObserver observer);
 
 // Whether the open file `fd` carries the mark of a write in place that
-// stopped between its first and last new byte, or a mark this program
-// cannot read: a reader must have it settled before it reads.
+// stopped between its first and last new byte, one of a yes that was
+// keeping its copy, or a mark this program cannot read: a reader must have
+// it settled before it reads.
 bool HasInterruptedWrite(int fd);
+// Whether the mark on the open file `fd` only says that a yes was keeping
+// its copy for the user: the file itself is as the user agreed to open it.
+bool MarkKeepsACopy(int fd);
+
+// The proven copy of a file's old contents, where the file does not hold
+// the same bytes, and where a yes to opening the file as it is keeps it.
+struct CopyToKeep {
+    QString copy;    // where it is; empty when there is none
+    QString keptAs;  // where a yes keeps it; empty when this user can keep it nowhere
+};
 
 // What SettleInterruptedWrite found.
 struct MarkSettling {
@@ -74,7 +94,7 @@ struct MarkSettling {
     QByteArray mark;
     // The proven copy of the file's old contents, where the file does not
     // hold the same bytes: a yes keeps it.
-    QString copy;
+    CopyToKeep copy;
     // True when the user had agreed to open the file as it is but its copy
     // could not be kept aside: the mark and the copy are left, and `why`
     // says so.
@@ -86,26 +106,32 @@ struct MarkSettling {
 // a write stopped while the file's bytes changed is put back from its copy
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
-// and mark are removed. The mark comes off once the old bytes are on disk,
-// before the copy goes, so that a restore stopped on the way leaves a whole
-// file and at most a copy the next change clears. A mark equal to
+// and mark are removed. A copy is acted on only when it proves itself and,
+// where the mark pins it, is still as it was when the mark was set. Once
+// the old bytes are on disk the mark says the file is whole; the copy goes
+// before the mark does, so that a restore stopped on the way leaves a whole
+// file and a mark that names what is left to remove. A mark equal to
 // `accepted` (one the user has agreed to open the file with) is taken off;
 // the copy it names, where it proves itself, is removed when the file holds
-// its bytes and otherwise kept where no later change removes it
-// (`markLeft` where this user cannot keep it, the mark then left on). A copy that
+// its bytes and otherwise kept for the user where the question said, out
+// of every later change (`markLeft` where this user cannot keep it, the
+// mark then left on); a mark that says a yes was keeping its copy is
+// finished, and the user told where the old contents are. A copy that
 // proves itself but cannot be written back (a full disk) is a dead end
 // that keeps the copy, so that the file can be put back once it can be.
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
                                     const QByteArray& accepted = {});
 
 // Asks the user, once every lock is released, whether to open `file` as it
-// is although its mark cannot be acted on (`why`); true for yes. `copy`,
-// where not empty, is the proven copy of the old contents that a yes keeps,
-// and the question says so.
-bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const QString& copy = {});
+// is although its mark cannot be acted on (`why`); true for yes. Where
+// `copy` names a proven copy of the old contents, the question says where
+// a yes keeps it, or that this user can keep it nowhere and a yes leaves it
+// and the mark as they are.
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy = {});
 // The proven copy of its old contents that the mark on the open file `fd`
-// names, where the file does not hold the same bytes; empty otherwise.
-QString CopyHoldingOtherBytes(int fd);
+// names, where the file does not hold the same bytes, and where a yes
+// keeps it; empty otherwise.
+CopyToKeep CopyHoldingOtherBytes(int fd);
 // The error of a file the user chose to leave as it is.
 BasicError LeftAsItIsError(const ResolvedFile& file);
 

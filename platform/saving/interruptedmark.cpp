@@ -5,6 +5,7 @@
 #include "platform/saving/inplacewrite.h"
 #include "platform/prompter.h"
 #include "platform/saving/resolvedfile.h"
+#include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
 #include <QList>
@@ -27,91 +28,88 @@ namespace {
 constexpr char kSeparator = '\0';
 constexpr int kKeyBytes = 16;
 
+struct StateName {
+    InterruptedMark::State state;
+    const char* name;
+};
+constexpr StateName kStateNames[] = {
+    {InterruptedMark::State::Preparing, "preparing"}, {InterruptedMark::State::Writing, "writing"},
+    {InterruptedMark::State::Written, "written"},     {InterruptedMark::State::Kept, "kept"},
+    {InterruptedMark::State::KeptAside, "kept-aside"},
+};
+
 const char* stateName(InterruptedMark::State state)
 {
-    switch (state) {
-    case InterruptedMark::State::Preparing:
-        return "preparing";
-    case InterruptedMark::State::Writing:
-        return "writing";
-    case InterruptedMark::State::Written:
-        return "written";
+    for (const StateName& named : kStateNames) {
+        if (named.state == state)
+            return named.name;
     }
     return "";
 }
 
+bool keeps(const InterruptedMark& mark)
+{
+    return mark.state == InterruptedMark::State::Kept || mark.state == InterruptedMark::State::KeptAside;
+}
+
 const QString kNoCopyOfOurs = QStringLiteral("no copy of its old contents that this program made backs that mark");
 
-// The copy a mark names, open for reading, once it has proved that it was
-// made for the marked file by a write in place; otherwise `why` says what
-// is wrong, and nothing of it was read.
-struct ProvenCopy {
-    std::unique_ptr<ResolvedFile> file;
-    HeldDescriptor fd;
-    qint64 length = 0;
-    QString why;
-};
-
-bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file, qint64& length)
+// Whether the copy open as `copy` proves that it was made for the file
+// `file` describes by a write in place under `mark`: an ordinary file of
+// one name on the file's disk that only its owner may write, named as a
+// copy of the file its tag names, tagged with the file's identity, the
+// mark's key and its own length; and, where the mark pins it, the very
+// copy the mark was set for, unchanged since. `length` is what it holds.
+bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file, int folder, qint64& length)
 {
     struct stat info {};
     QByteArray value;
     HelperTag tag;
     if (::fstat(copy, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
         || info.st_dev != file.st_dev || !WritableByOwnerAlone(info)
+        || (mark.pin && !mark.pin->holds(info))
         || !ReadFileAttribute(copy, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
         return false;
     length = info.st_size;
     return tag.role == HelperTag::Role::Copy && tag.device == file.st_dev
-           && tag.inode == file.st_ino && tag.key == mark.key && tag.length == info.st_size;
+           && tag.inode == file.st_ino && tag.key == mark.key && tag.length == info.st_size
+           && HasHelperName(mark.copyName, tag.name, folder, HelperTag::Role::Copy);
 }
 
-void openProvenCopy(const InterruptedMark& mark, const struct stat& file, ProvenCopy& copy)
+// Why the pinned copy `named` (what stands at the copy's name, or nothing)
+// proves nothing, where the pin tells more than that no copy of ours backs
+// the mark: changed since the mark was set, or gone from its name and kept
+// by an earlier answer under the name a kept copy takes.
+QString whyPinnedCopyFails(const InterruptedMark& mark, const ResolvedFile& copy, const struct stat* named,
+                           const struct stat& file)
 {
-    copy.file = std::make_unique<ResolvedFile>(mark.folder + '/' + mark.copyName);
-    const QString shown = copy.file->displayPath();
-    // The mark names the copy's real folder, links resolved, and the copy
-    // is never reached through a link.
-    if (copy.file->error() == 0
-        && (copy.file->folderPath() != mark.folder || copy.file->name() != mark.copyName)) {
-        copy.why = kNoCopyOfOurs;
-        return;
+    if (named) {
+        if (mark.pin && named->st_ino == mark.pin->inode && named->st_dev == file.st_dev)
+            return QStringLiteral("the copy of its old contents that save made, %1, has been changed "
+                                  "since, so it proves nothing and is not put back")
+                .arg(copy.displayPath());
+        return kNoCopyOfOurs;
     }
-    struct stat named {};
-    if (!copy.file->lstat(named)) {
-        copy.why = errno == ENOENT || errno == ENOTDIR
-                       ? QStringLiteral("the copy of its old contents, %1, is gone").arg(shown)
-                       : QStringLiteral("the copy of its old contents, %1, cannot be found (%2)")
-                             .arg(shown, BasicError::systemText(errno));
-        return;
-    }
-    if (!S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_dev != file.st_dev) {
-        copy.why = kNoCopyOfOurs;
-        return;
-    }
-    copy.fd.fd = OpenOrdinaryFile(*copy.file, named);
-    if (copy.fd.fd < 0) {
-        copy.why = errno == EACCES || errno == EPERM
-                       ? QStringLiteral("this user may not read the copy of its old contents, %1").arg(shown)
-                       : kNoCopyOfOurs;
-        return;
-    }
-    if (!provesItself(copy.fd.fd, mark, file, copy.length)) {
-        ::close(copy.fd.fd);
-        copy.fd.fd = -1;
-        copy.why = kNoCopyOfOurs;
-    }
+    const ResolvedFile kept = copy.beside(mark.keptAsideName());
+    struct stat aside {};
+    if (kept.lstat(aside) && S_ISREG(aside.st_mode) && aside.st_dev == file.st_dev
+        && (mark.pin ? aside.st_ino == mark.pin->inode : false))
+        return QStringLiteral("the copy of its old contents that save made is no longer at %1: an "
+                              "earlier answer kept it for you as %2")
+            .arg(copy.displayPath(), kept.displayPath());
+    return QStringLiteral("the copy of its old contents, %1, is gone").arg(copy.displayPath());
 }
 
 // Removes a proven copy from its folder, or tells the user it cannot.
 void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
 {
-    if (RemoveProvenEntry(*copy.file, copy.fd.fd) || errno == ENOENT)
+    RemovalOutcome outcome = RemovalOutcome::Failed;
+    if (RemoveProvenEntry(*copy.file, copy.fd.fd, &outcome) || outcome == RemovalOutcome::NotThere)
         return;
     PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
-                                  "kept, %2, cannot be removed (%3). Nothing needs it any more: "
+                                  "kept, %2, %3. Nothing needs it any more: "
                                   "its owner, or the owner of its folder, can delete it.")
-                       .arg(file.displayPath(), copy.file->displayPath(), BasicError::systemText(errno)),
+                       .arg(file.displayPath(), copy.file->displayPath(), RemovalFailure(outcome, errno)),
                    QStringLiteral("Files Left Behind!"));
 }
 
@@ -135,38 +133,8 @@ bool holdsTheFilesBytes(const ProvenCopy& copy, int fd)
     return true;
 }
 
-// Keeps a proven copy whose bytes the file does not hold, for a user who
-// agreed to open the file as it is: its tag comes off, so that no later
-// change takes it for a helper and no mark can have it put back or
-// removed. Where this user may not take the tag off (another user's copy),
-// it is renamed beside the file to its name without the leading dot, which
-// no helper's name has, and the user is told where it went. False, with
-// errno set, when neither can be done.
-bool keepCopy(const ResolvedFile& file, const ProvenCopy& copy)
-{
-    if (::fremovexattr(copy.fd.fd, kSaveHelperTag) == 0)
-        return true;
-    const ResolvedFile& named = *copy.file;
-    const QByteArray kept = named.name().mid(1);
-    if (::renameat2(named.folder(), named.name().constData(), named.folder(), kept.constData(),
-                    RENAME_NOREPLACE)
-        != 0)
-        return false;
-    if (StillNamed(copy.fd.fd, named.beside(kept))) {
-        PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                      "are kept in %3.")
-                           .arg(file.displayPath(), named.displayPath(), named.beside(kept).displayPath()),
-                       QStringLiteral("Old Contents Kept!"));
-        return true;
-    }
-    // Another file had come to the copy's name: it goes back to it.
-    (void)::renameat2(named.folder(), kept.constData(), named.folder(), named.name().constData(),
-                      RENAME_NOREPLACE);
-    errno = ENOENT;
-    return false;
-}
-
-// Writes the copy's bytes over the file's, a block at a time.
+// Writes the copy's bytes over the file's, a block at a time: the length
+// it proved itself with, which is the file's length when the copy was made.
 bool putBack(int copy, int fd, qint64 length)
 {
     char buffer[65536];
@@ -187,7 +155,7 @@ bool putBack(int copy, int fd, qint64 length)
     return ::ftruncate(fd, off_t(length)) == 0 && ::fsync(fd) == 0;
 }
 
-MarkSettling deadEnd(const QByteArray& mark, const QString& copy, const QString& why)
+MarkSettling deadEnd(const QByteArray& mark, const CopyToKeep& copy, const QString& why)
 {
     MarkSettling settling;
     settling.deadEnd = true;
@@ -197,29 +165,164 @@ MarkSettling deadEnd(const QByteArray& mark, const QString& copy, const QString&
     return settling;
 }
 
-void takeMarkOff(int fd)
+// The proven copy `copy` where the file open as `fd` does not hold its
+// bytes, with where a yes keeps it; none otherwise.
+CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd)
 {
-    (void)::fremovexattr(fd, kInterruptedSaveMark);
-    (void)::fsync(fd);
+    if (copy.fd.fd < 0 || holdsTheFilesBytes(copy, fd))
+        return {};
+    return WhereToKeep(copy, mark);
+}
+
+// Puts the proven copy back into the file, tells the user, and clears the
+// copy and the mark in that order. A dead end when the copy cannot be
+// written back.
+MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray& value,
+                             const InterruptedMark& mark, ProvenCopy& copy)
+{
+    if (!putBack(copy.fd.fd, fd, copy.length)) {
+        const int error = errno;
+        const QString reason =
+            QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
+                .arg(copy.file->displayPath(), BasicError::systemText(error));
+        return deadEnd(value, keptOnYes(copy, mark, fd),
+                       error == ENOSPC || error == EDQUOT
+                           ? reason + QStringLiteral(": free some space on its disk and open it again to "
+                                                     "have them put back")
+                           : reason);
+    }
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
+    PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
+                                  "that save kept beside it, in %3, have been put back in its place.")
+                       .arg(file.displayPath())
+                       .arg(copy.length)
+                       .arg(copy.file->displayPath()),
+                   QStringLiteral("File Restored!"));
+    InterruptedMark whole = mark;
+    whole.state = InterruptedMark::State::Written;
+    const QByteArray wholeValue = whole.encoded();
+    if (!ReplaceMark(fd, whole)) {
+        TakeMarkOff(fd, value);  // the file is whole: a mark it cannot carry goes first
+        return {};
+    }
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkedWhole);
+    removeCopy(file, copy);
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackCopyRemoved);
+    TakeMarkOff(fd, wholeValue);
+    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkOff);
+    return {};
 }
 
 }  // namespace
 
+CopyPin CopyPin::of(const struct stat& info)
+{
+    return {quint64(info.st_ino), qint64(info.st_size), qint64(info.st_ctim.tv_sec),
+            qint64(info.st_ctim.tv_nsec)};
+}
+
+bool CopyPin::holds(const struct stat& info) const
+{
+    return of(info) == *this;
+}
+
+void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, ProvenCopy& copy)
+{
+    copy.file = std::make_unique<ResolvedFile>(mark.folder + '/' + mark.copyName);
+    const QString shown = copy.file->displayPath();
+    // The mark names the copy's real folder, links resolved, and the copy
+    // is never reached through a link.
+    if (copy.file->error() == 0
+        && (copy.file->folderPath() != mark.folder || copy.file->name() != mark.copyName)) {
+        copy.why = kNoCopyOfOurs;
+        return;
+    }
+    struct stat named {};
+    if (!copy.file->lstat(named)) {
+        copy.why = errno == ENOENT || errno == ENOTDIR
+                       ? whyPinnedCopyFails(mark, *copy.file, nullptr, file)
+                       : QStringLiteral("the copy of its old contents, %1, cannot be found (%2)")
+                             .arg(shown, BasicError::systemText(errno));
+        return;
+    }
+    if (!S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_dev != file.st_dev) {
+        copy.why = kNoCopyOfOurs;
+        return;
+    }
+    copy.fd.fd = OpenOrdinaryFile(*copy.file, named);
+    if (copy.fd.fd < 0) {
+        copy.why = errno == EACCES || errno == EPERM
+                       ? QStringLiteral("this user may not read the copy of its old contents, %1").arg(shown)
+                       : kNoCopyOfOurs;
+        return;
+    }
+    if (!provesItself(copy.fd.fd, mark, file, copy.file->folder(), copy.length)) {
+        ::close(copy.fd.fd);
+        copy.fd.fd = -1;
+        copy.why = whyPinnedCopyFails(mark, *copy.file, &named, file);
+    }
+}
+
+void TakeMarkOff(int fd, const QByteArray& value)
+{
+    QByteArray now;
+    if (!ReadFileAttribute(fd, kInterruptedSaveMark, now) || now != value)
+        return;
+    (void)::fremovexattr(fd, kInterruptedSaveMark);
+    (void)::fsync(fd);
+}
+
+bool ReplaceMark(int fd, const InterruptedMark& mark)
+{
+    const QByteArray value = mark.encoded();
+    return ::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), XATTR_REPLACE) == 0
+           && ::fsync(fd) == 0;
+}
+
 QByteArray InterruptedMark::encoded() const
 {
-    return QByteArray(stateName(state)) + kSeparator + key + kSeparator + folder + kSeparator + copyName;
+    QByteArray bytes = QByteArray(stateName(state)) + kSeparator + key + kSeparator + folder + kSeparator + copyName;
+    if (pin) {
+        bytes += kSeparator;
+        bytes += QByteArray::number(pin->inode) + ' ' + QByteArray::number(pin->length) + ' '
+                 + QByteArray::number(pin->changedSeconds) + ' ' + QByteArray::number(pin->changedNanoseconds);
+    }
+    return bytes;
 }
+
+namespace {
+
+// The pin written as "<inode> <length> <seconds> <nanoseconds>".
+std::optional<CopyPin> decodePin(const QByteArray& text)
+{
+    const QList<QByteArray> fields = text.split(' ');
+    if (fields.size() != 4)
+        return std::nullopt;
+    bool ok[4] = {};
+    CopyPin pin{fields[0].toULongLong(&ok[0]), fields[1].toLongLong(&ok[1]), fields[2].toLongLong(&ok[2]),
+                fields[3].toLongLong(&ok[3])};
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || pin.length < 0)
+        return std::nullopt;
+    return pin;
+}
+
+}  // namespace
 
 bool InterruptedMark::decode(const QByteArray& bytes, InterruptedMark& mark)
 {
     const QList<QByteArray> parts = bytes.split(kSeparator);
-    if (parts.size() != 4 || parts[1].size() != 2 * kKeyBytes || !parts[2].startsWith('/')
-        || parts[3].isEmpty() || parts[3].contains('/') || parts[3] == "." || parts[3] == "..")
+    if ((parts.size() != 4 && parts.size() != 5) || parts[1].size() != 2 * kKeyBytes
+        || !parts[2].startsWith('/') || parts[3].isEmpty() || parts[3].contains('/') || parts[3] == "."
+        || parts[3] == "..")
         return false;
-    for (const State state : {State::Preparing, State::Writing, State::Written}) {
-        if (parts[0] == stateName(state)) {
-            mark = {state, parts[1], parts[2], parts[3]};
-            return true;
+    std::optional<CopyPin> pin;
+    if (parts.size() == 5 && !(pin = decodePin(parts[4])))
+        return false;
+    for (const StateName& named : kStateNames) {
+        if (parts[0] == named.name) {
+            mark = {named.state, parts[1], parts[2], parts[3], pin};
+            // A yes keeps the copy it pinned, and only that one.
+            return pin || !keeps(mark);
         }
     }
     return false;
@@ -238,7 +341,16 @@ bool HasInterruptedWrite(int fd)
     QByteArray value;
     InterruptedMark mark;
     return ReadFileAttribute(fd, kInterruptedSaveMark, value)
-           && (!InterruptedMark::decode(value, mark) || mark.state == InterruptedMark::State::Writing);
+           && (!InterruptedMark::decode(value, mark) || mark.state == InterruptedMark::State::Writing
+               || keeps(mark));
+}
+
+bool MarkKeepsACopy(int fd)
+{
+    QByteArray value;
+    InterruptedMark mark;
+    return ReadFileAttribute(fd, kInterruptedSaveMark, value) && InterruptedMark::decode(value, mark)
+           && keeps(mark);
 }
 
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByteArray& accepted)
@@ -249,33 +361,23 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         return {};
     InterruptedMark mark;
     const bool readable = InterruptedMark::decode(value, mark);
-    ProvenCopy copy;
-    if (readable)
-        openProvenCopy(mark, info, copy);
-    const bool agreed = !accepted.isEmpty() && value == accepted;
-    if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd)) {
-        // The user opens the file as it is: the only whole copy of its old
-        // contents stays, out of the way of every later change.
-        if (!keepCopy(file, copy)) {
-            MarkSettling settling;
-            settling.markLeft = true;
-            settling.why = QStringLiteral("%1 carries the mark of a save that did not end, and the copy of "
-                                          "its old contents, %2, cannot be kept aside by this user (%3), "
-                                          "so both are left as they are")
-                               .arg(file.displayPath(), copy.file->displayPath(),
-                                    BasicError::systemText(errno));
-            return settling;
-        }
-        takeMarkOff(fd);
+    if (readable && keeps(mark)) {
+        FinishKeeping(file, fd, value, mark);
         return {};
     }
+    ProvenCopy copy;
+    if (readable)
+        OpenProvenCopy(mark, info, copy);
+    const bool agreed = !accepted.isEmpty() && value == accepted;
+    if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd))
+        return KeepForUser(file, fd, value, mark, copy);
     if (agreed || (readable && mark.state != InterruptedMark::State::Writing)) {
         // Agreed to by the user, or stopped before its first new byte or
         // after its last: the file stands as it is, and only what the save
-        // made is left to remove.
-        takeMarkOff(fd);
+        // made is left to remove, the copy before the mark that names it.
         if (copy.fd.fd >= 0)
             removeCopy(file, copy);
+        TakeMarkOff(fd, value);
         return {};
     }
     if (!readable)
@@ -284,58 +386,55 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         return deadEnd(value, {}, copy.why);
     if (LockOpenFile(copy.fd.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
         throw BeingWrittenError(file);
-    if (!putBack(copy.fd.fd, fd, copy.length)) {
-        const int error = errno;
-        const QString kept = holdsTheFilesBytes(copy, fd) ? QString() : copy.file->displayPath();
-        return deadEnd(value, kept, error == ENOSPC || error == EDQUOT
-                                  ? QStringLiteral("the copy of its old contents, %1, could not be put back "
-                                                   "(%2): free some space on its disk and open it again to "
-                                                   "have them put back")
-                                        .arg(copy.file->displayPath(), BasicError::systemText(error))
-                                  : QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
-                                        .arg(copy.file->displayPath(), BasicError::systemText(error)));
-    }
-    ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
-    PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
-                                  "that save kept beside it, in %3, have been put back in its place.")
-                       .arg(file.displayPath())
-                       .arg(copy.length)
-                       .arg(copy.file->displayPath()),
-                   QStringLiteral("File Restored!"));
-    takeMarkOff(fd);
-    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkOff);
-    removeCopy(file, copy);
-    ReachInPlaceWriteStep(InPlaceWriteStep::PutBackCopyRemoved);
-    return {};
+    return restoreFromCopy(file, fd, value, mark, copy);
 }
 
-QString CopyHoldingOtherBytes(int fd)
+CopyToKeep CopyHoldingOtherBytes(int fd)
 {
     QByteArray value;
     InterruptedMark mark;
     struct stat info {};
     if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || !InterruptedMark::decode(value, mark)
-        || ::fstat(fd, &info) != 0)
+        || keeps(mark) || ::fstat(fd, &info) != 0)
         return {};
     ProvenCopy copy;
-    openProvenCopy(mark, info, copy);
-    return copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd) ? copy.file->displayPath() : QString();
+    OpenProvenCopy(mark, info, copy);
+    return keptOnYes(copy, mark, fd);
 }
 
-bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const QString& copy)
+namespace {
+
+// What each answer does with the proven copy `copy`.
+QString answersFor(const CopyToKeep& copy)
+{
+    const QString no = QStringLiteral("No leaves the file, its mark and the copy as they are, so that opening "
+                                      "the file again can put its old contents back.");
+    if (copy.copy.isEmpty())
+        return QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.");
+    if (copy.keptAs.isEmpty())
+        return QStringLiteral("This user may neither take the mark of a save off the copy of its old "
+                              "contents, %1, nor move it, so Yes opens the file as it is but leaves its "
+                              "mark and the copy as they are, and the file cannot be changed until the "
+                              "copy's owner or the folder's removes the copy. %2")
+            .arg(copy.copy, no);
+    if (copy.keptAs == copy.copy)
+        return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                              "contents, %1, where it is for you to take them from: no later save removes "
+                              "it. %2")
+            .arg(copy.copy, no);
+    return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                          "contents, %1, for you to take them from, renamed %2: no later save removes it. %3")
+        .arg(copy.copy, copy.keptAs, no);
+}
+
+}  // namespace
+
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy)
 {
     ShowSaveNotices();
-    const QString answers =
-        copy.isEmpty()
-            ? QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.")
-            : QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
-                             "contents, %1, where it is for you to take them from: no later save removes "
-                             "it. No leaves the file, its mark and the copy as they are, so that opening "
-                             "the file again can put its old contents back.")
-                  .arg(copy);
     return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
                                             "%2. It may be half written.\n\nOpen it as it is? %3")
-                                 .arg(file.displayPath(), why, answers),
+                                 .arg(file.displayPath(), why, answersFor(copy)),
                              MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
                              QStringLiteral("File Not Restored!"))
            == MsgBoxAnswer::Yes;

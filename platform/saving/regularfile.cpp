@@ -52,10 +52,15 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
 {
     QString why;
     QByteArray mark;
-    QString copy;
+    CopyToKeep copy;
     {
         const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
         if (writable.fd < 0) {
+            // A yes that was keeping the copy left the file as the user
+            // agreed to open it: one who may not finish that reads it.
+            const HeldDescriptor readable{file.open(O_RDONLY | O_NONBLOCK)};
+            if (readable.fd >= 0 && MarkKeepsACopy(readable.fd))
+                return MarkOutcome::ReadAsItIs;
             why = errno == EROFS
                       ? QStringLiteral("its disk is read-only, so its old contents cannot be put back")
                       : QStringLiteral("this user may not write it to put its old contents back");

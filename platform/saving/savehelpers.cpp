@@ -2,13 +2,17 @@
 
 #include "platform/basicerror.h"
 #include "platform/saving/heldfilelock.h"
+#include "platform/saving/inplacewrite.h"
 #include "platform/prompter.h"
 #include "platform/saving/resolvedfile.h"
 
 #include <QFile>
+#include <QStringView>
+#include <QTextBoundaryFinder>
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -42,29 +46,59 @@ std::vector<Notice>& pendingNotices()
     return notices;
 }
 
-// The part of a helper's name before its random letters:
-// ".<name><suffix>.", the name shortened to leave room for the rest (and
-// to `longestStem` bytes at most, where that is not -1). A name is cut
-// before a letter of several bytes, never inside it, so that the helper's
-// name reads as the file's does.
-QByteArray helperStem(const ResolvedFile& file, const QByteArray& suffix, int longestStem)
+// The longest prefix of `name`, at most `room` bytes, that ends between
+// two characters as a reader sees them: never inside a letter of several
+// bytes, nor between a letter and the accent or other mark that combines
+// with it. A name that is not UTF-8 is cut between bytes that start a
+// letter.
+qsizetype wholeCharacters(const QByteArray& name, qsizetype room)
 {
-    const QByteArray& name = file.name();
-    const long longest = ::fpathconf(file.folder(), _PC_NAME_MAX);
+    if (room >= name.size())
+        return name.size();
+    const QString text = QString::fromUtf8(name);
+    if (text.toUtf8() == name) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype best = 0;
+        qsizetype bytes = 0;
+        qsizetype last = 0;
+        for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+            bytes += QStringView(text).mid(last, at - last).toUtf8().size();
+            last = at;
+            if (bytes > room)
+                break;
+            best = bytes;
+        }
+        return best;
+    }
+    while (room > 0 && (uchar(name[room]) & 0xC0) == 0x80)
+        --room;  // a continuation byte: the letter it belongs to starts earlier
+    return room;
+}
+
+// The part of a helper's name before its random letters, for a file named
+// `name` in a folder whose names may be `longest` bytes long:
+// ".<name><suffix>.", the name shortened to leave room for the rest (and
+// to `longestStem` bytes at most, where that is not -1), cut between whole
+// characters so that the helper's name reads as the file's does.
+QByteArray helperStem(const QByteArray& name, long longest, const QByteArray& suffix, int longestStem)
+{
     qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 2 - suffix.size()
                      - kRandomLetters;
     if (longestStem >= 0)
         room = std::min<qsizetype>(room, longestStem);
     room = std::clamp<qsizetype>(room, 0, name.size());
-    while (room > 0 && room < name.size() && (uchar(name[room]) & 0xC0) == 0x80)
-        --room;  // a continuation byte: the letter it belongs to starts earlier
-    return '.' + name.left(room) + suffix + '.';
+    return '.' + name.left(wholeCharacters(name, room)) + suffix + '.';
+}
+
+QByteArray stemOf(const QByteArray& name, long longest, HelperTag::Role role)
+{
+    return role == HelperTag::Role::Copy ? helperStem(name, longest, QByteArrayLiteral(".old"), kCopyStem)
+                                         : helperStem(name, longest, {}, -1);
 }
 
 QByteArray stemOf(const ResolvedFile& file, HelperTag::Role role)
 {
-    return role == HelperTag::Role::Copy ? helperStem(file, QByteArrayLiteral(".old"), kCopyStem)
-                                         : helperStem(file, {}, -1);
+    return stemOf(file.name(), ::fpathconf(file.folder(), _PC_NAME_MAX), role);
 }
 
 QByteArray withRandomLetters(const QByteArray& stem)
@@ -94,19 +128,17 @@ struct Sweep {
     const struct stat* info;  // the file; none for a file that does not exist
     dev_t device = 0;         // the folder's disk
     QByteArray temporaryStem;
-    QByteArray copyStem;
 };
 
-// Whether the helper open as `fd`, named in the form of `role`, was made in
-// that role for the file the sweep is for: a tag for a file's device and
-// inode matches only that file, a tag for a name alone only a file not yet
-// made.
-bool madeFor(int fd, HelperTag::Role role, const Sweep& sweep)
+// Whether the temporary open as `fd` was made for the file the sweep is
+// for: a tag for a file's device and inode matches only that file, a tag
+// for a name alone only a file not yet made.
+bool madeFor(int fd, const Sweep& sweep)
 {
     QByteArray value(256 + NAME_MAX, '\0');
     const ssize_t size = ::fgetxattr(fd, kSaveHelperTag, value.data(), size_t(value.size()));
     HelperTag tag;
-    if (size < 0 || !HelperTag::decode(value.left(size), tag) || tag.role != role)
+    if (size < 0 || !HelperTag::decode(value.left(size), tag) || tag.role != HelperTag::Role::Temporary)
         return false;
     if (sweep.info)
         return tag.inode != 0 && tag.device == sweep.info->st_dev && tag.inode == sweep.info->st_ino;
@@ -121,45 +153,55 @@ bool mayBeHelper(const struct stat& named, const Sweep& sweep)
            && WritableByOwnerAlone(named) && !(sweep.info && SameFile(named, *sweep.info));
 }
 
-// Removes the helper `entry` beside `file` when it proves itself a helper
-// of the file in `role` and its maker is gone. 0 when it is removed or is
-// no helper of the file's to remove; otherwise the error that kept it.
-int clearHelper(const ResolvedFile& file, const QByteArray& entry, HelperTag::Role role, const Sweep& sweep)
+// What kept a helper the sweep found: its name, the way its removal ended
+// and the error, if any.
+struct KeptHelper {
+    QByteArray name;
+    RemovalOutcome outcome;
+    int error;
+};
+
+// Removes the temporary `entry` beside `file` when it proves itself one of
+// the file's and its maker is gone. Nothing when it is removed or is no
+// helper of the file's to remove; otherwise what kept it.
+std::optional<KeptHelper> clearHelper(const ResolvedFile& file, const QByteArray& entry, const Sweep& sweep)
 {
     struct stat named {};
     if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
         || !mayBeHelper(named, sweep))
-        return 0;
+        return std::nullopt;
     const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
-        || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, role, sweep))
-        return 0;  // no helper of this file's, or one this user may not look at
+        || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, sweep))
+        return std::nullopt;  // no helper of this file's, or one this user may not look at
     if (::flock(helper.fd, LOCK_EX | LOCK_NB) != 0)
-        return 0;  // its maker is still at work
-    if (RemoveProvenEntry(file.beside(entry), helper.fd) || errno == ENOENT)
-        return 0;
-    return errno;
+        return std::nullopt;  // its maker is still at work
+    RemovalOutcome outcome = RemovalOutcome::Failed;
+    if (RemoveProvenEntry(file.beside(entry), helper.fd, &outcome) || outcome == RemovalOutcome::NotThere)
+        return std::nullopt;  // removed, or moved away from the name: nothing of ours is there
+    return KeptHelper{entry, outcome, errno};
 }
 
-// What the sweep says of the helpers it could not remove, `kept` holding
-// each one's name and the error that kept it: "may not remove" only where
-// permission is the reason.
-QString keptHelpersText(const ResolvedFile& file, const std::vector<std::pair<QByteArray, int>>& kept)
+// What the sweep says of the helpers it could not remove: "may not
+// remove" only where permission is the reason, and what happened where
+// the name had been given to another file.
+QString keptHelpersText(const ResolvedFile& file, const std::vector<KeptHelper>& kept)
 {
     QStringList denied;
     QStringList failed;
-    for (const auto& [name, error] : kept) {
-        if (error == EACCES || error == EPERM)
-            denied << QFile::decodeName(name);
+    for (const KeptHelper& helper : kept) {
+        if (helper.outcome == RemovalOutcome::Failed && (helper.error == EACCES || helper.error == EPERM))
+            denied << QFile::decodeName(helper.name);
         else
-            failed << QStringLiteral("%1 (%2)").arg(QFile::decodeName(name), BasicError::systemText(error));
+            failed << QStringLiteral("%1, which %2")
+                          .arg(QFile::decodeName(helper.name), RemovalFailure(helper.outcome, helper.error));
     }
     QStringList parts;
     if (!denied.isEmpty())
         parts << QStringLiteral("%1 beside it, which this user may not remove").arg(denied.join(QStringLiteral(", ")));
     if (!failed.isEmpty())
-        parts << QStringLiteral("%1 beside it, which could not be removed").arg(failed.join(QStringLiteral(", ")));
+        parts << QStringLiteral("%1 beside it").arg(failed.join(QStringLiteral("; ")));
     return QStringLiteral("A save of %1 that did not end left %2. Nothing needs it any more: "
                           "its owner, or the owner of the folder, can delete it.")
         .arg(file.displayPath(), parts.join(QStringLiteral("; and ")));
@@ -199,6 +241,11 @@ bool HelperTag::decode(const QByteArray& bytes, HelperTag& tag)
 QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role)
 {
     return withRandomLetters(stemOf(file, role));
+}
+
+bool HasHelperName(const QByteArray& entry, const QByteArray& fileName, int folder, HelperTag::Role role)
+{
+    return hasForm(entry, stemOf(fileName, ::fpathconf(folder, _PC_NAME_MAX), role));
 }
 
 namespace {
@@ -294,23 +341,55 @@ bool StillNamed(int fd, const ResolvedFile& name)
     return true;
 }
 
-bool RemoveProvenEntry(const ResolvedFile& file, int proven)
+bool RemoveProvenEntry(const ResolvedFile& file, int proven, RemovalOutcome* outcome)
 {
-    if (!StillNamed(proven, file))
-        return false;  // the name leads elsewhere now: the helper is not at it
+    const auto tell = [outcome](RemovalOutcome found) {
+        if (outcome)
+            *outcome = found;
+        return found == RemovalOutcome::Removed;
+    };
+    struct stat before {};
+    if (!StillNamed(proven, file) || ::fstat(proven, &before) != 0)
+        return tell(errno == ENOENT ? RemovalOutcome::NotThere : RemovalOutcome::Failed);
+    ReachInPlaceWriteStep(InPlaceWriteStep::HelperProven);
     // The name is removed where it stands. Only someone who may rename
     // entries in this folder can have given it to another file since it
     // was looked at, and they may remove that entry themselves, so the
     // removal gives no one a power they lack; nothing new is made, so that
     // a full disk still frees the helper's room.
     if (::unlinkat(file.folder(), file.name().constData(), 0) != 0)
-        return false;
+        return tell(errno == ENOENT ? RemovalOutcome::NotThere : RemovalOutcome::Failed);
     // A helper has one name: once it is gone the open file has none left.
+    // One name fewer, but some left: it had been given another name; as
+    // many as before: the name had been given to another file, whose
+    // entry went in its place.
     struct stat after {};
-    if (::fstat(proven, &after) == 0 && after.st_nlink == 0)
-        return true;
+    if (::fstat(proven, &after) != 0)
+        return tell(RemovalOutcome::Failed);
+    if (after.st_nlink == 0)
+        return tell(RemovalOutcome::Removed);
     errno = ENOENT;
-    return false;
+    return tell(after.st_nlink < before.st_nlink ? RemovalOutcome::OtherNameKept
+                                                 : RemovalOutcome::OtherFileRemoved);
+}
+
+QString RemovalFailure(RemovalOutcome outcome, int error)
+{
+    switch (outcome) {
+    case RemovalOutcome::OtherFileRemoved:
+        return QStringLiteral("had been moved away by someone who may rename files in its folder, and "
+                              "another file put at its name, by the time it was removed: that other "
+                              "file's name was removed in its place, and the helper is still there "
+                              "under whatever name it was given");
+    case RemovalOutcome::OtherNameKept:
+        return QStringLiteral("had been given a second name by its owner: that name still holds it");
+    case RemovalOutcome::NotThere:
+        return QStringLiteral("had been moved away from its name by the time it was to be removed");
+    case RemovalOutcome::Removed:
+    case RemovalOutcome::Failed:
+        break;
+    }
+    return QStringLiteral("could not be removed (%1)").arg(BasicError::systemText(error));
 }
 
 bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
@@ -319,12 +398,12 @@ bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
     if (name.isEmpty() || (::fstat(fd, &own) == 0 && own.st_nlink == 0))
         return true;  // never given its name, or already gone
     const ResolvedFile helper = file.beside(name);
-    if (RemoveProvenEntry(helper, fd))
+    RemovalOutcome outcome = RemovalOutcome::Failed;
+    if (RemoveProvenEntry(helper, fd, &outcome))
         return true;
-    PostSaveNotice(QStringLiteral("A save of %1 could not remove %2, which it made beside it (%3). "
-                                  "Nothing needs it any more: its owner, or the owner of the folder, "
-                                  "can delete it.")
-                       .arg(file.displayPath(), helper.displayPath(), BasicError::systemText(errno)),
+    PostSaveNotice(QStringLiteral("A save of %1 made %2 beside it, which %3. Nothing needs it any more: "
+                                  "its owner, or the owner of the folder, can delete it.")
+                       .arg(file.displayPath(), helper.displayPath(), RemovalFailure(outcome, errno)),
                    QStringLiteral("Files Left Behind!"));
     return false;
 }
@@ -362,18 +441,14 @@ void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info)
             ::close(listed);
         return;
     }
-    Sweep sweep{file, info, folderInfo.st_dev, stemOf(file, HelperTag::Role::Temporary),
-                stemOf(file, HelperTag::Role::Copy)};
-    std::vector<std::pair<QByteArray, int>> kept;
+    Sweep sweep{file, info, folderInfo.st_dev, stemOf(file, HelperTag::Role::Temporary)};
+    std::vector<KeptHelper> kept;
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
-        int error = 0;
-        if (hasForm(name, sweep.temporaryStem))
-            error = clearHelper(file, name, HelperTag::Role::Temporary, sweep);
-        else if (hasForm(name, sweep.copyStem))
-            error = clearHelper(file, name, HelperTag::Role::Copy, sweep);
-        if (error != 0)
-            kept.emplace_back(name, error);
+        if (!hasForm(name, sweep.temporaryStem))
+            continue;
+        if (const std::optional<KeptHelper> left = clearHelper(file, name, sweep))
+            kept.push_back(*left);
     }
     ::closedir(folder);
     if (!kept.empty())

@@ -9,8 +9,11 @@
 // given one, so that a save killed while it writes leaves nothing behind;
 // one killed in the moment between naming a helper and using it leaves a
 // helper that proves whose it is. Its maker holds its lock while it lives.
-// The next change of the file removes every tagged helper of that file
-// whose maker is gone, and names to the user those it cannot remove.
+// The next change of the file removes every tagged temporary of that file
+// whose maker is gone, and names to the user those it cannot remove. A
+// copy is removed only through the mark on its file that names it and
+// pins it as it was made (interruptedmark.h): a copy no mark vouches for
+// is nobody's helper, whatever its name and tag say.
 
 #include <QByteArray>
 #include <QString>
@@ -70,17 +73,35 @@ bool LinkUnnamedFile(int fd, const ResolvedFile& file, const QByteArray& name);
 // names of exactly these forms, and no others.
 QByteArray NewHelperName(const ResolvedFile& file, HelperTag::Role role);
 
+// Whether `entry` has the exact form of a name a helper of `role` of the
+// file named `fileName` is given, in the folder `folder`.
+bool HasHelperName(const QByteArray& entry, const QByteArray& fileName, int folder, HelperTag::Role role);
+
 // Whether the name `name` still leads to the open file `fd`; false with
 // errno set otherwise (ENOENT when it leads to another file).
 bool StillNamed(int fd, const ResolvedFile& name);
+
+// How the removal of a proven helper by its name ended.
+enum class RemovalOutcome {
+    Removed,           // the helper has no name left
+    NotThere,          // the name led to another file, or to none: nothing was removed
+    OtherFileRemoved,  // the name had been given to another file between the proof and the
+                       // removal, and that file's entry went in its place
+    OtherNameKept,     // the name went, but the helper had been given another, which holds it
+    Failed,            // the system refused the removal; errno says why
+};
 
 // Removes the entry `file` names, the helper open as `proven` that has
 // proved itself, where it stands: by its name, while the name still leads
 // to that file, making nothing new (so that it frees its room on a full
 // disk), and confirms the removal by the open descriptor. True once
-// removed; false with errno set otherwise (ENOENT when the name led to
-// another file, or the helper still has a name).
-bool RemoveProvenEntry(const ResolvedFile& file, int proven);
+// removed; false with errno set otherwise, `outcome` (where given) saying
+// how it ended.
+bool RemoveProvenEntry(const ResolvedFile& file, int proven, RemovalOutcome* outcome = nullptr);
+// What happened to a helper whose removal ended in `outcome`, as the end of
+// a sentence about it ("…, which had been given a second name …"), `error`
+// being the system's reason for a refused one.
+QString RemovalFailure(RemovalOutcome outcome, int error);
 // Removes the helper `name` beside `file` that this save made and holds
 // open as `fd`; nothing for an empty name or a helper that has no name (a
 // name chosen for it that it was never given). A helper that cannot be removed
@@ -94,13 +115,14 @@ bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name);
 // that ordinary file).
 int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named);
 
-// Removes from `file`'s folder every helper of the file `info` describes
+// Removes from `file`'s folder every temporary of the file `info` describes
 // (or, for a file that does not exist, of its name) whose maker is gone,
-// and takes a tag a killed save left on the file itself off it. A helper
-// is an entry whose name has the exact form of its role, an ordinary file
-// of one name on the folder's disk that only its owner may write, tagged
-// for that file in that role (a tag for a name alone matches no file that
-// exists), and locked by no one. The caller holds the file's exclusive
+// and takes a tag a killed save left on the file itself off it. A
+// temporary is an entry whose name has the exact form of a temporary's, an
+// ordinary file of one name on the folder's disk that only its owner may
+// write, tagged as a temporary of that file (a tag for a name alone matches
+// no file that exists), and locked by no one. Copies are left to the mark
+// that names them. The caller holds the file's exclusive
 // lock. Helpers that cannot be removed are posted as a notice, each with
 // the reason (ShowSaveNotices); nothing else is touched or named.
 void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info);
