@@ -348,10 +348,13 @@ bool RemoveProvenEntry(const ResolvedFile& file, int proven, RemovalOutcome* out
             *outcome = found;
         return found == RemovalOutcome::Removed;
     };
-    struct stat before {};
-    if (!StillNamed(proven, file) || ::fstat(proven, &before) != 0)
+    if (!StillNamed(proven, file))
         return tell(errno == ENOENT ? RemovalOutcome::NotThere : RemovalOutcome::Failed);
     ReachInPlaceWriteStep(InPlaceWriteStep::HelperProven);
+    // Its names just before the removal, to tell afterwards whose name went.
+    struct stat before {};
+    if (::fstat(proven, &before) != 0)
+        return tell(RemovalOutcome::Failed);
     // The name is removed where it stands. Only someone who may rename
     // entries in this folder can have given it to another file since it
     // was looked at, and they may remove that entry themselves, so the
@@ -379,8 +382,8 @@ QString RemovalFailure(RemovalOutcome outcome, int error)
     case RemovalOutcome::OtherFileRemoved:
         return QStringLiteral("had been moved away by someone who may rename files in its folder, and "
                               "another file put at its name, by the time it was removed: that other "
-                              "file's name was removed in its place, and the helper is still there "
-                              "under whatever name it was given");
+                              "file's name was removed in its place, and the helper is still in the "
+                              "folder under the name it was moved to");
     case RemovalOutcome::OtherNameKept:
         return QStringLiteral("had been given a second name by its owner: that name still holds it");
     case RemovalOutcome::NotThere:

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,7 +132,11 @@ TEST(WriteFileAtomically, AWriteProtectedFileIsRefusedAndKept)
         {"the protected file is reached through a link", 0444, true, false},
         {"the file belongs to another user in a folder anyone may write", 0644, false, true},
     };
+    // Only the administrator can touch a file as another user does.
+    const bool asAdministrator = ::geteuid() == 0;
     for (const Case& c : cases) {
+        if (c.asOtherUser && !asAdministrator)
+            continue;
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
@@ -155,6 +160,8 @@ TEST(WriteFileAtomically, AWriteProtectedFileIsRefusedAndKept)
         EXPECT_EQ(entriesOf(dir.path()), before);
         ::chmod(QFile::encodeName(file).constData(), 0644);
     }
+    if (!asAdministrator)
+        GTEST_SKIP() << "the file of another user needs the administrator's rights; the other cases passed";
 }
 
 // The new file is made beside the link's target, not beside the link: a

@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -271,6 +273,108 @@ TEST(HelperNames, ACopysNameIsCutBetweenLetters)
         const QString told = prompter.boxes().front().prompt;
         EXPECT_FALSE(told.contains(QChar::ReplacementCharacter)) << told.toStdString();
         EXPECT_TRUE(told.contains(copy)) << told.toStdString();
+    }
+}
+
+// A name cut just before a mark that combines with the letter before it
+// (an accent written as a letter of its own) ends before that letter, so
+// that the copy's name never shows the letter without its accent.
+TEST(HelperNames, ACopysNameIsCutBetweenWholeCharacters)
+{
+    const QString names[] = {
+        QString(23, QLatin1Char('a')) + QStringLiteral("e\u0301.F02"),             // e and its accent at bytes 24 to 26
+        QString(22, QLatin1Char('a')) + QStringLiteral("n\u0303\u0301.F02"),      // n with two marks: bytes 23 to 27
+        QString(21, QLatin1Char('a')) + QStringLiteral("\u00e9\u0323.F02"),       // é with a dot below: bytes 22 to 25
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeBytes(path, linesFrom(1, 200));
+        hardLink(path, dir.filePath(QStringLiteral("link")));
+        ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] { WriteFileAtomically(path, linesFrom(5000, 200)); }));
+        QStringList copies = namesBeside(dir.path());
+        copies.removeOne(name);
+        copies.removeOne(QStringLiteral("link"));
+        ASSERT_EQ(copies.size(), 1);
+        const QString whole = name.left(name.indexOf(QLatin1Char('.')));
+        const qsizetype firstMark = whole.indexOf(QRegularExpression(QStringLiteral("\\p{M}")));
+        ASSERT_GT(firstMark, 0);
+        EXPECT_TRUE(copies.front().startsWith(QLatin1Char('.') + whole.left(firstMark - 1) + QStringLiteral(".old.")))
+            << copies.front().toStdString();
+    }
+}
+
+namespace {
+
+// What a test does to a helper in the moment between its proof and the
+// removal of its name: puts another file at its name, moving it away, or
+// gives it a second name, as its owner could.
+enum class Meddling { ExchangedForAnotherFile, GivenASecondName };
+Meddling meddling = Meddling::ExchangedForAnotherFile;
+QString meddlingFolder;
+bool meddled = false;
+
+void meddleWithTheCopy(InPlaceWriteStep step)
+{
+    if (step != InPlaceWriteStep::HelperProven || meddled)
+        return;
+    for (const QString& name : namesBeside(meddlingFolder)) {
+        if (!name.startsWith(QStringLiteral(".v.F02.old.")))
+            continue;
+        meddled = true;
+        const QByteArray copy = native(meddlingFolder + QLatin1Char('/') + name);
+        const QByteArray other = native(meddlingFolder + QStringLiteral("/other.txt"));
+        if (meddling == Meddling::GivenASecondName) {
+            ASSERT_EQ(::link(copy.constData(), other.constData()), 0);
+        } else {
+            writeBytes(QFile::decodeName(other), "another file\r\n");
+            ASSERT_EQ(::renameat2(AT_FDCWD, copy.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE), 0);
+        }
+    }
+}
+
+}  // namespace
+
+// A write in place whose copy, once proven, is moved away and another file
+// put at its name, or given a second name, before its name is removed:
+// the box says what was removed and what is left, not that the copy "could
+// not be removed (No such file or directory)".
+TEST(Removal, ABoxSaysWhatWasRemovedWhereTheNameWentToAnotherFile)
+{
+    struct Case {
+        Meddling meddling;
+        const char* what;
+        const char* told;
+    };
+    const Case cases[] = {
+        {Meddling::ExchangedForAnotherFile, "another file put at the copy's name",
+         "another file put at its name"},
+        {Meddling::GivenASecondName, "the copy given a second name", "had been given a second name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.F02"));
+        writeBytes(path, linesFrom(1, 100));
+        hardLink(path, dir.filePath(QStringLiteral("w.F02")));
+        meddling = c.meddling;
+        meddlingFolder = dir.path();
+        meddled = false;
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::OK);
+        SetInPlaceWriteObserver(meddleWithTheCopy);
+        WriteFileAtomically(path, "saved\r\n");
+        SetInPlaceWriteObserver(nullptr);
+
+        ASSERT_TRUE(meddled);
+        EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
+        EXPECT_FALSE(hasMark(path));
+        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Files Left Behind!")});
+        const QString told = prompter.boxes().front().prompt;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("No such file"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral(".v.F02.old."))) << told.toStdString();
     }
 }
 

@@ -1,0 +1,240 @@
+// A copy kept for the user by a yes to opening a half-written file as it is
+// is the user's file from then on: no later save removes it, whatever the
+// file is renamed to or linked as; the question says where it will be
+// kept before anything is done, a stop at any step of the yes leaves the
+// next open saying where the old contents are, and where this user can
+// keep it nowhere the question says so and each change names it once.
+
+#include "platform/saving/atomicfile.h"
+#include "platform/basicerror.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/savehelpers.h"
+#include "platform/scriptedprompter.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/inplacesave.h"
+#include "tests/support/rollbackmarks.h"
+#include "tests/support/smalldisk.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace keptcopy {
+
+constexpr uid_t kOwner = 1234;
+constexpr uid_t kMember = 2345;
+constexpr gid_t kShared = 4321;
+
+// A half-written file on a full small disk, whose copy cannot be put back:
+// the file `name`, the owner's, of group kShared and mode 0664, with the
+// second name `second`, whose write in place by `writer` was killed half
+// way, then cut to 400 bytes; the disk then filled.
+struct HalfWrittenOnAFullDisk {
+    HalfWrittenOnAFullDisk(const SmallDisk& disk, const QString& name, const QString& second, uid_t writer,
+                           mode_t folderMode)
+        : folder(disk.dir().path()), path(folder + QLatin1Char('/') + name)
+    {
+        ::chmod(native(folder).constData(), folderMode);
+        writeBytes(path, old);
+        ::chown(native(path).constData(), kOwner, kShared);
+        ::chmod(native(path).constData(), 0664);
+        hardLink(path, folder + QLatin1Char('/') + second);
+        killed = killedAt(InPlaceWriteStep::HalfWritten, [&] {
+            const ActingAs acting(writer, kShared);
+            WriteFileAtomically(path, linesFrom(90000, 100));
+        });
+        QStringList names = namesBeside(folder);
+        names.removeOne(name);
+        names.removeOne(second);
+        if (names.size() == 1)
+            copy = rollback::realFolder(disk.dir()) + QLatin1Char('/') + names.front();
+        ::truncate(native(path).constData(), 400);
+        fillUp(filler);
+    }
+    void makeRoom() const { QFile::remove(filler); }
+
+    QByteArray old = linesFrom(1, 40000);  // about 300 KB
+    QString folder;
+    QString path;
+    QString filler = folder + QStringLiteral("/filler");
+    QString copy;
+    bool killed = false;
+};
+
+// The copy's name without its leading dot, where another user's copy is
+// kept aside.
+QString keptAside(const QString& copy)
+{
+    const QFileInfo info(copy);
+    return info.path() + QLatin1Char('/') + info.fileName().mid(1);
+}
+
+bool canMountDisks()
+{
+    SmallDisk probe("1m");
+    return ::geteuid() == 0 && probe.mounted() && probe.keepsUserAttributes();
+}
+
+// Another user's copy of ".f.dat" is kept aside as ".f.dat.old.…", which is
+// how a copy of a file named "f.dat" would be named: it outlives the file's
+// rename to "f.dat" and a save of it, and a second name "f.dat" and a save
+// through it.
+TEST(KeptCopy, ADotFilesKeptCopyOutlivesARenameAndASecondNameOfTheFile)
+{
+    if (!canMountDisks())
+        GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
+    for (const bool renamed : {true, false}) {
+        SCOPED_TRACE(renamed ? "renamed f.dat" : "a second name f.dat");
+        SmallDisk disk("1m");
+        const HalfWrittenOnAFullDisk file(disk, QStringLiteral(".f.dat"),
+                                          renamed ? QStringLiteral("other.lnk") : QStringLiteral("f.dat"),
+                                          kMember, 0777);
+        ASSERT_TRUE(file.killed);
+        ASSERT_FALSE(file.copy.isEmpty());
+        const QString kept = keptAside(file.copy);
+        ASSERT_TRUE(QFileInfo(kept).fileName().startsWith(QStringLiteral(".f.dat.old.")));
+
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxAnswer::Yes);
+        prompter.answer(MsgBoxAnswer::OK);
+        {
+            const ActingAs owner(kOwner, kShared);
+            ASSERT_TRUE(ReadRegularFile(file.path, rollback::kReadLimit));
+        }
+        ASSERT_EQ(prompter.titles(),
+                  (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("Old Contents Kept!")}));
+        const QString question = prompter.boxes().front().prompt;
+        EXPECT_TRUE(question.contains(kept)) << question.toStdString();
+        ASSERT_EQ(bytesOf(kept), file.old);
+        file.makeRoom();
+        const QString fDat = file.folder + QStringLiteral("/f.dat");
+        if (renamed) {
+            ASSERT_EQ(::rename(native(file.path).constData(), native(fDat).constData()), 0);
+        }
+
+        prompter.clear();
+        {
+            const ActingAs owner(kOwner, kShared);
+            WriteFileAtomically(fDat, "saved\r\n");
+            WriteFileAtomically(fDat, "saved again\r\n");
+        }
+        EXPECT_EQ(bytesOf(fDat), QByteArray("saved again\r\n"));
+        EXPECT_EQ(bytesOf(kept), file.old);
+        EXPECT_EQ(prompter.titles(), QStringList());
+    }
+}
+
+// The yes stopped after the mark says where the copy is kept, after it is
+// kept there, and after the mark comes off, for the owner's own copy (kept
+// where it is) and another user's (kept aside): the copy holds the old
+// contents where the question said, and the next open says where, or has
+// nothing left to say once the mark is off. A later save keeps the copy.
+TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenSayingWhereTheOldContentsAre)
+{
+    if (!canMountDisks())
+        GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
+    struct Step {
+        InPlaceWriteStep step;
+        const char* what;
+        bool told;
+    };
+    const Step steps[] = {
+        {InPlaceWriteStep::KeepMarked, "the mark says where", true},
+        {InPlaceWriteStep::KeepDone, "the copy kept there", true},
+        {InPlaceWriteStep::KeepMarkOff, "the mark off", false},
+    };
+    for (const bool another : {false, true}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(another ? "another user's copy, " : "the owner's copy, ") + step.what);
+            SmallDisk disk("1m");
+            const HalfWrittenOnAFullDisk file(disk, QStringLiteral("v.F02"), QStringLiteral("w.F02"),
+                                              another ? kMember : kOwner, 0777);
+            ASSERT_TRUE(file.killed);
+            ASSERT_FALSE(file.copy.isEmpty());
+            const QString kept = another ? keptAside(file.copy) : file.copy;
+            ASSERT_TRUE(killedAt(step.step, [&] {
+                ScriptedPrompter yes;
+                yes.answer(MsgBoxAnswer::Yes);
+                const ActingAs owner(kOwner, kShared);
+                (void)ReadRegularFile(file.path, rollback::kReadLimit);
+            }));
+            const QByteArray asItIs = bytesOf(file.path);
+
+            ScriptedPrompter prompter;
+            prompter.answer(MsgBoxAnswer::OK);
+            std::optional<QByteArray> read;
+            {
+                const ActingAs owner(kOwner, kShared);
+                read = ReadRegularFile(file.path, rollback::kReadLimit);
+            }
+            EXPECT_EQ(read, std::optional<QByteArray>(asItIs));
+            EXPECT_EQ(bytesOf(kept), file.old);
+            EXPECT_FALSE(hasMark(file.path));
+            if (step.told) {
+                ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
+                EXPECT_TRUE(prompter.boxes().front().prompt.contains(kept))
+                    << prompter.boxes().front().prompt.toStdString();
+            } else {
+                EXPECT_EQ(prompter.titles(), QStringList());
+            }
+            file.makeRoom();
+            prompter.clear();
+            {
+                const ActingAs owner(kOwner, kShared);
+                WriteFileAtomically(file.path, "saved\r\n");
+            }
+            EXPECT_EQ(bytesOf(file.path), QByteArray("saved\r\n"));
+            EXPECT_EQ(bytesOf(kept), file.old);
+            EXPECT_EQ(prompter.titles(), QStringList());
+        }
+    }
+}
+
+// In a sticky folder the owner may neither take another user's copy over
+// nor move it: the question says so before the yes, and once there is room
+// again the next change puts the old contents back and names the copy it
+// cannot remove once.
+TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndNamedOncePerChange)
+{
+    if (!canMountDisks())
+        GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
+    SmallDisk disk("1m");
+    const HalfWrittenOnAFullDisk file(disk, QStringLiteral("v.F02"), QStringLiteral("w.F02"), kMember, 01777);
+    ASSERT_TRUE(file.killed);
+    ASSERT_FALSE(file.copy.isEmpty());
+
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::Yes);
+    prompter.answer(MsgBoxAnswer::OK);
+    {
+        const ActingAs owner(kOwner, kShared);
+        ASSERT_TRUE(ReadRegularFile(file.path, rollback::kReadLimit));
+    }
+    ASSERT_EQ(prompter.titles().front(), QStringLiteral("File Not Restored!"));
+    const QString question = prompter.boxes().front().prompt;
+    EXPECT_TRUE(question.contains(file.copy)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("leaves its mark and the copy as they are"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("keeps the copy"))) << question.toStdString();
+
+    file.makeRoom();
+    prompter.clear();
+    for (int i = 0; i < 4; ++i)
+        prompter.answer(MsgBoxAnswer::OK);
+    {
+        const ActingAs owner(kOwner, kShared);
+        WriteFileAtomically(file.path, ReadRegularFile(file.path, rollback::kReadLimit).value() + "added\r\n");
+    }
+    EXPECT_EQ(bytesOf(file.path), file.old + "added\r\n");
+    EXPECT_EQ(prompter.titles(),
+              (QStringList{QStringLiteral("File Restored!"), QStringLiteral("Files Left Behind!")}));
+    EXPECT_EQ(bytesOf(file.copy), file.old);
+}
+
+}  // namespace keptcopy
