@@ -3,7 +3,6 @@
 #include "platform/basicerror.h"
 #include "platform/saving/heldfilelock.h"
 #include "platform/saving/inplacewrite.h"
-#include "platform/prompter.h"
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
@@ -400,49 +399,4 @@ CopyToKeep CopyHoldingOtherBytes(int fd)
     ProvenCopy copy;
     OpenProvenCopy(mark, info, copy);
     return keptOnYes(copy, mark, fd);
-}
-
-namespace {
-
-// What each answer does with the proven copy `copy`.
-QString answersFor(const CopyToKeep& copy)
-{
-    const QString no = QStringLiteral("No leaves the file, its mark and the copy as they are, so that opening "
-                                      "the file again can put its old contents back.");
-    if (copy.copy.isEmpty())
-        return QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.");
-    if (copy.keptAs.isEmpty())
-        return QStringLiteral("This user may neither take the mark of a save off the copy of its old "
-                              "contents, %1, nor move it, so Yes opens the file as it is but leaves its "
-                              "mark and the copy as they are, and the file cannot be changed until the "
-                              "copy's owner or the folder's removes the copy. %2")
-            .arg(copy.copy, no);
-    if (copy.keptAs == copy.copy)
-        return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
-                              "contents, %1, where it is for you to take them from: no later save removes "
-                              "it. %2")
-            .arg(copy.copy, no);
-    return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
-                          "contents, %1, for you to take them from, renamed %2: no later save removes it. %3")
-        .arg(copy.copy, copy.keptAs, no);
-}
-
-}  // namespace
-
-bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy)
-{
-    ShowSaveNotices();
-    return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
-                                            "%2. It may be half written.\n\nOpen it as it is? %3")
-                                 .arg(file.displayPath(), why, answersFor(copy)),
-                             MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
-                             QStringLiteral("File Not Restored!"))
-           == MsgBoxAnswer::Yes;
-}
-
-BasicError LeftAsItIsError(const ResolvedFile& file)
-{
-    return BasicError(BasicError::PathFileAccessError,
-                      QStringLiteral("%1 was left as it is, with the mark of a save that did not end")
-                          .arg(file.displayPath()));
 }

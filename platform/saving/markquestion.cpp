@@ -1,0 +1,56 @@
+// The question a mark that cannot be acted on asks the user, and what a
+// no gives.
+
+#include "platform/basicerror.h"
+#include "platform/prompter.h"
+#include "platform/saving/inplacewrite.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
+
+#include <QString>
+
+namespace {
+
+// What each answer does with the proven copy `copy`.
+QString answersFor(const CopyToKeep& copy)
+{
+    const QString no = QStringLiteral("No leaves the file, its mark and the copy as they are, so that opening "
+                                      "the file again can put its old contents back.");
+    if (copy.copy.isEmpty())
+        return QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.");
+    if (copy.keptAs.isEmpty())
+        return QStringLiteral("This user may neither take over the copy of its old contents, %1, nor "
+                              "move it out of the way of later saves, so Yes opens the file as it is but "
+                              "leaves its mark and the copy as they are: no change of the file can be "
+                              "saved while they stay, and a later open puts its old contents back once "
+                              "it can. %2")
+            .arg(copy.copy, no);
+    if (copy.keptAs == copy.copy)
+        return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                              "contents, %1, where it is for you to take them from: no later save removes "
+                              "it. %2")
+            .arg(copy.copy, no);
+    return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                          "contents, %1, for you to take them from, renamed %2: no later save removes it. %3")
+        .arg(copy.copy, copy.keptAs, no);
+}
+
+}  // namespace
+
+bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy)
+{
+    ShowSaveNotices();
+    return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
+                                            "%2. It may be half written.\n\nOpen it as it is? %3")
+                                 .arg(file.displayPath(), why, answersFor(copy)),
+                             MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
+                             QStringLiteral("File Not Restored!"))
+           == MsgBoxAnswer::Yes;
+}
+
+BasicError LeftAsItIsError(const ResolvedFile& file)
+{
+    return BasicError(BasicError::PathFileAccessError,
+                      QStringLiteral("%1 was left as it is, with the mark of a save that did not end")
+                          .arg(file.displayPath()));
+}
