@@ -16,7 +16,8 @@ namespace word {
 // blanks; one whose numbers and words do not fit even so, or of more
 // columns than the word processor allows in one table, goes in parts of
 // columns side by side on the page, each part beginning with the table's
-// first column (the rows' labels).
+// first column (the rows' labels) and each within the text width, its long
+// text wrapped where the part would not fit with it whole.
 struct TableLayout {
     QList<int> widths;       // twips, by the table's column
     QList<QList<int>> parts;  // the table's columns in each part, in order

@@ -166,7 +166,8 @@ double fittingSize(const ColumnContent& content, int textWidth)
 }
 
 // The columns after the first in parts that each fit the text width with
-// the first column before them and hold no more columns than a table may.
+// the first column before them and hold no more columns than a table may;
+// a column too wide to fit beside the first still makes a part of its own.
 QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 {
     QList<QList<int>> parts;
@@ -237,24 +238,85 @@ ColumnContent unbrokenPieces(ColumnContent content)
     return content;
 }
 
-// The widths of a table whose text wraps, set at `size` points: each column
-// holds its longest piece that a line cannot break, and what is left of the
-// text width goes to the columns whose text wraps, in proportion to how much
-// more their whole text needs, so that the longest of them wrap least.
-// Empty when the pieces do not fit the text width at that size.
-QList<int> wrappedWidths(const ColumnContent& content, double size, int textWidth)
+// The widths of columns that share `room` twips: each holds its longest
+// piece that a line cannot break (`pieces`), and what is left goes to the
+// columns whose text wraps, in proportion to how much more their whole text
+// (`whole`) needs, so that the longest of them wrap least; none takes more
+// than its whole text.
+QList<int> sharedWidths(const QList<int>& pieces, const QList<int>& whole, qint64 room)
 {
-    QList<int> widths = widthsAtSize(unbrokenPieces(content), size);
-    const qint64 left = textWidth - sum(widths);
-    if (left < 0)
-        return {};
-    const QList<int> whole = widthsAtSize(content, size);
+    QList<int> widths = pieces;
+    const qint64 left = room - sum(pieces);
     qint64 more = 0;
     for (qsizetype c = 0; c < widths.size(); ++c)
-        more += whole[c] - widths[c];
-    for (qsizetype c = 0; c < widths.size() && more > 0; ++c)
-        widths[c] += int(left * (whole[c] - widths[c]) / more);
+        more += whole[c] - pieces[c];
+    for (qsizetype c = 0; c < widths.size() && more > 0 && left > 0; ++c)
+        widths[c] += int(std::min<qint64>(whole[c] - pieces[c], left * (whole[c] - pieces[c]) / more));
     return widths;
+}
+
+// The widths of a table whose text wraps, set at `size` points, sharing the
+// text width. Empty when the pieces do not fit the text width at that size.
+QList<int> wrappedWidths(const ColumnContent& content, double size, int textWidth)
+{
+    const QList<int> pieces = widthsAtSize(unbrokenPieces(content), size);
+    if (sum(pieces) > textWidth)
+        return {};
+    return sharedWidths(pieces, widthsAtSize(content, size), textWidth);
+}
+
+// The entries of `widths` for the columns of `part`, in its order.
+QList<int> ofPart(const QList<int>& widths, const QList<int>& part)
+{
+    QList<int> chosen;
+    chosen.reserve(part.size());
+    for (int c : part)
+        chosen.append(widths[c]);
+    return chosen;
+}
+
+bool eachPartFits(const TableLayout& layout, int textWidth)
+{
+    return std::all_of(layout.parts.begin(), layout.parts.end(),
+                       [&](const QList<int>& part) { return sum(ofPart(layout.widths, part)) <= textWidth; });
+}
+
+// Lays out in parts, at `size` points, a table whose parts would not fit
+// the text width with their text whole (a corner or a heading too long to
+// stand beside a column on one line), letting its text wrap at its blanks:
+// each part holds as many columns as fit by their longest pieces that a
+// line cannot break. The rows' labels are as wide in every part as the
+// fullest part lets them be when its text wraps as one table's does; where
+// their pieces leave no room for a column beside them, they take what the
+// widest column leaves, so that a number is never split. What each part
+// leaves beside the labels goes to its columns whose text wraps.
+void wrapInParts(TableLayout& layout, const ColumnContent& content, double size, int textWidth)
+{
+    const QList<int> pieces = widthsAtSize(unbrokenPieces(content), size);
+    const QList<int> whole = widthsAtSize(content, size);
+    layout.parts = partsOfColumns(pieces, textWidth);
+    int labels = whole[0];
+    for (const QList<int>& part : layout.parts) {
+        const QList<int> partPieces = ofPart(pieces, part);
+        const qint64 beside = sum(partPieces) - pieces[0];
+        labels = std::min(labels, beside + pieces[0] <= textWidth
+                                      ? sharedWidths(partPieces, ofPart(whole, part), textWidth).first()
+                                      : int(textWidth - beside));
+    }
+    // The cell's margins and a character, however wide the columns.
+    labels = std::max(labels, int(std::ceil(0.6 * size * 20 + 216)));
+    layout.widths = whole;
+    layout.widths[0] = labels;
+    for (const QList<int>& part : layout.parts) {
+        const QList<int> columns = part.mid(1);
+        const QList<int> shared = sharedWidths(ofPart(pieces, columns), ofPart(whole, columns), textWidth - labels);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            layout.widths[columns[i]] = shared[i];
+    }
+    // Text wraps only at its blanks: a column with none that is set a
+    // little narrower than its measure still holds its text on one line.
+    for (qsizetype c = 0; c < whole.size(); ++c)
+        layout.textWraps = layout.textWraps || (layout.widths[c] < whole[c] && pieces[c] < whole[c]);
 }
 
 // Set widths are kept, scaled down to the text width where they pass it,
@@ -266,7 +328,9 @@ QList<int> wrappedWidths(const ColumnContent& content, double size, int textWidt
 // its cells wrap at its blanks (a long heading, a corner naming two
 // factors), in the largest type at which every column holds its numbers and
 // words whole; only a table whose numbers and words do not fit even in the
-// smallest type, or of more columns than a table may have, goes in parts.
+// smallest type, or of more columns than a table may have, goes in parts:
+// with its text whole where every part fits the text width so, and
+// otherwise with its long text wrapped in every part.
 TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     const int columns = t.columnCount();
@@ -310,6 +374,8 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
         }
     }
     layout.parts = partsOfColumns(layout.widths, textWidth);
+    if (!eachPartFits(layout, textWidth))
+        wrapInParts(layout, content, size, textWidth);
     return layout;
 }
 

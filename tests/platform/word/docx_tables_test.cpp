@@ -6,6 +6,7 @@
 // office suite.
 
 #include "tests/platform/word/docxinspect.h"
+#include "tests/platform/word/typedtables.h"
 
 #include "platform/word/docxxml.h"
 #include "platform/word/wordselection.h"
@@ -17,9 +18,6 @@ using word::Block;
 using word::Document;
 
 namespace {
-
-// The text width of the new documents: Letter, one-inch margins.
-constexpr int kTextWidth = 12240 - 2 * 1440;
 
 const QString kCaption = QStringLiteral("Cell means of Score");
 
@@ -48,26 +46,6 @@ QList<QStringList> meansTable(int rows)
     return cells;
 }
 
-// Types `cells` into a new table at the insertion point, in `size` points;
-// with `headed`, its first row is marked as its heading.
-void typeTable(Document& d, const QList<QStringList>& cells, double size, bool headed = true)
-{
-    word::Selection& s = d.selection();
-    s.setFontName(QStringLiteral("Courier New"));
-    s.setFontSize(size);
-    const int table = s.insertTable(int(cells.size()), int(cells.first().size()), false);
-    if (headed) {
-        s.selectCells(table, 0, 0, 0, 0);
-        s.setHeadingRows(true);
-    }
-    for (int r = 0; r < cells.size(); ++r)
-        for (int c = 0; c < cells[r].size(); ++c) {
-            s.selectCells(table, r, c, r, c);
-            s.typeText(cells[r][c]);
-        }
-    s.endOfDocument();
-}
-
 // The caption's two lines and the table of means at the end of `d`.
 void appendCaptionedTable(Document& d, int rows)
 {
@@ -75,15 +53,6 @@ void appendCaptionedTable(Document& d, int rows)
     s.endOfDocument();
     s.typeText(kCaption + QStringLiteral("\r  Drug by Dose\r"));
     typeTable(d, meansTable(rows), 12);
-}
-
-QList<const word::Table*> tablesOf(const Document& d)
-{
-    QList<const word::Table*> tables;
-    for (const Block& b : d.blocks)
-        if (b.kind == Block::Kind::Table)
-            tables << &b.table;
-    return tables;
 }
 
 // The pages of a PDF's text, as pdftotext separates them.

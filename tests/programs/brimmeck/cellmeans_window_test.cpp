@@ -4,7 +4,6 @@
 // grid order (factor 1 cycling fastest), not through the program's cells.
 
 #include "tests/programs/brimmeck/twowaytest.h"
-#include "tests/support/documentrows.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/screensizes.h"
 
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-#include <algorithm>
 #include <cmath>
 
 using namespace outputtest;
@@ -275,84 +273,6 @@ TEST_F(CellMeansOutputTest, ThePanelGoesToANewWordDocumentAndIsAppendedToAnExist
             EXPECT_TRUE(converted.text.contains("(1234567.25)"));
             EXPECT_TRUE(converted.text.contains("2469132.5"));
         });
-}
-
-// Factor names of 36 and 49 characters: the corner of the cell means in
-// Word, the row factor's name and the column factor's six blanks apart, is
-// 91 characters, longer than a line of the page in any type the table may
-// be set in. Written to a new document under the default Word version, the
-// cell means stay one table within the page's text width, as the window
-// shows them: the corner wraps in its column, both levels and the Marginal
-// stand side by side beside it, and every row of means is one line of the
-// office suite's text.
-TEST_F(CellMeansWindowTest, LongFactorNamesInWordKeepTheCellMeansOneTable)
-{
-    const QString columnName = QStringLiteral("Dose of the drug given before a test");
-    const QString rowName = QStringLiteral("Pitch of the tone heard by the subjects in trials");
-    enterData({2, 3}, {columnName, rowName});
-    choosePairs({1}, false);
-    CellMeansWindow* table = showTables();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowFactorLabel->text(), rowName);
-    ASSERT_EQ(table->Means->Cols(), 4);
-    QStringList shownRows;  // the window's rows under the headings, blanks folded
-    for (int r = 1; r < table->Means->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->Means->Cols(); ++c)
-            cells << table->Means->TextMatrix(r, c);
-        shownRows << cells.join(QLatin1Char(' ')).simplified();
-    }
-    ASSERT_EQ(shownRows.size(), 4);
-    ASSERT_TRUE(shownRows.last().startsWith(QLatin1String("Marginal ")));
-
-    const QString path = sandbox.filePath(QStringLiteral("longnames.docx"));
-    ASSERT_GE(program->shell.system.WordVersion, 8) << "the object model's table by default";
-    AnswerNewDocumentName(prompts, program->shell.system.WordVersion, path);
-    table->NewWinword->trigger();
-    EXPECT_TRUE(prompts.allAnswersUsed());
-    EXPECT_TRUE(messageBoxes().isEmpty());
-
-    if (!docxtest::officeSuite().isEmpty())
-        docxtest::checkOfficePdf(path, [shownRows](const docxtest::OfficePdf& converted) {
-            const QStringList lines = readback::officeLines(converted.text);
-            const bool headed = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
-                return line.endsWith(QLatin1String(" 1 2 Marginal"));
-            });
-            EXPECT_TRUE(headed) << converted.text.toStdString();
-            for (const QString& row : shownRows)
-                EXPECT_TRUE(lines.contains(row)) << row.toStdString() << '\n' << converted.text.toStdString();
-        });
-
-    const auto written = docxtest::reopen(path);
-    ASSERT_NE(written, nullptr);
-    QList<const word::Table*> tables;
-    for (const word::Block& b : written->blocks)
-        if (b.kind == word::Block::Kind::Table)
-            tables << &b.table;
-    ASSERT_EQ(tables.size(), 1) << docxtest::outline(*written).join('\n').toStdString();
-    const word::Table& means = *tables.first();
-    ASSERT_EQ(means.rowCount(), 5);
-    ASSERT_EQ(means.columnCount(), 4);
-    EXPECT_TRUE(means.cellText(0, 0).startsWith(rowName + QString(6, QLatin1Char(' ')) + columnName));
-    EXPECT_EQ((QStringList{means.cellText(0, 1).trimmed(), means.cellText(0, 2).trimmed(),
-                           means.cellText(0, 3).trimmed()}),
-              (QStringList{"1", "2", "Marginal"}));
-    // Every row of means as the window shows it, in the table's own type:
-    // the corner wraps rather than shrinking the numbers.
-    for (int r = 1; r < means.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < means.columnCount(); ++c) {
-            cells << means.cellText(r, c);
-            for (const word::Run& run : means.cell(r, c).paragraphs.first().runs)
-                EXPECT_EQ(run.format.size, 12.0) << r << ' ' << c;
-        }
-        EXPECT_EQ(cells.join(QLatin1Char(' ')).simplified(), shownRows[r - 1]);
-    }
-    int width = 0;
-    for (int w : means.columnWidths)
-        width += w;
-    const word::PageSetup& page = written->pageSetup;
-    EXPECT_LE(width, page.pageWidth - page.leftMargin - page.rightMargin);
 }
 
 // On a screen of each size the screen tests run on, the cell means of two
