@@ -75,11 +75,28 @@ bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file
            && HasHelperName(mark.copyName, tag.name, folder, HelperTag::Role::Copy);
 }
 
+// Whether `aside` (at `kept`, the name a copy kept aside takes) is the copy
+// `mark` names, renamed there by an earlier answer: the inode the mark
+// pins, or, for a mark that pins nothing, a copy whose tag still holds the
+// file's identity and the mark's key.
+bool keptAsideFor(const InterruptedMark& mark, const ResolvedFile& kept, const struct stat& aside,
+                  const struct stat& file)
+{
+    if (mark.pin)
+        return aside.st_ino == mark.pin->inode;
+    const HeldDescriptor opened{OpenOrdinaryFile(kept, aside)};
+    QByteArray value;
+    HelperTag tag;
+    return opened.fd >= 0 && ReadFileAttribute(opened.fd, kSaveHelperTag, value) && HelperTag::decode(value, tag)
+           && tag.role == HelperTag::Role::Copy && tag.key == mark.key && tag.device == file.st_dev
+           && tag.inode == file.st_ino;
+}
+
 // Why the pinned copy `named` (what stands at the copy's name, or nothing)
 // proves nothing, where the pin tells more than that no copy of ours backs
 // the mark: changed since the mark was set, or gone from its name and kept
 // by an earlier answer under the name a kept copy takes.
-QString whyPinnedCopyFails(const InterruptedMark& mark, const ResolvedFile& copy, const struct stat* named,
+QString whyCopyFails(const InterruptedMark& mark, const ResolvedFile& copy, const struct stat* named,
                            const struct stat& file)
 {
     if (named) {
@@ -92,7 +109,7 @@ QString whyPinnedCopyFails(const InterruptedMark& mark, const ResolvedFile& copy
     const ResolvedFile kept = copy.beside(mark.keptAsideName());
     struct stat aside {};
     if (kept.lstat(aside) && S_ISREG(aside.st_mode) && aside.st_dev == file.st_dev
-        && (mark.pin ? aside.st_ino == mark.pin->inode : false))
+        && keptAsideFor(mark, kept, aside, file))
         return QStringLiteral("the copy of its old contents that save made is no longer at %1: an "
                               "earlier answer kept it for you as %2")
             .arg(copy.displayPath(), kept.displayPath());
@@ -239,7 +256,7 @@ void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
     struct stat named {};
     if (!copy.file->lstat(named)) {
         copy.why = errno == ENOENT || errno == ENOTDIR
-                       ? whyPinnedCopyFails(mark, *copy.file, nullptr, file)
+                       ? whyCopyFails(mark, *copy.file, nullptr, file)
                        : QStringLiteral("the copy of its old contents, %1, cannot be found (%2)")
                              .arg(shown, BasicError::systemText(errno));
         return;
@@ -258,7 +275,7 @@ void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
     if (!provesItself(copy.fd.fd, mark, file, copy.file->folder(), copy.length)) {
         ::close(copy.fd.fd);
         copy.fd.fd = -1;
-        copy.why = whyPinnedCopyFails(mark, *copy.file, &named, file);
+        copy.why = whyCopyFails(mark, *copy.file, &named, file);
     }
 }
 

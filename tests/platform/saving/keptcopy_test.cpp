@@ -8,6 +8,7 @@
 #include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
 #include "platform/saving/inplacewrite.h"
+#include "platform/saving/interruptedmark.h"
 #include "platform/saving/regularfile.h"
 #include "platform/saving/savehelpers.h"
 #include "platform/scriptedprompter.h"
@@ -235,6 +236,41 @@ TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndNamedOncePerChange)
     EXPECT_EQ(prompter.titles(),
               (QStringList{QStringLiteral("File Restored!"), QStringLiteral("Files Left Behind!")}));
     EXPECT_EQ(bytesOf(file.copy), file.old);
+}
+
+// A copy renamed to the name a kept copy takes while its mark stayed on
+// (a yes stopped there by a save of an earlier version, whose marks pin
+// nothing, or of this one): the next open finds it there and the question
+// says where the old contents are, not that the copy is gone.
+TEST(KeptCopy, AnOpenThatFindsTheCopyGoneLooksUnderItsKeptName)
+{
+    for (const bool pinned : {true, false}) {
+        SCOPED_TRACE(pinned ? "a mark that pins its copy" : "a mark of an earlier version");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.F02"));
+        writeBytes(path, linesFrom(1, 500));
+        hardLink(path, dir.filePath(QStringLiteral("w.F02")));
+        ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] { WriteFileAtomically(path, linesFrom(9000, 500)); }));
+        InterruptedMark mark;
+        ASSERT_TRUE(InterruptedMark::decode(attributeOf(path, kInterruptedSaveMark), mark));
+        ASSERT_TRUE(mark.pin);
+        if (!pinned) {
+            mark.pin.reset();
+            rollback::setMark(path, mark.encoded());
+        }
+        const QString copy = QFile::decodeName(mark.folder + '/' + mark.copyName);
+        const QString kept = QFile::decodeName(mark.folder + '/' + mark.keptAsideName());
+        ASSERT_EQ(::rename(native(copy).constData(), native(kept).constData()), 0);
+
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(rollback::openAnswering(path, MsgBoxAnswer::No, prompter));
+        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+        const QString question = prompter.boxes().front().prompt;
+        EXPECT_TRUE(question.contains(kept)) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("kept it for you"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("is gone"))) << question.toStdString();
+        EXPECT_EQ(bytesOf(kept), linesFrom(1, 500));
+    }
 }
 
 }  // namespace keptcopy

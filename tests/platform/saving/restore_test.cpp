@@ -57,10 +57,11 @@ void killedHalfWay(const QTemporaryDir& dir, const QByteArray& old, const QByteA
                          [&] { WriteFileAtomically(dir.filePath(QStringLiteral("v.F02")), written); }));
 }
 
-// A restore killed after the old bytes are back, after the mark is off,
-// and after the copy is gone, leaves a whole file that the next reading
-// opens without a question (the first is put back again, and says so),
-// and nothing beside it once the file is next changed.
+// A restore killed after the old bytes are back, after the mark says the
+// file is whole, after the copy is gone, and after the mark is off, leaves
+// a whole file that the next reading opens without a question (the first
+// is put back again, and says so), and nothing beside it once the file is
+// next changed.
 TEST(Restore, ARestoreKilledAtAnyStepLeavesAWholeFile)
 {
     const QByteArray old = linesFrom(1, 6000);
@@ -71,7 +72,8 @@ TEST(Restore, ARestoreKilledAtAnyStepLeavesAWholeFile)
     };
     const Case cases[] = {
         {InPlaceWriteStep::PutBack, "old bytes back, mark still on", {QStringLiteral("File Restored!")}},
-        {InPlaceWriteStep::PutBackMarkOff, "mark off, copy still there", {}},
+        {InPlaceWriteStep::PutBackMarkedWhole, "mark says the file is whole, copy still there", {}},
+        {InPlaceWriteStep::PutBackMarkOff, "mark off", {}},
         {InPlaceWriteStep::PutBackCopyRemoved, "copy removed", {}},
     };
     for (const Case& c : cases) {
