@@ -6,6 +6,7 @@
 
 #include "platform/flexgrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +44,7 @@ void CellMeansWindow::refitGrid()
         const double gridWidth = Means->width() * Means->twipsPerPixelX();
         for (int col = 0; col < Means->Cols() && col < int(columnShares_.size()); ++col)
             Means->setColWidth(col, int(std::lround(gridWidth * columnShares_[size_t(col)])));
+        widenColumnsToTheirTexts();
     } else {
         setColumnWidths(dataColumnFraction_, marginalText());
     }
@@ -52,7 +54,8 @@ void CellMeansWindow::refitGrid()
 
 // The room the columns ask for is `room` times the sum of their widths. A
 // grid wider than that shrinks to it; a narrower one keeps its width and
-// narrows every column by (grid width - column 0) / (room - column 0).
+// narrows every column by (grid width - column 0) / (room - column 0), as
+// far as its widest text lets it: what does not fit then scrolls.
 void CellMeansWindow::fitGridWidth(double room)
 {
     const double twips = Means->twipsPerPixelX();
@@ -70,6 +73,24 @@ void CellMeansWindow::fitGridWidth(double room)
     const double scale = (gridWidth - first) / (total - first);
     for (int col = 0; col < Means->Cols(); ++col)
         Means->setColWidth(col, int(std::lround(Means->ColWidth(col) * scale)));
+    widenColumnsToTheirTexts();
+}
+
+// Every column at least as wide as its widest text with the margins the
+// grid keeps beside a cell's text, to a whole pixel: no mean, marginal
+// mean or heading is cut short, and the grid scrolls to the columns it
+// cannot show at once. A column already that wide keeps its width.
+void CellMeansWindow::widenColumnsToTheirTexts()
+{
+    const double twips = Means->twipsPerPixelX();
+    for (int col = 0; col < Means->Cols(); ++col) {
+        double widest = 0;
+        for (int row = 0; row < Means->Rows(); ++row)
+            widest = std::max(widest, Means->CellTextWidth(Means->TextMatrix(row, col)));
+        const double pixels = std::ceil(widest / twips);
+        if (Means->columnWidth(col) < pixels)
+            Means->setColWidth(col, int(std::lround(pixels * twips)));
+    }
 }
 
 void CellMeansWindow::setGridHeight(double rowShare)

@@ -1,12 +1,13 @@
 #pragma once
 // What a window shows cut off: every visible label, button, option, frame
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
-// than the room its control gives it, every option whose mark is small or
-// large beside its caption's line, crosses its frame's border, caption or
-// another control or stands close under its frame's top line, every option
-// whose mark or caption stands closer than two pixels to a line of its
-// frame, every text within two pixels of the window's edge, and every
-// control that reaches past the edge of the frame or window it stands in.
+// than the room its control gives it, every text drawn over another's,
+// every option whose mark is small or large beside its caption's line,
+// crosses its frame's border, caption or another control or stands close
+// under its frame's top line, every option whose mark or caption stands
+// closer than two pixels to a line of its frame, every text within two
+// pixels of the window's edge, and every control that reaches past the
+// edge of the frame or window it stands in.
 // Read from the controls' own fonts and the style's margins, as the screen
 // draws them.
 
@@ -29,6 +30,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+
+#include <utility>
 
 namespace cuttexts {
 
@@ -413,6 +416,41 @@ inline QStringList optionsCloseToLines(const QGroupBox& frame, int clearance)
     return close;
 }
 
+// Where the text of `control` shows, in `area`'s coordinates: its place
+// (shownTextRect) within the control, which clips it. Empty for a control
+// that shows no text.
+inline QRect shownTextIn(const QWidget& control, const QWidget& area)
+{
+    const QRect text = shownTextRect(control) & control.rect();
+    return text.isEmpty() ? QRect() : mapped(&control, text, area);
+}
+
+// The texts of the window drawn over one another, as "... text over the
+// text of ...": a long name laid across a label beside it. A control's
+// text is not compared with the texts of the controls it holds.
+inline QStringList textsOverTexts(const QWidget& window)
+{
+    const QWidget& area = innerAreaOf(window);
+    QList<std::pair<const QWidget*, QRect>> texts;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow())
+            continue;
+        if (const QRect shown = shownTextIn(*control, area); !shown.isEmpty())
+            texts.append({control, shown});
+    }
+    QStringList over;
+    for (qsizetype a = 0; a < texts.size(); ++a)
+        for (qsizetype b = a + 1; b < texts.size(); ++b) {
+            const QWidget* first = texts[a].first;
+            const QWidget* second = texts[b].first;
+            if (first->isAncestorOf(second) || second->isAncestorOf(first))
+                continue;
+            if (texts[a].second.intersects(texts[b].second))
+                over << describe(*first, QStringLiteral("text over the text of ") + second->objectName());
+        }
+    return over;
+}
+
 // The checks of the texts and marks of one control, as CutTexts lists them.
 inline QStringList controlCut(const QWidget& window, const QWidget* control)
 {
@@ -456,7 +494,8 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
 
 }  // namespace cuttexts
 
-// The texts `window` shows cut off, as "control: text"; the options whose
+// The texts `window` shows cut off, as "control: text"; the texts drawn
+// over one another, as "control: text over the text of other"; the options whose
 // marks are out of proportion to their captions, run into a frame's
 // border or caption or another control or stand close under a frame's top
 // line or close to any line of it; the texts at the window's edge; and
@@ -469,7 +508,7 @@ inline QStringList CutTexts(const QWidget& window)
         if (control->isVisibleTo(&window) && !control->isWindow())
             cut << cuttexts::controlCut(window, control);
     }
-    return cut;
+    return cut << cuttexts::textsOverTexts(window);
 }
 
 // The options of `frame` whose mark or caption, as they paint them, stand
