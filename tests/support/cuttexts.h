@@ -335,11 +335,11 @@ inline bool textAtEdge(const QWidget& window, const QWidget& control)
            || area.width() - 1 - shown.right() <= kClearance || area.height() - 1 - shown.bottom() <= kClearance;
 }
 
-// Whether a frame the option stands in paints its background over
-// `other`, standing above it among the controls of one parent.
-inline bool coveredByFrameOf(const QAbstractButton& option, const QWidget& other, const QWidget& area)
+// Whether a frame the control (an option) stands in paints its background
+// over `other`, standing above it among the controls of one parent.
+inline bool coveredByFrameOf(const QWidget& control, const QWidget& other, const QWidget& area)
 {
-    for (const QWidget* frame = option.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
+    for (const QWidget* frame = control.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
         const QWidget* parent = frame->parentWidget();
         if (frame->autoFillBackground() && parent && parent == other.parentWidget()
             && parent->children().indexOf(frame) > parent->children().indexOf(&other))
@@ -425,29 +425,42 @@ inline QRect shownTextIn(const QWidget& control, const QWidget& area)
     return text.isEmpty() ? QRect() : mapped(&control, text, area);
 }
 
-// The texts of the window drawn over one another, as "... text over the
-// text of ...": a long name laid across a label beside it. A control's
-// text is not compared with the texts of the controls it holds.
+// Whether `first` and `second` can hide one another: neither holds the
+// other, and no frame that holds one covers the other.
+inline bool canOverlap(const QWidget& first, const QWidget& second, const QWidget& area)
+{
+    return !first.isAncestorOf(&second) && !second.isAncestorOf(&first) && !coveredByFrameOf(first, second, area)
+           && !coveredByFrameOf(second, first, area);
+}
+
+// The texts of the window drawn over one another or over a grid or a
+// button, as "... text over the text of ..." and "... text over ...": a
+// long name laid across a label beside it, a table run down over the
+// label under it. A control's text is not compared with the controls it
+// holds or stands in, nor with a control that a frame holding it covers.
 inline QStringList textsOverTexts(const QWidget& window)
 {
     const QWidget& area = innerAreaOf(window);
     QList<std::pair<const QWidget*, QRect>> texts;
+    QList<const QWidget*> solids;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->isWindow())
             continue;
         if (const QRect shown = shownTextIn(*control, area); !shown.isEmpty())
             texts.append({control, shown});
+        if (qobject_cast<const FlexGrid*>(control) || qobject_cast<const QPushButton*>(control))
+            solids << control;
     }
     QStringList over;
-    for (qsizetype a = 0; a < texts.size(); ++a)
-        for (qsizetype b = a + 1; b < texts.size(); ++b) {
-            const QWidget* first = texts[a].first;
-            const QWidget* second = texts[b].first;
-            if (first->isAncestorOf(second) || second->isAncestorOf(first))
-                continue;
-            if (texts[a].second.intersects(texts[b].second))
-                over << describe(*first, QStringLiteral("text over the text of ") + second->objectName());
-        }
+    for (qsizetype a = 0; a < texts.size(); ++a) {
+        const auto& [first, text] = texts[a];
+        for (qsizetype b = a + 1; b < texts.size(); ++b)
+            if (canOverlap(*first, *texts[b].first, area) && text.intersects(texts[b].second))
+                over << describe(*first, QStringLiteral("text over the text of ") + texts[b].first->objectName());
+        for (const QWidget* solid : solids)
+            if (solid != first && canOverlap(*first, *solid, area) && text.intersects(mapped(solid, solid->rect(), area)))
+                over << describe(*first, QStringLiteral("text over ") + solid->objectName());
+    }
     return over;
 }
 
