@@ -94,6 +94,7 @@ private:
     void refitGrid();
     void fitGridWidth(double room);
     void setGridHeight(double rowShare);
+    int roomUnderTable() const;
     QStringList groupLabels() const;
     QString marginalText() const;
     void widenColumnsToTheirTexts();

@@ -6,8 +6,12 @@
 
 #include "platform/flexgrid.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -18,6 +22,9 @@ constexpr double kLoadHeight = 1.7;
 constexpr double kShownHeight = 1.4;
 constexpr double kResizeRoom = 1.05;
 constexpr double kResizeHeight = 1.5;
+
+// The pixels the grid keeps clear of the heading and the buttons under it.
+constexpr int kTableClearance = 4;
 
 }  // namespace
 
@@ -93,10 +100,30 @@ void CellMeansWindow::widenColumnsToTheirTexts()
     }
 }
 
+// The grid as high as its rows times `rowShare`, as far down as the
+// heading and the buttons under it leave it room: a table of many rows
+// scrolls rather than running down over them.
 void CellMeansWindow::setGridHeight(double rowShare)
 {
     double total = 0;
     for (int row = 0; row < Means->Rows(); ++row)
         total += rowShare * Means->RowHeight(row);
-    Means->resize(Means->width(), int(std::lround(total / Means->twipsPerPixelY())));
+    const int height = int(std::lround(total / Means->twipsPerPixelY()));
+    Means->resize(Means->width(), std::max(1, std::min(height, roomUnderTable() - Means->y())));
+}
+
+// The lowest row the grid may reach: above, by a clearance, the highest of
+// the heading and the buttons that stand under the grid's columns.
+int CellMeansWindow::roomUnderTable() const
+{
+    const QRect table = Means->geometry();
+    int room = centralWidget()->height();
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             headingLabel, NextSubjectButton, Nextpair, SimpleButton, PanelsButton, CancelButton}) {
+        const QRect place = control->geometry();
+        if (!control->isHidden() && place.top() > table.top() && place.left() <= table.right()
+            && place.right() >= table.left())
+            room = std::min(room, place.top() - kTableClearance);
+    }
+    return room;
 }
