@@ -118,6 +118,8 @@ void CellMeansWindow::fitColumnFactorName()
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(place);
+    if (label->isHidden())
+        return;
     const QFontMetrics metrics(label->font());
     const QRect heading = shownText(*headingLabel);
     const bool besideHeading = !heading.isEmpty() && heading.top() <= place.bottom() && place.top() <= heading.bottom();

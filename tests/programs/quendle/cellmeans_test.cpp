@@ -255,19 +255,28 @@ TEST_F(QuendleCellMeansTest, ACancelledPairSelectionKeepsTheGrid)
 // on, as the window opened, maximized and restored, every mean and every
 // marginal mean shows whole (the grid scrolling to the columns and rows it
 // cannot show at once), and the table stands clear of the label and of
-// Return to Grid under it.
+// Return to Grid under it. The column factor's name of 57 characters fits
+// on its line over the table; one of 177 wraps onto lines that the row
+// factor's name and the table make room for.
 TEST_F(QuendleCellMeansTest, ScreenSizesShowFiveDigitMeansOfALargeTableWhole)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    const QString columnName = QStringLiteral("Number of practice trials completed before the first test");
+    const QString rowName = QStringLiteral("Intensity of the masking noise delivered through both ears");
+    const QString longer = QStringLiteral(" counted over every session of the training week with the warm-up trials and"
+                                          " the trials repeated after an error included");
     scoreOf_ = FiveDigitScoreOfRow;
-    start();
-    startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Walk B"));
-    ASSERT_NE(enter({{9, 9}, 2, {1, 1}}, {QStringLiteral("Number of practice trials completed before the first test"),
-                                          QStringLiteral("Intensity of the masking noise delivered through both ears")}),
-              nullptr);
-    CellMeansWindow* table = showTables();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->headingLabel->text(), "Walk B");
-    expectTable(table, 1, 2);
-    ExpectWholeOpenedAndMaximized(table, "the cell means of 9 x 9");
+    for (const QString& name : {columnName, columnName + longer}) {
+        SCOPED_TRACE(name.size());
+        restart();
+        start();
+        startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Walk B"));
+        ASSERT_NE(enter({{9, 9}, 2, {1, 1}}, {name, rowName}), nullptr);
+        CellMeansWindow* table = showTables();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->headingLabel->text(), "Walk B");
+        ASSERT_EQ(table->columnFactorLabel->text(), name);
+        expectTable(table, 1, 2);
+        ExpectWholeOpenedAndMaximized(table, "the cell means of 9 x 9");
+    }
 }
