@@ -52,8 +52,6 @@ void expectEveryCornerReachable(FlexGrid& grid, const std::string& where)
     grid.horizontalScrollBar()->setValue(0);
 }
 
-}  // namespace
-
 // The column factor's names the window is tried with: 57 characters, which
 // fit on one line beside the label at every size, and 177, which wrap onto
 // two lines or more over the table.
@@ -62,6 +60,8 @@ const QString kColumnNames[] = {
     kColumnName + QStringLiteral(" counted over every session of the training week with the warm-up trials and"
                                  " the trials repeated after an error included"),
 };
+
+}  // namespace
 
 class CellMeansLongNamesTest : public TwoWayTest {
 protected:
