@@ -10,15 +10,12 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -26,10 +23,6 @@ namespace {
 constexpr double kDesignWidth = 8760;
 
 const QString kCellmeansNextSubject = QStringLiteral("&Next Subject");
-
-// The pixels the row factor's name keeps clear of the window's edge and of
-// the table beside it.
-constexpr int kRowNameClearance = 4;
 
 }  // namespace
 
@@ -116,7 +109,7 @@ void CellMeansWindow::onLoad()
     DisableFormWindow(this);
     const ProportionalLayout::Design layoutDesign = shell_.windowDesign(kDesignWidth, variant_.loadHeight(), true);
     layout_.load(layoutDesign, variant_.places());
-    rowNamePlace_ = rowFactorLabel->geometry();
+    recordNamePlaces();
     groups_ = analysis_.groupMeans();
     if (showsGroupMeans())
         loadGroupMeans();
@@ -185,7 +178,7 @@ void CellMeansWindow::buildTable(Table kind)
     const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     headingLabel->setText(heading);
     headingLabel->setVisible(!heading.isEmpty());
-    fitRowFactorName();
+    fitFactorNames();
 }
 
 // A level's heading: its label when labels are in use, else its number as
@@ -203,8 +196,9 @@ QStringList CellMeansWindow::levelLabels(int factor) const
 // (the text and the margins the grid keeps on either side of a cell's
 // text, to a whole pixel), the data columns a fraction of the grid's
 // width, or the share a fitted grid's column kept from the table shown at
-// load. Without the cell's margins a "Marginal" heading measured with a
-// single blank loses its last letter, or touches its column's lines.
+// load; then any column still narrower than its widest text widened to it.
+// Without the cell's margins a "Marginal" heading measured with a single
+// blank loses its last letter, or touches its column's lines.
 void CellMeansWindow::setColumnWidths(double dataFraction, const QString& marginal)
 {
     dataColumnFraction_ = dataFraction;
@@ -216,53 +210,12 @@ void CellMeansWindow::setColumnWidths(double dataFraction, const QString& margin
         const double share = col < int(columnShares_.size()) ? columnShares_[size_t(col)] : dataFraction;
         Means->setColWidth(col, col == 0 || col == last ? labelWidth : int(std::lround(gridWidth * share)));
     }
+    widenColumnsToTheirTexts();
 }
 
 QString CellMeansWindow::marginalText() const
 {
     return isMaximized() ? QStringLiteral("Marginal               ") : QStringLiteral("Marginal    ");
-}
-
-void CellMeansWindow::showFactorNames()
-{
-    const Design& d = problem_.design;
-    columnFactorLabel->setText(variant_.labelName(d, windows_.AbscissaFactor, windows_.AbscissaFactor));
-    rowFactorLabel->setText(variant_.labelName(d, windows_.CurveFactor, windows_.CurveFactor));
-    fitRowFactorName();
-}
-
-// The row factor's name whole where the window has the room: from its
-// place as laid out, clear of the window's left edge, its label widens to
-// the name as far as the table beside it (or the window's right edge),
-// and a name longer still wraps at its blanks onto lines that the label
-// grows to about its middle.
-void CellMeansWindow::fitRowFactorName()
-{
-    QLabel* label = rowFactorLabel;
-    const QRect& place = rowNamePlace_;
-    const QWidget* area = centralWidget();
-    const QRect table = Means->geometry();
-    const bool besideTable = table.x() > place.x() && table.top() <= place.bottom() && place.top() <= table.bottom();
-    const int left = std::max(place.x(), kRowNameClearance);
-    const int room = (besideTable ? table.x() : area->width()) - kRowNameClearance - left;
-    const QFontMetrics metrics(label->font());
-    const QSize frame = label->size() - label->contentsRect().size();
-    const int oneLine = metrics.horizontalAdvance(label->text()) + frame.width();
-    if (oneLine <= room) {
-        label->setWordWrap(false);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setGeometry(left, place.y(), std::max(place.right() + 1 - left, oneLine), place.height());
-        return;
-    }
-    // The lines from the label's top: the label is as high as they are.
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int width = std::max(room, place.right() + 1 - left);
-    const QRect lines = metrics.boundingRect(QRect(0, 0, width - frame.width(), std::numeric_limits<int>::max() / 2),
-                                             int(label->alignment()) | Qt::TextWordWrap, label->text());
-    const int height = lines.height() + frame.height();
-    const int top = std::clamp(place.center().y() - height / 2, 0, std::max(0, area->height() - height));
-    label->setGeometry(left, top, width, height);
 }
 
 void CellMeansWindow::FillMeansForSubject()
@@ -295,12 +248,12 @@ void CellMeansWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    rowNamePlace_ = rowFactorLabel->geometry();
+    recordNamePlaces();
     if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
         refitGrid();
     else if (!showsGroupMeans())
         setColumnWidths(dataColumnFraction_, marginalText());
-    fitRowFactorName();
+    fitFactorNames();
 }
 
 bool CellMeansWindow::eventFilter(QObject* watched, QEvent* event)

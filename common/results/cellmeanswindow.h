@@ -94,10 +94,18 @@ private:
     void refitGrid();
     void fitGridWidth(double room);
     void setGridHeight(double rowShare);
+    int roomUnderTable() const;
     QStringList groupLabels() const;
     QString marginalText() const;
+    void widenColumnsToTheirTexts();
     void showFactorNames();
+    void recordNamePlaces();
+    void fitFactorNames();
     void fitRowFactorName();
+    void fitColumnFactorName();
+    int controlsUnder(int left, int right) const;
+    bool rowNameOver(int left, int right) const;
+    void lowerControlsUnder(int left, int right, int pixels);
     QStringList levelLabels(int factor) const;
     // The panels of a third factor: the first press chooses the factor,
     // each press shows the next level's panel.
@@ -121,9 +129,13 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
-    // The row factor's name's place as the layout last placed it, which
-    // fitRowFactorName fits the name from.
+    // The factor names' places as the layout last placed them, which
+    // fitRowFactorName and fitColumnFactorName fit the names from.
     QRect rowNamePlace_;
+    QRect columnNamePlace_;
+    // The pixels the table stands lowered under a column factor's name of
+    // more lines than the room over the table holds.
+    int tableLowered_ = 0;
     // A fitted grid's columns as shares of its width, as the table shown at
     // load left them; empty for a grid that is not fitted.
     std::vector<double> columnShares_;

@@ -6,7 +6,12 @@
 
 #include "platform/flexgrid.h"
 
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -17,6 +22,9 @@ constexpr double kLoadHeight = 1.7;
 constexpr double kShownHeight = 1.4;
 constexpr double kResizeRoom = 1.05;
 constexpr double kResizeHeight = 1.5;
+
+// The pixels the grid keeps clear of the heading and the buttons under it.
+constexpr int kTableClearance = 4;
 
 }  // namespace
 
@@ -43,6 +51,7 @@ void CellMeansWindow::refitGrid()
         const double gridWidth = Means->width() * Means->twipsPerPixelX();
         for (int col = 0; col < Means->Cols() && col < int(columnShares_.size()); ++col)
             Means->setColWidth(col, int(std::lround(gridWidth * columnShares_[size_t(col)])));
+        widenColumnsToTheirTexts();
     } else {
         setColumnWidths(dataColumnFraction_, marginalText());
     }
@@ -52,7 +61,8 @@ void CellMeansWindow::refitGrid()
 
 // The room the columns ask for is `room` times the sum of their widths. A
 // grid wider than that shrinks to it; a narrower one keeps its width and
-// narrows every column by (grid width - column 0) / (room - column 0).
+// narrows every column by (grid width - column 0) / (room - column 0), as
+// far as its widest text lets it: what does not fit then scrolls.
 void CellMeansWindow::fitGridWidth(double room)
 {
     const double twips = Means->twipsPerPixelX();
@@ -70,12 +80,50 @@ void CellMeansWindow::fitGridWidth(double room)
     const double scale = (gridWidth - first) / (total - first);
     for (int col = 0; col < Means->Cols(); ++col)
         Means->setColWidth(col, int(std::lround(Means->ColWidth(col) * scale)));
+    widenColumnsToTheirTexts();
 }
 
+// Every column at least as wide as its widest text with the margins the
+// grid keeps beside a cell's text, to a whole pixel: no mean, marginal
+// mean or heading is cut short, and the grid scrolls to the columns it
+// cannot show at once. A column already that wide keeps its width.
+void CellMeansWindow::widenColumnsToTheirTexts()
+{
+    const double twips = Means->twipsPerPixelX();
+    for (int col = 0; col < Means->Cols(); ++col) {
+        double widest = 0;
+        for (int row = 0; row < Means->Rows(); ++row)
+            widest = std::max(widest, Means->CellTextWidth(Means->TextMatrix(row, col)));
+        const double pixels = std::ceil(widest / twips);
+        if (Means->columnWidth(col) < pixels)
+            Means->setColWidth(col, int(std::lround(pixels * twips)));
+    }
+}
+
+// The grid as high as its rows times `rowShare`, as far down as the
+// heading and the buttons under it leave it room: a table of many rows
+// scrolls rather than running down over them.
 void CellMeansWindow::setGridHeight(double rowShare)
 {
     double total = 0;
     for (int row = 0; row < Means->Rows(); ++row)
         total += rowShare * Means->RowHeight(row);
-    Means->resize(Means->width(), int(std::lround(total / Means->twipsPerPixelY())));
+    const int height = int(std::lround(total / Means->twipsPerPixelY()));
+    Means->resize(Means->width(), std::max(1, std::min(height, roomUnderTable() - Means->y())));
+}
+
+// The lowest row the grid may reach: above, by a clearance, the highest of
+// the heading and the buttons that stand under the grid's columns.
+int CellMeansWindow::roomUnderTable() const
+{
+    const QRect table = Means->geometry();
+    int room = centralWidget()->height();
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             headingLabel, NextSubjectButton, Nextpair, SimpleButton, PanelsButton, CancelButton}) {
+        const QRect place = control->geometry();
+        if (!control->isHidden() && place.top() > table.top() && place.left() <= table.right()
+            && place.right() >= table.left())
+            room = std::min(room, place.top() - kTableClearance);
+    }
+    return room;
 }

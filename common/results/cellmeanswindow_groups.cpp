@@ -56,12 +56,14 @@ QStringList CellMeansWindow::groupLabels() const
 }
 
 // The columns at their designed widths, measured in the font the grid
-// shows its texts in (the layout scales it with the screen); the window's
-// fit then sizes the grid to them.
+// shows its texts in (the layout scales it with the screen), or at their
+// widest texts where those are wider; the window's fit then sizes the grid
+// to them.
 void CellMeansWindow::setGroupColumnWidths()
 {
     const double twips = Means->twipsPerPixelX();
     const double quarter = QFontMetrics(Means->font()).horizontalAdvance(QLatin1Char('W')) * twips / 4.0;
     for (size_t c = 0; c < std::size(kGroupColumnQuarters); ++c)
         Means->setColWidth(int(c), int(std::lround(kGroupColumnQuarters[c] * quarter)));
+    widenColumnsToTheirTexts();
 }

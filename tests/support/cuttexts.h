@@ -1,12 +1,13 @@
 #pragma once
 // What a window shows cut off: every visible label, button, option, frame
 // caption, entry box and grid cell whose text is wider (or, wrapped, taller)
-// than the room its control gives it, every option whose mark is small or
-// large beside its caption's line, crosses its frame's border, caption or
-// another control or stands close under its frame's top line, every option
-// whose mark or caption stands closer than two pixels to a line of its
-// frame, every text within two pixels of the window's edge, and every
-// control that reaches past the edge of the frame or window it stands in.
+// than the room its control gives it, every text drawn over another's,
+// every option whose mark is small or large beside its caption's line,
+// crosses its frame's border, caption or another control or stands close
+// under its frame's top line, every option whose mark or caption stands
+// closer than two pixels to a line of its frame, every text within two
+// pixels of the window's edge, and every control that reaches past the
+// edge of the frame or window it stands in.
 // Read from the controls' own fonts and the style's margins, as the screen
 // draws them.
 
@@ -29,6 +30,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+
+#include <utility>
 
 namespace cuttexts {
 
@@ -332,11 +335,11 @@ inline bool textAtEdge(const QWidget& window, const QWidget& control)
            || area.width() - 1 - shown.right() <= kClearance || area.height() - 1 - shown.bottom() <= kClearance;
 }
 
-// Whether a frame the option stands in paints its background over
-// `other`, standing above it among the controls of one parent.
-inline bool coveredByFrameOf(const QAbstractButton& option, const QWidget& other, const QWidget& area)
+// Whether a frame the control (an option) stands in paints its background
+// over `other`, standing above it among the controls of one parent.
+inline bool coveredByFrameOf(const QWidget& control, const QWidget& other, const QWidget& area)
 {
-    for (const QWidget* frame = option.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
+    for (const QWidget* frame = control.parentWidget(); frame && frame != &area; frame = frame->parentWidget()) {
         const QWidget* parent = frame->parentWidget();
         if (frame->autoFillBackground() && parent && parent == other.parentWidget()
             && parent->children().indexOf(frame) > parent->children().indexOf(&other))
@@ -413,6 +416,54 @@ inline QStringList optionsCloseToLines(const QGroupBox& frame, int clearance)
     return close;
 }
 
+// Where the text of `control` shows, in `area`'s coordinates: its place
+// (shownTextRect) within the control, which clips it. Empty for a control
+// that shows no text.
+inline QRect shownTextIn(const QWidget& control, const QWidget& area)
+{
+    const QRect text = shownTextRect(control) & control.rect();
+    return text.isEmpty() ? QRect() : mapped(&control, text, area);
+}
+
+// Whether `first` and `second` can hide one another: neither holds the
+// other, and no frame that holds one covers the other.
+inline bool canOverlap(const QWidget& first, const QWidget& second, const QWidget& area)
+{
+    return !first.isAncestorOf(&second) && !second.isAncestorOf(&first) && !coveredByFrameOf(first, second, area)
+           && !coveredByFrameOf(second, first, area);
+}
+
+// The texts of the window drawn over one another or over a grid or a
+// button, as "... text over the text of ..." and "... text over ...": a
+// long name laid across a label beside it, a table run down over the
+// label under it. A control's text is not compared with the controls it
+// holds or stands in, nor with a control that a frame holding it covers.
+inline QStringList textsOverTexts(const QWidget& window)
+{
+    const QWidget& area = innerAreaOf(window);
+    QList<std::pair<const QWidget*, QRect>> texts;
+    QList<const QWidget*> solids;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow())
+            continue;
+        if (const QRect shown = shownTextIn(*control, area); !shown.isEmpty())
+            texts.append({control, shown});
+        if (qobject_cast<const FlexGrid*>(control) || qobject_cast<const QPushButton*>(control))
+            solids << control;
+    }
+    QStringList over;
+    for (qsizetype a = 0; a < texts.size(); ++a) {
+        const auto& [first, text] = texts[a];
+        for (qsizetype b = a + 1; b < texts.size(); ++b)
+            if (canOverlap(*first, *texts[b].first, area) && text.intersects(texts[b].second))
+                over << describe(*first, QStringLiteral("text over the text of ") + texts[b].first->objectName());
+        for (const QWidget* solid : solids)
+            if (solid != first && canOverlap(*first, *solid, area) && text.intersects(mapped(solid, solid->rect(), area)))
+                over << describe(*first, QStringLiteral("text over ") + solid->objectName());
+    }
+    return over;
+}
+
 // The checks of the texts and marks of one control, as CutTexts lists them.
 inline QStringList controlCut(const QWidget& window, const QWidget* control)
 {
@@ -456,7 +507,8 @@ inline QStringList controlCut(const QWidget& window, const QWidget* control)
 
 }  // namespace cuttexts
 
-// The texts `window` shows cut off, as "control: text"; the options whose
+// The texts `window` shows cut off, as "control: text"; the texts drawn
+// over one another, as "control: text over the text of other"; the options whose
 // marks are out of proportion to their captions, run into a frame's
 // border or caption or another control or stand close under a frame's top
 // line or close to any line of it; the texts at the window's edge; and
@@ -469,7 +521,7 @@ inline QStringList CutTexts(const QWidget& window)
         if (control->isVisibleTo(&window) && !control->isWindow())
             cut << cuttexts::controlCut(window, control);
     }
-    return cut;
+    return cut << cuttexts::textsOverTexts(window);
 }
 
 // The options of `frame` whose mark or caption, as they paint them, stand

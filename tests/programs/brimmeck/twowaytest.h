@@ -41,11 +41,15 @@ inline std::vector<double> scoresFor(int count)
 
 class TwoWayTest : public BrimmeckTest {
 protected:
-    // The design questions answered, the scores typed into the grid and
-    // accepted by Data OK; without scores given, those of scoresFor.
-    void enterData(const std::vector<int>& levels, const QStringList& names, std::vector<double> scores = {})
+    // The design questions answered (the problem's label typed first where
+    // one is given), the scores typed into the grid and accepted by Data
+    // OK; without scores given, those of scoresFor.
+    void enterData(const std::vector<int>& levels, const QStringList& names, std::vector<double> scores = {},
+                   const QString& problemLabel = {})
     {
         start();
+        if (!problemLabel.isEmpty())
+            startwindowdriver::TypeInto(form->problemLabelBox, problemLabel);
         program->shell.preferences.OutlierCheckSetting = QStringLiteral("False");
         grid = openGrid(QList<int>(levels.begin(), levels.end()), names);
         ASSERT_NE(grid, nullptr);

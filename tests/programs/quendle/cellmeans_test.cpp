@@ -11,6 +11,7 @@
 #include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/screensizes.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -27,19 +28,26 @@ double ScoreOfRow(int r)
     return 3 + (r * 37) % 19 + 0.25 * (r % 4);
 }
 
+// A time in ms for grid row r: five digits before the point.
+double FiveDigitScoreOfRow(int r)
+{
+    return 19000 + 100 * ScoreOfRow(r);
+}
+
 class QuendleCellMeansTest : public QuendleTest {
 protected:
-    // The design opened, every score typed and accepted.
-    DataGridWindow* enter(const QuendleDesign& d)
+    // The design opened (its factors given `names` where there are any),
+    // every score typed and accepted.
+    DataGridWindow* enter(const QuendleDesign& d, const QStringList& names = {})
     {
         design_ = d;
         rows_ = GridOrderOf(d);
-        grid = openGrid(d);
+        grid = openGrid(d, names);
         if (!grid)
             return nullptr;
         skipOutlierCheck();
         for (int r = 0; r < rows_.size(); ++r)
-            typeKeys(grid, QString::number(ScoreOfRow(r)) + QLatin1Char('\r'));
+            typeKeys(grid, QString::number(scoreOf_(r)) + QLatin1Char('\r'));
         grid->DataOK->click();
         return grid;
     }
@@ -59,7 +67,7 @@ protected:
     // level) conditions.
     double meanOf(std::initializer_list<std::pair<int, int>> where) const
     {
-        return MeanOfRows(rows_, ScoreOfRow, where);
+        return MeanOfRows(rows_, scoreOf_, where);
     }
     static double shown(CellMeansWindow* table, int row, int column)
     {
@@ -94,6 +102,7 @@ protected:
     }
 
     DataGridWindow* grid = nullptr;
+    double (*scoreOf_)(int) = ScoreOfRow;
     QuendleDesign design_;
     QList<GridRowLevels> rows_;
     QObject timers_;
@@ -239,4 +248,35 @@ TEST_F(QuendleCellMeansTest, ACancelledPairSelectionKeepsTheGrid)
     whenShown<PairSelectionDialog>([](PairSelectionDialog* dialog) { dialog->CancelButton->click(); });
     EXPECT_EQ(showTables(), nullptr);
     EXPECT_TRUE(grid->isVisible());
+}
+
+// Times of five digits in a 9 x 9 design whose factors have long names,
+// under the label "Walk B": on a screen of each size the screen tests run
+// on, as the window opened, maximized and restored, every mean and every
+// marginal mean shows whole (the grid scrolling to the columns and rows it
+// cannot show at once), and the table stands clear of the label and of
+// Return to Grid under it. The column factor's name of 57 characters fits
+// on its line over the table; one of 177 wraps onto lines that the row
+// factor's name and the table make room for.
+TEST_F(QuendleCellMeansTest, ScreenSizesShowFiveDigitMeansOfALargeTableWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    const QString columnName = QStringLiteral("Number of practice trials completed before the first test");
+    const QString rowName = QStringLiteral("Intensity of the masking noise delivered through both ears");
+    const QString longer = QStringLiteral(" counted over every session of the training week with the warm-up trials and"
+                                          " the trials repeated after an error included");
+    scoreOf_ = FiveDigitScoreOfRow;
+    for (const QString& name : {columnName, columnName + longer}) {
+        SCOPED_TRACE(name.size());
+        restart();
+        start();
+        startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Walk B"));
+        ASSERT_NE(enter({{9, 9}, 2, {1, 1}}, {name, rowName}), nullptr);
+        CellMeansWindow* table = showTables();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->headingLabel->text(), "Walk B");
+        ASSERT_EQ(table->columnFactorLabel->text(), name);
+        expectTable(table, 1, 2);
+        ExpectWholeOpenedAndMaximized(table, "the cell means of 9 x 9");
+    }
 }

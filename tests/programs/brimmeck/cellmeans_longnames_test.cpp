@@ -1,0 +1,108 @@
+// Brimmeck's cell means window on a large table with long factor names:
+// 9 x 9 levels whose means have five digits before the point, reached the
+// user's way (the design questions with the problem's label, the scores
+// typed into the grid, Tables and the pair chosen).
+
+#include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/screensizes.h"
+
+#include "platform/flexgrid.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+#include <string>
+
+namespace {
+
+const QString kColumnName = QStringLiteral("Number of practice trials completed before the first test");
+const QString kRowName = QStringLiteral("Intensity of the masking noise delivered through both ears");
+
+// Times in ms of a 9 x 9 design, in grid order (the column factor's level
+// j changes fastest, the row factor's level i slowest):
+// 19000 + 100 j + 10 i + 5 [i a multiple of 3] + 5 [j a multiple of 3].
+std::vector<double> fiveDigitScores()
+{
+    std::vector<double> scores;
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 9; ++j)
+            scores.push_back(19000 + 100 * j + 10 * i + (i % 3 == 0 ? 5 : 0) + (j % 3 == 0 ? 5 : 0));
+    return scores;
+}
+
+// The Marginal row by hand: the mean over i of column j is
+// 19000 + 100 j + 50 + 5 * 3 / 9 + 5 [j a multiple of 3].
+const QStringList kColumnMarginals{"(19151.67)", "(19251.67)", "(19356.67)", "(19451.67)", "(19551.67)",
+                                   "(19656.67)", "(19751.67)", "(19851.67)", "(19956.67)"};
+
+// Every corner of the grid, scrolled to as the user scrolls, shows whole
+// in the grid's view.
+void expectEveryCornerReachable(FlexGrid& grid, const std::string& where)
+{
+    const QAbstractItemModel& model = *grid.model();
+    for (const int row : {0, model.rowCount() - 1})
+        for (const int column : {0, model.columnCount() - 1}) {
+            const QModelIndex cell = model.index(row, column);
+            grid.scrollTo(cell);
+            QApplication::processEvents();
+            EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(cell)))
+                << where << ": row " << row << ", column " << column << " not in view";
+        }
+    grid.scrollToTop();
+    grid.horizontalScrollBar()->setValue(0);
+}
+
+// The column factor's names the window is tried with: 57 characters, which
+// fit on one line beside the label at every size, and 177, which wrap onto
+// two lines or more over the table.
+const QString kColumnNames[] = {
+    kColumnName,
+    kColumnName + QStringLiteral(" counted over every session of the training week with the warm-up trials and"
+                                 " the trials repeated after an error included"),
+};
+
+}  // namespace
+
+class CellMeansLongNamesTest : public TwoWayTest {
+protected:
+    // The cell means of the two named factors under the label "Walk B".
+    CellMeansWindow* showLongNamedTable(const QString& columnName)
+    {
+        enterData({9, 9}, {columnName, kRowName}, fiveDigitScores(), QStringLiteral("Walk B"));
+        choosePairs({1}, false);
+        return showTables();
+    }
+};
+
+// On a screen of each size the screen tests run on, as the window opened,
+// maximized and restored: every mean and every marginal mean shows whole
+// (a column as wide as its widest text, the grid scrolling to the columns
+// it cannot show at once), and the column factor's name stands clear of
+// the problem's label beside it and of the table under it, as every other
+// text of the window.
+TEST_F(CellMeansLongNamesTest, ScreenSizesShowEveryMarginalWholeAndTheNamesClearOfTheLabel)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    for (const QString& columnName : kColumnNames) {
+        SCOPED_TRACE(columnName.size());
+        CellMeansWindow* table = showLongNamedTable(columnName);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->headingLabel->text(), "Walk B");
+        ASSERT_EQ(table->columnFactorLabel->text(), columnName);
+        ASSERT_EQ(table->rowFactorLabel->text(), kRowName);
+        FlexGrid* means = table->Means;
+        ASSERT_EQ(means->Rows(), 11);
+        ASSERT_EQ(means->Cols(), 11);
+        QStringList marginals;
+        for (int c = 1; c <= 9; ++c)
+            marginals << means->TextMatrix(10, c);
+        EXPECT_EQ(marginals, kColumnMarginals);
+        CheckOpenedMaximizedAndRestored(table, "the cell means of 9 x 9 with long names",
+                                        [table](const std::string& where) {
+                                            screensizes::expectWhole(*table, where);
+                                            const QRect name = table->columnFactorLabel->geometry();
+                                            EXPECT_LT(name.bottom(), table->Means->y()) << where;
+                                            expectEveryCornerReachable(*table->Means, where);
+                                        });
+    }
+}
