@@ -15,21 +15,23 @@
 
 namespace {
 
-// The inside of a captioned frame's border as the style draws it, for the
-// frame at `size`: its contents begin a pixel inside the line under its
-// caption and inside its left side; its right side and foot are as wide as
-// the style's frame, along the frame's own edges.
+// The inside of a frame's border as the style draws it, for the frame at
+// `size`: a captioned frame's contents begin a pixel inside the line under
+// its caption and inside its left side; its right side and foot are as
+// wide as the style's frame, along the frame's own edges, and so are all
+// four sides of a frame without a caption.
 QRect insideBorder(const QGroupBox* frame, QSize size)
 {
-    const QMargins contents = frame->contentsMargins();
     const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
-    return QRect(QPoint(contents.left() - 1, contents.top() - 1),
-                 QPoint(size.width() - 1 - border, size.height() - 1 - border));
+    const QMargins contents = frame->contentsMargins();
+    const QPoint topLeft =
+        frame->title().isEmpty() ? QPoint(border, border) : QPoint(contents.left() - 1, contents.top() - 1);
+    return QRect(topLeft, QPoint(size.width() - 1 - border, size.height() - 1 - border));
 }
 
-// A sixth of the caption's line below the line under the caption, so that
-// no option's mark seems to touch that line; never less than the clearance
-// every line keeps.
+// A sixth of the frame's line of text below its top line (under its
+// caption, where it has one), so that no option's mark seems to touch
+// that line; never less than the clearance every line keeps.
 int preferredTopClearance(const QGroupBox* frame)
 {
     return std::max(kFrameClearance, QFontMetrics(frame->font()).height() / 6);
@@ -201,7 +203,7 @@ QList<QRect> fittedDown(const QList<QRect>& placed, const QList<QRect>& grown, c
 
 }  // namespace
 
-QRect CaptionedFrameRoom(const QGroupBox* frame)
+QRect FrameRoom(const QGroupBox* frame)
 {
     return roomWithin(insideBorder(frame, frame->size()), preferredTopClearance(frame));
 }
@@ -240,14 +242,14 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     }
 
     // The controls keep their places to one another, side by side and one
-    // under another, moved below the caption and drawn together to fit
-    // above the foot; clear of the caption's line by a sixth of the line
-    // where they can, in the frame as it stands or grown down as little as
+    // under another, moved below the top line (under the caption, where
+    // there is one) and drawn together to fit above the foot; clear of the
+    // top line by a sixth of the frame's line of text where they can, in the frame as it stands or grown down as little as
     // needs be, else by the clearance every line keeps; as a last resort
     // shrunk alike, gaps and heights.
     QList<QRect> fitted;
     int deeper = 0;
-    const auto fitsBelowCaptionBy = [&](int topClearance) {
+    const auto fitsBelowTopLineBy = [&](int topClearance) {
         for (deeper = 0; deeper <= lowest; ++deeper) {
             fitted = fittedDown(placed, grown, captioned,
                                 roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance));
@@ -256,7 +258,7 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
         }
         return false;
     };
-    if (!fitsBelowCaptionBy(preferredTopClearance(frame)) && !fitsBelowCaptionBy(kFrameClearance)) {
+    if (!fitsBelowTopLineBy(preferredTopClearance(frame)) && !fitsBelowTopLineBy(kFrameClearance)) {
         deeper = 0;
         fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
     }

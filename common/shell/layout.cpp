@@ -150,7 +150,7 @@ void ProportionalLayout::placeControls()
     for (const Control& control : controls_)
         placeAtFractions(control);
     for (const Control& control : controls_) {
-        if (auto* frame = qobject_cast<QGroupBox*>(control.widget); frame && !frame->title().isEmpty())
+        if (auto* frame = qobject_cast<QGroupBox*>(control.widget))
             fitIntoFrame(frame);
     }
     for (const Control& control : controls_) {
@@ -178,13 +178,9 @@ void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& captio
     for (const Control& control : controls_)
         if (control.widget->parentWidget() == frame)
             placeAtFractions(control);
-    if (caption.isEmpty())
-        shrinkToFractions(frame);
-    else
-        fitIntoFrame(frame);
+    fitIntoFrame(frame);
     for (const Control& control : controls_)
-        if (auto* inner = qobject_cast<QGroupBox*>(control.widget);
-            inner && inner->parentWidget() == frame && !inner->title().isEmpty())
+        if (auto* inner = qobject_cast<QGroupBox*>(control.widget); inner && inner->parentWidget() == frame)
             fitIntoFrame(inner);
     for (const Control& control : controls_) {
         if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame)
@@ -212,9 +208,8 @@ QRect ProportionalLayout::freeRoomBeside(const QGroupBox* frame) const
 {
     const QWidget* parent = frame->parentWidget();
     const auto* parentFrame = qobject_cast<const QGroupBox*>(parent);
-    QRect free = parentFrame && !parentFrame->title().isEmpty()
-                     ? CaptionedFrameRoom(parentFrame)
-                     : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
+    QRect free = parentFrame ? FrameRoom(parentFrame)
+                             : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
     const QRect place = frame->geometry();
     for (const Control& control : controls_) {
         const QRect beside = control.widget->geometry();

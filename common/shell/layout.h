@@ -106,9 +106,9 @@ public:
     // fractions of the inner area.
     void resize(const QString& fontName);
     // Gives `frame` the caption `caption` and places the controls in it
-    // anew, below a caption (fitIntoFrame): a window that sets a frame's
-    // caption after its load would otherwise leave them where the layout
-    // placed them for the caption the frame had then.
+    // anew, below its caption or its top line (fitIntoFrame): a window that
+    // sets a frame's caption after its load would otherwise leave them where
+    // the layout placed them for the caption the frame had then.
     void setFrameCaption(QGroupBox* frame, const QString& caption);
     // Records `control`'s place as it now stands in place of its designed
     // one, for a window that fits a control to its contents as it loads.
@@ -138,8 +138,8 @@ private:
     void computeRatios();
     void applyFonts(const QString& fontName);
     // Places every control at its fractions of the inner area; the controls
-    // of a frame with a caption then lie inside its border, clear of the
-    // caption and of its lines, its options as high and as wide as their
+    // of a frame then lie inside its border, clear of its caption and of its
+    // lines, its options as high and as wide as their
     // captions need (fitIntoFrame), and every label holds its text whole,
     // clear of its frame's side borders (FitLabelToText). The frame's
     // caption grows with the font, which follows the window's width more
