@@ -128,15 +128,23 @@ bool oneAboveTheOther(const QRect& upper, const QRect& lower)
     return upper.bottom() < lower.top() && upper.left() <= lower.right() && lower.left() <= upper.right();
 }
 
+// How far the distances between a frame's controls may be drawn in.
+enum class Distances {
+    Kept,       // never less than placed: the controls only spread apart
+    DrawnIn,    // shrunk as far as the controls the window placed apart allow
+};
+
 // `places` of controls moved to stand from the top of `room` (or lower,
 // where the highest stands lower) with their heights kept and the
 // distances of their tops from the highest all scaled by one factor: as
 // placed where they fit so; else shrunk so far that every one ends by the
-// foot of `room`, or spread so far that no two controls the window placed
-// one above the other, apart (`placed`), overlap. Empty where both cannot
-// be, or a control is taller than the room. Controls the window placed
-// over one another stand for each other, shown one at a time.
-QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& placed, const QRect& room)
+// foot of `room` (where `distances` allows), or spread so far that no two
+// controls the window placed one above the other, apart (`placed`),
+// overlap. Empty where both cannot be, or a control is taller than the
+// room. Controls the window placed over one another stand for each other,
+// shown one at a time.
+QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& placed, const QRect& room,
+                           Distances distances)
 {
     const int top = extent(places).first;
     const int newTop = std::max(top, room.top());
@@ -149,7 +157,7 @@ QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& place
         else if (below < 0)
             return {};
     }
-    double narrowest = 0;  // the spread that keeps apart the controls placed apart
+    double narrowest = distances == Distances::Kept ? 1.0 : 0.0;  // and keeps apart the controls placed apart
     for (qsizetype i = 0; i < places.size(); ++i)
         for (qsizetype j = 0; j < places.size(); ++j)
             if (oneAboveTheOther(placed[i], placed[j])) {
@@ -190,14 +198,15 @@ QList<QRect> scaledInto(const QList<QRect>& places, const QRect& room)
 // The controls the window placed at `placed`, at `grown` (each option at
 // least as high as its caption), kept where they stand within `room` where
 // no two of them overlap that the window placed apart; else drawn together
-// to fit it: by the gaps between them, else with every option exactly as
-// high as its caption (`captioned`). Empty where neither fits.
+// to fit it as far as `distances` allows: by the gaps between them, else
+// with every option exactly as high as its caption (`captioned`). Empty
+// where neither fits.
 QList<QRect> fittedDown(const QList<QRect>& placed, const QList<QRect>& grown, const QList<QRect>& captioned,
-                        const QRect& room)
+                        const QRect& room, Distances distances)
 {
-    QList<QRect> fitted = drawnTogether(grown, placed, room);
+    QList<QRect> fitted = drawnTogether(grown, placed, room, distances);
     if (fitted.isEmpty())
-        fitted = drawnTogether(captioned, placed, room);
+        fitted = drawnTogether(captioned, placed, room, distances);
     return fitted;
 }
 
@@ -243,22 +252,31 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
 
     // The controls keep their places to one another, side by side and one
     // under another, moved below the top line (under the caption, where
-    // there is one) and drawn together to fit above the foot; clear of the
-    // top line by a sixth of the frame's line of text where they can, in the frame as it stands or grown down as little as
-    // needs be, else by the clearance every line keeps; as a last resort
-    // shrunk alike, gaps and heights.
+    // there is one) to fit above the foot; clear of the top line by a
+    // sixth of the frame's line of text where they can, else by the
+    // clearance every line keeps. At each clearance they keep the
+    // distances the window placed them at, in the frame as it stands or
+    // grown down as little as needs be, else they are drawn together; as a
+    // last resort shrunk alike, gaps and heights. Options drawn together
+    // before the frame grows would stand mark on mark where there is room
+    // below to keep them apart.
     QList<QRect> fitted;
     int deeper = 0;
-    const auto fitsBelowTopLineBy = [&](int topClearance) {
+    const auto fitsBelowTopLineBy = [&](int topClearance, Distances distances) {
         for (deeper = 0; deeper <= lowest; ++deeper) {
             fitted = fittedDown(placed, grown, captioned,
-                                roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance));
+                                roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance),
+                                distances);
             if (!fitted.isEmpty())
                 return true;
         }
         return false;
     };
-    if (!fitsBelowTopLineBy(preferredTopClearance(frame)) && !fitsBelowTopLineBy(kFrameClearance)) {
+    const auto fitsBelowTopLine = [&](int topClearance) {
+        return fitsBelowTopLineBy(topClearance, Distances::Kept)
+               || fitsBelowTopLineBy(topClearance, Distances::DrawnIn);
+    };
+    if (!fitsBelowTopLine(preferredTopClearance(frame)) && !fitsBelowTopLine(kFrameClearance)) {
         deeper = 0;
         fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
     }
