@@ -130,8 +130,8 @@ bool oneAboveTheOther(const QRect& upper, const QRect& lower)
 
 // How far the distances between a frame's controls may be drawn in.
 enum class Distances {
-    Kept,       // never less than placed: the controls only spread apart
-    DrawnIn,    // shrunk as far as the controls the window placed apart allow
+    Kept,     // never less than placed: the controls only spread apart
+    DrawnIn,  // shrunk as far as the controls the window placed apart allow
 };
 
 // `places` of controls moved to stand from the top of `room` (or lower,
@@ -157,7 +157,9 @@ QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& place
         else if (below < 0)
             return {};
     }
-    double narrowest = distances == Distances::Kept ? 1.0 : 0.0;  // and keeps apart the controls placed apart
+    // The spread that keeps the distances where they must be kept, and
+    // keeps apart the controls placed apart.
+    double narrowest = distances == Distances::Kept ? 1.0 : 0.0;
     for (qsizetype i = 0; i < places.size(); ++i)
         for (qsizetype j = 0; j < places.size(); ++j)
             if (oneAboveTheOther(placed[i], placed[j])) {
@@ -195,19 +197,44 @@ QList<QRect> scaledInto(const QList<QRect>& places, const QRect& room)
     return scaled;
 }
 
-// The controls the window placed at `placed`, at `grown` (each option at
-// least as high as its caption), kept where they stand within `room` where
-// no two of them overlap that the window placed apart; else drawn together
-// to fit it as far as `distances` allows: by the gaps between them, else
-// with every option exactly as high as its caption (`captioned`). Empty
-// where neither fits.
-QList<QRect> fittedDown(const QList<QRect>& placed, const QList<QRect>& grown, const QList<QRect>& captioned,
-                        const QRect& room, Distances distances)
+// The places of a frame's controls, as FitIntoFrame fits them down.
+struct FramePlaces {
+    QList<QRect> placed;     // as the window placed them, each option as wide as its caption
+    QList<QRect> grown;      // each option at least as high as its caption
+    QList<QRect> captioned;  // each option exactly as high as its caption
+};
+
+// A frame's controls at their `places`, grown (each option at least as high
+// as its caption), kept where they stand within `room` where no two of
+// them overlap that the window placed apart; else drawn together to fit it
+// as far as `distances` allows: by the gaps between them, else with every
+// option exactly as high as its caption. Empty where neither fits.
+QList<QRect> fittedDown(const FramePlaces& places, const QRect& room, Distances distances)
 {
-    QList<QRect> fitted = drawnTogether(grown, placed, room, distances);
+    QList<QRect> fitted = drawnTogether(places.grown, places.placed, room, distances);
     if (fitted.isEmpty())
-        fitted = drawnTogether(captioned, placed, room, distances);
+        fitted = drawnTogether(places.captioned, places.placed, room, distances);
     return fitted;
+}
+
+// The places of `controls`, each option as wide as its caption within
+// `left` to `right`; down, an option shorter than its caption grown to it
+// about its middle: on a small screen, above all maximized, the caption's
+// line outgrows the option's designed height.
+FramePlaces placesAcross(const QList<QWidget*>& controls, int left, int right)
+{
+    FramePlaces places;
+    for (const QWidget* control : controls) {
+        QRect place = control->geometry();
+        if (const QAbstractButton* option = asOption(control))
+            place = acrossWithin(place, captionWidth(option), option->layoutDirection() == Qt::RightToLeft, left,
+                                 right);
+        const int needed = captionHeight(control);
+        places.placed << place;
+        places.grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
+        places.captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
+    }
+    return places;
 }
 
 }  // namespace
@@ -233,22 +260,7 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
         if (const QAbstractButton* option = asOption(control))
             wider = std::max(wider, captionWidth(option) - across.width());
     wider = std::min(wider, rightmost);
-    QList<QRect> placed;
-    QList<QRect> grown;
-    QList<QRect> captioned;
-    for (const QWidget* control : controls) {
-        QRect place = control->geometry();
-        if (const QAbstractButton* option = asOption(control))
-            place = acrossWithin(place, captionWidth(option), option->layoutDirection() == Qt::RightToLeft,
-                                 across.left(), across.right() + wider);
-        // Down: an option shorter than its caption is grown to it about its
-        // middle; on a small screen, above all maximized, the caption's line
-        // outgrows the option's designed height.
-        const int needed = captionHeight(control);
-        placed << place;
-        grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
-        captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
-    }
+    const FramePlaces places = placesAcross(controls, across.left(), across.right() + wider);
 
     // The controls keep their places to one another, side by side and one
     // under another, moved below the top line (under the caption, where
@@ -264,7 +276,7 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     int deeper = 0;
     const auto fitsBelowTopLineBy = [&](int topClearance, Distances distances) {
         for (deeper = 0; deeper <= lowest; ++deeper) {
-            fitted = fittedDown(placed, grown, captioned,
+            fitted = fittedDown(places,
                                 roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance),
                                 distances);
             if (!fitted.isEmpty())
@@ -278,7 +290,8 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
     };
     if (!fitsBelowTopLine(preferredTopClearance(frame)) && !fitsBelowTopLine(kFrameClearance)) {
         deeper = 0;
-        fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
+        fitted = scaledInto(places.grown,
+                            roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
     }
     frame->resize(base.size() + QSize(wider, deeper));
     for (qsizetype i = 0; i < controls.size(); ++i)

@@ -75,6 +75,20 @@ inline const char* sideName(Side side)
     return "";
 }
 
+// The point of `whole` `step` pixels in from its edge on `side`, on line
+// `line` (a row running in from the left or the right, a column from the
+// top or the foot).
+inline QPoint pointInFrom(const QRect& whole, Side side, int line, int step)
+{
+    switch (side) {
+    case Side::Left: return QPoint(whole.left() + step, line);
+    case Side::Right: return QPoint(whole.right() - step, line);
+    case Side::Top: return QPoint(line, whole.top() + step);
+    case Side::Bottom: return QPoint(line, whole.bottom() - step);
+    }
+    return QPoint();
+}
+
 // How near a frame's controls come to its border on one side.
 struct BorderClearance {
     // The fewest clear pixels between the border and the first ink on a
@@ -110,16 +124,7 @@ inline BorderClearance clearanceFromBorder(const QImage& shown, const QImage& al
                       : side == Side::Right ? whole.right() + 1 - lines.left()
                       : side == Side::Top   ? lines.bottom() + 1
                                             : whole.bottom() + 1 - lines.top();
-    // The point `step` pixels in from the edge on line `line`.
-    const auto at = [&](int line, int step) {
-        switch (side) {
-        case Side::Left: return QPoint(step, line);
-        case Side::Right: return QPoint(whole.right() - step, line);
-        case Side::Top: return QPoint(line, step);
-        case Side::Bottom: return QPoint(line, whole.bottom() - step);
-        }
-        return QPoint();
-    };
+    const auto at = [&](int line, int step) { return pointInFrom(whole, side, line, step); };
     BorderClearance nearest;
     for (int line = first; line <= last; ++line) {
         int step = 0;
@@ -156,15 +161,7 @@ inline BorderCover borderCover(const QImage& shown, const QImage& alone, Side si
     const bool across = side == Side::Left || side == Side::Right;
     const int lines = across ? whole.height() : whole.width();
     const int depth = across ? whole.width() : whole.height();
-    const auto at = [&](int line, int step) {
-        switch (side) {
-        case Side::Left: return QPoint(step, line);
-        case Side::Right: return QPoint(whole.right() - step, line);
-        case Side::Top: return QPoint(line, step);
-        case Side::Bottom: return QPoint(line, whole.bottom() - step);
-        }
-        return QPoint();
-    };
+    const auto at = [&](int line, int step) { return pointInFrom(whole, side, line, step); };
     BorderCover cover;
     for (int line = 0; line < lines; ++line)
         for (int step = 0; step < depth && standsOff(frame.pixel(at(line, step)), fill, tolerance); ++step) {

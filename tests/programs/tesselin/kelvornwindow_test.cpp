@@ -251,14 +251,7 @@ TEST_F(KelvornTest, ScreenSizesShowTheInstructionsAndEveryTextWhole)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, CurvedDesign(3, 3, 2, 0.3).scores);
-    designWindow->Designate[6]->click();
-    designWindow->Designate[2]->click();
-    designWindow->AnovType[2]->click();
-    designWindow->Model[0]->click();
-    designWindow->Residual[0]->click();
-    designWindow->TransformationButton->click();
-    settle();
-    KelvornWindow* kelvorn = program->shell.windows.find<KelvornWindow>();
+    KelvornWindow* kelvorn = applyKelvorn();
     ASSERT_NE(kelvorn, nullptr);
     ASSERT_TRUE(kelvorn->Instructions->text().endsWith("used up (max 25)."));
     ExpectWholeOpenedAndMaximized(kelvorn, "the Kelvorn window");
