@@ -195,8 +195,9 @@ constexpr ControlPlace kFramePlaces[] = {
 };
 
 struct FrameWindow {
-    FrameWindow()
+    explicit FrameWindow(const QString& caption = QStringLiteral("Choose:"))
     {
+        frame->setTitle(caption);
         globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
         globals.LayoutScale = 0.75f;
         globals.UIFontName = QStringLiteral("MS Sans Serif");
@@ -214,7 +215,7 @@ struct FrameWindow {
     }
     LayoutGlobals globals;
     QWidget window;
-    QGroupBox* frame = new QGroupBox(QStringLiteral("Choose:"), &window);
+    QGroupBox* frame = new QGroupBox(&window);
     QRadioButton* first = new QRadioButton(QStringLiteral("First choice"), frame);
     QRadioButton* second = new QRadioButton(QStringLiteral("Second choice"), frame);
     QCheckBox* box = new QCheckBox(QStringLiteral("Use the geometric means"), frame);
@@ -286,6 +287,30 @@ TEST(ProportionalLayout, AFramesOptionsStandClearOfItsLinesAndWhole)
         EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
         EXPECT_EQ(CutTexts(t.window), QStringList());
         EXPECT_GT(t.button->x() - t.frame->geometry().right(), 2);
+    }
+}
+
+// The same frame without a caption, as loaded and at other sizes: its
+// options stand clear of its lines by two pixels, its top line too, and
+// none of its controls paints over a pixel of its border, read from the
+// frame as shown against the frame drawn without them.
+TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
+{
+    FrameWindow t{QString()};
+    for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
+        if (size.isValid()) {
+            t.window.resize(size);
+            t.layout.resize(QStringLiteral("Arial"));
+        }
+        SCOPED_TRACE(std::to_string(t.window.width()) + " x " + std::to_string(t.window.height()));
+        EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
+        const QImage shown = t.frame->grab().toImage();
+        const QImage alone = cuttexts::frameWithoutControls(*t.frame);
+        for (const Side side : {Side::Left, Side::Top, Side::Right, Side::Bottom}) {
+            const BorderCover cover = borderCover(shown, alone, side);
+            EXPECT_GT(cover.drawn, 0) << sideName(side);
+            EXPECT_EQ(cover.covered, 0) << "of the " << cover.drawn << " pixels of the " << sideName(side) << " line";
+        }
     }
 }
 
