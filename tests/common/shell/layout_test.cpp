@@ -314,6 +314,57 @@ TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
     }
 }
 
+// A window's instructions: a label whose text wraps, above a button.
+constexpr ControlPlace kInstructionsPlaces[] = {
+    {"Instructions", 240, 120, 6735, 2895},
+    {"Next", 240, 3135, 3375, 420},
+};
+
+// As loaded the instructions, seven short lines, take more than half their
+// label; at three times the width, the height as loaded, the label's font
+// grows 0.7 x 3 + 0.3 = 2.4 times while its height stays: its lines, none
+// of them wrapped at either size, need 2.4 times the room. Read with the cut-text check, the
+// text shows whole at both sizes, and the label keeps its place above the
+// button.
+TEST(ProportionalLayout, AWrappedLabelShowsItsTextWholeWhenItsFontOutgrowsItsHeight)
+{
+    LayoutGlobals globals;
+    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+    globals.LayoutScale = 0.75f;
+    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("Instructions"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QString text;
+    for (int line = 1; line <= 7; ++line)
+        text += QStringLiteral("(%1) The stopping rule may be expressed so.\n").arg(line);
+    label->setText(text.trimmed());
+    auto* button = new QPushButton(QStringLiteral("Next"), &window);
+    button->setObjectName(QStringLiteral("Next"));
+    ProportionalLayout layout{globals, &window, &window};
+    ProportionalLayout::Design design;
+    design.widthTwips = 7215;
+    design.heightTwips = 7164;
+    layout.load(design, kInstructionsPlaces);
+    globals.LoadingForm = false;
+    const QFontMetrics loaded(label->font());
+    const QRect needed = loaded.boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                             int(label->alignment()) | Qt::TextWordWrap, text);
+    ASSERT_GT(2 * needed.height(), label->height()) << "the text takes less than half its label as loaded";
+    const QSize size = window.size();
+    for (const int widen : {1, 3}) {
+        SCOPED_TRACE(widen == 1 ? "as loaded" : "three times as wide");
+        if (widen > 1) {
+            window.resize(QSize(3 * size.width(), size.height()));
+            layout.resize(QStringLiteral("Arial"));
+        }
+        EXPECT_FALSE(cuttexts::labelCut(*label)) << label->height() << " pixels high";
+        EXPECT_LT(label->geometry().bottom(), button->y());
+    }
+}
+
 TEST(DisableFormWindow, LocksAndUnlocksTheWindow)
 {
     QWidget window;
