@@ -38,6 +38,17 @@ TEST(LayoutScale, FollowsTheScreenWidth)
 
 namespace {
 
+// The layout's globals as the start-up sets them for the tests' screen of
+// 800 x 600 pixels, at `scale`.
+LayoutGlobals globalsOn800By600(float scale = 0.75f)
+{
+    LayoutGlobals globals;
+    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+    globals.LayoutScale = scale;
+    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    return globals;
+}
+
 constexpr ControlPlace kPlaces[] = {
     {"Button", 1200, 600, 2400, 900},
     {"Picture", 400, 400, 800, 800},
@@ -46,9 +57,7 @@ constexpr ControlPlace kPlaces[] = {
 struct TestWindow {
     explicit TestWindow(float scale = 0.75f)
     {
-        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-        globals.LayoutScale = scale;
-        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        globals = globalsOn800By600(scale);
         button->setObjectName(QStringLiteral("Button"));
         picture->setObjectName(QStringLiteral("Picture"));
     }
@@ -198,9 +207,7 @@ struct FrameWindow {
     explicit FrameWindow(const QString& caption = QStringLiteral("Choose:"))
     {
         frame->setTitle(caption);
-        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-        globals.LayoutScale = 0.75f;
-        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        globals = globalsOn800By600();
         frame->setObjectName(QStringLiteral("choiceFrame"));
         first->setObjectName(QStringLiteral("firstChoice"));
         second->setObjectName(QStringLiteral("secondChoice"));
@@ -212,6 +219,20 @@ struct FrameWindow {
         layout.load(design, kFramePlaces);
         globals.LoadingForm = false;
         window.show();
+    }
+    // Runs `check` on the window as loaded, then at other sizes the user
+    // gives it.
+    template <class Check>
+    void atUsersSizes(Check check)
+    {
+        for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
+            if (size.isValid()) {
+                window.resize(size);
+                layout.resize(QStringLiteral("Arial"));
+            }
+            SCOPED_TRACE(std::to_string(window.width()) + " x " + std::to_string(window.height()));
+            check();
+        }
     }
     LayoutGlobals globals;
     QWidget window;
@@ -232,10 +253,7 @@ struct FrameWindow {
 // are 80 pixels, 160 twice as wide).
 TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
 {
-    LayoutGlobals globals;
-    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-    globals.LayoutScale = 0.75f;
-    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    LayoutGlobals globals = globalsOn800By600();
     QWidget window;
     auto* frame = new QGroupBox(&window);
     frame->setObjectName(QStringLiteral("Frame"));
@@ -278,16 +296,11 @@ TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
 TEST(ProportionalLayout, AFramesOptionsStandClearOfItsLinesAndWhole)
 {
     FrameWindow t;
-    for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
-        if (size.isValid()) {
-            t.window.resize(size);
-            t.layout.resize(QStringLiteral("Arial"));
-        }
-        SCOPED_TRACE(std::to_string(t.window.width()) + " x " + std::to_string(t.window.height()));
+    t.atUsersSizes([&t] {
         EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
         EXPECT_EQ(CutTexts(t.window), QStringList());
         EXPECT_GT(t.button->x() - t.frame->geometry().right(), 2);
-    }
+    });
 }
 
 // The same frame without a caption, as loaded and at other sizes: its
@@ -297,12 +310,7 @@ TEST(ProportionalLayout, AFramesOptionsStandClearOfItsLinesAndWhole)
 TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
 {
     FrameWindow t{QString()};
-    for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
-        if (size.isValid()) {
-            t.window.resize(size);
-            t.layout.resize(QStringLiteral("Arial"));
-        }
-        SCOPED_TRACE(std::to_string(t.window.width()) + " x " + std::to_string(t.window.height()));
+    t.atUsersSizes([&t] {
         EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
         const QImage shown = t.frame->grab().toImage();
         const QImage alone = cuttexts::frameWithoutControls(*t.frame);
@@ -311,7 +319,7 @@ TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
             EXPECT_GT(cover.drawn, 0) << sideName(side);
             EXPECT_EQ(cover.covered, 0) << "of the " << cover.drawn << " pixels of the " << sideName(side) << " line";
         }
-    }
+    });
 }
 
 // A window's instructions: a label whose text wraps, above a button.
@@ -323,15 +331,12 @@ constexpr ControlPlace kInstructionsPlaces[] = {
 // As loaded the instructions, seven short lines, take more than half their
 // label; at three times the width, the height as loaded, the label's font
 // grows 0.7 x 3 + 0.3 = 2.4 times while its height stays: its lines, none
-// of them wrapped at either size, need 2.4 times the room. Read with the cut-text check, the
-// text shows whole at both sizes, and the label keeps its place above the
-// button.
+// of them wrapped at either size, need 2.4 times the room. Read with the
+// cut-text check, the text shows whole at both sizes, and the label keeps
+// its place above the button.
 TEST(ProportionalLayout, AWrappedLabelShowsItsTextWholeWhenItsFontOutgrowsItsHeight)
 {
-    LayoutGlobals globals;
-    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-    globals.LayoutScale = 0.75f;
-    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    LayoutGlobals globals = globalsOn800By600();
     QWidget window;
     auto* label = new QLabel(&window);
     label->setObjectName(QStringLiteral("Instructions"));
