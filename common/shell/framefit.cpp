@@ -15,21 +15,23 @@
 
 namespace {
 
-// The inside of a captioned frame's border as the style draws it, for the
-// frame at `size`: its contents begin a pixel inside the line under its
-// caption and inside its left side; its right side and foot are as wide as
-// the style's frame, along the frame's own edges.
+// The inside of a frame's border as the style draws it, for the frame at
+// `size`: a captioned frame's contents begin a pixel inside the line under
+// its caption and inside its left side; its right side and foot are as
+// wide as the style's frame, along the frame's own edges, and so are all
+// four sides of a frame without a caption.
 QRect insideBorder(const QGroupBox* frame, QSize size)
 {
-    const QMargins contents = frame->contentsMargins();
     const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
-    return QRect(QPoint(contents.left() - 1, contents.top() - 1),
-                 QPoint(size.width() - 1 - border, size.height() - 1 - border));
+    const QMargins contents = frame->contentsMargins();
+    const QPoint topLeft =
+        frame->title().isEmpty() ? QPoint(border, border) : QPoint(contents.left() - 1, contents.top() - 1);
+    return QRect(topLeft, QPoint(size.width() - 1 - border, size.height() - 1 - border));
 }
 
-// A sixth of the caption's line below the line under the caption, so that
-// no option's mark seems to touch that line; never less than the clearance
-// every line keeps.
+// A sixth of the frame's line of text below its top line (under its
+// caption, where it has one), so that no option's mark seems to touch
+// that line; never less than the clearance every line keeps.
 int preferredTopClearance(const QGroupBox* frame)
 {
     return std::max(kFrameClearance, QFontMetrics(frame->font()).height() / 6);
@@ -126,15 +128,23 @@ bool oneAboveTheOther(const QRect& upper, const QRect& lower)
     return upper.bottom() < lower.top() && upper.left() <= lower.right() && lower.left() <= upper.right();
 }
 
+// How far the distances between a frame's controls may be drawn in.
+enum class Distances {
+    Kept,     // never less than placed: the controls only spread apart
+    DrawnIn,  // shrunk as far as the controls the window placed apart allow
+};
+
 // `places` of controls moved to stand from the top of `room` (or lower,
 // where the highest stands lower) with their heights kept and the
 // distances of their tops from the highest all scaled by one factor: as
 // placed where they fit so; else shrunk so far that every one ends by the
-// foot of `room`, or spread so far that no two controls the window placed
-// one above the other, apart (`placed`), overlap. Empty where both cannot
-// be, or a control is taller than the room. Controls the window placed
-// over one another stand for each other, shown one at a time.
-QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& placed, const QRect& room)
+// foot of `room` (where `distances` allows), or spread so far that no two
+// controls the window placed one above the other, apart (`placed`),
+// overlap. Empty where both cannot be, or a control is taller than the
+// room. Controls the window placed over one another stand for each other,
+// shown one at a time.
+QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& placed, const QRect& room,
+                           Distances distances)
 {
     const int top = extent(places).first;
     const int newTop = std::max(top, room.top());
@@ -147,7 +157,9 @@ QList<QRect> drawnTogether(const QList<QRect>& places, const QList<QRect>& place
         else if (below < 0)
             return {};
     }
-    double narrowest = 0;  // the spread that keeps apart the controls placed apart
+    // The spread that keeps the distances where they must be kept, and
+    // keeps apart the controls placed apart.
+    double narrowest = distances == Distances::Kept ? 1.0 : 0.0;
     for (qsizetype i = 0; i < places.size(); ++i)
         for (qsizetype j = 0; j < places.size(); ++j)
             if (oneAboveTheOther(placed[i], placed[j])) {
@@ -185,23 +197,49 @@ QList<QRect> scaledInto(const QList<QRect>& places, const QRect& room)
     return scaled;
 }
 
-// The controls the window placed at `placed`, at `grown` (each option at
-// least as high as its caption), kept where they stand within `room` where
-// no two of them overlap that the window placed apart; else drawn together
-// to fit it: by the gaps between them, else with every option exactly as
-// high as its caption (`captioned`). Empty where neither fits.
-QList<QRect> fittedDown(const QList<QRect>& placed, const QList<QRect>& grown, const QList<QRect>& captioned,
-                        const QRect& room)
+// The places of a frame's controls, as FitIntoFrame fits them down.
+struct FramePlaces {
+    QList<QRect> placed;     // as the window placed them, each option as wide as its caption
+    QList<QRect> grown;      // each option at least as high as its caption
+    QList<QRect> captioned;  // each option exactly as high as its caption
+};
+
+// A frame's controls at their `places`, grown (each option at least as high
+// as its caption), kept where they stand within `room` where no two of
+// them overlap that the window placed apart; else drawn together to fit it
+// as far as `distances` allows: by the gaps between them, else with every
+// option exactly as high as its caption. Empty where neither fits.
+QList<QRect> fittedDown(const FramePlaces& places, const QRect& room, Distances distances)
 {
-    QList<QRect> fitted = drawnTogether(grown, placed, room);
+    QList<QRect> fitted = drawnTogether(places.grown, places.placed, room, distances);
     if (fitted.isEmpty())
-        fitted = drawnTogether(captioned, placed, room);
+        fitted = drawnTogether(places.captioned, places.placed, room, distances);
     return fitted;
+}
+
+// The places of `controls`, each option as wide as its caption within
+// `left` to `right`; down, an option shorter than its caption grown to it
+// about its middle: on a small screen, above all maximized, the caption's
+// line outgrows the option's designed height.
+FramePlaces placesAcross(const QList<QWidget*>& controls, int left, int right)
+{
+    FramePlaces places;
+    for (const QWidget* control : controls) {
+        QRect place = control->geometry();
+        if (const QAbstractButton* option = asOption(control))
+            place = acrossWithin(place, captionWidth(option), option->layoutDirection() == Qt::RightToLeft, left,
+                                 right);
+        const int needed = captionHeight(control);
+        places.placed << place;
+        places.grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
+        places.captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
+    }
+    return places;
 }
 
 }  // namespace
 
-QRect CaptionedFrameRoom(const QGroupBox* frame)
+QRect FrameRoom(const QGroupBox* frame)
 {
     return roomWithin(insideBorder(frame, frame->size()), preferredTopClearance(frame));
 }
@@ -222,43 +260,38 @@ QSize FitIntoFrame(QGroupBox* frame, const QList<QWidget*>& controls, const QRec
         if (const QAbstractButton* option = asOption(control))
             wider = std::max(wider, captionWidth(option) - across.width());
     wider = std::min(wider, rightmost);
-    QList<QRect> placed;
-    QList<QRect> grown;
-    QList<QRect> captioned;
-    for (const QWidget* control : controls) {
-        QRect place = control->geometry();
-        if (const QAbstractButton* option = asOption(control))
-            place = acrossWithin(place, captionWidth(option), option->layoutDirection() == Qt::RightToLeft,
-                                 across.left(), across.right() + wider);
-        // Down: an option shorter than its caption is grown to it about its
-        // middle; on a small screen, above all maximized, the caption's line
-        // outgrows the option's designed height.
-        const int needed = captionHeight(control);
-        placed << place;
-        grown << (place.height() < needed ? heightAboutMiddle(place, needed) : place);
-        captioned << (needed > 0 ? heightAboutMiddle(place, needed) : place);
-    }
+    const FramePlaces places = placesAcross(controls, across.left(), across.right() + wider);
 
     // The controls keep their places to one another, side by side and one
-    // under another, moved below the caption and drawn together to fit
-    // above the foot; clear of the caption's line by a sixth of the line
-    // where they can, in the frame as it stands or grown down as little as
-    // needs be, else by the clearance every line keeps; as a last resort
-    // shrunk alike, gaps and heights.
+    // under another, moved below the top line (under the caption, where
+    // there is one) to fit above the foot; clear of the top line by a
+    // sixth of the frame's line of text where they can, else by the
+    // clearance every line keeps. At each clearance they keep the
+    // distances the window placed them at, in the frame as it stands or
+    // grown down as little as needs be, else they are drawn together; as a
+    // last resort shrunk alike, gaps and heights. Options drawn together
+    // before the frame grows would stand mark on mark where there is room
+    // below to keep them apart.
     QList<QRect> fitted;
     int deeper = 0;
-    const auto fitsBelowCaptionBy = [&](int topClearance) {
+    const auto fitsBelowTopLineBy = [&](int topClearance, Distances distances) {
         for (deeper = 0; deeper <= lowest; ++deeper) {
-            fitted = fittedDown(placed, grown, captioned,
-                                roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance));
+            fitted = fittedDown(places,
+                                roomWithin(insideBorder(frame, base.size() + QSize(wider, deeper)), topClearance),
+                                distances);
             if (!fitted.isEmpty())
                 return true;
         }
         return false;
     };
-    if (!fitsBelowCaptionBy(preferredTopClearance(frame)) && !fitsBelowCaptionBy(kFrameClearance)) {
+    const auto fitsBelowTopLine = [&](int topClearance) {
+        return fitsBelowTopLineBy(topClearance, Distances::Kept)
+               || fitsBelowTopLineBy(topClearance, Distances::DrawnIn);
+    };
+    if (!fitsBelowTopLine(preferredTopClearance(frame)) && !fitsBelowTopLine(kFrameClearance)) {
         deeper = 0;
-        fitted = scaledInto(grown, roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
+        fitted = scaledInto(places.grown,
+                            roomWithin(insideBorder(frame, base.size() + QSize(wider, 0)), kFrameClearance));
     }
     frame->resize(base.size() + QSize(wider, deeper));
     for (qsizetype i = 0; i < controls.size(); ++i)

@@ -1,7 +1,8 @@
 #pragma once
-// The controls of a frame with a caption placed inside its border: clear of
-// the line under the caption and of the frame's sides and foot, each option
-// (option button or check box) as high and as wide as its caption needs.
+// The controls of a frame placed inside its border: clear of its top line
+// (the line under its caption, where it has one) and of its sides and
+// foot, each option (option button or check box) as high and as wide as
+// its caption needs.
 // The layout places every control at its fractions of the window; on a
 // small screen, or in a maximized window whose font grows faster than its
 // height, a frame's controls at those places may run into its lines or cut
@@ -20,10 +21,10 @@ class QWidget;
 // controls beside it.
 inline constexpr int kFrameClearance = 2;
 
-// The room a frame with a caption gives its controls at its present size:
-// inside its border by kFrameClearance, and below the line under its caption
-// by a sixth of the caption's line where that is more.
-QRect CaptionedFrameRoom(const QGroupBox* frame);
+// The room a frame gives its controls at its present size: inside its
+// border by kFrameClearance, and below its top line by a sixth of its line
+// of text where that is more.
+QRect FrameRoom(const QGroupBox* frame);
 
 // Places `controls`, the controls of `frame` (placed at their fractions),
 // inside its border as the header says. The frame may grow within

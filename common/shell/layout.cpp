@@ -1,13 +1,12 @@
 #include "common/shell/layout.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QStyle>
 
 #include "common/shell/framefit.h"
+#include "common/shell/labelfit.h"
 #include "platform/fontconfiguration.h"
 
 #include <QCoreApplication>
@@ -15,52 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <utility>
-
-namespace {
-
-// The height a label's text takes on its lines in its font.
-int textHeight(const QLabel* label)
-{
-    if (label->text().isEmpty())
-        return 0;
-    return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
-}
-
-// The columns of `label` that the ink of its text takes, as the label
-// aligns its lines in its room: from the first inked column of its
-// leftmost line to the last of its rightmost. A glyph's ink can start
-// beside its advance, on either side.
-std::pair<int, int> inkColumns(const QLabel* label)
-{
-    const QFontMetrics metrics(label->font());
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
-                                                 : 0;
-    if (align & Qt::AlignLeft)
-        room.setLeft(room.left() + indent);
-    if (align & Qt::AlignRight)
-        room.setRight(room.right() - indent);
-    int left = std::numeric_limits<int>::max();
-    int right = std::numeric_limits<int>::min();
-    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
-        const QRect ink = metrics.tightBoundingRect(line);
-        if (ink.isEmpty())
-            continue;
-        const int advance = metrics.horizontalAdvance(line);
-        const int start = (align & Qt::AlignRight)     ? room.right() + 1 - advance
-                          : (align & Qt::AlignHCenter) ? room.left() + (room.width() - advance) / 2
-                                                       : room.left();
-        left = std::min(left, start + ink.left());
-        right = std::max(right, start + ink.right());
-    }
-    return {left, right};
-}
-
-}  // namespace
 
 float LayoutScaleFor(int screenWidthPixels)
 {
@@ -197,14 +150,12 @@ void ProportionalLayout::placeControls()
     for (const Control& control : controls_)
         placeAtFractions(control);
     for (const Control& control : controls_) {
-        if (auto* frame = qobject_cast<QGroupBox*>(control.widget); frame && !frame->title().isEmpty())
+        if (auto* frame = qobject_cast<QGroupBox*>(control.widget))
             fitIntoFrame(frame);
     }
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget)) {
-            growToText(label);
-            keepClearOfBorder(label);
-        }
+        if (auto* label = qobject_cast<QLabel*>(control.widget))
+            FitLabelToText(label);
     }
 }
 
@@ -227,52 +178,14 @@ void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& captio
     for (const Control& control : controls_)
         if (control.widget->parentWidget() == frame)
             placeAtFractions(control);
-    if (caption.isEmpty())
-        shrinkToFractions(frame);
-    else
-        fitIntoFrame(frame);
+    fitIntoFrame(frame);
     for (const Control& control : controls_)
-        if (auto* inner = qobject_cast<QGroupBox*>(control.widget);
-            inner && inner->parentWidget() == frame && !inner->title().isEmpty())
+        if (auto* inner = qobject_cast<QGroupBox*>(control.widget); inner && inner->parentWidget() == frame)
             fitIntoFrame(inner);
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame) {
-            growToText(label);
-            keepClearOfBorder(label);
-        }
+        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame)
+            FitLabelToText(label);
     }
-}
-
-void ProportionalLayout::growToText(QLabel* label)
-{
-    if (label->wordWrap() || label->textFormat() == Qt::RichText || !label->parentWidget())
-        return;
-    const int needed = textHeight(label) + label->height() - label->contentsRect().height() + 2 * label->margin();
-    if (label->height() >= needed)
-        return;
-    const int parentHeight = label->parentWidget()->height();
-    const int height = std::min(needed, parentHeight);
-    const int top = std::clamp(label->y() - (height - label->height()) / 2, 0, parentHeight - height);
-    label->setGeometry(label->x(), top, label->width(), height);
-}
-
-void ProportionalLayout::keepClearOfBorder(QLabel* label)
-{
-    const auto* frame = qobject_cast<const QGroupBox*>(label->parentWidget());
-    if (!frame || label->wordWrap() || label->textFormat() == Qt::RichText || label->text().isEmpty())
-        return;
-    const auto [inkLeft, inkRight] = inkColumns(label);
-    if (inkLeft > inkRight)
-        return;
-    const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
-    const int first = border + kFrameClearance;  // the columns of the frame the ink may take
-    const int last = frame->width() - 1 - border - kFrameClearance;
-    int x = label->x();
-    if (x + inkLeft < first)
-        x = std::min(first - inkLeft, std::max(x, frame->width() - label->width()));
-    else if (x + inkRight > last)
-        x = std::max(last - inkRight, std::min(x, 0));
-    label->move(x, label->y());
 }
 
 void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
@@ -295,9 +208,8 @@ QRect ProportionalLayout::freeRoomBeside(const QGroupBox* frame) const
 {
     const QWidget* parent = frame->parentWidget();
     const auto* parentFrame = qobject_cast<const QGroupBox*>(parent);
-    QRect free = parentFrame && !parentFrame->title().isEmpty()
-                     ? CaptionedFrameRoom(parentFrame)
-                     : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
+    QRect free = parentFrame ? FrameRoom(parentFrame)
+                             : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
     const QRect place = frame->geometry();
     for (const Control& control : controls_) {
         const QRect beside = control.widget->geometry();

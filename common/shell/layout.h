@@ -106,9 +106,9 @@ public:
     // fractions of the inner area.
     void resize(const QString& fontName);
     // Gives `frame` the caption `caption` and places the controls in it
-    // anew, below a caption (fitIntoFrame): a window that sets a frame's
-    // caption after its load would otherwise leave them where the layout
-    // placed them for the caption the frame had then.
+    // anew, below its caption or its top line (fitIntoFrame): a window that
+    // sets a frame's caption after its load would otherwise leave them where
+    // the layout placed them for the caption the frame had then.
     void setFrameCaption(QGroupBox* frame, const QString& caption);
     // Records `control`'s place as it now stands in place of its designed
     // one, for a window that fits a control to its contents as it loads.
@@ -138,10 +138,10 @@ private:
     void computeRatios();
     void applyFonts(const QString& fontName);
     // Places every control at its fractions of the inner area; the controls
-    // of a frame with a caption then lie inside its border, clear of the
-    // caption and of its lines, its options as high and as wide as their
-    // captions need (fitIntoFrame), and the labels of any frame hold their
-    // texts clear of its side borders (keepClearOfBorder). The frame's
+    // of a frame then lie inside its border, clear of its caption and of its
+    // lines, its options as high and as wide as their
+    // captions need (fitIntoFrame), and every label holds its text whole,
+    // clear of its frame's side borders (FitLabelToText). The frame's
     // caption grows with the font, which follows the window's width more
     // than its height.
     void placeControls();
@@ -156,16 +156,6 @@ private:
     void shrinkToFractions(QGroupBox* frame);
     // Places a control at its fractions of the inner area.
     void placeAtFractions(const Control& control);
-    // A label shorter than the lines of its text grows to them about its
-    // middle, within its parent: on a wide window, above all a maximized
-    // one, its font grows faster than its height.
-    void growToText(QLabel* label);
-    // A label in a frame keeps the ink of its text two clear pixels inside
-    // the frame's side border lines, moved across by the pixels it lacks,
-    // its box kept within the frame: a designed place a few twips in,
-    // scaled down for a small screen, would bring the text against the
-    // line, which keeps its width in pixels. A label already clear stays.
-    void keepClearOfBorder(QLabel* label);
 
     LayoutGlobals& globals_;
     QWidget* window_;

@@ -142,8 +142,10 @@ void KelvornWindow::connectEvents()
 
 void KelvornWindow::loadWindow()
 {
-    layout_.load(shell_.windowDesign(kKelvornDesignWidth, kKelvornLoadHeight, false), kKelvornPlaces);
+    // The instructions are given before the layout, which fits the label's
+    // font to its text.
     Instructions->setText(instructionText());
+    layout_.load(shell_.windowDesign(kKelvornDesignWidth, kKelvornLoadHeight, false), kKelvornPlaces);
     engine_.transform.StoppingRule = StoppingRule::NotChosen;
     if (engine_.analysis.NumSubstantiveFactors == 2)
         chooseTheOnlyInteraction();

@@ -156,9 +156,11 @@ void MonanovaWindow::connectEvents()
 
 void MonanovaWindow::loadWindow()
 {
-    layout_.load(shell_.windowDesign(kMonanovaDesignWidth, kMonanovaLoadHeight, false), kMonanovaPlaces);
+    // The instructions are given before the layout, which fits the label's
+    // font to its text.
     const int substantive = engine_.analysis.NumSubstantiveFactors;
     Instructions->setText(instructionText(substantive));
+    layout_.load(shell_.windowDesign(kMonanovaDesignWidth, kMonanovaLoadHeight, false), kMonanovaPlaces);
     applyDefaults();
     setParametersOpen(false);
     if (substantive == 2) {

@@ -75,6 +75,20 @@ inline const char* sideName(Side side)
     return "";
 }
 
+// The point of `whole` `step` pixels in from its edge on `side`, on line
+// `line` (a row running in from the left or the right, a column from the
+// top or the foot).
+inline QPoint pointInFrom(const QRect& whole, Side side, int line, int step)
+{
+    switch (side) {
+    case Side::Left: return QPoint(whole.left() + step, line);
+    case Side::Right: return QPoint(whole.right() - step, line);
+    case Side::Top: return QPoint(line, whole.top() + step);
+    case Side::Bottom: return QPoint(line, whole.bottom() - step);
+    }
+    return QPoint();
+}
+
 // How near a frame's controls come to its border on one side.
 struct BorderClearance {
     // The fewest clear pixels between the border and the first ink on a
@@ -110,16 +124,7 @@ inline BorderClearance clearanceFromBorder(const QImage& shown, const QImage& al
                       : side == Side::Right ? whole.right() + 1 - lines.left()
                       : side == Side::Top   ? lines.bottom() + 1
                                             : whole.bottom() + 1 - lines.top();
-    // The point `step` pixels in from the edge on line `line`.
-    const auto at = [&](int line, int step) {
-        switch (side) {
-        case Side::Left: return QPoint(step, line);
-        case Side::Right: return QPoint(whole.right() - step, line);
-        case Side::Top: return QPoint(line, step);
-        case Side::Bottom: return QPoint(line, whole.bottom() - step);
-        }
-        return QPoint();
-    };
+    const auto at = [&](int line, int step) { return pointInFrom(whole, side, line, step); };
     BorderClearance nearest;
     for (int line = first; line <= last; ++line) {
         int step = 0;
@@ -134,4 +139,35 @@ inline BorderClearance clearanceFromBorder(const QImage& shown, const QImage& al
         }
     }
     return nearest;
+}
+
+// How much of a frame's border line on one side its controls paint over.
+struct BorderCover {
+    int covered = 0;  // the line's pixels shown other than the frame paints them
+    int drawn = 0;    // the line's pixels the frame paints
+};
+
+// `shown` and `alone` as clearanceFromBorder takes them. The border line on
+// `side`: on every line running in from that side, the pixels of `alone`
+// from the frame's edge that stand off the colour most of it has, as far
+// as they run; covered where `shown` stands off `alone` there by more than
+// `tolerance`, a control's background or ink drawn over the line.
+inline BorderCover borderCover(const QImage& shown, const QImage& alone, Side side, int tolerance = 16)
+{
+    const QImage drawn = shown.convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = alone.convertToFormat(QImage::Format_ARGB32);
+    const QRect whole = frame.rect();
+    const QRgb fill = commonestColour(frame);
+    const bool across = side == Side::Left || side == Side::Right;
+    const int lines = across ? whole.height() : whole.width();
+    const int depth = across ? whole.width() : whole.height();
+    const auto at = [&](int line, int step) { return pointInFrom(whole, side, line, step); };
+    BorderCover cover;
+    for (int line = 0; line < lines; ++line)
+        for (int step = 0; step < depth && standsOff(frame.pixel(at(line, step)), fill, tolerance); ++step) {
+            ++cover.drawn;
+            if (standsOff(drawn.pixel(at(line, step)), frame.pixel(at(line, step)), tolerance))
+                ++cover.covered;
+        }
+    return cover;
 }

@@ -38,6 +38,17 @@ TEST(LayoutScale, FollowsTheScreenWidth)
 
 namespace {
 
+// The layout's globals as the start-up sets them for the tests' screen of
+// 800 x 600 pixels, at `scale`.
+LayoutGlobals globalsOn800By600(float scale = 0.75f)
+{
+    LayoutGlobals globals;
+    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
+    globals.LayoutScale = scale;
+    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    return globals;
+}
+
 constexpr ControlPlace kPlaces[] = {
     {"Button", 1200, 600, 2400, 900},
     {"Picture", 400, 400, 800, 800},
@@ -46,9 +57,7 @@ constexpr ControlPlace kPlaces[] = {
 struct TestWindow {
     explicit TestWindow(float scale = 0.75f)
     {
-        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-        globals.LayoutScale = scale;
-        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        globals = globalsOn800By600(scale);
         button->setObjectName(QStringLiteral("Button"));
         picture->setObjectName(QStringLiteral("Picture"));
     }
@@ -195,11 +204,10 @@ constexpr ControlPlace kFramePlaces[] = {
 };
 
 struct FrameWindow {
-    FrameWindow()
+    explicit FrameWindow(const QString& caption = QStringLiteral("Choose:"))
     {
-        globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-        globals.LayoutScale = 0.75f;
-        globals.UIFontName = QStringLiteral("MS Sans Serif");
+        frame->setTitle(caption);
+        globals = globalsOn800By600();
         frame->setObjectName(QStringLiteral("choiceFrame"));
         first->setObjectName(QStringLiteral("firstChoice"));
         second->setObjectName(QStringLiteral("secondChoice"));
@@ -212,9 +220,23 @@ struct FrameWindow {
         globals.LoadingForm = false;
         window.show();
     }
+    // Runs `check` on the window as loaded, then at other sizes the user
+    // gives it.
+    template <class Check>
+    void atUsersSizes(Check check)
+    {
+        for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
+            if (size.isValid()) {
+                window.resize(size);
+                layout.resize(QStringLiteral("Arial"));
+            }
+            SCOPED_TRACE(std::to_string(window.width()) + " x " + std::to_string(window.height()));
+            check();
+        }
+    }
     LayoutGlobals globals;
     QWidget window;
-    QGroupBox* frame = new QGroupBox(QStringLiteral("Choose:"), &window);
+    QGroupBox* frame = new QGroupBox(&window);
     QRadioButton* first = new QRadioButton(QStringLiteral("First choice"), frame);
     QRadioButton* second = new QRadioButton(QStringLiteral("Second choice"), frame);
     QCheckBox* box = new QCheckBox(QStringLiteral("Use the geometric means"), frame);
@@ -231,10 +253,7 @@ struct FrameWindow {
 // are 80 pixels, 160 twice as wide).
 TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
 {
-    LayoutGlobals globals;
-    globals.screen = ScreenMetrics{800, 600, 800, 600, 15.0, 15.0};
-    globals.LayoutScale = 0.75f;
-    globals.UIFontName = QStringLiteral("MS Sans Serif");
+    LayoutGlobals globals = globalsOn800By600();
     QWidget window;
     auto* frame = new QGroupBox(&window);
     frame->setObjectName(QStringLiteral("Frame"));
@@ -277,15 +296,77 @@ TEST(ProportionalLayout, LabelsInAFrameKeepTheirTextsClearOfItsSideBorders)
 TEST(ProportionalLayout, AFramesOptionsStandClearOfItsLinesAndWhole)
 {
     FrameWindow t;
-    for (const QSize size : {QSize(), QSize(800, 300), QSize(600, 450), QSize(800, 600)}) {
-        if (size.isValid()) {
-            t.window.resize(size);
-            t.layout.resize(QStringLiteral("Arial"));
-        }
-        SCOPED_TRACE(std::to_string(t.window.width()) + " x " + std::to_string(t.window.height()));
+    t.atUsersSizes([&t] {
         EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
         EXPECT_EQ(CutTexts(t.window), QStringList());
         EXPECT_GT(t.button->x() - t.frame->geometry().right(), 2);
+    });
+}
+
+// The same frame without a caption, as loaded and at other sizes: its
+// options stand clear of its lines by two pixels, its top line too, and
+// none of its controls paints over a pixel of its border, read from the
+// frame as shown against the frame drawn without them.
+TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
+{
+    FrameWindow t{QString()};
+    t.atUsersSizes([&t] {
+        EXPECT_EQ(OptionsCloseToFrameLines(*t.frame), QStringList());
+        const QImage shown = t.frame->grab().toImage();
+        const QImage alone = cuttexts::frameWithoutControls(*t.frame);
+        for (const Side side : {Side::Left, Side::Top, Side::Right, Side::Bottom}) {
+            const BorderCover cover = borderCover(shown, alone, side);
+            EXPECT_GT(cover.drawn, 0) << sideName(side);
+            EXPECT_EQ(cover.covered, 0) << "of the " << cover.drawn << " pixels of the " << sideName(side) << " line";
+        }
+    });
+}
+
+// A window's instructions: a label whose text wraps, above a button.
+constexpr ControlPlace kInstructionsPlaces[] = {
+    {"Instructions", 240, 120, 6735, 2895},
+    {"Next", 240, 3135, 3375, 420},
+};
+
+// As loaded the instructions, seven short lines, take more than half their
+// label; at three times the width, the height as loaded, the label's font
+// grows 0.7 x 3 + 0.3 = 2.4 times while its height stays: its lines, none
+// of them wrapped at either size, need 2.4 times the room. Read with the
+// cut-text check, the text shows whole at both sizes, and the label keeps
+// its place above the button.
+TEST(ProportionalLayout, AWrappedLabelShowsItsTextWholeWhenItsFontOutgrowsItsHeight)
+{
+    LayoutGlobals globals = globalsOn800By600();
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("Instructions"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QString text;
+    for (int line = 1; line <= 7; ++line)
+        text += QStringLiteral("(%1) The stopping rule may be expressed so.\n").arg(line);
+    label->setText(text.trimmed());
+    auto* button = new QPushButton(QStringLiteral("Next"), &window);
+    button->setObjectName(QStringLiteral("Next"));
+    ProportionalLayout layout{globals, &window, &window};
+    ProportionalLayout::Design design;
+    design.widthTwips = 7215;
+    design.heightTwips = 7164;
+    layout.load(design, kInstructionsPlaces);
+    globals.LoadingForm = false;
+    const QFontMetrics loaded(label->font());
+    const QRect needed = loaded.boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                             int(label->alignment()) | Qt::TextWordWrap, text);
+    ASSERT_GT(2 * needed.height(), label->height()) << "the text takes less than half its label as loaded";
+    const QSize size = window.size();
+    for (const int widen : {1, 3}) {
+        SCOPED_TRACE(widen == 1 ? "as loaded" : "three times as wide");
+        if (widen > 1) {
+            window.resize(QSize(3 * size.width(), size.height()));
+            layout.resize(QStringLiteral("Arial"));
+        }
+        EXPECT_FALSE(cuttexts::labelCut(*label)) << label->height() << " pixels high";
+        EXPECT_LT(label->geometry().bottom(), button->y());
     }
 }
 

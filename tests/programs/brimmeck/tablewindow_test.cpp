@@ -522,11 +522,14 @@ TEST_F(TableCommandsTest, ScreenSizesShowTheLegendOfLongFactorNamesWhole)
 
 // On the tests' own screen and on a screen of each size the screen tests
 // run on, the effect-size panel as the table window opens, with Hays
-// chosen (Revert over it), maximized and restored: the omega stands two
-// clear pixels or more inside the panel's left border line, read from the
-// drawn pixels, and so does every text and mark of the panel from each
-// side of the border; the panel's texts show whole within it, the omega
-// clear of the square that lies over its label.
+// chosen (Revert over it), maximized and restored, then with Revert and
+// Partial chosen: the omega stands two clear pixels or more inside the
+// panel's left border line, read from the drawn pixels, and so does every
+// text and mark of the panel from each side of the border; no control
+// paints over a pixel of the border's lines (a tester found the options'
+// yellow over 76 of the 96 pixels of the top line at 640 x 480, and over
+// its foot); the panel's texts show whole within it, the omega clear of
+// the square that lies over its label.
 TEST_F(TableCommandsTest, ScreenSizesShowTheEffectSizeTextsClearOfTheirPanelsBorder)
 {
     BrimmeckTableWindow* table = independentGroups();
@@ -540,6 +543,8 @@ TEST_F(TableCommandsTest, ScreenSizesShowTheEffectSizeTextsClearOfTheirPanelsBor
         {"Hays chosen", [table] { QTest::mouseClick(table->OmegaChoice[0], Qt::LeftButton); }},
         {"maximized", [table] { table->showMaximized(); }},
         {"restored", [table] { table->showNormal(); }},
+        {"Revert chosen", [table] { QTest::mouseClick(table->OmegaChoice[2], Qt::LeftButton); }},
+        {"Partial chosen", [table] { QTest::mouseClick(table->OmegaChoice[1], Qt::LeftButton); }},
     };
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.name);
@@ -562,6 +567,10 @@ TEST_F(TableCommandsTest, ScreenSizesShowTheEffectSizeTextsClearOfTheirPanelsBor
             EXPECT_GE(clear.pixels, kClearPixels)
                 << (control ? control->objectName().toStdString() : "the panel") << " at " << clear.ink.x() << ", "
                 << clear.ink.y() << ": " << clear.pixels << " clear pixels inside the " << sideName(side) << " border";
+            const BorderCover cover = borderCover(shown, alone, side);
+            EXPECT_GT(cover.drawn, 0) << "no " << sideName(side) << " line drawn";
+            EXPECT_EQ(cover.covered, 0) << cover.covered << " of the " << cover.drawn << " pixels of the "
+                                        << sideName(side) << " line covered";
         }
         for (const QLabel* label : panel.findChildren<QLabel*>()) {
             EXPECT_FALSE(cuttexts::labelCut(*label)) << label->objectName().toStdString() << " cut";

@@ -578,3 +578,35 @@ TEST_F(DesignTest, ScreenSizesShowTheGeometricMeansChoiceWhole)
     ASSERT_TRUE(designWindow->Geomeans->isEnabled());
     ExpectWholeOpenedAndMaximized(designWindow, "the coefficients' basis");
 }
+
+// On a screen of each size the screen tests run on, the model's frame
+// ("Algebraic Model:") on a 3 x 3 x 2 design with the third factor as
+// replicates, the group analysed, opened, maximized and restored, before
+// and after the additive model is chosen: the marks of "Additive" and
+// "Multiplicative" stand four clear pixels apart or more, as the window
+// places them, and both stand clear of the frame's lines. A tester found
+// the marks a pixel apart at 640 x 480, drawn together to keep
+// "Multiplicative" off the foot, where the frame has room below it to
+// grow.
+TEST_F(DesignTest, ScreenSizesKeepTheModelsMarksApartAndOffTheFoot)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    static constexpr int kMarksApart = 4;
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, counting(18));
+    DesignWindow* w = designWindow;
+    w->Designate[6]->click();
+    w->Designate[2]->click();
+    w->AnovType[2]->click();
+    const auto check = [w](const std::string& where) {
+        const QRect upper = cuttexts::optionMark(*w->Model[0]).translated(w->Model[0]->pos());
+        const QRect lower = cuttexts::optionMark(*w->Model[1]).translated(w->Model[1]->pos());
+        EXPECT_GE(lower.top() - upper.bottom() - 1, kMarksApart)
+            << where << ": marks at " << upper.top() << ".." << upper.bottom() << " and " << lower.top() << ".."
+            << lower.bottom();
+        const QStringList close = OptionsCloseToFrameLines(*w->modelFrame);
+        EXPECT_TRUE(close.isEmpty()) << where << ": " << close.join(QStringLiteral(" | ")).toStdString();
+    };
+    CheckOpenedMaximizedAndRestored(w, "the model", check);
+    w->Model[0]->click();
+    CheckOpenedMaximizedAndRestored(w, "the additive model", check);
+}

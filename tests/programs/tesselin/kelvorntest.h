@@ -24,6 +24,14 @@ protected:
     KelvornWindow* openKelvorn(const TwoWay& w)
     {
         openOn({w.a, w.b, w.r}, {"Alpha", "Beta", "Rep"}, w.scores, QStringLiteral("Pilot"));
+        return applyKelvorn();
+    }
+
+    // On the design window of a design whose third factor is replicates:
+    // the third factor designated as replicates, the group analysed under
+    // the additive model, Kelvorn chosen and applied.
+    KelvornWindow* applyKelvorn()
+    {
         designWindow->Designate[6]->click();
         designWindow->Designate[2]->click();
         designWindow->AnovType[2]->click();

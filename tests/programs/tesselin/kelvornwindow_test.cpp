@@ -239,3 +239,20 @@ TEST_F(KelvornTest, ScreenSizesKeepTheOptionsClearOfTheirFrameLines)
     ASSERT_NE(kelvorn, nullptr);
     ExpectOptionsClearOfFrameLines(kelvorn, {kelvorn->criterionFrame, kelvorn->viewFrame}, "the stopping rule");
 }
+
+// On a screen of each size the screen tests run on, the Kelvorn window as
+// a user reaches it: the problem typed into the grid on a 3 x 3 x 2 design
+// with the third factor as replicates, the group analysed under the
+// additive model, Kelvorn chosen and applied. Every text of the window
+// shows whole, the instructions' last line too, opened, maximized and
+// restored. A tester found the instructions' last line, "used up (max
+// 25).", cut under the label's foot at 1920 x 1080 maximized.
+TEST_F(KelvornTest, ScreenSizesShowTheInstructionsAndEveryTextWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, CurvedDesign(3, 3, 2, 0.3).scores);
+    KelvornWindow* kelvorn = applyKelvorn();
+    ASSERT_NE(kelvorn, nullptr);
+    ASSERT_TRUE(kelvorn->Instructions->text().endsWith("used up (max 25)."));
+    ExpectWholeOpenedAndMaximized(kelvorn, "the Kelvorn window");
+}

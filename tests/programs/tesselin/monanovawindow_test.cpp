@@ -14,6 +14,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/graphcontrol.h"
+#include "tests/support/screensizes.h"
 #include "programs/tesselin/engine/state.h"
 
 #include <QGroupBox>
@@ -331,4 +332,19 @@ TEST_F(MonanovaTest, IndividualSubjectsStepOneAtATime)
     EXPECT_EQ(program->shell.windows.find<MonanovaWindow>(), nullptr);
     EXPECT_EQ(design().NumFactors, 4);
     EXPECT_EQ(WorkingCellArray(program->engine).values(), scores);
+}
+
+// On a screen of each size the screen tests run on, the MONANOVA window as
+// a user reaches it from the grid on a 3 x 3 x 2 design with replicates,
+// the group analysed under the additive model: its instructions and every
+// other text show whole, opened, maximized and restored.
+TEST_F(MonanovaTest, ScreenSizesShowTheInstructionsAndEveryTextWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, counting(18));
+    chooseMonanova(6, 2, 2);
+    MonanovaWindow* m = applyTransformation();
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(m->Instructions->text().isEmpty());
+    ExpectWholeOpenedAndMaximized(m, "the MONANOVA window");
 }

@@ -1,0 +1,146 @@
+#include "common/shell/labelfit.h"
+
+#include "common/shell/framefit.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The smallest point size a wrapped label's text is given to fit its room.
+constexpr double kSmallestWrappedPointSize = 1.0;
+// The step, in points, the fitting size is found to.
+constexpr double kPointSizeStep = 0.1;
+
+// Whether the label's text is drawn as plain text, whose lines the layout
+// can measure.
+bool plainText(const QLabel* label)
+{
+    return label->textFormat() != Qt::RichText && !label->text().isEmpty();
+}
+
+// The height a label's text takes on its lines in its font.
+int textHeight(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return 0;
+    return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
+}
+
+// The room a label gives its text: inside its frame and its margin.
+QRect textRoom(const QLabel* label)
+{
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+// Whether the label's text, wrapped at the width of `room` as the label
+// wraps it, fits `room` in `font`: no line wider, no more lines than it
+// holds.
+bool wrappedTextFits(const QLabel* label, const QFont& font, const QRect& room)
+{
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The columns of `label` that the ink of its text takes, as the label
+// aligns its lines in its room: from the first inked column of its
+// leftmost line to the last of its rightmost. A glyph's ink can start
+// beside its advance, on either side.
+std::pair<int, int> inkColumns(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    QRect room = textRoom(label);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                 : 0;
+    if (align & Qt::AlignLeft)
+        room.setLeft(room.left() + indent);
+    if (align & Qt::AlignRight)
+        room.setRight(room.right() - indent);
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        const QRect ink = metrics.tightBoundingRect(line);
+        if (ink.isEmpty())
+            continue;
+        const int advance = metrics.horizontalAdvance(line);
+        const int start = (align & Qt::AlignRight)     ? room.right() + 1 - advance
+                          : (align & Qt::AlignHCenter) ? room.left() + (room.width() - advance) / 2
+                                                       : room.left();
+        left = std::min(left, start + ink.left());
+        right = std::max(right, start + ink.right());
+    }
+    return {left, right};
+}
+
+// A label of unwrapped text grown to its lines (FitLabelToText).
+void growToText(QLabel* label)
+{
+    if (label->wordWrap() || label->textFormat() == Qt::RichText || !label->parentWidget())
+        return;
+    const int needed = textHeight(label) + label->height() - label->contentsRect().height() + 2 * label->margin();
+    if (label->height() >= needed)
+        return;
+    const int parentHeight = label->parentWidget()->height();
+    const int height = std::min(needed, parentHeight);
+    const int top = std::clamp(label->y() - (height - label->height()) / 2, 0, parentHeight - height);
+    label->setGeometry(label->x(), top, label->width(), height);
+}
+
+// A label of wrapped text given the font its room holds (FitLabelToText).
+void fitWrappedText(QLabel* label)
+{
+    if (!label->wordWrap() || !plainText(label))
+        return;
+    const QRect room = textRoom(label);
+    QFont font = label->font();
+    if (room.isEmpty() || font.pointSizeF() <= kSmallestWrappedPointSize || wrappedTextFits(label, font, room))
+        return;
+    double fits = kSmallestWrappedPointSize;
+    double fails = font.pointSizeF();
+    while (fails - fits > kPointSizeStep) {
+        const double tried = (fits + fails) / 2;
+        font.setPointSizeF(tried);
+        (wrappedTextFits(label, font, room) ? fits : fails) = tried;
+    }
+    font.setPointSizeF(fits);
+    label->setFont(font);
+}
+
+// A label's text moved clear of its frame's sides (FitLabelToText).
+void keepClearOfBorder(QLabel* label)
+{
+    const auto* frame = qobject_cast<const QGroupBox*>(label->parentWidget());
+    if (!frame || label->wordWrap() || !plainText(label))
+        return;
+    const auto [inkLeft, inkRight] = inkColumns(label);
+    if (inkLeft > inkRight)
+        return;
+    const int border = frame->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, frame);
+    const int first = border + kFrameClearance;  // the columns of the frame the ink may take
+    const int last = frame->width() - 1 - border - kFrameClearance;
+    int x = label->x();
+    if (x + inkLeft < first)
+        x = std::min(first - inkLeft, std::max(x, frame->width() - label->width()));
+    else if (x + inkRight > last)
+        x = std::max(last - inkRight, std::min(x, 0));
+    label->move(x, label->y());
+}
+
+}  // namespace
+
+void FitLabelToText(QLabel* label)
+{
+    growToText(label);
+    fitWrappedText(label);
+    keepClearOfBorder(label);
+}

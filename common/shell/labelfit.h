@@ -1,0 +1,24 @@
+#pragma once
+// A label's text kept whole and clear of its frame as the layout places
+// the label. The layout places every control at its fractions of the
+// window and gives its font a size that grows with the window, faster
+// with its width than with its height; on a wide window, above all a
+// maximized one, a label's lines then outgrow its height.
+
+class QLabel;
+
+// Fits `label`, placed at its fractions in its font, to its text:
+// - a label of unwrapped text shorter than the lines of its text grows to
+//   them about its middle, within its parent;
+// - a label whose text wraps, and needs more lines than its height holds,
+//   takes the largest font, no larger than its own, at which the wrapped
+//   text fits its room: its neighbours stand where the window placed them,
+//   close under it, and its width wraps the smaller font's text into fewer
+//   lines;
+// - a label of unwrapped text in a frame keeps the ink of its text
+//   kFrameClearance pixels inside the frame's side border lines, moved
+//   across by the pixels it lacks, its box kept within the frame: a
+//   designed place a few twips in, scaled down for a small screen, would
+//   bring the text against the line, which keeps its width in pixels. A
+//   label already clear stays.
+void FitLabelToText(QLabel* label);
