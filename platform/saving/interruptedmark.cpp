@@ -224,7 +224,7 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkedWhole);
     removeCopy(file, copy);
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackCopyRemoved);
-    TakeMarkOff(fd, wholeValue);
+    TakeMarkOff(fd, wholeValue, false);
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkOff);
     return {};
 }
@@ -279,13 +279,14 @@ void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, Proven
     }
 }
 
-void TakeMarkOff(int fd, const QByteArray& value)
+void TakeMarkOff(int fd, const QByteArray& value, bool synced)
 {
     QByteArray now;
     if (!ReadFileAttribute(fd, kInterruptedSaveMark, now) || now != value)
         return;
     (void)::fremovexattr(fd, kInterruptedSaveMark);
-    (void)::fsync(fd);
+    if (synced)
+        (void)::fsync(fd);
 }
 
 bool ReplaceMark(int fd, const InterruptedMark& mark)

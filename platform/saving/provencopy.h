@@ -48,8 +48,11 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
 void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark);
 
 // Takes the mark off the open file `fd` while it is still `value`: a mark
-// set since by another hand is left for the next look at the file.
-void TakeMarkOff(int fd, const QByteArray& value);
+// set since by another hand is left for the next look at the file. The file
+// is synced after, unless `synced` is false: a mark that says the file is
+// whole and names a copy that is gone is taken off by whoever opens it
+// next, should the machine stop before it is off on disk.
+void TakeMarkOff(int fd, const QByteArray& value, bool synced = true);
 // Sets the mark `mark` on the open file `fd` in place of the one it has,
 // on disk before anything it names is done; false with errno set.
 bool ReplaceMark(int fd, const InterruptedMark& mark);
