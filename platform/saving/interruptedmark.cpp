@@ -92,12 +92,12 @@ bool keptAsideFor(const InterruptedMark& mark, const ResolvedFile& kept, const s
            && tag.inode == file.st_ino;
 }
 
-// Why the pinned copy `named` (what stands at the copy's name, or nothing)
-// proves nothing, where the pin tells more than that no copy of ours backs
-// the mark: changed since the mark was set, or gone from its name and kept
-// by an earlier answer under the name a kept copy takes.
+// Why the copy the mark names proves nothing, `named` being what stands at
+// its name (none when nothing does): the copy the mark pins, changed since
+// the mark was set; gone from its name and kept by an earlier answer under
+// the name a kept copy takes; gone; or no copy of ours at all.
 QString whyCopyFails(const InterruptedMark& mark, const ResolvedFile& copy, const struct stat* named,
-                           const struct stat& file)
+                     const struct stat& file)
 {
     if (named) {
         if (mark.pin && named->st_ino == mark.pin->inode && named->st_dev == file.st_dev)
