@@ -84,12 +84,16 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
                               + std::to_string(screen.height());
     ASSERT_TRUE(window->isVisible()) << where;
     check(where + ", opened");
+    // A window manager maximizes a window in its own time; offscreen, at once.
     window->showMaximized();
+    (void)QTest::qWaitFor([&] { return window->isMaximized() && window->width() > screen.width() * 9 / 10; }, 5000);
     settle();
     EXPECT_TRUE(window->isMaximized()) << where;
     EXPECT_GT(window->width(), screen.width() * 9 / 10) << where << ": not maximized";
     check(where + ", maximized");
+    const QSize maximized = window->size();
     window->showNormal();
+    (void)QTest::qWaitFor([&] { return !window->isMaximized() && window->size() != maximized; }, 5000);
     settle();
     check(where + ", restored");
 }
