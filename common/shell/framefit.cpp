@@ -122,10 +122,14 @@ std::pair<int, int> extent(const QList<QRect>& places)
     return {top, bottom};
 }
 
-// Whether `upper` and `lower` were placed one above the other, apart.
+// Whether `upper` and `lower` were placed one above the other, apart. Two
+// controls the window set edge to edge can share a row of pixels once
+// their places are rounded to the screen's pixels: they still stand one
+// above the other.
 bool oneAboveTheOther(const QRect& upper, const QRect& lower)
 {
-    return upper.bottom() < lower.top() && upper.left() <= lower.right() && lower.left() <= upper.right();
+    return upper.top() < lower.top() && upper.bottom() <= lower.top() && upper.left() <= lower.right()
+           && lower.left() <= upper.right();
 }
 
 // How far the distances between a frame's controls may be drawn in.

@@ -322,6 +322,49 @@ TEST(ProportionalLayout, AFrameWithoutACaptionHoldsItsControlsInsideItsBorder)
     });
 }
 
+// A frame whose option the window set edge to edge above a taller check
+// box, as a design sets them, in a frame with no room to spare.
+constexpr ControlPlace kEdgeToEdgePlaces[] = {
+    {"basisFrame", 600, 600, 2700, 1300},
+    {"firstBasis", 120, 300, 2535, 300},
+    {"geometricBox", 120, 600, 2532, 500},
+};
+
+// At every height the user gives the window, down to a pixel at a time:
+// where the places rounded to the screen's pixels let the two controls set
+// edge to edge share a row, they still count as one above the other, so
+// the option grown to its caption never reaches into the check box below.
+TEST(ProportionalLayout, ControlsSetEdgeToEdgeStayApartAtEverySize)
+{
+    LayoutGlobals globals = globalsOn800By600();
+    QWidget window;
+    auto* frame = new QGroupBox(QStringLiteral("Coefficients based on:"), &window);
+    frame->setObjectName(QStringLiteral("basisFrame"));
+    auto* option = new QRadioButton(QStringLiteral("Marginal Means"), frame);
+    option->setObjectName(QStringLiteral("firstBasis"));
+    auto* box = new QCheckBox(QStringLiteral("  [Use geometric means]"), frame);
+    box->setObjectName(QStringLiteral("geometricBox"));
+    ProportionalLayout layout{globals, &window, &window};
+    ProportionalLayout::Design design;
+    design.widthTwips = 4000;
+    design.heightTwips = 2200;
+    layout.load(design, kEdgeToEdgePlaces);
+    globals.LoadingForm = false;
+    window.show();
+    QStringList found;
+    for (int height = 120; height <= 600; ++height) {
+        window.resize(2 * height, height);
+        layout.resize(QStringLiteral("Arial"));
+        if (option->geometry().bottom() >= box->geometry().top())
+            found << QStringLiteral("%1 x %2: the option ends at %3, the check box starts at %4")
+                         .arg(window.width())
+                         .arg(height)
+                         .arg(option->geometry().bottom())
+                         .arg(box->geometry().top());
+    }
+    EXPECT_EQ(found, QStringList()) << found.size() << " sizes";
+}
+
 // A window's instructions: a label whose text wraps, above a button.
 constexpr ControlPlace kInstructionsPlaces[] = {
     {"Instructions", 240, 120, 6735, 2895},
