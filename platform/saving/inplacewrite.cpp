@@ -134,17 +134,17 @@ int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const 
     return copy;
 }
 
-// Marks the file `preparing`, naming the copy, then gives the copy that
-// name (the name changes while another file has it), and pins the copy in
-// the mark as it stands once named: nothing changes it from then on but its
-// removal, so that any other change of it shows.
-CopyPin nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& key, QByteArray& copyName)
+// Marks the file `preparing`, naming the copy and pinning its bytes
+// `pin`, then gives the copy that name (the name changes while another
+// file has it).
+void nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray& key, const CopyPin& pin,
+              QByteArray& copyName)
 {
     const bool named = !copyName.isEmpty();
     for (int attempt = 0;; ++attempt) {
         if (!named)
             copyName = NewHelperName(target, HelperTag::Role::Copy);
-        const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName, {}};
+        const InterruptedMark mark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName, pin};
         const QByteArray value = mark.encoded();
         if (::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0) != 0) {
             const int error = errno;
@@ -153,7 +153,7 @@ CopyPin nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray&
             noCopy(target, BasicError::PathFileAccessError, markRefused(target, error, value.size()));
         }
         if (LinkUnnamedFile(copy, target, copyName))
-            break;
+            return;
         const int error = errno;
         if (error != EEXIST || attempt == 100) {
             (void)::fremovexattr(fd, kInterruptedSaveMark);
@@ -161,18 +161,6 @@ CopyPin nameCopy(const ResolvedFile& target, int fd, int copy, const QByteArray&
                    QStringLiteral("its folder takes no new file: %1").arg(BasicError::systemText(error)));
         }
     }
-    struct stat info {};
-    if (::fstat(copy, &info) != 0)
-        dropNamedCopy(target, fd, copy, copyName, BasicError::fromErrno(errno), BasicError::systemText(errno));
-    const CopyPin pin = CopyPin::of(info);
-    const QByteArray pinned =
-        InterruptedMark{InterruptedMark::State::Preparing, key, target.folderPath(), copyName, pin}.encoded();
-    if (::fsetxattr(fd, kInterruptedSaveMark, pinned.constData(), size_t(pinned.size()), XATTR_REPLACE) != 0) {
-        const int error = errno;
-        dropNamedCopy(target, fd, copy, copyName, BasicError::PathFileAccessError,
-                      markRefused(target, error, pinned.size()));
-    }
-    return pin;
 }
 
 // The new bytes are on disk: the mark says so before the copy goes, and
@@ -254,7 +242,10 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
     const QByteArray key = NewMarkKey();
     QByteArray copyName;
     const HeldDescriptor copy{makeCopy(target, fd, info, key, old, copyName)};
-    const CopyPin pin = nameCopy(target, fd, copy.fd, key, copyName);
+    // The copy's bytes pinned as they are written: from here on nothing
+    // but its removal may change them.
+    const CopyPin pin = CopyPin::of(old);
+    nameCopy(target, fd, copy.fd, key, pin, copyName);
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyNamed);
     syncFolder(target);
     const QByteArray writing =

@@ -81,8 +81,20 @@ bool MarkKeepsACopy(int fd);
 // The proven copy of a file's old contents, where the file does not hold
 // the same bytes, and where a yes to opening the file as it is keeps it.
 struct CopyToKeep {
+    // How a yes keeps it.
+    enum class Way {
+        Nowhere,       // this user can keep it nowhere
+        InPlace,       // the copy, this user's own, where it is, its tag taken off
+        OwnFile,       // its bytes in a new file of this user's, the copy then removed
+        RenamedAside,  // the copy, another user's, renamed out of the way of later saves
+    };
     QString copy;    // where it is; empty when there is none
     QString keptAs;  // where a yes keeps it; empty when this user can keep it nowhere
+    Way way = Way::Nowhere;
+    QString owner;   // the copy's owner, where it is another user's
+    // Why a yes cannot make it a file of this user's own (RenamedAside), or
+    // why the other user's copy stays once its bytes are (OwnFile).
+    QString caveat;
 };
 
 // What SettleInterruptedWrite found.
@@ -106,8 +118,10 @@ struct MarkSettling {
 // a write stopped while the file's bytes changed is put back from its copy
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
-// and mark are removed. A copy is acted on only when it proves itself and,
-// where the mark pins it, is still as it was when the mark was set. Once
+// and mark are removed. A copy is acted on only when it proves itself: its
+// tag names the file and the mark's key, and its bytes are those the mark
+// pins. Once the caller holds the file's exclusive lock no writer of the
+// file is alive, so a lock someone holds on the copy changes nothing. Once
 // the old bytes are on disk the mark says the file is whole; the copy goes
 // before the mark does, so that a restore stopped on the way leaves a whole
 // file and a mark that names what is left to remove. A mark equal to
@@ -129,9 +143,9 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
 // and the mark as they are.
 bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy = {});
 // The proven copy of its old contents that the mark on the open file `fd`
-// names, where the file does not hold the same bytes, and where a yes
-// keeps it; empty otherwise.
-CopyToKeep CopyHoldingOtherBytes(int fd);
+// (the file `file` names) names, where the file does not hold the same
+// bytes, and where a yes keeps it; empty otherwise.
+CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd);
 // The error of a file the user chose to leave as it is.
 BasicError LeftAsItIsError(const ResolvedFile& file);
 

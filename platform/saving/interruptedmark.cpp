@@ -1,7 +1,6 @@
 #include "platform/saving/interruptedmark.h"
 
 #include "platform/basicerror.h"
-#include "platform/saving/heldfilelock.h"
 #include "platform/saving/inplacewrite.h"
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/provencopy.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +24,8 @@ namespace {
 
 constexpr char kSeparator = '\0';
 constexpr int kKeyBytes = 16;
+constexpr int kDigestBytes = 32;
+const QByteArray kPinForm = QByteArrayLiteral("sha256");
 
 struct StateName {
     InterruptedMark::State state;
@@ -34,7 +34,7 @@ struct StateName {
 constexpr StateName kStateNames[] = {
     {InterruptedMark::State::Preparing, "preparing"}, {InterruptedMark::State::Writing, "writing"},
     {InterruptedMark::State::Written, "written"},     {InterruptedMark::State::Kept, "kept"},
-    {InterruptedMark::State::KeptAside, "kept-aside"},
+    {InterruptedMark::State::KeptAside, "kept-aside"}, {InterruptedMark::State::KeptOwn, "kept-own"},
 };
 
 const char* stateName(InterruptedMark::State state)
@@ -48,85 +48,8 @@ const char* stateName(InterruptedMark::State state)
 
 bool keeps(const InterruptedMark& mark)
 {
-    return mark.state == InterruptedMark::State::Kept || mark.state == InterruptedMark::State::KeptAside;
-}
-
-const QString kNoCopyOfOurs = QStringLiteral("no copy of its old contents that this program made backs that mark");
-
-// Whether the copy open as `copy` proves that it was made for the file
-// `file` describes by a write in place under `mark`: an ordinary file of
-// one name on the file's disk that only its owner may write, named as a
-// copy of the file its tag names, tagged with the file's identity, the
-// mark's key and its own length; and, where the mark pins it, the very
-// copy the mark was set for, unchanged since. `length` is what it holds.
-bool provesItself(int copy, const InterruptedMark& mark, const struct stat& file, int folder, qint64& length)
-{
-    struct stat info {};
-    QByteArray value;
-    HelperTag tag;
-    if (::fstat(copy, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
-        || info.st_dev != file.st_dev || !WritableByOwnerAlone(info)
-        || (mark.pin && !mark.pin->holds(info))
-        || !ReadFileAttribute(copy, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
-        return false;
-    length = info.st_size;
-    return tag.role == HelperTag::Role::Copy && tag.device == file.st_dev
-           && tag.inode == file.st_ino && tag.key == mark.key && tag.length == info.st_size
-           && HasHelperName(mark.copyName, tag.name, folder, HelperTag::Role::Copy);
-}
-
-// Whether `aside` (at `kept`, the name a copy kept aside takes) is the copy
-// `mark` names, renamed there by an earlier answer: the inode the mark
-// pins, or, for a mark that pins nothing, a copy whose tag still holds the
-// file's identity and the mark's key.
-bool keptAsideFor(const InterruptedMark& mark, const ResolvedFile& kept, const struct stat& aside,
-                  const struct stat& file)
-{
-    if (mark.pin)
-        return aside.st_ino == mark.pin->inode;
-    const HeldDescriptor opened{OpenOrdinaryFile(kept, aside)};
-    QByteArray value;
-    HelperTag tag;
-    return opened.fd >= 0 && ReadFileAttribute(opened.fd, kSaveHelperTag, value) && HelperTag::decode(value, tag)
-           && tag.role == HelperTag::Role::Copy && tag.key == mark.key && tag.device == file.st_dev
-           && tag.inode == file.st_ino;
-}
-
-// Why the copy the mark names proves nothing, `named` being what stands at
-// its name (none when nothing does): the copy the mark pins, changed since
-// the mark was set; gone from its name and kept by an earlier answer under
-// the name a kept copy takes; gone; or no copy of ours at all.
-QString whyCopyFails(const InterruptedMark& mark, const ResolvedFile& copy, const struct stat* named,
-                     const struct stat& file)
-{
-    if (named) {
-        if (mark.pin && named->st_ino == mark.pin->inode && named->st_dev == file.st_dev)
-            return QStringLiteral("the copy of its old contents that save made, %1, has been changed "
-                                  "since, so it proves nothing and is not put back")
-                .arg(copy.displayPath());
-        return kNoCopyOfOurs;
-    }
-    const ResolvedFile kept = copy.beside(mark.keptAsideName());
-    struct stat aside {};
-    if (kept.lstat(aside) && S_ISREG(aside.st_mode) && aside.st_dev == file.st_dev
-        && keptAsideFor(mark, kept, aside, file))
-        return QStringLiteral("the copy of its old contents that save made is no longer at %1: an "
-                              "earlier answer kept it for you as %2")
-            .arg(copy.displayPath(), kept.displayPath());
-    return QStringLiteral("the copy of its old contents, %1, is gone").arg(copy.displayPath());
-}
-
-// Removes a proven copy from its folder, or tells the user it cannot.
-void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
-{
-    RemovalOutcome outcome = RemovalOutcome::Failed;
-    if (RemoveProvenEntry(*copy.file, copy.fd.fd, &outcome) || outcome == RemovalOutcome::NotThere)
-        return;
-    PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
-                                  "kept, %2, %3. Nothing needs it any more: "
-                                  "its owner, or the owner of its folder, can delete it.")
-                       .arg(file.displayPath(), copy.file->displayPath(), RemovalFailure(outcome, errno)),
-                   QStringLiteral("Files Left Behind!"));
+    return mark.state == InterruptedMark::State::Kept || mark.state == InterruptedMark::State::KeptAside
+           || mark.state == InterruptedMark::State::KeptOwn;
 }
 
 // Whether the proven copy holds exactly the bytes the file holds now; a
@@ -134,41 +57,23 @@ void removeCopy(const ResolvedFile& file, ProvenCopy& copy)
 bool holdsTheFilesBytes(const ProvenCopy& copy, int fd)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size != copy.length)
+    if (::fstat(fd, &info) != 0 || info.st_size != copy.length())
         return false;
-    QByteArray ours(65536, '\0');
     QByteArray theirs(65536, '\0');
-    for (qint64 done = 0; done < copy.length;) {
-        const size_t want = size_t(std::min<qint64>(ours.size(), copy.length - done));
-        const ssize_t a = ::pread(copy.fd.fd, ours.data(), want, off_t(done));
-        const ssize_t b = ::pread(fd, theirs.data(), want, off_t(done));
-        if (a <= 0 || a != b || std::memcmp(ours.constData(), theirs.constData(), size_t(a)) != 0)
+    for (qint64 done = 0; done < copy.length();) {
+        const size_t want = size_t(std::min<qint64>(theirs.size(), copy.length() - done));
+        const ssize_t n = ::pread(fd, theirs.data(), want, off_t(done));
+        if (n <= 0 || std::memcmp(copy.bytes.constData() + done, theirs.constData(), size_t(n)) != 0)
             return false;
-        done += a;
+        done += n;
     }
     return true;
 }
 
-// Writes the copy's bytes over the file's, a block at a time: the length
-// it proved itself with, which is the file's length when the copy was made.
-bool putBack(int copy, int fd, qint64 length)
+// Writes the proven copy's bytes, as they were checked, over the file's.
+bool putBack(const ProvenCopy& copy, int fd)
 {
-    char buffer[65536];
-    for (qint64 done = 0; done < length;) {
-        const ssize_t n = ::pread(copy, buffer, size_t(std::min<qint64>(sizeof buffer, length - done)),
-                                  off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;  // shorter than it was when it proved itself
-            return false;
-        }
-        if (!WriteWholeFile(fd, QByteArray::fromRawData(buffer, n), off_t(done)))
-            return false;
-        done += n;
-    }
-    return ::ftruncate(fd, off_t(length)) == 0 && ::fsync(fd) == 0;
+    return WriteWholeFile(fd, copy.bytes) && ::ftruncate(fd, off_t(copy.length())) == 0 && ::fsync(fd) == 0;
 }
 
 MarkSettling deadEnd(const QByteArray& mark, const CopyToKeep& copy, const QString& why)
@@ -196,7 +101,7 @@ CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd
 MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray& value,
                              const InterruptedMark& mark, ProvenCopy& copy)
 {
-    if (!putBack(copy.fd.fd, fd, copy.length)) {
+    if (!putBack(copy, fd)) {
         const int error = errno;
         const QString reason =
             QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
@@ -211,7 +116,7 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
     PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
                                   "that save kept beside it, in %3, have been put back in its place.")
                        .arg(file.displayPath())
-                       .arg(copy.length)
+                       .arg(copy.length())
                        .arg(copy.file->displayPath()),
                    QStringLiteral("File Restored!"));
     InterruptedMark whole = mark;
@@ -222,7 +127,7 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
         return {};
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkedWhole);
-    removeCopy(file, copy);
+    RemoveCopy(file, *copy.file, copy.fd.fd);
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackCopyRemoved);
     TakeMarkOff(fd, wholeValue, false);
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBackMarkOff);
@@ -231,52 +136,16 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
 
 }  // namespace
 
-CopyPin CopyPin::of(const struct stat& info)
+void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd)
 {
-    return {quint64(info.st_ino), qint64(info.st_size), qint64(info.st_ctim.tv_sec),
-            qint64(info.st_ctim.tv_nsec)};
-}
-
-bool CopyPin::holds(const struct stat& info) const
-{
-    return of(info) == *this;
-}
-
-void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, ProvenCopy& copy)
-{
-    copy.file = std::make_unique<ResolvedFile>(mark.folder + '/' + mark.copyName);
-    const QString shown = copy.file->displayPath();
-    // The mark names the copy's real folder, links resolved, and the copy
-    // is never reached through a link.
-    if (copy.file->error() == 0
-        && (copy.file->folderPath() != mark.folder || copy.file->name() != mark.copyName)) {
-        copy.why = kNoCopyOfOurs;
+    RemovalOutcome outcome = RemovalOutcome::Failed;
+    if (RemoveProvenEntry(copy, fd, &outcome) || outcome == RemovalOutcome::NotThere)
         return;
-    }
-    struct stat named {};
-    if (!copy.file->lstat(named)) {
-        copy.why = errno == ENOENT || errno == ENOTDIR
-                       ? whyCopyFails(mark, *copy.file, nullptr, file)
-                       : QStringLiteral("the copy of its old contents, %1, cannot be found (%2)")
-                             .arg(shown, BasicError::systemText(errno));
-        return;
-    }
-    if (!S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_dev != file.st_dev) {
-        copy.why = kNoCopyOfOurs;
-        return;
-    }
-    copy.fd.fd = OpenOrdinaryFile(*copy.file, named);
-    if (copy.fd.fd < 0) {
-        copy.why = errno == EACCES || errno == EPERM
-                       ? QStringLiteral("this user may not read the copy of its old contents, %1").arg(shown)
-                       : kNoCopyOfOurs;
-        return;
-    }
-    if (!provesItself(copy.fd.fd, mark, file, copy.file->folder(), copy.length)) {
-        ::close(copy.fd.fd);
-        copy.fd.fd = -1;
-        copy.why = whyCopyFails(mark, *copy.file, &named, file);
-    }
+    PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
+                                  "kept, %2, %3. Nothing needs it any more: "
+                                  "its owner, or the owner of its folder, can delete it.")
+                       .arg(file.displayPath(), copy.displayPath(), RemovalFailure(outcome, errno)),
+                   QStringLiteral("Files Left Behind!"));
 }
 
 void TakeMarkOff(int fd, const QByteArray& value, bool synced)
@@ -301,26 +170,37 @@ QByteArray InterruptedMark::encoded() const
     QByteArray bytes = QByteArray(stateName(state)) + kSeparator + key + kSeparator + folder + kSeparator + copyName;
     if (pin) {
         bytes += kSeparator;
-        bytes += QByteArray::number(pin->inode) + ' ' + QByteArray::number(pin->length) + ' '
-                 + QByteArray::number(pin->changedSeconds) + ' ' + QByteArray::number(pin->changedNanoseconds);
+        bytes += kPinForm + ' ' + pin->digest.toHex() + ' ' + QByteArray::number(pin->length);
     }
     return bytes;
 }
 
 namespace {
 
-// The pin written as "<inode> <length> <seconds> <nanoseconds>".
+// The pin written as "sha256 <digest in hex> <length>"; none for another
+// form (the pins of earlier versions named the copy's inode and times,
+// which prove nothing of its bytes).
 std::optional<CopyPin> decodePin(const QByteArray& text)
 {
     const QList<QByteArray> fields = text.split(' ');
-    if (fields.size() != 4)
+    if (fields.size() != 3 || fields[0] != kPinForm || fields[1].size() != 2 * kDigestBytes)
         return std::nullopt;
-    bool ok[4] = {};
-    CopyPin pin{fields[0].toULongLong(&ok[0]), fields[1].toLongLong(&ok[1]), fields[2].toLongLong(&ok[2]),
-                fields[3].toLongLong(&ok[3])};
-    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || pin.length < 0)
+    bool ok = false;
+    const CopyPin pin{QByteArray::fromHex(fields[1]), fields[2].toLongLong(&ok)};
+    if (!ok || pin.length < 0 || pin.digest.size() != kDigestBytes || pin.digest.toHex() != fields[1])
         return std::nullopt;
     return pin;
+}
+
+// Whether `text` is a pin of the earlier form: four numbers.
+bool isEarlierPin(const QByteArray& text)
+{
+    const QList<QByteArray> fields = text.split(' ');
+    return fields.size() == 4 && std::all_of(fields.cbegin(), fields.cend(), [](const QByteArray& field) {
+               bool ok = false;
+               (void)field.toLongLong(&ok);
+               return ok;
+           });
 }
 
 }  // namespace
@@ -333,13 +213,12 @@ bool InterruptedMark::decode(const QByteArray& bytes, InterruptedMark& mark)
         || parts[3] == "..")
         return false;
     std::optional<CopyPin> pin;
-    if (parts.size() == 5 && !(pin = decodePin(parts[4])))
+    if (parts.size() == 5 && !(pin = decodePin(parts[4])) && !isEarlierPin(parts[4]))
         return false;
     for (const StateName& named : kStateNames) {
         if (parts[0] == named.name) {
             mark = {named.state, parts[1], parts[2], parts[3], pin};
-            // A yes keeps the copy it pinned, and only that one.
-            return pin || !keeps(mark);
+            return true;
         }
     }
     return false;
@@ -384,7 +263,7 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
     }
     ProvenCopy copy;
     if (readable)
-        OpenProvenCopy(mark, info, copy);
+        OpenProvenCopy(mark, file, info, copy);
     const bool agreed = !accepted.isEmpty() && value == accepted;
     if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd))
         return KeepForUser(file, fd, value, mark, copy);
@@ -393,7 +272,7 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         // after its last: the file stands as it is, and only what the save
         // made is left to remove, the copy before the mark that names it.
         if (copy.fd.fd >= 0)
-            removeCopy(file, copy);
+            RemoveCopy(file, *copy.file, copy.fd.fd);
         TakeMarkOff(fd, value);
         return {};
     }
@@ -401,12 +280,10 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         return deadEnd(value, {}, QStringLiteral("its mark cannot be read"));
     if (copy.fd.fd < 0)
         return deadEnd(value, {}, copy.why);
-    if (LockOpenFile(copy.fd.fd, false, std::chrono::milliseconds(0)) == FileLockResult::Busy)
-        throw BeingWrittenError(file);
     return restoreFromCopy(file, fd, value, mark, copy);
 }
 
-CopyToKeep CopyHoldingOtherBytes(int fd)
+CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd)
 {
     QByteArray value;
     InterruptedMark mark;
@@ -415,6 +292,6 @@ CopyToKeep CopyHoldingOtherBytes(int fd)
         || keeps(mark) || ::fstat(fd, &info) != 0)
         return {};
     ProvenCopy copy;
-    OpenProvenCopy(mark, info, copy);
+    OpenProvenCopy(mark, file, info, copy);
     return keptOnYes(copy, mark, fd);
 }

@@ -1,28 +1,26 @@
 #pragma once
 // The mark a file carries while it is written in place: what stage the
 // write has reached, the random key its copy's tag must hold, the folder
-// and name of the copy, and the copy as the system saw it once it was
-// named (its pin).
+// and name of the copy, and the copy's bytes as they were written (its
+// pin).
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <optional>
-#include <sys/stat.h>
 
-// What no user can set back on a file: its inode, its length and the time
-// of its last change (which the system sets to the present on every write,
-// attribute change, rename or link). A copy that still shows its pin is
-// the copy the mark was set for, unchanged since.
+// The bytes of a copy as its writer wrote them: their SHA-256 digest and
+// their length. A copy proves itself by its bytes alone, so what changes
+// a file without touching its bytes (its mode, group, access list, times,
+// links, a snapshot of its folder, a backup restored) leaves the proof
+// standing, and one changed byte ends it.
 struct CopyPin {
-    quint64 inode = 0;
+    QByteArray digest;  // 32 bytes
     qint64 length = 0;
-    qint64 changedSeconds = 0;
-    qint64 changedNanoseconds = 0;
 
-    static CopyPin of(const struct stat& info);
-    // Whether `info` is the pinned copy, unchanged.
-    bool holds(const struct stat& info) const;
+    static CopyPin of(const QByteArray& bytes);
+    // Whether `bytes` are the pinned bytes.
+    bool holds(const QByteArray& bytes) const;
     bool operator==(const CopyPin&) const = default;
 };
 
@@ -33,14 +31,16 @@ struct InterruptedMark {
         Written,    // the file holds its new bytes (or its old ones back); the copy is being removed
         Kept,       // the user opened the file as it is; the copy is being kept where it is
         KeptAside,  // the same, the copy being renamed to its name without the leading dot
+        KeptOwn,    // the same, the copy's bytes being written into a file of the user's own at
+                    // that name, the copy (another user's) then removed
     };
     State state = State::Preparing;
     QByteArray key;
     QByteArray folder;
     QByteArray copyName;
-    // None in a mark set before the copy had its name, and in marks of
-    // earlier saves, which pinned nothing: their copies prove themselves
-    // by their tags alone.
+    // None in marks of earlier versions, which pinned no bytes (or only
+    // what the system said of the copy): their copies are never put back,
+    // kept or removed by the mark alone; the user is asked.
     std::optional<CopyPin> pin = std::nullopt;
 
     QByteArray encoded() const;

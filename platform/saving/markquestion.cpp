@@ -25,14 +25,28 @@ QString answersFor(const CopyToKeep& copy)
                               "saved while they stay, and a later open puts its old contents back once "
                               "it can. %2")
             .arg(copy.copy, no);
-    if (copy.keptAs == copy.copy)
+    switch (copy.way) {
+    case CopyToKeep::Way::InPlace:
         return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
                               "contents, %1, where it is for you to take them from: no later save removes "
                               "it. %2")
             .arg(copy.copy, no);
+    case CopyToKeep::Way::OwnFile:
+        return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
+                              "contents, %1, %2's file, for you to take them from: its bytes go into a file "
+                              "of your own, %3, which those who may read the file may read and no later "
+                              "save removes, and %1 is then removed%4. %5")
+            .arg(copy.copy, copy.owner, copy.keptAs,
+                 copy.caveat.isEmpty() ? QString() : QStringLiteral(" (but %1)").arg(copy.caveat), no);
+    case CopyToKeep::Way::RenamedAside:
+    case CopyToKeep::Way::Nowhere:
+        break;
+    }
     return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
-                          "contents, %1, for you to take them from, renamed %2: no later save removes it. %3")
-        .arg(copy.copy, copy.keptAs, no);
+                          "contents, %1, for you to take them from, renamed %2: no later save removes it. "
+                          "It cannot be made a file of your own, as %3, so it stays %4's file, which %4 "
+                          "can still change. %5")
+        .arg(copy.copy, copy.keptAs, copy.caveat, copy.owner, no);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #pragma once
 // The copy of a file's old contents that the file's mark names, as the
 // settling of the mark and the keeping of a copy for the user share it.
+//
+// A mark is a claim anyone who may write the file can make, so every step
+// it asks for (read, put back, keep, rename, untag, remove) reaches only an
+// entry that proves itself as the file's copy through ProveCopy, the one
+// place that decides it.
 
 #include "platform/saving/inplacewrite.h"
 #include "platform/saving/interruptedmark.h"
@@ -10,26 +15,65 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 
-// The copy a mark names, open for reading, once it has proved that it was
-// made for the marked file by a write in place and, where the mark pins
-// it, that it is unchanged since; otherwise `why` says what is wrong, and
-// nothing of it was read.
+// How an entry fared against a mark.
+enum class CopyProof {
+    Proven,      // the file's copy under the mark, its bytes the pinned ones
+    Missing,     // nothing stands at the name
+    NotOurs,     // no copy of this file under this mark
+    Unreadable,  // this user may not read it
+    Changed,     // tagged as the file's copy under the mark, but its bytes are not the pinned ones
+    Unpinned,    // tagged as the file's copy under the mark, but the mark pins no bytes
+};
+
+// The copy a mark names, open for reading, with its bytes read once as
+// they were checked, once it has proved itself; otherwise `why` says what
+// is wrong.
 struct ProvenCopy {
     std::unique_ptr<ResolvedFile> file;
     HeldDescriptor fd;
-    qint64 length = 0;
+    QByteArray bytes;
     QString why;
+    qint64 length() const { return bytes.size(); }
 };
 
-// Opens the copy `mark` names for the file `file` describes, as above.
-void OpenProvenCopy(const InterruptedMark& mark, const struct stat& file, ProvenCopy& copy);
+// Whether the entry `entry` names is the copy the mark `mark` on the file
+// `file` describes names: an ordinary file on the file's disk, reached
+// through no link, whose own tag (which only someone who may write it can
+// set) names the file's identity, the mark's key and the pinned length,
+// whose name has the form of a copy of the file its tag names, and whose
+// bytes are the ones the mark pins. Nothing beyond the pinned length is
+// read. On Proven, `fd` holds it open and `bytes` are its bytes; on
+// anything else nothing of it is kept open.
+CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
+                    HeldDescriptor& fd, QByteArray& bytes);
 
-// Where a yes keeps the proven copy `copy` for the user: as it stands, its
-// tag taken off, where this user may take it off; else renamed beside it
-// to its name without the leading dot, where this user may rename it; else
-// nowhere (empty).
+// Whether the entry `entry` names is an ordinary file of this user's, with
+// no helper tag, holding the bytes `mark` pins: the old contents kept for
+// this user by an earlier answer.
+bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file);
+
+// The places a mark's copy may stand, in the order they are looked at: the
+// folder the mark names, and the folder the file `file` was reached in
+// (the mark's folder may have been renamed since).
+std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file,
+                                     const QByteArray& name);
+
+// Opens the copy `mark` names for the file `file` (described by `info`),
+// as above; `copy.why` says what is wrong when it proves nothing, and
+// where the copy stays.
+void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
+                    ProvenCopy& copy);
+
+// The user the system checks file access as.
+uid_t AccessUser();
+
+// Where and how a yes keeps the proven copy `copy` for the user: the copy itself, its tag taken off, where it is
+// this user's own; else its bytes in a new file of this user's at its name
+// without the leading dot; else, where that cannot be made, the copy
+// renamed to that name; else nowhere.
 CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark);
 
 // Keeps the proven copy `copy` for the user who agreed to open `file` (open
@@ -42,10 +86,14 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
                          const InterruptedMark& mark, const ProvenCopy& copy);
 
 // Finishes what the mark `mark` (read as `value`) on the open file `fd`
-// says a yes was doing: the copy it pins, at its name or at its kept name,
-// is kept there, the mark comes off, and the user is told where the old
-// contents are (or that they are there no longer).
+// says a yes was doing, on entries that prove themselves only: the copy,
+// at its name or at its kept name, is kept there, the mark comes off, and
+// the user is told where the old contents are (or that they are there no
+// longer, or that the mark pins nothing and nothing was done).
 void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark);
+
+// Removes a proven copy from its folder, or tells the user it cannot.
+void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd);
 
 // Takes the mark off the open file `fd` while it is still `value`: a mark
 // set since by another hand is left for the next look at the file. The file

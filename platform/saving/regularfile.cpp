@@ -79,7 +79,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
                                      "(%1 times while it was being opened)")
                           .arg(settled);
                 (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
-                copy = CopyHoldingOtherBytes(writable.fd);
+                copy = CopyHoldingOtherBytes(file, writable.fd);
             }
         }
     }

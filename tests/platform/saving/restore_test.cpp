@@ -154,7 +154,9 @@ void markAgain(InPlaceWriteStep step)
     tag.name = "v.F02";
     const QByteArray value = tag.encoded();
     ASSERT_EQ(::setxattr(native(copy).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0);
-    rollback::setMark(path, InterruptedMark{InterruptedMark::State::Writing, key, native(folder), copyName}.encoded());
+    rollback::setMark(path, InterruptedMark{InterruptedMark::State::Writing, key, native(folder), copyName,
+                                            CopyPin::of(bytes)}
+                                .encoded());
 }
 
 // Tells every restore OK, and answers the question about the mark with
