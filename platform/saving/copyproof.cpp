@@ -148,9 +148,9 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
                               "so it proves nothing and is not put back; it stays where it is, untouched")
             .arg(shown);
     case CopyProof::Unpinned:
-        return QStringLiteral("its mark, set by an earlier version, pins none of the bytes of the copy of "
-                              "its old contents, %1, so the copy is not put back; it stays where it is, "
-                              "untouched")
+        return QStringLiteral("its mark pins none of the bytes of the copy of its old contents, %1, as only "
+                              "marks of earlier versions do, so the copy is not put back; it stays where it "
+                              "is, untouched")
             .arg(shown);
     case CopyProof::Unreadable:
         return QStringLiteral("this user may not read the copy of its old contents, %1, which stays where "

@@ -118,11 +118,14 @@ bool keepIn(State state, int copyFd, const ResolvedFile& named, const QByteArray
     }
 }
 
-void tellKept(const ResolvedFile& file, const QString& was, const QString& kept)
+void tellKept(const ResolvedFile& file, const QString& was, const QString& kept, bool own)
 {
-    PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                  "are kept in %3.")
-                       .arg(file.displayPath(), was, kept),
+    PostSaveNotice(own ? QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
+                                        "are kept for you in a file of your own, %3.")
+                             .arg(file.displayPath(), was, kept)
+                       : QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
+                                        "are kept in %3.")
+                             .arg(file.displayPath(), was, kept),
                    QStringLiteral("Old Contents Kept!"));
 }
 
@@ -208,7 +211,8 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
             TakeMarkOff(fd, keeping.encoded());
             ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
             if (way != Way::InPlace)
-                tellKept(file, named.displayPath(), named.beside(mark.keptAsideName()).displayPath());
+                tellKept(file, named.displayPath(), named.beside(mark.keptAsideName()).displayPath(),
+                         way == Way::OwnFile);
             return {};
         }
         error = errno;

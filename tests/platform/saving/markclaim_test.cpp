@@ -373,6 +373,43 @@ TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
     EXPECT_EQ(prompter.titles(), QStringList());
 }
 
+// The same on a full disk, where no file of the owner's can be made: the
+// question says so before the yes, and that the copy, renamed out of the
+// way, stays its maker's file.
+TEST(MarkClaim, ACopyThatCannotBeMadeTheUsersOwnIsSaidSoBeforeTheYes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    SmallDisk disk("1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a disk needs the administrator's rights";
+    if (!disk.keepsUserAttributes())
+        GTEST_SKIP() << "this system's memory disks keep no user attributes";
+    const QString folder = disk.dir().path();
+    chownAndMode(folder, kOwner, kShared, 0775);
+    const QString path = folder + QStringLiteral("/scores.dat");
+    const QByteArray old = linesFrom(1, 40000);
+    writeBytes(path, old);
+    chownAndMode(path, kOwner, kShared, 0664);
+    hardLink(path, folder + QStringLiteral("/scores.lnk"));
+    ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] {
+        const ActingAs member(kMember, kShared);
+        WriteFileAtomically(path, linesFrom(90000, 100));
+    }));
+    ASSERT_EQ(::truncate(native(path).constData(), 400), 0);
+    fillUp(folder + QStringLiteral("/filler"));
+
+    ScriptedPrompter prompter;
+    const std::optional<QByteArray> read = readAs(kOwner, kShared, path, prompter);
+
+    ASSERT_TRUE(read);
+    ASSERT_FALSE(prompter.boxes().isEmpty());
+    const QString question = prompter.boxes().front().prompt;
+    EXPECT_TRUE(question.contains(QStringLiteral("there is no room on its disk for a copy of your own")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("so it stays"))) << question.toStdString();
+}
+
 // The owner's own save is killed half way; then an administrator's tool
 // changes only attributes of the copy or of its folder (its mode, group,
 // access list, times, a second name from a snapshot later removed, the
