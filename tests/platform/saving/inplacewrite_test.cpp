@@ -345,7 +345,7 @@ TEST(WriteFileAtomically, APathEndingInASlashWritesNoFile)
 TEST(WriteFileAtomically, AWriteOnlyFileWithTwoNamesIsRefusedWithAReason)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "a file its user may not read needs another user than the administrator";
+        GTEST_SKIP() << "acting as another user needs the administrator's rights";
     QTemporaryDir dir;
     ::chmod(native(dir.path()).constData(), 0777);
     const QString path = dir.filePath(QStringLiteral("v.F02"));
