@@ -133,6 +133,13 @@ std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const Resolved
 
 namespace {
 
+QString keptByAnEarlierAnswer(const QString& copy, const ResolvedFile& kept)
+{
+    return QStringLiteral("the copy of its old contents that save made is no longer at %1: an earlier answer "
+                          "kept it for you as %2")
+        .arg(copy, kept.displayPath());
+}
+
 // Why the copy the mark names proves nothing, `proof` being how its entry
 // at `copy` fared: changed since the mark pinned it, unpinned by a mark of
 // an earlier version, unreadable, no copy of ours, gone from its name and
@@ -162,14 +169,17 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
     case CopyProof::Missing:
         break;
     }
+    // Renamed aside, still tagged; or its bytes in a file of the user's own.
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.keptAsideName())) {
         HeldDescriptor fd;
         QByteArray bytes;
         const CopyProof aside = ProveCopy(kept, mark, info, fd, bytes);
-        if (aside == CopyProof::Proven || aside == CopyProof::Unpinned || HoldsKeptContents(kept, mark, info))
-            return QStringLiteral("the copy of its old contents that save made is no longer at %1: an "
-                                  "earlier answer kept it for you as %2")
-                .arg(shown, kept.displayPath());
+        if (aside == CopyProof::Proven || aside == CopyProof::Unpinned)
+            return keptByAnEarlierAnswer(shown, kept);
+    }
+    for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.ownFileName())) {
+        if (HoldsKeptContents(kept, mark, info))
+            return keptByAnEarlierAnswer(shown, kept);
     }
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);
 }

@@ -224,6 +224,19 @@ bool InterruptedMark::decode(const QByteArray& bytes, InterruptedMark& mark)
     return false;
 }
 
+QByteArray InterruptedMark::ownFileName() const
+{
+    qsizetype dots = 0;
+    while (dots < copyName.size() - 1 && copyName[dots] == '.')
+        ++dots;
+    return copyName.mid(dots);
+}
+
+QByteArray InterruptedMark::keptName(State keeping) const
+{
+    return keeping == State::Kept ? copyName : keeping == State::KeptOwn ? ownFileName() : keptAsideName();
+}
+
 QByteArray NewMarkKey()
 {
     unsigned char random[kKeyBytes] = {};

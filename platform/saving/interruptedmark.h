@@ -49,6 +49,12 @@ struct InterruptedMark {
     // The name a copy kept aside for the user takes: its own without the
     // leading dot.
     QByteArray keptAsideName() const { return copyName.mid(1); }
+    // The name a file of the user's own with the copy's bytes takes: the
+    // copy's without any leading dot, which no helper's name has.
+    QByteArray ownFileName() const;
+    // Where the old contents are kept in the way `keeping` (Kept, KeptAside
+    // or KeptOwn) says.
+    QByteArray keptName(State keeping) const;
 };
 
 // A new random key for a mark and its copy.

@@ -154,29 +154,30 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
     where.copy = copy.file->displayPath();
     if (::fstat(copy.fd.fd, &info) != 0)
         return where;
-    const ResolvedFile aside = copy.file->beside(mark.keptAsideName());
-    struct stat taken {};
-    const bool asideFree = !aside.lstat(taken) && errno == ENOENT;
     if (info.st_uid == AccessUser() && mayTakeTagOff(*copy.file)) {
         where.way = Way::InPlace;
         where.keptAs = where.copy;
         return where;
     }
     where.owner = userName(info.st_uid);
-    if (!asideFree)
-        return where;
-    where.keptAs = aside.displayPath();
-    const QString noOwnFile = whyNoOwnFile(*copy.file, copy.length());
+    const auto freeName = [&copy](const QByteArray& name) {
+        struct stat taken {};
+        return !copy.file->lstatBeside(name, taken) && errno == ENOENT;
+    };
+    const bool movable = mayMoveOrRemove(*copy.file, info);
+    QString noOwnFile = whyNoOwnFile(*copy.file, copy.length());
+    if (noOwnFile.isEmpty() && !freeName(mark.ownFileName()))
+        noOwnFile = QStringLiteral("%1 is taken").arg(copy.file->beside(mark.ownFileName()).displayPath());
     if (noOwnFile.isEmpty()) {
         where.way = Way::OwnFile;
-        if (!mayMoveOrRemove(*copy.file, info))
+        where.keptAs = copy.file->beside(mark.ownFileName()).displayPath();
+        if (!movable)
             where.caveat = QStringLiteral("this user may not remove %1, %2's file, which stays as it is")
                                .arg(where.copy, where.owner);
-    } else if (mayMoveOrRemove(*copy.file, info)) {
+    } else if (movable && freeName(mark.keptAsideName())) {
         where.way = Way::RenamedAside;
+        where.keptAs = copy.file->beside(mark.keptAsideName()).displayPath();
         where.caveat = noOwnFile;
-    } else {
-        where.keptAs.clear();
     }
     return where;
 }
@@ -204,14 +205,14 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
             break;
         }
         ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
-        if (keepIn(keeping.state, copy.fd.fd, named, mark.keptAsideName(), copy.bytes, fd)) {
+        if (keepIn(keeping.state, copy.fd.fd, named, mark.keptName(keeping.state), copy.bytes, fd)) {
             ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
             if (way == Way::OwnFile)
                 RemoveCopy(file, named, copy.fd.fd);
             TakeMarkOff(fd, keeping.encoded());
             ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
             if (way != Way::InPlace)
-                tellKept(file, named.displayPath(), named.beside(mark.keptAsideName()).displayPath(),
+                tellKept(file, named.displayPath(), named.beside(mark.keptName(keeping.state)).displayPath(),
                          way == Way::OwnFile);
             return {};
         }
@@ -232,7 +233,7 @@ namespace {
 QString finishKeeping(const ResolvedFile& file, int fd, const InterruptedMark& mark, const struct stat& info)
 {
     for (const ResolvedFile& named : CopyPlaces(mark, file, mark.copyName)) {
-        const ResolvedFile aside = named.beside(mark.keptAsideName());
+        const ResolvedFile aside = named.beside(mark.keptName(mark.state));
         HeldDescriptor copy;
         QByteArray bytes;
         const bool proven = ProveCopy(named, mark, info, copy, bytes) == CopyProof::Proven;
@@ -249,13 +250,13 @@ QString finishKeeping(const ResolvedFile& file, int fd, const InterruptedMark& m
             if (ProveCopy(aside, mark, info, asideCopy, asideBytes) == CopyProof::Proven)
                 return aside.displayPath();
             if (proven)
-                return keepIn(State::KeptAside, copy.fd, named, mark.keptAsideName(), bytes, fd)
+                return keepIn(State::KeptAside, copy.fd, named, aside.name(), bytes, fd)
                            ? aside.displayPath()
                            : named.displayPath();
             break;
         default:
             if (HoldsKeptContents(aside, mark, info)
-                || (proven && keepIn(State::KeptOwn, copy.fd, named, mark.keptAsideName(), bytes, fd))) {
+                || (proven && keepIn(State::KeptOwn, copy.fd, named, aside.name(), bytes, fd))) {
                 if (proven)
                     RemoveCopy(file, named, copy.fd);
                 return aside.displayPath();
@@ -276,7 +277,7 @@ void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, co
     if (::fstat(fd, &info) != 0)
         return;
     const QString meant =
-        ResolvedFile(mark.folder + '/' + (mark.state == State::Kept ? mark.copyName : mark.keptAsideName()))
+        ResolvedFile(mark.folder + '/' + mark.keptName(mark.state))
             .displayPath();
     const QString where = mark.pin ? finishKeeping(file, fd, mark, info) : QString();
     TakeMarkOff(fd, value);

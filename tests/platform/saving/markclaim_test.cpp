@@ -308,13 +308,11 @@ bool opens(uid_t uid, gid_t gid, const QString& path, int flags)
 // the file's readers may read and no one else, and which the copy's maker
 // can no longer write; the maker's copy is gone, and a later save keeps
 // the owner's file.
-TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
+void expectKeptAsOwnFile(const QString& name)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "acting as other users needs the administrator's rights";
     QTemporaryDir dir;
     chownAndMode(dir.path(), kOwner, kShared, 02775);
-    const QString path = dir.filePath(QStringLiteral("scores.dat"));
+    const QString path = dir.filePath(name);
     const QByteArray old = linesFrom(1, 20000);
     writeBytes(path, old);
     chownAndMode(path, kOwner, kShared, 0664);
@@ -324,11 +322,15 @@ TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
         WriteFileAtomically(path, linesFrom(90000, 20000));
     }));
     QStringList names = namesBeside(dir.path());
-    names.removeOne(QStringLiteral("scores.dat"));
+    names.removeOne(name);
     names.removeOne(QStringLiteral("scores.lnk"));
     ASSERT_EQ(names.size(), 1);
     const QString copy = dir.filePath(names.front());
-    const QString kept = dir.filePath(names.front().mid(1));
+    // No leading dot, as no helper's name is.
+    QString keptName = names.front();
+    while (keptName.startsWith(QLatin1Char('.')))
+        keptName.remove(0, 1);
+    const QString kept = dir.filePath(keptName);
     ASSERT_EQ(::chmod(native(path).constData(), 0660), 0);
 
     std::optional<FileSizeLimit> limit(std::in_place, 4096);
@@ -371,6 +373,16 @@ TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
     EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
     EXPECT_EQ(bytesOf(kept), old);
     EXPECT_EQ(prompter.titles(), QStringList());
+}
+
+TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    for (const QString& name : {QStringLiteral("scores.dat"), QStringLiteral(".scores.dat")}) {
+        SCOPED_TRACE(name.toStdString());
+        expectKeptAsOwnFile(name);
+    }
 }
 
 // The same on a full disk, where no file of the owner's can be made: the
