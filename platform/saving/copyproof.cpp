@@ -5,12 +5,12 @@
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
-#include <QCryptographicHash>
 #include <QString>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,14 +68,34 @@ uid_t AccessUser()
     return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the present one
 }
 
+namespace {
+
+// The SHA-256 digest of `bytes`. The system's cryptography library hashes
+// with the processor's own instructions where it has them, several times
+// faster than a portable implementation, which keeps a save in place about
+// as quick as it was before its copy was pinned.
+QByteArray sha256(const QByteArray& bytes)
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), reinterpret_cast<unsigned char*>(digest.data()), &size,
+                   EVP_sha256(), nullptr)
+        != 1)
+        throw BasicError(BasicError::PathFileAccessError, QStringLiteral("the copy's bytes cannot be pinned"));
+    digest.resize(int(size));
+    return digest;
+}
+
+}  // namespace
+
 CopyPin CopyPin::of(const QByteArray& bytes)
 {
-    return {QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), qint64(bytes.size())};
+    return {sha256(bytes), qint64(bytes.size())};
 }
 
 bool CopyPin::holds(const QByteArray& bytes) const
 {
-    return bytes.size() == length && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == digest;
+    return bytes.size() == length && sha256(bytes) == digest;
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
