@@ -163,9 +163,8 @@ private:
     void shrinkToFractions(QGroupBox* frame);
     // Places a control at its fractions of the inner area.
     void placeAtFractions(const Control& control);
-    // `control`'s place in inner units and its fractions of the inner area
-    // for the designed `place` (the load computes the fractions again, as
-    // the inner area's size over the load's ratios).
+    // `control`'s place in inner units, and its fractions of the inner area,
+    // for the designed `place`.
     void setPlace(Control& control, const ControlPlace& place) const;
 
     LayoutGlobals& globals_;
