@@ -175,17 +175,34 @@ void ProportionalLayout::placeAtFractions(const Control& control)
 void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& caption)
 {
     frame->setTitle(caption);
-    for (const Control& control : controls_)
-        if (control.widget->parentWidget() == frame)
-            placeAtFractions(control);
-    fitIntoFrame(frame);
-    for (const Control& control : controls_)
-        if (auto* inner = qobject_cast<QGroupBox*>(control.widget); inner && inner->parentWidget() == frame)
-            fitIntoFrame(inner);
-    for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame)
-            FitLabelToText(label);
-    }
+    placeControls();
+}
+
+void ProportionalLayout::setDesignedPlaces(std::span<const ControlPlace> places)
+{
+    for (const ControlPlace& place : places)
+        for (Control& control : controls_)
+            if (control.widget->objectName() == QLatin1String(place.name))
+                setPlace(control, place);
+    placeControls();
+}
+
+void ProportionalLayout::setPlace(Control& control, const ControlPlace& place) const
+{
+    // The inner area measures DesignWidth by DesignHeight units as loaded,
+    // so a place's fractions are its units over those.
+    const ScreenMetrics& screen = globals_.screen;
+    const double scale = globals_.LayoutScale;
+    const double unitsX = unitsPerPixelX_ / screen.twipsPerPixelX;
+    const double unitsY = unitsPerPixelY_ / screen.twipsPerPixelY;
+    control.top = place.top * unitsY * scale;
+    control.height = place.height * unitsY * scale;
+    control.left = place.left * unitsX * scale;
+    control.width = place.width * unitsX * scale;
+    control.topFraction = control.top / DesignHeight;
+    control.leftFraction = control.left / DesignWidth;
+    control.heightFraction = control.height / DesignHeight;
+    control.widthFraction = control.width / DesignWidth;
 }
 
 void ProportionalLayout::fitIntoFrame(QGroupBox* frame)
@@ -233,10 +250,6 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
     // laid the window out: the window's size less the menu bar.
     inner_->resize(window_->width(), int(std::lround(DesignHeight / unitsPerPixelY_)));
 
-    const ScreenMetrics& screen = globals_.screen;
-    const double scale = globals_.LayoutScale;
-    const double unitsX = unitsPerPixelX_ / screen.twipsPerPixelX;
-    const double unitsY = unitsPerPixelY_ / screen.twipsPerPixelY;
     controls_.clear();
     for (const ControlPlace& place : places) {
         auto* widget = window_->findChild<QWidget*>(QLatin1String(place.name));
@@ -244,10 +257,7 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
         Control control;
         control.widget = widget;
         control.takesFont = !design.noFont.contains(QLatin1String(place.name));
-        control.top = place.top * unitsY * scale;
-        control.height = place.height * unitsY * scale;
-        control.left = place.left * unitsX * scale;
-        control.width = place.width * unitsX * scale;
+        setPlace(control, place);
         control.fontSize = ControlFontSize(globals_);
         controls_.push_back(control);
     }

@@ -105,11 +105,18 @@ public:
     // The resize steps: ratios, fonts in `fontName`, controls placed at their
     // fractions of the inner area.
     void resize(const QString& fontName);
-    // Gives `frame` the caption `caption` and places the controls in it
-    // anew, below its caption or its top line (fitIntoFrame): a window that
-    // sets a frame's caption after its load would otherwise leave them where
-    // the layout placed them for the caption the frame had then.
+    // Gives `frame` the caption `caption` and lays the window's controls
+    // out anew for its present size, as a resize to that size would: the
+    // controls in the frame below its caption or its top line
+    // (fitIntoFrame). The window shows the same whether the caption was set
+    // at this size or the window was resized to it afterwards.
     void setFrameCaption(QGroupBox* frame, const QString& caption);
+    // Gives the controls `places` name the designed places `places` in
+    // place of those the load gave them, for a window that shows some
+    // controls at other places in another state, and lays the window's
+    // controls out anew for its present size; every later resize keeps
+    // them there.
+    void setDesignedPlaces(std::span<const ControlPlace> places);
     // Records `control`'s place as it now stands in place of its designed
     // one, for a window that fits a control to its contents as it loads.
     void recordPlace(const QWidget* control);
@@ -156,6 +163,9 @@ private:
     void shrinkToFractions(QGroupBox* frame);
     // Places a control at its fractions of the inner area.
     void placeAtFractions(const Control& control);
+    // `control`'s place in inner units, and its fractions of the inner area,
+    // for the designed `place`.
+    void setPlace(Control& control, const ControlPlace& place) const;
 
     LayoutGlobals& globals_;
     QWidget* window_;

@@ -188,6 +188,10 @@ void PermutationWindow::recordColumnShares()
         columnShares_[size_t(c)] = permutationGrid->ColWidth(c) / gridTwips;
 }
 
+// The controls keep their fractions of the window, the grid's columns
+// their shares of the grid and their alignment, and the spin buttons the
+// height of their boxes, so that the window shows the same at a size
+// whether it opened at it or was resized to it.
 void PermutationWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -195,12 +199,10 @@ void PermutationWindow::onResized()
     layout_.resize(resizeFontName());
     const double gridTwips = permutationGrid->width() * permutationGrid->twipsPerPixelX();
     const int columns = std::min(permutationGrid->Cols(), int(columnShares_.size()));
-    for (int c = 0; c < columns; ++c) {
-        if (c > 0)
-            permutationGrid->setColAlignment(c, FlexAlign::LeftBottom);
+    for (int c = 0; c < columns; ++c)
         permutationGrid->setColWidth(c, int(std::lround(gridTwips * columnShares_[size_t(c)])));
-    }
     countUpDown->resize(countUpDown->width(), countBox->height());
+    permutationsUpDown->resize(permutationsUpDown->width(), permutationsBox->height());
 }
 
 void PermutationWindow::onCountChanged(const QString& text)

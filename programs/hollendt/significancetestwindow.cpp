@@ -205,7 +205,16 @@ void SignificanceTestWindow::onResized()
     layout_.resize(resizeFontName());
     wrapDesignCaptions();
     if (resultShown_ && result_)
-        showResultLines(ReprintedResultLines(*result_));
+        showResultLines(resultLinesForSize());
+}
+
+// A resize prints the result again with one empty line fewer; back at the
+// size the test printed it at, as the test printed it, so that the window
+// comes back from a maximize and restore as it was.
+QStringList SignificanceTestWindow::resultLinesForSize() const
+{
+    return centralWidget()->size() == resultPrintedAt_ ? WindowResultLines(*result_)
+                                                       : ReprintedResultLines(*result_);
 }
 
 // The design options' captions take a second line where the window's

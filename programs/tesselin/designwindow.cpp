@@ -243,14 +243,6 @@ void DesignWindow::loadWindow()
     a.ReplicatesFactor = 0;
     a.CoefficientBasis = CoefficientBasis::NotChosen;
     askSubjectsQuestion();
-    recordResidualPlaces();
-}
-
-void DesignWindow::recordResidualPlaces()
-{
-    ResidualOptionHeight = Residual[0]->height();
-    ResidualOption0Top = Residual[0]->y();
-    ResidualOption1Top = Residual[1]->y();
 }
 
 void DesignWindow::askSubjectsQuestion()

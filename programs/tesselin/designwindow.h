@@ -65,11 +65,6 @@ public:
     // found when geometric means are asked for; below 0 the scores were
     // shifted (or offered a shift) to make them positive.
     double EuclidizationMinimum = 0;
-    // The two layouts of the Residual options: their height and tops as
-    // the window last placed them, in pixels of the frame.
-    int ResidualOptionHeight = 0;
-    int ResidualOption0Top = 0;
-    int ResidualOption1Top = 0;
     // The help topic of the designation frame: the Replicates question,
     // then the designations made.
     int DesignationHelpTopic = 0;
@@ -126,7 +121,6 @@ private:
     void additivityChoice(int index);
     void geometricMeansCheck();
     void readyToRun();
-    void recordResidualPlaces();
     void setHelpTopic(QObject* control, int topic);
     void runAnalysis();
     void undoRunPreparation(const QString& label);

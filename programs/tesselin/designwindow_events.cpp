@@ -20,7 +20,6 @@ void DesignWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    recordResidualPlaces();
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event)

@@ -17,13 +17,27 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tesselin {
 
 namespace {
 
 using namespace MsgBoxStyle;
+
+// The deviations' options as the additive model shows them (as designed,
+// under "No adjustment") and as the multiplicative model shows them
+// (higher, where "No adjustment" stood, and a sixth taller): tops at 0.592
+// and 0.82 of the designed ones, heights at 1.167 of the designed one. In
+// twips of the frame, as the window's table of designed positions.
+constexpr ControlPlace kAdditiveResidualPlaces[] = {
+    // name         left   top  width  height
+    {"Residual(0)",  120,  720,  2100,   300},
+    {"Residual(1)",  120, 1080,  2100,   300},
+};
+constexpr ControlPlace kMultiplicativeResidualPlaces[] = {
+    {"Residual(0)",  120,  426,  2100,   350},
+    {"Residual(1)",  120,  886,  2100,   350},
+};
 
 const QString kTestDeviations = QStringLiteral("Test Deviations:");
 const QString kIncreaseAdditivity = QStringLiteral("Increase Additivity?");
@@ -120,11 +134,10 @@ void DesignWindow::additiveModel()
     coefficientsFrame->hide();
     deviationsFrame->setTitle(kIncreaseAdditivity);
     Residual[0]->setText(QStringLiteral("Kelvorn"));
-    Residual[0]->move(Residual[0]->x(), ResidualOption0Top);
     setHelpTopic(Residual[0], kDesignModelKelvornTopic);
     Residual[1]->setText(QStringLiteral("MONANOVA"));
-    Residual[1]->move(Residual[1]->x(), ResidualOption1Top);
     setHelpTopic(Residual[1], kMonanovaTopic);
+    layout_.setDesignedPlaces(kAdditiveResidualPlaces);
     Residual[2]->show();
     Select(Residual[2]);
     deviationsFrame->show();
@@ -151,11 +164,7 @@ bool DesignWindow::multiplicativeModel()
     setHelpTopic(Residual[1], kComponentsTopic);
     deviationsFrame->show();
     Calculate->setEnabled(false);
-    const int height = int(std::lround(ResidualOptionHeight * 1.167));
-    Residual[0]->setGeometry(Residual[0]->x(), int(std::lround(ResidualOption0Top * 0.592)),
-                             Residual[0]->width(), height);
-    Residual[1]->setGeometry(Residual[1]->x(), int(std::lround(ResidualOption1Top * 0.82)),
-                             Residual[1]->width(), height);
+    layout_.setDesignedPlaces(kMultiplicativeResidualPlaces);
     shell_.results.EnablePlotsOnReturn = false;
     CancelButton->setText(QStringLiteral("&Return to Grid"));
     CancelButton->show();

@@ -11,6 +11,7 @@
 
 #include "platform/helpwindow.h"
 #include "tests/support/cuttexts.h"
+#include "tests/support/windowgrabs.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -68,11 +70,60 @@ inline void expectWhole(const QWidget& window, const std::string& where)
     EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
+// The windows at the steps where they are known not to come back from a
+// maximize and restore as they opened, until the cell means window fits
+// its grid and its factors' names from its size alone: their difference
+// is shown, not failed. Take a step off the list once it restores exactly.
+struct KnownRestoreDifference {
+    const char* window;  // the window's object name
+    const char* stage;   // the step, as the test names it
+};
+inline constexpr KnownRestoreDifference kKnownRestoreDifferences[] = {
+    // The grid's columns wider after the resize than as loaded: the load
+    // and the resize give them different room.
+    {"CellMeansWindow", "the first panel"},
+    // The row factor's wrapped name drawn smaller after the maximize.
+    {"CellMeansWindow", "the cell means"},
+    // The factors' names shrunk after the maximize, and the grid's columns
+    // and rows as the resize gives them.
+    {"CellMeansWindow", "the cell means of 9 x 9"},
+    {"CellMeansWindow", "the cell means of 9 x 9 with long names"},
+};
+
+inline bool knownRestoreDifference(const QWidget& window, const char* stage)
+{
+    for (const KnownRestoreDifference& known : kKnownRestoreDifferences)
+        if (window.objectName() == QLatin1String(known.window) && std::string(stage) == known.stage)
+            return true;
+    return false;
+}
+
+// Expects `window` back from its maximize and restore as `opened` shows it
+// (a known difference is only shown), and keeps both pictures of a
+// difference where SCREEN_TEST_IMAGES asks for them.
+inline void expectRestoredAsOpened(QWidget& window, const char* stage, const std::string& where,
+                                   const windowgrabs::WindowGrab& opened)
+{
+    const windowgrabs::WindowGrab restored = windowgrabs::grabWindow(window);
+    const std::string difference = windowgrabs::differenceBetween(window, opened, restored);
+    if (!difference.empty())
+        windowgrabs::saveForLooking(where, opened, restored);
+    if (!knownRestoreDifference(window, stage))
+        EXPECT_EQ(difference, "") << where << ", restored: not as it opened";
+    else if (difference.empty())
+        std::cout << where << ": restores as it opened, no longer a known difference\n";
+    else
+        std::cout << where << ", restored: a known difference: " << difference << "\n";
+}
+
 }  // namespace screensizes
 
 // Runs `check`, given where the window stands ("... on 640 x 480,
 // opened"), on `window` as it opened, then maximized by the user, then back
-// at its normal size.
+// at its normal size; back at its normal size the window shows exactly the
+// picture it showed as it opened (a caret aside): its fonts, wrapped
+// labels, names and options are computed from its size alone, never from
+// the size it stood at before.
 template <class Check>
 void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check check)
 {
@@ -80,9 +131,12 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     ASSERT_NE(window, nullptr) << stage;
     settle();
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const std::string where = std::string(stage) + " on " + std::to_string(screen.width()) + " x "
-                              + std::to_string(screen.height());
+    const std::string where = window->objectName().toStdString() + ", " + stage + " on "
+                              + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
     ASSERT_TRUE(window->isVisible()) << where;
+    settle();
+    const QSize opened = window->size();
+    const windowgrabs::WindowGrab openedGrab = windowgrabs::grabWindow(*window);
     check(where + ", opened");
     // A window manager maximizes a window in its own time; offscreen, at once.
     window->showMaximized();
@@ -94,8 +148,22 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     const QSize maximized = window->size();
     window->showNormal();
     (void)QTest::qWaitFor([&] { return !window->isMaximized() && window->size() != maximized; }, 5000);
+    // A window manager may give the normal size back in more than one step.
+    (void)QTest::qWaitFor([&] { return window->size() == opened; }, 5000);
+    // The restore's events, then what they post in turn (a layout's
+    // request, a deferred repaint), before the picture is taken.
     settle();
+    settle();
+    expectRestoredAsOpened(*window, stage, where, openedGrab);
     check(where + ", restored");
+}
+
+// Checks that `window` comes back from a maximize and restore exactly as it
+// opened (CheckOpenedMaximizedAndRestored), where nothing else of it is
+// checked.
+inline void ExpectRestoredAsOpened(QWidget* window, const char* stage)
+{
+    CheckOpenedMaximizedAndRestored(window, stage, [](const std::string&) {});
 }
 
 // Checks every text and mark of `window` (CutTexts) as it opened, then

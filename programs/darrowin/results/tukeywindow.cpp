@@ -121,7 +121,8 @@ void TukeyWindow::onLoad()
 // Word), so a table of tens of thousands of pairs opens at once.
 void TukeyWindow::fillTable(TukeyTable computed)
 {
-    auto table = std::make_shared<const TukeyTable>(std::move(computed));
+    table_ = std::make_shared<const TukeyTable>(std::move(computed));
+    const std::shared_ptr<const TukeyTable> table = table_;
     const int pairs = int(table->rows.size());
     pairsGrid->setRows(pairs + 1 + int(table->footnotes.size()));
     pairsGrid->setColAlignment(0, FlexAlign::LeftCenter);
@@ -138,16 +139,22 @@ void TukeyWindow::fillTable(TukeyTable computed)
     });
     TukeyRowCount = pairs + 1;
     PairLabelWidth = table->pairLabelWidth;
-    // The columns are measured in the grid's own font, which the layout
-    // scales with the screen while the window's font stays as designed.
+    fitColumns();
+}
+
+// The columns' widths for the grid's present font, which the layout scales
+// with the window: the first as wide as its widest text, both never
+// narrower than a number of "W" of that font (more where the program runs
+// maximized). So the grid shows the same at a size whether it opened at it
+// or was resized to it.
+void TukeyWindow::fitColumns()
+{
     const double w = 0.2 * QFontMetrics(pairsGrid->font()).horizontalAdvance(QLatin1Char('W')) * pairsGrid->twipsPerPixelX();
     const bool maximized = shell_.preferences.RunMaximizedSetting == QLatin1String("True");
-    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth(*table)),
+    const double widths[2] = {std::max((maximized ? 60 : 50) * w, table_ ? firstColumnTextWidth(*table_) : 0.0),
                               (maximized ? 50 : 40) * w};
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(widths[c])));
-        columnShares_[c] = widths[c] / (widths[0] + widths[1]);
-    }
 }
 
 // The width in twips of the widest pair label or note in the grid's font,
@@ -195,9 +202,7 @@ void TukeyWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double available = (pairsGrid->width() - kGridMargin) * pairsGrid->twipsPerPixelX();
-    for (int c = 0; c < 2; ++c)
-        pairsGrid->setColWidth(c, int(std::lround(std::max(0.0, available) * columnShares_[c])));
+    fitColumns();
     placeGrid();
 }
 

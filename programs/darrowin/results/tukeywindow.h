@@ -9,6 +9,8 @@
 #include "common/shell/programwindow.h"
 #include "programs/darrowin/engine/tukeytable.h"
 
+#include <memory>
+
 class FlexGrid;
 class QAction;
 class QMenu;
@@ -66,6 +68,7 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable(TukeyTable table);
+    void fitColumns();
     double firstColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
     void writeToWord(bool existingDocument);
@@ -73,8 +76,8 @@ private:
     DarrowinProgram& program_;
     Shell& shell_;
     ProportionalLayout layout_;
-    // Each column's share of the grid's width.
-    double columnShares_[2] = {0.5, 0.5};
+    // The table on show; none before it is computed.
+    std::shared_ptr<const TukeyTable> table_;
 };
 
 // Shows the Tukey window newly loaded from the last analysis (one loaded

@@ -106,3 +106,17 @@ TEST_F(HollendtTest, ScreenSizesKeepTheOptionsClearOfTheirFrameLines)
     };
     ExpectOptionsClearOfFrameLinesAlong(form, steps);
 }
+
+// On a screen of each size the screen tests run on, the result of a test
+// of two F ratios comes back from a maximize and restore exactly as it
+// opened. A tester found every line from "The critical value of W" down
+// drawn a line higher at 640 x 480 after a maximize and restore.
+TEST_F(HollendtTest, ScreenSizesRestoreTheResultAsItOpened)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    ASSERT_TRUE(form->resultsText->isVisible());
+    ExpectRestoredAsOpened(form, "the result");
+}
