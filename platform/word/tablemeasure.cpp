@@ -138,12 +138,14 @@ QList<int> claimedWidths(const Table& t, const ColumnContent& content, double si
     // The most lines a cell stands in within half a page: a column whose
     // widest text would take more claims the width that keeps it within
     // them, so that a row (a repeated heading above all) never stands
-    // higher than half a page where a wider column avoids it.
+    // higher than half a page where a column as wide as a line of the page
+    // avoids it.
     const double lines = std::max(1.0, std::floor(kPageTextHeight / 2.0 / (size * kLineHeightPerPoint)));
     QList<int> claims;
     for (qsizetype c = 0; c < content.widest.size(); ++c) {
         const int least = int(std::ceil(columnWidthOf(content, c, content.widest[c] / lines, size)));
-        claims.append(std::min(least, textWidth));
+        const int none = int(std::ceil(columnWidthOf(content, c, 0.0, size)));
+        claims.append(least <= textWidth ? least : none);
     }
     for (const TableRow& row : t.rows)
         for (qsizetype c = 0; c < row.cells.size(); ++c)

@@ -55,7 +55,7 @@ ColumnContent unbrokenPieces(ColumnContent content);
 // of `textWidth` twips on its own (a word wider than the page is split
 // wherever its column ends, and claims no width), or the width at which
 // its widest text stands in no more lines than half a page holds, where
-// that is wider.
+// that is wider and within a line of the page.
 QList<int> claimedWidths(const Table& t, const ColumnContent& content, double size, int textWidth,
                          const QString& defaultFont, double defaultSize);
 

@@ -181,6 +181,7 @@ QList<QStringList> meansUnderLevels(const QString& corner, int columns, int rows
 struct LabelsCase {
     QList<QStringList> cells;
     int mostParts;
+    bool headingRepeats;
     const char* what;
 };
 
@@ -212,8 +213,14 @@ struct LabelsCase {
 //     stands in the 40 lines of 7-point type (161 twips each) that half a
 //     page (6,480 twips) holds, 1,620 x 92.4 / 40 + 300 = 4,043 twips, so
 //     that the heading repeated on each page leaves room for rows under
-//     it; 9 columns fit beside it (9,245), so 4 parts, not one a column.
-TEST(DocxTableParts, RowLabelsStayWholeInEveryPartBesideAColumnThatCannotFitWhole)
+//     it; 9 columns fit beside it (9,245), so 4 parts, not one a column;
+//   - a corner of 10,080 characters of words over the same columns: no
+//     line of the page holds it within half a page (10,080 x 92.4 / 40 is
+//     23,285 twips), so it claims only its widest word ("Pitch", 762), 14
+//     columns fit a part (8,854), 3 parts; its row, whatever its width, is
+//     not repeated as the heading on each page, which it would fill.
+// Every other heading repeats.
+TEST(DocxTableParts, RowLabelsStayWholeAndTheOfficeSuiteReadsPartsBesideTextThatCannotFitWhole)
 {
     const QString corner = QStringLiteral("Pitch of the tone presented at the right ear only      "
                                           "Loudness of the masking tone");
@@ -222,17 +229,23 @@ TEST(DocxTableParts, RowLabelsStayWholeInEveryPartBesideAColumnThatCannotFitWhol
     ASSERT_EQ(heading102.size(), 102);
     const QString heading95 = heading102.left(95);
     const QString unbroken150 = QStringLiteral("Pitch_of_the_tone_").repeated(9).left(150);
-    QList<QStringList> giantCorner{{QStringLiteral("Pitch_of_the_tone_").repeated(90)}};
-    for (int c = 1; c <= 30; ++c)
-        giantCorner[0] << QString::number(c);
-    for (int r = 1; r <= 60; ++r)
-        giantCorner << (QStringList{QString::number(r)} + QStringList(30, QStringLiteral("123")));
+    const auto columnsOf123 = [](const QString& corner) {
+        QList<QStringList> cells{{corner}};
+        for (int c = 1; c <= 30; ++c)
+            cells[0] << QString::number(c);
+        for (int r = 1; r <= 60; ++r)
+            cells << (QStringList{QString::number(r)} + QStringList(30, QStringLiteral("123")));
+        return cells;
+    };
     const LabelsCase cases[] = {
-        {meansUnderLevels(corner, 13, 60, 7, heading102), 2, "a heading of 102 characters without a blank"},
-        {meansUnderLevels(corner, 13, 60, 6, heading95), 3, "a heading of 95 characters without a blank"},
-        {twoWayMeans(unbroken150, QStringLiteral("Duration of the tone"), 9), 2,
+        {meansUnderLevels(corner, 13, 60, 7, heading102), 2, true, "a heading of 102 characters without a blank"},
+        {meansUnderLevels(corner, 13, 60, 6, heading95), 3, true, "a heading of 95 characters without a blank"},
+        {twoWayMeans(unbroken150, QStringLiteral("Duration of the tone"), 9), 2, true,
          "a factor's name of 150 characters without a blank"},
-        {giantCorner, 4, "a corner of one word of 1,620 characters"},
+        {columnsOf123(QStringLiteral("Pitch_of_the_tone_").repeated(90)), 4, true,
+         "a corner of one word of 1,620 characters"},
+        {columnsOf123(QStringLiteral("Pitch of the tone ").repeated(560)), 3, false,
+         "a corner of 10,080 characters"},
     };
     QTemporaryDir dir;
     int number = 0;
@@ -253,6 +266,7 @@ TEST(DocxTableParts, RowLabelsStayWholeInEveryPartBesideAColumnThatCannotFitWhol
         std::map<QString, int> shown;  // every label and number, as often as the parts hold it
         for (const word::Table* part : parts) {
             ASSERT_EQ(part->rowCount(), c.cells.size());
+            EXPECT_EQ(part->rows[0].repeatsAsHeading, c.headingRepeats);
             qint64 width = 0;
             for (int w : part->columnWidths)
                 width += w;
