@@ -215,17 +215,19 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
 
 // A table that fits on a page keeps all its rows with the next, so that it
 // is never split; a longer one keeps its first two rows together, and its
-// last two, so that no page holds a heading alone or a last row alone. Its
-// heading repeats on every page it runs onto as long as it stands within
-// half a page: a page must hold it with rows under it, and the word
-// processor cannot lay out a table whose repeated heading fills the page.
+// last two, so that no page holds a heading alone or a last row alone. The
+// heading of a table in parts, whose long text wraps to make fewer parts,
+// repeats on every page it runs onto as long as it stands within half a
+// page: a page must hold it with rows under it, and the word processor
+// cannot lay out a table whose repeated heading fills the page.
 TableLayout layOutTable(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     TableLayout layout = columnLayout(t, page, defaultFont, defaultSize);
     const bool fits = tableHeightUpTo(t, defaultFont, defaultSize, layout, kPageTextHeight) <= kPageTextHeight;
     layout.rowsKeptWithNext = fits ? t.rowCount() - 1 : std::min(2, t.rowCount() - 1);
     layout.lastRowsKept = !fits;
-    layout.headingRepeats = headingHeight(t, defaultFont, defaultSize, layout) <= kPageTextHeight / 2;
+    layout.headingRepeats =
+        layout.parts.size() < 2 || headingHeight(t, defaultFont, defaultSize, layout) <= kPageTextHeight / 2;
     return layout;
 }
 
