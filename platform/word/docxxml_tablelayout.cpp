@@ -199,8 +199,15 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
             return layout;
         }
     }
+    if (columns == 1) {
+        // A word wider than the page even in the smallest type: the column
+        // takes the text width, and the word is split where a line ends.
+        layout.widths = {textWidth};
+        layout.textWraps = true;
+        return layout;
+    }
     layout.parts = partsOfColumns(layout.widths, textWidth);
-    if (columns <= 2) {
+    if (columns == 2) {
         if (!eachPartFits(layout, textWidth))
             wrapBesideLabels(layout, content, size, textWidth);
         return layout;

@@ -298,3 +298,31 @@ TEST(DocxTableParts, RowLabelsStayWholeAndTheOfficeSuiteReadsPartsBesideTextThat
         });
     }
 }
+
+// A table of one column whose text holds a word longer than a line of the
+// page even in the smallest type (200 characters of 7-point Courier New,
+// 16,800 twips, against a text width of 9,360) is still written, as one
+// table as wide as the text width, with all its text.
+TEST(DocxTableParts, ATableOfOneColumnTooWideForThePageIsWrittenWhole)
+{
+    const QString word = QStringLiteral("Pitch_of_the_tone_").repeated(12).left(200);
+    const QList<QStringList> cells{{QStringLiteral("Notes")}, {word}, {QStringLiteral("A short note")}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("onecolumn.docx"));
+    {
+        word::Document d;
+        typeTable(d, cells, 12);
+        d.saveAs(path);
+    }
+    const auto back = reopen(path);
+    ASSERT_NE(back, nullptr);
+    const QList<const word::Table*> tables = tablesOf(*back);
+    ASSERT_EQ(tables.size(), 1) << outline(*back).join('\n').toStdString();
+    const word::Table& table = *tables.first();
+    ASSERT_EQ(table.rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(table.cellText(r, 0), cells[r][0]);
+    ASSERT_EQ(table.columnWidths.size(), 1);
+    EXPECT_LE(table.columnWidths.first(), kTextWidth);
+    EXPECT_GE(table.columnWidths.first(), kTextWidth / 2);
+}
