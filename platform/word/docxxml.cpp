@@ -54,7 +54,9 @@ const QString& jcXml(Alignment a)
     return elements[std::clamp(int(a), 0, 3)];
 }
 
-QString runPropertiesXmlOf(const CharacterFormat& f)
+// The run properties of the format; with `spacing`, its characters set
+// that many twips further apart.
+QString runPropertiesXmlOf(const CharacterFormat& f, int spacing = 0)
 {
     QString xml;
     if (!f.fontName.isEmpty()) {
@@ -65,6 +67,8 @@ QString runPropertiesXmlOf(const CharacterFormat& f)
         xml += QStringLiteral("<w:b/>");
     if (f.italic)
         xml += QStringLiteral("<w:i/>");
+    if (spacing != 0)
+        xml += QStringLiteral("<w:spacing w:val=\"%1\"/>").arg(spacing);
     if (f.size > 0) {
         const int half = int(f.size * 2 + 0.5);
         xml += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(half);
@@ -321,8 +325,13 @@ void BlockWriter::appendRun(QString& xml, const Run& r)
         xml.append(r.xml.view());
         return;
     }
+    const bool readProperties = !r.propertiesXml.isEmpty() && !r.formatChanged;
+    if (gapBreakWidth_ > 0 && r.kind == Run::Kind::Text && !readProperties) {
+        appendRunBrokenAtGaps(xml, r);
+        return;
+    }
     xml += QStringLiteral("<w:r>");
-    if (!r.propertiesXml.isEmpty() && !r.formatChanged)
+    if (readProperties)
         xml.append(r.propertiesXml.view());
     else
         xml += runPropertiesXml(writtenFormat(r.format));
@@ -331,6 +340,35 @@ void BlockWriter::appendRun(QString& xml, const Run& r)
     else
         appendTextContent(xml, r.text);
     xml += QStringLiteral("</w:r>");
+}
+
+// A run of a paragraph that wraps in its column, each of its gaps of two
+// blanks or more between two texts (a corner naming two factors) written
+// as a run of its own whose blanks together stand as wide as the column:
+// the text after the gap then starts a line of its own instead of running
+// on after the text before it mid-line, as blanks at a line's end stand
+// past it whatever their width, and the text keeps its characters.
+void BlockWriter::appendRunBrokenAtGaps(QString& xml, const Run& r)
+{
+    static const QRegularExpression gap(QStringLiteral("(?<=\\S) {2,}(?=\\S)"));
+    const CharacterFormat format = writtenFormat(r.format);
+    const auto appendPiece = [&](const QString& text, int spacing) {
+        if (text.isEmpty())
+            return;
+        xml += QStringLiteral("<w:r>");
+        xml += spacing > 0 ? runPropertiesXmlOf(format, spacing) : runPropertiesXml(format);
+        appendTextContent(xml, text);
+        xml += QStringLiteral("</w:r>");
+    };
+    qsizetype from = 0;
+    for (auto it = gap.globalMatch(r.text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        appendPiece(r.text.mid(from, m.capturedStart() - from), 0);
+        const qsizetype blanks = m.capturedLength();
+        appendPiece(m.captured(), int((gapBreakWidth_ + blanks - 1) / blanks));
+        from = m.capturedEnd();
+    }
+    appendPiece(r.text.mid(from), 0);
 }
 
 // The format as written: within a table set in smaller type to fit the

@@ -16,11 +16,16 @@ namespace word {
 // blanks; one whose numbers and words do not fit even so, or of more
 // columns than the word processor allows in one table, goes in parts of
 // columns side by side on the page, each part beginning with the table's
-// first column (the rows' labels) and each within the text width, its long
-// text wrapped where the part would not fit with it whole.
+// first column (the rows' labels) and each within the text width, as few
+// parts as the text's numbers and words allow, its long text wrapped where
+// that makes fewer parts.
 struct TableLayout {
     QList<int> widths;       // twips, by the table's column
     QList<QList<int>> parts;  // the table's columns in each part, in order
+    // Twips, the first column's width in each part, where the parts' differ
+    // (a part whose one column cannot stand whole beside the rows' labels
+    // sets its own); empty where every part takes widths[0].
+    QList<int> labelWidths;
     double textSize = 0.0;   // points the text is written at most; 0 leaves the sizes as set
     // Some cells' text is wider than its column and wraps onto more lines.
     bool textWraps = false;
@@ -28,6 +33,16 @@ struct TableLayout {
     // row, and with lastRowsKept those of the last row but one too.
     int rowsKeptWithNext = 0;
     bool lastRowsKept = false;
+    // The rows marked as the heading repeat on every page the table runs
+    // onto; not where they stand so high that a page could not hold them
+    // with the rows under them.
+    bool headingRepeats = true;
+
+    // The width in twips of `column` in part `part`.
+    int width(int part, int column) const
+    {
+        return column == 0 && part < labelWidths.size() ? labelWidths[part] : widths.value(column);
+    }
 };
 
 // The most columns one table of the word processor may have.
@@ -72,6 +87,11 @@ public:
 
 private:
     void appendRun(QString& xml, const Run& run);
+    void appendRunBrokenAtGaps(QString& xml, const Run& run);
+    bool breaksAtGaps(const Paragraph& p, const TableLayout& layout, int part, int column) const;
+    // While set, the twips of the column whose wrapping text a run's gaps
+    // of blanks break (see appendRunBrokenAtGaps).
+    int gapBreakWidth_ = 0;
     CharacterFormat writtenFormat(const CharacterFormat& format) const;
     double textSizeCap_ = 0.0;
     QString picture(const InlinePicture& picture);

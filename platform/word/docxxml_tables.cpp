@@ -3,7 +3,11 @@
 
 #include "platform/word/docxxml.h"
 
+#include "platform/word/tablemeasure.h"
+
 #include "platform/integertext.h"
+
+#include <algorithm>
 
 namespace word {
 
@@ -35,7 +39,7 @@ QString BlockWriter::tableStart(const Table& t, const TableLayout& layout, int p
     xml += QStringLiteral("</w:tblBorders><w:tblLayout w:type=\"%1\"/></w:tblPr><w:tblGrid>")
                .arg(t.autoFit ? QStringLiteral("autofit") : QStringLiteral("fixed"));
     for (int c : layout.parts[part])
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(layout.widths.value(c));
+        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(layout.width(part, c));
     return xml + QStringLiteral("</w:tblGrid>");
 }
 
@@ -54,7 +58,7 @@ QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, 
     QString xml = QStringLiteral("<w:tr><w:trPr><w:cantSplit/>");
     // About the length of a cell of one number in a table's font.
     xml.reserve(64 + 320 * columns.size());
-    if (row.repeatsAsHeading)
+    if (row.repeatsAsHeading && layout.headingRepeats)
         xml += QStringLiteral("<w:tblHeader/>");
     if (row.exactHeight > 0)
         xml += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"exact\"/>").arg(row.exactHeight);
@@ -65,16 +69,38 @@ QString BlockWriter::tableRow(const Table& t, int r, const TableLayout& layout, 
         if (c >= row.cells.size())
             continue;
         xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"");
-        AppendInteger(xml, layout.widths.value(c));
+        AppendInteger(xml, layout.width(part, c));
         xml += QStringLiteral("\" w:type=\"dxa\"/></w:tcPr>");
-        for (const Paragraph& p : row.cells[c].paragraphs)
+        for (const Paragraph& p : row.cells[c].paragraphs) {
+            gapBreakWidth_ = breaksAtGaps(p, layout, part, c) ? layout.width(part, c) : 0;
             appendParagraph(xml, p);
+        }
+        gapBreakWidth_ = 0;
         xml += QStringLiteral("</w:tc>");
     }
     declareMainNamespace = savedNamespace;
     keepParagraphsWithNext = savedKeep;
     textSizeCap_ = 0.0;
     return xml + QStringLiteral("</w:tr>");
+}
+
+// Whether the paragraph, in `column` of the table's part `part`, wraps
+// there and breaks its line at its gaps of blanks: in a table in parts,
+// whose corner and long headings wrap to make fewer parts, a corner naming
+// two factors shows the second from the start of a line of its own. A
+// table in one part keeps its text's lines as they fall.
+bool BlockWriter::breaksAtGaps(const Paragraph& p, const TableLayout& layout, int part, int column) const
+{
+    if (layout.parts.size() < 2 || !layout.textWraps)
+        return false;
+    const bool gap = std::any_of(p.runs.begin(), p.runs.end(),
+                                 [](const Run& r) { return r.text.contains(QLatin1String("  ")); });
+    if (!gap)
+        return false;
+    const double size = tablemeasure::largestSizeOf(p, defaultFontSize);
+    const double shown = layout.textSize > 0 ? std::min(size, layout.textSize) : size;
+    return tablemeasure::linesInColumn(p, shown / size, layout.width(part, column), defaultFontName,
+                                       defaultFontSize) > 1;
 }
 
 QString BlockWriter::tableEnd()

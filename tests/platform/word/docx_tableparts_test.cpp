@@ -1,15 +1,21 @@
 // Tables that go in parts of columns: every part within the page's text
-// width, as many columns in each as fit, long text wrapped at its blanks
-// only where a part would not fit with it whole, and every number and word
-// whole on one line of its column.
+// width, as few parts as fit, long text wrapped at its blanks where that
+// makes fewer parts, and every number and word whole on one line of its
+// column; a column whose heading has no blank to wrap at leaves the rows'
+// labels of every part whole, and the office suite reads the document.
 
+#include "tests/platform/word/docxinspect.h"
 #include "tests/platform/word/typedtables.h"
 
 #include "platform/word/docxxml.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <map>
 
 using namespace docxtest;
 
@@ -74,8 +80,14 @@ struct PartsCase {
 //     and the corner takes what the column leaves, 7,951, which still
 //     holds its 91 characters of 84 twips and the margins (7,860);
 //   - thirty columns of "123" (578 each) beside a corner of 91 characters
-//     that fits whole beside one of them (9,287): parts of one column, the
-//     corner on one line, as such tables always came out.
+//     that fits whole beside one of them (9,287) but beside no two: whole,
+//     it would make thirty parts of one column; wrapped at its longest word
+//     ("subjects", 1,040), 14 columns fit a part (9,132; 15 would take
+//     9,710), so three parts;
+//   - names of 49 and 20 characters at 9 levels: a corner of 75, 7,230
+//     twips on one line, fits beside one column of means (8,454) but not
+//     two (9,678), which would make ten parts; wrapped at its longest word
+//     ("presented", 1,132), 6 columns fit a part (8,476), so two.
 // Every part stands within the text width, and every number and word on
 // one line of its column in the type's own width.
 TEST(DocxTableParts, EveryPartFitsTheTextWidthWithAsManyColumnsAsFit)
@@ -108,7 +120,10 @@ TEST(DocxTableParts, EveryPartFitsTheTextWidthWithAsManyColumnsAsFit)
         {twoWayMeans(rowName57, columnName58, 9), {6, 4}, true, "names of 57 and 58 characters, 9 levels"},
         {headed, {8, 4}, true, "headings longer than the page over 12 columns"},
         {unbrokenCorner, {1, 1, 1}, false, "a corner without a blank, too wide beside a column"},
-        {thirty, QList<int>(30, 1), false, "a corner that fits whole beside one column of thirty"},
+        {thirty, {14, 14, 2}, true, "a corner that fits whole beside one column of thirty"},
+        {twoWayMeans(QStringLiteral("Pitch of the tone presented at the right ear only"),
+                     QStringLiteral("Duration of the tone"), 9),
+         {6, 4}, true, "names of 49 and 20 characters, 9 levels"},
     };
     for (const PartsCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,4 +156,173 @@ TEST(DocxTableParts, EveryPartFitsTheTextWidthWithAsManyColumnsAsFit)
                 EXPECT_GE(layout.widths[col], longestWord(row[col]) * kTwipsPerCharacter + 216)
                     << "column " << col << ": " << row[col].toStdString();
     }
+}
+
+namespace {
+
+// A table of `columns` columns of means under their level numbers, one of
+// them headed by `heading` in place of its number, beside `rows` rows
+// labelled by their number, with `corner` over the labels; each mean of
+// five digits is a different one.
+QList<QStringList> meansUnderLevels(const QString& corner, int columns, int rows, int headedColumn,
+                                    const QString& heading)
+{
+    QList<QStringList> cells{{corner}};
+    for (int c = 1; c <= columns; ++c)
+        cells[0] << (c == headedColumn ? heading : QString::number(c));
+    for (int r = 1; r <= rows; ++r) {
+        cells << QStringList{QString::number(r)};
+        for (int c = 1; c <= columns; ++c)
+            cells.last() << QStringLiteral("%1.67").arg(10000 + 100 * r + c);
+    }
+    return cells;
+}
+
+struct LabelsCase {
+    QList<QStringList> cells;
+    int mostParts;
+    bool headingRepeats;
+    const char* what;
+};
+
+}  // namespace
+
+// A column whose heading has no blank to wrap at, too long to stand whole
+// beside the rows' labels, leaves the labels of every part whole: each
+// part's columns hold their numbers and the rows' labels whole on one line
+// (in the type each cell is read back in, 0.6 of its size a character, and
+// the cell's margins of 216 twips), and the office suite converts the
+// document and shows every label and number whole, once in each part it
+// stands in. Set in 7-point type (92.4 twips a character as the layout
+// measures it, with a character spare and the margins) the labels' widest
+// word, "presented", takes 1,132 twips and a column of means "10101.67"
+// 1,040: 7 columns fit beside the labels (8,412 of the text width's 9,360),
+// 8 would take 9,452. So:
+//   - a heading of 102 characters, wider than the text width on its own,
+//     cannot be whole anywhere: its column is packed with the others, 13
+//     columns in 2 parts;
+//   - a heading of 95 characters (9,078 twips) fits a line but not beside
+//     the labels: its column (the sixth) makes a part of its own between
+//     parts of 5 and 7 columns (5 + 1 + 7 = 13), so 3 parts;
+//   - a factor's name of 150 characters without a blank in the cell means'
+//     corner, 9 levels: the name cannot be whole, and the labels' widest
+//     word ("Duration", "Marginal": 1,040) leaves room for 6 columns of
+//     1,224 a part (8,384), so 2 parts, not one a column;
+//   - a corner of one word of 1,620 characters over 30 columns of "123"
+//     (578 each): split in any case, it is given the width at which it
+//     stands in the 40 lines of 7-point type (161 twips each) that half a
+//     page (6,480 twips) holds, 1,620 x 92.4 / 40 + 300 = 4,043 twips, so
+//     that the heading repeated on each page leaves room for rows under
+//     it; 9 columns fit beside it (9,245), so 4 parts, not one a column;
+//   - a corner of 10,080 characters of words over the same columns: no
+//     line of the page holds it within half a page (10,080 x 92.4 / 40 is
+//     23,285 twips), so it claims only its widest word ("Pitch", 762), 14
+//     columns fit a part (8,854), 3 parts; its row, whatever its width, is
+//     not repeated as the heading on each page, which it would fill.
+// Every other heading repeats.
+TEST(DocxTableParts, RowLabelsStayWholeAndTheOfficeSuiteReadsPartsBesideTextThatCannotFitWhole)
+{
+    const QString corner = QStringLiteral("Pitch of the tone presented at the right ear only      "
+                                          "Loudness of the masking tone");
+    ASSERT_EQ(corner.size(), 83);
+    const QString heading102 = QStringLiteral("Level_").repeated(17);
+    ASSERT_EQ(heading102.size(), 102);
+    const QString heading95 = heading102.left(95);
+    const QString unbroken150 = QStringLiteral("Pitch_of_the_tone_").repeated(9).left(150);
+    const auto columnsOf123 = [](const QString& corner) {
+        QList<QStringList> cells{{corner}};
+        for (int c = 1; c <= 30; ++c)
+            cells[0] << QString::number(c);
+        for (int r = 1; r <= 60; ++r)
+            cells << (QStringList{QString::number(r)} + QStringList(30, QStringLiteral("123")));
+        return cells;
+    };
+    const LabelsCase cases[] = {
+        {meansUnderLevels(corner, 13, 60, 7, heading102), 2, true, "a heading of 102 characters without a blank"},
+        {meansUnderLevels(corner, 13, 60, 6, heading95), 3, true, "a heading of 95 characters without a blank"},
+        {twoWayMeans(unbroken150, QStringLiteral("Duration of the tone"), 9), 2, true,
+         "a factor's name of 150 characters without a blank"},
+        {columnsOf123(QStringLiteral("Pitch_of_the_tone_").repeated(90)), 4, true,
+         "a corner of one word of 1,620 characters"},
+        {columnsOf123(QStringLiteral("Pitch of the tone ").repeated(560)), 3, false,
+         "a corner of 10,080 characters"},
+    };
+    QTemporaryDir dir;
+    int number = 0;
+    for (const LabelsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("labels%1.docx").arg(++number));
+        {
+            word::Document d;
+            typeTable(d, c.cells, 12);
+            d.saveAs(path);
+        }
+        const auto back = reopen(path);
+        ASSERT_NE(back, nullptr);
+        const QList<const word::Table*> parts = tablesOf(*back);
+        EXPECT_GE(parts.size(), 2);
+        EXPECT_LE(parts.size(), c.mostParts);
+        QList<QStringList> joined(c.cells.size());
+        std::map<QString, int> shown;  // every label and number, as often as the parts hold it
+        for (const word::Table* part : parts) {
+            ASSERT_EQ(part->rowCount(), c.cells.size());
+            EXPECT_EQ(part->rows[0].repeatsAsHeading, c.headingRepeats);
+            qint64 width = 0;
+            for (int w : part->columnWidths)
+                width += w;
+            EXPECT_LE(width, kTextWidth);
+            for (int r = 0; r < part->rowCount(); ++r) {
+                for (int col = 1; col < part->columnCount(); ++col)
+                    joined[r] << part->cellText(r, col);
+                for (int col = 0; r > 0 && col < part->columnCount(); ++col) {
+                    const QString text = part->cellText(r, col);
+                    if (text.isEmpty())
+                        continue;
+                    ++shown[text];
+                    const double size = part->cell(r, col).paragraphs.first().runs.first().format.size;
+                    EXPECT_GE(part->columnWidths[col], text.size() * 0.6 * size * 20 + 216)
+                        << "row " << r << ", column " << col << " of a part: " << text.toStdString();
+                }
+            }
+        }
+        for (int r = 0; r < c.cells.size(); ++r)
+            EXPECT_EQ(joined[r], c.cells[r].mid(1)) << "row " << r;
+        checkOfficePdf(path, [shown](const OfficePdf& converted) {
+            std::map<QString, int> words;
+            for (const QString& word : converted.text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                            Qt::SkipEmptyParts))
+                ++words[word];
+            for (const auto& [text, count] : shown)
+                EXPECT_GE(words[text], count) << text.toStdString() << " not whole in every part\n"
+                                              << converted.text.toStdString();
+        });
+    }
+}
+
+// A table of one column whose text holds a word longer than a line of the
+// page even in the smallest type (200 characters of 7-point Courier New,
+// 16,800 twips, against a text width of 9,360) is still written, as one
+// table as wide as the text width, with all its text.
+TEST(DocxTableParts, ATableOfOneColumnTooWideForThePageIsWrittenWhole)
+{
+    const QString word = QStringLiteral("Pitch_of_the_tone_").repeated(12).left(200);
+    const QList<QStringList> cells{{QStringLiteral("Notes")}, {word}, {QStringLiteral("A short note")}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("onecolumn.docx"));
+    {
+        word::Document d;
+        typeTable(d, cells, 12);
+        d.saveAs(path);
+    }
+    const auto back = reopen(path);
+    ASSERT_NE(back, nullptr);
+    const QList<const word::Table*> tables = tablesOf(*back);
+    ASSERT_EQ(tables.size(), 1) << outline(*back).join('\n').toStdString();
+    const word::Table& table = *tables.first();
+    ASSERT_EQ(table.rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(table.cellText(r, 0), cells[r][0]);
+    ASSERT_EQ(table.columnWidths.size(), 1);
+    EXPECT_LE(table.columnWidths.first(), kTextWidth);
+    EXPECT_GE(table.columnWidths.first(), kTextWidth / 2);
 }

@@ -267,8 +267,8 @@ TEST(DocxTables, AWideTableFitsThePageInSmallerTypeOrInPartsOfColumns)
 // fit: the long text wraps in its column and every number stays on one
 // line, in the largest type that allows. A table whose numbers do not fit
 // even in the smallest type, or whose long text has no blank to break at,
-// still goes in parts of columns; one that fits in smaller type keeps
-// doing so, unwrapped.
+// still goes in parts of columns, its long text wrapped where that makes
+// fewer parts; one that fits in smaller type keeps doing so, unwrapped.
 struct WrapCase {
     QString corner;
     QString heading;  // over each column of numbers, with its number after
@@ -294,7 +294,7 @@ TEST(DocxTables, AWideTableWrapsItsLongTextBeforeItGoesInParts)
     const WrapCase cases[] = {
         {names, "", "(1234567.25)", 3, 1, true, 12, 12, "a long corner over three columns of means"},
         {"Dose", level, "123.45", 4, 1, true, 12, 12, "long level labels over four columns"},
-        {names, "", "123", 30, 2, false, 7, 7, "thirty numbers a row: parts as before"},
+        {names, "", "123", 30, 2, true, 7, 7, "thirty numbers a row: parts, the corner wrapped"},
         {unbroken, "", "(1234567.25)", 3, 2, false, 7, 7, "a corner with no blank: parts as before"},
         {"n", "", "123", 11, 1, false, 10.5, 11.5, "eleven columns of numbers: a little smaller"},
     };

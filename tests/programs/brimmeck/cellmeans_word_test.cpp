@@ -62,18 +62,45 @@ protected:
     }
 };
 
-class CellMeansPartsTest : public CellMeansWordTest, public ::testing::WithParamInterface<int> {
-protected:
-    // Five-digit reaction times in milliseconds, a different one in every
-    // cell, with means to two decimals.
-    static std::vector<double> reactionTimes(int count)
-    {
-        std::vector<double> scores;
-        for (int r = 0; r < count; ++r)
-            scores.push_back(18000 + 137 * r + (r % 4) * 0.25 + (r % 3) * 0.33);
-        return scores;
+// Five-digit reaction times in milliseconds, a different one in every
+// cell, with means to two decimals.
+std::vector<double> reactionTimes(int count)
+{
+    std::vector<double> scores;
+    for (int r = 0; r < count; ++r)
+        scores.push_back(18000 + 137 * r + (r % 4) * 0.25 + (r % 3) * 0.33);
+    return scores;
+}
+
+class CellMeansPartsTest : public CellMeansWordTest, public ::testing::WithParamInterface<int> {};
+
+// The means of the window's table (below its headings, right of its
+// labels), each with how often it stands there.
+std::map<QString, int> meansShown(const CellMeansWindow* table)
+{
+    std::map<QString, int> means;
+    for (int r = 1; r < table->Means->Rows(); ++r)
+        for (int c = 1; c < table->Means->Cols(); ++c) {
+            const QString text = table->Means->TextMatrix(r, c).trimmed();
+            if (!text.isEmpty())
+                ++means[text];
+        }
+    return means;
+}
+
+// The means of `means` that the PDF does not show whole between the text
+// width's edges as often as the table holds them.
+QStringList meansOffThePage(const std::map<QString, int>& means, const QString& pdf, QStringList& outside)
+{
+    const std::map<QString, int> onPage = wordsWithinTextWidth(pdf, outside);
+    QStringList missing;
+    for (const auto& [mean, count] : means) {
+        const auto found = onPage.find(mean);
+        if ((found == onPage.end() ? 0 : found->second) < count)
+            missing << mean;
     }
-};
+    return missing;
+}
 
 }  // namespace
 
@@ -232,3 +259,97 @@ INSTANTIATE_TEST_SUITE_P(Levels, CellMeansPartsTest, ::testing::Values(7, 9),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Levels" + std::to_string(info.param);
                          });
+
+namespace {
+
+// Two factors' names, the row factor's first as the corner of the cell
+// means in Word gives them.
+struct CornerNames {
+    const char* row;
+    const char* column;
+    const char* test;
+};
+
+class CellMeansCornerTest : public CellMeansWordTest, public ::testing::WithParamInterface<CornerNames> {};
+
+// The first word of `text`, or its last.
+QString firstWord(const QString& text)
+{
+    return text.section(QLatin1Char(' '), 0, 0);
+}
+
+QString lastWord(const QString& text)
+{
+    return text.section(QLatin1Char(' '), -1);
+}
+
+}  // namespace
+
+// Nine levels of each factor and means of five digits: the cell means do
+// not fit one table on the page, and their corner, the factors' names six
+// blanks apart, wraps so that they go in as few parts as fit. With names
+// of 49 and 20 characters the corner (75 characters) fits beside one
+// column of means on a line of the page in the smallest type a table is
+// given, but beside no two: whole, it would make ten parts of one column;
+// wrapped at its blanks, six columns fit beside it (see the parts' layout
+// tests). With names of 58 and 57 characters, wrapped as before, the row
+// factor's name ends ("both ears") where the column factor's first word
+// ("Number") would still fit on its line. Written to a new document the
+// cell means stand in at most two parts, every mean whole between the
+// margins of the office suite's page, and the corner shows the column
+// factor's name from the start of a line of its own, below the row
+// factor's, its text as the window gives it.
+TEST_P(CellMeansCornerTest, TheCornerWrapsForFewestPartsWithEachNameOnLinesOfItsOwn)
+{
+    const int levels = 9;
+    const QString rowName = QString::fromLatin1(GetParam().row);
+    const QString columnName = QString::fromLatin1(GetParam().column);
+    enterData({levels, levels}, {columnName, rowName}, reactionTimes(levels * levels));
+    choosePairs({1}, false);
+    CellMeansWindow* table = showTables();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowFactorLabel->text(), rowName);
+    ASSERT_EQ(table->Means->Cols(), levels + 2);
+    const std::map<QString, int> means = meansShown(table);
+    ASSERT_GE(means.size(), size_t(levels * levels));
+
+    const QString path = sandbox.filePath(QStringLiteral("corner.docx"));
+    ASSERT_NO_FATAL_FAILURE(writeNewDocument(table, path));
+
+    const QString runTogether = lastWord(rowName) + QLatin1Char(' ') + firstWord(columnName);
+    const QString secondStart = columnName.section(QLatin1Char(' '), 0, 1);
+    if (!docxtest::officeSuite().isEmpty())
+        docxtest::checkOfficePdf(path, [means, runTogether, secondStart](const docxtest::OfficePdf& converted) {
+            QStringList outside;
+            const QStringList missing = meansOffThePage(means, converted.pdf, outside);
+            EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << means.size() << " means not on the page: "
+                                           << missing.join(QLatin1Char(' ')).toStdString() << "\nwords outside it: "
+                                           << outside.join(QStringLiteral(", ")).toStdString() << '\n'
+                                           << converted.text.toStdString();
+            const QStringList lines = readback::officeLines(converted.text);
+            const bool nameStartsLine = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.startsWith(secondStart);
+            });
+            const bool namesRunTogether = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.contains(runTogether);
+            });
+            EXPECT_TRUE(nameStartsLine) << secondStart.toStdString() << '\n' << converted.text.toStdString();
+            EXPECT_FALSE(namesRunTogether) << runTogether.toStdString() << '\n' << converted.text.toStdString();
+        });
+
+    const auto written = docxtest::reopen(path);
+    ASSERT_NE(written, nullptr);
+    const QList<const word::Table*> parts = docxtest::tablesOf(*written);
+    EXPECT_GE(parts.size(), 1);
+    EXPECT_LE(parts.size(), 2) << docxtest::outline(*written).join('\n').toStdString();
+    for (const word::Table* part : parts)
+        EXPECT_EQ(part->cellText(0, 0), rowName + QString(6, QLatin1Char(' ')) + columnName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CellMeansCornerTest,
+    ::testing::Values(CornerNames{"Pitch of the tone presented at the right ear only", "Duration of the tone",
+                                  "Corner75"},
+                      CornerNames{"Intensity of the masking noise delivered through both ears",
+                                  "Number of practice trials completed before the first test", "Corner121"}),
+    [](const ::testing::TestParamInfo<CornerNames>& info) { return std::string(info.param.test); });
