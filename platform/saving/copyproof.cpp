@@ -2,6 +2,7 @@
 // that every step a mark asks for passes through.
 
 #include "platform/basicerror.h"
+#include "platform/saving/copydigest.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,34 +68,14 @@ uid_t AccessUser()
     return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the present one
 }
 
-namespace {
-
-// The SHA-256 digest of `bytes`. The system's cryptography library hashes
-// with the processor's own instructions where it has them, several times
-// faster than a portable implementation, which keeps a save in place about
-// as quick as it was before its copy was pinned.
-QByteArray sha256(const QByteArray& bytes)
-{
-    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), reinterpret_cast<unsigned char*>(digest.data()), &size,
-                   EVP_sha256(), nullptr)
-        != 1)
-        throw BasicError(BasicError::PathFileAccessError, QStringLiteral("the copy's bytes cannot be pinned"));
-    digest.resize(int(size));
-    return digest;
-}
-
-}  // namespace
-
 CopyPin CopyPin::of(const QByteArray& bytes)
 {
-    return {sha256(bytes), qint64(bytes.size())};
+    return {CopyDigest(bytes), qint64(bytes.size())};
 }
 
 bool CopyPin::holds(const QByteArray& bytes) const
 {
-    return bytes.size() == length && sha256(bytes) == digest;
+    return bytes.size() == length && CopyDigest(bytes) == digest;
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
@@ -138,13 +118,17 @@ bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, c
            && readExactly(opened.fd, mark.pin->length, bytes) && mark.pin->holds(bytes);
 }
 
-std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name)
+std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
+                                     bool* throughLink)
 {
     std::vector<ResolvedFile> places;
     ResolvedFile named(mark.folder + '/' + name);
     // The mark names the copy's real folder, links resolved, and the copy
     // is never reached through a link.
-    if (named.error() != 0 || (named.folderPath() == mark.folder && named.name() == name))
+    const bool linked = named.error() == 0 && (named.folderPath() != mark.folder || named.name() != name);
+    if (throughLink)
+        *throughLink = linked;
+    if (!linked)
         places.push_back(std::move(named));
     if (file.error() == 0 && file.folderPath() != mark.folder)
         places.push_back(file.beside(name));
@@ -209,14 +193,15 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
 void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
                     ProvenCopy& copy)
 {
-    const ResolvedFile named(mark.folder + '/' + mark.copyName);
-    if (named.error() == 0 && (named.folderPath() != mark.folder || named.name() != mark.copyName)) {
-        copy.why = kNoCopyOfOurs;  // reached through a link
+    bool throughLink = false;
+    std::vector<ResolvedFile> places = CopyPlaces(mark, file, mark.copyName, &throughLink);
+    if (throughLink) {
+        copy.why = kNoCopyOfOurs;
         return;
     }
     // The first place's reason stands unless the copy is found elsewhere.
     CopyProof proof = CopyProof::Missing;
-    for (ResolvedFile& place : CopyPlaces(mark, file, mark.copyName)) {
+    for (ResolvedFile& place : places) {
         const CopyProof found = ProveCopy(place, mark, info, copy.fd, copy.bytes);
         if (!copy.file || found != CopyProof::Missing) {
             proof = found;

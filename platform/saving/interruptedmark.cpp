@@ -1,6 +1,7 @@
 #include "platform/saving/interruptedmark.h"
 
 #include "platform/basicerror.h"
+#include "platform/saving/copydigest.h"
 #include "platform/saving/inplacewrite.h"
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/provencopy.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr char kSeparator = '\0';
 constexpr int kKeyBytes = 16;
-constexpr int kDigestBytes = 32;
-const QByteArray kPinForm = QByteArrayLiteral("sha256");
+const QByteArray kPinForm = QByteArrayLiteral(kCopyDigestForm);
+constexpr int kDigestBytes = kCopyDigestBytes;
 
 struct StateName {
     InterruptedMark::State state;

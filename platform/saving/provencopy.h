@@ -55,11 +55,12 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
 // this user by an earlier answer.
 bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file);
 
-// The places a mark's copy may stand, in the order they are looked at: the
-// folder the mark names, and the folder the file `file` was reached in
-// (the mark's folder may have been renamed since).
-std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file,
-                                     const QByteArray& name);
+// The places an entry `name` of a mark's may stand, in the order they are
+// looked at: the folder the mark names, unless it is reached through a
+// link (`throughLink`, where given, says so), and the folder the file
+// `file` was reached in (the mark's folder may have been renamed since).
+std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
+                                     bool* throughLink = nullptr);
 
 // Opens the copy `mark` names for the file `file` (described by `info`),
 // as above; `copy.why` says what is wrong when it proves nothing, and
