@@ -247,6 +247,7 @@ void CellMeansWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
+    unwrapFactorNames();
     layout_.resize(QStringLiteral("Arial"));
     recordNamePlaces();
     if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)

@@ -99,7 +99,9 @@ private:
     QString marginalText() const;
     void widenColumnsToTheirTexts();
     void showFactorNames();
+    void unwrapFactorNames();
     void recordNamePlaces();
+    void raiseTable();
     void fitFactorNames();
     void fitRowFactorName();
     void fitColumnFactorName();

@@ -30,8 +30,12 @@ constexpr int kTableClearance = 4;
 
 // The grid fitted, its place recorded for the resize steps, then each
 // column's share of the grid's width kept and the rows given their height.
+// The place recorded is the table's under no name, as the resize steps
+// place it before the names are fitted: a place lowered under a column
+// factor's name of many lines would be lowered once more at every resize.
 void CellMeansWindow::fitGridAtLoad()
 {
+    raiseTable();
     fitGridWidth(kLoadRoom);
     setGridHeight(kLoadHeight);
     layout_.recordPlace(Means);
@@ -40,6 +44,7 @@ void CellMeansWindow::fitGridAtLoad()
     for (int col = 0; col < Means->Cols(); ++col)
         columnShares_.push_back(gridWidth > 0 ? Means->ColWidth(col) / gridWidth : 0.0);
     setGridHeight(kShownHeight);
+    fitFactorNames();
 }
 
 // After the resize steps have placed the grid: the columns at their shares

@@ -52,6 +52,15 @@ void CellMeansWindow::showFactorNames()
     fitFactorNames();
 }
 
+// The names on one line each, as the layout placed them when the window
+// loaded: the layout then gives them their places and their fonts for the
+// window's new size alone, whatever lines the last size wrapped them onto.
+void CellMeansWindow::unwrapFactorNames()
+{
+    for (QLabel* label : {rowFactorLabel, columnFactorLabel})
+        label->setWordWrap(false);
+}
+
 // The names' places as the layout has just placed them.
 void CellMeansWindow::recordNamePlaces()
 {
@@ -60,12 +69,18 @@ void CellMeansWindow::recordNamePlaces()
     tableLowered_ = 0;
 }
 
+// The table's top back where the layout put it, under no name.
+void CellMeansWindow::raiseTable()
+{
+    Means->setGeometry(Means->geometry().adjusted(0, -tableLowered_, 0, 0));
+    tableLowered_ = 0;
+}
+
 // The table back where the layout put it, then the row factor's name
 // first: the column factor's name keeps clear of it.
 void CellMeansWindow::fitFactorNames()
 {
-    Means->setGeometry(Means->geometry().adjusted(0, -tableLowered_, 0, 0));
-    tableLowered_ = 0;
+    raiseTable();
     fitRowFactorName();
     fitColumnFactorName();
 }

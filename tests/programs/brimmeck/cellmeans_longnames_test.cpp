@@ -4,6 +4,7 @@
 // typed into the grid, Tables and the pair chosen).
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/restoredlook.h"
 #include "tests/support/screensizes.h"
 
 #include "platform/flexgrid.h"
@@ -104,5 +105,34 @@ TEST_F(CellMeansLongNamesTest, ScreenSizesShowEveryMarginalWholeAndTheNamesClear
                                             EXPECT_LT(name.bottom(), table->Means->y()) << where;
                                             expectEveryCornerReachable(*table->Means, where);
                                         });
+    }
+}
+
+// On a screen of each size the screen tests run on, the window maximized
+// and restored comes back exactly as it opened, pixel for pixel, and the
+// factors' names stay in a readable font: maximized, the names' fonts grow
+// with the window, never below their size as the window opened. A user
+// found the row factor's name, 7 lines beside the table as opened, drawn
+// in letters 2 to 4 pixels high after a maximize and a restore.
+TEST_F(CellMeansLongNamesTest, ScreenSizesRestoreTheWindowAsItOpenedWithTheNamesReadable)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    for (const QString& columnName : kColumnNames) {
+        SCOPED_TRACE(columnName.size());
+        CellMeansWindow* table = showLongNamedTable(columnName);
+        ASSERT_NE(table, nullptr);
+        restoredlook::settle();
+        const std::string where = restoredlook::onScreen();
+        const QImage opened = restoredlook::picture(*table);
+        const double rowName = table->rowFactorLabel->font().pointSizeF();
+        const double columnNameSize = table->columnFactorLabel->font().pointSizeF();
+        restoredlook::maximize(*table);
+        EXPECT_GE(table->rowFactorLabel->font().pointSizeF(), rowName) << where << ", maximized";
+        EXPECT_GE(table->columnFactorLabel->font().pointSizeF(), columnNameSize) << where << ", maximized";
+        restoredlook::restore(*table);
+        EXPECT_GE(table->rowFactorLabel->font().pointSizeF(), rowName) << where << ", restored";
+        EXPECT_GE(table->columnFactorLabel->font().pointSizeF(), columnNameSize) << where << ", restored";
+        EXPECT_EQ(restoredlook::differingPixels(restoredlook::picture(*table), opened), 0)
+            << where << ": the window restored differs from the window as it opened";
     }
 }
