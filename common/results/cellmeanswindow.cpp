@@ -117,6 +117,7 @@ void CellMeansWindow::onLoad()
         loadTwoWayTable();
     if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
         fitGridAtLoad();
+    fitAroundTable();
     setWordCaptions(QStringLiteral("Cell Means"));
     EnableFormWindow(this);
     busyPointer().showDefault();
@@ -178,7 +179,7 @@ void CellMeansWindow::buildTable(Table kind)
     const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     headingLabel->setText(heading);
     headingLabel->setVisible(!heading.isEmpty());
-    fitFactorNames();
+    fitAroundTable();
 }
 
 // A level's heading: its label when labels are in use, else its number as
@@ -254,7 +255,7 @@ void CellMeansWindow::onResized()
         refitGrid();
     else if (!showsGroupMeans())
         setColumnWidths(dataColumnFraction_, marginalText());
-    fitFactorNames();
+    fitAroundTable();
 }
 
 bool CellMeansWindow::eventFilter(QObject* watched, QEvent* event)

@@ -94,7 +94,10 @@ private:
     void refitGrid();
     void fitGridWidth(double room);
     void setGridHeight(double rowShare);
+    std::vector<QWidget*> controlsUnderTable() const;
     int roomUnderTable() const;
+    int heightShowingEveryRow() const;
+    void showEveryRow();
     QStringList groupLabels() const;
     QString marginalText() const;
     void widenColumnsToTheirTexts();
@@ -102,7 +105,7 @@ private:
     void unwrapFactorNames();
     void recordNamePlaces();
     void raiseTable();
-    void fitFactorNames();
+    void fitAroundTable();
     void fitRowFactorName();
     void fitColumnFactorName();
     int controlsUnder(int left, int right) const;
@@ -138,6 +141,11 @@ private:
     // The pixels the table stands lowered under a column factor's name of
     // more lines than the room over the table holds.
     int tableLowered_ = 0;
+    // The pixels the grid stands grown at its foot to show every row, and
+    // the controls under it lowered by controlsLowered_ to keep clear of it.
+    int tableGrown_ = 0;
+    int controlsLowered_ = 0;
+    std::vector<QWidget*> loweredControls_;
     // A fitted grid's columns as shares of its width, as the table shown at
     // load left them; empty for a grid that is not fitted.
     std::vector<double> columnShares_;

@@ -136,3 +136,24 @@ TEST_F(CellMeansLongNamesTest, ScreenSizesRestoreTheWindowAsItOpenedWithTheNames
             << where << ": the window restored differs from the window as it opened";
     }
 }
+
+// On a screen of each size the screen tests run on, the table of 9 x 9 as
+// opened, maximized and restored, scrolled to its top as it is shown: the
+// Marginal row stands whole in the grid's view, above its foot and its
+// scroll bar. A user found it half hidden at the grid's foot on 640 x 480
+// maximized until they scrolled.
+TEST_F(CellMeansLongNamesTest, ScreenSizesShowTheMarginalRowWholeInTheGrid)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    CellMeansWindow* table = showLongNamedTable(kColumnName);
+    ASSERT_NE(table, nullptr);
+    CheckOpenedMaximizedAndRestored(table, "the cell means of 9 x 9", [table](const std::string& where) {
+        FlexGrid& grid = *table->Means;
+        const QModelIndex marginal = grid.model()->index(grid.model()->rowCount() - 1, 1);
+        ASSERT_EQ(grid.model()->data(marginal).toString(), kColumnMarginals.first());
+        const QRect shown = grid.visualRect(marginal);
+        EXPECT_TRUE(grid.viewport()->rect().contains(shown))
+            << where << ": the Marginal row at " << shown.y() << " to " << shown.bottom() << " in a view "
+            << grid.viewport()->height() << " pixels high";
+    });
+}

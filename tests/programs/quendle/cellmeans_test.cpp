@@ -324,3 +324,23 @@ TEST_F(QuendleCellMeansTest, ScreenSizesRestoreTheLongNamedTableAsItOpened)
             << where << ": the window restored differs from the window as it opened";
     }
 }
+
+// On a screen of each size the screen tests run on, the table of 9 x 9 as
+// opened, maximized and restored, scrolled to its top as it is shown: the
+// Marginal row stands whole in the grid's view, above its foot and its
+// scroll bar.
+TEST_F(QuendleCellMeansTest, ScreenSizesShowTheMarginalRowWholeInTheGrid)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    CellMeansWindow* table = showLongNamedTable(kLongColumnNames[0], kLongRowName);
+    ASSERT_NE(table, nullptr);
+    CheckOpenedMaximizedAndRestored(table, "the cell means of 9 x 9", [table](const std::string& where) {
+        FlexGrid& grid = *table->Means;
+        ASSERT_EQ(grid.TextMatrix(grid.Rows() - 1, 0), "Marginal");
+        const QModelIndex marginal = grid.model()->index(grid.model()->rowCount() - 1, 1);
+        const QRect shown = grid.visualRect(marginal);
+        EXPECT_TRUE(grid.viewport()->rect().contains(shown))
+            << where << ": the Marginal row at " << shown.y() << " to " << shown.bottom() << " in a view "
+            << grid.viewport()->height() << " pixels high";
+    });
+}
