@@ -154,7 +154,7 @@ void ProportionalLayout::placeControls()
             fitIntoFrame(frame);
     }
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget))
+        if (auto* label = qobject_cast<QLabel*>(control.widget); label && control.fittedToPlace)
             FitLabelToText(label);
     }
 }
@@ -183,7 +183,8 @@ void ProportionalLayout::setFrameCaption(QGroupBox* frame, const QString& captio
         if (auto* inner = qobject_cast<QGroupBox*>(control.widget); inner && inner->parentWidget() == frame)
             fitIntoFrame(inner);
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->parentWidget() == frame)
+        if (auto* label = qobject_cast<QLabel*>(control.widget);
+            label && label->parentWidget() == frame && control.fittedToPlace)
             FitLabelToText(label);
     }
 }
@@ -244,6 +245,7 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
         Control control;
         control.widget = widget;
         control.takesFont = !design.noFont.contains(QLatin1String(place.name));
+        control.fittedToPlace = !design.sizedByWindow.contains(QLatin1String(place.name));
         control.top = place.top * unitsY * scale;
         control.height = place.height * unitsY * scale;
         control.left = place.left * unitsX * scale;
