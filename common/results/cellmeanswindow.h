@@ -99,6 +99,10 @@ private:
     int heightShowingEveryRow() const;
     void showEveryRow();
     QStringList groupLabels() const;
+    // The text the heading and marginal columns are as wide as: the long
+    // one in a maximized window, else the one the table on show was given
+    // (as loaded; after Next set or in a panel, whatever the window's
+    // state), so that a window restored shows its table as it was.
     QString marginalText() const;
     void widenColumnsToTheirTexts();
     void showFactorNames();
@@ -134,6 +138,7 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    QString tableMarginal_;
     // The factor names' places as the layout last placed them, which
     // fitRowFactorName and fitColumnFactorName fit the names from.
     QRect rowNamePlace_;
