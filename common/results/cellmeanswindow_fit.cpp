@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -125,10 +126,8 @@ std::vector<QWidget*> CellMeansWindow::controlsUnderTable() const
 {
     const QRect table = Means->geometry();
     std::vector<QWidget*> under;
-    for (QWidget* control :
-         {static_cast<QWidget*>(headingLabel), static_cast<QWidget*>(NextSubjectButton),
-          static_cast<QWidget*>(Nextpair), static_cast<QWidget*>(SimpleButton), static_cast<QWidget*>(PanelsButton),
-          static_cast<QWidget*>(CancelButton)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{headingLabel, NextSubjectButton, Nextpair, SimpleButton,
+                                                            PanelsButton, CancelButton}) {
         const QRect place = control->geometry();
         if (!control->isHidden() && place.top() > table.top() && place.left() <= table.right()
             && place.right() >= table.left())
