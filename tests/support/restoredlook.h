@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 namespace restoredlook {
 
@@ -79,6 +80,31 @@ inline std::string onScreen()
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     return "on " + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+}
+
+// The user maximizes the shown `window` and restores it: the texts of
+// `readable` are never drawn smaller than as it was shown, maximized or
+// restored, and the window comes back exactly as it was shown, pixel for
+// pixel.
+inline void expectRestoredAsShown(QWidget& window, const std::vector<const QWidget*>& readable)
+{
+    settle();
+    const std::string where = onScreen();
+    const QImage shown = picture(window);
+    std::vector<double> sizes;
+    for (const QWidget* control : readable)
+        sizes.push_back(control->font().pointSizeF());
+    const auto expectReadable = [&](const char* stage) {
+        for (size_t i = 0; i < readable.size(); ++i)
+            EXPECT_GE(readable[i]->font().pointSizeF(), sizes[i])
+                << where << ", " << stage << ": " << readable[i]->objectName().toStdString() << " drawn smaller";
+    };
+    maximize(window);
+    expectReadable("maximized");
+    restore(window);
+    expectReadable("restored");
+    EXPECT_EQ(differingPixels(picture(window), shown), 0)
+        << where << ": the window restored differs from the window as it was shown";
 }
 
 }  // namespace restoredlook

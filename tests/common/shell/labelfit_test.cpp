@@ -43,6 +43,15 @@ const LabelKind kKinds[] = {
     {"centred at the top", Qt::AlignHCenter | Qt::AlignTop, 2, 8, QFrame::NoFrame, 0},
 };
 
+// The labels' own font.
+QFont ownFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(kOwnPointSize);
+    font.setBold(true);
+    return font;
+}
+
 // A label of `kind` on `parent`, `kWidth` pixels wide, in its own font.
 QLabel* makeLabel(QWidget& parent, const LabelKind& kind)
 {
@@ -54,11 +63,20 @@ QLabel* makeLabel(QWidget& parent, const LabelKind& kind)
     label->setIndent(kind.indent);
     label->setFrameStyle(kind.frameStyle);
     label->setLineWidth(kind.lineWidth);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(kOwnPointSize);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(ownFont());
     label->resize(kWidth, 10);
+    return label;
+}
+
+// A label of `kind` on `window`, given as its room the height a label of
+// its kind asks for its text at its own font less `shorter` pixels, then
+// fitted.
+QLabel* fittedLabel(QWidget& window, const LabelKind& kind, int shorter)
+{
+    window.resize(2 * kWidth, 600);
+    QLabel* label = makeLabel(window, kind);
+    label->resize(kWidth, labelfonts::heightAt(*label, kOwnPointSize) - shorter);
+    FitLabelToText(label);
     return label;
 }
 
@@ -69,10 +87,7 @@ TEST(LabelFit, AWrappedLabelKeepsItsOwnFontWhereItsTextFitsAsTheLabelWrapsIt)
     for (const LabelKind& kind : kKinds) {
         SCOPED_TRACE(kind.kind);
         QWidget window;
-        window.resize(2 * kWidth, 600);
-        QLabel* label = makeLabel(window, kind);
-        label->resize(kWidth, labelfonts::heightAt(*label, kOwnPointSize));
-        FitLabelToText(label);
+        const QLabel* label = fittedLabel(window, kind, 0);
         EXPECT_EQ(label->font().pointSizeF(), kOwnPointSize);
         EXPECT_EQ(labelfonts::fontFault(*label, kOwnPointSize), QString());
     }
@@ -83,11 +98,7 @@ TEST(LabelFit, AWrappedLabelTooShortForItsTextTakesTheLargestFontThatFits)
     for (const LabelKind& kind : kKinds) {
         SCOPED_TRACE(kind.kind);
         QWidget window;
-        window.resize(2 * kWidth, 600);
-        QLabel* label = makeLabel(window, kind);
-        const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
-        label->resize(kWidth, labelfonts::heightAt(*label, kOwnPointSize) - lineSpacing);
-        FitLabelToText(label);
+        const QLabel* label = fittedLabel(window, kind, QFontMetrics(ownFont()).lineSpacing());
         EXPECT_LT(label->font().pointSizeF(), kOwnPointSize);
         EXPECT_EQ(labelfonts::fontFault(*label, kOwnPointSize), QString());
     }

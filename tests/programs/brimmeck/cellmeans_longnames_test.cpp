@@ -121,19 +121,7 @@ TEST_F(CellMeansLongNamesTest, ScreenSizesRestoreTheWindowAsItOpenedWithTheNames
         SCOPED_TRACE(columnName.size());
         CellMeansWindow* table = showLongNamedTable(columnName);
         ASSERT_NE(table, nullptr);
-        restoredlook::settle();
-        const std::string where = restoredlook::onScreen();
-        const QImage opened = restoredlook::picture(*table);
-        const double rowName = table->rowFactorLabel->font().pointSizeF();
-        const double columnNameSize = table->columnFactorLabel->font().pointSizeF();
-        restoredlook::maximize(*table);
-        EXPECT_GE(table->rowFactorLabel->font().pointSizeF(), rowName) << where << ", maximized";
-        EXPECT_GE(table->columnFactorLabel->font().pointSizeF(), columnNameSize) << where << ", maximized";
-        restoredlook::restore(*table);
-        EXPECT_GE(table->rowFactorLabel->font().pointSizeF(), rowName) << where << ", restored";
-        EXPECT_GE(table->columnFactorLabel->font().pointSizeF(), columnNameSize) << where << ", restored";
-        EXPECT_EQ(restoredlook::differingPixels(restoredlook::picture(*table), opened), 0)
-            << where << ": the window restored differs from the window as it opened";
+        restoredlook::expectRestoredAsShown(*table, {table->rowFactorLabel, table->columnFactorLabel});
     }
 }
 

@@ -333,11 +333,6 @@ TEST_F(CellMeansWindowTest, ScreenSizesRestoreTheTableAndThePanelAsTheyWereShown
             table->PanelsButton->click();
             ASSERT_EQ(table->headingLabel->text(), "For Light 1");
         }
-        restoredlook::settle();
-        const QImage shown = restoredlook::picture(*table);
-        restoredlook::maximize(*table);
-        restoredlook::restore(*table);
-        EXPECT_EQ(restoredlook::differingPixels(restoredlook::picture(*table), shown), 0)
-            << restoredlook::onScreen() << ": the window restored differs from the window as it was shown";
+        restoredlook::expectRestoredAsShown(*table, {table->rowFactorLabel, table->columnFactorLabel});
     }
 }
