@@ -24,6 +24,12 @@ constexpr double kDesignWidth = 8760;
 
 const QString kCellmeansNextSubject = QStringLiteral("&Next Subject");
 
+// The texts the heading and marginal columns are as wide as: as loaded, as
+// loaded in a maximized window, and after Next set or in a panel.
+const QString kLoadedMarginal = QStringLiteral("Marginal    ");
+const QString kMaximizedMarginal = QStringLiteral("Marginal               ");
+const QString kNextMarginal = QStringLiteral("Marginal ");
+
 }  // namespace
 
 CellMeansWindow::CellMeansWindow(AnalysisWindows& windows)
@@ -117,6 +123,7 @@ void CellMeansWindow::onLoad()
         loadTwoWayTable();
     if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
         fitGridAtLoad();
+    fitAroundTable();
     setWordCaptions(QStringLiteral("Cell Means"));
     EnableFormWindow(this);
     busyPointer().showDefault();
@@ -167,10 +174,11 @@ void CellMeansWindow::buildTable(Table kind)
     for (qsizetype r = 0; r < texts.size(); ++r)
         for (qsizetype col = 0; col < texts[r].size(); ++col)
             Means->setTextMatrix(int(r), int(col), texts[r][col]);
+    tableMarginal_ = kind == Table::Load ? kLoadedMarginal : kNextMarginal;
     if (kind == Table::Load)
         setColumnWidths(variant_.loadColumnShare(), marginalText());
     else
-        setColumnWidths(0.16, QStringLiteral("Marginal "));
+        setColumnWidths(0.16, kNextMarginal);
     // In a panel the column factor's name decides for every name shown.
     const auto name = [&](int f) { return variant_.labelName(d, f, kind == Table::Panel ? a : f); };
     columnFactorLabel->setText(name(a));
@@ -178,7 +186,7 @@ void CellMeansWindow::buildTable(Table kind)
     const QString heading = kind == Table::Panel ? panelHeading() : analysis_.stepHeading(step_);
     headingLabel->setText(heading);
     headingLabel->setVisible(!heading.isEmpty());
-    fitFactorNames();
+    fitAroundTable();
 }
 
 // A level's heading: its label when labels are in use, else its number as
@@ -215,7 +223,7 @@ void CellMeansWindow::setColumnWidths(double dataFraction, const QString& margin
 
 QString CellMeansWindow::marginalText() const
 {
-    return isMaximized() ? QStringLiteral("Marginal               ") : QStringLiteral("Marginal    ");
+    return isMaximized() ? kMaximizedMarginal : tableMarginal_;
 }
 
 void CellMeansWindow::FillMeansForSubject()
@@ -247,13 +255,14 @@ void CellMeansWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
+    unwrapFactorNames();
     layout_.resize(QStringLiteral("Arial"));
     recordNamePlaces();
     if (variant_.gridFit() == CellMeansVariant::GridFit::Fitted)
         refitGrid();
     else if (!showsGroupMeans())
         setColumnWidths(dataColumnFraction_, marginalText());
-    fitFactorNames();
+    fitAroundTable();
 }
 
 bool CellMeansWindow::eventFilter(QObject* watched, QEvent* event)

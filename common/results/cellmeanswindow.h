@@ -94,13 +94,22 @@ private:
     void refitGrid();
     void fitGridWidth(double room);
     void setGridHeight(double rowShare);
+    std::vector<QWidget*> controlsUnderTable() const;
     int roomUnderTable() const;
+    int heightShowingEveryRow() const;
+    void showEveryRow();
     QStringList groupLabels() const;
+    // The text the heading and marginal columns are as wide as: the long
+    // one in a maximized window, else the one the table on show was given
+    // (as loaded; after Next set or in a panel, whatever the window's
+    // state), so that a window restored shows its table as it was.
     QString marginalText() const;
     void widenColumnsToTheirTexts();
     void showFactorNames();
+    void unwrapFactorNames();
     void recordNamePlaces();
-    void fitFactorNames();
+    void raiseTable();
+    void fitAroundTable();
     void fitRowFactorName();
     void fitColumnFactorName();
     int controlsUnder(int left, int right) const;
@@ -129,6 +138,7 @@ private:
     // The problem label the copy and the printout are headed with.
     QString copyLabel_;
     double dataColumnFraction_ = 0.14;
+    QString tableMarginal_;
     // The factor names' places as the layout last placed them, which
     // fitRowFactorName and fitColumnFactorName fit the names from.
     QRect rowNamePlace_;
@@ -136,6 +146,11 @@ private:
     // The pixels the table stands lowered under a column factor's name of
     // more lines than the room over the table holds.
     int tableLowered_ = 0;
+    // The pixels the grid stands grown at its foot to show every row, and
+    // the controls under it lowered by controlsLowered_ to keep clear of it.
+    int tableGrown_ = 0;
+    int controlsLowered_ = 0;
+    std::vector<QWidget*> loweredControls_;
     // A fitted grid's columns as shares of its width, as the table shown at
     // load left them; empty for a grid that is not fitted.
     std::vector<double> columnShares_;

@@ -6,12 +6,16 @@
 
 #include "platform/flexgrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -30,8 +34,12 @@ constexpr int kTableClearance = 4;
 
 // The grid fitted, its place recorded for the resize steps, then each
 // column's share of the grid's width kept and the rows given their height.
+// The place recorded is the table's under no name, as the resize steps
+// place it before the names are fitted: a place lowered under a column
+// factor's name of many lines would be lowered once more at every resize.
 void CellMeansWindow::fitGridAtLoad()
 {
+    raiseTable();
     fitGridWidth(kLoadRoom);
     setGridHeight(kLoadHeight);
     layout_.recordPlace(Means);
@@ -112,18 +120,72 @@ void CellMeansWindow::setGridHeight(double rowShare)
     Means->resize(Means->width(), std::max(1, std::min(height, roomUnderTable() - Means->y())));
 }
 
+// The heading and the buttons that stand under the grid's columns, below
+// its top.
+std::vector<QWidget*> CellMeansWindow::controlsUnderTable() const
+{
+    const QRect table = Means->geometry();
+    std::vector<QWidget*> under;
+    for (QWidget* control : std::initializer_list<QWidget*>{headingLabel, NextSubjectButton, Nextpair, SimpleButton,
+                                                            PanelsButton, CancelButton}) {
+        const QRect place = control->geometry();
+        if (!control->isHidden() && place.top() > table.top() && place.left() <= table.right()
+            && place.right() >= table.left())
+            under.push_back(control);
+    }
+    return under;
+}
+
 // The lowest row the grid may reach: above, by a clearance, the highest of
 // the heading and the buttons that stand under the grid's columns.
 int CellMeansWindow::roomUnderTable() const
 {
-    const QRect table = Means->geometry();
     int room = centralWidget()->height();
-    for (const QWidget* control : std::initializer_list<const QWidget*>{
-             headingLabel, NextSubjectButton, Nextpair, SimpleButton, PanelsButton, CancelButton}) {
-        const QRect place = control->geometry();
-        if (!control->isHidden() && place.top() > table.top() && place.left() <= table.right()
-            && place.right() >= table.left())
-            room = std::min(room, place.top() - kTableClearance);
-    }
+    for (const QWidget* control : controlsUnderTable())
+        room = std::min(room, control->y() - kTableClearance);
     return room;
+}
+
+// The grid's height that shows its heading and every row whole: its frame,
+// its heading as the grid lays it out, its rows, and the horizontal scroll
+// bar where its columns are wider than its view without the vertical one.
+int CellMeansWindow::heightShowingEveryRow() const
+{
+    const int frame = Means->frameWidth();
+    const QHeaderView* heading = Means->horizontalHeader();
+    const int headingHeight = heading->isHidden()
+        ? 0
+        : std::clamp(heading->sizeHint().height(), heading->minimumHeight(), heading->maximumHeight());
+    int height = 2 * frame + headingHeight + Means->verticalHeader()->length();
+    if (heading->length() > Means->width() - 2 * frame)
+        height += Means->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Means->horizontalScrollBar());
+    return height;
+}
+
+// The grid grown at its foot to show every row whole, the Marginal row
+// too, where the window has the room: the heading and the buttons under
+// its columns are lowered together to stay clear of it, within the
+// window's foot. A grid whose rows need more room than that keeps its
+// height and scrolls to them; one already high enough stays as it is.
+void CellMeansWindow::showEveryRow()
+{
+    const int growth = heightShowingEveryRow() - Means->height();
+    if (growth <= 0)
+        return;
+    const int foot = Means->geometry().bottom() + growth;
+    const std::vector<QWidget*> under = controlsUnderTable();
+    int lowering = 0;
+    for (const QWidget* control : under)
+        lowering = std::max(lowering, foot + 1 + kTableClearance - control->y());
+    int lowest = foot;
+    for (const QWidget* control : under)
+        lowest = std::max(lowest, control->geometry().bottom() + lowering);
+    if (lowest + kTableClearance >= centralWidget()->height())
+        return;
+    Means->resize(Means->width(), Means->height() + growth);
+    tableGrown_ = growth;
+    for (QWidget* control : under)
+        control->move(control->x(), control->y() + lowering);
+    controlsLowered_ = lowering;
+    loweredControls_ = under;
 }

@@ -49,25 +49,53 @@ void CellMeansWindow::showFactorNames()
     const Design& d = problem_.design;
     columnFactorLabel->setText(variant_.labelName(d, windows_.AbscissaFactor, windows_.AbscissaFactor));
     rowFactorLabel->setText(variant_.labelName(d, windows_.CurveFactor, windows_.CurveFactor));
-    fitFactorNames();
+    fitAroundTable();
 }
 
-// The names' places as the layout has just placed them.
+// The names on one line each, as the layout placed them when the window
+// loaded: the layout then gives them their places and their fonts for the
+// window's new size alone, whatever lines the last size wrapped them onto.
+void CellMeansWindow::unwrapFactorNames()
+{
+    for (QLabel* label : {rowFactorLabel, columnFactorLabel})
+        label->setWordWrap(false);
+}
+
+// The names' places as the layout has just placed them, with the table
+// and the controls under it.
 void CellMeansWindow::recordNamePlaces()
 {
     rowNamePlace_ = rowFactorLabel->geometry();
     columnNamePlace_ = columnFactorLabel->geometry();
     tableLowered_ = 0;
+    tableGrown_ = 0;
+    controlsLowered_ = 0;
+    loweredControls_.clear();
+}
+
+// The table back where the layout put it, under no name and as high as
+// the layout or the grid's fit made it, and the controls under it back in
+// their places.
+void CellMeansWindow::raiseTable()
+{
+    Means->setGeometry(Means->geometry().adjusted(0, -tableLowered_, 0, -tableGrown_));
+    for (QWidget* control : loweredControls_)
+        control->move(control->x(), control->y() - controlsLowered_);
+    tableLowered_ = 0;
+    tableGrown_ = 0;
+    controlsLowered_ = 0;
+    loweredControls_.clear();
 }
 
 // The table back where the layout put it, then the row factor's name
-// first: the column factor's name keeps clear of it.
-void CellMeansWindow::fitFactorNames()
+// first: the column factor's name keeps clear of it. Last the grid shows
+// every row whole where the window has room for them.
+void CellMeansWindow::fitAroundTable()
 {
-    Means->setGeometry(Means->geometry().adjusted(0, -tableLowered_, 0, 0));
-    tableLowered_ = 0;
+    raiseTable();
     fitRowFactorName();
     fitColumnFactorName();
+    showEveryRow();
 }
 
 // The row factor's name whole where the window has the room: from its

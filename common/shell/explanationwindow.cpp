@@ -2,6 +2,7 @@
 
 #include "common/shell/hiddenhelperwindow.h"
 #include "common/shell/formevents.h"
+#include "common/shell/labelfit.h"
 #include "common/shell/shell.h"
 #include "common/shell/windowcommands.h"
 #include "platform/printer.h"
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 QString ShownParagraph(const QString& text)
 {
@@ -70,21 +73,45 @@ void ExplanationWindow::startWatching()
 
 void ExplanationWindow::loadLayout()
 {
-    const ProportionalLayout::Design layoutDesign =
-        shell_.windowDesign(design_.widthTwips, design_.heightTwips, true);
+    ProportionalLayout::Design layoutDesign = shell_.windowDesign(design_.widthTwips, design_.heightTwips, true);
+    for (const QLabel* label : paragraphs_)
+        layoutDesign.sizedByWindow << label->objectName();
     layout_.load(layoutDesign, design_.places);
-    fitLabels();
-    stack();
+    fitParagraphs();
     if (shell_.preferences.RunMaximizedSetting == QLatin1String("True")) {
         showMaximized();
         shell_.layout.LoadingForm = false;
     }
 }
 
-void ExplanationWindow::fitLabels()
+void ExplanationWindow::fitParagraphs()
 {
-    for (QLabel* label : paragraphs_)
+    if (paragraphs_.isEmpty()) {
+        stack();
+        return;
+    }
+    const double own = paragraphs_.first()->font().pointSizeF();
+    const double fitted = LargestFittingPointSize(own, [this](double pointSize) { return stackFitsAt(pointSize); });
+    if (fitted != own)
+        stackFitsAt(fitted);
+}
+
+bool ExplanationWindow::stackFitsAt(double pointSize)
+{
+    for (QLabel* label : paragraphs_) {
+        QFont font = label->font();
+        font.setPointSizeF(pointSize);
+        label->setFont(font);
         label->resize(label->width(), label->heightForWidth(label->width()));
+    }
+    stack();
+    int foot = 0;
+    for (const QWidget* control : paragraphs_)
+        foot = std::max(foot, control->geometry().bottom());
+    for (const QWidget* control : buttons_)
+        if (!control->isHidden())
+            foot = std::max(foot, control->geometry().bottom());
+    return foot < centralWidget()->height();
 }
 
 // The window stays on the screen while its paragraphs move; it is painted
@@ -96,8 +123,7 @@ void ExplanationWindow::onResized()
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    fitLabels();
-    stack();
+    fitParagraphs();
 }
 
 bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event)

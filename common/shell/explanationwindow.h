@@ -60,7 +60,8 @@ public:
 protected:
     ExplanationWindow(Shell& shell, const ExplanationDesign& design);
 
-    // A paragraph label: wraps its words, its height set by `fitLabels`.
+    // A paragraph label: wraps its words, its font and height set by
+    // `fitParagraphs`.
     QLabel* makeParagraph(const char* name);
     // Once the controls exist: the events are watched and the window counts
     // as loaded.
@@ -68,8 +69,15 @@ protected:
     // The layout steps of the load, then the paragraphs fitted and stacked,
     // and the window maximized as the preference says.
     void loadLayout();
-    // Each paragraph label takes the height its text needs at its width.
-    void fitLabels();
+    // Every paragraph in one font, each as high as its text needs at its
+    // width, stacked: the font the layout gives the window's controls
+    // where the paragraphs and the buttons under them then stand within
+    // the window, otherwise the largest font at which they do.
+    void fitParagraphs();
+    // Gives every paragraph `pointSize`, the height its text then needs,
+    // and stacks them: whether they and the buttons stand within the
+    // window.
+    bool stackFitsAt(double pointSize);
     // Places the paragraphs and buttons one under the other.
     virtual void stack() = 0;
     // The text the copy command puts on the clipboard.

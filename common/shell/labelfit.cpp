@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <limits>
@@ -13,16 +14,18 @@
 
 namespace {
 
-// The smallest point size a wrapped label's text is given to fit its room.
+// The smallest point size a wrapped text is given to fit its room.
 constexpr double kSmallestWrappedPointSize = 1.0;
 // The step, in points, the fitting size is found to.
 constexpr double kPointSizeStep = 0.1;
 
 // Whether the label's text is drawn as plain text, whose lines the layout
-// can measure.
+// can measure: not rich text, nor text the label takes for rich text.
 bool plainText(const QLabel* label)
 {
-    return label->textFormat() != Qt::RichText && !label->text().isEmpty();
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        return false;
+    return label->textFormat() != Qt::AutoText || !Qt::mightBeRichText(label->text());
 }
 
 // The height a label's text takes on its lines in its font.
@@ -33,20 +36,45 @@ int textHeight(const QLabel* label)
     return int(label->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(label->font()).lineSpacing();
 }
 
-// The room a label gives its text: inside its frame and its margin.
-QRect textRoom(const QLabel* label)
+// The room a label gives its text in `metrics`, as the label lays it out:
+// inside its frame and its margin, and inside its indent on the sides its
+// alignment names (a framed label without an indent of its own is
+// indented by half an "x" less its margin).
+QRect textRoom(const QLabel* label, const QFontMetrics& metrics)
 {
     const int margin = label->margin();
-    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin
+                                                 : 0;
+    if (indent <= 0)
+        return room;
+    if (align & Qt::AlignLeft)
+        room.setLeft(room.left() + indent);
+    if (align & Qt::AlignRight)
+        room.setRight(room.right() - indent);
+    if (align & Qt::AlignTop)
+        room.setTop(room.top() + indent);
+    if (align & Qt::AlignBottom)
+        room.setBottom(room.bottom() - indent);
+    return room;
 }
 
-// Whether the label's text, wrapped at the width of `room` as the label
-// wraps it, fits `room` in `font`: no line wider, no more lines than it
-// holds.
-bool wrappedTextFits(const QLabel* label, const QFont& font, const QRect& room)
+// Whether the label's text, wrapped at the width of its room in `font` as
+// the label wraps it, fits that room: no line wider, no more lines than it
+// holds. The lines are measured from the left and the top, as the label
+// measures them: a centred line's place, rounded, would add a pixel to
+// their width.
+bool wrappedTextFits(const QLabel* label, const QFont& font)
 {
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const QFontMetrics metrics(font);
+    const QRect room = textRoom(label, metrics);
+    if (room.isEmpty())
+        return false;
+    const int flags = (int(label->alignment()) & ~int(Qt::AlignHCenter | Qt::AlignVCenter)) | Qt::TextWordWrap
+                      | (label->buddy() ? Qt::TextShowMnemonic : 0);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label->text());
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -57,15 +85,8 @@ bool wrappedTextFits(const QLabel* label, const QFont& font, const QRect& room)
 std::pair<int, int> inkColumns(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    QRect room = textRoom(label);
+    const QRect room = textRoom(label, metrics);
     const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
-                                                 : 0;
-    if (align & Qt::AlignLeft)
-        room.setLeft(room.left() + indent);
-    if (align & Qt::AlignRight)
-        room.setRight(room.right() - indent);
     int left = std::numeric_limits<int>::max();
     int right = std::numeric_limits<int>::min();
     for (const QString& line : label->text().split(QLatin1Char('\n'))) {
@@ -101,18 +122,17 @@ void fitWrappedText(QLabel* label)
 {
     if (!label->wordWrap() || !plainText(label))
         return;
-    const QRect room = textRoom(label);
     QFont font = label->font();
-    if (room.isEmpty() || font.pointSizeF() <= kSmallestWrappedPointSize || wrappedTextFits(label, font, room))
+    if (textRoom(label, QFontMetrics(font)).isEmpty())
         return;
-    double fits = kSmallestWrappedPointSize;
-    double fails = font.pointSizeF();
-    while (fails - fits > kPointSizeStep) {
-        const double tried = (fits + fails) / 2;
-        font.setPointSizeF(tried);
-        (wrappedTextFits(label, font, room) ? fits : fails) = tried;
-    }
-    font.setPointSizeF(fits);
+    const double own = font.pointSizeF();
+    const double fitted = LargestFittingPointSize(own, [&](double pointSize) {
+        font.setPointSizeF(pointSize);
+        return wrappedTextFits(label, font);
+    });
+    if (fitted == own)
+        return;
+    font.setPointSizeF(fitted);
     label->setFont(font);
 }
 
@@ -137,6 +157,19 @@ void keepClearOfBorder(QLabel* label)
 }
 
 }  // namespace
+
+double LargestFittingPointSize(double largest, const std::function<bool(double)>& fits)
+{
+    if (largest <= kSmallestWrappedPointSize || fits(largest))
+        return largest;
+    double fitting = kSmallestWrappedPointSize;
+    double failing = largest;
+    while (failing - fitting > kPointSizeStep) {
+        const double tried = (fitting + failing) / 2;
+        (fits(tried) ? fitting : failing) = tried;
+    }
+    return fitting;
+}
 
 void FitLabelToText(QLabel* label)
 {

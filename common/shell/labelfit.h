@@ -5,7 +5,15 @@
 // with its width than with its height; on a wide window, above all a
 // maximized one, a label's lines then outgrow its height.
 
+#include <functional>
+
 class QLabel;
+
+// The largest point size, no larger than `largest` and found to a tenth
+// of a point, at which `fits` holds (`largest` itself where it does); a
+// point where nothing larger does. A wrapped text needs fewer lines, and
+// less height, in a smaller font.
+double LargestFittingPointSize(double largest, const std::function<bool(double)>& fits);
 
 // Fits `label`, placed at its fractions in its font, to its text:
 // - a label of unwrapped text shorter than the lines of its text grows to
@@ -14,7 +22,9 @@ class QLabel;
 //   takes the largest font, no larger than its own, at which the wrapped
 //   text fits its room: its neighbours stand where the window placed them,
 //   close under it, and its width wraps the smaller font's text into fewer
-//   lines;
+//   lines. The text is measured as the label wraps and draws it, inside
+//   its frame, its margin and its indent; a text that fits at the label's
+//   own font keeps it;
 // - a label of unwrapped text in a frame keeps the ink of its text
 //   kFrameClearance pixels inside the frame's side border lines, moved
 //   across by the pixels it lacks, its box kept within the frame: a

@@ -154,7 +154,7 @@ void ProportionalLayout::placeControls()
             fitIntoFrame(frame);
     }
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget))
+        if (auto* label = qobject_cast<QLabel*>(control.widget); label && control.fittedToPlace)
             FitLabelToText(label);
     }
 }
@@ -257,6 +257,7 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
         Control control;
         control.widget = widget;
         control.takesFont = !design.noFont.contains(QLatin1String(place.name));
+        control.fittedToPlace = !design.sizedByWindow.contains(QLatin1String(place.name));
         setPlace(control, place);
         control.fontSize = ControlFontSize(globals_);
         controls_.push_back(control);

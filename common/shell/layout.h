@@ -91,6 +91,10 @@ public:
         bool centred = false;    // vertical place: centred, or a third down
         QIcon icon;              // the icon every window takes
         QStringList noFont;      // controls that take no part in the font steps
+        // Wrapped labels that the window itself makes as high as their
+        // text and stacks, moving what stands under them: their fonts are
+        // the window's to fit, not their designed heights'.
+        QStringList sizedByWindow;
         QString runMaximized;    // "True": the window loads maximized
     };
 
@@ -129,6 +133,7 @@ public:
     struct Control {
         QWidget* widget = nullptr;
         bool takesFont = true;
+        bool fittedToPlace = true;  // a label the layout fits to its place (FitLabelToText)
         double top = 0, height = 0, left = 0, width = 0;  // inner units
         double fontSize = 0;
         double topFraction = 0, leftFraction = 0, heightFraction = 0, widthFraction = 0;
@@ -148,7 +153,8 @@ private:
     // of a frame then lie inside its border, clear of its caption and of its
     // lines, its options as high and as wide as their
     // captions need (fitIntoFrame), and every label holds its text whole,
-    // clear of its frame's side borders (FitLabelToText). The frame's
+    // clear of its frame's side borders (FitLabelToText), but those the
+    // window sizes to their text itself. The frame's
     // caption grows with the font, which follows the window's width more
     // than its height.
     void placeControls();

@@ -30,7 +30,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -70,50 +69,16 @@ inline void expectWhole(const QWidget& window, const std::string& where)
     EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
-// The windows at the steps where they are known not to come back from a
-// maximize and restore as they opened, until the cell means window fits
-// its grid and its factors' names from its size alone: their difference
-// is shown, not failed. Take a step off the list once it restores exactly.
-struct KnownRestoreDifference {
-    const char* window;  // the window's object name
-    const char* stage;   // the step, as the test names it
-};
-inline constexpr KnownRestoreDifference kKnownRestoreDifferences[] = {
-    // The grid's columns wider after the resize than as loaded: the load
-    // and the resize give them different room.
-    {"CellMeansWindow", "the first panel"},
-    // The row factor's wrapped name drawn smaller after the maximize.
-    {"CellMeansWindow", "the cell means"},
-    // The factors' names shrunk after the maximize, and the grid's columns
-    // and rows as the resize gives them.
-    {"CellMeansWindow", "the cell means of 9 x 9"},
-    {"CellMeansWindow", "the cell means of 9 x 9 with long names"},
-};
-
-inline bool knownRestoreDifference(const QWidget& window, const char* stage)
-{
-    for (const KnownRestoreDifference& known : kKnownRestoreDifferences)
-        if (window.objectName() == QLatin1String(known.window) && std::string(stage) == known.stage)
-            return true;
-    return false;
-}
-
-// Expects `window` back from its maximize and restore as `opened` shows it
-// (a known difference is only shown), and keeps both pictures of a
-// difference where SCREEN_TEST_IMAGES asks for them.
-inline void expectRestoredAsOpened(QWidget& window, const char* stage, const std::string& where,
-                                   const windowgrabs::WindowGrab& opened)
+// Expects `window` back from its maximize and restore as `opened` shows it,
+// and keeps both pictures of a difference where SCREEN_TEST_IMAGES asks
+// for them.
+inline void expectRestoredAsOpened(QWidget& window, const std::string& where, const windowgrabs::WindowGrab& opened)
 {
     const windowgrabs::WindowGrab restored = windowgrabs::grabWindow(window);
     const std::string difference = windowgrabs::differenceBetween(window, opened, restored);
     if (!difference.empty())
         windowgrabs::saveForLooking(where, opened, restored);
-    if (!knownRestoreDifference(window, stage))
-        EXPECT_EQ(difference, "") << where << ", restored: not as it opened";
-    else if (difference.empty())
-        std::cout << where << ": restores as it opened, no longer a known difference\n";
-    else
-        std::cout << where << ", restored: a known difference: " << difference << "\n";
+    EXPECT_EQ(difference, "") << where << ", restored: not as it opened";
 }
 
 }  // namespace screensizes
@@ -154,7 +119,7 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     // request, a deferred repaint), before the picture is taken.
     settle();
     settle();
-    expectRestoredAsOpened(*window, stage, where, openedGrab);
+    expectRestoredAsOpened(*window, where, openedGrab);
     check(where + ", restored");
 }
 

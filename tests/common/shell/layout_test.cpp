@@ -413,6 +413,47 @@ TEST(ProportionalLayout, AWrappedLabelShowsItsTextWholeWhenItsFontOutgrowsItsHei
     }
 }
 
+// Two labels of the same long text in places a line high: the layout
+// fits the one it places to its place, in a smaller font, and leaves the
+// one its window sizes to its text (Design::sizedByWindow) in the font the
+// layout gives every control, as loaded and at twice the size.
+TEST(ProportionalLayout, ALabelTheWindowSizesToItsTextKeepsTheLayoutsFont)
+{
+    constexpr ControlPlace places[] = {
+        {"Placed", 240, 120, 3000, 300},
+        {"Sized", 240, 600, 3000, 300},
+    };
+    LayoutGlobals globals = globalsOn800By600();
+    QWidget window;
+    QList<QLabel*> labels;
+    for (const char* name : {"Placed", "Sized"}) {
+        auto* label = new QLabel(QStringLiteral("The design involves nesting if each level of a factor is paired with "
+                                                "only one level of another factor."),
+                                 &window);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        labels << label;
+    }
+    ProportionalLayout layout{globals, &window, &window};
+    ProportionalLayout::Design design;
+    design.widthTwips = 8000;
+    design.heightTwips = 6000;
+    design.sizedByWindow = {QStringLiteral("Sized")};
+    layout.load(design, places);
+    globals.LoadingForm = false;
+    const QSize size = window.size();
+    for (const int grow : {1, 2}) {
+        SCOPED_TRACE(grow);
+        if (grow > 1) {
+            window.resize(grow * size);
+            layout.resize(QStringLiteral("Arial"));
+        }
+        const double own = layout.FontFactor * 7.3125;  // 0.75 x 9.75, grown with the window
+        EXPECT_LT(labels[0]->font().pointSizeF(), own);
+        EXPECT_DOUBLE_EQ(labels[1]->font().pointSizeF(), own);
+    }
+}
+
 TEST(DisableFormWindow, LocksAndUnlocksTheWindow)
 {
     QWidget window;

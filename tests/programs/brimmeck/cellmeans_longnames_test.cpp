@@ -4,6 +4,7 @@
 // typed into the grid, Tables and the pair chosen).
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/restoredlook.h"
 #include "tests/support/screensizes.h"
 
 #include "platform/flexgrid.h"
@@ -105,4 +106,42 @@ TEST_F(CellMeansLongNamesTest, ScreenSizesShowEveryMarginalWholeAndTheNamesClear
                                             expectEveryCornerReachable(*table->Means, where);
                                         });
     }
+}
+
+// On a screen of each size the screen tests run on, the window maximized
+// and restored comes back exactly as it opened, pixel for pixel, and the
+// factors' names stay in a readable font: maximized, the names' fonts grow
+// with the window, never below their size as the window opened. A user
+// found the row factor's name, 7 lines beside the table as opened, drawn
+// in letters 2 to 4 pixels high after a maximize and a restore.
+TEST_F(CellMeansLongNamesTest, ScreenSizesRestoreTheWindowAsItOpenedWithTheNamesReadable)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    for (const QString& columnName : kColumnNames) {
+        SCOPED_TRACE(columnName.size());
+        CellMeansWindow* table = showLongNamedTable(columnName);
+        ASSERT_NE(table, nullptr);
+        restoredlook::expectRestoredAsShown(*table, {table->rowFactorLabel, table->columnFactorLabel});
+    }
+}
+
+// On a screen of each size the screen tests run on, the table of 9 x 9 as
+// opened, maximized and restored, scrolled to its top as it is shown: the
+// Marginal row stands whole in the grid's view, above its foot and its
+// scroll bar. A user found it half hidden at the grid's foot on 640 x 480
+// maximized until they scrolled.
+TEST_F(CellMeansLongNamesTest, ScreenSizesShowTheMarginalRowWholeInTheGrid)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    CellMeansWindow* table = showLongNamedTable(kColumnName);
+    ASSERT_NE(table, nullptr);
+    CheckOpenedMaximizedAndRestored(table, "the cell means of 9 x 9", [table](const std::string& where) {
+        FlexGrid& grid = *table->Means;
+        const QModelIndex marginal = grid.model()->index(grid.model()->rowCount() - 1, 1);
+        ASSERT_EQ(grid.model()->data(marginal).toString(), kColumnMarginals.first());
+        const QRect shown = grid.visualRect(marginal);
+        EXPECT_TRUE(grid.viewport()->rect().contains(shown))
+            << where << ": the Marginal row at " << shown.y() << " to " << shown.bottom() << " in a view "
+            << grid.viewport()->height() << " pixels high";
+    });
 }

@@ -4,6 +4,7 @@
 // grid order (factor 1 cycling fastest), not through the program's cells.
 
 #include "tests/programs/brimmeck/twowaytest.h"
+#include "tests/support/restoredlook.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/screensizes.h"
 
@@ -312,4 +313,26 @@ TEST_F(CellMeansWindowTest, ScreenSizesShowThePanelsMarginalHeadingsWhole)
     ASSERT_EQ(table->headingLabel->text(), "For Light 2");
     const QStringList cut = CutTexts(*table);
     EXPECT_TRUE(cut.isEmpty()) << "the second panel, maximized: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+// On a screen of each size the screen tests run on, the cell means window
+// maximized and restored comes back exactly as it was shown, pixel for
+// pixel: the table as loaded, and the first panel of a third factor, whose
+// heading and marginal columns are as wide as "Marginal " as Next set
+// leaves them.
+TEST_F(CellMeansWindowTest, ScreenSizesRestoreTheTableAndThePanelAsTheyWereShown)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    for (const bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "the first panel" : "the table as loaded");
+        enterData({2, 3, 2}, {"Dose", "Time", "Light"});
+        choosePairs({1}, false);  // Dose x Time
+        CellMeansWindow* table = showTables();
+        ASSERT_NE(table, nullptr);
+        if (panel) {
+            table->PanelsButton->click();
+            ASSERT_EQ(table->headingLabel->text(), "For Light 1");
+        }
+        restoredlook::expectRestoredAsShown(*table, {table->rowFactorLabel, table->columnFactorLabel});
+    }
 }

@@ -5,6 +5,8 @@
 #include "programs/brimmeck/design/designoptionswindow.h"
 #include "programs/brimmeck/design/nestingexplanationwindow.h"
 #include "tests/programs/brimmeck/brimmecktest.h"
+#include "tests/support/labelfonts.h"
+#include "tests/support/screensizes.h"
 
 #include "common/shell/levellabelsdialog.h"
 #include "platform/printer.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -285,4 +288,100 @@ TEST_F(DesignWindowTest, ScreenSizesRestoreTheWindowsToTheirOpeningPlacesWithout
     QTest::mouseClick(design->Explanation, Qt::LeftButton);
     Settle();
     ExpectRestoredInPlaceWithoutHiding(program->shell.windows.find<DesignOptionsWindow>(), "the design explanation");
+}
+
+namespace {
+
+// The paragraphs of an explanation window, read as the user sees them: in
+// one font; the window's own (its buttons') where the paragraphs, each as
+// high as its text needs at that font, stand stacked with the buttons under
+// them inside the window; otherwise the largest that does, within a
+// quarter point: at a quarter point more the paragraphs, each as high as
+// its label asks for, would push the buttons' foot out of the window.
+void expectParagraphsInOneFittedFont(QMainWindow& window, const QList<QLabel*>& paragraphs,
+                                     const std::string& where)
+{
+    const QList<QPushButton*> buttons = window.centralWidget()->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    const double own = buttons.first()->font().pointSizeF();
+    const double shown = paragraphs.first()->font().pointSizeF();
+    int foot = 0;
+    int growth = 0;
+    for (const QLabel* paragraph : paragraphs) {
+        EXPECT_EQ(paragraph->font().pointSizeF(), shown) << where << ": " << paragraph->objectName().toStdString();
+        foot = std::max(foot, paragraph->geometry().bottom());
+        growth += labelfonts::heightAt(*paragraph, shown + labelfonts::kFittedStep) - paragraph->height();
+    }
+    for (const QPushButton* button : buttons)
+        if (button->isVisible())
+            foot = std::max(foot, button->geometry().bottom());
+    const int room = window.centralWidget()->height();
+    EXPECT_LT(foot, room) << where << ": the buttons' foot out of the window";
+    EXPECT_LE(shown, own) << where;
+    if (shown < own) {
+        EXPECT_GE(foot + growth, room) << where << ": drawn at " << shown << " pt where a larger font fits";
+    }
+}
+
+}  // namespace
+
+class ExplanationParagraphsTest : public DesignWindowTest {
+protected:
+    // The design options window and the nesting explanation, each opened
+    // from the window before it, checked as opened, maximized and restored
+    // (expectParagraphsInOneFittedFont, every text whole).
+    void checkBothExplanations()
+    {
+        DesignWindow* design = equalDesign();
+        QTest::mouseClick(design->Explanation, Qt::LeftButton);
+        Settle();
+        auto* options = program->shell.windows.find<DesignOptionsWindow>();
+        ASSERT_NE(options, nullptr);
+        CheckOpenedMaximizedAndRestored(options, "the design options", [options](const std::string& where) {
+            expectParagraphsInOneFittedFont(*options, {options->designKindsLabel, options->otherChoicesLabel}, where);
+            screensizes::expectWhole(*options, where);
+        });
+        QTest::mouseClick(options->NestingButton, Qt::LeftButton);
+        Settle();
+        auto* nesting = program->shell.windows.find<NestingExplanationWindow>();
+        ASSERT_NE(nesting, nullptr);
+        CheckOpenedMaximizedAndRestored(nesting, "the nesting explanation", [nesting](const std::string& where) {
+            expectParagraphsInOneFittedFont(*nesting, {nesting->nestingLabel, nesting->complexNestsLabel}, where);
+            screensizes::expectWhole(*nesting, where);
+        });
+    }
+};
+
+// On the tests' screen of 800 x 600: a user found the design options'
+// first paragraph drawn smaller than the second, where the window showed
+// both whole in one size before.
+TEST_F(ExplanationParagraphsTest, ShowTheParagraphsInOneFontThatFits)
+{
+    checkBothExplanations();
+}
+
+// On a screen of each size the screen tests run on; a user found the two
+// sizes in the design options at 640 x 480 and in the nesting explanation
+// at 640 x 480 maximized.
+TEST_F(ExplanationParagraphsTest, ScreenSizesShowTheParagraphsInOneFontThatFits)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    checkBothExplanations();
+}
+
+// The design options made a third as high as they opened: the paragraphs
+// no longer fit at the window's font and take, together, the largest that
+// fits.
+TEST_F(ExplanationParagraphsTest, AShortWindowShowsTheParagraphsInTheLargestFontThatFits)
+{
+    DesignWindow* design = equalDesign();
+    QTest::mouseClick(design->Explanation, Qt::LeftButton);
+    Settle();
+    auto* options = program->shell.windows.find<DesignOptionsWindow>();
+    ASSERT_NE(options, nullptr);
+    options->resize(options->width(), options->height() / 3);
+    Settle();
+    ASSERT_LT(options->designKindsLabel->font().pointSizeF(), options->ReturnButton->font().pointSizeF());
+    expectParagraphsInOneFittedFont(*options, {options->designKindsLabel, options->otherChoicesLabel},
+                                    "a third as high");
 }

@@ -11,10 +11,12 @@
 #include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/restoredlook.h"
 #include "tests/support/screensizes.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -33,6 +35,17 @@ double FiveDigitScoreOfRow(int r)
 {
     return 19000 + 100 * ScoreOfRow(r);
 }
+
+// The long factor names a user gave a 9 x 9 design: the column factor's
+// of 57 characters, which fits on its line over the table, and of 177,
+// which wraps onto lines over it; the row factor's, which wraps beside the
+// table.
+const QString kLongColumnNames[] = {
+    QStringLiteral("Number of practice trials completed before the first test"),
+    QStringLiteral("Number of practice trials completed before the first test counted over every session of the"
+                   " training week with the warm-up trials and the trials repeated after an error included"),
+};
+const QString kLongRowName = QStringLiteral("Intensity of the masking noise delivered through both ears");
 
 class QuendleCellMeansTest : public QuendleTest {
 protected:
@@ -99,6 +112,19 @@ protected:
         for (int i = 1; i <= m; ++i)
             EXPECT_NEAR(shown(table, i, k + 1), meanOf({{rows, i}}), tolerance) << "row " << i;
         EXPECT_EQ(table->Means->TextMatrix(m + 1, k + 1), "");
+    }
+
+    // The cell means of a 9 x 9 design under the label "Walk B", its
+    // factors named `columnName` and `rowName`, its scores of five digits.
+    CellMeansWindow* showLongNamedTable(const QString& columnName, const QString& rowName)
+    {
+        scoreOf_ = FiveDigitScoreOfRow;
+        restart();
+        start();
+        startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Walk B"));
+        if (!enter({{9, 9}, 2, {1, 1}}, {columnName, rowName}))
+            return nullptr;
+        return showTables();
     }
 
     DataGridWindow* grid = nullptr;
@@ -261,22 +287,48 @@ TEST_F(QuendleCellMeansTest, ACancelledPairSelectionKeepsTheGrid)
 TEST_F(QuendleCellMeansTest, ScreenSizesShowFiveDigitMeansOfALargeTableWhole)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
-    const QString columnName = QStringLiteral("Number of practice trials completed before the first test");
-    const QString rowName = QStringLiteral("Intensity of the masking noise delivered through both ears");
-    const QString longer = QStringLiteral(" counted over every session of the training week with the warm-up trials and"
-                                          " the trials repeated after an error included");
-    scoreOf_ = FiveDigitScoreOfRow;
-    for (const QString& name : {columnName, columnName + longer}) {
+    for (const QString& name : kLongColumnNames) {
         SCOPED_TRACE(name.size());
-        restart();
-        start();
-        startwindowdriver::TypeInto(form->problemLabelBox, QStringLiteral("Walk B"));
-        ASSERT_NE(enter({{9, 9}, 2, {1, 1}}, {name, rowName}), nullptr);
-        CellMeansWindow* table = showTables();
+        CellMeansWindow* table = showLongNamedTable(name, kLongRowName);
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->headingLabel->text(), "Walk B");
         ASSERT_EQ(table->columnFactorLabel->text(), name);
         expectTable(table, 1, 2);
         ExpectWholeOpenedAndMaximized(table, "the cell means of 9 x 9");
     }
+}
+
+// On a screen of each size the screen tests run on, the table of 9 x 9
+// with the long names maximized and restored comes back exactly as it
+// opened, pixel for pixel, and the names stay in a readable font: never
+// below their size as the window opened, maximized or restored.
+TEST_F(QuendleCellMeansTest, ScreenSizesRestoreTheLongNamedTableAsItOpened)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    for (const QString& name : kLongColumnNames) {
+        SCOPED_TRACE(name.size());
+        CellMeansWindow* table = showLongNamedTable(name, kLongRowName);
+        ASSERT_NE(table, nullptr);
+        restoredlook::expectRestoredAsShown(*table, {table->rowFactorLabel, table->columnFactorLabel});
+    }
+}
+
+// On a screen of each size the screen tests run on, the table of 9 x 9 as
+// opened, maximized and restored, scrolled to its top as it is shown: the
+// Marginal row stands whole in the grid's view, above its foot and its
+// scroll bar.
+TEST_F(QuendleCellMeansTest, ScreenSizesShowTheMarginalRowWholeInTheGrid)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    CellMeansWindow* table = showLongNamedTable(kLongColumnNames[0], kLongRowName);
+    ASSERT_NE(table, nullptr);
+    CheckOpenedMaximizedAndRestored(table, "the cell means of 9 x 9", [table](const std::string& where) {
+        FlexGrid& grid = *table->Means;
+        ASSERT_EQ(grid.TextMatrix(grid.Rows() - 1, 0), "Marginal");
+        const QModelIndex marginal = grid.model()->index(grid.model()->rowCount() - 1, 1);
+        const QRect shown = grid.visualRect(marginal);
+        EXPECT_TRUE(grid.viewport()->rect().contains(shown))
+            << where << ": the Marginal row at " << shown.y() << " to " << shown.bottom() << " in a view "
+            << grid.viewport()->height() << " pixels high";
+    });
 }

@@ -11,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/flexgrid.h"
 #include "programs/tesselin/engine/state.h"
+#include "tests/support/labelfonts.h"
 #include "tests/support/screensizes.h"
 
 #include <QAction>
@@ -255,4 +256,22 @@ TEST_F(KelvornTest, ScreenSizesShowTheInstructionsAndEveryTextWhole)
     ASSERT_NE(kelvorn, nullptr);
     ASSERT_TRUE(kelvorn->Instructions->text().endsWith("used up (max 25)."));
     ExpectWholeOpenedAndMaximized(kelvorn, "the Kelvorn window");
+}
+
+// On a screen of each size the screen tests run on, the Kelvorn window's
+// instructions, opened, maximized and restored: in the font of the
+// window's other controls where their text fits the label at it, as the
+// label wraps it, and otherwise in the largest font that fits. A user
+// found them at 15 pixels a line on 640 x 480 maximized, where 17 fitted
+// with room to spare.
+TEST_F(KelvornTest, ScreenSizesShowTheInstructionsAtTheirOwnFontWhereItFits)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, CurvedDesign(3, 3, 2, 0.3).scores);
+    KelvornWindow* kelvorn = applyKelvorn();
+    ASSERT_NE(kelvorn, nullptr);
+    CheckOpenedMaximizedAndRestored(kelvorn, "the Kelvorn window", [kelvorn](const std::string& where) {
+        const double own = kelvorn->ReturnButton->font().pointSizeF();
+        EXPECT_EQ(labelfonts::fontFault(*kelvorn->Instructions, own), QString()) << where;
+    });
 }
