@@ -276,16 +276,14 @@ void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, co
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return;
-    const QString meant =
-        ResolvedFile(mark.folder + '/' + mark.keptName(mark.state))
-            .displayPath();
+    const QString meant = ResolvedFile(mark.folder + '/' + mark.keptName(mark.state)).displayPath();
     const QString where = mark.pin ? finishKeeping(file, fd, mark, info) : QString();
     TakeMarkOff(fd, value);
     if (!mark.pin) {
         PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept beside it, "
-                                      "were to be kept for you in %2, but the mark that says so, set by an "
-                                      "earlier version, pins none of their bytes: nothing was done with "
-                                      "what stands there.")
+                                      "were to be kept for you in %2, but the mark that says so pins none of "
+                                      "their bytes, as only marks of earlier versions do: nothing was done "
+                                      "with what stands there.")
                            .arg(file.displayPath(), meant),
                        QStringLiteral("File Not Restored!"));
         return;
