@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -241,10 +242,11 @@ void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
     }
     const QByteArray key = NewMarkKey();
     QByteArray copyName;
+    // The digest that pins the copy's bytes is taken on another thread while
+    // the copy is written and waits for the disk, which it outlasts.
+    std::future<CopyPin> pinning = std::async(std::launch::async, [&old] { return CopyPin::of(old); });
     const HeldDescriptor copy{makeCopy(target, fd, info, key, old, copyName)};
-    // The copy's bytes pinned as they are written: from here on nothing
-    // but its removal may change them.
-    const CopyPin pin = CopyPin::of(old);
+    const CopyPin pin = pinning.get();
     nameCopy(target, fd, copy.fd, key, pin, copyName);
     ReachInPlaceWriteStep(InPlaceWriteStep::CopyNamed);
     syncFolder(target);
