@@ -106,15 +106,17 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     return CopyProof::Proven;
 }
 
-bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file)
+bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                       const struct stat& info)
 {
     HeldDescriptor opened;
-    struct stat info {};
+    struct stat kept {};
     QByteArray value;
     QByteArray bytes;
     return mark.pin && mark.pin->length <= kLongestCopy
-           && openEntry(entry, file.st_dev, opened, info) == CopyProof::Proven && info.st_uid == AccessUser()
-           && !ReadFileAttribute(opened.fd, kSaveHelperTag, value) && info.st_size == mark.pin->length
+           && HasHelperName(mark.copyName, file.name(), entry.folder(), HelperTag::Role::Copy)
+           && openEntry(entry, info.st_dev, opened, kept) == CopyProof::Proven && kept.st_uid == AccessUser()
+           && !ReadFileAttribute(opened.fd, kSaveHelperTag, value) && kept.st_size == mark.pin->length
            && readExactly(opened.fd, mark.pin->length, bytes) && mark.pin->holds(bytes);
 }
 
@@ -182,7 +184,7 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
             return keptByAnEarlierAnswer(shown, kept);
     }
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.ownFileName())) {
-        if (HoldsKeptContents(kept, mark, info))
+        if (HoldsKeptContents(kept, mark, file, info))
             return keptByAnEarlierAnswer(shown, kept);
     }
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);

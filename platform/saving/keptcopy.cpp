@@ -243,7 +243,7 @@ QString finishKeeping(const ResolvedFile& file, int fd, const InterruptedMark& m
         case State::Kept:
             if (proven && keepIn(State::Kept, copy.fd, named, {}, bytes, fd))
                 return named.displayPath();
-            if (HoldsKeptContents(named, mark, info))
+            if (HoldsKeptContents(named, mark, file, info))
                 return named.displayPath();
             break;
         case State::KeptAside:
@@ -255,7 +255,7 @@ QString finishKeeping(const ResolvedFile& file, int fd, const InterruptedMark& m
                            : named.displayPath();
             break;
         default:
-            if (HoldsKeptContents(aside, mark, info)
+            if (HoldsKeptContents(aside, mark, file, info)
                 || (proven && keepIn(State::KeptOwn, copy.fd, named, aside.name(), bytes, fd))) {
                 if (proven)
                     RemoveCopy(file, named, copy.fd);

@@ -51,9 +51,12 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
                     HeldDescriptor& fd, QByteArray& bytes);
 
 // Whether the entry `entry` names is an ordinary file of this user's, with
-// no helper tag, holding the bytes `mark` pins: the old contents kept for
-// this user by an earlier answer.
-bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file);
+// no helper tag, holding the bytes `mark` pins, where the mark names a copy
+// of the file `file` (described by `info`): the old contents kept for this
+// user by an earlier answer. A mark naming some other file of this user's
+// holding those bytes is never taken for one.
+bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                       const struct stat& info);
 
 // The places an entry `name` of a mark's may stand, in the order they are
 // looked at: the folder the mark names, unless it is reached through a

@@ -114,7 +114,8 @@ std::optional<QByteArray> readAs(uid_t uid, gid_t gid, const QString& path, Scri
 // folder of the one who reads it next, marks the shared file as if a yes
 // were keeping its copy there, naming the reader's dot file (in both forms
 // of pin, the digest of its very bytes in the newer). The reader's read
-// leaves the dot file where and as it was, tag and all.
+// leaves the dot file where and as it was, tag and all, and never calls it
+// the shared file's old contents.
 TEST(MarkClaim, AForgedKeepingMarkMovesAndUntagsNothing)
 {
     if (::geteuid() != 0)
@@ -122,9 +123,14 @@ TEST(MarkClaim, AForgedKeepingMarkMovesAndUntagsNothing)
     const QByteArray kHidden = "Deny from all\n";
     for (const uid_t reader : {kOwner, uid_t(0)}) {
         for (const char* state : {"kept-aside", "kept", "kept-own"}) {
-            for (const bool earlier : {true, false}) {
+            // An earlier pin of the tagged dot file, a pin of its bytes, and
+            // a pin of its bytes with no tag on it (a file of the reader's
+            // own holding them is not the old contents for that).
+            for (const int form : {0, 1, 2}) {
+                const bool earlier = form == 0;
+                const bool tagged = form != 2;
                 SCOPED_TRACE(std::string(reader == 0 ? "the administrator" : "the owner") + " reads, " + state
-                             + (earlier ? ", an earlier pin" : ", a pin of its bytes"));
+                             + (earlier ? ", an earlier pin" : ", a pin of its bytes") + (tagged ? "" : ", untagged"));
                 QTemporaryDir home;
                 QTemporaryDir shared;
                 const gid_t readerGroup = reader == 0 ? 0 : kOwner;
@@ -138,7 +144,8 @@ TEST(MarkClaim, AForgedKeepingMarkMovesAndUntagsNothing)
                 chownAndMode(path, kOwner, kShared, 0664);
                 struct stat file {};
                 ASSERT_EQ(::stat(native(path).constData(), &file), 0);
-                tagAsCopy(dotFile, file, "shared.dat", kHidden.size());
+                if (tagged)
+                    tagAsCopy(dotFile, file, "shared.dat", kHidden.size());
                 const QByteArray tag = attributeOf(dotFile, kSaveHelperTag);
                 const QByteArray mark = forgedMark(state, rollback::realFolder(home), ".htaccess",
                                                    earlier ? earlierPin(dotFile) : bytesPin(kHidden));
