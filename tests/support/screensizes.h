@@ -99,6 +99,11 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     const std::string where = window->objectName().toStdString() + ", " + stage + " on "
                               + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
     ASSERT_TRUE(window->isVisible()) << where;
+    // Under a window manager a window is drawn as active (its selections in
+    // the active colours) only once the manager has made it so; both
+    // pictures are taken of the window active, as the user sees it.
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 5000);
     settle();
     const QSize opened = window->size();
     const windowgrabs::WindowGrab openedGrab = windowgrabs::grabWindow(*window);
@@ -117,6 +122,7 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     (void)QTest::qWaitFor([&] { return window->size() == opened; }, 5000);
     // The restore's events, then what they post in turn (a layout's
     // request, a deferred repaint), before the picture is taken.
+    (void)QTest::qWaitForWindowActive(window, 5000);
     settle();
     settle();
     expectRestoredAsOpened(*window, where, openedGrab);
