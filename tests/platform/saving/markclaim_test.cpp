@@ -310,6 +310,41 @@ bool opens(uid_t uid, gid_t gid, const QString& path, int flags)
     return fd >= 0;
 }
 
+// The owner's file `name` in a shared folder, of mode 0660 once a member of
+// its group, whose save in place was killed half way, left the group: the
+// member's copy, and the name the owner's own file of its bytes takes.
+struct MembersCopyLeft {
+    explicit MembersCopyLeft(const QString& name) : path(dir.filePath(name))
+    {
+        chownAndMode(dir.path(), kOwner, kShared, 02775);
+        writeBytes(path, old);
+        chownAndMode(path, kOwner, kShared, 0664);
+        hardLink(path, dir.filePath(QStringLiteral("scores.lnk")));
+        killed = killedAt(InPlaceWriteStep::HalfWritten, [&] {
+            const ActingAs member(kMember, kShared);
+            WriteFileAtomically(path, linesFrom(90000, 20000));
+        });
+        QStringList names = namesBeside(dir.path());
+        names.removeOne(name);
+        names.removeOne(QStringLiteral("scores.lnk"));
+        if (names.size() != 1)
+            return;
+        copy = dir.filePath(names.front());
+        // No leading dot, as no helper's name has.
+        QString keptName = names.front();
+        while (keptName.startsWith(QLatin1Char('.')))
+            keptName.remove(0, 1);
+        kept = dir.filePath(keptName);
+        (void)::chmod(native(path).constData(), 0660);
+    }
+    QTemporaryDir dir;
+    QByteArray old = linesFrom(1, 20000);
+    QString path;
+    bool killed = false;
+    QString copy;
+    QString kept;
+};
+
 // Another user's copy of a half-written file that cannot be put back: the
 // owner's yes keeps the old contents in a file of the owner's own, which
 // the file's readers may read and no one else, and which the copy's maker
@@ -317,28 +352,13 @@ bool opens(uid_t uid, gid_t gid, const QString& path, int flags)
 // the owner's file.
 void expectKeptAsOwnFile(const QString& name)
 {
-    QTemporaryDir dir;
-    chownAndMode(dir.path(), kOwner, kShared, 02775);
-    const QString path = dir.filePath(name);
-    const QByteArray old = linesFrom(1, 20000);
-    writeBytes(path, old);
-    chownAndMode(path, kOwner, kShared, 0664);
-    hardLink(path, dir.filePath(QStringLiteral("scores.lnk")));
-    ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] {
-        const ActingAs member(kMember, kShared);
-        WriteFileAtomically(path, linesFrom(90000, 20000));
-    }));
-    QStringList names = namesBeside(dir.path());
-    names.removeOne(name);
-    names.removeOne(QStringLiteral("scores.lnk"));
-    ASSERT_EQ(names.size(), 1);
-    const QString copy = dir.filePath(names.front());
-    // No leading dot, as no helper's name is.
-    QString keptName = names.front();
-    while (keptName.startsWith(QLatin1Char('.')))
-        keptName.remove(0, 1);
-    const QString kept = dir.filePath(keptName);
-    ASSERT_EQ(::chmod(native(path).constData(), 0660), 0);
+    const MembersCopyLeft left(name);
+    ASSERT_TRUE(left.killed);
+    ASSERT_FALSE(left.copy.isEmpty());
+    const QString& path = left.path;
+    const QString& copy = left.copy;
+    const QString& kept = left.kept;
+    const QByteArray& old = left.old;
 
     std::optional<FileSizeLimit> limit(std::in_place, 4096);
     RoomAtTheQuestion prompter(limit);
@@ -389,6 +409,60 @@ TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
     for (const QString& name : {QStringLiteral("scores.dat"), QStringLiteral(".scores.dat")}) {
         SCOPED_TRACE(name.toStdString());
         expectKeptAsOwnFile(name);
+    }
+}
+
+// The owner's yes that keeps another user's copy as a file of the owner's
+// own, stopped once the mark says so, once the file is made, and once the
+// mark is off: the next open finishes it and says where the old contents
+// are (nothing is left to say once the mark is off); the member's copy is
+// gone and the owner's file holds the old contents.
+TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpen)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    struct Step {
+        InPlaceWriteStep step;
+        const char* what;
+        bool told;
+    };
+    const Step steps[] = {
+        {InPlaceWriteStep::KeepMarked, "the mark says where", true},
+        {InPlaceWriteStep::KeepDone, "the file made", true},
+        {InPlaceWriteStep::KeepMarkOff, "the mark off", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const MembersCopyLeft left(QStringLiteral("scores.dat"));
+        ASSERT_TRUE(left.killed);
+        ASSERT_FALSE(left.copy.isEmpty());
+        ASSERT_TRUE(killedAt(step.step, [&] {
+            std::optional<FileSizeLimit> limit(std::in_place, 4096);
+            RoomAtTheQuestion yes(limit);
+            yes.answer(MsgBoxAnswer::Yes);
+            const ActingAs owner(kOwner, kShared);
+            (void)ReadRegularFile(left.path, rollback::kReadLimit);
+        }));
+        const QByteArray asItIs = bytesOf(left.path);
+
+        ScriptedPrompter prompter;
+        std::optional<QByteArray> read = readAs(kOwner, kShared, left.path, prompter, MsgBoxAnswer::OK);
+
+        EXPECT_EQ(read, std::optional<QByteArray>(asItIs));
+        EXPECT_FALSE(hasMark(left.path));
+        EXPECT_EQ(bytesOf(left.kept), left.old);
+        struct stat info {};
+        ASSERT_EQ(::lstat(native(left.kept).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, kOwner);
+        EXPECT_FALSE(QFileInfo::exists(left.copy))
+            << "the member's copy was left";
+        if (step.told) {
+            ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
+            EXPECT_TRUE(prompter.boxes().front().prompt.contains(left.kept))
+                << prompter.boxes().front().prompt.toStdString();
+        } else {
+            EXPECT_EQ(prompter.titles(), QStringList());
+        }
     }
 }
 
