@@ -1,6 +1,7 @@
 #include "platform/saving/copydigest.h"
 
 #include "platform/basicerror.h"
+#include "platform/saving/interruptedmark.h"
 
 #include <QString>
 
@@ -17,4 +18,14 @@ QByteArray CopyDigest(const QByteArray& bytes)
         throw BasicError(BasicError::PathFileAccessError,
                          QStringLiteral("the cryptography library cannot pin the copy's bytes"));
     return digest;
+}
+
+CopyPin CopyPin::of(const QByteArray& bytes)
+{
+    return {CopyDigest(bytes), qint64(bytes.size())};
+}
+
+bool CopyPin::holds(const QByteArray& bytes) const
+{
+    return bytes.size() == length && CopyDigest(bytes) == digest;
 }

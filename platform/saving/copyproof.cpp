@@ -2,7 +2,6 @@
 // that every step a mark asks for passes through.
 
 #include "platform/basicerror.h"
-#include "platform/saving/copydigest.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
@@ -66,16 +65,6 @@ CopyProof openEntry(const ResolvedFile& entry, dev_t device, HeldDescriptor& fd,
 uid_t AccessUser()
 {
     return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the present one
-}
-
-CopyPin CopyPin::of(const QByteArray& bytes)
-{
-    return {CopyDigest(bytes), qint64(bytes.size())};
-}
-
-bool CopyPin::holds(const QByteArray& bytes) const
-{
-    return bytes.size() == length && CopyDigest(bytes) == digest;
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
