@@ -159,7 +159,8 @@ void SettingsStore::setValues(const QList<std::pair<QString, QString>>& namesAnd
                              BasicError(BasicError::PermissionDenied,
                                         QStringLiteral("The settings file %1 is being written by "
                                                        "another program")
-                                            .arg(path_)));
+                                            .arg(path_)),
+                             std::chrono::seconds(10), kLargestSettingsFile);
     try {
         writeMerged(file, namesAndTexts);
     } catch (...) {
@@ -208,7 +209,7 @@ void SettingsStore::writeMerged(const ResolvedFile& file,
                                         .arg(kMostSettingsValues)
                                         .arg(kLargestSettingsFile)));
     try {
-        WriteFileAtomically(file, bytes);
+        WriteFileAtomically(file, bytes, kLargestSettingsFile);
     } catch (const BasicError& error) {
         throw notWritten(error);
     }

@@ -160,7 +160,7 @@ QByteArray DataFileBytes(const QStringList& scoreTexts)
 
 void WriteDataFile(const QString& path, const QStringList& scoreTexts)
 {
-    WriteFileAtomically(path, DataFileBytes(scoreTexts));
+    WriteFileAtomically(path, DataFileBytes(scoreTexts), kLargestDataFile);
 }
 
 DataFileContents ParseDataFile(const QByteArray& bytes, DataFileMarks marks)

@@ -123,9 +123,9 @@ enum class Opened { Ready, Replaced };
 // alone where its owner may write but not read it) and holds its lock;
 // Replaced when the name no longer leads to it by then, or when the file
 // is to be looked at again after the user agreed to open it with a mark
-// that cannot be acted on (`accepted`).
-Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTarget& opened,
-                    QByteArray& accepted)
+// that cannot be acted on (`agreed`).
+Opened openExisting(const ResolvedFile& target, const struct stat& old, qint64 longest, OpenedTarget& opened,
+                    AgreedMark& agreed)
 {
     opened.fd.fd = target.open(O_RDWR | O_NONBLOCK);
     if (opened.fd.fd < 0 && errno == EACCES)  // a file its owner may write but not read
@@ -144,7 +144,7 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTa
         if (lock == FileLockResult::Taken && (!target.lstat(named) || !SameFile(named, info)))
             return Opened::Replaced;
     }
-    const MarkSettling settling = SettleInterruptedWrite(target, opened.fd.fd, accepted);
+    const MarkSettling settling = SettleInterruptedWrite(target, opened.fd.fd, longest, agreed);
     if (settling.deadEnd) {
         if (opened.held)  // settled when the change took the lock; set since by another hand
             throw BasicError(BasicError::PathFileAccessError,
@@ -154,7 +154,7 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, OpenedTa
         opened.fd.fd = -1;
         if (!AskToOpenAsItIs(target, settling.why, settling.copy))
             throw LeftAsItIsError(target);
-        accepted = settling.mark;
+        agreed = {settling.mark, settling.copy};
         return Opened::Replaced;
     }
     if (settling.markLeft)
@@ -188,7 +188,7 @@ int makeTemporary(const ResolvedFile& target, const struct stat* old, QByteArray
 
 // One try at the write: Replaced when the file was replaced by another
 // writer before its lock was taken, and nothing was written.
-Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray& accepted)
+Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, qint64 longest, AgreedMark& agreed)
 {
     struct stat old {};
     const bool exists = target.lstat(old);
@@ -217,7 +217,7 @@ Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray
     if (replaces) {
         if (IsFileReadOnly(target))
             fail(EACCES, BasicError::PermissionDenied);
-        if (openExisting(target, old, existing, accepted) == Opened::Replaced)
+        if (openExisting(target, old, longest, existing, agreed) == Opened::Replaced)
             return Opened::Replaced;
         // A file with other names, or whose owner, access list or other
         // attributes the new file cannot take, is written in place: a
@@ -269,12 +269,12 @@ Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, QByteArray
 
 }  // namespace
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+void WriteFileAtomically(const QString& path, const QByteArray& bytes, qint64 longest)
 {
-    WriteFileAtomically(ResolvedFile(path), bytes);
+    WriteFileAtomically(ResolvedFile(path), bytes, longest);
 }
 
-void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
+void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes, qint64 longest)
 {
     if (target.error() != 0) {
         if (target.error() == EACCES || target.error() == EPERM)
@@ -284,11 +284,11 @@ void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes)
     // A file replaced by another writer between the look and the lock is
     // looked at again: the write is made to the file that has the name.
     // What the save has to tell the user is shown once the lock is released.
-    QByteArray accepted;
+    AgreedMark agreed;
     for (int attempt = 0;; ++attempt) {
         Opened opened = Opened::Replaced;
         try {
-            opened = writeOnce(target, bytes, accepted);
+            opened = writeOnce(target, bytes, longest, agreed);
         } catch (...) {
             ShowSaveNotices();
             throw;

@@ -4,6 +4,8 @@
 // disk, so that a reader never sees half a file and a failure never costs
 // the user the file they had.
 
+#include "platform/saving/inplacewrite.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,6 +36,11 @@ class ResolvedFile;
 // that can be written is refused with 70, permission denied: the rename
 // would otherwise replace it around its protection.
 //
+// A write in place that a save of the file left unfinished is put back
+// first; `longest`, the most the program reads of the file, bounds what is
+// read of the copy it left: a longer copy is not read, and the user is
+// asked whether to write the file as it is.
+//
 // On any failure the temporary file is removed, an existing file is left as
 // it was, and BasicError is thrown with the number Windows gives and the
 // system's text: 76 when the folder does not exist, 75 when it cannot be
@@ -41,7 +48,8 @@ class ResolvedFile;
 // errno mapping of BasicError). A folder that takes no new file, the file
 // itself writable or not, is what the text names: "The folder /data/old
 // cannot be written".
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+void WriteFileAtomically(const QString& path, const QByteArray& bytes, qint64 longest = kLongestOldContents);
 // The same for a file already found, so that a change that reads the file
 // first writes the file it read.
-void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes);
+void WriteFileAtomically(const ResolvedFile& target, const QByteArray& bytes,
+                         qint64 longest = kLongestOldContents);

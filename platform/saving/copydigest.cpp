@@ -5,7 +5,25 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <openssl/evp.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void cannotHash()
+{
+    throw BasicError(BasicError::PathFileAccessError,
+                     QStringLiteral("the cryptography library cannot pin the copy's bytes"));
+}
+
+struct DigestContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+}  // namespace
 
 QByteArray CopyDigest(const QByteArray& bytes)
 {
@@ -15,8 +33,42 @@ QByteArray CopyDigest(const QByteArray& bytes)
                    &written, EVP_sha256(), nullptr)
             != 1
         || written != kCopyDigestBytes)
-        throw BasicError(BasicError::PathFileAccessError,
-                         QStringLiteral("the cryptography library cannot pin the copy's bytes"));
+        cannotHash();
+    return digest;
+}
+
+QByteArray CopyDigestOfFile(int fd, qint64 length)
+{
+    const std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        cannotHash();
+    QByteArray block(qsizetype(kCopyBlockBytes), '\0');
+    // One byte past the length is asked for at the end, to see that there
+    // are none.
+    qint64 done = 0;
+    for (;;) {
+        const size_t want = size_t(std::min<qint64>(kCopyBlockBytes, length + 1 - done));
+        const ssize_t n = ::pread(fd, block.data(), want, off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return {};
+        }
+        if (n == 0)
+            break;
+        done += n;
+        if (done > length)
+            return {};
+        if (EVP_DigestUpdate(context.get(), block.constData(), size_t(n)) != 1)
+            cannotHash();
+    }
+    if (done != length)
+        return {};
+    QByteArray digest(kCopyDigestBytes, '\0');
+    unsigned int written = 0;
+    if (EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), &written) != 1
+        || written != kCopyDigestBytes)
+        cannotHash();
     return digest;
 }
 
@@ -28,4 +80,9 @@ CopyPin CopyPin::of(const QByteArray& bytes)
 bool CopyPin::holds(const QByteArray& bytes) const
 {
     return bytes.size() == length && CopyDigest(bytes) == digest;
+}
+
+bool CopyPin::isHeldBy(int fd) const
+{
+    return CopyDigestOfFile(fd, length) == digest;
 }

@@ -2,6 +2,7 @@
 // that every step a mark asks for passes through.
 
 #include "platform/basicerror.h"
+#include "platform/saving/heldfilelock.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
@@ -9,16 +10,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The longest copy whose bytes are read to be proved: a mark is a claim
-// anyone who may write the file can make, and its pin may name any length.
-constexpr qint64 kLongestCopy = qint64(1) << 30;
 
 const QString kNoCopyOfOurs = QStringLiteral("no copy of its old contents that this program made backs that mark");
 
@@ -68,9 +66,10 @@ uid_t AccessUser()
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
-                    HeldDescriptor& fd, QByteArray& bytes)
+                    qint64 longest, HeldDescriptor& fd, QByteArray* bytes)
 {
-    bytes.clear();
+    if (bytes)
+        bytes->clear();
     HeldDescriptor opened;
     struct stat info {};
     const CopyProof reached = openEntry(entry, file.st_dev, opened, info);
@@ -86,27 +85,47 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     if (!mark.pin)
         return CopyProof::Unpinned;
     const CopyPin& pin = *mark.pin;
-    if (pin.length > kLongestCopy || info.st_size != pin.length || tag.length != pin.length
-        || !readExactly(opened.fd, pin.length, bytes) || !pin.holds(bytes)) {
-        bytes.clear();
+    if (info.st_size != pin.length || tag.length != pin.length)
+        return CopyProof::Changed;
+    // Nothing of a copy longer than the opener reads of the file is read.
+    if (pin.length > longest)
+        return CopyProof::TooLong;
+    if (!pin.isHeldBy(opened.fd))
+        return CopyProof::Changed;
+    // Proven as read in blocks; the bytes to be held are read once more and
+    // checked again as held, since whoever may write the copy may have
+    // changed them between the two reads.
+    if (bytes && (!readExactly(opened.fd, pin.length, *bytes) || !pin.holds(*bytes))) {
+        bytes->clear();
         return CopyProof::Changed;
     }
     std::swap(fd.fd, opened.fd);
     return CopyProof::Proven;
 }
 
-bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                       const struct stat& info)
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                               const struct stat& info, qint64 longest, uid_t owner)
 {
     HeldDescriptor opened;
     struct stat kept {};
     QByteArray value;
-    QByteArray bytes;
-    return mark.pin && mark.pin->length <= kLongestCopy
-           && HasHelperName(mark.copyName, file.name(), entry.folder(), HelperTag::Role::Copy)
-           && openEntry(entry, info.st_dev, opened, kept) == CopyProof::Proven && kept.st_uid == AccessUser()
-           && !ReadFileAttribute(opened.fd, kSaveHelperTag, value) && kept.st_size == mark.pin->length
-           && readExactly(opened.fd, mark.pin->length, bytes) && mark.pin->holds(bytes);
+    HelperTag tag;
+    if (!mark.pin || mark.pin->length > longest
+        || !HasHelperName(mark.copyName, file.name(), entry.folder(), HelperTag::Role::Copy)
+        || openEntry(entry, info.st_dev, opened, kept) != CopyProof::Proven || kept.st_uid != owner
+        || kept.st_size != mark.pin->length)
+        return KeptContents::No;
+    // A file of the user's own is made under a temporary's tag for this
+    // file where its disk makes no unnamed file; a stop before the tag came
+    // off leaves it there.
+    KeptContents held = KeptContents::Untagged;
+    if (ReadFileAttribute(opened.fd, kSaveHelperTag, value)) {
+        if (!HelperTag::decode(value, tag) || tag.role != HelperTag::Role::Temporary || tag.device != info.st_dev
+            || tag.inode != info.st_ino)
+            return KeptContents::No;
+        held = KeptContents::TaggedAsMade;
+    }
+    return mark.pin->isHeldBy(opened.fd) ? held : KeptContents::No;
 }
 
 std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
@@ -128,20 +147,72 @@ std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const Resolved
 
 namespace {
 
-QString keptByAnEarlierAnswer(const QString& copy, const ResolvedFile& kept)
+// Whether the folder open as `folder` holds a name of the file `info`
+// describes.
+bool holdsTheFile(int folder, const struct stat& info)
 {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return false;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat named {};
+        if (entry->d_ino == info.st_ino && ::fstatat(listed, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && SameFile(named, info)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return found;
+}
+
+}  // namespace
+
+std::vector<ResolvedFile> PlacesBesideTheFile(const InterruptedMark& mark, const ResolvedFile& file,
+                                              const struct stat& info, const QByteArray& name)
+{
+    std::vector<ResolvedFile> places;
+    if (file.error() == 0)
+        places.push_back(file.beside(name));
+    if (file.error() == 0 && file.folderPath() == mark.folder)
+        return places;
+    ResolvedFile named(mark.folder + '/' + name);
+    if (named.error() == 0 && named.folderPath() == mark.folder && named.name() == name
+        && holdsTheFile(named.folder(), info))
+        places.push_back(std::move(named));
+    return places;
+}
+
+namespace {
+
+// Says that an earlier answer kept the copy at `copy` as `kept`, a file of
+// `owner`'s: for this user where it is this user's own, and otherwise as
+// the other user's file it stays.
+QString keptByAnEarlierAnswer(const QString& copy, const QString& kept, uid_t owner)
+{
+    if (owner == AccessUser())
+        return QStringLiteral("the copy of its old contents that save made is no longer at %1: an earlier "
+                              "answer kept it for you as %2, a file of your own")
+            .arg(copy, kept);
     return QStringLiteral("the copy of its old contents that save made is no longer at %1: an earlier answer "
-                          "kept it for you as %2")
-        .arg(copy, kept.displayPath());
+                          "kept it as %2, which stays %3's file")
+        .arg(copy, kept, UserName(owner));
 }
 
 // Why the copy the mark names proves nothing, `proof` being how its entry
-// at `copy` fared: changed since the mark pinned it, unpinned by a mark of
-// an earlier version, unreadable, no copy of ours, gone from its name and
-// kept by an earlier answer under the name a kept copy takes, or gone.
-// Every reason but the last two says that the copy stays where it is.
+// at `copy` fared: changed since the mark pinned it, longer than the opener
+// reads of the file, unpinned by a mark of an earlier version, unreadable,
+// no copy of ours, gone from its name and kept by an earlier answer under
+// the name a kept copy takes, or gone. Every reason but the last two says
+// that the copy stays where it is.
 QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const ResolvedFile& file,
-                     const ResolvedFile& copy, const struct stat& info)
+                     const ResolvedFile& copy, const struct stat& info, qint64 longest)
 {
     const QString shown = copy.displayPath();
     switch (proof) {
@@ -149,6 +220,13 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
         return QStringLiteral("the copy of its old contents that save made, %1, has been changed since, "
                               "so it proves nothing and is not put back; it stays where it is, untouched")
             .arg(shown);
+    case CopyProof::TooLong:
+        return QStringLiteral("its mark says that the copy of its old contents, %1, holds %2 bytes, more "
+                              "than this program reads of the file (%3), so the copy is neither read nor "
+                              "put back; it stays where it is, untouched")
+            .arg(shown)
+            .arg(mark.pin ? mark.pin->length : 0)
+            .arg(longest);
     case CopyProof::Unpinned:
         return QStringLiteral("its mark pins none of the bytes of the copy of its old contents, %1, as only "
                               "marks of earlier versions do, so the copy is not put back; it stays where it "
@@ -164,24 +242,25 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
     case CopyProof::Missing:
         break;
     }
-    // Renamed aside, still tagged; or its bytes in a file of the user's own.
+    // Renamed aside, still tagged and its maker's; or its bytes in a file of
+    // this user's own beside the file.
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.keptAsideName())) {
         HeldDescriptor fd;
-        QByteArray bytes;
-        const CopyProof aside = ProveCopy(kept, mark, info, fd, bytes);
-        if (aside == CopyProof::Proven || aside == CopyProof::Unpinned)
-            return keptByAnEarlierAnswer(shown, kept);
+        const CopyProof aside = ProveCopy(kept, mark, info, longest, fd, nullptr);
+        struct stat keptInfo {};
+        if ((aside == CopyProof::Proven || aside == CopyProof::Unpinned) && kept.lstat(keptInfo))
+            return keptByAnEarlierAnswer(shown, kept.displayPath(), keptInfo.st_uid);
     }
-    for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.ownFileName())) {
-        if (HoldsKeptContents(kept, mark, file, info))
-            return keptByAnEarlierAnswer(shown, kept);
+    for (const ResolvedFile& kept : PlacesBesideTheFile(mark, file, info, mark.ownFileName())) {
+        if (HoldsKeptContents(kept, mark, file, info, longest, AccessUser()) != KeptContents::No)
+            return keptByAnEarlierAnswer(shown, kept.displayPath(), AccessUser());
     }
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);
 }
 
 }  // namespace
 
-void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
+void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
                     ProvenCopy& copy)
 {
     bool throughLink = false;
@@ -193,7 +272,7 @@ void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const
     // The first place's reason stands unless the copy is found elsewhere.
     CopyProof proof = CopyProof::Missing;
     for (ResolvedFile& place : places) {
-        const CopyProof found = ProveCopy(place, mark, info, copy.fd, copy.bytes);
+        const CopyProof found = ProveCopy(place, mark, info, longest, copy.fd, &copy.bytes);
         if (!copy.file || found != CopyProof::Missing) {
             proof = found;
             copy.file = std::make_unique<ResolvedFile>(std::move(place));
@@ -202,5 +281,5 @@ void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const
             break;
     }
     if (proof != CopyProof::Proven)
-        copy.why = whyCopyFails(proof, mark, file, *copy.file, info);
+        copy.why = whyCopyFails(proof, mark, file, *copy.file, info, longest);
 }

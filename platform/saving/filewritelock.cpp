@@ -121,14 +121,15 @@ QString FileWriteLock::lockFilePath(const QString& path, Kind kind)
 }
 
 FileWriteLock::FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
-                             std::chrono::milliseconds wait)
-    : FileWriteLock(ResolvedFile(path), kind, busy, wait)
+                             std::chrono::milliseconds wait, qint64 longest)
+    : FileWriteLock(ResolvedFile(path), kind, busy, wait, longest)
 {
 }
 
 FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicError& busy,
-                             std::chrono::milliseconds wait)
-    : lockFile_(std::make_unique<ResolvedFile>(file.beside(lockFileName(file, kind)))), kind_(kind)
+                             std::chrono::milliseconds wait, qint64 longest)
+    : lockFile_(std::make_unique<ResolvedFile>(file.beside(lockFileName(file, kind)))), kind_(kind),
+      longest_(longest)
 {
     // A file that cannot be found has no folder to hold a lock in: the
     // write that follows reports why.
@@ -141,7 +142,7 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
         || (lockFile_->lstat(named) && HeldFileLock::ofThisThread(named)))
         throw busy;
     const auto end = std::chrono::steady_clock::now() + wait;
-    QByteArray accepted;
+    AgreedMark agreed;
     for (;;) {
         std::optional<MarkSettling> unsettled;
         try {
@@ -151,7 +152,7 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
                         break;
                 }
             }
-            unsettled = lockTheFile(file, end, busy, accepted);
+            unsettled = lockTheFile(file, end, busy, agreed);
         } catch (...) {
             release();
             ShowSaveNotices();
@@ -165,14 +166,14 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
         release();
         if (!AskToOpenAsItIs(file, unsettled->why, unsettled->copy))
             throw LeftAsItIsError(file);
-        accepted = unsettled->mark;
+        agreed = {unsettled->mark, unsettled->copy};
     }
 }
 
 std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
                                                        std::chrono::steady_clock::time_point end,
                                                        const BasicError& busy,
-                                                       const QByteArray& accepted)
+                                                       const AgreedMark& agreed)
 {
     for (;;) {
         struct stat named {};
@@ -205,7 +206,7 @@ std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
         fileLock_ = std::make_unique<HeldFileLock>(opened.fd, info);
         const int held = opened.fd;
         opened.fd = -1;
-        MarkSettling settling = SettleInterruptedWrite(file, held, accepted);
+        MarkSettling settling = SettleInterruptedWrite(file, held, longest_, agreed);
         if (settling.deadEnd)
             return settling;
         if (settling.markLeft)

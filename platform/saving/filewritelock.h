@@ -42,13 +42,17 @@ public:
     // alone; without either there is nothing to hold, and the write that
     // follows reports what keeps it from the file. A lock file that is there
     // but cannot be used (no ordinary file, unreadable for this user) throws
-    // 75 with a text naming it: the change is not made unlocked.
+    // 75 with a text naming it: the change is not made unlocked. `longest`,
+    // the most the change reads of the file, bounds what is read of a copy
+    // a save that did not end left.
     FileWriteLock(const QString& path, Kind kind, const BasicError& busy,
-                  std::chrono::milliseconds wait = std::chrono::seconds(10));
+                  std::chrono::milliseconds wait = std::chrono::seconds(10),
+                  qint64 longest = kLongestOldContents);
     // The same for a file already found: the lock file is made in its held
     // folder, beside the file the other steps check and write.
     FileWriteLock(const ResolvedFile& file, Kind kind, const BasicError& busy,
-                  std::chrono::milliseconds wait = std::chrono::seconds(10));
+                  std::chrono::milliseconds wait = std::chrono::seconds(10),
+                  qint64 longest = kLongestOldContents);
     // Shows what the change had to tell the user (a file put back as it
     // was) once the lock is released.
     ~FileWriteLock() noexcept(false);
@@ -73,10 +77,11 @@ private:
     // mark that cannot be acted on, when there is one.
     std::optional<MarkSettling> lockTheFile(const ResolvedFile& file,
                                             std::chrono::steady_clock::time_point end,
-                                            const BasicError& busy, const QByteArray& accepted);
+                                            const BasicError& busy, const AgreedMark& agreed);
 
     std::unique_ptr<ResolvedFile> lockFile_;  // the lock file's name in the file's folder
     Kind kind_;
+    qint64 longest_;
     int fd_ = -1;
     std::unique_ptr<HeldFileLock> fileLock_;
     std::unique_ptr<HeldFileLock> lockFileHeld_;  // the lock file's lock, as this thread's

@@ -31,6 +31,11 @@ class ResolvedFile;
 // write in place.
 inline constexpr char kInterruptedSaveMark[] = "user.interrupted-save";
 
+// The most of a file's old contents that a change which states no bound
+// of its own reads back from a copy: the largest file any of the programs
+// reads (a Word document).
+inline constexpr qint64 kLongestOldContents = qint64(100) << 20;
+
 // Replaces the contents of the open file `fd` (the file `target` names)
 // with `bytes`. The caller holds the file's exclusive lock. Throws
 // BasicError, the file as it was, when no copy can be kept (a file this
@@ -60,7 +65,9 @@ enum class InPlaceWriteStep {
     PutBackCopyRemoved,
     PutBackMarkOff,
     KeepMarked,
+    OwnFileWritten,
     KeepDone,
+    KeepCopyRemoved,
     KeepMarkOff,
     HelperProven,
 };
@@ -111,10 +118,24 @@ struct MarkSettling {
     // could not be kept aside: the mark and the copy are left, and `why`
     // says so.
     bool markLeft = false;
+    // True (with `deadEnd`) when the mark says that another user's yes was
+    // keeping its copy, which is left for that user to finish: the file is
+    // as that user agreed to open it, and `why` says where its old
+    // contents are and whose file holds them.
+    bool keepingLeft = false;
+};
+
+// A mark the user agreed to open the file with, and what the question said
+// a yes does with its proven copy.
+struct AgreedMark {
+    QByteArray mark;
+    CopyToKeep promised;
 };
 
 // Acts on the mark of a write in place the open file `fd` (the file `file`
-// names, open for writing, its exclusive lock held by the caller) carries:
+// names, open for writing, its exclusive lock held by the caller) carries,
+// reading no more of its copy than `longest`, the most the caller reads
+// of the file:
 // a write stopped while the file's bytes changed is put back from its copy
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
@@ -125,16 +146,16 @@ struct MarkSettling {
 // the old bytes are on disk the mark says the file is whole; the copy goes
 // before the mark does, so that a restore stopped on the way leaves a whole
 // file and a mark that names what is left to remove. A mark equal to
-// `accepted` (one the user has agreed to open the file with) is taken off;
-// the copy it names, where it proves itself, is removed when the file holds
-// its bytes and otherwise kept for the user where the question said, out
-// of every later change (`markLeft` where this user cannot keep it, the
-// mark then left on); a mark that says a yes was keeping its copy is
-// finished, and the user told where the old contents are. A copy that
+// `agreed.mark` (one the user has agreed to open the file with) is taken
+// off; the copy it names, where it proves itself, is removed when the file
+// holds its bytes and otherwise kept for the user as the question said,
+// out of every later change (`markLeft` where that cannot be done now, the
+// mark then left on and nothing moved); a mark that says a yes was keeping
+// its copy is settled as FinishKeeping says (provencopy.h). A copy that
 // proves itself but cannot be written back (a full disk) is a dead end
 // that keeps the copy, so that the file can be put back once it can be.
-MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd,
-                                    const QByteArray& accepted = {});
+MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest,
+                                    const AgreedMark& agreed = {});
 
 // Asks the user, once every lock is released, whether to open `file` as it
 // is although its mark cannot be acted on (`why`); true for yes. Where
@@ -145,7 +166,7 @@ bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToK
 // The proven copy of its old contents that the mark on the open file `fd`
 // (the file `file` names) names, where the file does not hold the same
 // bytes, and where a yes keeps it; empty otherwise.
-CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd);
+CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd, qint64 longest);
 // The error of a file the user chose to leave as it is.
 BasicError LeftAsItIsError(const ResolvedFile& file);
 

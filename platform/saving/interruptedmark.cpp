@@ -26,6 +26,7 @@ namespace {
 constexpr char kSeparator = '\0';
 constexpr int kKeyBytes = 16;
 const QByteArray kPinForm = QByteArrayLiteral(kCopyDigestForm);
+const QByteArray kKeeperForm = QByteArrayLiteral("for");
 constexpr int kDigestBytes = kCopyDigestBytes;
 
 struct StateName {
@@ -45,12 +46,6 @@ const char* stateName(InterruptedMark::State state)
             return named.name;
     }
     return "";
-}
-
-bool keeps(const InterruptedMark& mark)
-{
-    return mark.state == InterruptedMark::State::Kept || mark.state == InterruptedMark::State::KeptAside
-           || mark.state == InterruptedMark::State::KeptOwn;
 }
 
 // Whether the proven copy holds exactly the bytes the file holds now; a
@@ -172,6 +167,10 @@ QByteArray InterruptedMark::encoded() const
     if (pin) {
         bytes += kSeparator;
         bytes += kPinForm + ' ' + pin->digest.toHex() + ' ' + QByteArray::number(pin->length);
+        if (keeper) {
+            bytes += kSeparator;
+            bytes += kKeeperForm + ' ' + QByteArray::number(quint64(*keeper));
+        }
     }
     return bytes;
 }
@@ -193,6 +192,17 @@ std::optional<CopyPin> decodePin(const QByteArray& text)
     return pin;
 }
 
+// The keeper written as "for <user id>"; none for any other text.
+std::optional<uid_t> decodeKeeper(const QByteArray& text)
+{
+    const QList<QByteArray> fields = text.split(' ');
+    bool ok = false;
+    const qulonglong user = fields.size() == 2 && fields[0] == kKeeperForm ? fields[1].toULongLong(&ok) : 0;
+    if (!ok || fields[1] != QByteArray::number(user) || user >= qulonglong(uid_t(-1)))
+        return std::nullopt;
+    return uid_t(user);
+}
+
 // Whether `text` is a pin of the earlier form: four numbers.
 bool isEarlierPin(const QByteArray& text)
 {
@@ -209,17 +219,21 @@ bool isEarlierPin(const QByteArray& text)
 bool InterruptedMark::decode(const QByteArray& bytes, InterruptedMark& mark)
 {
     const QList<QByteArray> parts = bytes.split(kSeparator);
-    if ((parts.size() != 4 && parts.size() != 5) || parts[1].size() != 2 * kKeyBytes
+    if (parts.size() < 4 || parts.size() > 6 || parts[1].size() != 2 * kKeyBytes
         || !parts[2].startsWith('/') || parts[3].isEmpty() || parts[3].contains('/') || parts[3] == "."
         || parts[3] == "..")
         return false;
     std::optional<CopyPin> pin;
-    if (parts.size() == 5 && !(pin = decodePin(parts[4])) && !isEarlierPin(parts[4]))
+    if (parts.size() >= 5 && !(pin = decodePin(parts[4])) && !isEarlierPin(parts[4]))
+        return false;
+    // Only a pinned keeping mark names its keeper.
+    std::optional<uid_t> keeper;
+    if (parts.size() == 6 && (!pin || !(keeper = decodeKeeper(parts[5]))))
         return false;
     for (const StateName& named : kStateNames) {
         if (parts[0] == named.name) {
-            mark = {named.state, parts[1], parts[2], parts[3], pin};
-            return true;
+            mark = {named.state, parts[1], parts[2], parts[3], pin, keeper};
+            return !keeper || mark.keeps();
         }
     }
     return false;
@@ -252,7 +266,7 @@ bool HasInterruptedWrite(int fd)
     InterruptedMark mark;
     return ReadFileAttribute(fd, kInterruptedSaveMark, value)
            && (!InterruptedMark::decode(value, mark) || mark.state == InterruptedMark::State::Writing
-               || keeps(mark));
+               || mark.keeps());
 }
 
 bool MarkKeepsACopy(int fd)
@@ -260,10 +274,10 @@ bool MarkKeepsACopy(int fd)
     QByteArray value;
     InterruptedMark mark;
     return ReadFileAttribute(fd, kInterruptedSaveMark, value) && InterruptedMark::decode(value, mark)
-           && keeps(mark);
+           && mark.keeps();
 }
 
-MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByteArray& accepted)
+MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest, const AgreedMark& agreedTo)
 {
     QByteArray value;
     struct stat info {};
@@ -271,16 +285,20 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
         return {};
     InterruptedMark mark;
     const bool readable = InterruptedMark::decode(value, mark);
-    if (readable && keeps(mark)) {
-        FinishKeeping(file, fd, value, mark);
-        return {};
+    const bool agreed = !agreedTo.mark.isEmpty() && value == agreedTo.mark;
+    if (readable && mark.keeps()) {
+        // Agreed to as it stands: the keeping it names is left undone.
+        if (agreed) {
+            TakeMarkOff(fd, value);
+            return {};
+        }
+        return FinishKeeping(file, fd, value, mark, longest);
     }
     ProvenCopy copy;
     if (readable)
-        OpenProvenCopy(mark, file, info, copy);
-    const bool agreed = !accepted.isEmpty() && value == accepted;
+        OpenProvenCopy(mark, file, info, longest, copy);
     if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd))
-        return KeepForUser(file, fd, value, mark, copy);
+        return KeepForUser(file, fd, value, mark, copy, agreedTo.promised);
     if (agreed || (readable && mark.state != InterruptedMark::State::Writing)) {
         // Agreed to by the user, or stopped before its first new byte or
         // after its last: the file stands as it is, and only what the save
@@ -297,15 +315,15 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, const QByt
     return restoreFromCopy(file, fd, value, mark, copy);
 }
 
-CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd)
+CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd, qint64 longest)
 {
     QByteArray value;
     InterruptedMark mark;
     struct stat info {};
     if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || !InterruptedMark::decode(value, mark)
-        || keeps(mark) || ::fstat(fd, &info) != 0)
+        || mark.keeps() || ::fstat(fd, &info) != 0)
         return {};
     ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, copy);
+    OpenProvenCopy(mark, file, info, longest, copy);
     return keptOnYes(copy, mark, fd);
 }

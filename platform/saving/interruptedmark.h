@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <sys/types.h>
 
 // The bytes of a copy as its writer wrote them: their SHA-256 digest and
 // their length. A copy proves itself by its bytes alone, so what changes
@@ -21,6 +22,9 @@ struct CopyPin {
     static CopyPin of(const QByteArray& bytes);
     // Whether `bytes` are the pinned bytes.
     bool holds(const QByteArray& bytes) const;
+    // Whether the open file `fd` holds exactly the pinned bytes, read and
+    // checked in blocks, so that a file that does not is never held whole.
+    bool isHeldBy(int fd) const;
     bool operator==(const CopyPin&) const = default;
 };
 
@@ -42,6 +46,11 @@ struct InterruptedMark {
     // what the system said of the copy): their copies are never put back,
     // kept or removed by the mark alone; the user is asked.
     std::optional<CopyPin> pin = std::nullopt;
+    // In a mark that says a yes is keeping the copy (Kept, KeptAside,
+    // KeptOwn): the user whose yes began it, whose file the old contents
+    // become where they are kept for that user (in place, or in a file of
+    // that user's own). None in keeping marks of earlier versions.
+    std::optional<uid_t> keeper = std::nullopt;
 
     QByteArray encoded() const;
     // False when `bytes` is not a mark this program writes.
@@ -55,6 +64,8 @@ struct InterruptedMark {
     // Where the old contents are kept in the way `keeping` (Kept, KeptAside
     // or KeptOwn) says.
     QByteArray keptName(State keeping) const;
+    // Whether the mark says that a yes was keeping its copy.
+    bool keeps() const { return state == State::Kept || state == State::KeptAside || state == State::KeptOwn; }
 };
 
 // A new random key for a mark and its copy.

@@ -1,8 +1,11 @@
 // Keeping the copy of a file's old contents for a user who agreed to open
 // the file as it is: the old contents become a file of the user's own, out
 // of the way of every later change, and every stop on the way leaves a
-// mark that says where they are being kept. Every step reaches only an
-// entry that proves itself (ProveCopy).
+// mark that says where they are being kept and for whom. Every step
+// reaches only an entry that proves itself (ProveCopy), and a yes does
+// what the question said or nothing.
+
+#include "platform/saving/keptcopy.h"
 
 #include "platform/basicerror.h"
 #include "platform/saving/copyaccess.h"
@@ -27,16 +30,6 @@ using Way = CopyToKeep::Way;
 // Room left beyond a new file's bytes, for its blocks' bookkeeping.
 constexpr qint64 kSpareRoom = 64 * 1024;
 
-QString userName(uid_t user)
-{
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[1024];
-    if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QStringLiteral("user %1").arg(user);
-}
-
 // Whether this user may take the tag off the copy: only someone who may
 // write a file may change its attributes.
 bool mayTakeTagOff(const ResolvedFile& copy)
@@ -56,9 +49,15 @@ bool mayMoveOrRemove(const ResolvedFile& copy, const struct stat& info)
     return !(folder.st_mode & S_ISVTX) || user == 0 || user == folder.st_uid || user == info.st_uid;
 }
 
-// Why a new file of `length` bytes cannot be made in the copy's folder;
-// empty when it can.
-QString whyNoOwnFile(const ResolvedFile& copy, qint64 length)
+bool nameIsFree(const ResolvedFile& copy, const QByteArray& name)
+{
+    struct stat taken {};
+    return !copy.lstatBeside(name, taken) && errno == ENOENT;
+}
+
+// Why a new file of `length` bytes named `name` cannot be made beside the
+// copy; empty when it can.
+QString whyNoOwnFile(const ResolvedFile& copy, const QByteArray& name, qint64 length)
 {
     struct statvfs disk {};
     if (::faccessat(copy.folder(), ".", W_OK | X_OK, AT_EACCESS) != 0)
@@ -67,30 +66,137 @@ QString whyNoOwnFile(const ResolvedFile& copy, qint64 length)
     if (folder.fd >= 0 && ::fstatvfs(folder.fd, &disk) == 0
         && qint64(disk.f_bavail) * qint64(disk.f_frsize) < length + kSpareRoom)
         return QStringLiteral("there is no room on its disk for a copy of your own");
+    if (!nameIsFree(copy, name))
+        return QStringLiteral("%1 is taken").arg(copy.beside(name).displayPath());
     return {};
 }
 
-// Writes `bytes` into a new file of this user's named `name` in the folder
-// of `copy`, readable by exactly the readers of the file open as `fd`, and
-// on disk before it has its name, which it takes only where no other file
-// has it. False with errno set otherwise, nothing made.
-bool makeOwnFile(const ResolvedFile& copy, const QByteArray& name, const QByteArray& bytes, int fd)
+// Why the copy cannot be renamed `name` beside it; empty when it can.
+QString whyNoRename(const ResolvedFile& copy, const struct stat& info, const QByteArray& name)
 {
-    struct stat file {};
-    if (::fstat(fd, &file) != 0)
-        return false;
-    const HeldDescriptor own{::openat(copy.folder(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)};
-    if (own.fd < 0)
-        return false;
-    return GiveCopyTheFilesReaders(own.fd, fd, file) && WriteWholeFile(own.fd, bytes) && ::fsync(own.fd) == 0
-           && LinkUnnamedFile(own.fd, copy, name);
+    if (!mayMoveOrRemove(copy, info))
+        return QStringLiteral("this user may not rename it in its folder");
+    if (!nameIsFree(copy, name))
+        return QStringLiteral("%1 is taken").arg(copy.beside(name).displayPath());
+    return {};
 }
 
-// Renames the copy open as `fd` from `named` to `to` beside it, never over
-// another file, and checks that the name it now has leads to it; another
-// file that had come to its name meanwhile goes back to it. False with
-// errno set otherwise.
-bool renameCopy(int fd, const ResolvedFile& named, const QByteArray& to)
+// What this user can do with the proven copy now.
+struct KeepingOptions {
+    bool ownCopy = false;  // this user's own, its tag free to come off
+    QString noOwnFile;     // why a file of this user's own cannot be made; empty when it can
+    QString noRename;      // why the copy cannot be renamed aside; empty when it can
+    bool removable = false;
+    uid_t owner = 0;
+};
+
+KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mark)
+{
+    KeepingOptions options;
+    struct stat info {};
+    if (::fstat(copy.fd.fd, &info) != 0) {
+        options.noOwnFile = options.noRename = BasicError::systemText(errno);
+        return options;
+    }
+    options.owner = info.st_uid;
+    options.ownCopy = info.st_uid == AccessUser() && mayTakeTagOff(*copy.file);
+    options.noOwnFile = whyNoOwnFile(*copy.file, mark.ownFileName(), copy.length());
+    options.noRename = whyNoRename(*copy.file, info, mark.keptAsideName());
+    options.removable = mayMoveOrRemove(*copy.file, info);
+    return options;
+}
+
+// Why the way `way` cannot be taken now; empty when it can.
+QString whyNot(Way way, const KeepingOptions& options)
+{
+    switch (way) {
+    case Way::InPlace:
+        return options.ownCopy ? QString() : QStringLiteral("this user may not take it over");
+    case Way::OwnFile:
+        return options.noOwnFile;
+    case Way::RenamedAside:
+        return options.noRename;
+    case Way::Nowhere:
+        break;
+    }
+    return QStringLiteral("this user can keep it nowhere");
+}
+
+// The reason the system gave for a keeping that failed, in words that say
+// what the user can do about it.
+QString failureReason(int error, const QString& keptAs)
+{
+    switch (error) {
+    case EEXIST:
+        return QStringLiteral("%1 is taken").arg(keptAs);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
+    default:
+        return BasicError::systemText(error);
+    }
+}
+
+// Gives the named temporary `made` beside `at` the name `to`, never over
+// another file; where the disk cannot rename without replacing, it is
+// linked under the new name and its old name removed.
+bool renameHelper(const ResolvedFile& at, const QByteArray& made, const QByteArray& to)
+{
+    if (::renameat2(at.folder(), made.constData(), at.folder(), to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::linkat(at.folder(), made.constData(), at.folder(), to.constData(), 0) != 0)
+        return false;
+    (void)::unlinkat(at.folder(), made.constData(), 0);
+    return true;
+}
+
+}  // namespace
+
+bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name,
+                 const QByteArray& bytes, int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return false;
+    // Made as a temporary of the file, where its disk allows without a
+    // name, so that a stop before it has its name leaves nothing, or a
+    // temporary that the next change of the file removes.
+    HelperTag tag;
+    tag.role = HelperTag::Role::Temporary;
+    tag.device = info.st_dev;
+    tag.inode = info.st_ino;
+    tag.name = file.name();
+    const ResolvedFile temporaryAt = copy.beside(file.name());
+    QByteArray made;
+    const HeldDescriptor own{MakeHelper(temporaryAt, tag, made)};
+    if (own.fd < 0)
+        return false;
+    bool named = GiveCopyTheFilesReaders(own.fd, fd, info) && WriteWholeFile(own.fd, bytes) && ::fsync(own.fd) == 0;
+    if (named) {
+        ReachInPlaceWriteStep(InPlaceWriteStep::OwnFileWritten);
+        named = made.isEmpty() ? LinkUnnamedFile(own.fd, copy, name) : renameHelper(copy, made, name);
+    }
+    if (!named) {
+        const int error = errno;
+        (void)RemoveHelperMade(temporaryAt, own.fd, made);
+        errno = error;
+        return false;
+    }
+    // The user's own file carries no tag; one that stays (a stop here) is
+    // taken off by the next open of the user's.
+    (void)UntagOwnFile(own.fd);
+    return true;
+}
+
+bool UntagOwnFile(int fd)
+{
+    return (::fremovexattr(fd, kSaveHelperTag) == 0 || errno == ENODATA) && ::fsync(fd) == 0;
+}
+
+bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to)
 {
     if (::renameat2(named.folder(), named.name().constData(), named.folder(), to.constData(), RENAME_NOREPLACE)
         != 0)
@@ -103,40 +209,79 @@ bool renameCopy(int fd, const ResolvedFile& named, const QByteArray& to)
     return false;
 }
 
-// Keeps the proven copy (open as `copyFd`, at `named`, holding `bytes`) in
-// the way `state` says, for the file open as `fd`.
-bool keepIn(State state, int copyFd, const ResolvedFile& named, const QByteArray& asideName,
-            const QByteArray& bytes, int fd)
+
+QString WhoseFile(uid_t owner)
 {
-    switch (state) {
-    case State::Kept:
-        return ::fremovexattr(copyFd, kSaveHelperTag) == 0 || errno == ENODATA;
-    case State::KeptOwn:
-        return makeOwnFile(named, asideName, bytes, fd);
-    default:
-        return renameCopy(copyFd, named, asideName);
+    return owner == AccessUser() ? QStringLiteral("a file of your own")
+                                 : QStringLiteral("%1's file").arg(UserName(owner));
+}
+
+QString UserName(uid_t user)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("user %1").arg(user);
+}
+
+CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
+{
+    CopyToKeep where;
+    where.copy = copy.file->displayPath();
+    const KeepingOptions options = keepingOptions(copy, mark);
+    if (options.ownCopy) {
+        where.way = Way::InPlace;
+        where.keptAs = where.copy;
+        return where;
     }
+    where.owner = UserName(options.owner);
+    if (options.noOwnFile.isEmpty()) {
+        where.way = Way::OwnFile;
+        where.keptAs = copy.file->beside(mark.ownFileName()).displayPath();
+        if (!options.removable)
+            where.caveat = QStringLiteral("this user may not remove %1, %2's file, which stays as it is")
+                               .arg(where.copy, where.owner);
+    } else if (options.noRename.isEmpty()) {
+        where.way = Way::RenamedAside;
+        where.keptAs = copy.file->beside(mark.keptAsideName()).displayPath();
+        where.caveat = options.noOwnFile;
+    } else {
+        where.caveat = QStringLiteral("%1, and %2").arg(options.noOwnFile, options.noRename);
+    }
+    return where;
 }
 
-void tellKept(const ResolvedFile& file, const QString& was, const QString& kept, bool own)
+QString KeptNowhereText(const ResolvedFile& file, const QString& copy, Way way, const QString& keptAs,
+                        const QString& reason)
 {
-    PostSaveNotice(own ? QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                        "are kept for you in a file of your own, %3.")
-                             .arg(file.displayPath(), was, kept)
-                       : QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                        "are kept in %3.")
-                             .arg(file.displayPath(), was, kept),
-                   QStringLiteral("Old Contents Kept!"));
+    switch (way) {
+    case Way::OwnFile:
+        return QStringLiteral("%1 carries the mark of a save that did not end, and the bytes of the copy of its "
+                              "old contents, %2, cannot be put into a file of your own, %3, as %4, so the mark "
+                              "and the copy are left as they are")
+            .arg(file.displayPath(), copy, keptAs, reason);
+    case Way::RenamedAside:
+        return QStringLiteral("%1 carries the mark of a save that did not end, and the copy of its old "
+                              "contents, %2, cannot be renamed %3, as %4, so both are left as they are")
+            .arg(file.displayPath(), copy, keptAs, reason);
+    case Way::InPlace:
+    case Way::Nowhere:
+        break;
+    }
+    return QStringLiteral("%1 carries the mark of a save that did not end, and the copy of its old contents, "
+                          "%2, cannot be kept aside by this user (%3), so both are left as they are")
+        .arg(file.displayPath(), copy, reason);
 }
 
-MarkSettling markLeft(const ResolvedFile& file, const ProvenCopy& copy, int error)
+namespace {
+
+MarkSettling markLeft(const QString& why)
 {
     MarkSettling settling;
     settling.markLeft = true;
-    settling.why = QStringLiteral("%1 carries the mark of a save that did not end, and the copy of "
-                                  "its old contents, %2, cannot be kept aside by this user (%3), "
-                                  "so both are left as they are")
-                       .arg(file.displayPath(), copy.file->displayPath(), BasicError::systemText(error));
+    settling.why = why;
     return settling;
 }
 
@@ -145,159 +290,74 @@ State stateFor(Way way)
     return way == Way::InPlace ? State::Kept : way == Way::OwnFile ? State::KeptOwn : State::KeptAside;
 }
 
-}  // namespace
-
-CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
+// Keeps the proven copy in the way `way` says, for the file open as `fd`.
+bool keepIn(Way way, const ResolvedFile& file, const ProvenCopy& copy, const QByteArray& keptName, int fd)
 {
-    struct stat info {};
-    CopyToKeep where;
-    where.copy = copy.file->displayPath();
-    if (::fstat(copy.fd.fd, &info) != 0)
-        return where;
-    if (info.st_uid == AccessUser() && mayTakeTagOff(*copy.file)) {
-        where.way = Way::InPlace;
-        where.keptAs = where.copy;
-        return where;
+    switch (way) {
+    case Way::InPlace:
+        return ::fremovexattr(copy.fd.fd, kSaveHelperTag) == 0 || errno == ENODATA;
+    case Way::OwnFile:
+        return MakeOwnFile(file, *copy.file, keptName, copy.bytes, fd);
+    case Way::RenamedAside:
+        return RenameCopyAside(copy.fd.fd, *copy.file, keptName);
+    case Way::Nowhere:
+        break;
     }
-    where.owner = userName(info.st_uid);
-    const auto freeName = [&copy](const QByteArray& name) {
-        struct stat taken {};
-        return !copy.file->lstatBeside(name, taken) && errno == ENOENT;
-    };
-    const bool movable = mayMoveOrRemove(*copy.file, info);
-    QString noOwnFile = whyNoOwnFile(*copy.file, copy.length());
-    if (noOwnFile.isEmpty() && !freeName(mark.ownFileName()))
-        noOwnFile = QStringLiteral("%1 is taken").arg(copy.file->beside(mark.ownFileName()).displayPath());
-    if (noOwnFile.isEmpty()) {
-        where.way = Way::OwnFile;
-        where.keptAs = copy.file->beside(mark.ownFileName()).displayPath();
-        if (!movable)
-            where.caveat = QStringLiteral("this user may not remove %1, %2's file, which stays as it is")
-                               .arg(where.copy, where.owner);
-    } else if (movable && freeName(mark.keptAsideName())) {
-        where.way = Way::RenamedAside;
-        where.keptAs = copy.file->beside(mark.keptAsideName()).displayPath();
-        where.caveat = noOwnFile;
-    }
-    return where;
-}
-
-MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& value,
-                         const InterruptedMark& mark, const ProvenCopy& copy)
-{
-    const CopyToKeep where = WhereToKeep(copy, mark);
-    if (where.way == Way::Nowhere)
-        return markLeft(file, copy, EPERM);
-    const ResolvedFile& named = *copy.file;
-    int error = EPERM;
-    // A file of the user's own that cannot be made after all (the disk
-    // filled meanwhile) falls back to the copy renamed aside.
-    for (const Way way : {where.way, Way::RenamedAside}) {
-        if (way == Way::RenamedAside && where.way == Way::OwnFile) {
-            struct stat info {};
-            if (::fstat(copy.fd.fd, &info) != 0 || !mayMoveOrRemove(named, info))
-                break;
-        }
-        InterruptedMark keeping = mark;
-        keeping.state = stateFor(way);
-        if (!ReplaceMark(fd, keeping)) {
-            error = errno;
-            break;
-        }
-        ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
-        if (keepIn(keeping.state, copy.fd.fd, named, mark.keptName(keeping.state), copy.bytes, fd)) {
-            ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
-            if (way == Way::OwnFile)
-                RemoveCopy(file, named, copy.fd.fd);
-            TakeMarkOff(fd, keeping.encoded());
-            ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
-            if (way != Way::InPlace)
-                tellKept(file, named.displayPath(), named.beside(mark.keptName(keeping.state)).displayPath(),
-                         way == Way::OwnFile);
-            return {};
-        }
-        error = errno;
-        if (way != Way::OwnFile)
-            break;
-    }
-    // Kept nowhere: the mark goes back to what it was, the copy with it.
-    (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
-    (void)::fsync(fd);
-    return markLeft(file, copy, error);
-}
-
-namespace {
-
-// Where the old contents a keeping mark names are once the keeping is
-// finished, on entries that prove themselves: empty when they are nowhere.
-QString finishKeeping(const ResolvedFile& file, int fd, const InterruptedMark& mark, const struct stat& info)
-{
-    for (const ResolvedFile& named : CopyPlaces(mark, file, mark.copyName)) {
-        const ResolvedFile aside = named.beside(mark.keptName(mark.state));
-        HeldDescriptor copy;
-        QByteArray bytes;
-        const bool proven = ProveCopy(named, mark, info, copy, bytes) == CopyProof::Proven;
-        HeldDescriptor asideCopy;
-        QByteArray asideBytes;
-        switch (mark.state) {
-        case State::Kept:
-            if (proven && keepIn(State::Kept, copy.fd, named, {}, bytes, fd))
-                return named.displayPath();
-            if (HoldsKeptContents(named, mark, file, info))
-                return named.displayPath();
-            break;
-        case State::KeptAside:
-            if (ProveCopy(aside, mark, info, asideCopy, asideBytes) == CopyProof::Proven)
-                return aside.displayPath();
-            if (proven)
-                return keepIn(State::KeptAside, copy.fd, named, aside.name(), bytes, fd)
-                           ? aside.displayPath()
-                           : named.displayPath();
-            break;
-        default:
-            if (HoldsKeptContents(aside, mark, file, info)
-                || (proven && keepIn(State::KeptOwn, copy.fd, named, aside.name(), bytes, fd))) {
-                if (proven)
-                    RemoveCopy(file, named, copy.fd);
-                return aside.displayPath();
-            }
-            if (proven)
-                return named.displayPath();
-            break;
-        }
-    }
-    return {};
+    errno = EPERM;
+    return false;
 }
 
 }  // namespace
 
-void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark)
+void TellKept(const ResolvedFile& file, const QString& was, const QString& kept, uid_t owner)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return;
-    const QString meant = ResolvedFile(mark.folder + '/' + mark.keptName(mark.state)).displayPath();
-    const QString where = mark.pin ? finishKeeping(file, fd, mark, info) : QString();
-    TakeMarkOff(fd, value);
-    if (!mark.pin) {
-        PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept beside it, "
-                                      "were to be kept for you in %2, but the mark that says so pins none of "
-                                      "their bytes, as only marks of earlier versions do: nothing was done "
-                                      "with what stands there.")
-                           .arg(file.displayPath(), meant),
-                       QStringLiteral("File Not Restored!"));
-        return;
-    }
-    if (where.isEmpty()) {
-        PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept beside it, "
-                                      "were to be kept for you in %2, but they are there no longer.")
-                           .arg(file.displayPath(), meant),
-                       QStringLiteral("File Not Restored!"));
-        return;
-    }
-    PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept beside it, "
-                                  "are kept for you in %2, as you agreed when the file was last opened: "
-                                  "no later save removes them.")
-                       .arg(file.displayPath(), where),
+    PostSaveNotice(owner == AccessUser()
+                       ? QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
+                                        "are kept for you in a file of your own, %3.")
+                             .arg(file.displayPath(), was, kept)
+                       : QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
+                                        "are kept in %3, %4's file, which %4 can still change.")
+                             .arg(file.displayPath(), was, kept, UserName(owner)),
                    QStringLiteral("Old Contents Kept!"));
+}
+
+MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
+                         const ProvenCopy& copy, const CopyToKeep& promised)
+{
+    const KeepingOptions options = keepingOptions(copy, mark);
+    const ResolvedFile& named = *copy.file;
+    // A question that named no copy promised nothing of it: it is kept in
+    // the way this user can now.
+    const Way way = promised.copy.isEmpty() ? WhereToKeep(copy, mark).way : promised.way;
+    const State state = stateFor(way);
+    const QByteArray keptName = mark.keptName(state);
+    const QString keptAs = named.beside(keptName).displayPath();
+    if (way == Way::Nowhere)
+        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs,
+                                        promised.caveat.isEmpty() ? whyNot(way, options) : promised.caveat));
+    if (const QString why = whyNot(way, options); !why.isEmpty())
+        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, why));
+    InterruptedMark keeping = mark;
+    keeping.state = state;
+    keeping.keeper = AccessUser();
+    if (!ReplaceMark(fd, keeping))
+        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, BasicError::systemText(errno)));
+    ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
+    if (!keepIn(way, file, copy, keptName, fd)) {
+        const int error = errno;
+        // Kept nowhere: the mark goes back to what it was, the copy with it.
+        (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
+        (void)::fsync(fd);
+        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, failureReason(error, keptAs)));
+    }
+    ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
+    if (way == Way::OwnFile) {
+        RemoveCopy(file, named, copy.fd.fd);
+        ReachInPlaceWriteStep(InPlaceWriteStep::KeepCopyRemoved);
+    }
+    TakeMarkOff(fd, keeping.encoded());
+    ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
+    if (way != Way::InPlace)
+        TellKept(file, named.displayPath(), keptAs, way == Way::OwnFile ? AccessUser() : options.owner);
+    return {};
 }

@@ -26,6 +26,16 @@ enum class CopyProof {
     Unreadable,  // this user may not read it
     Changed,     // tagged as the file's copy under the mark, but its bytes are not the pinned ones
     Unpinned,    // tagged as the file's copy under the mark, but the mark pins no bytes
+    TooLong,     // tagged as the file's copy under the mark, but the mark pins more bytes than the
+                 // opener reads of the file: none of them is read
+};
+
+// How an entry holds the old contents kept in a file of a user's own.
+enum class KeptContents {
+    No,
+    Untagged,      // an ordinary file of the user's, with no tag, holding the pinned bytes
+    TaggedAsMade,  // the same, still under the tag of the temporary it was made as (where its disk
+                   // makes no unnamed file), which is yet to come off
 };
 
 // The copy a mark names, open for reading, with its bytes read once as
@@ -44,19 +54,24 @@ struct ProvenCopy {
 // through no link, whose own tag (which only someone who may write it can
 // set) names the file's identity, the mark's key and the pinned length,
 // whose name has the form of a copy of the file its tag names, and whose
-// bytes are the ones the mark pins. Nothing beyond the pinned length is
-// read. On Proven, `fd` holds it open and `bytes` are its bytes; on
-// anything else nothing of it is kept open.
+// bytes are the ones the mark pins. A pinned length beyond `longest`, the
+// most the opener reads of the file, is refused unread; otherwise the
+// bytes are checked in blocks as they are read, one block held at a time.
+// On Proven, `fd` holds it open and, where `bytes` is given, the bytes are
+// read once more into it and checked again as held; on anything else
+// nothing of it is kept open or held.
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
-                    HeldDescriptor& fd, QByteArray& bytes);
+                    qint64 longest, HeldDescriptor& fd, QByteArray* bytes);
 
-// Whether the entry `entry` names is an ordinary file of this user's, with
-// no helper tag, holding the bytes `mark` pins, where the mark names a copy
-// of the file `file` (described by `info`): the old contents kept for this
-// user by an earlier answer. A mark naming some other file of this user's
-// holding those bytes is never taken for one.
-bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                       const struct stat& info);
+// How the entry `entry` names holds the old contents kept for the user
+// `owner` in a file of that user's own: an ordinary file of that user's,
+// holding the bytes `mark` pins (no more than `longest`), with no helper
+// tag, or with the tag of a temporary of the file `file` (described by
+// `info`) it was made as, where the mark names a copy of that file. Only
+// the places PlacesBesideTheFile gives are looked at, so a mark naming some
+// other file of the user's holding those bytes is never taken for one.
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                               const struct stat& info, qint64 longest, uid_t owner);
 
 // The places an entry `name` of a mark's may stand, in the order they are
 // looked at: the folder the mark names, unless it is reached through a
@@ -64,15 +79,23 @@ bool HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, c
 // `file` was reached in (the mark's folder may have been renamed since).
 std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
                                      bool* throughLink = nullptr);
+// The places an entry `name` that carries no tag of this file's may stand
+// beside the file `file` (described by `info`): the folder the file was
+// reached in, and the folder the mark names where that folder holds a name
+// of the file itself. Only a tag ties an entry elsewhere to the file.
+std::vector<ResolvedFile> PlacesBesideTheFile(const InterruptedMark& mark, const ResolvedFile& file,
+                                              const struct stat& info, const QByteArray& name);
 
 // Opens the copy `mark` names for the file `file` (described by `info`),
 // as above; `copy.why` says what is wrong when it proves nothing, and
 // where the copy stays.
-void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
+void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
                     ProvenCopy& copy);
 
 // The user the system checks file access as.
 uid_t AccessUser();
+// The name of the user `user`, or "user <id>" where it has none.
+QString UserName(uid_t user);
 
 // Where and how a yes keeps the proven copy `copy` for the user: the copy itself, its tag taken off, where it is
 // this user's own; else its bytes in a new file of this user's at its name
@@ -81,20 +104,30 @@ uid_t AccessUser();
 CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark);
 
 // Keeps the proven copy `copy` for the user who agreed to open `file` (open
-// as `fd`, carrying the mark `mark`, read as `value`) as it is: the mark
-// first says where the copy is kept, then the copy is kept there and the
-// mark comes off, so that a stop at any step leaves a mark that the next
-// open finishes (FinishKeeping). `markLeft` where this user can keep it
-// nowhere, the mark as it was.
+// as `fd`, carrying the mark `mark`, read as `value`) as it is, in the way
+// the question `promised` said (where it named no copy, in the way this
+// user can now): the mark first says where the copy is kept and for whom,
+// then the copy is kept there and the mark comes off, so that a stop at
+// any step leaves a mark that the next open finishes (FinishKeeping).
+// Where that way cannot be taken now, nothing moves: `markLeft`, the mark
+// as it was, and `why` gives the reason.
 MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& value,
-                         const InterruptedMark& mark, const ProvenCopy& copy);
+                         const InterruptedMark& mark, const ProvenCopy& copy, const CopyToKeep& promised);
 
-// Finishes what the mark `mark` (read as `value`) on the open file `fd`
-// says a yes was doing, on entries that prove themselves only: the copy,
-// at its name or at its kept name, is kept there, the mark comes off, and
-// the user is told where the old contents are (or that they are there no
-// longer, or that the mark pins nothing and nothing was done).
-void FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark);
+// Settles the mark `mark` (read as `value`) on the open file `fd`, which
+// says a yes was keeping its copy, on entries that prove themselves only.
+// For the user whose yes began it (or for any user, in a mark of an
+// earlier version that names none) what is left of the keeping is done,
+// the mark comes off, and the user is told where the old contents are and
+// whose file holds them (or that no copy of them proves itself where the
+// mark says, or that the mark pins nothing and nothing was done); where
+// what is left cannot be done now, nothing moves: `markLeft`, and `why`
+// says why. For any other user nothing is done: a keeping that is
+// finished has its mark taken off and that user is told where the old
+// contents are; one that is not is left for the user whose yes began it,
+// `keepingLeft`, and `why` says where they are and whose file holds them.
+MarkSettling FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
+                           qint64 longest);
 
 // Removes a proven copy from its folder, or tells the user it cannot.
 void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd);

@@ -48,7 +48,7 @@ enum class MarkOutcome { LookAgain, ReadAsItIs };
 // marks came back one after another), the user is asked, once the lock is
 // released, whether to read the file as it is; a yes takes the mark off
 // where this user may. Throws when the user leaves the file.
-MarkOutcome settleForReader(const ResolvedFile& file, int settled)
+MarkOutcome settleForReader(const ResolvedFile& file, qint64 limit, int settled)
 {
     QString why;
     QByteArray mark;
@@ -68,7 +68,18 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
             if (LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
                 throw BeingWrittenError(file);
             if (settled < kMostSettlings) {
-                const MarkSettling settling = SettleInterruptedWrite(file, writable.fd);
+                const MarkSettling settling = SettleInterruptedWrite(file, writable.fd, limit);
+                // A keeping this user cannot finish now, or another's, is
+                // left as it is: the file is as its keeper agreed to open it.
+                if (settling.markLeft || settling.keepingLeft) {
+                    PostSaveNotice(settling.markLeft
+                                       ? settling.why
+                                       : QStringLiteral("%1 carries the mark of a save that did not end, but "
+                                                        "%2. It is opened as it is.")
+                                             .arg(file.displayPath(), settling.why),
+                                   QStringLiteral("File Not Restored!"));
+                    return MarkOutcome::ReadAsItIs;
+                }
                 if (!settling.deadEnd)
                     return MarkOutcome::LookAgain;
                 why = settling.why;
@@ -79,7 +90,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
                                      "(%1 times while it was being opened)")
                           .arg(settled);
                 (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
-                copy = CopyHoldingOtherBytes(file, writable.fd);
+                copy = CopyHoldingOtherBytes(file, writable.fd, limit);
             }
         }
     }
@@ -92,7 +103,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, int settled)
     if (mark.isEmpty() || writable.fd < 0
         || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
         return MarkOutcome::ReadAsItIs;
-    const MarkSettling agreed = SettleInterruptedWrite(file, writable.fd, mark);
+    const MarkSettling agreed = SettleInterruptedWrite(file, writable.fd, limit, {mark, copy});
     if (agreed.markLeft) {
         PostSaveNotice(agreed.why, QStringLiteral("File Not Restored!"));
         return MarkOutcome::ReadAsItIs;
@@ -139,7 +150,7 @@ std::optional<int> openForReading(const ResolvedFile& file, qint64 limit, HeldDe
         if (asItIs || !HasInterruptedWrite(opened.fd))
             return opened.fd;
         ::close(std::exchange(opened.fd, -1));
-        asItIs = settleForReader(file, settled++) == MarkOutcome::ReadAsItIs;
+        asItIs = settleForReader(file, limit, settled++) == MarkOutcome::ReadAsItIs;
     }
 }
 

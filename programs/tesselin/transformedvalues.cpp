@@ -76,7 +76,7 @@ void SaveTransformedValues(const QString& path, const std::vector<double>& value
     struct stat info {};
     if (file.lstat(info) && S_ISDIR(info.st_mode))  // refused before anything is written
         throw BasicError(BasicError::DeviceIOError, QStringLiteral("Filename refers to a directory"));
-    WriteFileAtomically(file, bytes);
+    WriteFileAtomically(file, bytes, kLargestTransformedValuesFile);
 }
 
 // The old lines and the new ones are written together as a new file, so that
@@ -104,13 +104,14 @@ void AppendTransformedValues(const QString& path, const std::vector<double>& val
     const FileWriteLock lock(file, FileWriteLock::Kind::Removed,
                              BasicError(BasicError::PermissionDenied,
                                         QStringLiteral("Another program is adding to it; try again "
-                                                       "when it is done.")));
+                                                       "when it is done.")),
+                             std::chrono::seconds(10), kLargestTransformedValuesFile);
     const std::optional<QByteArray> old = ReadRegularFile(file, kLargestTransformedValuesFile);
     if (!old)
         throw BasicError(BasicError::PathFileAccessError,
                          QStringLiteral("It is no ordinary file, or is larger than the program "
                                         "adds to."));
-    WriteFileAtomically(file, *old + bytes);
+    WriteFileAtomically(file, *old + bytes, kLargestTransformedValuesFile);
 }
 
 }  // namespace tesselin

@@ -193,7 +193,7 @@ QByteArray BrimmeckDataFileBytes(const BrimmeckDataSet& data)
 
 void WriteBrimmeckDataFile(const QString& path, const BrimmeckDataSet& data)
 {
-    WriteFileAtomically(path, BrimmeckDataFileBytes(data));
+    WriteFileAtomically(path, BrimmeckDataFileBytes(data), kLargestDataFile);
 }
 
 DataFileReading ReadBrimmeckDataBytes(const QByteArray& bytes, const QString& path,
