@@ -16,6 +16,7 @@
 #include "tests/support/filesizelimit.h"
 #include "tests/support/inplacesave.h"
 #include "tests/support/rollbackmarks.h"
+#include "tests/support/sharedfolder.h"
 #include "tests/support/smalldisk.h"
 
 #include <gtest/gtest.h>
@@ -39,76 +40,22 @@
 
 namespace markclaim {
 
-constexpr uid_t kOwner = 1234;
-constexpr uid_t kMember = 2345;
-constexpr uid_t kStranger = 3456;
-constexpr gid_t kShared = 4321;
-constexpr gid_t kElsewhere = 5432;  // the member's group once out of the shared one
-const QByteArray kKey(32, 'f');
-const QByteArray kForged = "the former member's own text\r\n";
-
-// A pin of the form a mark holds now: the digest and length of `bytes`.
-QByteArray bytesPin(const QByteArray& bytes)
-{
-    return "sha256 " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' '
-           + QByteArray::number(bytes.size());
-}
-
-// A pin of the earlier form: the inode, length and change time of `path`.
-QByteArray earlierPin(const QString& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::lstat(native(path).constData(), &info), 0);
-    return QByteArray::number(quint64(info.st_ino)) + ' ' + QByteArray::number(qint64(info.st_size)) + ' '
-           + QByteArray::number(qint64(info.st_ctim.tv_sec)) + ' ' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
-}
-
-// A mark in `state` naming `copyName` in `folder`, with `pin` where given,
-// written by hand as anyone who may write the file can write it.
-QByteArray forgedMark(const char* state, const QString& folder, const QByteArray& copyName, const QByteArray& pin)
-{
-    QByteArray mark = QByteArray(state) + '\0' + kKey + '\0' + native(folder) + '\0' + copyName;
-    if (!pin.isEmpty())
-        mark += '\0' + pin;
-    return mark;
-}
-
-// Tags `path` as a copy of the file `file` describes under kKey, claiming
-// `length` bytes, as the copy's owner can.
-void tagAsCopy(const QString& path, const struct stat& file, const QByteArray& fileName, qint64 length)
-{
-    HelperTag tag;
-    tag.role = HelperTag::Role::Copy;
-    tag.device = file.st_dev;
-    tag.inode = file.st_ino;
-    tag.key = kKey;
-    tag.length = length;
-    tag.name = fileName;
-    const QByteArray value = tag.encoded();
-    ASSERT_EQ(::setxattr(native(path).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0)
-        << strerror(errno);
-}
-
-void chownAndMode(const QString& path, uid_t uid, gid_t gid, mode_t mode)
-{
-    ASSERT_EQ(::chown(native(path).constData(), uid, gid), 0) << strerror(errno);
-    ASSERT_EQ(::chmod(native(path).constData(), mode), 0) << strerror(errno);
-}
-
-// Reads `path` as `uid` of group `gid`, every box answered with `answer`;
-// the bytes, or none when the reading was refused.
-std::optional<QByteArray> readAs(uid_t uid, gid_t gid, const QString& path, ScriptedPrompter& prompter,
-                                 int answer = MsgBoxAnswer::Yes)
-{
-    for (int i = 0; i < 4; ++i)
-        prompter.answer(answer);
-    const ActingAs acting(uid, gid);
-    try {
-        return ReadRegularFile(path, rollback::kReadLimit);
-    } catch (const BasicError&) {
-        return std::nullopt;
-    }
-}
+using sharedfolder::kOwner;
+using sharedfolder::kMember;
+using sharedfolder::kStranger;
+using sharedfolder::kShared;
+using sharedfolder::kElsewhere;
+using sharedfolder::kKey;
+using sharedfolder::kForged;
+using sharedfolder::bytesPin;
+using sharedfolder::earlierPin;
+using sharedfolder::forgedMark;
+using sharedfolder::tagAsCopy;
+using sharedfolder::chownAndMode;
+using sharedfolder::readAs;
+using sharedfolder::RoomAtTheQuestion;
+using sharedfolder::opens;
+using sharedfolder::MembersCopyLeft;
 
 // A group member who may write a shared file, but may rename nothing in the
 // folder of the one who reads it next, marks the shared file as if a yes
@@ -284,66 +231,6 @@ TEST(MarkClaim, ALockAFormerWriterHoldsOnItsCopyKeepsNoOneOut)
     EXPECT_EQ(prompter.titles(), QStringList());
     ::close(held);
 }
-
-// Lifts a file size limit when the question about a mark is asked, so that
-// the put-back before it fails and the keeping after it has room.
-class RoomAtTheQuestion : public ScriptedPrompter {
-public:
-    explicit RoomAtTheQuestion(std::optional<FileSizeLimit>& limit) : limit_(limit) {}
-    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
-    {
-        limit_.reset();
-        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
-    }
-
-private:
-    std::optional<FileSizeLimit>& limit_;
-};
-
-// Whether `uid` of group `gid` may open `path` with `flags`.
-bool opens(uid_t uid, gid_t gid, const QString& path, int flags)
-{
-    const ActingAs acting(uid, gid);
-    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC);
-    if (fd >= 0)
-        ::close(fd);
-    return fd >= 0;
-}
-
-// The owner's file `name` in a shared folder, of mode 0660 once a member of
-// its group, whose save in place was killed half way, left the group: the
-// member's copy, and the name the owner's own file of its bytes takes.
-struct MembersCopyLeft {
-    explicit MembersCopyLeft(const QString& name) : path(dir.filePath(name))
-    {
-        chownAndMode(dir.path(), kOwner, kShared, 02775);
-        writeBytes(path, old);
-        chownAndMode(path, kOwner, kShared, 0664);
-        hardLink(path, dir.filePath(QStringLiteral("scores.lnk")));
-        killed = killedAt(InPlaceWriteStep::HalfWritten, [&] {
-            const ActingAs member(kMember, kShared);
-            WriteFileAtomically(path, linesFrom(90000, 20000));
-        });
-        QStringList names = namesBeside(dir.path());
-        names.removeOne(name);
-        names.removeOne(QStringLiteral("scores.lnk"));
-        if (names.size() != 1)
-            return;
-        copy = dir.filePath(names.front());
-        // No leading dot, as no helper's name has.
-        QString keptName = names.front();
-        while (keptName.startsWith(QLatin1Char('.')))
-            keptName.remove(0, 1);
-        kept = dir.filePath(keptName);
-        (void)::chmod(native(path).constData(), 0660);
-    }
-    QTemporaryDir dir;
-    QByteArray old = linesFrom(1, 20000);
-    QString path;
-    bool killed = false;
-    QString copy;
-    QString kept;
-};
 
 // Another user's copy of a half-written file that cannot be put back: the
 // owner's yes keeps the old contents in a file of the owner's own, which

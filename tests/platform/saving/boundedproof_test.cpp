@@ -1,0 +1,165 @@
+// A proof costs no more than the file: a copy a mark names is checked in
+// blocks as it is read, never read further than the opener reads of the
+// file, and held only once it has proved itself. Anyone who may write a
+// shared file can plant a copy and a mark, so whatever they claim, an open
+// of the file reads and holds no more than the file itself would cost.
+
+#include "platform/saving/atomicfile.h"
+#include "platform/saving/copydigest.h"
+#include "platform/saving/regularfile.h"
+#include "platform/saving/resolvedfile.h"
+#include "platform/saving/savehelpers.h"
+#include "platform/scriptedprompter.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/inplacesave.h"
+#include "tests/support/rollbackmarks.h"
+#include "tests/support/sharedfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime calls these on every allocation and free.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, size_t),
+                                                         void (*freed)(const volatile void*));
+#endif
+
+namespace boundedproof {
+
+using sharedfolder::forgedMark;
+using sharedfolder::tagAsCopy;
+
+// The bytes this process has read from files so far, as the system counts
+// them.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// The largest single allocation made while watching, where the address
+// sanitizer lets the test see allocations.
+std::atomic<bool> watching{false};
+std::atomic<size_t> largestAllocation{0};
+
+void noteAllocation(const volatile void*, size_t size)
+{
+    if (!watching)
+        return;
+    size_t seen = largestAllocation.load();
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+
+void noteFree(const volatile void*) {}
+
+bool allocationsWatched()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree) != 0;
+    return installed;
+#else
+    return false;
+#endif
+}
+
+// A shared file of 1,000 bytes beside which someone who may write it has
+// planted a sparse file of `pinned` bytes, tagged as the file's copy with
+// that length, and a mark that says the file is being written, pinning
+// that length and the digest of other bytes.
+struct PlantedCopy {
+    explicit PlantedCopy(qint64 pinned)
+    {
+        writeBytes(path, bytes);
+        struct stat file {};
+        EXPECT_EQ(::stat(native(path).constData(), &file), 0);
+        const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+        copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
+        writeBytes(copy, {});
+        EXPECT_EQ(::truncate(native(copy).constData(), off_t(pinned)), 0);
+        tagAsCopy(copy, file, "f.dat", pinned);
+        rollback::setMark(path, forgedMark("writing", rollback::realFolder(dir), copyName,
+                                           "sha256 " + QByteArray(64, '0') + ' ' + QByteArray::number(pinned)));
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("f.dat"));
+    QByteArray bytes = QByteArray(1000, '7');
+    QString copy;
+};
+
+// A copy pinned far beyond what the reader reads of the file is refused
+// unread: the open reads no more than the file and a block, however long
+// the copy claims to be, says why, and leaves the copy as it is. A second
+// open after a no costs as little.
+TEST(BoundedProof, ACopyPinnedBeyondWhatTheOpenerReadsIsRefusedUnread)
+{
+    constexpr qint64 kPinned = qint64(256) << 20;
+    constexpr qint64 kLimit = qint64(1) << 20;
+    const PlantedCopy planted(kPinned);
+    const QByteArray tag = attributeOf(planted.copy, kSaveHelperTag);
+    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "opened as it is" : "left as it is");
+        ScriptedPrompter prompter;
+        prompter.answer(answer);
+        const qint64 before = bytesReadSoFar();
+        std::optional<QByteArray> read;
+        try {
+            read = ReadRegularFile(planted.path, kLimit);
+        } catch (const BasicError&) {
+        }
+        const qint64 readBytes = bytesReadSoFar() - before;
+
+        EXPECT_LE(readBytes, planted.bytes.size() + kCopyBlockBytes);
+        EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>(planted.bytes) : std::nullopt);
+        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+        const QString question = prompter.boxes().front().prompt;
+        EXPECT_TRUE(question.contains(planted.copy)) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("more than this program reads of the file")))
+            << question.toStdString();
+        EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
+        EXPECT_EQ(attributeOf(planted.copy, kSaveHelperTag), tag);
+        EXPECT_EQ(bytesOf(planted.path), planted.bytes);
+    }
+}
+
+// A copy within what the reader reads whose bytes are not the pinned ones
+// is read in blocks and refused holding no more than a block of it.
+TEST(BoundedProof, ACopyOfOtherBytesIsRefusedHoldingABlockOfIt)
+{
+    if (!allocationsWatched())
+        GTEST_SKIP() << "the allocations are seen only in a build with the address sanitizer";
+    constexpr qint64 kPinned = qint64(32) << 20;
+    const PlantedCopy planted(kPinned);
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::No);
+    largestAllocation = 0;
+    watching = true;
+    try {
+        (void)ReadRegularFile(planted.path, rollback::kReadLimit);
+    } catch (const BasicError&) {
+    }
+    watching = false;
+
+    EXPECT_LE(largestAllocation.load(), size_t(2 * kCopyBlockBytes));
+    ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+    const QString question = prompter.boxes().front().prompt;
+    EXPECT_TRUE(question.contains(QStringLiteral("has been changed since"))) << question.toStdString();
+    EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
+}
+
+}  // namespace boundedproof
