@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -102,8 +104,8 @@ inline std::string differenceBetween(QWidget& window, const WindowGrab& opened, 
 }
 
 // Writes both pictures, as PNG files named for `where`, into the folder
-// that SCREEN_TEST_IMAGES names, to look at a difference; nothing where it
-// names none.
+// that SCREEN_TEST_IMAGES names (made where it is missing), to look at a
+// difference; nothing where it names none.
 inline void saveForLooking(const std::string& where, const WindowGrab& opened, const WindowGrab& restored)
 {
     const char* folder = std::getenv("SCREEN_TEST_IMAGES");
@@ -114,6 +116,8 @@ inline void saveForLooking(const std::string& where, const WindowGrab& opened, c
         if (!c.isLetterOrNumber())
             c = QLatin1Char('-');
     const QDir dir(QString::fromLocal8Bit(folder));
+    if (!dir.mkpath(QStringLiteral(".")))
+        ADD_FAILURE() << "SCREEN_TEST_IMAGES names " << folder << ", which cannot be made";
     opened.image.save(dir.filePath(name + QStringLiteral("-opened.png")));
     restored.image.save(dir.filePath(name + QStringLiteral("-restored.png")));
 }
