@@ -49,6 +49,18 @@ qsizetype longestWord(const QString& text)
     return longest;
 }
 
+// `cells` typed as a table in 12-point type into a new document saved at
+// `path`, and that document as the layer's reader opens it again.
+std::unique_ptr<word::Document> savedAndReopened(const QList<QStringList>& cells, const QString& path)
+{
+    {
+        word::Document d;
+        typeTable(d, cells, 12);
+        d.saveAs(path);
+    }
+    return reopen(path);
+}
+
 struct PartsCase {
     QList<QStringList> cells;
     QList<int> columnsInParts;  // columns after the rows' labels, part by part
@@ -252,12 +264,7 @@ TEST(DocxTableParts, RowLabelsStayWholeAndTheOfficeSuiteReadsPartsBesideTextThat
     for (const LabelsCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir.filePath(QStringLiteral("labels%1.docx").arg(++number));
-        {
-            word::Document d;
-            typeTable(d, c.cells, 12);
-            d.saveAs(path);
-        }
-        const auto back = reopen(path);
+        const auto back = savedAndReopened(c.cells, path);
         ASSERT_NE(back, nullptr);
         const QList<const word::Table*> parts = tablesOf(*back);
         EXPECT_GE(parts.size(), 2);
@@ -309,12 +316,7 @@ TEST(DocxTableParts, ATableOfOneColumnTooWideForThePageIsWrittenWhole)
     const QList<QStringList> cells{{QStringLiteral("Notes")}, {word}, {QStringLiteral("A short note")}};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("onecolumn.docx"));
-    {
-        word::Document d;
-        typeTable(d, cells, 12);
-        d.saveAs(path);
-    }
-    const auto back = reopen(path);
+    const auto back = savedAndReopened(cells, path);
     ASSERT_NE(back, nullptr);
     const QList<const word::Table*> tables = tablesOf(*back);
     ASSERT_EQ(tables.size(), 1) << outline(*back).join('\n').toStdString();
