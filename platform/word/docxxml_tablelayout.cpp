@@ -21,6 +21,7 @@ using tablemeasure::measureColumns;
 using tablemeasure::ofPart;
 using tablemeasure::partsOfColumns;
 using tablemeasure::sharedWidths;
+using tablemeasure::splitWordAtTextWidth;
 using tablemeasure::sum;
 using tablemeasure::unbrokenPieces;
 using tablemeasure::widthsAtSize;
@@ -156,7 +157,10 @@ bool eachPartFits(const TableLayout& layout, int textWidth)
 // smallest type, or of more columns than a table may have, goes in parts:
 // with its text whole where every part fits the text width so and no
 // fewer parts would with its long text wrapped, and otherwise with its
-// long text wrapped in every part.
+// long text wrapped in every part. A table of one column, or of the rows'
+// labels and one column, whose word is wider than a line of the page even
+// in the smallest type stays one table as wide as the text width, the word
+// split where its lines end.
 TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     const int columns = t.columnCount();
@@ -200,10 +204,7 @@ TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& d
         }
     }
     if (columns == 1) {
-        // A word wider than the page even in the smallest type: the column
-        // takes the text width, and the word is split where a line ends.
-        layout.widths = {textWidth};
-        layout.textWraps = true;
+        splitWordAtTextWidth(layout, content, size, textWidth);
         return layout;
     }
     layout.parts = partsOfColumns(layout.widths, textWidth);

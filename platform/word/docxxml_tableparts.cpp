@@ -24,6 +24,16 @@ int labelsBesideTooWide(int labels, int column, int textWidth)
 
 }  // namespace
 
+void splitWordAtTextWidth(TableLayout& layout, const ColumnContent& content, double size, int textWidth)
+{
+    Q_ASSERT(content.widest.size() == 1 || content.widest.size() == 2);
+    layout.widths = widthsAtSize(content, size);
+    if (layout.widths.size() > 1)
+        layout.widths[0] = std::min(layout.widths[0], textWidth / 2);
+    layout.widths.last() = int(textWidth - sum(layout.widths.first(layout.widths.size() - 1)));
+    layout.textWraps = true;
+}
+
 QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 {
     QList<QList<int>> parts;
@@ -45,11 +55,17 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 // wrap at its blanks: the labels take their share of the text width where
 // both fit by their longest pieces that a line cannot break, and otherwise
 // what the column's longest piece leaves them, so that a number is never
-// split.
+// split. A column whose word is wider than a line of the page is split
+// wherever the line ends (see splitWordAtTextWidth) and leaves the labels
+// their width.
 void wrapBesideLabels(TableLayout& layout, const ColumnContent& content, double size, int textWidth)
 {
     const QList<int> whole = widthsAtSize(content, size);
     const QList<int> pieces = widthsAtSize(unbrokenPieces(content), size);
+    if (pieces[1] > textWidth) {
+        splitWordAtTextWidth(layout, content, size, textWidth);
+        return;
+    }
     int labels = sum(pieces) <= textWidth ? sharedWidths(pieces, whole, textWidth).first() : textWidth - pieces[1];
     labels = std::max(std::min(labels, whole[0]), oneCharacterWidth(size));
     layout.widths = {labels, sharedWidths({pieces[1]}, {whole[1]}, textWidth - labels).first()};

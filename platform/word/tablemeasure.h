@@ -87,6 +87,14 @@ double largestSizeOf(const Paragraph& p, double defaultSize);
 // still makes a part of its own.
 QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth);
 
+// Lays out, at `size` points, a table of one column, or of the rows'
+// labels and one column, whose column holds a word wider than a line of the
+// page: the labels keep their width, up to half the text width (beyond it
+// they wrap, and a word of theirs too long for it is split as well), and
+// the column takes the rest of the text width, its word split wherever a
+// line ends; so the table ends at the right margin however long the word.
+void splitWordAtTextWidth(TableLayout& layout, const ColumnContent& content, double size, int textWidth);
+
 // Lays out a table of two columns too wide for the text width, at `size`
 // points, with its text wrapped at its blanks; see the definition.
 void wrapBesideLabels(TableLayout& layout, const ColumnContent& content, double size, int textWidth);
