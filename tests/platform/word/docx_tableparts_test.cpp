@@ -332,8 +332,10 @@ TEST(DocxTableParts, ATableOfOneColumnTooWideForThePageIsWrittenWhole)
 // A table of the rows' labels and one column whose text holds a word
 // longer than a line of the page even in the smallest type (200 characters
 // without a blank, 18,780 twips in 7-point type as the layout measures it,
-// against a text width of 9,360) is written as one table as wide as the
-// text width: the labels keep their width and stand whole on one line
+// against a text width of 9,360), or one that a line holds but not beside
+// a label of one character (97 characters, 9,263 twips with the cell's
+// margins, where such a label takes 300), is written as one table as wide
+// as the text width: the labels keep their width and stand whole on one line
 // ("Session 1", 9 characters of 84 twips and the cell's margins of 216,
 // takes 972 twips at least), and the column beside them takes the rest of
 // the text width, where the office suite splits the word as each line
@@ -341,44 +343,47 @@ TEST(DocxTableParts, ATableOfOneColumnTooWideForThePageIsWrittenWhole)
 // twips a character within its margins.
 TEST(DocxTableParts, ATableOfTwoColumnsWithAWordTooWideForThePageStaysWithinTheTextWidth)
 {
-    const QString word = QStringLiteral("Pitch_of_the_tone_").repeated(12).left(200);
-    const QList<QStringList> cells{{QStringLiteral("Session"), QStringLiteral("Notes")},
-                                   {QStringLiteral("Session 1"), word},
-                                   {QStringLiteral("Session 2"), QStringLiteral("A short note")}};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("besidelabels.docx"));
-    const auto back = savedAndReopened(cells, path);
-    ASSERT_NE(back, nullptr);
-    const QList<const word::Table*> tables = tablesOf(*back);
-    ASSERT_EQ(tables.size(), 1) << outline(*back).join('\n').toStdString();
-    const word::Table& table = *tables.first();
-    ASSERT_EQ(table.rowCount(), 3);
-    ASSERT_EQ(table.columnWidths.size(), 2);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
-            EXPECT_EQ(table.cellText(r, c), cells[r][c]) << "row " << r << ", column " << c;
-    const double size = table.cell(1, 0).paragraphs.first().runs.first().format.size;
-    EXPECT_EQ(size, 7.0);
-    const int labels = table.columnWidths[0];
-    const int notes = table.columnWidths[1];
-    EXPECT_GE(labels, cells[1][0].size() * 0.6 * size * 20 + 216) << "the rows' labels wrap";
-    EXPECT_EQ(labels + notes, kTextWidth) << labels << " + " << notes;
-    const int perLine = int((notes - 216) / (0.6 * size * 20));
-    checkOfficePdf(path, [word, perLine](const OfficePdf& converted) {
-        for (const char* label : {"Session 1", "Session 2", "A short note"})
-            EXPECT_TRUE(converted.text.contains(QLatin1String(label))) << label << " not whole\n"
-                                                                       << converted.text.toStdString();
-        // The word's pieces, line by line: the texts between blanks that are
-        // part of it. Any six characters of the word hold an underscore,
-        // which no other text of the table does.
-        QStringList lines;
-        for (const QString& piece :
-             converted.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (piece.contains(QLatin1Char('_')) && word.contains(piece))
-                lines << piece;
-        EXPECT_EQ(lines.join(QString()), word) << converted.text.toStdString();
-        ASSERT_GE(lines.size(), 2) << converted.text.toStdString();
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            EXPECT_NEAR(lines[i].size(), perLine, 1) << "line " << i << ": " << lines[i].toStdString();
-    });
+    for (const int length : {200, 97}) {
+        SCOPED_TRACE(std::to_string(length) + " characters");
+        const QString word = QStringLiteral("Pitch_of_the_tone_").repeated(12).left(length);
+        const QList<QStringList> cells{{QStringLiteral("Session"), QStringLiteral("Notes")},
+                                       {QStringLiteral("Session 1"), word},
+                                       {QStringLiteral("Session 2"), QStringLiteral("A short note")}};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("besidelabels%1.docx").arg(length));
+        const auto back = savedAndReopened(cells, path);
+        ASSERT_NE(back, nullptr);
+        const QList<const word::Table*> tables = tablesOf(*back);
+        ASSERT_EQ(tables.size(), 1) << outline(*back).join('\n').toStdString();
+        const word::Table& table = *tables.first();
+        ASSERT_EQ(table.rowCount(), 3);
+        ASSERT_EQ(table.columnWidths.size(), 2);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(table.cellText(r, c), cells[r][c]) << "row " << r << ", column " << c;
+        const double size = table.cell(1, 0).paragraphs.first().runs.first().format.size;
+        EXPECT_EQ(size, 7.0);
+        const int labels = table.columnWidths[0];
+        const int notes = table.columnWidths[1];
+        EXPECT_GE(labels, cells[1][0].size() * 0.6 * size * 20 + 216) << "the rows' labels wrap";
+        EXPECT_EQ(labels + notes, kTextWidth) << labels << " + " << notes;
+        const int perLine = int((notes - 216) / (0.6 * size * 20));
+        checkOfficePdf(path, [word, perLine](const OfficePdf& converted) {
+            for (const char* label : {"Session 1", "Session 2", "A short note"})
+                EXPECT_TRUE(converted.text.contains(QLatin1String(label))) << label << " not whole\n"
+                                                                           << converted.text.toStdString();
+            // The word's pieces, line by line: the texts between blanks that are
+            // part of it. Any six characters of the word hold an underscore,
+            // which no other text of the table does.
+            QStringList lines;
+            for (const QString& piece :
+                 converted.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (piece.contains(QLatin1Char('_')) && word.contains(piece))
+                    lines << piece;
+            EXPECT_EQ(lines.join(QString()), word) << converted.text.toStdString();
+            ASSERT_GE(lines.size(), 2) << converted.text.toStdString();
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                EXPECT_NEAR(lines[i].size(), perLine, 1) << "line " << i << ": " << lines[i].toStdString();
+        });
+    }
 }
