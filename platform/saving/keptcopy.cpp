@@ -130,9 +130,12 @@ QString failureReason(int error, const QString& keptAs)
     case EEXIST:
         return QStringLiteral("%1 is taken").arg(keptAs);
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
         return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
+    case EDQUOT:
+        return QStringLiteral("this user's share of its disk has no room for it (%1)")
+            .arg(BasicError::systemText(error));
+    case EFBIG:
+        return QStringLiteral("it is larger than this user may make a file (%1)").arg(BasicError::systemText(error));
     default:
         return BasicError::systemText(error);
     }
