@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -164,5 +165,23 @@ struct MembersCopyLeft {
     QString copy;
     QString kept;
 };
+
+// The owner's yes to opening the file `left` leaves as it is, with room
+// for the keeping at the question, in a child process killed at `step`
+// (after `first`, where given, has set the child up); true when it was
+// killed there.
+inline bool OwnersYesKilledAt(const MembersCopyLeft& left, InPlaceWriteStep step,
+                              const std::function<void()>& first = {})
+{
+    return killedAt(step, [&] {
+        if (first)
+            first();
+        std::optional<FileSizeLimit> limit(std::in_place, 4096);
+        RoomAtTheQuestion yes(limit);
+        yes.answer(MsgBoxAnswer::Yes);
+        const ActingAs owner(kOwner, kShared);
+        (void)ReadRegularFile(left.path, rollback::kReadLimit);
+    });
+}
 
 }  // namespace sharedfolder

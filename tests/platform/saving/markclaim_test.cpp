@@ -56,6 +56,7 @@ using sharedfolder::readAs;
 using sharedfolder::RoomAtTheQuestion;
 using sharedfolder::opens;
 using sharedfolder::MembersCopyLeft;
+using sharedfolder::OwnersYesKilledAt;
 
 // A group member who may write a shared file, but may rename nothing in the
 // folder of the one who reads it next, marks the shared file as if a yes
@@ -323,13 +324,7 @@ TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpen
         const MembersCopyLeft left(QStringLiteral("scores.dat"));
         ASSERT_TRUE(left.killed);
         ASSERT_FALSE(left.copy.isEmpty());
-        ASSERT_TRUE(killedAt(step.step, [&] {
-            std::optional<FileSizeLimit> limit(std::in_place, 4096);
-            RoomAtTheQuestion yes(limit);
-            yes.answer(MsgBoxAnswer::Yes);
-            const ActingAs owner(kOwner, kShared);
-            (void)ReadRegularFile(left.path, rollback::kReadLimit);
-        }));
+        ASSERT_TRUE(OwnersYesKilledAt(left, step.step));
         const QByteArray asItIs = bytesOf(left.path);
 
         ScriptedPrompter prompter;

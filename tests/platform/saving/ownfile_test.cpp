@@ -45,6 +45,7 @@ using sharedfolder::readAs;
 using sharedfolder::RoomAtTheQuestion;
 using sharedfolder::opens;
 using sharedfolder::MembersCopyLeft;
+using sharedfolder::OwnersYesKilledAt;
 
 // How the owner of user id kOwner is named in what the program says: the
 // test system has no such user.
@@ -242,14 +243,9 @@ TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanw
         const MembersCopyLeft left(QStringLiteral("scores.dat"));
         ASSERT_TRUE(left.killed);
         ASSERT_FALSE(left.copy.isEmpty());
-        ASSERT_TRUE(killedAt(step.step, [&] {
+        ASSERT_TRUE(OwnersYesKilledAt(left, step.step, [&] {
             if (!step.unnamedFiles)
                 refuseUnnamedFilesIn(left.dir.path());
-            std::optional<FileSizeLimit> limit(std::in_place, 4096);
-            RoomAtTheQuestion yes(limit);
-            yes.answer(MsgBoxAnswer::Yes);
-            const ActingAs owner(kOwner, kShared);
-            (void)ReadRegularFile(left.path, rollback::kReadLimit);
         }));
         const QByteArray asItIs = bytesOf(left.path);
         const QByteArray mark = attributeOf(left.path, kInterruptedSaveMark);
