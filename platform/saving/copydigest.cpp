@@ -42,7 +42,7 @@ QByteArray CopyDigestOfFile(int fd, qint64 length)
     const std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         cannotHash();
-    QByteArray block(qsizetype(kCopyBlockBytes), '\0');
+    QByteArray block(qsizetype(std::min<qint64>(kCopyBlockBytes, length + 1)), '\0');
     // One byte past the length is asked for at the end, to see that there
     // are none.
     qint64 done = 0;

@@ -2,6 +2,7 @@
 // that every step a mark asks for passes through.
 
 #include "platform/basicerror.h"
+#include "platform/saving/copydigest.h"
 #include "platform/saving/heldfilelock.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
@@ -90,11 +91,14 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     // Nothing of a copy longer than the opener reads of the file is read.
     if (pin.length > longest)
         return CopyProof::TooLong;
-    if (!pin.isHeldBy(opened.fd))
+    // A copy longer than a block is proved as read in blocks, and its bytes
+    // are read again to be held and checked again as held, since whoever
+    // may write the copy may have changed them between the two reads. One
+    // of a block at most is read once, into what is held, and checked as
+    // held.
+    const bool heldWhole = bytes && pin.length <= kCopyBlockBytes;
+    if (!heldWhole && !pin.isHeldBy(opened.fd))
         return CopyProof::Changed;
-    // Proven as read in blocks; the bytes to be held are read once more and
-    // checked again as held, since whoever may write the copy may have
-    // changed them between the two reads.
     if (bytes && (!readExactly(opened.fd, pin.length, *bytes) || !pin.holds(*bytes))) {
         bytes->clear();
         return CopyProof::Changed;

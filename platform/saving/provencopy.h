@@ -56,10 +56,11 @@ struct ProvenCopy {
 // whose name has the form of a copy of the file its tag names, and whose
 // bytes are the ones the mark pins. A pinned length beyond `longest`, the
 // most the opener reads of the file, is refused unread; otherwise the
-// bytes are checked in blocks as they are read, one block held at a time.
-// On Proven, `fd` holds it open and, where `bytes` is given, the bytes are
-// read once more into it and checked again as held; on anything else
-// nothing of it is kept open or held.
+// bytes are checked in blocks as they are read, one block held at a time
+// (kCopyBlockBytes). On Proven, `fd` holds it open and, where `bytes` is
+// given, the bytes are read once more into it and checked again as held
+// (a copy of one block is read once, into `bytes`, and checked as held);
+// on anything else nothing of it is kept open or held.
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
                     qint64 longest, HeldDescriptor& fd, QByteArray* bytes);
 

@@ -103,7 +103,7 @@ struct PlantedCopy {
 };
 
 // A copy pinned far beyond what the reader reads of the file is refused
-// unread: the open reads no more than the file and a block, however long
+// unread: the open reads the file and nothing of the copy, however long
 // the copy claims to be, says why, and leaves the copy as it is. A second
 // open after a no costs as little.
 TEST(BoundedProof, ACopyPinnedBeyondWhatTheOpenerReadsIsRefusedUnread)
@@ -124,7 +124,7 @@ TEST(BoundedProof, ACopyPinnedBeyondWhatTheOpenerReadsIsRefusedUnread)
         }
         const qint64 readBytes = bytesReadSoFar() - before;
 
-        EXPECT_LE(readBytes, planted.bytes.size() + kCopyBlockBytes);
+        EXPECT_LE(readBytes, planted.bytes.size() + 64 * 1024);
         EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>(planted.bytes) : std::nullopt);
         ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
         const QString question = prompter.boxes().front().prompt;
@@ -160,6 +160,28 @@ TEST(BoundedProof, ACopyOfOtherBytesIsRefusedHoldingABlockOfIt)
     const QString question = prompter.boxes().front().prompt;
     EXPECT_TRUE(question.contains(QStringLiteral("has been changed since"))) << question.toStdString();
     EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
+}
+
+// A save in place of a file longer than a block, killed half way, is put
+// back by the next open, its copy proved in blocks and then read again to
+// be put back.
+TEST(BoundedProof, ACopyLongerThanABlockIsPutBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("v.F02"));
+    const QByteArray old = linesFrom(1, 300000);
+    ASSERT_GT(old.size(), 2 * kCopyBlockBytes);
+    writeBytes(path, old);
+    hardLink(path, dir.filePath(QStringLiteral("w.F02")));
+    ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] { WriteFileAtomically(path, linesFrom(9000, 400000)); }));
+    ASSERT_NE(bytesOf(path), old);
+
+    ScriptedPrompter prompter;
+    prompter.answer(MsgBoxAnswer::OK);
+    EXPECT_EQ(ReadRegularFile(path, rollback::kReadLimit), std::optional<QByteArray>(old));
+    EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("File Restored!")});
+    EXPECT_FALSE(hasMark(path));
+    EXPECT_EQ(namesBeside(dir.path()), (QStringList{QStringLiteral("v.F02"), QStringLiteral("w.F02")}));
 }
 
 }  // namespace boundedproof
