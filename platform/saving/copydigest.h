@@ -8,8 +8,9 @@
 inline constexpr char kCopyDigestForm[] = "sha256";
 inline constexpr int kCopyDigestBytes = 32;
 // The bytes a copy is read in while its digest is checked: all that is held
-// of a copy that has not yet proved itself. A copy of one block (the files
-// the programs write are smaller) is read once, into what is held.
+// of a copy that has not yet proved itself. A copy of one block (a data or
+// values file of the largest design is smaller) is read once, into what is
+// held.
 inline constexpr qint64 kCopyBlockBytes = qint64(1) << 20;
 
 // The SHA-256 digest of `bytes`, from the system's cryptography library,
