@@ -107,17 +107,45 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     return CopyProof::Proven;
 }
 
-KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                               const struct stat& info, qint64 longest, uid_t owner)
+namespace {
+
+// Whether the folder open as `folder` holds a name of the file `info`
+// describes of which `copyName` has the form of a copy's name.
+bool holdsTheFileCopiedAs(int folder, const struct stat& info, const QByteArray& copyName)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return false;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat named {};
+        if (entry->d_ino == info.st_ino && ::fstatat(listed, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && SameFile(named, info) && HasHelperName(copyName, entry->d_name, listed, HelperTag::Role::Copy)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return found;
+}
+
+}  // namespace
+
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& info,
+                               qint64 longest, uid_t owner)
 {
     HeldDescriptor opened;
     struct stat kept {};
     QByteArray value;
     HelperTag tag;
-    if (!mark.pin || mark.pin->length > longest
-        || !HasHelperName(mark.copyName, file.name(), entry.folder(), HelperTag::Role::Copy)
-        || openEntry(entry, info.st_dev, opened, kept) != CopyProof::Proven || kept.st_uid != owner
-        || kept.st_size != mark.pin->length)
+    if (!mark.pin || mark.pin->length > longest || openEntry(entry, info.st_dev, opened, kept) != CopyProof::Proven
+        || kept.st_uid != owner || kept.st_size != mark.pin->length
+        || !holdsTheFileCopiedAs(entry.folder(), info, mark.copyName))
         return KeptContents::No;
     // A file of the user's own is made under a temporary's tag for this
     // file where its disk makes no unnamed file; a stop before the tag came
@@ -146,50 +174,6 @@ std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const Resolved
         places.push_back(std::move(named));
     if (file.error() == 0 && file.folderPath() != mark.folder)
         places.push_back(file.beside(name));
-    return places;
-}
-
-namespace {
-
-// Whether the folder open as `folder` holds a name of the file `info`
-// describes.
-bool holdsTheFile(int folder, const struct stat& info)
-{
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0)
-        return false;
-    DIR* entries = ::fdopendir(listed);
-    if (!entries) {
-        ::close(listed);
-        return false;
-    }
-    bool found = false;
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat named {};
-        if (entry->d_ino == info.st_ino && ::fstatat(listed, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
-            && SameFile(named, info)) {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(entries);
-    return found;
-}
-
-}  // namespace
-
-std::vector<ResolvedFile> PlacesBesideTheFile(const InterruptedMark& mark, const ResolvedFile& file,
-                                              const struct stat& info, const QByteArray& name)
-{
-    std::vector<ResolvedFile> places;
-    if (file.error() == 0)
-        places.push_back(file.beside(name));
-    if (file.error() == 0 && file.folderPath() == mark.folder)
-        return places;
-    ResolvedFile named(mark.folder + '/' + name);
-    if (named.error() == 0 && named.folderPath() == mark.folder && named.name() == name
-        && holdsTheFile(named.folder(), info))
-        places.push_back(std::move(named));
     return places;
 }
 
@@ -255,8 +239,8 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
         if ((aside == CopyProof::Proven || aside == CopyProof::Unpinned) && kept.lstat(keptInfo))
             return keptByAnEarlierAnswer(shown, kept.displayPath(), keptInfo.st_uid);
     }
-    for (const ResolvedFile& kept : PlacesBesideTheFile(mark, file, info, mark.ownFileName())) {
-        if (HoldsKeptContents(kept, mark, file, info, longest, AccessUser()) != KeptContents::No)
+    for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.ownFileName())) {
+        if (HoldsKeptContents(kept, mark, info, longest, AccessUser()) != KeptContents::No)
             return keptByAnEarlierAnswer(shown, kept.displayPath(), AccessUser());
     }
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);

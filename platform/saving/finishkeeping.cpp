@@ -52,8 +52,8 @@ void proveAt(const InterruptedMark& mark, const ResolvedFile& file, const struct
 std::unique_ptr<ResolvedFile> keptAt(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
                                      qint64 longest, uid_t owner, const QByteArray& name, KeptContents& how)
 {
-    for (ResolvedFile& place : PlacesBesideTheFile(mark, file, info, name)) {
-        how = HoldsKeptContents(place, mark, file, info, longest, owner);
+    for (ResolvedFile& place : CopyPlaces(mark, file, name)) {
+        how = HoldsKeptContents(place, mark, info, longest, owner);
         if (how != KeptContents::No)
             return std::make_unique<ResolvedFile>(std::move(place));
     }
@@ -117,8 +117,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
             }
             if (!MakeOwnFile(file, *copy.at, keptName, copy.bytes, fd))
                 return leftAsItIs(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt,
-                                                errno == EEXIST ? QStringLiteral("%1 is taken").arg(ownAt)
-                                                                : BasicError::systemText(errno)));
+                                                KeepingFailure(errno, ownAt)));
             own = std::make_unique<ResolvedFile>(copy.at->beside(keptName));
         } else if (how == KeptContents::TaggedAsMade) {
             const HeldDescriptor made{own->open(O_RDONLY | O_NONBLOCK)};
@@ -141,8 +140,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
         if (!aside.proven() && copy.proven()) {
             if (!RenameCopyAside(copy.fd.fd, *copy.at, keptName))
                 return leftAsItIs(KeptNowhereText(file, copyAt, Way::RenamedAside, asideAt,
-                                                errno == EEXIST ? QStringLiteral("%1 is taken").arg(asideAt)
-                                                                : BasicError::systemText(errno)));
+                                                KeepingFailure(errno, asideAt)));
             TakeMarkOff(fd, value);
             TellKept(file, copyAt, asideAt, ownerOf(copy));
             return {};

@@ -122,25 +122,6 @@ QString whyNot(Way way, const KeepingOptions& options)
     return QStringLiteral("this user can keep it nowhere");
 }
 
-// The reason the system gave for a keeping that failed, in words that say
-// what the user can do about it.
-QString failureReason(int error, const QString& keptAs)
-{
-    switch (error) {
-    case EEXIST:
-        return QStringLiteral("%1 is taken").arg(keptAs);
-    case ENOSPC:
-        return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
-    case EDQUOT:
-        return QStringLiteral("this user's share of its disk has no room for it (%1)")
-            .arg(BasicError::systemText(error));
-    case EFBIG:
-        return QStringLiteral("it is larger than this user may make a file (%1)").arg(BasicError::systemText(error));
-    default:
-        return BasicError::systemText(error);
-    }
-}
-
 // Gives the named temporary `made` beside `at` the name `to`, never over
 // another file; where the disk cannot rename without replacing, it is
 // linked under the new name and its old name removed.
@@ -212,6 +193,23 @@ bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to)
     return false;
 }
 
+
+QString KeepingFailure(int error, const QString& keptAs)
+{
+    switch (error) {
+    case EEXIST:
+        return QStringLiteral("%1 is taken").arg(keptAs);
+    case ENOSPC:
+        return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
+    case EDQUOT:
+        return QStringLiteral("this user's share of its disk has no room for it (%1)")
+            .arg(BasicError::systemText(error));
+    case EFBIG:
+        return QStringLiteral("it is larger than this user may make a file (%1)").arg(BasicError::systemText(error));
+    default:
+        return BasicError::systemText(error);
+    }
+}
 
 QString WhoseFile(uid_t owner)
 {
@@ -351,7 +349,7 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
         // Kept nowhere: the mark goes back to what it was, the copy with it.
         (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
         (void)::fsync(fd);
-        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, failureReason(error, keptAs)));
+        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, KeepingFailure(error, keptAs)));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
     if (way == Way::OwnFile) {

@@ -28,6 +28,10 @@ bool UntagOwnFile(int fd);
 // errno set otherwise.
 bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to);
 
+// The reason the system gave (`error`) for a keeping at `keptAs` that
+// failed, in words that say what the user can do about it.
+QString KeepingFailure(int error, const QString& keptAs);
+
 // "a file of your own" for this user, else "<name>'s file".
 QString WhoseFile(uid_t owner);
 

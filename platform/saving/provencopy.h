@@ -67,12 +67,13 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
 // How the entry `entry` names holds the old contents kept for the user
 // `owner` in a file of that user's own: an ordinary file of that user's,
 // holding the bytes `mark` pins (no more than `longest`), with no helper
-// tag, or with the tag of a temporary of the file `file` (described by
-// `info`) it was made as, where the mark names a copy of that file. Only
-// the places PlacesBesideTheFile gives are looked at, so a mark naming some
-// other file of the user's holding those bytes is never taken for one.
-KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                               const struct stat& info, qint64 longest, uid_t owner);
+// tag, or with the tag of a temporary of the file `info` describes that it
+// was made as, standing beside a name of that file of which the mark's
+// copy has the form of a copy's name. So a mark naming some other file of
+// the user's holding those bytes, in another folder or beside another
+// file, never has it taken for one.
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& info,
+                               qint64 longest, uid_t owner);
 
 // The places an entry `name` of a mark's may stand, in the order they are
 // looked at: the folder the mark names, unless it is reached through a
@@ -80,13 +81,6 @@ KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark&
 // `file` was reached in (the mark's folder may have been renamed since).
 std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
                                      bool* throughLink = nullptr);
-// The places an entry `name` that carries no tag of this file's may stand
-// beside the file `file` (described by `info`): the folder the file was
-// reached in, and the folder the mark names where that folder holds a name
-// of the file itself. Only a tag ties an entry elsewhere to the file.
-std::vector<ResolvedFile> PlacesBesideTheFile(const InterruptedMark& mark, const ResolvedFile& file,
-                                              const struct stat& info, const QByteArray& name);
-
 // Opens the copy `mark` names for the file `file` (described by `info`),
 // as above; `copy.why` says what is wrong when it proves nothing, and
 // where the copy stays.

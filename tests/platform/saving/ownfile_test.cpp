@@ -219,8 +219,9 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
 // group, opens the file next: each reads it as the owner agreed to open
 // it, is told where the old contents are and whose file holds them (never
 // that they are kept for the one who opens, nor that they are gone), and
-// leaves the mark for the owner. The owner's open then finishes the
-// keeping, and the owner's next save leaves nothing else beside the file.
+// leaves the mark for the owner. The owner's open, through the file's
+// second name, then finishes the keeping, and the owner's next save leaves
+// nothing else beside the file.
 TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanwhile)
 {
     if (::geteuid() != 0)
@@ -269,8 +270,10 @@ TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanw
             EXPECT_EQ(bytesOf(where), left.old);
         }
 
+        // Through the file's second name, as the owner may open it.
         ScriptedPrompter prompter;
-        EXPECT_EQ(readAs(kOwner, kShared, left.path, prompter, MsgBoxAnswer::OK), std::optional<QByteArray>(asItIs));
+        EXPECT_EQ(readAs(kOwner, kShared, left.dir.filePath(QStringLiteral("scores.lnk")), prompter, MsgBoxAnswer::OK),
+                  std::optional<QByteArray>(asItIs));
         ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
         EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("for you in a file of your own, %1").arg(left.kept)))
             << prompter.boxes().front().prompt.toStdString();
