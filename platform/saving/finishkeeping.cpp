@@ -75,15 +75,17 @@ QString shownAt(const InterruptedMark& mark, const MarkedEntry& entry, const QBy
 
 QString keptWhere(const ResolvedFile& file)
 {
-    return QStringLiteral("The old contents of %1, which a save that did not end kept beside it, ").arg(file.displayPath());
+    return QStringLiteral("The old contents of %1, which a save that did not end kept beside it, ")
+        .arg(file.displayPath());
 }
 
 void tellNowhere(const ResolvedFile& file, const QString& copy, const QString& kept)
 {
     PostSaveNotice(QStringLiteral("The mark of a save of %1 that did not end says that its old contents were being "
-                                  "kept in %2, but no copy of them that proves itself stands there, nor at %3: "
-                                  "nothing was done.")
-                       .arg(file.displayPath(), kept, copy),
+                                  "kept in %2, but no copy of them that proves itself stands there%3: nothing was "
+                                  "done.")
+                       .arg(file.displayPath(), kept,
+                            copy == kept ? QString() : QStringLiteral(", nor at %1").arg(copy)),
                    QStringLiteral("File Not Restored!"));
 }
 
@@ -116,8 +118,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
                 return {};
             }
             if (!MakeOwnFile(file, *copy.at, keptName, copy.bytes, fd))
-                return leftAsItIs(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt,
-                                                KeepingFailure(errno, ownAt)));
+                return leftAsItIs(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt, KeepingFailure(errno, ownAt)));
             own = std::make_unique<ResolvedFile>(copy.at->beside(keptName));
         } else if (how == KeptContents::TaggedAsMade) {
             const HeldDescriptor made{own->open(O_RDONLY | O_NONBLOCK)};
@@ -139,8 +140,8 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
         const QString asideAt = shownAt(mark, aside.at ? aside : copy, keptName);
         if (!aside.proven() && copy.proven()) {
             if (!RenameCopyAside(copy.fd.fd, *copy.at, keptName))
-                return leftAsItIs(KeptNowhereText(file, copyAt, Way::RenamedAside, asideAt,
-                                                KeepingFailure(errno, asideAt)));
+                return leftAsItIs(
+                    KeptNowhereText(file, copyAt, Way::RenamedAside, asideAt, KeepingFailure(errno, asideAt)));
             TakeMarkOff(fd, value);
             TellKept(file, copyAt, asideAt, ownerOf(copy));
             return {};
@@ -156,10 +157,12 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
         proveAt(mark, file, info, longest, mark.copyName, false, copy);
         const QString copyAt = shownAt(mark, copy, mark.copyName);
         if (copy.proven()) {
-            if (ownerOf(copy) != me || (::fremovexattr(copy.fd.fd, kSaveHelperTag) != 0 && errno != ENODATA))
-                return leftAsItIs(KeptNowhereText(file, copyAt, Way::InPlace, copyAt,
-                                                ownerOf(copy) != me ? QStringLiteral("it is %1").arg(WhoseFile(ownerOf(copy)))
-                                                                    : BasicError::systemText(errno)));
+            // Kept where it is only where it is this user's own, its tag off.
+            const uid_t owner = ownerOf(copy);
+            if (owner != me || (::fremovexattr(copy.fd.fd, kSaveHelperTag) != 0 && errno != ENODATA))
+                return leftAsItIs(KeptNowhereText(
+                    file, copyAt, Way::InPlace, copyAt,
+                    owner != me ? QStringLiteral("it is %1").arg(WhoseFile(owner)) : BasicError::systemText(errno)));
         } else {
             KeptContents how = KeptContents::No;
             if (!keptAt(mark, file, info, longest, me, mark.copyName, how)) {

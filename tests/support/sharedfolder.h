@@ -61,7 +61,8 @@ inline QByteArray earlierPin(const QString& path)
 
 // A mark in `state` naming `copyName` in `folder`, with `pin` where given,
 // written by hand as anyone who may write the file can write it.
-inline QByteArray forgedMark(const char* state, const QString& folder, const QByteArray& copyName, const QByteArray& pin)
+inline QByteArray forgedMark(const char* state, const QString& folder, const QByteArray& copyName,
+                             const QByteArray& pin)
 {
     QByteArray mark = QByteArray(state) + '\0' + kKey + '\0' + native(folder) + '\0' + copyName;
     if (!pin.isEmpty())

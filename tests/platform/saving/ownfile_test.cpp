@@ -118,7 +118,8 @@ TEST(OwnFile, OnADiskWithoutUnnamedFilesTheOwnFileIsMade)
     EXPECT_FALSE(QFileInfo::exists(left.copy)) << "the member's copy was left";
     EXPECT_FALSE(hasMark(left.path));
     EXPECT_EQ(namesBeside(left.dir.path()),
-              (QStringList{QStringLiteral("scores.dat"), QFileInfo(left.kept).fileName(), QStringLiteral("scores.lnk")}));
+              (QStringList{QStringLiteral("scores.dat"), QFileInfo(left.kept).fileName(),
+                           QStringLiteral("scores.lnk")}));
 }
 
 // Plants a file of the member's at `name` when the question is asked, as
@@ -193,7 +194,8 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
         });
 
         ASSERT_TRUE(boxes);
-        ASSERT_EQ(boxes->titles, (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
+        ASSERT_EQ(boxes->titles,
+                  (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
         EXPECT_TRUE(boxes->prompts.front().contains(QStringLiteral("a file of your own, %1").arg(left.kept)))
             << boxes->prompts.front().toStdString();
         const QString told = boxes->prompts.back();
@@ -275,7 +277,8 @@ TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanw
         EXPECT_EQ(readAs(kOwner, kShared, left.dir.filePath(QStringLiteral("scores.lnk")), prompter, MsgBoxAnswer::OK),
                   std::optional<QByteArray>(asItIs));
         ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
-        EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("for you in a file of your own, %1").arg(left.kept)))
+        EXPECT_TRUE(prompter.boxes().front().prompt.contains(
+            QStringLiteral("for you in a file of your own, %1").arg(left.kept)))
             << prompter.boxes().front().prompt.toStdString();
         EXPECT_FALSE(hasMark(left.path));
         EXPECT_EQ(bytesOf(left.kept), left.old);
@@ -291,7 +294,8 @@ TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanw
         EXPECT_EQ(prompter.titles(), QStringList());
         EXPECT_EQ(bytesOf(left.kept), left.old);
         EXPECT_EQ(namesBeside(left.dir.path()),
-                  (QStringList{QStringLiteral("scores.dat"), QFileInfo(left.kept).fileName(), QStringLiteral("scores.lnk")}));
+                  (QStringList{QStringLiteral("scores.dat"), QFileInfo(left.kept).fileName(),
+                           QStringLiteral("scores.lnk")}));
     }
 }
 
