@@ -299,6 +299,44 @@ TEST(OwnFile, AKeepingStoppedAtAnyStepIsLeftForItsKeeperWhoeverOpensTheFileMeanw
     }
 }
 
+// Another member's save of the file, while the owner's keeping is left
+// unfinished, asks first, saying where the old contents are and for whom
+// the keeping is left: a no leaves the file and the mark as they are; a
+// yes saves, the mark taken off and the member's copy left where it is.
+TEST(OwnFile, AnotherMembersSaveAsksBeforeItEndsTheOwnersKeeping)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    const MembersCopyLeft left(QStringLiteral("scores.dat"));
+    ASSERT_TRUE(left.killed);
+    ASSERT_TRUE(OwnersYesKilledAt(left, InPlaceWriteStep::KeepMarked));
+    const QByteArray asItIs = bytesOf(left.path);
+    const QByteArray mark = attributeOf(left.path, kInterruptedSaveMark);
+    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "yes" : "no");
+        ScriptedPrompter prompter;
+        prompter.answer(answer);
+        bool saved = true;
+        try {
+            const ActingAs member(kStranger, kShared);
+            WriteFileAtomically(left.path, "the member's\r\n");
+        } catch (const BasicError& error) {
+            saved = false;
+            EXPECT_TRUE(error.description().contains(QStringLiteral("left as it is")))
+                << error.description().toStdString();
+        }
+        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+        const QString question = prompter.boxes().front().prompt;
+        EXPECT_TRUE(question.contains(left.copy)) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("left for %1 to finish").arg(kOwnerName)))
+            << question.toStdString();
+        EXPECT_EQ(saved, answer == MsgBoxAnswer::Yes);
+        EXPECT_EQ(bytesOf(left.path), saved ? QByteArray("the member's\r\n") : asItIs);
+        EXPECT_EQ(attributeOf(left.path, kInterruptedSaveMark), saved ? QByteArray() : mark);
+        EXPECT_EQ(bytesOf(left.copy), left.old);
+    }
+}
+
 // Someone who may write the user's file marks it as if a yes were keeping
 // its copy in a file of the user's own, naming a file of the user's in
 // another folder that has that name's form and holds bytes the marker
