@@ -61,20 +61,27 @@ QRect textRoom(const QLabel* label, const QFontMetrics& metrics)
     return room;
 }
 
+// The lines of the label's text, wrapped at `width` in `metrics` as the
+// label wraps it. The lines are measured from the left and the top, as the
+// label measures them: a centred line's place, rounded, would add a pixel
+// to their width.
+QRect wrappedLines(const QLabel* label, const QFontMetrics& metrics, int width)
+{
+    const int flags = (int(label->alignment()) & ~int(Qt::AlignHCenter | Qt::AlignVCenter)) | Qt::TextWordWrap
+                      | (label->buddy() ? Qt::TextShowMnemonic : 0);
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, label->text());
+}
+
 // Whether the label's text, wrapped at the width of its room in `font` as
 // the label wraps it, fits that room: no line wider, no more lines than it
-// holds. The lines are measured from the left and the top, as the label
-// measures them: a centred line's place, rounded, would add a pixel to
-// their width.
+// holds.
 bool wrappedTextFits(const QLabel* label, const QFont& font)
 {
     const QFontMetrics metrics(font);
     const QRect room = textRoom(label, metrics);
     if (room.isEmpty())
         return false;
-    const int flags = (int(label->alignment()) & ~int(Qt::AlignHCenter | Qt::AlignVCenter)) | Qt::TextWordWrap
-                      | (label->buddy() ? Qt::TextShowMnemonic : 0);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label->text());
+    const QRect needed = wrappedLines(label, metrics, room.width());
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -115,6 +122,21 @@ void growToText(QLabel* label)
     const int height = std::min(needed, parentHeight);
     const int top = std::clamp(label->y() - (height - label->height()) / 2, 0, parentHeight - height);
     label->setGeometry(label->x(), top, label->width(), height);
+}
+
+// A label of wrapped text too short for it at its own font grown down, as
+// far as that text needs, no lower than `lowestBottom` (FitLabelToText).
+void growIntoRoomBelow(QLabel* label, int lowestBottom)
+{
+    if (!label->wordWrap() || !plainText(label) || lowestBottom <= label->geometry().bottom())
+        return;
+    const QFontMetrics metrics(label->font());
+    const QRect room = textRoom(label, metrics);
+    if (room.isEmpty() || wrappedTextFits(label, label->font()))
+        return;
+    const int needed = wrappedLines(label, metrics, room.width()).height() + label->height() - room.height();
+    const int height = std::clamp(needed, label->height(), lowestBottom - label->y() + 1);
+    label->resize(label->width(), height);
 }
 
 // A label of wrapped text given the font its room holds (FitLabelToText).
@@ -173,7 +195,13 @@ double LargestFittingPointSize(double largest, const std::function<bool(double)>
 
 void FitLabelToText(QLabel* label)
 {
+    FitLabelToText(label, label->geometry().bottom());
+}
+
+void FitLabelToText(QLabel* label, int lowestBottom)
+{
     growToText(label);
+    growIntoRoomBelow(label, lowestBottom);
     fitWrappedText(label);
     keepClearOfBorder(label);
 }

@@ -32,3 +32,13 @@ double LargestFittingPointSize(double largest, const std::function<bool(double)>
 //   bring the text against the line, which keeps its width in pixels. A
 //   label already clear stays.
 void FitLabelToText(QLabel* label);
+
+// FitLabelToText for a label that may take the free room under its place,
+// down to `lowestBottom` in its parent's coordinates: a label of wrapped
+// text that needs more lines than its height holds at its own font first
+// grows down into that room, as far as its text at that font needs, and
+// takes a smaller font only where the room too is short of it. A font is
+// a whole number of pixels high on the screen: a place a pixel short of
+// the text's lines would otherwise show them a pixel size smaller, a line
+// of room left unused under them.
+void FitLabelToText(QLabel* label, int lowestBottom);

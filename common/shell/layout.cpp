@@ -154,7 +154,12 @@ void ProportionalLayout::placeControls()
             fitIntoFrame(frame);
     }
     for (const Control& control : controls_) {
-        if (auto* label = qobject_cast<QLabel*>(control.widget); label && control.fittedToPlace)
+        auto* label = qobject_cast<QLabel*>(control.widget);
+        if (!label || !control.fittedToPlace)
+            continue;
+        if (control.growsIntoRoomBelow)
+            FitLabelToText(label, freeRoomBeside(label).bottom());
+        else
             FitLabelToText(label);
     }
 }
@@ -221,16 +226,16 @@ void ProportionalLayout::shrinkToFractions(QGroupBox* frame)
     frameGrowth_.remove(frame);
 }
 
-QRect ProportionalLayout::freeRoomBeside(const QGroupBox* frame) const
+QRect ProportionalLayout::freeRoomBeside(const QWidget* widget) const
 {
-    const QWidget* parent = frame->parentWidget();
+    const QWidget* parent = widget->parentWidget();
     const auto* parentFrame = qobject_cast<const QGroupBox*>(parent);
     QRect free = parentFrame ? FrameRoom(parentFrame)
                              : parent->contentsRect().adjusted(0, 0, -kFrameClearance, -kFrameClearance);
-    const QRect place = frame->geometry();
+    const QRect place = widget->geometry();
     for (const Control& control : controls_) {
         const QRect beside = control.widget->geometry();
-        if (control.widget == frame || control.widget->parentWidget() != parent || beside.intersects(place))
+        if (control.widget == widget || control.widget->parentWidget() != parent || beside.intersects(place))
             continue;
         if (beside.left() > place.right() && beside.top() <= place.bottom() && beside.bottom() >= place.top())
             free.setRight(std::min(free.right(), beside.left() - 1 - kFrameClearance));
@@ -258,6 +263,7 @@ void ProportionalLayout::load(const Design& design, std::span<const ControlPlace
         control.widget = widget;
         control.takesFont = !design.noFont.contains(QLatin1String(place.name));
         control.fittedToPlace = !design.sizedByWindow.contains(QLatin1String(place.name));
+        control.growsIntoRoomBelow = design.growIntoRoomBelow.contains(QLatin1String(place.name));
         setPlace(control, place);
         control.fontSize = ControlFontSize(globals_);
         controls_.push_back(control);

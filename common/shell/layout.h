@@ -95,6 +95,11 @@ public:
         // text and stacks, moving what stands under them: their fonts are
         // the window's to fit, not their designed heights'.
         QStringList sizedByWindow;
+        // Wrapped labels that may grow down into the free room under their
+        // place, to the control below short of the clearance a frame
+        // keeps, where their text needs it at their own font
+        // (FitLabelToText with a lowest bottom).
+        QStringList growIntoRoomBelow;
         QString runMaximized;    // "True": the window loads maximized
     };
 
@@ -134,6 +139,7 @@ public:
         QWidget* widget = nullptr;
         bool takesFont = true;
         bool fittedToPlace = true;  // a label the layout fits to its place (FitLabelToText)
+        bool growsIntoRoomBelow = false;  // a label fitted to its place and the free room below it
         double top = 0, height = 0, left = 0, width = 0;  // inner units
         double fontSize = 0;
         double topFraction = 0, leftFraction = 0, heightFraction = 0, widthFraction = 0;
@@ -161,10 +167,11 @@ private:
     // Places the controls of `frame` inside its border (FitIntoFrame), the
     // frame grown, where they need it, into the room beside it.
     void fitIntoFrame(QGroupBox* frame);
-    // The room `frame` may grow into, in its parent's coordinates: its
-    // parent's room for its controls, short of the controls beside it on
-    // the right and below it by the clearance a frame keeps.
-    QRect freeRoomBeside(const QGroupBox* frame) const;
+    // The room `widget` (a frame, or a label that grows down) may grow
+    // into, in its parent's coordinates: its parent's room for its
+    // controls, short of the controls beside it on the right and below it
+    // by the clearance a frame keeps.
+    QRect freeRoomBeside(const QWidget* widget) const;
     // Gives a frame that grew to fit its controls its size at its fractions.
     void shrinkToFractions(QGroupBox* frame);
     // Places a control at its fractions of the inner area.

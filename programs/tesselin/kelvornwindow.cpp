@@ -143,9 +143,14 @@ void KelvornWindow::connectEvents()
 void KelvornWindow::loadWindow()
 {
     // The instructions are given before the layout, which fits the label's
-    // font to its text.
+    // font to its text. Where the window's own font needs a little more
+    // height than the label's place, as on a maximized window under a
+    // title bar, the label runs on into the gap above the select button
+    // rather than showing its text a font size smaller.
     Instructions->setText(instructionText());
-    layout_.load(shell_.windowDesign(kKelvornDesignWidth, kKelvornLoadHeight, false), kKelvornPlaces);
+    ProportionalLayout::Design design = shell_.windowDesign(kKelvornDesignWidth, kKelvornLoadHeight, false);
+    design.growIntoRoomBelow = {QStringLiteral("Instructions")};
+    layout_.load(design, kKelvornPlaces);
     engine_.transform.StoppingRule = StoppingRule::NotChosen;
     if (engine_.analysis.NumSubstantiveFactors == 2)
         chooseTheOnlyInteraction();

@@ -103,3 +103,55 @@ TEST(LabelFit, AWrappedLabelTooShortForItsTextTakesTheLargestFontThatFits)
         EXPECT_EQ(labelfonts::fontFault(*label, kOwnPointSize), QString());
     }
 }
+
+namespace {
+
+// The top of the labels fitted with room below them.
+constexpr int kTopWithRoomBelow = 10;
+
+// A label of `kind` on `window` at kTopWithRoomBelow, given as its room
+// the height a label of its kind asks for its text at its own font less
+// `shorter` pixels, then fitted with room under it for `more` pixels.
+QLabel* fittedWithRoomBelow(QWidget& window, const LabelKind& kind, int shorter, int more)
+{
+    window.resize(2 * kWidth, 600);
+    QLabel* label = makeLabel(window, kind);
+    label->setGeometry(0, kTopWithRoomBelow, kWidth, labelfonts::heightAt(*label, kOwnPointSize) - shorter);
+    FitLabelToText(label, label->geometry().bottom() + more);
+    return label;
+}
+
+}  // namespace
+
+// A wrapped label a few pixels short of its text at its own font, with
+// more room under it than its text needs: it grows down into that room as
+// far as its text needs and keeps its own font, its top where it was.
+TEST(LabelFit, AWrappedLabelShortOfItsTextGrowsIntoTheRoomBelowItAndKeepsItsOwnFont)
+{
+    for (const LabelKind& kind : kKinds) {
+        SCOPED_TRACE(kind.kind);
+        QWidget window;
+        const QLabel* label = fittedWithRoomBelow(window, kind, 3, 20);
+        EXPECT_EQ(label->font().pointSizeF(), kOwnPointSize);
+        EXPECT_EQ(label->y(), kTopWithRoomBelow);
+        EXPECT_EQ(label->height(), labelfonts::heightAt(*label, kOwnPointSize));
+        EXPECT_EQ(labelfonts::fontFault(*label, kOwnPointSize), QString());
+    }
+}
+
+// A wrapped label a line short of its text at its own font, whose room
+// below holds only half a line more: it takes all of that room and the
+// largest font its text fits there in.
+TEST(LabelFit, AWrappedLabelWhoseRoomBelowIsShortOfItsTextTakesTheRoomAndTheLargestFontThatFits)
+{
+    const int line = QFontMetrics(ownFont()).lineSpacing();
+    for (const LabelKind& kind : kKinds) {
+        SCOPED_TRACE(kind.kind);
+        QWidget window;
+        const QLabel* label = fittedWithRoomBelow(window, kind, line, line / 2);
+        EXPECT_LT(label->font().pointSizeF(), kOwnPointSize);
+        EXPECT_EQ(label->y(), kTopWithRoomBelow);
+        EXPECT_EQ(label->height(), labelfonts::heightAt(*label, kOwnPointSize) - line + line / 2);
+        EXPECT_EQ(labelfonts::fontFault(*label, kOwnPointSize), QString());
+    }
+}

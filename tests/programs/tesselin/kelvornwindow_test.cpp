@@ -15,6 +15,8 @@
 #include "tests/support/screensizes.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,4 +276,44 @@ TEST_F(KelvornTest, ScreenSizesShowTheInstructionsAtTheirOwnFontWhereItFits)
         const double own = kelvorn->ReturnButton->font().pointSizeF();
         EXPECT_EQ(labelfonts::fontFault(*kelvorn->Instructions, own), QString()) << where;
     });
+}
+
+// On a screen of 640 x 480 a window manager leaves a maximized window 640
+// x 461, its title bar taking the rest (the offscreen screen leaves 636 x
+// 476 inside its thin frame); the test gives the maximized window that
+// client. There the instructions show whole in the letters of the window's
+// other controls, their last line close above "Select Source(s) to
+// Reduce...". A user found them at 15 pixels a line there, with 24 pixels
+// unused above the button, where the window's own font fitted.
+TEST_F(KelvornTest, ScreenSizesShowTheInstructionsInTheirOwnFontUnderAWindowManagersTitleBar)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen != QSize(640, 480))
+        GTEST_SKIP() << "the window manager's client is measured on 640 x 480";
+    enterProblem(QStringLiteral("Pilot"), {3, 3, 2}, {"A", "B", "C"}, CurvedDesign(3, 3, 2, 0.3).scores);
+    KelvornWindow* kelvorn = applyKelvorn();
+    ASSERT_NE(kelvorn, nullptr);
+    kelvorn->showMaximized();
+    settle();
+    ASSERT_TRUE(kelvorn->isMaximized());
+    constexpr int kTitleBarHeight = 19;
+    kelvorn->resize(screen.width(), screen.height() - kTitleBarHeight);
+    settle();
+    ASSERT_EQ(kelvorn->size(), QSize(640, 461));
+
+    const QLabel& instructions = *kelvorn->Instructions;
+    ASSERT_TRUE(instructions.text().endsWith("used up (max 25)."));
+    screensizes::expectWhole(*kelvorn, "the Kelvorn window maximized to 640 x 461");
+    const QFont own = kelvorn->ReturnButton->font();
+    EXPECT_EQ(QFontInfo(instructions.font()).pixelSize(), QFontInfo(own).pixelSize())
+        << "instructions at " << instructions.font().pointSizeF() << " pt, the window's controls at "
+        << own.pointSizeF() << " pt";
+    EXPECT_EQ(QFontMetrics(instructions.font()).lineSpacing(), QFontMetrics(own).lineSpacing());
+    // The band between the instructions' last line and the button under
+    // them is less than a line of their text.
+    const int textFoot = instructions.y() + labelfonts::heightAt(instructions, instructions.font().pointSizeF());
+    const int unused = kelvorn->SelectButton->y() - textFoot;
+    EXPECT_GE(unused, 0);
+    EXPECT_LT(unused, QFontMetrics(instructions.font()).lineSpacing());
 }
