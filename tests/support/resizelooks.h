@@ -8,6 +8,8 @@
 // restore check (CheckOpenedMaximizedAndRestored) checks a window on it in
 // that look, and every other window against the picture it opened with.
 
+#include "platform/flexgrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -26,7 +28,30 @@ struct ResizeLook {
     void (*check)(QWidget& window, const std::string& where);
 };
 
+// The permutation table's columns 1 to the last aligned left and bottom
+// (where the display centres them at the top); the first spin button as
+// high as its box, the second as high as its own place: as the Display
+// button, whose place is as high (495 twips, where the boxes' are 500).
+inline void checkPermutationLook(QWidget& window, const std::string& where)
+{
+    const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("permutationGrid"));
+    const auto* countBox = window.findChild<const QWidget*>(QStringLiteral("countBox"));
+    const auto* countUpDown = window.findChild<const QWidget*>(QStringLiteral("countUpDown"));
+    const auto* permutationsUpDown = window.findChild<const QWidget*>(QStringLiteral("permutationsUpDown"));
+    const auto* displayButton = window.findChild<const QWidget*>(QStringLiteral("displayButton"));
+    ASSERT_TRUE(grid && countBox && countUpDown && permutationsUpDown && displayButton)
+        << where << ": not the permutation window";
+    for (int c = 1; c < grid->Cols(); ++c)
+        EXPECT_EQ(grid->ColAlignment(c), FlexAlign::LeftBottom) << where << ": column " << c;
+    EXPECT_EQ(countUpDown->height(), countBox->height()) << where << ": the first spin button";
+    EXPECT_EQ(permutationsUpDown->height(), displayButton->height()) << where << ": the second spin button";
+}
+
 inline constexpr ResizeLook kResizeLooks[] = {
+    {"RandomPermutation",
+     "a resize aligns the permutation columns left and bottom, and leaves the second spin button the height of its "
+     "own place where the first takes its box's height",
+     &checkPermutationLook},
     // Quendle's cell and group means.
     {"FittedCellMeansWindow",
      "a resize fits the grid to 1.05 times its columns' width and 1.5 times its rows' height, where the load gives "
