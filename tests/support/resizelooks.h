@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 namespace resizelooks {
@@ -47,11 +48,30 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
     EXPECT_EQ(permutationsUpDown->height(), displayButton->height()) << where << ": the second spin button";
 }
 
+// The Tukey grid's columns each half of the grid's place: of its designed
+// 5175 twips across, where the Return button's are 2295. The grid as wide
+// as its columns and its margin of 35 pixels, within the window.
+inline void checkTukeyLook(QWidget& window, const std::string& where)
+{
+    const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
+    const auto* returnButton = window.findChild<const QWidget*>(QStringLiteral("Returnbutton"));
+    ASSERT_TRUE(grid && grid->parentWidget() && returnButton) << where << ": not the Tukey window";
+    const double half = returnButton->width() * 5175.0 / 2295 / 2;
+    EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
+    EXPECT_NEAR(grid->columnWidth(0), half, 2) << where << ": the pair column";
+    const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
+    EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width())) << where << ": the grid's width";
+}
+
 inline constexpr ResizeLook kResizeLooks[] = {
     {"RandomPermutation",
      "a resize aligns the permutation columns left and bottom, and leaves the second spin button the height of its "
      "own place where the first takes its box's height",
      &checkPermutationLook},
+    {"Tukey",
+     "a resize gives each column half the grid's width, whatever widths the table gave them, and the grid the "
+     "columns' width and its margin",
+     &checkTukeyLook},
     // Quendle's cell and group means.
     {"FittedCellMeansWindow",
      "a resize fits the grid to 1.05 times its columns' width and 1.5 times its rows' height, where the load gives "

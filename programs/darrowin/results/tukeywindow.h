@@ -9,8 +9,6 @@
 #include "common/shell/programwindow.h"
 #include "programs/darrowin/engine/tukeytable.h"
 
-#include <memory>
-
 class FlexGrid;
 class QAction;
 class QMenu;
@@ -68,7 +66,6 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable(TukeyTable table);
-    void fitColumns();
     double firstColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
     void writeToWord(bool existingDocument);
@@ -76,8 +73,6 @@ private:
     DarrowinProgram& program_;
     Shell& shell_;
     ProportionalLayout layout_;
-    // The table on show; none before it is computed.
-    std::shared_ptr<const TukeyTable> table_;
 };
 
 // Shows the Tukey window newly loaded from the last analysis (one loaded

@@ -46,8 +46,8 @@ QWidget* countingWindow = nullptr;
 }  // namespace
 
 // The windows named with their resize's difference, each by the object name
-// its window has: Glaswick's permutation window and Quendle's cell and
-// group means window.
+// its window has: Glaswick's permutation window, Darrowin's Tukey window and
+// Quendle's cell and group means window.
 TEST(RestoreCheck, ListsTheWindowsWhoseResizeHasALookOfItsOwn)
 {
     QStringList windows;
@@ -55,8 +55,8 @@ TEST(RestoreCheck, ListsTheWindowsWhoseResizeHasALookOfItsOwn)
         windows << QString::fromLatin1(look.window);
         EXPECT_GT(std::string(look.difference).size(), 20u) << look.window;
     }
-    EXPECT_EQ(windows,
-              (QStringList{QStringLiteral("RandomPermutation"), QStringLiteral("FittedCellMeansWindow")}));
+    EXPECT_EQ(windows, (QStringList{QStringLiteral("RandomPermutation"), QStringLiteral("Tukey"),
+                                    QStringLiteral("FittedCellMeansWindow")}));
 }
 
 // A window off the list that comes back from its maximize and restore
