@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace resizelooks {
@@ -49,7 +50,8 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 }
 
 // The Tukey grid's columns each half of the grid's place: of its designed
-// 5175 twips across, where the Return button's are 2295. The grid as wide
+// 5175 twips across, where the Return button's are 2295. The pair column
+// is wider only where its widest text asks for more, and the grid as wide
 // as its columns and its margin of 35 pixels, within the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
@@ -58,7 +60,10 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     ASSERT_TRUE(grid && grid->parentWidget() && returnButton) << where << ": not the Tukey window";
     const double half = returnButton->width() * 5175.0 / 2295 / 2;
     EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
-    EXPECT_NEAR(grid->columnWidth(0), half, 2) << where << ": the pair column";
+    double widest = 0;
+    for (int row = 0; row < grid->Rows(); ++row)
+        widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
+    EXPECT_NEAR(grid->columnWidth(0), std::max(half, std::ceil(widest)), 3) << where << ": the pair column";
     const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
     EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width())) << where << ": the grid's width";
 }
@@ -69,8 +74,8 @@ inline constexpr ResizeLook kResizeLooks[] = {
      "own place where the first takes its box's height",
      &checkPermutationLook},
     {"Tukey",
-     "a resize gives each column half the grid's width, whatever widths the table gave them, and the grid the "
-     "columns' width and its margin",
+     "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
+     "less than its widest label), and the grid the columns' width and its margin",
      &checkTukeyLook},
     // Quendle's cell and group means.
     {"FittedCellMeansWindow",

@@ -126,7 +126,8 @@ void TukeyWindow::onLoad()
 // Word), so a table of tens of thousands of pairs opens at once.
 void TukeyWindow::fillTable(TukeyTable computed)
 {
-    auto table = std::make_shared<const TukeyTable>(std::move(computed));
+    table_ = std::make_shared<const TukeyTable>(std::move(computed));
+    const std::shared_ptr<const TukeyTable> table = table_;
     const int pairs = int(table->rows.size());
     pairsGrid->setRows(pairs + 1 + int(table->footnotes.size()));
     pairsGrid->setColAlignment(0, FlexAlign::LeftCenter);
@@ -196,7 +197,9 @@ void TukeyWindow::placeGrid()
 // Every column takes its share of the grid's width as the layout places the
 // grid, whatever widths the table gave them, so that the columns grow and
 // shrink with the window; the grid then takes the columns' width and its
-// margin (placeGrid).
+// margin (placeGrid). The pair column never narrows below its widest label
+// or note in the grid's present font: half the grid cuts the labels of
+// long group names in a small window.
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -205,6 +208,9 @@ void TukeyWindow::onResized()
     const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
     for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(gridTwips * kColumnShare)));
+    if (table_)
+        pairsGrid->setColWidth(
+            0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
     placeGrid();
 }
 

@@ -9,6 +9,8 @@
 #include "common/shell/programwindow.h"
 #include "programs/darrowin/engine/tukeytable.h"
 
+#include <memory>
+
 class FlexGrid;
 class QAction;
 class QMenu;
@@ -73,6 +75,9 @@ private:
     DarrowinProgram& program_;
     Shell& shell_;
     ProportionalLayout layout_;
+    // The table on show, whose labels a resize measures; none before it is
+    // computed.
+    std::shared_ptr<const TukeyTable> table_;
 };
 
 // Shows the Tukey window newly loaded from the last analysis (one loaded
