@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,6 +70,21 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width())) << where << ": the grid's width";
 }
 
+// The result printed again: 13 lines, one empty line between the observed W
+// and the one-tailed critical value, where the test prints two.
+inline void checkReprintedResult(QWidget& window, const std::string& where)
+{
+    const auto* result = window.findChild<const QLabel*>(QStringLiteral("resultsText"));
+    ASSERT_NE(result, nullptr) << where << ": not the test window";
+    if (!result->isVisible())
+        return;
+    const QStringList lines = result->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 13) << where << ": " << result->text().toStdString();
+    EXPECT_TRUE(lines[3].contains(QLatin1String("OBSERVED W"))) << where;
+    EXPECT_EQ(lines[4], QString()) << where;
+    EXPECT_TRUE(lines[5].startsWith(QLatin1String("  The critical value of W for a one-tailed test"))) << where;
+}
+
 inline constexpr ResizeLook kResizeLooks[] = {
     {"RandomPermutation",
      "a resize aligns the permutation columns left and bottom, and leaves the second spin button the height of its "
@@ -77,6 +94,9 @@ inline constexpr ResizeLook kResizeLooks[] = {
      "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
      "less than its widest label), and the grid the columns' width and its margin",
      &checkTukeyLook},
+    {"SchumannAndBradleyTest",
+     "a resize prints the result again, with one empty line fewer before the one-tailed critical value",
+     &checkReprintedResult},
     // Quendle's cell and group means.
     {"FittedCellMeansWindow",
      "a resize fits the grid to 1.05 times its columns' width and 1.5 times its rows' height, where the load gives "

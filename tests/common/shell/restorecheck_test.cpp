@@ -46,8 +46,8 @@ QWidget* countingWindow = nullptr;
 }  // namespace
 
 // The windows named with their resize's difference, each by the object name
-// its window has: Glaswick's permutation window, Darrowin's Tukey window and
-// Quendle's cell and group means window.
+// its window has: Glaswick's permutation window, Darrowin's Tukey window,
+// Hollendt's test window and Quendle's cell and group means window.
 TEST(RestoreCheck, ListsTheWindowsWhoseResizeHasALookOfItsOwn)
 {
     QStringList windows;
@@ -56,6 +56,7 @@ TEST(RestoreCheck, ListsTheWindowsWhoseResizeHasALookOfItsOwn)
         EXPECT_GT(std::string(look.difference).size(), 20u) << look.window;
     }
     EXPECT_EQ(windows, (QStringList{QStringLiteral("RandomPermutation"), QStringLiteral("Tukey"),
+                                    QStringLiteral("SchumannAndBradleyTest"),
                                     QStringLiteral("FittedCellMeansWindow")}));
 }
 
