@@ -41,7 +41,10 @@ CellMeansWindow::CellMeansWindow(AnalysisWindows& windows)
       variant_(windows.meansVariant),
       layout_(windows.shell.layout, this, MakeInnerArea(this), menuBar())
 {
-    setObjectName(QStringLiteral("CellMeansWindow"));
+    // A window whose grid is fitted to its table is fitted anew at every
+    // resize, by other factors than at load; its name tells it apart.
+    setObjectName(variant_.gridFit() == CellMeansVariant::GridFit::Fitted ? QStringLiteral("FittedCellMeansWindow")
+                                                                         : QStringLiteral("CellMeansWindow"));
     QFont font = this->font();
     font.setBold(true);
     setFont(font);

@@ -188,21 +188,23 @@ void PermutationWindow::recordColumnShares()
         columnShares_[size_t(c)] = permutationGrid->ColWidth(c) / gridTwips;
 }
 
-// The controls keep their fractions of the window, the grid's columns
-// their shares of the grid and their alignment, and the spin buttons the
-// height of their boxes, so that the window shows the same at a size
-// whether it opened at it or was resized to it.
+// The controls keep their fractions of the window and the grid's columns
+// their shares of the grid, as it grows or shrinks. Columns 1 to the last
+// are aligned left and bottom, whatever the table's display gave them. The
+// first spin button takes its box's height; the second keeps the height
+// its fractions give it.
 void PermutationWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(resizeFontName());
+    for (int c = 1; c < permutationGrid->Cols(); ++c)
+        permutationGrid->setColAlignment(c, FlexAlign::LeftBottom);
     const double gridTwips = permutationGrid->width() * permutationGrid->twipsPerPixelX();
     const int columns = std::min(permutationGrid->Cols(), int(columnShares_.size()));
     for (int c = 0; c < columns; ++c)
         permutationGrid->setColWidth(c, int(std::lround(gridTwips * columnShares_[size_t(c)])));
     countUpDown->resize(countUpDown->width(), countBox->height());
-    permutationsUpDown->resize(permutationsUpDown->width(), permutationsBox->height());
 }
 
 void PermutationWindow::onCountChanged(const QString& text)

@@ -20,8 +20,8 @@ struct ShownResult {
 // between the observed W and the one-tailed critical value.
 QStringList WindowResultLines(const ShownResult& shown);
 
-// The window's lines as a resize to another size than the test printed
-// them at prints them again: 13 lines, one empty line there.
+// The window's lines as a resize prints them again: 13 lines, one empty
+// line there.
 QStringList ReprintedResultLines(const ShownResult& shown);
 
 // The clipboard's text: a heading, an empty line, one line per result,

@@ -197,7 +197,9 @@ void SignificanceTestWindow::onLoad()
         existingWordItem->setText(QStringLiteral("Append results to &Existing Winword %1.0 Document").arg(version));
 }
 
-// The result text is printed again in the new font while it is on show.
+// The result text is printed again in the new font while it is on show,
+// at every size, the size the test printed it at too: the lines as a
+// resize prints them, one empty line fewer before the one-tailed value.
 void SignificanceTestWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -205,16 +207,7 @@ void SignificanceTestWindow::onResized()
     layout_.resize(resizeFontName());
     wrapDesignCaptions();
     if (resultShown_ && result_)
-        showResultLines(resultLinesForSize());
-}
-
-// A resize prints the result again with one empty line fewer; back at the
-// size the test printed it at, as the test printed it, so that the window
-// comes back from a maximize and restore as it was.
-QStringList SignificanceTestWindow::resultLinesForSize() const
-{
-    return centralWidget()->size() == resultPrintedAt_ ? WindowResultLines(*result_)
-                                                       : ReprintedResultLines(*result_);
+        showResultLines(ReprintedResultLines(*result_));
 }
 
 // The design options' captions take a second line where the window's

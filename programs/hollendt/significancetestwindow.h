@@ -12,8 +12,6 @@
 #include "programs/hollendt/engine/schumannbradley.h"
 #include "programs/hollendt/resulttext.h"
 
-#include <QSize>
-
 #include <optional>
 
 class QAction;
@@ -103,8 +101,6 @@ private:
     void showEntryFields();
     void wrapDesignCaptions();
     void showResultLines(const QStringList& lines);
-    // The result's lines for the window's present size.
-    QStringList resultLinesForSize() const;
     void writeToWord(bool existingDocument);
 
     HollendtProgram& program_;
@@ -117,8 +113,6 @@ private:
     // Restart; whether it is on show.
     std::optional<ShownResult> result_;
     bool resultShown_ = false;
-    // The inner area's size when the test printed the result on show.
-    QSize resultPrintedAt_;
 };
 
 // The designed captions of the step of the correlation entry.

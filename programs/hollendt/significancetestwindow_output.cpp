@@ -38,7 +38,6 @@ void SignificanceTestWindow::onTestClicked()
         prompter().MsgBox(message.text, message.style, message.title);
     }
     result_ = ShownResult{result, inputs_.pairType};
-    resultPrintedAt_ = centralWidget()->size();
     showResultLines(WindowResultLines(*result_));
     resultsText->show();
     resultShown_ = true;

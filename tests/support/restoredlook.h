@@ -1,6 +1,7 @@
 #pragma once
 // A window the user maximizes and restores: it comes back exactly as it was
-// shown (CheckOpenedMaximizedAndRestored compares its pictures), and the
+// shown (CheckOpenedMaximizedAndRestored compares its pictures), or in its
+// resize look where its resize has one of its own (resizelooks.h), and the
 // texts that must stay readable are never drawn smaller on the way.
 
 #include "tests/support/screensizes.h"
@@ -17,7 +18,8 @@ namespace restoredlook {
 // The user maximizes the shown `window` and restores it: the texts of
 // `readable` are never drawn smaller than as it was shown, maximized or
 // restored, and the window comes back exactly as it was shown, pixel for
-// pixel.
+// pixel, or in its resize look, as a resize to its size shows it, where it
+// has one.
 inline void expectRestoredAsShown(QWidget& window, const std::vector<const QWidget*>& readable)
 {
     std::vector<double> shown;

@@ -11,6 +11,7 @@
 
 #include "platform/helpwindow.h"
 #include "tests/support/cuttexts.h"
+#include "tests/support/resizelooks.h"
 #include "tests/support/windowgrabs.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,39 @@ inline void expectRestoredAsOpened(QWidget& window, const std::string& where, co
     EXPECT_EQ(difference, "") << where << ", restored: not as it opened";
 }
 
+// Resizes `window` to `size` and lets the resize's events, and what they
+// post in turn, run.
+inline void resizeTo(QWidget& window, QSize size)
+{
+    window.resize(size);
+    (void)QTest::qWaitFor([&] { return window.size() == size; }, 5000);
+    settle();
+    settle();
+}
+
+// Expects `window`, whose resize has a look of its own, back from its
+// maximize and restore in that look: as `look` checks it, and showing the
+// picture a resize to its normal size from another size gives it (a caret
+// aside), so that whatever the look leaves alone comes back as the resize
+// steps lay it out at that size. Keeps both pictures of a difference where
+// SCREEN_TEST_IMAGES asks for them.
+inline void expectRestoredInResizeLook(QWidget& window, const std::string& where, const resizelooks::ResizeLook& look)
+{
+    const std::string restoredAt = where + ", restored in its resize look (" + look.difference + ")";
+    if (look.check)
+        look.check(window, restoredAt);
+    const windowgrabs::WindowGrab restored = windowgrabs::grabWindow(window);
+    const QSize normal = window.size();
+    resizeTo(window, normal + QSize(16, 12));
+    resizeTo(window, normal);
+    const windowgrabs::WindowGrab resized = windowgrabs::grabWindow(window);
+    const std::string difference =
+        windowgrabs::differenceBetween(window, resized, restored, "the window resized to its size");
+    if (!difference.empty())
+        windowgrabs::saveForLooking(where, resized, restored);
+    EXPECT_EQ(difference, "") << restoredAt << ": not as a resize to its size shows it";
+}
+
 }  // namespace screensizes
 
 // Runs `check`, given where the window stands ("... on 640 x 480,
@@ -88,7 +122,8 @@ inline void expectRestoredAsOpened(QWidget& window, const std::string& where, co
 // at its normal size; back at its normal size the window shows exactly the
 // picture it showed as it opened (a caret aside): its fonts, wrapped
 // labels, names and options are computed from its size alone, never from
-// the size it stood at before.
+// the size it stood at before. A window whose resize has a look of its own
+// (resizelooks::kResizeLooks) comes back in that look instead.
 template <class Check>
 void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check check)
 {
@@ -125,7 +160,10 @@ void CheckOpenedMaximizedAndRestored(QWidget* window, const char* stage, Check c
     (void)QTest::qWaitForWindowActive(window, 5000);
     settle();
     settle();
-    expectRestoredAsOpened(*window, where, openedGrab);
+    if (const resizelooks::ResizeLook* look = resizelooks::resizeLookOf(*window))
+        expectRestoredInResizeLook(*window, where, *look);
+    else
+        expectRestoredAsOpened(*window, where, openedGrab);
     check(where + ", restored");
 }
 

@@ -70,8 +70,10 @@ inline QString namedControlAt(QWidget& window, QPoint point)
 
 // Where `restored` differs from `opened` on `window`: the pictures' sizes
 // where they differ, else the region of the pixels that differ, its first
-// row and the controls there; empty where they are the same.
-inline std::string differenceBetween(QWidget& window, const WindowGrab& opened, const WindowGrab& restored)
+// row and the controls there; empty where they are the same. `opened` is
+// named as `openedName` says.
+inline std::string differenceBetween(QWidget& window, const WindowGrab& opened, const WindowGrab& restored,
+                                     const std::string& openedName = "the window as it opened")
 {
     const auto size = [](const QImage& image) {
         return std::to_string(image.width()) + " x " + std::to_string(image.height());
@@ -97,7 +99,7 @@ inline std::string differenceBetween(QWidget& window, const WindowGrab& opened, 
     for (const QPoint point : {region.topLeft(), region.center(), region.bottomRight()})
         if (const QString name = namedControlAt(window, point); !controls.contains(name))
             controls << name;
-    return std::to_string(differing) + " pixels differ from the window as it opened, within x "
+    return std::to_string(differing) + " pixels differ from " + openedName + ", within x "
            + std::to_string(region.left()) + " to " + std::to_string(region.right()) + ", y "
            + std::to_string(region.top()) + " to " + std::to_string(region.bottom()) + " (first row "
            + std::to_string(region.top()) + "), at " + controls.join(QStringLiteral(", ")).toStdString();

@@ -37,6 +37,11 @@ constexpr double kDesignHeight = 6492;
 // The grid's width beyond its columns, in pixels.
 constexpr int kGridMargin = 35;
 
+// Each column's share of the grid's width at a resize: half, as the layout
+// gives the columns when it records the window, before the table sets
+// their widths.
+constexpr double kColumnShare = 0.5;
+
 }  // namespace
 
 TukeyWindow::TukeyWindow(DarrowinProgram& program)
@@ -139,19 +144,11 @@ void TukeyWindow::fillTable(TukeyTable computed)
     });
     TukeyRowCount = pairs + 1;
     PairLabelWidth = table->pairLabelWidth;
-    fitColumns();
-}
-
-// The columns' widths for the grid's present font, which the layout scales
-// with the window: the first as wide as its widest text, both never
-// narrower than a number of "W" of that font (more where the program runs
-// maximized). So the grid shows the same at a size whether it opened at it
-// or was resized to it.
-void TukeyWindow::fitColumns()
-{
+    // The columns are measured in the grid's own font, which the layout
+    // scales with the screen while the window's font stays as designed.
     const double w = 0.2 * QFontMetrics(pairsGrid->font()).horizontalAdvance(QLatin1Char('W')) * pairsGrid->twipsPerPixelX();
     const bool maximized = shell_.preferences.RunMaximizedSetting == QLatin1String("True");
-    const double widths[2] = {std::max((maximized ? 60 : 50) * w, table_ ? firstColumnTextWidth(*table_) : 0.0),
+    const double widths[2] = {std::max((maximized ? 60 : 50) * w, firstColumnTextWidth(*table)),
                               (maximized ? 50 : 40) * w};
     for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(widths[c])));
@@ -197,12 +194,23 @@ void TukeyWindow::placeGrid()
     pairsGrid->setGeometry((centralWidget()->width() - width) / 2, pairsGrid->y(), width, std::min(rows, room));
 }
 
+// Every column takes its share of the grid's width as the layout places the
+// grid, whatever widths the table gave them, so that the columns grow and
+// shrink with the window; the grid then takes the columns' width and its
+// margin (placeGrid). The pair column never narrows below its widest label
+// or note in the grid's present font: half the grid cuts the labels of
+// long group names in a small window.
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    fitColumns();
+    const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
+    for (int c = 0; c < 2; ++c)
+        pairsGrid->setColWidth(c, int(std::lround(gridTwips * kColumnShare)));
+    if (table_)
+        pairsGrid->setColWidth(
+            0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
     placeGrid();
 }
 

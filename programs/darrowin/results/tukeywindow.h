@@ -68,7 +68,6 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable(TukeyTable table);
-    void fitColumns();
     double firstColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
     void writeToWord(bool existingDocument);
@@ -76,7 +75,8 @@ private:
     DarrowinProgram& program_;
     Shell& shell_;
     ProportionalLayout layout_;
-    // The table on show; none before it is computed.
+    // The table on show, whose labels a resize measures; none before it is
+    // computed.
     std::shared_ptr<const TukeyTable> table_;
 };
 

@@ -24,6 +24,7 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/blanks.h"
 #include "tests/support/documentrows.h"
+#include "tests/support/screensizes.h"
 #include "tests/support/worddocumentfiles.h"
 
 #include "programs/darrowin/results/tukeywindow.h"
@@ -372,6 +373,69 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
         EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->width());
         EXPECT_EQ(g->font().family(), QFont(QStringLiteral("Arial")).family());
     }
+}
+
+// A resize gives each column its share of the grid's width as the window
+// places the grid, half each, whatever widths the table gave them, and the
+// grid the width of its columns and a margin of 35 pixels, within the
+// window: made larger, smaller and back to the size it opened at, the
+// window shows both columns half as wide as the grid's place.
+TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
+{
+    TukeyWindow* window = openTukey();
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    double widthFraction = 0;
+    for (const ProportionalLayout::Control& placed : window->layout().controls())
+        if (placed.widget == g)
+            widthFraction = placed.widthFraction;
+    ASSERT_GT(widthFraction, 0.5);
+    const QSize loaded = window->size();
+    for (const QSize size : {loaded * 3 / 2, loaded * 4 / 5, loaded}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        Settle();
+        const double half = std::lround(window->centralWidget()->width() * widthFraction) / 2.0;
+        EXPECT_NEAR(g->columnWidth(0), half, 1);
+        EXPECT_NEAR(g->columnWidth(1), half, 1);
+        const int columns = g->columnWidth(0) + g->columnWidth(1);
+        EXPECT_EQ(g->width(), std::min(columns + 35, window->centralWidget()->width()));
+    }
+}
+
+// Where half the grid's width would cut the pair column's labels, a resize
+// keeps it as wide as its widest label: the window given four fifths of
+// its width, labels of two 12-letter group names stay whole, and the
+// value column keeps its half.
+TEST_F(DarrowinTukeyTest, AResizeNeverNarrowsThePairColumnBelowItsLabels)
+{
+    TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
+    ASSERT_NE(window, nullptr);
+    FlexGrid* g = window->pairsGrid;
+    ASSERT_EQ(g->TextMatrix(1, 0), " Experimental vs Waiting list");
+    window->resize(window->size() * 4 / 5);
+    Settle();
+    const QFontMetrics metrics(g->font());
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    ASSERT_LT(g->columnWidth(1), metrics.horizontalAdvance(g->TextMatrix(1, 0)) + margins);
+    for (int row = 0; row < g->Rows(); ++row) {
+        const QString text = g->TextMatrix(row, 0);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(g->columnWidth(0), metrics.horizontalAdvance(text) + margins);
+    }
+    EXPECT_LE(g->geometry().right(), window->centralWidget()->width());
+}
+
+// On a screen of each size the screen tests run on, labels of two 12-letter
+// group names and the notes on the marks show whole as the window opened,
+// maximized and restored: at 640 x 480, half the grid's width would cut
+// " Experimental vs Waiting list" once the window is restored.
+TEST_F(DarrowinTukeyTest, ScreenSizesShowLongLabelsWholeOpenedMaximizedAndRestored)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
+    ASSERT_NE(window, nullptr);
+    ExpectWholeOpenedAndMaximized(window, "the pairs of long group names");
 }
 
 // A table that fits shows every row without scrolling.

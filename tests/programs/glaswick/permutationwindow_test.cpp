@@ -14,6 +14,8 @@
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
 
+#include "platform/updown.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace glaswick;
 
@@ -439,6 +443,49 @@ TEST_F(GlaswickTest, TheWindowFollowsItsSizeAndRunMaximized)
     Settle();
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->countLabel->font().family(), QFont("MS Sans Serif").family());
+}
+
+// A resize aligns the table's columns 1 to the last left and bottom, where
+// the display centred them at the top, and keeps their shares of the grid;
+// the first spin button takes its box's height, the second keeps the
+// height of its own place in the window (designed 495 twips high, where
+// its box is 500). The window is resized to a height at which the two
+// differ by a pixel.
+TEST_F(GlaswickTest, AResizeAlignsTheColumnsLeftAndBottomAndKeepsTheSecondSpinButtonsOwnHeight)
+{
+    startSeeded();
+    display(5, 3);
+    const FlexGrid* g = form->permutationGrid;
+    ASSERT_EQ(g->Cols(), 6);
+    for (int c = 1; c < g->Cols(); ++c)
+        ASSERT_EQ(g->ColAlignment(c), FlexAlign::CenterTop) << "column " << c;
+    const double share = double(g->ColWidth(2)) / g->width();
+    const auto heightFraction = [this](const QWidget* control) {
+        for (const ProportionalLayout::Control& placed : form->layout().controls())
+            if (placed.widget == control)
+                return placed.heightFraction;
+        return 0.0;
+    };
+    const double boxFraction = heightFraction(form->permutationsBox);
+    const double ownFraction = heightFraction(form->permutationsUpDown);
+    ASSERT_NEAR(ownFraction / boxFraction, 495.0 / 500, 1e-9);
+    const QWidget* inner = form->centralWidget();
+    const auto ownHeight = [&] { return std::lround(inner->height() * ownFraction); };
+    const auto boxHeight = [&] { return std::lround(inner->height() * boxFraction); };
+    const QSize loaded = form->size();
+    for (int extra = 10; extra < 400 && ownHeight() == boxHeight(); extra += 3) {
+        form->resize(loaded.width() + extra / 2, loaded.height() + extra);
+        Settle();
+    }
+    ASSERT_NE(ownHeight(), boxHeight()) << inner->height();
+
+    for (int c = 1; c < g->Cols(); ++c)
+        EXPECT_EQ(g->ColAlignment(c), FlexAlign::LeftBottom) << "column " << c;
+    EXPECT_EQ(g->FixedAlignment(0), FlexAlign::LeftBottom);
+    EXPECT_NEAR(double(g->ColWidth(2)) / g->width(), share, 0.02);
+    EXPECT_EQ(form->countUpDown->height(), form->countBox->height());
+    EXPECT_EQ(form->permutationsBox->height(), boxHeight());
+    EXPECT_EQ(form->permutationsUpDown->height(), ownHeight());
 }
 
 // Enter in the count box leads to n with its number selected, so that a

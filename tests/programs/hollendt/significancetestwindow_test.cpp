@@ -390,6 +390,78 @@ TEST_F(HollendtTest, AResizePrintsTheResultAgain)
     EXPECT_EQ(shownLines(), expected);
 }
 
+// Every resize prints the result again, back at the size the test printed
+// it at too: the window made larger, then given back its size, shows the
+// 13 lines of a re-print, in MS Sans Serif at the size it printed the
+// test's 14 lines in.
+TEST_F(HollendtTest, AResizeBackToTheTestsSizePrintsTheResultAgain)
+{
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    const QStringList printed = windowLines(repeatedFRatios(), "F-Ratio");
+    ASSERT_EQ(shownLines(), printed);
+    QStringList reprinted = printed;
+    reprinted.removeAt(5);
+    const QSize tested = form->size();
+    const double points = form->resultsText->font().pointSizeF();
+    form->resize(tested + QSize(80, 40));
+    Settle();
+    EXPECT_EQ(shownLines(), reprinted);
+    EXPECT_GT(form->resultsText->font().pointSizeF(), points);
+    form->resize(tested);
+    Settle();
+    EXPECT_EQ(shownLines(), reprinted);
+    EXPECT_EQ(form->resultsText->font().family(), "MS Sans Serif");
+    EXPECT_DOUBLE_EQ(form->resultsText->font().pointSizeF(), points);
+}
+
+// Printed again at the size the test printed it at, the result stands as
+// the test printed it down to the observed W, and one line higher from the
+// one-tailed critical value down, where the re-print has one empty line
+// fewer. Each printed line's ink is found in the result's picture: its
+// first row of ink, from the top.
+TEST_F(HollendtTest, TheResultPrintedAgainAtItsSizeStandsALineHigherFromTheCriticalValues)
+{
+    const auto inkTops = [this] {
+        const QImage image = form->resultsText->grab().toImage();
+        const QRgb paper = image.pixel(image.width() - 1, image.height() - 1);
+        QList<int> tops;
+        bool inked = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = image.pixel(x, y) != paper;
+            if (ink && !inked)
+                tops << y;
+            inked = ink;
+        }
+        return tops;
+    };
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    Settle();
+    // A =, OBSERVED W, the two critical values, and the three lines of the
+    // conclusion.
+    const QList<int> printed = inkTops();
+    ASSERT_EQ(printed.size(), 7);
+    const int line = (printed[1] - printed[0]) / 2;
+    ASSERT_GT(line, 0);
+    const QSize tested = form->size();
+    form->resize(tested + QSize(80, 40));
+    Settle();
+    form->resize(tested);
+    Settle();
+    QList<int> expected = printed;
+    for (int i = 2; i < expected.size(); ++i)
+        expected[i] -= line;
+    const QList<int> again = inkTops();
+    ASSERT_EQ(again.size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(again[i], expected[i], 1) << "line " << i;
+}
+
 // No table file, or one short of its 380 values: the message naming the
 // program folder, and the program ends with no window left.
 TEST_F(HollendtTest, AMissingOrDamagedTableFileEndsTheProgram)

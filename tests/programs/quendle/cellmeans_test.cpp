@@ -299,10 +299,11 @@ TEST_F(QuendleCellMeansTest, ScreenSizesShowFiveDigitMeansOfALargeTableWhole)
 }
 
 // On a screen of each size the screen tests run on, the table of 9 x 9
-// with the long names maximized and restored comes back exactly as it
-// opened, pixel for pixel, and the names stay in a readable font: never
-// below their size as the window opened, maximized or restored.
-TEST_F(QuendleCellMeansTest, ScreenSizesRestoreTheLongNamedTableAsItOpened)
+// with the long names maximized and restored comes back in the fit a
+// resize gives it, exactly as a resize to its size shows it, pixel for
+// pixel, and the names stay in a readable font: never below their size as
+// the window opened, maximized or restored.
+TEST_F(QuendleCellMeansTest, ScreenSizesRestoreTheLongNamedTableAsAResizeShowsIt)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     for (const QString& name : kLongColumnNames) {

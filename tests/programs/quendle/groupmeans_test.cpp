@@ -15,6 +15,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/screensizes.h"
 
 #include "common/results/cellmeanswindow.h"
 #include "platform/flexgrid.h"
@@ -161,6 +162,22 @@ TEST_F(QuendleGroupMeansTest, TheGridFitsItsColumnsAndRowsAndKeepsTheirSharesOnR
     EXPECT_NEAR(grid->width() * twipsX, 1.05 * loadedColumns * widthRatio, 4 * twipsX);
     EXPECT_NEAR(double(grid->ColWidth(1)) / grid->ColWidth(0), designed[1] / designed[0], 0.02);
     EXPECT_NEAR(grid->height() * twipsY, 1.5 * rowsHeight(), twipsY);
+}
+
+// The window fits its grid anew at every resize, by other factors than at
+// load: the restore check names it among the windows whose resize has a
+// look of its own. On a screen of each size the screen tests run on, the
+// group means show whole as the window opened, maximized and restored,
+// and the window comes back in that look.
+TEST_F(QuendleGroupMeansTest, ScreenSizesShowTheGroupMeansWholeAndRestoreThemInTheResizesFit)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    CellMeansWindow* table = workedExample();
+    ASSERT_NE(table, nullptr);
+    const resizelooks::ResizeLook* look = resizelooks::resizeLookOf(*table);
+    ASSERT_NE(look, nullptr) << table->objectName().toStdString();
+    EXPECT_TRUE(QString::fromLatin1(look->difference).contains(QLatin1String("1.05")));
+    ExpectWholeOpenedAndMaximized(table, "the group means");
 }
 
 // The grid's font grows with the screen, and the columns with it: on every

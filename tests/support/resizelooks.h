@@ -1,0 +1,116 @@
+#pragma once
+// The windows whose resize has a look of its own: their resize steps give
+// them, at the size they opened at, another look than their load gave them
+// (alignments, column widths, a result printed again, a grid fitted by
+// other factors). Maximized and restored, such a window comes back in its
+// resize look, not as it opened. This is the one list of them, each by its
+// object name with the difference in words and a check of that look; the
+// restore check (CheckOpenedMaximizedAndRestored) checks a window on it in
+// that look, and every other window against the picture it opened with.
+
+#include "platform/flexgrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace resizelooks {
+
+// A window whose resize has a look of its own.
+struct ResizeLook {
+    const char* window;      // its object name
+    const char* difference;  // what a resize shows otherwise than the window opened, in words
+    // Checks the window in that look as it stands, `where` naming the
+    // place in a failure; none where the look is the picture alone.
+    void (*check)(QWidget& window, const std::string& where);
+};
+
+// The permutation table's columns 1 to the last aligned left and bottom
+// (where the display centres them at the top); the first spin button as
+// high as its box, the second as high as its own place: as the Display
+// button, whose place is as high (495 twips, where the boxes' are 500).
+inline void checkPermutationLook(QWidget& window, const std::string& where)
+{
+    const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("permutationGrid"));
+    const auto* countBox = window.findChild<const QWidget*>(QStringLiteral("countBox"));
+    const auto* countUpDown = window.findChild<const QWidget*>(QStringLiteral("countUpDown"));
+    const auto* permutationsUpDown = window.findChild<const QWidget*>(QStringLiteral("permutationsUpDown"));
+    const auto* displayButton = window.findChild<const QWidget*>(QStringLiteral("displayButton"));
+    ASSERT_TRUE(grid && countBox && countUpDown && permutationsUpDown && displayButton)
+        << where << ": not the permutation window";
+    for (int c = 1; c < grid->Cols(); ++c)
+        EXPECT_EQ(grid->ColAlignment(c), FlexAlign::LeftBottom) << where << ": column " << c;
+    EXPECT_EQ(countUpDown->height(), countBox->height()) << where << ": the first spin button";
+    EXPECT_EQ(permutationsUpDown->height(), displayButton->height()) << where << ": the second spin button";
+}
+
+// The Tukey grid's columns each half of the grid's place: of its designed
+// 5175 twips across, where the Return button's are 2295. The pair column
+// is wider only where its widest text asks for more, and the grid as wide
+// as its columns and its margin of 35 pixels, within the window.
+inline void checkTukeyLook(QWidget& window, const std::string& where)
+{
+    const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
+    const auto* returnButton = window.findChild<const QWidget*>(QStringLiteral("Returnbutton"));
+    ASSERT_TRUE(grid && grid->parentWidget() && returnButton) << where << ": not the Tukey window";
+    const double half = returnButton->width() * 5175.0 / 2295 / 2;
+    EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
+    double widest = 0;
+    for (int row = 0; row < grid->Rows(); ++row)
+        widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
+    EXPECT_NEAR(grid->columnWidth(0), std::max(half, std::ceil(widest)), 3) << where << ": the pair column";
+    const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
+    EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width())) << where << ": the grid's width";
+}
+
+// The result printed again: 13 lines, one empty line between the observed W
+// and the one-tailed critical value, where the test prints two.
+inline void checkReprintedResult(QWidget& window, const std::string& where)
+{
+    const auto* result = window.findChild<const QLabel*>(QStringLiteral("resultsText"));
+    ASSERT_NE(result, nullptr) << where << ": not the test window";
+    if (!result->isVisible())
+        return;
+    const QStringList lines = result->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 13) << where << ": " << result->text().toStdString();
+    EXPECT_TRUE(lines[3].contains(QLatin1String("OBSERVED W"))) << where;
+    EXPECT_EQ(lines[4], QString()) << where;
+    EXPECT_TRUE(lines[5].startsWith(QLatin1String("  The critical value of W for a one-tailed test"))) << where;
+}
+
+inline constexpr ResizeLook kResizeLooks[] = {
+    {"RandomPermutation",
+     "a resize aligns the permutation columns left and bottom, and leaves the second spin button the height of its "
+     "own place where the first takes its box's height",
+     &checkPermutationLook},
+    {"Tukey",
+     "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
+     "less than its widest label), and the grid the columns' width and its margin",
+     &checkTukeyLook},
+    {"SchumannAndBradleyTest",
+     "a resize prints the result again, with one empty line fewer before the one-tailed critical value",
+     &checkReprintedResult},
+    // Quendle's cell and group means.
+    {"FittedCellMeansWindow",
+     "a resize fits the grid to 1.05 times its columns' width and 1.5 times its rows' height, where the load gives "
+     "it 1.46 and 1.4 times",
+     nullptr},
+};
+
+// The look of `window`'s resize, where it has one of its own.
+inline const ResizeLook* resizeLookOf(const QWidget& window)
+{
+    for (const ResizeLook& look : kResizeLooks)
+        if (window.objectName() == QLatin1String(look.window))
+            return &look;
+    return nullptr;
+}
+
+}  // namespace resizelooks
