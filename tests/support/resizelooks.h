@@ -53,8 +53,9 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 
 // The Tukey grid's columns each half of the grid's place: of its designed
 // 5175 twips across, where the Return button's are 2295. The pair column
-// is wider only where its widest text asks for more, and the grid as wide
-// as its columns and its margin of 35 pixels, within the window.
+// is wider only where its widest text asks for more, and the grid, at its
+// place's left edge, as wide as its columns and its margin of 35 pixels,
+// within the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
     const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
@@ -67,7 +68,11 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
         widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
     EXPECT_NEAR(grid->columnWidth(0), std::max(half, std::ceil(widest)), 3) << where << ": the pair column";
     const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
-    EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width())) << where << ": the grid's width";
+    EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width() - grid->x()))
+        << where << ": the grid's width";
+    // Where the layout's shares put it, no longer centred as the table showed
+    // it: designed 360 twips in.
+    EXPECT_NEAR(grid->x(), returnButton->width() * 360.0 / 2295, 2) << where << ": the grid's left edge";
 }
 
 // The result printed again: 13 lines, one empty line between the observed W
@@ -92,7 +97,8 @@ inline constexpr ResizeLook kResizeLooks[] = {
      &checkPermutationLook},
     {"Tukey",
      "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
-     "less than its widest label), and the grid the columns' width and its margin",
+     "less than its widest label), and the grid, at its place's left edge and height, the columns' width and its "
+     "margin",
      &checkTukeyLook},
     {"SchumannAndBradleyTest",
      "a resize prints the result again, with one empty line fewer before the one-tailed critical value",

@@ -177,9 +177,9 @@ double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
     return (widest + 2 * margin + 1) * pairsGrid->twipsPerPixelX();
 }
 
-// The grid takes its columns' width and its rows' height, within the room
-// the layout gives it above the Return button (scrolling when the rows do
-// not fit), and is centred.
+// As the table is shown, the grid takes its columns' width and its rows'
+// height, within the room the layout gives it above the Return button
+// (scrolling when the rows do not fit), and is centred.
 void TukeyWindow::placeGrid()
 {
     const double twips = pairsGrid->twipsPerPixelX();
@@ -196,10 +196,11 @@ void TukeyWindow::placeGrid()
 
 // Every column takes its share of the grid's width as the layout places the
 // grid, whatever widths the table gave them, so that the columns grow and
-// shrink with the window; the grid then takes the columns' width and its
-// margin (placeGrid). The pair column never narrows below its widest label
-// or note in the grid's present font: half the grid cuts the labels of
-// long group names in a small window.
+// shrink with the window; the grid, where the layout's shares put it and as
+// high as its share, then takes the columns' width and its margin, within
+// the window. The pair column never narrows below its widest label or note
+// in the grid's present font: half the grid cuts the labels of long group
+// names in a small window.
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
@@ -211,7 +212,12 @@ void TukeyWindow::onResized()
     if (table_)
         pairsGrid->setColWidth(
             0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
-    placeGrid();
+    const double twips = pairsGrid->twipsPerPixelX();
+    int columns = 0;
+    for (int c = 0; c < 2; ++c)
+        columns += int(std::lround(pairsGrid->ColWidth(c) / twips));
+    pairsGrid->resize(std::min(columns + kGridMargin, centralWidget()->width() - pairsGrid->x()),
+                      pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()

@@ -377,18 +377,24 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
 
 // A resize gives each column its share of the grid's width as the window
 // places the grid, half each, whatever widths the table gave them, and the
-// grid the width of its columns and a margin of 35 pixels, within the
-// window: made larger, smaller and back to the size it opened at, the
-// window shows both columns half as wide as the grid's place.
+// grid, at the left edge and height of its place, no longer centred as the
+// table showed it, the width of its columns and a margin of 35 pixels,
+// within the window: made larger, smaller and back to the size it opened
+// at, the window shows both columns half as wide as the grid's place.
 TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
 {
     TukeyWindow* window = openTukey();
     ASSERT_NE(window, nullptr);
     FlexGrid* g = window->pairsGrid;
     double widthFraction = 0;
+    double leftFraction = 0;
+    double heightFraction = 0;
     for (const ProportionalLayout::Control& placed : window->layout().controls())
-        if (placed.widget == g)
+        if (placed.widget == g) {
             widthFraction = placed.widthFraction;
+            leftFraction = placed.leftFraction;
+            heightFraction = placed.heightFraction;
+        }
     ASSERT_GT(widthFraction, 0.5);
     const QSize loaded = window->size();
     for (const QSize size : {loaded * 3 / 2, loaded * 4 / 5, loaded}) {
@@ -399,7 +405,9 @@ TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
         EXPECT_NEAR(g->columnWidth(0), half, 1);
         EXPECT_NEAR(g->columnWidth(1), half, 1);
         const int columns = g->columnWidth(0) + g->columnWidth(1);
-        EXPECT_EQ(g->width(), std::min(columns + 35, window->centralWidget()->width()));
+        EXPECT_NEAR(g->x(), window->centralWidget()->width() * leftFraction, 1);
+        EXPECT_NEAR(g->height(), window->centralWidget()->height() * heightFraction, 1);
+        EXPECT_EQ(g->width(), std::min(columns + 35, window->centralWidget()->width() - g->x()));
     }
 }
 
