@@ -122,19 +122,34 @@ QString whyNot(Way way, const KeepingOptions& options)
     return QStringLiteral("this user can keep it nowhere");
 }
 
-// Gives the named temporary `made` beside `at` the name `to`, never over
-// another file; where the disk cannot rename without replacing, it is
-// linked under the new name and its old name removed.
-bool renameHelper(const ResolvedFile& at, const QByteArray& made, const QByteArray& to)
+// Gives the named temporary `made` beside `at`, open as `fd`, the name `to`,
+// never over another file, and checks that the name it now has leads to
+// it: where another user who may rename entries in the folder put another
+// file at the temporary's name meanwhile, that file goes back to it, and
+// the naming fails with ESTALE. Where the disk cannot rename without
+// replacing, the temporary is linked under the new name and its old name
+// removed.
+bool renameHelper(int fd, const ResolvedFile& at, const QByteArray& made, const QByteArray& to)
 {
-    if (::renameat2(at.folder(), made.constData(), at.folder(), to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::linkat(at.folder(), made.constData(), at.folder(), to.constData(), 0) != 0)
-        return false;
-    (void)::unlinkat(at.folder(), made.constData(), 0);
-    return true;
+    const ResolvedFile named = at.beside(to);
+    if (::renameat2(at.folder(), made.constData(), at.folder(), to.constData(), RENAME_NOREPLACE) == 0) {
+        if (StillNamed(fd, named))
+            return true;
+        (void)::renameat2(at.folder(), to.constData(), at.folder(), made.constData(), RENAME_NOREPLACE);
+    } else {
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+        if (::linkat(at.folder(), made.constData(), at.folder(), to.constData(), 0) != 0)
+            return false;
+        if (StillNamed(fd, named)) {
+            if (StillNamed(fd, at.beside(made)))
+                (void)::unlinkat(at.folder(), made.constData(), 0);
+            return true;
+        }
+        (void)::unlinkat(at.folder(), to.constData(), 0);
+    }
+    errno = ESTALE;
+    return false;
 }
 
 }  // namespace
@@ -161,7 +176,7 @@ bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByte
     bool named = GiveCopyTheFilesReaders(own.fd, fd, info) && WriteWholeFile(own.fd, bytes) && ::fsync(own.fd) == 0;
     if (named) {
         ReachInPlaceWriteStep(InPlaceWriteStep::OwnFileWritten);
-        named = made.isEmpty() ? LinkUnnamedFile(own.fd, copy, name) : renameHelper(copy, made, name);
+        named = made.isEmpty() ? LinkUnnamedFile(own.fd, copy, name) : renameHelper(own.fd, copy, made, name);
     }
     if (!named) {
         const int error = errno;
@@ -199,6 +214,8 @@ QString KeepingFailure(int error, const QString& keptAs)
     switch (error) {
     case EEXIST:
         return QStringLiteral("%1 is taken").arg(keptAs);
+    case ESTALE:
+        return QStringLiteral("another user moved the file made for them while it was being named");
     case ENOSPC:
         return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
     case EDQUOT:

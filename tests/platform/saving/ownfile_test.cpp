@@ -146,16 +146,37 @@ private:
     QString name_;
 };
 
+// Where the owner's own file is written under a temporary's name (its disk
+// makes no file without a name), the member, who may rename entries in the
+// folder, moves it away and puts a file of the member's at that name.
+QString swappedIn;
+void swapTheTemporary(InPlaceWriteStep step)
+{
+    if (step != InPlaceWriteStep::OwnFileWritten)
+        return;
+    for (const QString& name : namesBeside(swappedIn)) {
+        if (!name.startsWith(QLatin1String(".scores.dat.")) || name.contains(QLatin1String(".old.")))
+            continue;
+        const ActingAs member(kMember, kShared);
+        ::rename(native(swappedIn + QLatin1Char('/') + name).constData(),
+                 native(swappedIn + QStringLiteral("/moved.by.member")).constData());
+        writeBytes(swappedIn + QLatin1Char('/') + name, "the member's\r\n");
+    }
+    ::setfsgid(kShared);
+    ::setfsuid(kOwner);
+}
+
 // Where a file of the owner's own cannot be made when the answer comes
 // (no room at its write, on a disk that makes files without a name or
-// not; a name the member took meanwhile), nothing moves: the file's mark,
-// the member's copy and its tag stay, nothing is left beside them, and the
-// box after the yes says why.
+// not; a name the member took meanwhile; the file moved away by the member
+// while it was named), nothing moves: the file's mark, the member's copy
+// and its tag stay, nothing is left beside them but what the member put
+// there, and the box after the yes says why.
 TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as other users needs the administrator's rights";
-    enum class Hindrance { NoRoom, NoRoomNorUnnamedFiles, NameTaken };
+    enum class Hindrance { NoRoom, NoRoomNorUnnamedFiles, NameTaken, MovedAway };
     struct Case {
         Hindrance hindrance;
         const char* what;
@@ -165,6 +186,7 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
         {Hindrance::NoRoom, "no room at its write", "File too large"},
         {Hindrance::NoRoomNorUnnamedFiles, "no room at its write, no unnamed files", "File too large"},
         {Hindrance::NameTaken, "its name taken when the answer comes", "is taken"},
+        {Hindrance::MovedAway, "moved away while it was named", "another user moved the file made for them"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,13 +198,21 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
         QStringList names = sortedNamesBeside(left.dir.path());
 
         const std::optional<ChildBoxes> boxes = BoxesOfChild([&] {
-            if (c.hindrance == Hindrance::NoRoomNorUnnamedFiles)
+            if (c.hindrance == Hindrance::NoRoomNorUnnamedFiles || c.hindrance == Hindrance::MovedAway)
                 refuseUnnamedFilesIn(left.dir.path());
+            swappedIn = left.dir.path();
+            if (c.hindrance == Hindrance::MovedAway)
+                SetInPlaceWriteObserver(swapTheTemporary);
             std::optional<FileSizeLimit> limit(std::in_place, 4096);
-            const std::unique_ptr<ScriptedPrompter> prompter =
-                c.hindrance == Hindrance::NameTaken ? std::make_unique<PlantAtTheQuestion>(limit, left.kept)
-                                                    : std::make_unique<ScriptedPrompter>();
+            std::unique_ptr<ScriptedPrompter> prompter;
+            if (c.hindrance == Hindrance::NameTaken)
+                prompter = std::make_unique<PlantAtTheQuestion>(limit, left.kept);
+            else if (c.hindrance == Hindrance::MovedAway)
+                prompter = std::make_unique<RoomAtTheQuestion>(limit);
+            else
+                prompter = std::make_unique<ScriptedPrompter>();
             prompter->answer(MsgBoxAnswer::Yes);
+            prompter->answer(MsgBoxAnswer::OK);
             prompter->answer(MsgBoxAnswer::OK);
             const ActingAs owner(kOwner, kShared);
             // As it is: the put-back refused for want of room may have
@@ -194,8 +224,11 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
         });
 
         ASSERT_TRUE(boxes);
-        ASSERT_EQ(boxes->titles,
-                  (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
+        QStringList titles{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")};
+        // The temporary's name, given to the member's file, is not removed.
+        if (c.hindrance == Hindrance::MovedAway)
+            titles.insert(1, QStringLiteral("Files Left Behind!"));
+        ASSERT_EQ(boxes->titles, titles);
         EXPECT_TRUE(boxes->prompts.front().contains(QStringLiteral("a file of your own, %1").arg(left.kept)))
             << boxes->prompts.front().toStdString();
         const QString told = boxes->prompts.back();
@@ -210,8 +243,16 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
         if (c.hindrance == Hindrance::NameTaken) {
             EXPECT_EQ(bytesOf(left.kept), QByteArray("the member's\r\n"));
             names << QFileInfo(left.kept).fileName();
-            names.sort();
         }
+        if (c.hindrance == Hindrance::MovedAway) {
+            EXPECT_FALSE(QFileInfo::exists(left.kept)) << "the member's file took the owner's own file's name";
+            EXPECT_EQ(bytesOf(left.dir.filePath(QStringLiteral("moved.by.member"))), left.old);
+            for (const QString& name : namesBeside(left.dir.path()))
+                if (name.startsWith(QLatin1String(".scores.dat.")) && !name.contains(QLatin1String(".old.")))
+                    names << name;
+            names << QStringLiteral("moved.by.member");
+        }
+        names.sort();
         EXPECT_EQ(sortedNamesBeside(left.dir.path()), names);
     }
 }
