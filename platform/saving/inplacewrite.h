@@ -99,8 +99,9 @@ struct CopyToKeep {
     QString keptAs;  // where a yes keeps it; empty when this user can keep it nowhere
     Way way = Way::Nowhere;
     QString owner;   // the copy's owner, where it is another user's
-    // Why a yes cannot make it a file of this user's own (RenamedAside), or
-    // why the other user's copy stays once its bytes are (OwnFile).
+    // Why a yes cannot make it a file of this user's own (RenamedAside), why
+    // the other user's copy stays once its bytes are (OwnFile), or why this
+    // user can keep it nowhere (Nowhere).
     QString caveat;
 };
 
