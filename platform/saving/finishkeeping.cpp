@@ -89,14 +89,6 @@ void tellNowhere(const ResolvedFile& file, const QString& copy, const QString& k
                    QStringLiteral("File Not Restored!"));
 }
 
-MarkSettling leftAsItIs(const QString& why)
-{
-    MarkSettling settling;
-    settling.markLeft = true;
-    settling.why = why;
-    return settling;
-}
-
 // Finishes the keeping for the user whose yes began it.
 MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                              const struct stat& info, qint64 longest)
@@ -118,7 +110,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
                 return {};
             }
             if (!MakeOwnFile(file, *copy.at, keptName, copy.bytes, fd))
-                return leftAsItIs(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt, KeepingFailure(errno, ownAt)));
+                return KeepingLeft(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt, KeepingFailure(errno, ownAt)));
             own = std::make_unique<ResolvedFile>(copy.at->beside(keptName));
         } else if (how == KeptContents::TaggedAsMade) {
             const HeldDescriptor made{own->open(O_RDONLY | O_NONBLOCK)};
@@ -140,7 +132,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
         const QString asideAt = shownAt(mark, aside.at ? aside : copy, keptName);
         if (!aside.proven() && copy.proven()) {
             if (!RenameCopyAside(copy.fd.fd, *copy.at, keptName))
-                return leftAsItIs(
+                return KeepingLeft(
                     KeptNowhereText(file, copyAt, Way::RenamedAside, asideAt, KeepingFailure(errno, asideAt)));
             TakeMarkOff(fd, value);
             TellKept(file, copyAt, asideAt, ownerOf(copy));
@@ -160,7 +152,7 @@ MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray&
             // Kept where it is only where it is this user's own, its tag off.
             const uid_t owner = ownerOf(copy);
             if (owner != me || (::fremovexattr(copy.fd.fd, kSaveHelperTag) != 0 && errno != ENODATA))
-                return leftAsItIs(KeptNowhereText(
+                return KeepingLeft(KeptNowhereText(
                     file, copyAt, Way::InPlace, copyAt,
                     owner != me ? QStringLiteral("it is %1").arg(WhoseFile(owner)) : BasicError::systemText(errno)));
         } else {

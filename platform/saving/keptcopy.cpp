@@ -271,6 +271,14 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
     return where;
 }
 
+MarkSettling KeepingLeft(const QString& why)
+{
+    MarkSettling settling;
+    settling.markLeft = true;
+    settling.why = why;
+    return settling;
+}
+
 QString KeptNowhereText(const ResolvedFile& file, const QString& copy, Way way, const QString& keptAs,
                         const QString& reason)
 {
@@ -294,14 +302,6 @@ QString KeptNowhereText(const ResolvedFile& file, const QString& copy, Way way, 
 }
 
 namespace {
-
-MarkSettling markLeft(const QString& why)
-{
-    MarkSettling settling;
-    settling.markLeft = true;
-    settling.why = why;
-    return settling;
-}
 
 State stateFor(Way way)
 {
@@ -351,22 +351,22 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
     const QByteArray keptName = mark.keptName(state);
     const QString keptAs = named.beside(keptName).displayPath();
     if (way == Way::Nowhere)
-        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs,
+        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs,
                                         promised.caveat.isEmpty() ? whyNot(way, options) : promised.caveat));
     if (const QString why = whyNot(way, options); !why.isEmpty())
-        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, why));
+        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, why));
     InterruptedMark keeping = mark;
     keeping.state = state;
     keeping.keeper = AccessUser();
     if (!ReplaceMark(fd, keeping))
-        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, BasicError::systemText(errno)));
+        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, BasicError::systemText(errno)));
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
     if (!keepIn(way, file, copy, keptName, fd)) {
         const int error = errno;
         // Kept nowhere: the mark goes back to what it was, the copy with it.
         (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
         (void)::fsync(fd);
-        return markLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, KeepingFailure(error, keptAs)));
+        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, KeepingFailure(error, keptAs)));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
     if (way == Way::OwnFile) {

@@ -35,6 +35,9 @@ QString KeepingFailure(int error, const QString& keptAs);
 // "a file of your own" for this user, else "<name>'s file".
 QString WhoseFile(uid_t owner);
 
+// A keeping that cannot be done now: nothing moved, the mark left, `why`
+// saying so.
+MarkSettling KeepingLeft(const QString& why);
 // The text of a keeping that cannot be done now, the copy at `copy` to have
 // been kept in the way `way` at `keptAs`, for `reason`: nothing moved.
 QString KeptNowhereText(const ResolvedFile& file, const QString& copy, CopyToKeep::Way way, const QString& keptAs,
