@@ -157,8 +157,6 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, qint64 l
         agreed = {settling.mark, settling.copy};
         return Opened::Replaced;
     }
-    if (settling.markLeft)
-        throw BasicError(BasicError::PathFileAccessError, settling.why);
     if (!opened.held)  // a change cleared them when it took the lock
         ClearLeftHelpers(target, opened.fd.fd, &info);
     return Opened::Ready;

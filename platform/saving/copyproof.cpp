@@ -268,6 +268,16 @@ void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const
         if (found != CopyProof::Missing)
             break;
     }
-    if (proof != CopyProof::Proven)
-        copy.why = whyCopyFails(proof, mark, file, *copy.file, info, longest);
+    if (proof == CopyProof::Proven)
+        return;
+    // A yes keeping the copy renames it aside, tag and all.
+    if (mark.keeps()) {
+        for (ResolvedFile& place : CopyPlaces(mark, file, mark.keptAsideName())) {
+            if (ProveCopy(place, mark, info, longest, copy.fd, &copy.bytes) == CopyProof::Proven) {
+                copy.file = std::make_unique<ResolvedFile>(std::move(place));
+                return;
+            }
+        }
+    }
+    copy.why = whyCopyFails(proof, mark, file, *copy.file, info, longest);
 }

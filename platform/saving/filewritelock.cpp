@@ -209,8 +209,6 @@ std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
         MarkSettling settling = SettleInterruptedWrite(file, held, longest_, agreed);
         if (settling.deadEnd)
             return settling;
-        if (settling.markLeft)
-            throw BasicError(BasicError::PathFileAccessError, settling.why);
         ClearLeftHelpers(file, held, &info);
         return std::nullopt;
     }

@@ -1,10 +1,12 @@
 // The next open of a file whose mark says a yes was keeping its copy for
-// the user. The mark is a claim anyone who may write the file can make, so
-// what it says is checked on the entries themselves: a copy proves itself
-// by its tag and its pinned bytes, a file of the user's own by its owner,
-// no tag, the pinned bytes and its place beside the file. Only the user
-// whose yes began the keeping finishes it; anyone else is told where the
-// old contents are and whose file holds them, and leaves it.
+// the user. Anyone who may write the file can write such a mark, naming
+// any user as the one whose yes began it, so what only the mark says is
+// its word: the opener, whoever it is, is told it as the mark's, beside
+// what the entries themselves show (a copy proves itself by its tag and
+// its pinned bytes, a file of a user's own by its owner, no tag, the
+// pinned bytes and its place beside the file), and asked. Nothing is made,
+// renamed, untagged or removed before a yes, which does for the opener
+// what its question said.
 
 #include "platform/basicerror.h"
 #include "platform/saving/keptcopy.h"
@@ -12,6 +14,7 @@
 #include "platform/saving/savehelpers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <sys/stat.h>
@@ -20,250 +23,154 @@
 namespace {
 
 using State = InterruptedMark::State;
-using Way = CopyToKeep::Way;
 
-// An entry the mark names, as it fared against the mark.
-struct MarkedEntry {
+// A file beside the file that holds the old contents as a keeping leaves
+// them: its own owner's, no helper's, holding the pinned bytes.
+struct KeptFile {
     std::unique_ptr<ResolvedFile> at;
-    HeldDescriptor fd;
-    QByteArray bytes;
-    CopyProof proof = CopyProof::Missing;
-    bool proven() const { return proof == CopyProof::Proven; }
-    bool missing() const { return proof == CopyProof::Missing; }
+    uid_t owner = 0;
+    KeptContents how = KeptContents::No;
 };
 
-// The copy the mark names under `name`, in the first place where something
-// stands there; its bytes held where `hold` says.
-void proveAt(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
-             const QByteArray& name, bool hold, MarkedEntry& entry)
+// The file holding the old contents at the name a file of a user's own
+// takes, or at the copy's own name (a copy kept where it is, its tag off).
+KeptFile keptFile(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest)
 {
-    for (ResolvedFile& place : CopyPlaces(mark, file, name)) {
-        const CopyProof found = ProveCopy(place, mark, info, longest, entry.fd, hold ? &entry.bytes : nullptr);
-        if (found == CopyProof::Missing)
-            continue;
-        entry.proof = found;
-        entry.at = std::make_unique<ResolvedFile>(std::move(place));
-        return;
+    for (const QByteArray& name : {mark.ownFileName(), mark.copyName}) {
+        for (ResolvedFile& place : CopyPlaces(mark, file, name)) {
+            struct stat named {};
+            if (!place.lstat(named))
+                continue;
+            const KeptContents how = HoldsKeptContents(place, mark, info, longest, named.st_uid);
+            if (how != KeptContents::No)
+                return {std::make_unique<ResolvedFile>(std::move(place)), named.st_uid, how};
+        }
     }
+    return {};
 }
 
-// The file of `owner`'s own named `name` beside the file that holds the old
-// contents, and how; none where there is none.
-std::unique_ptr<ResolvedFile> keptAt(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info,
-                                     qint64 longest, uid_t owner, const QByteArray& name, KeptContents& how)
-{
-    for (ResolvedFile& place : CopyPlaces(mark, file, name)) {
-        how = HoldsKeptContents(place, mark, info, longest, owner);
-        if (how != KeptContents::No)
-            return std::make_unique<ResolvedFile>(std::move(place));
-    }
-    how = KeptContents::No;
-    return nullptr;
-}
-
-uid_t ownerOf(const MarkedEntry& entry)
+uid_t ownerOf(int fd)
 {
     struct stat info {};
-    return entry.fd.fd >= 0 && ::fstat(entry.fd.fd, &info) == 0 ? info.st_uid : uid_t(-1);
+    return fd >= 0 && ::fstat(fd, &info) == 0 ? info.st_uid : uid_t(-1);
 }
 
-// Where the mark says an entry `name` stands, for words.
-QString shownAt(const InterruptedMark& mark, const MarkedEntry& entry, const QByteArray& name)
+QString ownFileOf(uid_t owner)
 {
-    return entry.at ? entry.at->beside(name).displayPath() : ResolvedFile(mark.folder + '/' + name).displayPath();
+    return owner == AccessUser() ? QStringLiteral("a file of your own")
+                                 : QStringLiteral("a file of %1's own").arg(UserName(owner));
 }
 
-QString keptWhere(const ResolvedFile& file)
-{
-    return QStringLiteral("The old contents of %1, which a save that did not end kept beside it, ")
-        .arg(file.displayPath());
-}
-
-void tellNowhere(const ResolvedFile& file, const QString& copy, const QString& kept)
-{
-    PostSaveNotice(QStringLiteral("The mark of a save of %1 that did not end says that its old contents were being "
-                                  "kept in %2, but no copy of them that proves itself stands there%3: nothing was "
-                                  "done.")
-                       .arg(file.displayPath(), kept,
-                            copy == kept ? QString() : QStringLiteral(", nor at %1").arg(copy)),
-                   QStringLiteral("File Not Restored!"));
-}
-
-// Finishes the keeping for the user whose yes began it.
-MarkSettling finishForKeeper(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
-                             const struct stat& info, qint64 longest)
+// What the mark says of the keeping: whose yes began it, and where the old
+// contents were to be kept.
+QString markWord(const ResolvedFile& file, const InterruptedMark& mark)
 {
     const uid_t me = AccessUser();
-    const QByteArray keptName = mark.keptName(mark.state);
-    MarkedEntry copy;
+    const QString who = !mark.keeper ? QStringLiteral("a yes")
+                        : *mark.keeper == me ? QStringLiteral("a yes of yours")
+                                             : QStringLiteral("a yes of %1's").arg(UserName(*mark.keeper));
+    const QString whose = !mark.keeper ? QStringLiteral("its user's")
+                          : *mark.keeper == me ? QStringLiteral("your")
+                                               : QStringLiteral("%1's").arg(UserName(*mark.keeper));
+    const auto at = [&](const QByteArray& name) {
+        const ResolvedFile named(mark.folder + '/' + name);
+        return named.error() == 0 ? named.displayPath() : file.beside(name).displayPath();
+    };
+    QString where;
     switch (mark.state) {
-    case State::KeptOwn: {
-        KeptContents how = KeptContents::No;
-        std::unique_ptr<ResolvedFile> own = keptAt(mark, file, info, longest, me, keptName, how);
-        proveAt(mark, file, info, longest, mark.copyName, !own, copy);
-        const QString copyAt = shownAt(mark, copy, mark.copyName);
-        if (!own) {
-            const QString ownAt = shownAt(mark, copy, keptName);
-            if (!copy.proven()) {
-                TakeMarkOff(fd, value);
-                tellNowhere(file, copyAt, ownAt);
-                return {};
-            }
-            if (!MakeOwnFile(file, *copy.at, keptName, copy.bytes, fd))
-                return KeepingLeft(KeptNowhereText(file, copyAt, Way::OwnFile, ownAt, KeepingFailure(errno, ownAt)));
-            own = std::make_unique<ResolvedFile>(copy.at->beside(keptName));
-        } else if (how == KeptContents::TaggedAsMade) {
-            const HeldDescriptor made{own->open(O_RDONLY | O_NONBLOCK)};
-            if (made.fd >= 0)
-                (void)UntagOwnFile(made.fd);
-        }
-        if (copy.proven())
-            RemoveCopy(file, *copy.at, copy.fd.fd);
-        TakeMarkOff(fd, value);
-        TellKept(file, copyAt, own->displayPath(), me);
-        return {};
+    case State::KeptOwn:
+        where = QStringLiteral("in a file of %1 own, %2").arg(whose, at(mark.ownFileName()));
+        break;
+    case State::KeptAside:
+        where = QStringLiteral("in %1 renamed %2").arg(at(mark.copyName), at(mark.keptAsideName()));
+        break;
+    default:
+        where = QStringLiteral("where that save left them, %1").arg(at(mark.copyName));
+        break;
     }
-    case State::KeptAside: {
-        MarkedEntry aside;
-        proveAt(mark, file, info, longest, keptName, false, aside);
-        if (!aside.proven())
-            proveAt(mark, file, info, longest, mark.copyName, false, copy);
-        const QString copyAt = shownAt(mark, copy.at ? copy : aside, mark.copyName);
-        const QString asideAt = shownAt(mark, aside.at ? aside : copy, keptName);
-        if (!aside.proven() && copy.proven()) {
-            if (!RenameCopyAside(copy.fd.fd, *copy.at, keptName))
-                return KeepingLeft(
-                    KeptNowhereText(file, copyAt, Way::RenamedAside, asideAt, KeepingFailure(errno, asideAt)));
-            TakeMarkOff(fd, value);
-            TellKept(file, copyAt, asideAt, ownerOf(copy));
-            return {};
-        }
-        TakeMarkOff(fd, value);
-        if (aside.proven())
-            TellKept(file, copyAt, asideAt, ownerOf(aside));
-        else
-            tellNowhere(file, copyAt, asideAt);
-        return {};
-    }
-    default: {
-        proveAt(mark, file, info, longest, mark.copyName, false, copy);
-        const QString copyAt = shownAt(mark, copy, mark.copyName);
-        if (copy.proven()) {
-            // Kept where it is only where it is this user's own, its tag off.
-            const uid_t owner = ownerOf(copy);
-            if (owner != me || (::fremovexattr(copy.fd.fd, kSaveHelperTag) != 0 && errno != ENODATA))
-                return KeepingLeft(KeptNowhereText(
-                    file, copyAt, Way::InPlace, copyAt,
-                    owner != me ? QStringLiteral("it is %1").arg(WhoseFile(owner)) : BasicError::systemText(errno)));
-        } else {
-            KeptContents how = KeptContents::No;
-            if (!keptAt(mark, file, info, longest, me, mark.copyName, how)) {
-                TakeMarkOff(fd, value);
-                tellNowhere(file, copyAt, copyAt);
-                return {};
-            }
-        }
-        TakeMarkOff(fd, value);
-        PostSaveNotice(keptWhere(file) + QStringLiteral("are kept for you in %1, a file of your own: no later "
-                                                        "save removes it.")
-                                             .arg(copyAt),
-                       QStringLiteral("Old Contents Kept!"));
-        return {};
-    }
-    }
+    return QStringLiteral("its mark says that %1 began to keep its old contents %2").arg(who, where);
 }
 
-// Looks at the keeping for a user other than the one whose yes began it,
-// and leaves it for that user: `why` says where the old contents are and
-// whose file holds them, as far as this user finds entries that prove
-// themselves.
-MarkSettling leaveForKeeper(const ResolvedFile& file, const QByteArray& value, const InterruptedMark& mark,
-                            const struct stat& info, qint64 longest, uid_t keeper)
+// Where the entries show the old contents are, and whose files hold them.
+QString entriesText(const KeptFile& kept, const ProvenCopy& copy)
 {
-    const QString who = UserName(keeper);
-    const QByteArray keptName = mark.keptName(mark.state);
-    MarkedEntry copy;
-    proveAt(mark, file, info, longest, mark.copyName, false, copy);
-    const QString copyAt = shownAt(mark, copy, mark.copyName);
-    QString keptAs = shownAt(mark, copy, keptName);
-    QString kept;   // where they are kept as the mark says, the keeping done but for its mark
-    QString held;   // where they are while the keeping is not done
-    QString doing;  // how the mark says they are being kept
-    switch (mark.state) {
-    case State::KeptOwn: {
-        KeptContents how = KeptContents::No;
-        if (const auto own = keptAt(mark, file, info, longest, keeper, keptName, how)) {
-            keptAs = own->displayPath();
-            (how == KeptContents::Untagged && copy.missing() ? kept : held) =
-                QStringLiteral("%1, a file of %2's own").arg(keptAs, who);
-        }
-        doing = QStringLiteral("are being kept for %1 in a file of %1's own, %2").arg(who, keptAs);
-        break;
-    }
-    case State::KeptAside: {
-        MarkedEntry aside;
-        proveAt(mark, file, info, longest, keptName, false, aside);
-        if (aside.proven()) {
-            keptAs = aside.at->displayPath();
-            (copy.missing() ? kept : held) = QStringLiteral("%1, %2's file, which %2 can still change")
-                                                 .arg(keptAs, UserName(ownerOf(aside)));
-        }
-        doing = QStringLiteral("are being kept for %1, renamed %2").arg(who, keptAs);
-        break;
-    }
-    default: {
-        KeptContents how = KeptContents::No;
-        if (!copy.proven() && keptAt(mark, file, info, longest, keeper, mark.copyName, how)
-            && how == KeptContents::Untagged)
-            kept = QStringLiteral("%1, a file of %2's own").arg(copyAt, who);
-        doing = QStringLiteral("are being kept for %1 where that save left them").arg(who);
-        break;
-    }
-    }
-    if (held.isEmpty() && copy.proven())
-        held = QStringLiteral("%1, %2").arg(copyAt, WhoseFile(ownerOf(copy)));
-    MarkSettling settling;
-    settling.deadEnd = true;
-    settling.keepingLeft = true;
-    settling.mark = value;
-    if (!kept.isEmpty())
-        settling.why = QStringLiteral("its old contents are kept in %1, and the mark that says so is left for %2 "
-                                      "to take off")
-                           .arg(kept, who);
-    else if (!held.isEmpty())
-        settling.why = QStringLiteral("its old contents are in %1, and its mark says that they %2, which is left "
-                                      "for %3 to finish")
-                           .arg(held, doing, who);
-    else
-        settling.why = QStringLiteral("its mark says that its old contents %1, but this user finds no copy of "
-                                      "them there, nor at %2, that proves itself; the mark is left for %3")
-                           .arg(doing, copyAt, who);
-    return settling;
+    QStringList where;
+    if (kept.at)
+        where << QStringLiteral("%1, %2").arg(kept.at->displayPath(), ownFileOf(kept.owner));
+    if (copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path()))
+        where << QStringLiteral("%1, %2").arg(copy.file->displayPath(), WhoseFile(ownerOf(copy.fd.fd)));
+    if (where.isEmpty())
+        return QStringLiteral("no file that holds the bytes it pins as its old contents proves itself: %1")
+            .arg(copy.why);
+    return QStringLiteral("the bytes its mark pins as its old contents are in %1")
+        .arg(where.join(QStringLiteral(", and in ")));
 }
 
 }  // namespace
 
-MarkSettling FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
-                           qint64 longest)
+QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark& mark, qint64 longest)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return {};
-    if (!mark.pin) {
-        const QString meant = ResolvedFile(mark.folder + '/' + mark.keptName(mark.state)).displayPath();
-        TakeMarkOff(fd, value);
-        PostSaveNotice(QStringLiteral("The old contents of %1, which a save that did not end kept beside it, "
-                                      "were to be kept in %2, but the mark that says so pins none of "
-                                      "their bytes, as only marks of earlier versions do: nothing was done "
-                                      "with what stands there.")
-                           .arg(file.displayPath(), meant),
-                       QStringLiteral("File Not Restored!"));
-        return {};
+        return markWord(file, mark);
+    ProvenCopy copy;
+    OpenProvenCopy(mark, file, info, longest, copy);
+    return markWord(file, mark) + QStringLiteral("; ") + entriesText(keptFile(mark, file, info, longest), copy);
+}
+
+MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
+                             qint64 longest)
+{
+    MarkSettling settling;
+    settling.deadEnd = true;
+    settling.mark = value;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        settling.why = markWord(file, mark);
+        return settling;
     }
-    // A keeping mark of an earlier version names no keeper: whoever opens
-    // the file finishes it, as that version did.
-    const uid_t keeper = mark.keeper.value_or(AccessUser());
-    if (keeper == AccessUser())
-        return finishForKeeper(file, fd, value, mark, info, longest);
-    return leaveForKeeper(file, value, mark, info, longest, keeper);
+    ProvenCopy copy;
+    OpenProvenCopy(mark, file, info, longest, copy);
+    const KeptFile kept = keptFile(mark, file, info, longest);
+    settling.why = markWord(file, mark) + QStringLiteral("; ") + entriesText(kept, copy);
+    const bool copyApart = copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path());
+    if (kept.at && kept.owner == AccessUser()) {
+        CopyToKeep& made = settling.copy;
+        made.way = CopyToKeep::Way::OwnFile;
+        made.made = true;
+        made.keptAs = kept.at->displayPath();
+        if (copyApart) {
+            made.copy = copy.file->displayPath();
+            made.owner = UserName(ownerOf(copy.fd.fd));
+        }
+    } else if (copyApart && !HoldsTheCopysBytes(copy, fd)) {
+        settling.copy = WhereToKeep(copy, mark);
+    }
+    return settling;
+}
+
+MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArray& value,
+                               const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return KeepingLeft(value, BasicError::systemText(errno));
+    const KeptFile kept = keptFile(mark, file, info, longest);
+    if (!kept.at || kept.owner != AccessUser() || kept.at->displayPath() != promised.keptAs)
+        return KeepingLeft(value, QStringLiteral("%1 no longer holds its old contents as a file of your own, so "
+                                                 "they were not kept there")
+                                      .arg(promised.keptAs));
+    if (kept.how == KeptContents::TaggedAsMade) {
+        const HeldDescriptor made{kept.at->open(O_RDONLY | O_NONBLOCK)};
+        if (made.fd < 0 || !UntagOwnFile(made.fd))
+            return KeepingLeft(value, QStringLiteral("the tag of the save that made %1 cannot be taken off it "
+                                                     "(%2), so its old contents were not kept there")
+                                          .arg(promised.keptAs, BasicError::systemText(errno)));
+    }
+    ProvenCopy copy;
+    OpenProvenCopy(mark, file, info, longest, copy);
+    if (copy.fd.fd >= 0 && kept.at->path() != copy.file->path())
+        RemoveCopy(file, *copy.file, copy.fd.fd);
+    TakeMarkOff(fd, value);
+    return {};
 }

@@ -77,13 +77,10 @@ void ReachInPlaceWriteStep(InPlaceWriteStep step);
 void SetInPlaceWriteObserver(InPlaceWriteObserver observer);
 
 // Whether the open file `fd` carries the mark of a write in place that
-// stopped between its first and last new byte, one of a yes that was
+// stopped between its first and last new byte, one that says a yes was
 // keeping its copy, or a mark this program cannot read: a reader must have
-// it settled before it reads.
+// it settled, or be asked, before it reads.
 bool HasInterruptedWrite(int fd);
-// Whether the mark on the open file `fd` only says that a yes was keeping
-// its copy for the user: the file itself is as the user agreed to open it.
-bool MarkKeepsACopy(int fd);
 
 // The proven copy of a file's old contents, where the file does not hold
 // the same bytes, and where a yes to opening the file as it is keeps it.
@@ -98,6 +95,11 @@ struct CopyToKeep {
     QString copy;    // where it is; empty when there is none
     QString keptAs;  // where a yes keeps it; empty when this user can keep it nowhere
     Way way = Way::Nowhere;
+    // With OwnFile: the old contents already stand in `keptAs`, a file of
+    // this user's own beside the file (its tag, where a stop left it one,
+    // to come off), and a yes keeps them there and removes the copy, where
+    // `copy` names one.
+    bool made = false;
     QString owner;   // the copy's owner, where it is another user's
     // Why a yes cannot make it a file of this user's own (RenamedAside), why
     // the other user's copy stays once its bytes are (OwnFile), or why this
@@ -113,17 +115,8 @@ struct MarkSettling {
     QString why;
     QByteArray mark;
     // The proven copy of the file's old contents, where the file does not
-    // hold the same bytes: a yes keeps it.
+    // hold the same bytes: what a yes does with it.
     CopyToKeep copy;
-    // True when the user had agreed to open the file as it is but its copy
-    // could not be kept aside: the mark and the copy are left, and `why`
-    // says so.
-    bool markLeft = false;
-    // True (with `deadEnd`) when the mark says that another user's yes was
-    // keeping its copy, which is left for that user to finish: the file is
-    // as that user agreed to open it, and `why` says where its old
-    // contents are and whose file holds them.
-    bool keepingLeft = false;
 };
 
 // A mark the user agreed to open the file with, and what the question said
@@ -147,22 +140,26 @@ struct AgreedMark {
 // the old bytes are on disk the mark says the file is whole; the copy goes
 // before the mark does, so that a restore stopped on the way leaves a whole
 // file and a mark that names what is left to remove. A mark equal to
-// `agreed.mark` (one the user has agreed to open the file with) is taken
-// off; the copy it names, where it proves itself, is removed when the file
-// holds its bytes and otherwise kept for the user as the question said,
-// out of every later change (`markLeft` where that cannot be done now, the
-// mark then left on and nothing moved); a mark that says a yes was keeping
-// its copy is settled as FinishKeeping says (provencopy.h). A copy that
-// proves itself but cannot be written back (a full disk) is a dead end
-// that keeps the copy, so that the file can be put back once it can be.
+// `agreed.mark` (one the user has agreed to open the file with) is acted on
+// as the question said, and taken off: the copy it names, where it proves
+// itself, is removed when the file holds its bytes and otherwise kept for
+// the user in the way promised, out of every later change. A mark that
+// says a yes was keeping its copy is only its word: it is never acted on
+// unasked, but is a dead end whose `why` says it as the mark's, beside
+// what the entries show (KeepingQuestion, provencopy.h). Where what a yes
+// promised cannot be done when it comes, nothing moves and it is a dead
+// end again, whose yes only takes the mark off, leaving every entry where
+// it stands: whoever may write the file is never shut out of it. A copy
+// that proves itself but cannot be written back (a full disk) is a dead
+// end that keeps the copy, so that the file can be put back once it can be.
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest,
                                     const AgreedMark& agreed = {});
 
 // Asks the user, once every lock is released, whether to open `file` as it
 // is although its mark cannot be acted on (`why`); true for yes. Where
 // `copy` names a proven copy of the old contents, the question says where
-// a yes keeps it, or that this user can keep it nowhere and a yes leaves it
-// and the mark as they are.
+// a yes keeps it, or that this user can keep it nowhere else and a yes
+// leaves it where it stands.
 bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy = {});
 // The proven copy of its old contents that the mark on the open file `fd`
 // (the file `file` names) names, where the file does not hold the same

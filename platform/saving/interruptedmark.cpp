@@ -3,6 +3,7 @@
 #include "platform/basicerror.h"
 #include "platform/saving/copydigest.h"
 #include "platform/saving/inplacewrite.h"
+#include "platform/saving/keptcopy.h"
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
@@ -48,9 +49,9 @@ const char* stateName(InterruptedMark::State state)
     return "";
 }
 
-// Whether the proven copy holds exactly the bytes the file holds now; a
-// file this user may not read counts as holding others.
-bool holdsTheFilesBytes(const ProvenCopy& copy, int fd)
+}  // namespace
+
+bool HoldsTheCopysBytes(const ProvenCopy& copy, int fd)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_size != copy.length())
@@ -65,6 +66,8 @@ bool holdsTheFilesBytes(const ProvenCopy& copy, int fd)
     }
     return true;
 }
+
+namespace {
 
 // Writes the proven copy's bytes, as they were checked, over the file's.
 bool putBack(const ProvenCopy& copy, int fd)
@@ -86,7 +89,7 @@ MarkSettling deadEnd(const QByteArray& mark, const CopyToKeep& copy, const QStri
 // bytes, with where a yes keeps it; none otherwise.
 CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd)
 {
-    if (copy.fd.fd < 0 || holdsTheFilesBytes(copy, fd))
+    if (copy.fd.fd < 0 || HoldsTheCopysBytes(copy, fd))
         return {};
     return WhereToKeep(copy, mark);
 }
@@ -269,14 +272,6 @@ bool HasInterruptedWrite(int fd)
                || mark.keeps());
 }
 
-bool MarkKeepsACopy(int fd)
-{
-    QByteArray value;
-    InterruptedMark mark;
-    return ReadFileAttribute(fd, kInterruptedSaveMark, value) && InterruptedMark::decode(value, mark)
-           && mark.keeps();
-}
-
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest, const AgreedMark& agreedTo)
 {
     QByteArray value;
@@ -286,23 +281,32 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
     InterruptedMark mark;
     const bool readable = InterruptedMark::decode(value, mark);
     const bool agreed = !agreedTo.mark.isEmpty() && value == agreedTo.mark;
-    if (readable && mark.keeps()) {
-        // Agreed to as it stands: the keeping it names is left undone.
-        if (agreed) {
-            TakeMarkOff(fd, value);
-            return {};
-        }
-        return FinishKeeping(file, fd, value, mark, longest);
-    }
+    const CopyToKeep& promised = agreedTo.promised;
+    // What only the mark says of a yes that was keeping its copy is asked
+    // about, never acted on.
+    if (readable && mark.keeps() && !agreed)
+        return KeepingQuestion(file, fd, value, mark, longest);
+    if (agreed && promised.made)
+        return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
     ProvenCopy copy;
     if (readable)
         OpenProvenCopy(mark, file, info, longest, copy);
-    if (agreed && copy.fd.fd >= 0 && !holdsTheFilesBytes(copy, fd))
-        return KeepForUser(file, fd, value, mark, copy, agreedTo.promised);
-    if (agreed || (readable && mark.state != InterruptedMark::State::Writing)) {
-        // Agreed to by the user, or stopped before its first new byte or
-        // after its last: the file stands as it is, and only what the save
-        // made is left to remove, the copy before the mark that names it.
+    if (agreed) {
+        if (copy.fd.fd >= 0 && !HoldsTheCopysBytes(copy, fd))
+            return KeepForUser(file, fd, value, mark, copy, promised);
+        if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
+            return KeepingLeft(value, copy.why);
+        // Nothing to keep: the mark comes off, and a copy that holds the
+        // file's own bytes, which nothing needs, goes before it.
+        if (copy.fd.fd >= 0 && !mark.keeps())
+            RemoveCopy(file, *copy.file, copy.fd.fd);
+        TakeMarkOff(fd, value);
+        return {};
+    }
+    if (readable && mark.state != InterruptedMark::State::Writing) {
+        // Stopped before its first new byte or after its last: the file
+        // stands as it is, and only what the save made is left to remove,
+        // the copy before the mark that names it.
         if (copy.fd.fd >= 0)
             RemoveCopy(file, *copy.file, copy.fd.fd);
         TakeMarkOff(fd, value);

@@ -3,7 +3,7 @@
 // of the way of every later change, and every stop on the way leaves a
 // mark that says where they are being kept and for whom. Every step
 // reaches only an entry that proves itself (ProveCopy), and a yes does
-// what the question said or nothing.
+// what the question said or nothing, and then asks again.
 
 #include "platform/saving/keptcopy.h"
 
@@ -55,19 +55,57 @@ bool nameIsFree(const ResolvedFile& copy, const QByteArray& name)
     return !copy.lstatBeside(name, taken) && errno == ENOENT;
 }
 
-// Why a new file of `length` bytes named `name` cannot be made beside the
-// copy; empty when it can.
-QString whyNoOwnFile(const ResolvedFile& copy, const QByteArray& name, qint64 length)
+// The file at `at` open for writing, where it is a file of this user's own
+// that a keeping of the file on `device` with inode `inode` began at its
+// name and never finished: an ordinary file of one name that only this
+// user may write, still tagged as made for that file. -1 otherwise.
+int openUnfinishedOwnFile(const ResolvedFile& at, dev_t device, ino_t inode)
 {
+    struct stat named {};
+    if (!at.lstat(named) || !S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_uid != AccessUser()
+        || !WritableByOwnerAlone(named))
+        return -1;
+    HeldDescriptor own{at.open(O_RDWR | O_NONBLOCK)};
+    struct stat opened {};
+    QByteArray value;
+    HelperTag tag;
+    if (own.fd < 0 || ::fstat(own.fd, &opened) != 0 || !SameFile(opened, named)
+        || !ReadFileAttribute(own.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag)
+        || tag.role != HelperTag::Role::Temporary || tag.device != device || tag.inode != inode)
+        return -1;
+    return std::exchange(own.fd, -1);
+}
+
+// The file the proven copy `copy` is a copy of, as its tag names it.
+bool copiedFile(const ProvenCopy& copy, dev_t& device, ino_t& inode)
+{
+    QByteArray value;
+    HelperTag tag;
+    if (!ReadFileAttribute(copy.fd.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
+        return false;
+    device = tag.device;
+    inode = tag.inode;
+    return true;
+}
+
+// Why a new file of `copy`'s length named `name` cannot be made beside the
+// copy; empty when it can (a file an earlier keeping began there and never
+// finished is written again).
+QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name)
+{
+    const ResolvedFile& at = *copy.file;
     struct statvfs disk {};
-    if (::faccessat(copy.folder(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+    if (::faccessat(at.folder(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         return QStringLiteral("this user may not make a file in its folder");
-    const HeldDescriptor folder{::openat(copy.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const HeldDescriptor folder{::openat(at.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd >= 0 && ::fstatvfs(folder.fd, &disk) == 0
-        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < length + kSpareRoom)
+        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < copy.length() + kSpareRoom)
         return QStringLiteral("there is no room on its disk for a copy of your own");
-    if (!nameIsFree(copy, name))
-        return QStringLiteral("%1 is taken").arg(copy.beside(name).displayPath());
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (!nameIsFree(at, name)
+        && !(copiedFile(copy, device, inode) && HeldDescriptor(openUnfinishedOwnFile(at.beside(name), device, inode)).fd >= 0))
+        return QStringLiteral("%1 is taken").arg(at.beside(name).displayPath());
     return {};
 }
 
@@ -100,7 +138,7 @@ KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mar
     }
     options.owner = info.st_uid;
     options.ownCopy = info.st_uid == AccessUser() && mayTakeTagOff(*copy.file);
-    options.noOwnFile = whyNoOwnFile(*copy.file, mark.ownFileName(), copy.length());
+    options.noOwnFile = whyNoOwnFile(copy, mark.ownFileName());
     options.noRename = whyNoRename(*copy.file, info, mark.keptAsideName());
     options.removable = mayMoveOrRemove(*copy.file, info);
     return options;
@@ -122,32 +160,29 @@ QString whyNot(Way way, const KeepingOptions& options)
     return QStringLiteral("this user can keep it nowhere");
 }
 
-// Gives the named temporary `made` beside `at`, open as `fd`, the name `to`,
-// never over another file, and checks that the name it now has leads to
-// it: where another user who may rename entries in the folder put another
-// file at the temporary's name meanwhile, that file goes back to it, and
-// the naming fails with ESTALE. Where the disk cannot rename without
-// replacing, the temporary is linked under the new name and its old name
-// removed.
-bool renameHelper(int fd, const ResolvedFile& at, const QByteArray& made, const QByteArray& to)
+}  // namespace
+
+namespace {
+
+// Tags the file of the user's own being made at its name, open as `own`, as
+// a temporary of the file `info` describes (named `name`).
+bool tagAsMade(int own, const struct stat& info, const QByteArray& name)
 {
-    const ResolvedFile named = at.beside(to);
-    if (::renameat2(at.folder(), made.constData(), at.folder(), to.constData(), RENAME_NOREPLACE) == 0) {
-        if (StillNamed(fd, named))
-            return true;
-        (void)::renameat2(at.folder(), to.constData(), at.folder(), made.constData(), RENAME_NOREPLACE);
-    } else {
-        if (errno != EINVAL && errno != ENOSYS)
-            return false;
-        if (::linkat(at.folder(), made.constData(), at.folder(), to.constData(), 0) != 0)
-            return false;
-        if (StillNamed(fd, named)) {
-            if (StillNamed(fd, at.beside(made)))
-                (void)::unlinkat(at.folder(), made.constData(), 0);
-            return true;
-        }
-        (void)::unlinkat(at.folder(), to.constData(), 0);
-    }
+    HelperTag tag;
+    tag.role = HelperTag::Role::Temporary;
+    tag.device = info.st_dev;
+    tag.inode = info.st_ino;
+    tag.name = name;
+    const QByteArray value = tag.encoded();
+    return ::fsetxattr(own, kSaveHelperTag, value.constData(), size_t(value.size()), 0) == 0 || errno == ENOTSUP;
+}
+
+// Whether `name` still leads to the open file `fd`; ESTALE otherwise (the
+// file moved away by another hand that may rename entries in its folder).
+bool stillNamedHere(int fd, const ResolvedFile& name)
+{
+    if (StillNamed(fd, name))
+        return true;
     errno = ESTALE;
     return false;
 }
@@ -158,36 +193,39 @@ bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByte
                  const QByteArray& bytes, int fd)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(fd, &info) != 0 || copy.folder() < 0)
         return false;
-    // Made as a temporary of the file, where its disk allows without a
-    // name, so that a stop before it has its name leaves nothing, or a
-    // temporary that the next change of the file removes.
-    HelperTag tag;
-    tag.role = HelperTag::Role::Temporary;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
-    tag.name = file.name();
-    const ResolvedFile temporaryAt = copy.beside(file.name());
-    QByteArray made;
-    const HeldDescriptor own{MakeHelper(temporaryAt, tag, made)};
-    if (own.fd < 0)
-        return false;
-    bool named = GiveCopyTheFilesReaders(own.fd, fd, info) && WriteWholeFile(own.fd, bytes) && ::fsync(own.fd) == 0;
-    if (named) {
+    const ResolvedFile at = copy.beside(name);
+    HeldDescriptor own{::openat(copy.folder(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)};
+    const bool unnamed = own.fd >= 0;
+    if (!unnamed) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return false;
+        own.fd = at.open(O_RDWR | O_CREAT | O_EXCL, 0600);
+        if (own.fd < 0 && errno == EEXIST) {
+            own.fd = openUnfinishedOwnFile(at, info.st_dev, info.st_ino);
+            errno = EEXIST;
+        }
+        if (own.fd < 0)
+            return false;
+    }
+    bool made = (unnamed || tagAsMade(own.fd, info, file.name())) && ::ftruncate(own.fd, 0) == 0
+                && GiveCopyTheFilesReaders(own.fd, fd, info) && WriteWholeFile(own.fd, bytes)
+                && ::fsync(own.fd) == 0 && (unnamed || UntagOwnFile(own.fd));
+    if (made) {
         ReachInPlaceWriteStep(InPlaceWriteStep::OwnFileWritten);
-        named = made.isEmpty() ? LinkUnnamedFile(own.fd, copy, name) : renameHelper(own.fd, copy, made, name);
+        made = unnamed ? LinkUnnamedFile(own.fd, copy, name) : stillNamedHere(own.fd, at);
     }
-    if (!named) {
+    if (!made && !unnamed) {
+        // Nothing of it stays at its name; where another hand moved it
+        // away, it is left where they put it, a file of the user's own
+        // with no tag, and what stands at its name now is left alone.
         const int error = errno;
-        (void)RemoveHelperMade(temporaryAt, own.fd, made);
+        (void)UntagOwnFile(own.fd);
+        (void)RemoveProvenEntry(at, own.fd);
         errno = error;
-        return false;
     }
-    // The user's own file carries no tag; one that stays (a stop here) is
-    // taken off by the next open of the user's.
-    (void)UntagOwnFile(own.fd);
-    return true;
+    return made;
 }
 
 bool UntagOwnFile(int fd)
@@ -200,14 +238,8 @@ bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to)
     if (::renameat2(named.folder(), named.name().constData(), named.folder(), to.constData(), RENAME_NOREPLACE)
         != 0)
         return false;
-    if (StillNamed(fd, named.beside(to)))
-        return true;
-    (void)::renameat2(named.folder(), to.constData(), named.folder(), named.name().constData(),
-                      RENAME_NOREPLACE);
-    errno = ENOENT;
-    return false;
+    return stillNamedHere(fd, named.beside(to));
 }
-
 
 QString KeepingFailure(int error, const QString& keptAs)
 {
@@ -215,7 +247,11 @@ QString KeepingFailure(int error, const QString& keptAs)
     case EEXIST:
         return QStringLiteral("%1 is taken").arg(keptAs);
     case ESTALE:
-        return QStringLiteral("another user moved the file made for them while it was being named");
+        return QStringLiteral("another hand moved it away from %1 while it was being named there, and what "
+                              "stands at that name now is left as it is")
+            .arg(keptAs);
+    case ENOENT:
+        return QStringLiteral("another hand moved or removed it meanwhile");
     case ENOSPC:
         return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
     case EDQUOT:
@@ -266,39 +302,42 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
         where.keptAs = copy.file->beside(mark.keptAsideName()).displayPath();
         where.caveat = options.noOwnFile;
     } else {
-        where.caveat = QStringLiteral("%1, and %2").arg(options.noOwnFile, options.noRename);
+        where.caveat = options.noOwnFile == options.noRename
+                           ? options.noOwnFile
+                           : QStringLiteral("%1, and %2").arg(options.noOwnFile, options.noRename);
     }
     return where;
 }
 
-MarkSettling KeepingLeft(const QString& why)
+MarkSettling KeepingLeft(const QByteArray& value, const QString& why, const QString& copy, const QString& owner)
 {
     MarkSettling settling;
-    settling.markLeft = true;
+    settling.deadEnd = true;
+    settling.mark = value;
     settling.why = why;
+    settling.copy.copy = copy;
+    settling.copy.owner = owner;
     return settling;
 }
 
-QString KeptNowhereText(const ResolvedFile& file, const QString& copy, Way way, const QString& keptAs,
-                        const QString& reason)
+QString KeptNowhereText(const QString& copy, Way way, const QString& keptAs, const QString& reason)
 {
     switch (way) {
     case Way::OwnFile:
-        return QStringLiteral("%1 carries the mark of a save that did not end, and the bytes of the copy of its "
-                              "old contents, %2, cannot be put into a file of your own, %3, as %4, so the mark "
-                              "and the copy are left as they are")
-            .arg(file.displayPath(), copy, keptAs, reason);
+        return QStringLiteral("the bytes of the copy of its old contents, %1, cannot be put into a file of your "
+                              "own, %2, as %3, so the mark and the copy are left as they are")
+            .arg(copy, keptAs, reason);
     case Way::RenamedAside:
-        return QStringLiteral("%1 carries the mark of a save that did not end, and the copy of its old "
-                              "contents, %2, cannot be renamed %3, as %4, so both are left as they are")
-            .arg(file.displayPath(), copy, keptAs, reason);
+        return QStringLiteral("the copy of its old contents, %1, cannot be renamed %2, as %3, so both are left "
+                              "as they are")
+            .arg(copy, keptAs, reason);
     case Way::InPlace:
     case Way::Nowhere:
         break;
     }
-    return QStringLiteral("%1 carries the mark of a save that did not end, and the copy of its old contents, "
-                          "%2, cannot be kept aside by this user (%3), so both are left as they are")
-        .arg(file.displayPath(), copy, reason);
+    return QStringLiteral("the copy of its old contents, %1, cannot be kept by this user (%2), so both are left "
+                          "as they are")
+        .arg(copy, reason);
 }
 
 namespace {
@@ -329,44 +368,62 @@ bool keepIn(Way way, const ResolvedFile& file, const ProvenCopy& copy, const QBy
 
 void TellKept(const ResolvedFile& file, const QString& was, const QString& kept, uid_t owner)
 {
+    const QString contents = was == kept
+                                 ? QStringLiteral("The old contents of %1, which a save that did not end left in "
+                                                  "%2, ")
+                                       .arg(file.displayPath(), was)
+                                 : QStringLiteral("The old contents of %1, which a save that did not end kept in "
+                                                  "%2, ")
+                                       .arg(file.displayPath(), was);
     PostSaveNotice(owner == AccessUser()
-                       ? QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                        "are kept for you in a file of your own, %3.")
-                             .arg(file.displayPath(), was, kept)
-                       : QStringLiteral("The old contents of %1, which a save that did not end kept in %2, "
-                                        "are kept in %3, %4's file, which %4 can still change.")
-                             .arg(file.displayPath(), was, kept, UserName(owner)),
+                       ? contents + QStringLiteral("are kept for you in a file of your own, %1.").arg(kept)
+                       : contents + QStringLiteral("are kept in %1, %2's file, which %2 can still change.")
+                                        .arg(kept, UserName(owner)),
                    QStringLiteral("Old Contents Kept!"));
 }
 
 MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                          const ProvenCopy& copy, const CopyToKeep& promised)
 {
-    const KeepingOptions options = keepingOptions(copy, mark);
     const ResolvedFile& named = *copy.file;
-    // A question that named no copy promised nothing of it: it is kept in
-    // the way this user can now.
-    const Way way = promised.copy.isEmpty() ? WhereToKeep(copy, mark).way : promised.way;
+    const KeepingOptions now = keepingOptions(copy, mark);
+    // A question that named no copy promised nothing of it: it is asked
+    // again, saying what a yes does with the copy that proves itself now.
+    if (promised.copy.isEmpty()) {
+        MarkSettling again = KeepingLeft(value, QStringLiteral("a copy of its old contents that proves itself, "
+                                                               "%1, stands beside it now")
+                                                    .arg(named.displayPath()));
+        again.copy = WhereToKeep(copy, mark);
+        return again;
+    }
+    const Way way = promised.way;
+    // Kept nowhere else, as the question said: the mark comes off, and the
+    // copy stays where it stands.
+    if (way == Way::Nowhere) {
+        TakeMarkOff(fd, value);
+        return {};
+    }
     const State state = stateFor(way);
     const QByteArray keptName = mark.keptName(state);
     const QString keptAs = named.beside(keptName).displayPath();
-    if (way == Way::Nowhere)
-        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs,
-                                        promised.caveat.isEmpty() ? whyNot(way, options) : promised.caveat));
-    if (const QString why = whyNot(way, options); !why.isEmpty())
-        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, why));
+    const auto left = [&](const QString& reason) {
+        return KeepingLeft(value, KeptNowhereText(named.displayPath(), way, keptAs, reason), named.displayPath(),
+                           UserName(now.owner));
+    };
+    if (const QString why = whyNot(way, now); !why.isEmpty())
+        return left(why);
     InterruptedMark keeping = mark;
     keeping.state = state;
     keeping.keeper = AccessUser();
     if (!ReplaceMark(fd, keeping))
-        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, BasicError::systemText(errno)));
+        return left(BasicError::systemText(errno));
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
     if (!keepIn(way, file, copy, keptName, fd)) {
         const int error = errno;
         // Kept nowhere: the mark goes back to what it was, the copy with it.
         (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
         (void)::fsync(fd);
-        return KeepingLeft(KeptNowhereText(file, named.displayPath(), way, keptAs, KeepingFailure(error, keptAs)));
+        return left(KeepingFailure(error, keptAs));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
     if (way == Way::OwnFile) {
@@ -376,6 +433,6 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
     TakeMarkOff(fd, keeping.encoded());
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
     if (way != Way::InPlace)
-        TellKept(file, named.displayPath(), keptAs, way == Way::OwnFile ? AccessUser() : options.owner);
+        TellKept(file, named.displayPath(), keptAs, way == Way::OwnFile ? AccessUser() : now.owner);
     return {};
 }

@@ -14,17 +14,26 @@ namespace {
 // What each answer does with the proven copy `copy`.
 QString answersFor(const CopyToKeep& copy)
 {
-    const QString no = QStringLiteral("No leaves the file, its mark and the copy as they are, so that opening "
-                                      "the file again can put its old contents back.");
+    const QString no = QStringLiteral("No leaves the file, its mark and every file beside it as they are.");
+    if (copy.made)
+        return QStringLiteral("Yes opens it as it is, takes the mark off and leaves the bytes its mark pins in %1, "
+                              "a file of your own, for you to take them from: no later save removes it%2. %3")
+            .arg(copy.keptAs,
+                 copy.copy.isEmpty()
+                     ? QString()
+                     : QStringLiteral(", and the copy of them, %1, %2's file, is removed").arg(copy.copy, copy.owner),
+                 no);
     if (copy.copy.isEmpty())
         return QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.");
     if (copy.keptAs.isEmpty())
-        return QStringLiteral("This user may neither take over the copy of its old contents, %1, nor "
-                              "move it out of the way of later saves, so Yes opens the file as it is but "
-                              "leaves its mark and the copy as they are: no change of the file can be "
-                              "saved while they stay, and a later open puts its old contents back once "
-                              "it can. %2")
-            .arg(copy.copy, no);
+        return QStringLiteral("Yes opens it as it is and takes the mark off where this user may, leaving the copy "
+                              "of its old contents, %1, %2's file, where it stands%3: no later save removes it. "
+                              "%4")
+            .arg(copy.copy, copy.owner,
+                 copy.caveat.isEmpty()
+                     ? QString()
+                     : QStringLiteral(", as this user can keep it nowhere else (%1)").arg(copy.caveat),
+                 no);
     switch (copy.way) {
     case CopyToKeep::Way::InPlace:
         return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "

@@ -82,8 +82,9 @@ KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark&
 std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
                                      bool* throughLink = nullptr);
 // Opens the copy `mark` names for the file `file` (described by `info`),
-// as above; `copy.why` says what is wrong when it proves nothing, and
-// where the copy stays.
+// as above (for a mark that says a yes was keeping it, also under the name
+// a copy renamed aside takes); `copy.why` says what is wrong when it
+// proves nothing, and where the copy stays.
 void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
                     ProvenCopy& copy);
 
@@ -101,28 +102,40 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark);
 // Keeps the proven copy `copy` for the user who agreed to open `file` (open
 // as `fd`, carrying the mark `mark`, read as `value`) as it is, in the way
 // the question `promised` said (where it named no copy, in the way this
-// user can now): the mark first says where the copy is kept and for whom,
-// then the copy is kept there and the mark comes off, so that a stop at
-// any step leaves a mark that the next open finishes (FinishKeeping).
-// Where that way cannot be taken now, nothing moves: `markLeft`, the mark
-// as it was, and `why` gives the reason.
+// user can now; where it said this user can keep it nowhere, the mark
+// only comes off): the mark first says where the copy is kept and for
+// whom, then the copy is kept there and the mark comes off, so that a stop
+// at any step leaves a mark that the next open asks about. Where that way
+// cannot be taken now, nothing moves: a dead end whose `why` gives the
+// reason, and whose yes takes the mark off and leaves the copy where it
+// stands.
 MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& value,
                          const InterruptedMark& mark, const ProvenCopy& copy, const CopyToKeep& promised);
 
-// Settles the mark `mark` (read as `value`) on the open file `fd`, which
-// says a yes was keeping its copy, on entries that prove themselves only.
-// For the user whose yes began it (or for any user, in a mark of an
-// earlier version that names none) what is left of the keeping is done,
-// the mark comes off, and the user is told where the old contents are and
-// whose file holds them (or that no copy of them proves itself where the
-// mark says, or that the mark pins nothing and nothing was done); where
-// what is left cannot be done now, nothing moves: `markLeft`, and `why`
-// says why. For any other user nothing is done: a keeping that is
-// finished has its mark taken off and that user is told where the old
-// contents are; one that is not is left for the user whose yes began it,
-// `keepingLeft`, and `why` says where they are and whose file holds them.
-MarkSettling FinishKeeping(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
-                           qint64 longest);
+// What the mark `mark` on the file `file` (open as `fd`, for reading at
+// least), which says a yes was keeping its copy, says, as the mark's word,
+// and where the entries it names show the old contents are and whose file
+// holds them, for this user.
+QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark& mark, qint64 longest);
+// The question such a mark (read as `value`) asks: a dead end whose `why`
+// is KeepingMarkText and whose `copy` says what a yes does for this user.
+// Where a file of this user's own beside the file holds the old contents,
+// a yes keeps them there and removes the copy (`made`); else where the
+// copy proves itself and the file does not hold its bytes, a yes keeps it
+// as for any mark whose copy is kept; else a yes takes the mark off.
+MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
+                             qint64 longest);
+// The yes to that question where it said the old contents stand in a file
+// of this user's own, `promised.keptAs`: its tag, where a stop left it one,
+// comes off, the proven copy is removed and the mark taken off, as the
+// question said, with nothing more to tell. Where that file no longer
+// holds them, nothing moves: a dead end whose yes takes the mark off.
+MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArray& value,
+                               const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised);
+
+// Whether the open file `fd` holds exactly the proven copy's bytes; a file
+// this user may not read counts as holding others.
+bool HoldsTheCopysBytes(const ProvenCopy& copy, int fd);
 
 // Removes a proven copy from its folder, or tells the user it cannot.
 void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd);

@@ -3,6 +3,8 @@
 #include "platform/basicerror.h"
 #include "platform/saving/heldfilelock.h"
 #include "platform/saving/inplacewrite.h"
+#include "platform/saving/interruptedmark.h"
+#include "platform/saving/provencopy.h"
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/savehelpers.h"
 
@@ -42,73 +44,82 @@ constexpr int kMostSettlings = 3;
 // the file's bytes changed.
 enum class MarkOutcome { LookAgain, ReadAsItIs };
 
+// Why a reader that may not write the file (open for reading as `fd`, or
+// -1) cannot act on its mark, for `error`: with what a mark that says a
+// yes was keeping its copy says, and where the old contents are.
+QString whyNotWritable(const ResolvedFile& file, int fd, int error, qint64 limit)
+{
+    QByteArray value;
+    InterruptedMark mark;
+    if (fd >= 0 && ReadFileAttribute(fd, kInterruptedSaveMark, value) && InterruptedMark::decode(value, mark)
+        && mark.keeps())
+        return QStringLiteral("%1, and %2")
+            .arg(error == EROFS ? QStringLiteral("its disk is read-only")
+                                : QStringLiteral("this user may not write it"),
+                 KeepingMarkText(file, fd, mark, limit));
+    return error == EROFS ? QStringLiteral("its disk is read-only, so its old contents cannot be put back")
+                          : QStringLiteral("this user may not write it to put its old contents back");
+}
+
 // Settles the mark under the file's exclusive lock, for a reader that found
 // it. Where the mark cannot be acted on (its copy does not prove itself,
-// this user may not write the file, its disk is read-only, or `settled`
-// marks came back one after another), the user is asked, once the lock is
-// released, whether to read the file as it is; a yes takes the mark off
-// where this user may. Throws when the user leaves the file.
+// it says a yes was keeping its copy, this user may not write the file,
+// its disk is read-only, or `settled` marks came back one after another),
+// the user is asked, once the lock is released, whether to read the file
+// as it is; a yes does what the question said, and where that cannot be
+// done when it comes the user is asked again, or told why. Throws when the
+// user leaves the file.
 MarkOutcome settleForReader(const ResolvedFile& file, qint64 limit, int settled)
 {
-    QString why;
-    QByteArray mark;
-    CopyToKeep copy;
-    {
-        const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
-        if (writable.fd < 0) {
-            // A yes that was keeping the copy left the file as the user
-            // agreed to open it: one who may not finish that reads it.
-            const HeldDescriptor readable{file.open(O_RDONLY | O_NONBLOCK)};
-            if (readable.fd >= 0 && MarkKeepsACopy(readable.fd))
-                return MarkOutcome::ReadAsItIs;
-            why = errno == EROFS
-                      ? QStringLiteral("its disk is read-only, so its old contents cannot be put back")
-                      : QStringLiteral("this user may not write it to put its old contents back");
-        } else {
-            if (LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
-                throw BeingWrittenError(file);
-            if (settled < kMostSettlings) {
-                const MarkSettling settling = SettleInterruptedWrite(file, writable.fd, limit);
-                // A keeping this user cannot finish now, or another's, is
-                // left as it is: the file is as its keeper agreed to open it.
-                if (settling.markLeft || settling.keepingLeft) {
-                    PostSaveNotice(settling.markLeft
-                                       ? settling.why
-                                       : QStringLiteral("%1 carries the mark of a save that did not end, but "
-                                                        "%2. It is opened as it is.")
-                                             .arg(file.displayPath(), settling.why),
+    AgreedMark agreed;
+    for (;;) {
+        QString why;
+        QByteArray mark;
+        CopyToKeep copy;
+        {
+            const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
+            if (writable.fd < 0) {
+                const int error = errno;
+                if (!agreed.mark.isEmpty()) {
+                    PostSaveNotice(QStringLiteral("%1 is opened as it is, but its mark and every file beside it "
+                                                  "are left as they are: %2.")
+                                       .arg(file.displayPath(),
+                                            error == EROFS ? QStringLiteral("its disk is read-only now")
+                                                           : BasicError::systemText(error)),
                                    QStringLiteral("File Not Restored!"));
                     return MarkOutcome::ReadAsItIs;
                 }
-                if (!settling.deadEnd)
-                    return MarkOutcome::LookAgain;
-                why = settling.why;
-                mark = settling.mark;
-                copy = settling.copy;
+                const HeldDescriptor readable{file.open(O_RDONLY | O_NONBLOCK)};
+                why = whyNotWritable(file, readable.fd, error, limit);
             } else {
-                why = QStringLiteral("the mark was set again each time its old contents were put back "
-                                     "(%1 times while it was being opened)")
-                          .arg(settled);
-                (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
-                copy = CopyHoldingOtherBytes(file, writable.fd, limit);
+                if (LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
+                    throw BeingWrittenError(file);
+                if (settled < kMostSettlings || !agreed.mark.isEmpty()) {
+                    const MarkSettling settling = SettleInterruptedWrite(file, writable.fd, limit, agreed);
+                    if (!settling.deadEnd)
+                        return agreed.mark.isEmpty() || settled < kMostSettlings ? MarkOutcome::LookAgain
+                                                                                 : MarkOutcome::ReadAsItIs;
+                    why = settling.why;
+                    mark = settling.mark;
+                    copy = settling.copy;
+                } else {
+                    why = QStringLiteral("the mark was set again each time its old contents were put back "
+                                         "(%1 times while it was being opened)")
+                              .arg(settled);
+                    (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
+                    copy = CopyHoldingOtherBytes(file, writable.fd, limit);
+                }
             }
         }
+        if (!AskToOpenAsItIs(file, why, copy))
+            throw LeftAsItIsError(file);
+        if (mark.isEmpty())
+            return MarkOutcome::ReadAsItIs;
+        // Acted on only if it is still the mark the user agreed to: another
+        // that took its place meanwhile is looked at again, while the
+        // reading has settlings left.
+        agreed = {mark, copy};
     }
-    if (!AskToOpenAsItIs(file, why, copy))
-        throw LeftAsItIsError(file);
-    const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
-    // Taken off only if it is still the mark the user agreed to: another
-    // that took its place meanwhile is looked at again, while the reading
-    // has settlings left.
-    if (mark.isEmpty() || writable.fd < 0
-        || LockOpenFile(writable.fd, true, kReaderWait) == FileLockResult::Busy)
-        return MarkOutcome::ReadAsItIs;
-    const MarkSettling agreed = SettleInterruptedWrite(file, writable.fd, limit, {mark, copy});
-    if (agreed.markLeft) {
-        PostSaveNotice(agreed.why, QStringLiteral("File Not Restored!"));
-        return MarkOutcome::ReadAsItIs;
-    }
-    return settled < kMostSettlings ? MarkOutcome::LookAgain : MarkOutcome::ReadAsItIs;
 }
 
 // The file open for reading, under the reader's shared lock where it needs

@@ -2,8 +2,9 @@
 // is the user's file from then on: no later save removes it, whatever the
 // file is renamed to or linked as; the question says where it will be
 // kept before anything is done, a stop at any step of the yes leaves the
-// next open saying where the old contents are, and where this user can
-// keep it nowhere the question says so and each change names it once.
+// next open asking and saying where the old contents are, and where this
+// user can keep it nowhere else the question says so and its yes leaves
+// it where it stands.
 
 #include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
@@ -135,16 +136,18 @@ TEST(KeptCopy, ADotFilesKeptCopyOutlivesARenameAndASecondNameOfTheFile)
 // The yes stopped after the mark says where the copy is kept, after it is
 // kept there, and after the mark comes off, for the owner's own copy (kept
 // where it is) and another user's (kept aside): the copy holds the old
-// contents where the question said, and the next open says where, or has
-// nothing left to say once the mark is off. A later save keeps the copy.
-TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenSayingWhereTheOldContentsAre)
+// contents where the question said, and the next open asks, saying what
+// the mark says as its word and where the entries show the old contents
+// are; its yes finishes the keeping (nothing is left to ask once the mark
+// is off). A later save keeps the copy.
+TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenAskingWhereTheOldContentsAre)
 {
     if (!canMountDisks())
         GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
     struct Step {
         InPlaceWriteStep step;
         const char* what;
-        bool told;
+        bool asked;
     };
     const Step steps[] = {
         {InPlaceWriteStep::KeepMarked, "the mark says where", true},
@@ -169,6 +172,7 @@ TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenSayingWhereTheOldContentsAre
             const QByteArray asItIs = bytesOf(file.path);
 
             ScriptedPrompter prompter;
+            prompter.answer(MsgBoxAnswer::Yes);
             prompter.answer(MsgBoxAnswer::OK);
             std::optional<QByteArray> read;
             {
@@ -178,10 +182,13 @@ TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenSayingWhereTheOldContentsAre
             EXPECT_EQ(read, std::optional<QByteArray>(asItIs));
             EXPECT_EQ(bytesOf(kept), file.old);
             EXPECT_FALSE(hasMark(file.path));
-            if (step.told) {
-                ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
-                EXPECT_TRUE(prompter.boxes().front().prompt.contains(kept))
-                    << prompter.boxes().front().prompt.toStdString();
+            if (step.asked) {
+                ASSERT_FALSE(prompter.boxes().isEmpty());
+                EXPECT_EQ(prompter.titles().front(), QStringLiteral("File Not Restored!"));
+                const QString question = prompter.boxes().front().prompt;
+                EXPECT_TRUE(question.contains(QStringLiteral("its mark says that a yes of yours began to keep")))
+                    << question.toStdString();
+                EXPECT_TRUE(question.contains(kept)) << question.toStdString();
             } else {
                 EXPECT_EQ(prompter.titles(), QStringList());
             }
@@ -199,10 +206,10 @@ TEST(KeptCopy, AYesStoppedAtAnyStepLeavesTheNextOpenSayingWhereTheOldContentsAre
 }
 
 // In a sticky folder the owner may neither take another user's copy over
-// nor move it: the question says so before the yes, and once there is room
-// again the next change puts the old contents back and names the copy it
-// cannot remove once.
-TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndNamedOncePerChange)
+// nor move it: the question says so before the yes, which opens the file
+// as it is and takes the mark off, leaving the copy where it stands, its
+// tag and all; the next change saves without a word, and the copy stays.
+TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndLeftWhereItStands)
 {
     if (!canMountDisks())
         GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
@@ -210,6 +217,7 @@ TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndNamedOncePerChange)
     const HalfWrittenOnAFullDisk file(disk, QStringLiteral("v.F02"), QStringLiteral("w.F02"), kMember, 01777);
     ASSERT_TRUE(file.killed);
     ASSERT_FALSE(file.copy.isEmpty());
+    const QByteArray tag = attributeOf(file.copy, kSaveHelperTag);
 
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::Yes);
@@ -218,24 +226,24 @@ TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndNamedOncePerChange)
         const ActingAs owner(kOwner, kShared);
         ASSERT_TRUE(ReadRegularFile(file.path, rollback::kReadLimit));
     }
-    ASSERT_EQ(prompter.titles().front(), QStringLiteral("File Not Restored!"));
+    ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
     const QString question = prompter.boxes().front().prompt;
     EXPECT_TRUE(question.contains(file.copy)) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("leaves its mark and the copy as they are"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("takes the mark off where this user may, leaving the copy")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("where it stands"))) << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral("keeps the copy"))) << question.toStdString();
+    EXPECT_FALSE(hasMark(file.path));
 
     file.makeRoom();
     prompter.clear();
-    for (int i = 0; i < 4; ++i)
-        prompter.answer(MsgBoxAnswer::OK);
     {
         const ActingAs owner(kOwner, kShared);
         WriteFileAtomically(file.path, ReadRegularFile(file.path, rollback::kReadLimit).value() + "added\r\n");
     }
-    EXPECT_EQ(bytesOf(file.path), file.old + "added\r\n");
-    EXPECT_EQ(prompter.titles(),
-              (QStringList{QStringLiteral("File Restored!"), QStringLiteral("Files Left Behind!")}));
+    EXPECT_EQ(prompter.titles(), QStringList());
     EXPECT_EQ(bytesOf(file.copy), file.old);
+    EXPECT_EQ(attributeOf(file.copy, kSaveHelperTag), tag);
 }
 
 // A copy renamed to the name a kept copy takes while its mark stayed on

@@ -302,17 +302,18 @@ TEST(MarkClaim, ACopyKeptForTheUserBecomesAFileOfTheUsersOwn)
 
 // The owner's yes that keeps another user's copy as a file of the owner's
 // own, stopped once the mark says so, once the file is made, and once the
-// mark is off: the next open finishes it and says where the old contents
-// are (nothing is left to say once the mark is off); the member's copy is
-// gone and the owner's file holds the old contents.
-TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpen)
+// mark is off: the next open asks, saying what the mark says as its word
+// and where the old contents are, and its yes finishes the keeping
+// (nothing is left to ask once the mark is off); the member's copy is gone
+// and the owner's file holds the old contents.
+TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpensYes)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as other users needs the administrator's rights";
     struct Step {
         InPlaceWriteStep step;
         const char* what;
-        bool told;
+        bool asked;
     };
     const Step steps[] = {
         {InPlaceWriteStep::KeepMarked, "the mark says where", true},
@@ -328,7 +329,7 @@ TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpen
         const QByteArray asItIs = bytesOf(left.path);
 
         ScriptedPrompter prompter;
-        std::optional<QByteArray> read = readAs(kOwner, kShared, left.path, prompter, MsgBoxAnswer::OK);
+        std::optional<QByteArray> read = readAs(kOwner, kShared, left.path, prompter, MsgBoxAnswer::Yes);
 
         EXPECT_EQ(read, std::optional<QByteArray>(asItIs));
         EXPECT_FALSE(hasMark(left.path));
@@ -336,12 +337,15 @@ TEST(MarkClaim, AYesMakingTheUsersOwnFileStoppedAtAnyStepIsFinishedByTheNextOpen
         struct stat info {};
         ASSERT_EQ(::lstat(native(left.kept).constData(), &info), 0);
         EXPECT_EQ(info.st_uid, kOwner);
+        EXPECT_EQ(attributeOf(left.kept, kSaveHelperTag), QByteArray());
         EXPECT_FALSE(QFileInfo::exists(left.copy))
             << "the member's copy was left";
-        if (step.told) {
-            ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("Old Contents Kept!")});
-            EXPECT_TRUE(prompter.boxes().front().prompt.contains(left.kept))
-                << prompter.boxes().front().prompt.toStdString();
+        if (step.asked) {
+            ASSERT_FALSE(prompter.boxes().isEmpty());
+            EXPECT_EQ(prompter.titles().front(), QStringLiteral("File Not Restored!"));
+            const QString question = prompter.boxes().front().prompt;
+            EXPECT_TRUE(question.contains(QStringLiteral("its mark says that a yes of yours"))) << question.toStdString();
+            EXPECT_TRUE(question.contains(left.kept)) << question.toStdString();
         } else {
             EXPECT_EQ(prompter.titles(), QStringList());
         }

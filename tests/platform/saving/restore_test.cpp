@@ -282,10 +282,11 @@ namespace restoretest {
 // yes to opening it as it is. In a folder whose entries the owner may
 // rename, the copy is renamed to its name without the leading dot, which
 // no helper has, the owner is told where it is, and the next change keeps
-// it. In a sticky folder, where the owner may not rename it, the mark and
-// the copy are left as they are: the file is read as it is, with a box that
-// says so, and a change is refused with the reason.
-TEST(Restore, AnotherUsersCopyIsKeptAsideOrLeftWithItsMark)
+// it. In a sticky folder, where the owner may not rename it, the question
+// says so, and the yes takes the mark off and leaves the copy where it
+// stands: the file is read as it is, and the owner's next change saves,
+// the copy untouched.
+TEST(Restore, AnotherUsersCopyIsKeptAsideOrLeftWhereItStands)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as other users needs the administrator's rights";
@@ -328,42 +329,29 @@ TEST(Restore, AnotherUsersCopyIsKeptAsideOrLeftWithItsMark)
         // The put-back wrote what fitted before the disk was full.
         const QByteArray asItIs = bytesOf(path);
         ASSERT_EQ(read, std::optional<QByteArray>(asItIs));
-        ASSERT_EQ(prompter.boxes().size(), 2);
+        ASSERT_EQ(prompter.boxes().size(), sticky ? 1 : 2);
         EXPECT_TRUE(prompter.boxes().front().prompt.contains(copy)) << prompter.boxes().front().prompt.toStdString();
         const QString told = prompter.boxes().back().prompt;
+        const QString kept = rollback::realFolder(disk.dir()) + QLatin1Char('/') + copies.front().mid(1);
         if (!sticky) {
-            const QString kept = rollback::realFolder(disk.dir()) + QLatin1Char('/') + copies.front().mid(1);
             EXPECT_EQ(prompter.titles().back(), QStringLiteral("Old Contents Kept!"));
             EXPECT_TRUE(told.contains(kept)) << told.toStdString();
-            EXPECT_FALSE(hasMark(path));
-            EXPECT_EQ(bytesOf(kept), old);
-            QFile::remove(filler);
-            prompter.clear();
-            {
-                const ActingAs owner(kOwner, kShared);
-                WriteFileAtomically(path, "saved\r\n");
-            }
-            EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
-            EXPECT_EQ(bytesOf(kept), old);
-            EXPECT_EQ(prompter.titles(), QStringList());
-            continue;
+        } else {
+            EXPECT_TRUE(told.contains(QStringLiteral("this user may not rename it in its folder"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("where it stands"))) << told.toStdString();
         }
-        EXPECT_EQ(prompter.titles().back(), QStringLiteral("File Not Restored!"));
-        EXPECT_TRUE(told.contains(QStringLiteral("cannot be kept aside"))) << told.toStdString();
-        EXPECT_TRUE(hasMark(path));
-        EXPECT_EQ(bytesOf(copy), old);
+        const QString holds = sticky ? copy : kept;
+        EXPECT_FALSE(hasMark(path));
+        EXPECT_EQ(bytesOf(holds), old);
+        QFile::remove(filler);
         prompter.clear();
-        prompter.answer(MsgBoxAnswer::Yes);
-        QString refused;
-        try {
+        {
             const ActingAs owner(kOwner, kShared);
             WriteFileAtomically(path, "saved\r\n");
-        } catch (const BasicError& error) {
-            refused = error.description();
         }
-        EXPECT_TRUE(refused.contains(QStringLiteral("cannot be kept aside"))) << refused.toStdString();
-        EXPECT_EQ(bytesOf(path), asItIs);
-        EXPECT_EQ(bytesOf(copy), old);
+        EXPECT_EQ(bytesOf(path), QByteArray("saved\r\n"));
+        EXPECT_EQ(bytesOf(holds), old);
+        EXPECT_EQ(prompter.titles(), QStringList());
     }
 }
 
