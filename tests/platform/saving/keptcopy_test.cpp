@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,6 +245,60 @@ TEST(KeptCopy, ACopyKeptNowhereIsSaidSoBeforeTheYesAndLeftWhereItStands)
     EXPECT_EQ(prompter.titles(), QStringList());
     EXPECT_EQ(bytesOf(file.copy), file.old);
     EXPECT_EQ(attributeOf(file.copy, kSaveHelperTag), tag);
+}
+
+// Turns the disk at `point` read-only when the question is asked, as an
+// administrator may while the user reads it.
+class ReadOnlyAtTheQuestion : public ScriptedPrompter {
+public:
+    explicit ReadOnlyAtTheQuestion(QString point) : point_(std::move(point)) {}
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+    {
+        if (boxes().isEmpty())
+            remounted_ = ::mount("tmpfs", native(point_).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
+    }
+    bool remounted() const { return remounted_; }
+
+private:
+    QString point_;
+    bool remounted_ = false;
+};
+
+// The disk turns read-only while the question about the owner's copy is on
+// screen: the yes opens the file as it is, and a box says that its mark
+// and the copy are left as they are, and why; both stay untouched.
+TEST(KeptCopy, AYesThatCannotKeepItsPromiseSaysWhy)
+{
+    if (!canMountDisks())
+        GTEST_SKIP() << "acting as other users on a memory disk needs the administrator's rights";
+    SmallDisk disk("1m");
+    const HalfWrittenOnAFullDisk file(disk, QStringLiteral("v.F02"), QStringLiteral("w.F02"), kOwner, 0777);
+    ASSERT_TRUE(file.killed);
+    ASSERT_FALSE(file.copy.isEmpty());
+    const QByteArray mark = attributeOf(file.path, kInterruptedSaveMark);
+    const QByteArray tag = attributeOf(file.copy, kSaveHelperTag);
+
+    ReadOnlyAtTheQuestion prompter(disk.dir().path());
+    prompter.answer(MsgBoxAnswer::Yes);
+    prompter.answer(MsgBoxAnswer::OK);
+    std::optional<QByteArray> read;
+    {
+        const ActingAs owner(kOwner, kShared);
+        read = ReadRegularFile(file.path, rollback::kReadLimit);
+    }
+    ASSERT_TRUE(prompter.remounted());
+    EXPECT_EQ(read, std::optional<QByteArray>(bytesOf(file.path)));
+    ASSERT_EQ(prompter.titles(), (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
+    EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("keeps the copy")))
+        << prompter.boxes().front().prompt.toStdString();
+    const QString told = prompter.boxes().back().prompt;
+    EXPECT_TRUE(told.contains(QStringLiteral("its mark and every file beside it are left as they are")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("read-only"))) << told.toStdString();
+    EXPECT_EQ(attributeOf(file.path, kInterruptedSaveMark), mark);
+    EXPECT_EQ(attributeOf(file.copy, kSaveHelperTag), tag);
+    EXPECT_EQ(bytesOf(file.copy), file.old);
 }
 
 // A copy renamed to the name a kept copy takes while its mark stayed on
