@@ -53,7 +53,8 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 
 // The Tukey grid's columns each half of the grid's place: of its designed
 // 5175 twips across, where the Return button's are 2295. The pair column
-// is wider only where its widest text asks for more, and the grid, at its
+// is wider only where its widest text asks for more, and then as wide as
+// that text and the cell's margins, and the grid, at its
 // place's left edge, as wide as its columns and its margin of 35 pixels,
 // within the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
@@ -66,7 +67,9 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     double widest = 0;
     for (int row = 0; row < grid->Rows(); ++row)
         widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
-    EXPECT_NEAR(grid->columnWidth(0), std::max(half, std::ceil(widest)), 3) << where << ": the pair column";
+    const double needed = std::ceil(widest);
+    EXPECT_GE(grid->columnWidth(0), needed) << where << ": the pair column, narrower than its widest text";
+    EXPECT_NEAR(grid->columnWidth(0), std::max(half, needed), 2) << where << ": the pair column";
     const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
     EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width() - grid->x()))
         << where << ": the grid's width";

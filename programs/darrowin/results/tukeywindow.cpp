@@ -154,27 +154,31 @@ void TukeyWindow::fillTable(TukeyTable computed)
         pairsGrid->setColWidth(c, int(std::lround(widths[c])));
 }
 
-// The width in twips of the widest pair label or note in the grid's font,
-// with the cell's margins on both sides, so that long group labels and the
-// notes on the marks are never cut. A label is its first group's part, the
-// separator and its second group's part; the widest is found from the
-// parts' widths, each measured once, with a pixel at each of the two joins
-// for the rounding of the parts' widths.
+// The margin the grid keeps on either side of a cell's text, in pixels.
+int TukeyWindow::cellTextMargin() const
+{
+    return pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
+}
+
+// The width in twips the pair column needs to show its widest label or note
+// whole in the grid's font: the text's width rounded up to a whole pixel and
+// the cell's margin on both sides, and no more. A label is its first
+// group's part, the separator and its second group's part; the widest is
+// found from the parts' widths, each measured once: a font kerns a join
+// narrower if at all, so the parts' sum holds the whole label.
 double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 {
-    const QFontMetrics metrics(pairsGrid->font());
-    int widest = metrics.horizontalAdvance(TukeyHeader(0));
+    const QFontMetricsF metrics(pairsGrid->font());
+    double widest = metrics.horizontalAdvance(TukeyHeader(0));
     for (const QString& note : table.footnotes)
         widest = std::max(widest, metrics.horizontalAdvance(note));
-    const size_t k = table.firstParts.size();
-    int widestFirst = -1;
-    for (size_t j = 1; j < k; ++j) {
+    const double separator = metrics.horizontalAdvance(table.separator);
+    double widestFirst = 0;
+    for (size_t j = 1; j < table.firstParts.size(); ++j) {
         widestFirst = std::max(widestFirst, metrics.horizontalAdvance(table.firstParts[j - 1]));
-        const int label = widestFirst + metrics.horizontalAdvance(table.secondParts[j]);
-        widest = std::max(widest, label + metrics.horizontalAdvance(table.separator) + 2);
+        widest = std::max(widest, widestFirst + separator + metrics.horizontalAdvance(table.secondParts[j]));
     }
-    const int margin = pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
-    return (widest + 2 * margin + 1) * pairsGrid->twipsPerPixelX();
+    return (std::ceil(widest) + 2 * cellTextMargin()) * pairsGrid->twipsPerPixelX();
 }
 
 // As the table is shown, the grid takes its columns' width and its rows'

@@ -412,9 +412,10 @@ TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
 }
 
 // Where half the grid's width would cut the pair column's labels, a resize
-// keeps it as wide as its widest label: the window given four fifths of
-// its width, labels of two 12-letter group names stay whole, and the
-// value column keeps its half.
+// keeps it as wide as its widest label, and no wider: the window given four
+// fifths of its width, labels of two 12-letter group names stay whole, the
+// column as wide as the widest text (to the pixel above) and its margins,
+// and the value column keeps its half.
 TEST_F(DarrowinTukeyTest, AResizeNeverNarrowsThePairColumnBelowItsLabels)
 {
     TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
@@ -426,11 +427,14 @@ TEST_F(DarrowinTukeyTest, AResizeNeverNarrowsThePairColumnBelowItsLabels)
     const QFontMetrics metrics(g->font());
     const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
     ASSERT_LT(g->columnWidth(1), metrics.horizontalAdvance(g->TextMatrix(1, 0)) + margins);
+    double widest = 0;
     for (int row = 0; row < g->Rows(); ++row) {
         const QString text = g->TextMatrix(row, 0);
         SCOPED_TRACE(text.toStdString());
         EXPECT_GE(g->columnWidth(0), metrics.horizontalAdvance(text) + margins);
+        widest = std::max(widest, QFontMetricsF(g->font()).horizontalAdvance(text));
     }
+    EXPECT_EQ(g->columnWidth(0), int(std::ceil(widest)) + margins);
     EXPECT_LE(g->geometry().right(), window->centralWidget()->width());
 }
 
