@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -34,7 +35,8 @@ constexpr ControlPlace kTukeyPlaces[] = {
 constexpr double kDesignWidth = 6000;
 constexpr double kDesignHeight = 6492;
 
-// The grid's width beyond its columns, in pixels.
+// The grid's width beyond its columns, in pixels: room for its frame and a
+// vertical scroll bar.
 constexpr int kGridMargin = 35;
 
 // Each column's share of the grid's width at a resize: half, as the layout
@@ -201,27 +203,34 @@ void TukeyWindow::placeGrid()
 // Every column takes its share of the grid's width as the layout places the
 // grid, whatever widths the table gave them, so that the columns grow and
 // shrink with the window; the grid, where the layout's shares put it and as
-// high as its share, then takes the columns' width and its margin, within
-// the window. The pair column never narrows below its widest label or note
-// in the grid's present font: half the grid cuts the labels of long group
-// names in a small window.
+// high as its share, then takes the columns' width and its margin, which
+// holds the vertical scroll bar of a table that scrolls beside both columns
+// whole. The grid may reach past the window's edge, as far as its margin.
+// The pair column never narrows below its widest label or note in the
+// grid's present font: half the grid cuts the labels of long group names in
+// a small window. Where the value column's share would put its texts past
+// the window's edge, as in a window made narrow beside long labels, the
+// column ends at that edge instead, so that the values and their marks show
+// whole.
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
+    const double twips = pairsGrid->twipsPerPixelX();
+    const double gridTwips = pairsGrid->width() * twips;
     for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(gridTwips * kColumnShare)));
     if (table_)
         pairsGrid->setColWidth(
             0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
-    const double twips = pairsGrid->twipsPerPixelX();
-    int columns = 0;
-    for (int c = 0; c < 2; ++c)
-        columns += int(std::lround(pairsGrid->ColWidth(c) / twips));
-    pairsGrid->resize(std::min(columns + kGridMargin, centralWidget()->width() - pairsGrid->x()),
-                      pairsGrid->height());
+    const int room =
+        centralWidget()->width() - pairsGrid->x() - pairsGrid->frameWidth() - pairsGrid->columnWidth(0);
+    if (pairsGrid->columnWidth(1) - cellTextMargin() > room)
+        pairsGrid->setColWidth(1, int(std::lround(std::max(room, 1) * twips)));
+    const int margin =
+        std::max(kGridMargin, 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width());
+    pairsGrid->resize(pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1) + margin, pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()
