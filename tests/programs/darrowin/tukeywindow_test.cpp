@@ -72,6 +72,11 @@ protected:
             startwindowdriver::TypeInto(form->problemLabelBox, label);
         }
         calculate(kTukeySizes, kTukeyScores, names);
+        return clickTukeyButton();
+    }
+    // The Tukey window the results window's button opens.
+    TukeyWindow* clickTukeyButton()
+    {
         darrowin::DarrowinResultsWindow* window = results();
         EXPECT_NE(window, nullptr);
         if (!window)
@@ -92,13 +97,7 @@ protected:
     {
         calculate({4, 4, 4, 4, 4, 4}, {1, 2, 3, 2, 2, 3, 4, 3, 4, 5, 6, 5, 8, 9, 10, 9, 9, 10, 11, 10, 13, 14, 15, 14},
                   {"Experimental", "Waiting list", "Placebo pill", "Control room", "Music played", "Silent study"});
-        darrowin::DarrowinResultsWindow* window = results();
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return nullptr;
-        QTest::mouseClick(window->TukeyButton, Qt::LeftButton);
-        Settle();
-        TukeyWindow* tukeyWindow = tukey();
+        TukeyWindow* tukeyWindow = clickTukeyButton();
         EXPECT_NE(tukeyWindow, nullptr);
         if (tukeyWindow) {
             const FlexGrid* g = tukeyWindow->pairsGrid;
