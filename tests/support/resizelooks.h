@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,23 +54,36 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 
 // The Tukey grid's columns each half of the grid's place: of its designed
 // 5175 twips across, where the Return button's are 2295. The pair column
-// is wider only where its widest text asks for more, and the grid, at its
-// place's left edge, as wide as its columns and its margin of 35 pixels,
-// within the window.
+// is wider only where its widest text asks for more, and then as wide as
+// that text and the cell's margins; the value column narrower only where
+// half would put its texts past the window's edge, and then ending at that
+// edge. The grid, at its place's left edge, is as wide as its columns and
+// its margin of 35 pixels, reaching past the window's edge where they take
+// it there.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
     const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
     const auto* returnButton = window.findChild<const QWidget*>(QStringLiteral("Returnbutton"));
     ASSERT_TRUE(grid && grid->parentWidget() && returnButton) << where << ": not the Tukey window";
     const double half = returnButton->width() * 5175.0 / 2295 / 2;
-    EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
     double widest = 0;
     for (int row = 0; row < grid->Rows(); ++row)
         widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
-    EXPECT_NEAR(grid->columnWidth(0), std::max(half, std::ceil(widest)), 3) << where << ": the pair column";
-    const int columns = grid->columnWidth(0) + grid->columnWidth(1) + 35;
-    EXPECT_EQ(grid->width(), std::min(columns, grid->parentWidget()->width() - grid->x()))
-        << where << ": the grid's width";
+    const double needed = std::ceil(widest);
+    EXPECT_GE(grid->columnWidth(0), needed) << where << ": the pair column, narrower than its widest text";
+    EXPECT_NEAR(grid->columnWidth(0), std::max(half, needed), 2) << where << ": the pair column";
+    // How far half would put the value column's texts past the window's edge.
+    const int room = grid->parentWidget()->width() - grid->x() - grid->frameWidth() - grid->columnWidth(0);
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const double past = half - textMargin - room;
+    if (past > 2)
+        EXPECT_EQ(grid->columnWidth(1), room) << where << ": the value column, ending at the window's edge";
+    else if (past < -2)
+        EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
+    else
+        EXPECT_TRUE(grid->columnWidth(1) == room || std::abs(grid->columnWidth(1) - half) <= 2)
+            << where << ": the value column, " << grid->columnWidth(1) << " pixels";
+    EXPECT_EQ(grid->width(), grid->columnWidth(0) + grid->columnWidth(1) + 35) << where << ": the grid's width";
     // Where the layout's shares put it, no longer centred as the table showed
     // it: designed 360 twips in.
     EXPECT_NEAR(grid->x(), returnButton->width() * 360.0 / 2295, 2) << where << ": the grid's left edge";
@@ -97,8 +111,8 @@ inline constexpr ResizeLook kResizeLooks[] = {
      &checkPermutationLook},
     {"Tukey",
      "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
-     "less than its widest label), and the grid, at its place's left edge and height, the columns' width and its "
-     "margin",
+     "less than its widest label, the value column ending at the window's edge where half would put its values "
+     "past it), and the grid, at its place's left edge and height, the columns' width and its margin",
      &checkTukeyLook},
     {"SchumannAndBradleyTest",
      "a resize prints the result again, with one empty line fewer before the one-tailed critical value",

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -34,7 +35,8 @@ constexpr ControlPlace kTukeyPlaces[] = {
 constexpr double kDesignWidth = 6000;
 constexpr double kDesignHeight = 6492;
 
-// The grid's width beyond its columns, in pixels.
+// The grid's width beyond its columns, in pixels: room for its frame and a
+// vertical scroll bar.
 constexpr int kGridMargin = 35;
 
 // Each column's share of the grid's width at a resize: half, as the layout
@@ -154,27 +156,31 @@ void TukeyWindow::fillTable(TukeyTable computed)
         pairsGrid->setColWidth(c, int(std::lround(widths[c])));
 }
 
-// The width in twips of the widest pair label or note in the grid's font,
-// with the cell's margins on both sides, so that long group labels and the
-// notes on the marks are never cut. A label is its first group's part, the
-// separator and its second group's part; the widest is found from the
-// parts' widths, each measured once, with a pixel at each of the two joins
-// for the rounding of the parts' widths.
+// The margin the grid keeps on either side of a cell's text, in pixels.
+int TukeyWindow::cellTextMargin() const
+{
+    return pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
+}
+
+// The width in twips the pair column needs to show its widest label or note
+// whole in the grid's font: the text's width rounded up to a whole pixel and
+// the cell's margin on both sides, and no more. A label is its first
+// group's part, the separator and its second group's part; the widest is
+// found from the parts' widths, each measured once: a font kerns a join
+// narrower if at all, so the parts' sum holds the whole label.
 double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 {
-    const QFontMetrics metrics(pairsGrid->font());
-    int widest = metrics.horizontalAdvance(TukeyHeader(0));
+    const QFontMetricsF metrics(pairsGrid->font());
+    double widest = metrics.horizontalAdvance(TukeyHeader(0));
     for (const QString& note : table.footnotes)
         widest = std::max(widest, metrics.horizontalAdvance(note));
-    const size_t k = table.firstParts.size();
-    int widestFirst = -1;
-    for (size_t j = 1; j < k; ++j) {
+    const double separator = metrics.horizontalAdvance(table.separator);
+    double widestFirst = 0;
+    for (size_t j = 1; j < table.firstParts.size(); ++j) {
         widestFirst = std::max(widestFirst, metrics.horizontalAdvance(table.firstParts[j - 1]));
-        const int label = widestFirst + metrics.horizontalAdvance(table.secondParts[j]);
-        widest = std::max(widest, label + metrics.horizontalAdvance(table.separator) + 2);
+        widest = std::max(widest, widestFirst + separator + metrics.horizontalAdvance(table.secondParts[j]));
     }
-    const int margin = pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
-    return (widest + 2 * margin + 1) * pairsGrid->twipsPerPixelX();
+    return (std::ceil(widest) + 2 * cellTextMargin()) * pairsGrid->twipsPerPixelX();
 }
 
 // As the table is shown, the grid takes its columns' width and its rows'
@@ -197,27 +203,34 @@ void TukeyWindow::placeGrid()
 // Every column takes its share of the grid's width as the layout places the
 // grid, whatever widths the table gave them, so that the columns grow and
 // shrink with the window; the grid, where the layout's shares put it and as
-// high as its share, then takes the columns' width and its margin, within
-// the window. The pair column never narrows below its widest label or note
-// in the grid's present font: half the grid cuts the labels of long group
-// names in a small window.
+// high as its share, then takes the columns' width and its margin, which
+// holds the vertical scroll bar of a table that scrolls beside both columns
+// whole. The grid may reach past the window's edge, as far as its margin.
+// The pair column never narrows below its widest label or note in the
+// grid's present font: half the grid cuts the labels of long group names in
+// a small window. Where the value column's share would put its texts past
+// the window's edge, as in a window made narrow beside long labels, the
+// column ends at that edge instead, so that the values and their marks show
+// whole.
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
+    const double twips = pairsGrid->twipsPerPixelX();
+    const double gridTwips = pairsGrid->width() * twips;
     for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(gridTwips * kColumnShare)));
     if (table_)
         pairsGrid->setColWidth(
             0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
-    const double twips = pairsGrid->twipsPerPixelX();
-    int columns = 0;
-    for (int c = 0; c < 2; ++c)
-        columns += int(std::lround(pairsGrid->ColWidth(c) / twips));
-    pairsGrid->resize(std::min(columns + kGridMargin, centralWidget()->width() - pairsGrid->x()),
-                      pairsGrid->height());
+    const int room =
+        centralWidget()->width() - pairsGrid->x() - pairsGrid->frameWidth() - pairsGrid->columnWidth(0);
+    if (pairsGrid->columnWidth(1) - cellTextMargin() > room)
+        pairsGrid->setColWidth(1, int(std::lround(std::max(room, 1) * twips)));
+    const int margin =
+        std::max(kGridMargin, 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width());
+    pairsGrid->resize(pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1) + margin, pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()

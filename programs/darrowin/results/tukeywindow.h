@@ -68,6 +68,7 @@ private:
     void createMenus();
     void connectEvents();
     void fillTable(TukeyTable table);
+    int cellTextMargin() const;
     double firstColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
     void writeToWord(bool existingDocument);

@@ -72,6 +72,11 @@ protected:
             startwindowdriver::TypeInto(form->problemLabelBox, label);
         }
         calculate(kTukeySizes, kTukeyScores, names);
+        return clickTukeyButton();
+    }
+    // The Tukey window the results window's button opens.
+    TukeyWindow* clickTukeyButton()
+    {
         darrowin::DarrowinResultsWindow* window = results();
         EXPECT_NE(window, nullptr);
         if (!window)
@@ -81,7 +86,94 @@ protected:
         return tukey();
     }
     TukeyWindow* tukey() { return program->shell.windows.find<TukeyWindow>(); }
+    // The Tukey window of six groups of four named as long as a pair's label
+    // keeps a name, twelve letters: 15 pairs. Means 2, 3, 5, 9, 10 and 14,
+    // each group's scores its mean -1, 0, +1 and 0, so MSW = 12 / 18 and a
+    // pair's F = 16 d^2 / (8 MSW) = 3 d^2 for means d apart, sqrt(2F) =
+    // sqrt(6) d: 4.90 for d = 2, beyond the .95 point of the range of six
+    // means on 18 df (4.49 in published tables) but short of the .99 point
+    // (5.60), and 7.35 and more beyond both.
+    TukeyWindow* openSixGroups()
+    {
+        calculate({4, 4, 4, 4, 4, 4}, {1, 2, 3, 2, 2, 3, 4, 3, 4, 5, 6, 5, 8, 9, 10, 9, 9, 10, 11, 10, 13, 14, 15, 14},
+                  {"Experimental", "Waiting list", "Placebo pill", "Control room", "Music played", "Silent study"});
+        TukeyWindow* tukeyWindow = clickTukeyButton();
+        EXPECT_NE(tukeyWindow, nullptr);
+        if (tukeyWindow) {
+            const FlexGrid* g = tukeyWindow->pairsGrid;
+            EXPECT_EQ(g->Rows(), 18);
+            EXPECT_EQ(g->TextMatrix(1, 0), " Experimental vs Waiting list");
+            EXPECT_EQ(g->TextMatrix(6, 1), "4.90 * ");
+            EXPECT_EQ(g->TextMatrix(15, 1), "9.80 **");
+            EXPECT_EQ(g->TextMatrix(17, 0), "** Significant at .01 level");
+        }
+        return tukeyWindow;
+    }
 };
+
+// Every text of the Tukey grid whole and in sight, as a reader sees the
+// window: no sideways scroll bar; both columns within the grid's viewport
+// (beside its vertical scroll bar where the table scrolls) and within the
+// window, each as wide as every text of it (the heading, the labels, the
+// values with their marks, the notes) and its margins; scrolled to its end,
+// the last row whole within the grid and the grid's foot within the window.
+void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
+{
+    FlexGrid& g = *window.pairsGrid;
+    const QWidget& area = *window.centralWidget();
+    EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << where << ": a sideways scroll bar";
+    const QRect viewport(area.mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0))), g.viewport()->size());
+    const QRect shown = viewport & area.rect();
+    const QFontMetricsF metrics(g.font());
+    for (int c = 0; c < 2; ++c) {
+        const int left = viewport.x() + g.columnViewportPosition(c);
+        const int right = left + g.columnWidth(c) - 1;
+        EXPECT_TRUE(left >= shown.left() && right <= shown.right())
+            << where << ": column " << c << " at " << left << " to " << right << ", shown from " << shown.left()
+            << " to " << shown.right();
+        for (int row = 0; row < g.Rows(); ++row) {
+            const QString text = g.TextMatrix(row, c);
+            const int margin = row == 0 ? HeadingTextMargin(g) : CellTextMargin(g);
+            EXPECT_LE(std::ceil(metrics.horizontalAdvance(text)) + 2 * margin, g.columnWidth(c))
+                << where << ": \"" << text.toStdString() << "\" in " << g.columnWidth(c) << " pixels";
+        }
+    }
+    EXPECT_EQ(shown.height(), viewport.height()) << where << ": the grid's foot past the window's";
+    const int top = g.verticalScrollBar()->value();
+    g.scrollToBottom();
+    QApplication::processEvents();
+    const QRect last = g.visualRect(g.model()->index(g.model()->rowCount() - 1, 0));
+    EXPECT_TRUE(g.viewport()->rect().contains(last))
+        << where << ": the last row from " << last.top() << " to " << last.bottom() << " of "
+        << g.viewport()->height();
+    EXPECT_LE(metrics.height(), last.height()) << where << ": the rows lower than their text";
+    g.verticalScrollBar()->setValue(top);
+    QApplication::processEvents();
+}
+
+// The six groups' table as a user sees it on this run's screen: opened,
+// maximized and restored (back in the window's resize look), then made
+// smaller, to four fifths of its size and to four fifths of its width alone
+// (where its font shrinks less than its width); at every step every text of
+// the window whole and every text of the table whole and in sight. Restored,
+// the table scrolls.
+void expectSixGroupsWholeAlong(TukeyWindow* window)
+{
+    const auto whole = [window](const std::string& where) {
+        screensizes::expectWhole(*window, where);
+        expectPairsWholeInSight(*window, where);
+    };
+    CheckOpenedMaximizedAndRestored(window, "six groups of long names", whole);
+    EXPECT_TRUE(window->pairsGrid->verticalScrollBar()->isVisible()) << "restored, the table does not scroll";
+    const QSize normal = window->size();
+    for (const QSize smaller : {normal * 4 / 5, QSize(normal.width() * 4 / 5, normal.height())}) {
+        screensizes::resizeTo(*window, smaller);
+        const std::string where = "six groups of long names, resized to " + std::to_string(smaller.width()) + " x "
+                                  + std::to_string(smaller.height());
+        resizelooks::checkTukeyLook(*window, where);
+        whole(where);
+    }
+}
 
 }  // namespace
 
@@ -356,7 +448,8 @@ TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
         });
 }
 
-// The grid follows the window: inside it, above the Return button, its
+// The grid follows the window: its place and its columns inside it (its
+// margin may reach past the window's edge), above the Return button, its
 // columns within its width, in Arial after the first resize.
 TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
 {
@@ -368,7 +461,8 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
         SCOPED_TRACE(size.width());
         window->resize(size);
         Settle();
-        EXPECT_TRUE(window->centralWidget()->rect().contains(g->geometry()));
+        const QRect columns(g->pos(), QSize(g->frameWidth() + g->columnWidth(0) + g->columnWidth(1), g->height()));
+        EXPECT_TRUE(window->centralWidget()->rect().contains(columns));
         EXPECT_LE(g->geometry().bottom(), window->Returnbutton->y());
         EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->width());
         EXPECT_EQ(g->font().family(), QFont(QStringLiteral("Arial")).family());
@@ -379,8 +473,9 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
 // places the grid, half each, whatever widths the table gave them, and the
 // grid, at the left edge and height of its place, no longer centred as the
 // table showed it, the width of its columns and a margin of 35 pixels,
-// within the window: made larger, smaller and back to the size it opened
-// at, the window shows both columns half as wide as the grid's place.
+// which may reach past the window's edge: made larger, smaller and back to
+// the size it opened at, the window shows both columns half as wide as the
+// grid's place.
 TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
 {
     TukeyWindow* window = openTukey();
@@ -407,14 +502,15 @@ TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
         const int columns = g->columnWidth(0) + g->columnWidth(1);
         EXPECT_NEAR(g->x(), window->centralWidget()->width() * leftFraction, 1);
         EXPECT_NEAR(g->height(), window->centralWidget()->height() * heightFraction, 1);
-        EXPECT_EQ(g->width(), std::min(columns + 35, window->centralWidget()->width() - g->x()));
+        EXPECT_EQ(g->width(), columns + 35);
     }
 }
 
 // Where half the grid's width would cut the pair column's labels, a resize
-// keeps it as wide as its widest label: the window given four fifths of
-// its width, labels of two 12-letter group names stay whole, and the
-// value column keeps its half.
+// keeps it as wide as its widest label, and no wider: the window given four
+// fifths of its width, labels of two 12-letter group names stay whole, the
+// column as wide as the widest text (to the pixel above) and its margins,
+// and the value column keeps its half.
 TEST_F(DarrowinTukeyTest, AResizeNeverNarrowsThePairColumnBelowItsLabels)
 {
     TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
@@ -426,12 +522,15 @@ TEST_F(DarrowinTukeyTest, AResizeNeverNarrowsThePairColumnBelowItsLabels)
     const QFontMetrics metrics(g->font());
     const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
     ASSERT_LT(g->columnWidth(1), metrics.horizontalAdvance(g->TextMatrix(1, 0)) + margins);
+    double widest = 0;
     for (int row = 0; row < g->Rows(); ++row) {
         const QString text = g->TextMatrix(row, 0);
         SCOPED_TRACE(text.toStdString());
         EXPECT_GE(g->columnWidth(0), metrics.horizontalAdvance(text) + margins);
+        widest = std::max(widest, QFontMetricsF(g->font()).horizontalAdvance(text));
     }
-    EXPECT_LE(g->geometry().right(), window->centralWidget()->width());
+    EXPECT_EQ(g->columnWidth(0), int(std::ceil(widest)) + margins);
+    EXPECT_LE(g->x() + g->frameWidth() + g->columnWidth(0) + g->columnWidth(1), window->centralWidget()->width());
 }
 
 // On a screen of each size the screen tests run on, labels of two 12-letter
@@ -443,7 +542,50 @@ TEST_F(DarrowinTukeyTest, ScreenSizesShowLongLabelsWholeOpenedMaximizedAndRestor
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     TukeyWindow* window = openTukey({"Experimental", "Waiting list", "Control", "Placebo pill"});
     ASSERT_NE(window, nullptr);
-    ExpectWholeOpenedAndMaximized(window, "the pairs of long group names");
+    CheckOpenedMaximizedAndRestored(window, "the pairs of long group names", [window](const std::string& where) {
+        screensizes::expectWhole(*window, where);
+        expectPairsWholeInSight(*window, where);
+    });
+}
+
+// A table of six groups named as long as a pair's label keeps a name, 15
+// pairs, scrolls in the window of the size it opens at, and shows every
+// text whole opened, maximized, restored and made smaller: at 800 x 600,
+// restored, a grid fitted within the window was narrower than its columns
+// beside the scroll bar, and a sideways scroll bar hid the right edge of
+// the values and their marks.
+TEST_F(DarrowinTukeyTest, ASixGroupTableShowsEveryTextWholeOpenedMaximizedRestoredAndMadeSmaller)
+{
+    TukeyWindow* window = openSixGroups();
+    ASSERT_NE(window, nullptr);
+    expectSixGroupsWholeAlong(window);
+}
+
+// The same on a screen of each size the screen tests run on: at 640 x 480
+// the grid fitted within the window hid the values' right edge once the
+// window was given four fifths of its width.
+TEST_F(DarrowinTukeyTest, ScreenSizesShowASixGroupTableWholeOpenedMaximizedRestoredAndMadeSmaller)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    TukeyWindow* window = openSixGroups();
+    ASSERT_NE(window, nullptr);
+    expectSixGroupsWholeAlong(window);
+}
+
+// A window made narrow beside labels of long names, where the value
+// column's half of the grid would put the values past the window's edge,
+// ends that column at its edge: every value and mark whole and in sight.
+TEST_F(DarrowinTukeyTest, AWindowMadeNarrowEndsTheValueColumnAtItsEdge)
+{
+    TukeyWindow* window = openSixGroups();
+    ASSERT_NE(window, nullptr);
+    const QSize normal = window->size();
+    screensizes::resizeTo(*window, QSize(normal.width() * 11 / 20, normal.height()));
+    FlexGrid* g = window->pairsGrid;
+    const int columnsEnd = g->x() + g->frameWidth() + g->columnWidth(0) + g->columnWidth(1);
+    EXPECT_EQ(columnsEnd, window->centralWidget()->width());
+    resizelooks::checkTukeyLook(*window, "made narrow");
+    expectPairsWholeInSight(*window, "made narrow");
 }
 
 // A table that fits shows every row without scrolling.
