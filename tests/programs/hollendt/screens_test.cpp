@@ -121,3 +121,34 @@ TEST_F(HollendtTest, ScreenSizesRestoreTheResultPrintedAgain)
     ASSERT_TRUE(form->resultsText->isVisible());
     ExpectRestoredAsOpened(form, "the result");
 }
+
+// On a screen of each size the screen tests run on, after a test, a second
+// maximize shows the window as the first did: the result label stands at
+// its place whatever it showed before the resize, the test's 14 lines
+// before the first maximize or a resize's 13 before the second.
+TEST_F(HollendtTest, ScreenSizesMaximizeTheResultAlikeEachTime)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    Settle();
+    ASSERT_TRUE(form->resultsText->isVisible());
+    const QSize opened = form->size();
+    const auto maximize = [this] {
+        form->showMaximized();
+        (void)QTest::qWaitFor([this] { return form->isMaximized(); }, 5000);
+        screensizes::settle();
+        screensizes::settle();
+        return windowgrabs::grabWindow(*form);
+    };
+    const windowgrabs::WindowGrab first = maximize();
+    const QRect firstPlace = form->resultsText->geometry();
+    form->showNormal();
+    (void)QTest::qWaitFor([&] { return !form->isMaximized() && form->size() == opened; }, 5000);
+    screensizes::settle();
+    const windowgrabs::WindowGrab second = maximize();
+    const QRect secondPlace = form->resultsText->geometry();
+    EXPECT_EQ(secondPlace, firstPlace) << "the result label";
+    EXPECT_EQ(windowgrabs::differenceBetween(*form, first, second, "the first maximize"), "");
+}
