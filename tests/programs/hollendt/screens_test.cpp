@@ -152,3 +152,21 @@ TEST_F(HollendtTest, ScreenSizesMaximizeTheResultAlikeEachTime)
     EXPECT_EQ(secondPlace, firstPlace) << "the result label";
     EXPECT_EQ(windowgrabs::differenceBetween(*form, first, second, "the first maximize"), "");
 }
+
+// On a screen of each size the screen tests run on, a test carried out in
+// the maximized window shows its result whole: the test prints one line
+// more than a resize does, for which the result's place may lack room (at
+// 1920 x 1080 the last line lost its foot).
+TEST_F(HollendtTest, ScreenSizesShowTheResultOfATestInTheMaximizedWindowWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    form->showMaximized();
+    (void)QTest::qWaitFor([this] { return form->isMaximized(); }, 5000);
+    screensizes::settle();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    screensizes::settle();
+    ASSERT_EQ(shownLines().size(), 14);
+    screensizes::expectWhole(*form, "the test's result, maximized");
+}
