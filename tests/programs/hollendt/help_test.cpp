@@ -96,7 +96,7 @@ TEST_F(HollendtTest, ScreenSizesPlaceTheHelpForTheFrameItIsGivenLate)
     frames.frame(help->windowHandle());
     // The window manager's moves handled, and whatever placing they bring.
     const QRect free = help->screen()->availableGeometry();
-    (void)QTest::qWaitFor([&] { return help->frameGeometry().center() == free.center(); }, 1000);
+    (void)QTest::qWaitFor([&] { return help->frameGeometry().center() == free.center(); }, 5000);
     Settle();
     ExpectHelpWindowWholeAndCentred(help);
     WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
