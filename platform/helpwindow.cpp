@@ -60,6 +60,17 @@ QList<HelpLink> linksOfList(const QString& html, const QString& listClass)
     return out;
 }
 
+WindowFrameReader& frameReader()
+{
+    static WindowFrameReader reader;
+    return reader;
+}
+
+QMargins frameOf(const QWindow& window)
+{
+    return frameReader() ? frameReader()(window) : window.frameMargins();
+}
+
 QPointer<HelpWindow>& openWindow()
 {
     static QPointer<HelpWindow> window;
@@ -146,15 +157,25 @@ QRect HelpWindowGeometry(const QRect& freeArea, const QSize& wanted, const QMarg
 // The window is placed as soon as it exists, with the frame it is expected
 // to get. A window manager on X11 frames a window only when it maps it, so
 // there the real frame (or that there is none) is known only once the
-// window is on the screen: if it differs from the one expected, the window
-// is placed once more with it.
+// window is on the screen, and may be known only after it is: until then,
+// the window watches its exposure and its moves and resizes.
 void HelpWindow::placeOnScreen()
 {
     create();
     placedFrame_ = expectedFrame();
     placeInFrame(placedFrame_);
-    if (windowHandle() && windowHandle()->frameMargins().isNull())
-        windowHandle()->installEventFilter(this);
+    if (windowHandle() && frameOf(*windowHandle()).isNull())
+        watchFrame(true);
+}
+
+void HelpWindow::watchFrame(bool watched)
+{
+    for (QObject* object : {static_cast<QObject*>(windowHandle()), static_cast<QObject*>(this)}) {
+        if (watched)
+            object->installEventFilter(this);
+        else
+            object->removeEventFilter(this);
+    }
 }
 
 // The frame the window has already, where the platform frames a window
@@ -163,12 +184,12 @@ void HelpWindow::placeOnScreen()
 // the style's height.
 QMargins HelpWindow::expectedFrame() const
 {
-    if (windowHandle() && !windowHandle()->frameMargins().isNull())
-        return windowHandle()->frameMargins();
+    if (windowHandle() && !frameOf(*windowHandle()).isNull())
+        return frameOf(*windowHandle());
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == this || !other->isVisible() || !other->windowHandle())
             continue;
-        const QMargins frame = other->windowHandle()->frameMargins();
+        const QMargins frame = frameOf(*other->windowHandle());
         if (!frame.isNull())
             return frame;
     }
@@ -185,20 +206,29 @@ void HelpWindow::placeInFrame(const QMargins& frame)
     setGeometry(HelpWindowGeometry(screen->availableGeometry(), kHelpWindowSize, frame));
 }
 
+// A move or resize is taken as the widget sees it, once it stands where the
+// window stands on the screen; a place asked for before would be compared
+// with the place it stood at.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        onFirstExposed();
+    const QEvent::Type type = event->type();
+    const bool exposed = watched == windowHandle() && type == QEvent::Expose;
+    const bool moved = watched == this && (type == QEvent::Move || type == QEvent::Resize);
+    if ((exposed || moved) && windowHandle() && windowHandle()->isExposed())
+        onShownOrMoved();
     return QWidget::eventFilter(watched, event);
 }
 
-// On the screen, framed by the window manager: placed with its real frame,
-// if it was not already, and left where it is from then on, so that the
+// On the screen: placed with the frame the window manager gave it, if it
+// was not already. Until that frame is known, every move or resize of the
+// window, such as the window manager's as it frames the window, looks at
+// it again; once it is known, the window is left where it is, so that the
 // user can move it.
-void HelpWindow::onFirstExposed()
+void HelpWindow::onShownOrMoved()
 {
-    windowHandle()->removeEventFilter(this);
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = frameOf(*windowHandle());
+    if (!frame.isNull())
+        watchFrame(false);
     if (frame != placedFrame_ && windowState() == Qt::WindowNoState) {
         placedFrame_ = frame;
         placeInFrame(frame);
@@ -356,6 +386,11 @@ bool ShowWhatsThisTopic(QWidget* over, const QString& helpFile, int topic)
     const QPoint where = over ? over->mapToGlobal(over->rect().center()) : QPoint();
     QWhatsThis::showText(where, *popup, over);
     return true;
+}
+
+void SetWindowFrameReader(WindowFrameReader reader)
+{
+    frameReader() = std::move(reader);
 }
 
 HelpWindow* currentHelpWindow()

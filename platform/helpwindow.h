@@ -15,11 +15,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class QTextBrowser;
+class QWindow;
 
 // The commands of the help engine that the programs use.
 namespace HelpCommand {
@@ -49,6 +52,15 @@ HelpFileIndex ReadHelpFileIndex(const QString& html);
 // frame, placed so that the whole frame is centred in the area.
 QRect HelpWindowGeometry(const QRect& freeArea, const QSize& wanted, const QMargins& frame);
 
+// How the help window learns the frame the window manager has put around a
+// window (its title bar and borders): none while the window manager has not
+// framed it yet, or where there is none.
+using WindowFrameReader = std::function<QMargins(const QWindow& window)>;
+// Makes the help window learn frames from `reader` in place of the
+// platform, for a test that frames windows as late as a window manager
+// may; an empty reader gives the platform's word back.
+void SetWindowFrameReader(WindowFrameReader reader);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -76,9 +88,12 @@ private:
     void createControls();
     void connectEvents();
     void placeOnScreen();
+    // Watches the window's exposure, moves and resizes (onShownOrMoved), or
+    // stops.
+    void watchFrame(bool watched);
     QMargins expectedFrame() const;
     void placeInFrame(const QMargins& frame);
-    void onFirstExposed();
+    void onShownOrMoved();
     void SearchText_Changed(const QString& text);
     void showKeyword(QListWidgetItem* item);
 

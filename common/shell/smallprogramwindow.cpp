@@ -82,6 +82,13 @@ QString SmallProgramWindow::resizeFontName() const
     return isMaximized() ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
 }
 
+void SmallProgramWindow::changeEvent(QEvent* event)
+{
+    ProgramWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        onResized();
+}
+
 bool SmallProgramWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && menuBar()->isEnabled()

@@ -51,6 +51,14 @@ protected:
     // The font the controls take when the window is resized: "Arial" while
     // it is maximized, "MS Sans Serif" in its normal state.
     QString resizeFontName() const;
+    // The window's resize steps, run at every resize of its inner area: its
+    // controls at their fractions of it, in the font resizeFontName gives.
+    virtual void onResized() = 0;
+    // A change of the window's state lays the window out again, in the font
+    // of the state it is now in: a window manager may give the window its
+    // new size before it tells it its new state, and the resize then took
+    // the font of the state the window was leaving.
+    void changeEvent(QEvent* event) override;
 
     // For the window's event filter, which sees the keys of its boxes: the
     // shortcut of an enabled menu item comes before the box's own keys, so

@@ -82,7 +82,7 @@ public:
     qint64 outputEventInterval = 50;
 
     void onLoad();
-    void onResized();
+    void onResized() override;
     void onDisplayClicked();
     void onCancelClicked();
     void onCountChanged(const QString& text);

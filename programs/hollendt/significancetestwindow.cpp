@@ -200,14 +200,17 @@ void SignificanceTestWindow::onLoad()
 // The result text is printed again in the new font while it is on show,
 // at every size, the size the test printed it at too: the lines as a
 // resize prints them, one empty line fewer before the one-tailed value.
+// They are printed before the controls are placed, so that the result's
+// label stands where the lines it shows put it, never where those it
+// showed before (the test's one line more) would.
 void SignificanceTestWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
-    layout_.resize(resizeFontName());
-    wrapDesignCaptions();
     if (resultShown_ && result_)
         showResultLines(ReprintedResultLines(*result_));
+    layout_.resize(resizeFontName());
+    wrapDesignCaptions();
 }
 
 // The design options' captions take a second line where the window's

@@ -74,8 +74,10 @@ public:
     // The values as the last OK stored them.
     const TestInputs& inputs() const { return inputs_; }
 
+    const ProportionalLayout& layout() const { return layout_; }
+
     void onLoad();
-    void onResized();
+    void onResized() override;
     void onPairTypeChosen(PairType pairType);
     void onDesignChosen(DesignType designType);
     void onOkClicked();

@@ -7,6 +7,7 @@
 #include "common/output/printcommands.h"
 #include "common/output/wordcommands.h"
 #include "common/shell/hiddenhelperwindow.h"
+#include "common/shell/labelfit.h"
 #include "common/shell/shell.h"
 #include "common/wordout/titledtableword.h"
 #include "platform/prompter.h"
@@ -39,6 +40,10 @@ void SignificanceTestWindow::onTestClicked()
     }
     result_ = ShownResult{result, inputs_.pairType};
     showResultLines(WindowResultLines(*result_));
+    // The test prints a line more than a resize does, which the result's
+    // place, made for the resize's lines, may lack room for in a large font
+    // (a maximized window on a wide screen): the label grows to its lines.
+    FitLabelToText(resultsText);
     resultsText->show();
     resultShown_ = true;
     for (QAction* item : {printItem, copyItem, newWordItem, existingWordItem})

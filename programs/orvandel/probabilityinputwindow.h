@@ -63,7 +63,7 @@ public:
     const ProportionalLayout& layout() const { return layout_; }
 
     void onLoad();
-    void onResized();
+    void onResized() override;
     void onDisplayTableClicked();
     void onExtraLevelClicked();
     void onExtraLevelCancelClicked();

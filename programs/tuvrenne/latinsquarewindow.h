@@ -79,7 +79,7 @@ public:
     bool building() const { return buildThread_.joinable(); }
 
     void onLoad();
-    void onResized();
+    void onResized() override;
     void onSquareClicked();
     void onCancelBuildClicked();
     void onRestartClicked();

@@ -231,10 +231,30 @@ void ExpectStartWindowAndNextWhole(QWidget* start, Answer answer, QAbstractButto
     ExpectWholeOpenedAndMaximized(next(), "the window after the answers");
 }
 
+// The help window on this run's screen: within the screen's free area, its
+// frame and the title bar's buttons with it, centred in that area, showing
+// its buttons and texts whole.
+inline void ExpectHelpWindowWholeAndCentred(HelpWindow* help)
+{
+    using namespace screensizes;
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    const QRect free = help->screen()->availableGeometry();
+    const QRect frame = help->frameGeometry();
+    const std::string where = "on " + std::to_string(free.width()) + " x " + std::to_string(free.height());
+    ASSERT_NE(frame, help->geometry()) << where << ": the help window has no frame";
+    const std::string at = ": the help window's frame at " + std::to_string(frame.x()) + ", "
+                           + std::to_string(frame.y()) + ", " + std::to_string(frame.width()) + " x "
+                           + std::to_string(frame.height());
+    EXPECT_TRUE(free.contains(frame)) << where << at;
+    EXPECT_LE(std::abs(frame.center().x() - free.center().x()), 1) << where << at << ", off centre";
+    EXPECT_LE(std::abs(frame.center().y() - free.center().y()), 1) << where << at << ", off centre";
+    expectWhole(*help, where + ", the help window");
+}
+
 // Help > Contents of `window` on this run's screen: the help window opens
-// within the screen's free area, its frame and the title bar's buttons
-// with it, centred in that area, and shows its buttons and texts whole;
-// it is closed again.
+// whole and centred in the screen's free area
+// (ExpectHelpWindowWholeAndCentred); it is closed again.
 inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
 {
     using namespace screensizes;
@@ -249,19 +269,8 @@ inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
     contents->trigger();
     settle();
     HelpWindow* help = currentHelpWindow();
-    ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(help->isVisible());
-    const QRect free = help->screen()->availableGeometry();
-    const QRect frame = help->frameGeometry();
-    const std::string where = "on " + std::to_string(free.width()) + " x " + std::to_string(free.height());
-    ASSERT_NE(frame, help->geometry()) << where << ": the help window has no frame";
-    const std::string at = ": the help window's frame at " + std::to_string(frame.x()) + ", "
-                           + std::to_string(frame.y()) + ", " + std::to_string(frame.width()) + " x "
-                           + std::to_string(frame.height());
-    EXPECT_TRUE(free.contains(frame)) << where << at;
-    EXPECT_LE(std::abs(frame.center().x() - free.center().x()), 1) << where << at << ", off centre";
-    EXPECT_LE(std::abs(frame.center().y() - free.center().y()), 1) << where << at << ", off centre";
-    expectWhole(*help, where + ", the help window");
-    WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+    ExpectHelpWindowWholeAndCentred(help);
+    if (help)
+        WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
     settle();
 }

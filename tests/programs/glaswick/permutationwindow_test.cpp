@@ -10,6 +10,7 @@
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/deletekey.h"
 #include "tests/support/largescreen.h"
+#include "tests/support/latewindowstate.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -443,6 +444,17 @@ TEST_F(GlaswickTest, TheWindowFollowsItsSizeAndRunMaximized)
     Settle();
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->countLabel->font().family(), QFont("MS Sans Serif").family());
+}
+
+// A window manager may give the window its maximized size before it says
+// that the window is maximized, and its normal size before it says that it
+// is normal again: the controls take the font of the state the window ends
+// in, and the window shows as when its state comes first.
+TEST_F(GlaswickTest, TheFontFollowsTheStateTheWindowEndsInWhateverComesFirst)
+{
+    startSeeded();
+    display(5, 3);
+    ExpectTheFontOfTheStateItEndsIn(*form, form->layout());
 }
 
 // A resize aligns the table's columns 1 to the last left and bottom, where

@@ -8,7 +8,38 @@
 #include "tests/support/screensizes.h"
 #include "tests/support/sourcefiles.h"
 
+#include <QSet>
+#include <QWindow>
+
 namespace {
+
+// A window manager that frames windows late: until the test frames a
+// window, the platform reports no frame for it (as on X11 before the
+// window manager has said what frame it gave the window), though the
+// window has its frame on the screen. Framing a window moves it by the
+// frame's top left corner, as a window manager does that keeps the
+// frame's corner where it placed the window.
+class LateFrames {
+public:
+    LateFrames()
+    {
+        SetWindowFrameReader(
+            [this](const QWindow& window) { return framed_.contains(&window) ? window.frameMargins() : QMargins(); });
+    }
+    ~LateFrames() { SetWindowFrameReader({}); }
+    LateFrames(const LateFrames&) = delete;
+    LateFrames& operator=(const LateFrames&) = delete;
+
+    void frame(QWindow* window)
+    {
+        framed_.insert(window);
+        const QMargins frame = window->frameMargins();
+        window->setPosition(window->position() + QPoint(frame.left(), frame.top()));
+    }
+
+private:
+    QSet<const QWindow*> framed_;
+};
 
 QString helpFile()
 {
@@ -45,4 +76,29 @@ TEST_F(HollendtTest, ScreenSizesOpenTheHelpContentsWithinTheScreen)
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     start();
     ExpectHelpContentsWithinTheScreen(form);
+}
+
+// On a screen of each size the screen tests run on, the help's contents
+// opened at once after the program's window, before the window manager
+// has said what frame it gave either: the help window, on the screen with
+// no frame known, ends whole and centred once its frame is known.
+TEST_F(HollendtTest, ScreenSizesPlaceTheHelpForTheFrameItIsGivenLate)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    LateFrames frames;
+    start();
+    form->contentsItem->trigger();
+    HelpWindow* help = currentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    Settle();
+    frames.frame(form->windowHandle());
+    frames.frame(help->windowHandle());
+    // The window manager's moves handled, and whatever placing they bring.
+    const QRect free = help->screen()->availableGeometry();
+    (void)QTest::qWaitFor([&] { return help->frameGeometry().center() == free.center(); }, 5000);
+    Settle();
+    ExpectHelpWindowWholeAndCentred(help);
+    WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
+    Settle();
 }

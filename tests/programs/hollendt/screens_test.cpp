@@ -121,3 +121,52 @@ TEST_F(HollendtTest, ScreenSizesRestoreTheResultPrintedAgain)
     ASSERT_TRUE(form->resultsText->isVisible());
     ExpectRestoredAsOpened(form, "the result");
 }
+
+// On a screen of each size the screen tests run on, after a test, a second
+// maximize shows the window as the first did: the result label stands at
+// its place whatever it showed before the resize, the test's 14 lines
+// before the first maximize or a resize's 13 before the second.
+TEST_F(HollendtTest, ScreenSizesMaximizeTheResultAlikeEachTime)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    Settle();
+    ASSERT_TRUE(form->resultsText->isVisible());
+    const QSize opened = form->size();
+    const auto maximize = [this] {
+        form->showMaximized();
+        (void)QTest::qWaitFor([this] { return form->isMaximized(); }, 5000);
+        screensizes::settle();
+        screensizes::settle();
+        return windowgrabs::grabWindow(*form);
+    };
+    const windowgrabs::WindowGrab first = maximize();
+    const QRect firstPlace = form->resultsText->geometry();
+    form->showNormal();
+    (void)QTest::qWaitFor([&] { return !form->isMaximized() && form->size() == opened; }, 5000);
+    screensizes::settle();
+    const windowgrabs::WindowGrab second = maximize();
+    const QRect secondPlace = form->resultsText->geometry();
+    EXPECT_EQ(secondPlace, firstPlace) << "the result label";
+    EXPECT_EQ(windowgrabs::differenceBetween(*form, first, second, "the first maximize"), "");
+}
+
+// On a screen of each size the screen tests run on, a test carried out in
+// the maximized window shows its result whole: the test prints one line
+// more than a resize does, for which the result's place may lack room (at
+// 1920 x 1080 the last line lost its foot).
+TEST_F(HollendtTest, ScreenSizesShowTheResultOfATestInTheMaximizedWindowWhole)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    start();
+    form->showMaximized();
+    (void)QTest::qWaitFor([this] { return form->isMaximized(); }, 5000);
+    screensizes::settle();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    screensizes::settle();
+    ASSERT_EQ(shownLines().size(), 14);
+    screensizes::expectWhole(*form, "the test's result, maximized");
+}

@@ -27,6 +27,7 @@
 #include "tests/common/output/windowoutputtest.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/support/deletekey.h"
+#include "tests/support/latewindowstate.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/samplereport.h"
 #include "tests/support/worddocumentfiles.h"
@@ -414,6 +415,20 @@ TEST_F(HollendtTest, AResizeBackToTheTestsSizePrintsTheResultAgain)
     EXPECT_EQ(shownLines(), reprinted);
     EXPECT_EQ(form->resultsText->font().family(), "MS Sans Serif");
     EXPECT_DOUBLE_EQ(form->resultsText->font().pointSizeF(), points);
+}
+
+// A window manager may give the window its maximized size before it says
+// that the window is maximized, and its normal size before it says that it
+// is normal again: the controls, the result printed again among them, take
+// the font of the state the window ends in, and the window shows as when
+// its state comes first.
+TEST_F(HollendtTest, TheFontFollowsTheStateTheWindowEndsInWhateverComesFirst)
+{
+    start();
+    enterFRatios(false, "4", "2", "4", "24");
+    form->testButton->click();
+    Settle();
+    ExpectTheFontOfTheStateItEndsIn(*form, form->layout());
 }
 
 // Printed again at the size the test printed it at, the result stands as
