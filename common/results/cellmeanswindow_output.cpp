@@ -111,12 +111,15 @@ void CellMeansWindow::printPage()
     page.EndDoc();
 }
 
+// The factors' names are wrapped at the paper's edge as the rows are: a
+// long name goes on over the lines it needs.
 void CellMeansWindow::printTwoWayTable()
 {
     PrinterDevice& page = printer();
     const Design& d = problem_.design;
-    page.Print(QString(19, QLatin1Char(' ')) + d.FactorNames[size_t(windows_.AbscissaFactor)]);
-    page.Print(QLatin1Char(' ') + d.FactorNames[size_t(windows_.CurveFactor)]);
+    for (const QString& name : {QString(19, QLatin1Char(' ')) + d.FactorNames[size_t(windows_.AbscissaFactor)],
+                                QLatin1Char(' ') + d.FactorNames[size_t(windows_.CurveFactor)]})
+        PrintWrapped(name, name.size());
     page.Print(QString());
     for (const QStringList& row : GridTextsOf(*Means).cells) {
         const QString line = CellMeansPrintedRow(row) + QLatin1Char('\r');

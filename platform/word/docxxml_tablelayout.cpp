@@ -159,8 +159,9 @@ bool eachPartFits(const TableLayout& layout, int textWidth)
 // fewer parts would with its long text wrapped, and otherwise with its
 // long text wrapped in every part. A table of one column, or of the rows'
 // labels and one column, whose word is wider than a line of the page even
-// in the smallest type stays one table as wide as the text width, the word
-// split where its lines end.
+// in the smallest type, or leaves the labels less than their longest word,
+// stays one table as wide as the text width, the word split where its
+// lines end.
 TableLayout columnLayout(const Table& t, const PageSetup& page, const QString& defaultFont, double defaultSize)
 {
     const int columns = t.columnCount();

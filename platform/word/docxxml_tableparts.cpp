@@ -55,16 +55,18 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth)
 // wrap at its blanks: the labels take their share of the text width where
 // both fit by their longest pieces that a line cannot break, and otherwise
 // what the column's longest piece leaves them, so that a number is never
-// split. A column whose word is wider than a line of the page, or leaves
-// the labels less than a character beside it, is split wherever the line
-// ends (see splitWordAtTextWidth) and leaves the labels their width.
+// split. A column whose word would leave the labels less than their
+// longest word (or number), or less than half the text width where that
+// word is wider, is split wherever the line ends (see
+// splitWordAtTextWidth) and leaves the labels their width.
 void wrapBesideLabels(TableLayout& layout, const ColumnContent& content, double size, int textWidth)
 {
     const QList<int> whole = widthsAtSize(content, size);
     const QList<int> pieces = widthsAtSize(unbrokenPieces(content), size);
-    // Beside a word that leaves them less than a character, the labels would
-    // stand one letter a line in a table wider than the text width.
-    if (pieces[1] > textWidth - oneCharacterWidth(size)) {
+    // Beside such a word the labels would stand a letter or two a line, a
+    // number split over two; and they hold a character at least.
+    const int labelsClaim = std::max(std::min(pieces[0], textWidth / 2), oneCharacterWidth(size));
+    if (pieces[1] > textWidth - labelsClaim) {
         splitWordAtTextWidth(layout, content, size, textWidth);
         return;
     }

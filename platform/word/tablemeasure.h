@@ -89,10 +89,12 @@ QList<QList<int>> partsOfColumns(const QList<int>& widths, int textWidth);
 
 // Lays out, at `size` points, a table of one column, or of the rows'
 // labels and one column, whose column holds a word wider than a line of the
-// page: the labels keep their width, up to half the text width (beyond it
-// they wrap, and a word of theirs too long for it is split as well), and
-// the column takes the rest of the text width, its word split wherever a
-// line ends; so the table ends at the right margin however long the word.
+// page, or one that leaves the labels less than their longest word (see
+// wrapBesideLabels): the labels keep their width, up to half the text
+// width (beyond it they wrap, and a word of theirs too long for it is split
+// as well), and the column takes the rest of the text width, its word split
+// wherever a line ends; so the table ends at the right margin however long
+// the word.
 void splitWordAtTextWidth(TableLayout& layout, const ColumnContent& content, double size, int textWidth);
 
 // Lays out a table of two columns too wide for the text width, at `size`

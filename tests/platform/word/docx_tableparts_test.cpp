@@ -4,6 +4,7 @@
 // column; a column whose heading has no blank to wrap at leaves the rows'
 // labels of every part whole, and the office suite reads the document.
 
+#include "tests/platform/word/crafteddocx.h"
 #include "tests/platform/word/docxinspect.h"
 #include "tests/platform/word/typedtables.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace docxtest;
@@ -385,5 +387,163 @@ TEST(DocxTableParts, ATableOfTwoColumnsWithAWordTooWideForThePageStaysWithinTheT
             for (qsizetype i = 0; i + 1 < lines.size(); ++i)
                 EXPECT_NEAR(lines[i].size(), perLine, 1) << "line " << i << ": " << lines[i].toStdString();
         });
+    }
+}
+
+namespace {
+
+// The papers a table is written on: a new document's Letter, and A4 of a
+// report the table is added to, both with margins of an inch.
+struct Paper {
+    const char* name;
+    int pageWidth;
+};
+constexpr Paper kLetter{"Letter", 12240};
+constexpr Paper kA4{"A4", 11906};
+
+// `cells` typed as a table in 12-point type at the end of a document on
+// `paper` saved at `path`, and that document as the layer's reader opens
+// it again: a new document on Letter, a report of one empty paragraph on
+// A4.
+std::unique_ptr<word::Document> savedOnPaper(const QList<QStringList>& cells, const Paper& paper,
+                                             const QString& path)
+{
+    if (paper.pageWidth == kLetter.pageWidth)
+        return savedAndReopened(cells, path);
+    const QByteArray section = QByteArrayLiteral("<w:p/><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+                                                 "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\""
+                                                 " w:left=\"1440\"/></w:sectPr>");
+    if (!crafteddocx::writeFile(path, crafteddocx::package(crafteddocx::mainText(section))))
+        return nullptr;
+    {
+        const auto report = word::Document::open(path);
+        report->selection().endOfDocument();
+        typeTable(*report, cells, 12);
+        report->saveAs(path);
+    }
+    return reopen(path);
+}
+
+// The rows' labels of the tables beside a long word: sentences of several
+// lengths, whose longest word is "Condition"; the numbers of the trials,
+// whose longest word is their heading, "Trial"; and a word of 61
+// characters among sentences, longer than half a line of the page. The
+// office suite reads the first two.
+struct RowLabels {
+    const char* what;
+    QStringList labels;  // the heading's first
+    bool office;
+};
+
+QList<RowLabels> rowLabelsCases()
+{
+    QStringList numbers{QStringLiteral("Trial")};
+    for (int n = 1; n <= 14; ++n)
+        numbers << QString::number(n);
+    return {{"sentences",
+             {QStringLiteral("Condition"), QStringLiteral("Tone before the response"), QStringLiteral("Light"),
+              QStringLiteral("A warning tone heard a second before every trial of the block"),
+              QStringLiteral("Practice trials")},
+             true},
+            {"numbers", numbers, true},
+            {"a long word",
+             {QStringLiteral("Condition"), QStringLiteral("Tone before the response"),
+              QStringLiteral("PitchAndLoudnessOfTheWarningToneHeardBeforeEveryTrialOfTheDay"), QStringLiteral("Light")},
+             false}};
+}
+
+// The table of `labels` beside a column headed "Notes" whose first row
+// holds a word of `length` characters without a blank, the others short
+// notes.
+QList<QStringList> besideALongWord(const QStringList& labels, int length)
+{
+    QList<QStringList> cells{{labels.first(), QStringLiteral("Notes")},
+                             {labels[1], QStringLiteral("Pitch_of_the_tone_").repeated(6).left(length)}};
+    for (qsizetype r = 2; r < labels.size(); ++r)
+        cells << QStringList{labels[r], r % 2 ? QStringLiteral("Seen twice") : QStringLiteral("A short note")};
+    return cells;
+}
+
+}  // namespace
+
+// Two-column tables whose second column holds a word of 40 to 110
+// characters without a blank beside rows' labels, on Letter and A4 (text
+// widths of 9,360 and 9,026 twips): every table stands within the text
+// width, and its labels' column holds the longest word (or number) of its
+// labels on one line, as the office suite lays it out (0.6 of the type's
+// size a character, measured a tenth wider, and the cell's margins of 216
+// twips; in 7-point type "Condition" takes 1,048 twips, "Trial" 678), or
+// half the text width where that word is longer. In 7-point type the
+// layout measures a word of L characters as 92.4 L + 300 twips with a
+// character spare and the margins, so the word and the labels' longest
+// word do not stand side by side from 86 characters on Letter and 83 on
+// A4 beside "Condition", from 90 and 87 beside "Trial", and beside the
+// label of 61 characters the word leaves less than half the text width
+// from 48 and 46: there the word is split where its lines end and the
+// labels keep their width. A user found the labels one letter a line, "10"
+// to "14" split "1" over "0", beside words of 88 to 94 characters on
+// Letter. The office suite shows every word of the labels whole beside a
+// word of 90 characters on Letter and 89 on A4, and the word whole over
+// its lines.
+TEST(DocxTableParts, RowLabelsKeepTheirLongestWordBesideALongWord)
+{
+    QTemporaryDir dir;
+    for (const Paper& paper : {kLetter, kA4}) {
+        const int textWidth = paper.pageWidth - 2 * 1440;
+        for (const RowLabels& labelsCase : rowLabelsCases()) {
+            SCOPED_TRACE(std::string(paper.name) + ", " + labelsCase.what);
+            qsizetype longest = 0;
+            for (const QString& label : labelsCase.labels)
+                longest = std::max(longest, longestWord(label));
+            QStringList narrow;
+            for (int length = 40; length <= 110; ++length) {
+                const QList<QStringList> cells = besideALongWord(labelsCase.labels, length);
+                const QString path = dir.filePath(QStringLiteral("beside-%1-%2-%3.docx")
+                                                      .arg(QLatin1String(paper.name), QLatin1String(labelsCase.what))
+                                                      .arg(length));
+                const auto back = savedOnPaper(cells, paper, path);
+                ASSERT_NE(back, nullptr) << length;
+                ASSERT_EQ(back->pageSetup.pageWidth, paper.pageWidth);
+                const QList<const word::Table*> tables = tablesOf(*back);
+                ASSERT_EQ(tables.size(), 1) << length << '\n' << outline(*back).join('\n').toStdString();
+                const word::Table& table = *tables.first();
+                ASSERT_EQ(table.columnWidths.size(), 2) << length;
+                ASSERT_EQ(table.rowCount(), cells.size()) << length;
+                for (int r = 0; r < table.rowCount(); ++r)
+                    for (int c = 0; c < 2; ++c)
+                        EXPECT_EQ(table.cellText(r, c), cells[r][c]) << length << ": row " << r << ", column " << c;
+                const double size = table.cell(1, 0).paragraphs.first().runs.first().format.size;
+                const int labels = table.columnWidths[0];
+                const int notes = table.columnWidths[1];
+                EXPECT_LE(labels + notes, textWidth) << length << ": " << labels << " + " << notes;
+                const int needed =
+                    std::min(int(std::ceil(longest * 0.6 * size * 20 * 1.1)) + 216, textWidth / 2);
+                if (labels < needed)
+                    narrow << QStringLiteral("%1 (%2 twips)").arg(length).arg(labels);
+                if (labelsCase.office
+                    && length == (paper.pageWidth == kLetter.pageWidth ? 90 : 89))
+                    checkOfficePdf(path, [cells](const OfficePdf& converted) {
+                        // Every word of the labels stands whole; the long
+                        // word's pieces, line by line, are the texts that
+                        // hold an underscore, which no other text does.
+                        std::map<QString, int> words;
+                        QStringList lines;
+                        for (const QString& word : converted.text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                        Qt::SkipEmptyParts)) {
+                            ++words[word];
+                            if (word.contains(QLatin1Char('_')))
+                                lines << word;
+                        }
+                        for (const QStringList& row : cells)
+                            for (const QString& word : row.first().split(QLatin1Char(' ')))
+                                EXPECT_GE(words[word], 1) << word.toStdString() << " not whole\n"
+                                                          << converted.text.toStdString();
+                        EXPECT_EQ(lines.join(QString()), cells[1][1]) << converted.text.toStdString();
+                    });
+            }
+            EXPECT_TRUE(narrow.isEmpty()) << "labels narrower than their longest word, " << longest
+                                          << " characters, or half the text width, beside words of "
+                                          << narrow.join(QStringLiteral(", ")).toStdString();
+        }
     }
 }

@@ -7,12 +7,17 @@
 #include "tests/support/restoredlook.h"
 #include "tests/support/screensizes.h"
 
+#include "tests/support/printedpdf.h"
+
 #include "platform/flexgrid.h"
 
 #include <QLabel>
+#include <QPageSize>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -144,4 +149,73 @@ TEST_F(CellMeansLongNamesTest, ScreenSizesShowTheMarginalRowWholeInTheGrid)
             << where << ": the Marginal row at " << shown.y() << " to " << shown.bottom() << " in a view "
             << grid.viewport()->height() << " pixels high";
     });
+}
+
+// The table's printout on A4 and on Letter with the row factor named by a
+// word of 150 characters and no blank, beside the column factor's name of
+// 57 characters or a word of 150 as well: each name is printed whole over
+// the lines it needs, each within the printable area as the table's rows
+// are, and every number of the table follows them in order (the rows
+// broken where the line is full, a number's digits on two lines where that
+// falls in it). A user found the row factor's line cut at the paper's edge
+// on A4, its last 55 characters not on the page, and running past the
+// paper's edge on Letter.
+TEST_F(CellMeansLongNamesTest, PrintsFactorNamesOfOneLongWordWithinThePaper)
+{
+    const QString longRowName = QStringLiteral("IntensityOfTheMaskingNoise").repeated(6).left(150);
+    const QString longColumnName = QStringLiteral("NumberOfPracticeTrials").repeated(7).left(150);
+    ASSERT_EQ(longRowName.size(), 150);
+    ASSERT_EQ(longColumnName.size(), 150);
+    for (const QString& columnName : {kColumnName, longColumnName}) {
+        SCOPED_TRACE(columnName.size());
+        prompts.clear();  // the printer's dialog of the case before
+        enterData({9, 9}, {columnName, longRowName}, fiveDigitScores(), QStringLiteral("Walk B"));
+        choosePairs({1}, false);
+        CellMeansWindow* table = showTables();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->columnFactorLabel->text(), columnName);
+        ASSERT_EQ(table->rowFactorLabel->text(), longRowName);
+        // The names' words of no blank, in the order they are printed.
+        const QString names = (columnName.contains(QLatin1Char(' ')) ? QString() : columnName) + longRowName;
+        static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*\\.?[0-9]+$"));
+        QString numbers;
+        for (int r = 0; r < table->Means->Rows(); ++r)
+            for (int c = 0; c < table->Means->Cols(); ++c)
+                for (const QString& word :
+                     table->Means->TextMatrix(r, c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (numeric.match(word).hasMatch())
+                        numbers += word;
+        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+            SCOPED_TRACE(name);
+            PaperScope scope(paper);
+            const QString pdf =
+                sandbox.filePath(QStringLiteral("longnames-%1-%2.pdf").arg(columnName.size()).arg(QLatin1String(name)));
+            PrintToPdf(pdf);
+            prompts.answerPrinter(true);
+            table->Printitem->trigger();
+            qunsetenv("PRINTER_PDF");
+            const QList<PageOfWords> pages = PrintedWordBoxes(pdf);
+            ASSERT_EQ(pages.size(), 1);
+            const QRectF printable = QRectF(QPointF(), pages.first().paper)
+                                         .adjusted(kPrinterEdgePoints, kPrinterEdgePoints, -kPrinterEdgePoints,
+                                                   -kPrinterEdgePoints);
+            // The names' lines, down the page: the words of the printout of
+            // more than eight letters that are pieces of them, as no other
+            // word of the page is.
+            QStringList pieces;
+            QString printedNumbers;
+            for (const auto& [box, text] : pages.first().words) {
+                EXPECT_TRUE(printable.contains(box)) << "\"" << text.toStdString() << "\" from " << box.left()
+                                                     << " to " << box.right() << " points of "
+                                                     << pages.first().paper.width();
+                if (text.size() > 8 && names.contains(text))
+                    pieces << text;
+                else if (numeric.match(text).hasMatch())
+                    printedNumbers += text;
+            }
+            EXPECT_EQ(pieces.join(QString()), names) << pieces.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(printedNumbers, numbers);
+            EXPECT_EQ(InkBeyondPrintableArea(pdf), QString());
+        }
+    }
 }
