@@ -599,46 +599,53 @@ TEST(OwnFile, AnotherMembersYesNeverRemovesWhatHoldsTheOldContents)
 }
 
 // Someone who may write the user's file marks it as if a yes were keeping
-// its copy in a file of the user's own, naming a file of the user's in
-// another folder that has that name's form and holds bytes the marker
-// knows (the mark naming the user as its keeper, or in the form of an
-// earlier version that names none). The user's open asks, saying it as the
-// mark's word, calls nothing the old contents kept for the user, and the
-// yes takes the mark off and leaves that file as it was.
-TEST(OwnFile, AMarkNamingAFileOfTheUsersElsewhereNeverHasItCalledKept)
+// its copy in a file of the user's own, naming a file of the user's that
+// has that name's form and holds bytes the marker knows, in another folder
+// or beside the file (the mark naming the user as its keeper, or in the
+// form of an earlier version that names none). The user's open asks,
+// saying it as the mark's word and calling those bytes only what the mark
+// pins; nothing is called the old contents kept for the user, and the yes
+// takes the mark off and leaves that file as it was.
+TEST(OwnFile, AMarkNamingAFileOfTheUsersNeverHasItCalledKept)
 {
-    for (const bool namesTheKeeper : {true, false}) {
-        SCOPED_TRACE(namesTheKeeper ? "the mark names the user as its keeper" : "a mark of an earlier version");
-        QTemporaryDir here;
-        QTemporaryDir elsewhere;
-        const QString path = here.filePath(QStringLiteral("f.dat"));
-        writeBytes(path, "1 \r\n");
-        const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
-        const QString owns = elsewhere.filePath(QFile::decodeName(copyName.mid(1)));
-        const QByteArray known = "the user's own, which the marker has read\r\n";
-        writeBytes(owns, known);
-        QByteArray mark = forgedMark("kept-own", rollback::realFolder(elsewhere), copyName, bytesPin(known));
-        if (namesTheKeeper)
-            mark += QByteArray(1, '\0') + "for " + QByteArray::number(quint64(::geteuid()));
-        rollback::setMark(path, mark);
+    for (const bool beside : {false, true}) {
+        for (const bool namesTheKeeper : {true, false}) {
+            SCOPED_TRACE(std::string(beside ? "beside the file, " : "in another folder, ")
+                         + (namesTheKeeper ? "the mark names the user as its keeper" : "a mark of an earlier version"));
+            QTemporaryDir here;
+            QTemporaryDir elsewhere;
+            const QTemporaryDir& holds = beside ? here : elsewhere;
+            const QString path = here.filePath(QStringLiteral("f.dat"));
+            writeBytes(path, "1 \r\n");
+            const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+            const QString owns = holds.filePath(QFile::decodeName(copyName.mid(1)));
+            const QByteArray known = "the user's own, which the marker has read\r\n";
+            writeBytes(owns, known);
+            QByteArray mark = forgedMark("kept-own", rollback::realFolder(holds), copyName, bytesPin(known));
+            if (namesTheKeeper)
+                mark += QByteArray(1, '\0') + "for " + QByteArray::number(quint64(::geteuid()));
+            rollback::setMark(path, mark);
+            const QStringList names = namesBeside(holds.path());
 
-        ScriptedPrompter prompter;
-        for (int i = 0; i < 3; ++i)
-            prompter.answer(MsgBoxAnswer::Yes);
-        EXPECT_EQ(ReadRegularFile(path, rollback::kReadLimit), std::optional<QByteArray>("1 \r\n"));
+            ScriptedPrompter prompter;
+            for (int i = 0; i < 3; ++i)
+                prompter.answer(MsgBoxAnswer::Yes);
+            EXPECT_EQ(ReadRegularFile(path, rollback::kReadLimit), std::optional<QByteArray>("1 \r\n"));
 
-        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
-        EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("its mark says that")))
-            << prompter.boxes().front().prompt.toStdString();
-        EXPECT_FALSE(hasMark(path));
-        EXPECT_FALSE(prompter.titles().contains(QStringLiteral("Old Contents Kept!")))
-            << prompter.titles().join(u',').toStdString();
-        for (const RecordedBox& box : prompter.boxes()) {
-            EXPECT_FALSE(box.prompt.contains(QStringLiteral("kept for you"))) << box.prompt.toStdString();
-            EXPECT_FALSE(box.prompt.contains(QStringLiteral("as you agreed"))) << box.prompt.toStdString();
+            ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+            const QString question = prompter.boxes().front().prompt;
+            EXPECT_TRUE(question.contains(QStringLiteral("its mark says that"))) << question.toStdString();
+            if (beside) {
+                EXPECT_TRUE(question.contains(
+                    QStringLiteral("the bytes its mark pins as its old contents are in %1, a file of your own").arg(owns)))
+                    << question.toStdString();
+            }
+            EXPECT_FALSE(hasMark(path));
+            EXPECT_FALSE(question.contains(QStringLiteral("kept for you"))) << question.toStdString();
+            EXPECT_FALSE(question.contains(QStringLiteral("as you agreed"))) << question.toStdString();
+            EXPECT_EQ(bytesOf(owns), known);
+            EXPECT_EQ(namesBeside(holds.path()), names);
         }
-        EXPECT_EQ(bytesOf(owns), known);
-        EXPECT_EQ(namesBeside(elsewhere.path()), QStringList{QFileInfo(owns).fileName()});
     }
 }
 
