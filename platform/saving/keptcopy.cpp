@@ -101,12 +101,13 @@ QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name)
     if (folder.fd >= 0 && ::fstatvfs(folder.fd, &disk) == 0
         && qint64(disk.f_bavail) * qint64(disk.f_frsize) < copy.length() + kSpareRoom)
         return QStringLiteral("there is no room on its disk for a copy of your own");
+    if (nameIsFree(at, name))
+        return {};
     dev_t device = 0;
     ino_t inode = 0;
-    if (!nameIsFree(at, name)
-        && !(copiedFile(copy, device, inode) && HeldDescriptor(openUnfinishedOwnFile(at.beside(name), device, inode)).fd >= 0))
-        return QStringLiteral("%1 is taken").arg(at.beside(name).displayPath());
-    return {};
+    const bool unfinished = copiedFile(copy, device, inode)
+                            && HeldDescriptor(openUnfinishedOwnFile(at.beside(name), device, inode)).fd >= 0;
+    return unfinished ? QString() : QStringLiteral("%1 is taken").arg(at.beside(name).displayPath());
 }
 
 // Why the copy cannot be renamed `name` beside it; empty when it can.
@@ -159,10 +160,6 @@ QString whyNot(Way way, const KeepingOptions& options)
     }
     return QStringLiteral("this user can keep it nowhere");
 }
-
-}  // namespace
-
-namespace {
 
 // Tags the file of the user's own being made at its name, open as `own`, as
 // a temporary of the file `info` describes (named `name`).
