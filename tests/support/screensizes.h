@@ -269,6 +269,14 @@ inline void ExpectHelpContentsWithinTheScreen(QMainWindow* window)
     contents->trigger();
     settle();
     HelpWindow* help = currentHelpWindow();
+    // A window manager frames the window once it is on the screen, and the
+    // window is placed again for that frame: what the user sees is the
+    // window once that is done (offscreen, at once).
+    if (help && QTest::qWaitForWindowExposed(help)) {
+        const QRect free = help->screen()->availableGeometry();
+        (void)QTest::qWaitFor(
+            [&] { return (help->frameGeometry().center() - free.center()).manhattanLength() <= 2; }, 5000);
+    }
     ExpectHelpWindowWholeAndCentred(help);
     if (help)
         WinHelp(nullptr, help->helpFile(), HelpCommand::HELP_QUIT);
