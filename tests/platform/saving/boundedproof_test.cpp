@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,10 +81,12 @@ bool allocationsWatched()
 
 // A shared file of 1,000 bytes beside which someone who may write it has
 // planted a sparse file of `pinned` bytes, tagged as the file's copy with
-// that length, and a mark that says the file is being written, pinning
-// that length and the digest of other bytes.
+// that length, and a mark in `state` (the file being written, or a yes
+// keeping its copy in a file of the user's own, where a sparse file of as
+// many bytes stands too), pinning that length and the digest of other
+// bytes.
 struct PlantedCopy {
-    explicit PlantedCopy(qint64 pinned)
+    explicit PlantedCopy(qint64 pinned, const char* state = "writing")
     {
         writeBytes(path, bytes);
         struct stat file {};
@@ -93,7 +96,12 @@ struct PlantedCopy {
         writeBytes(copy, {});
         EXPECT_EQ(::truncate(native(copy).constData(), off_t(pinned)), 0);
         tagAsCopy(copy, file, "f.dat", pinned);
-        rollback::setMark(path, forgedMark("writing", rollback::realFolder(dir), copyName,
+        if (QByteArray(state) != "writing") {
+            const QString own = dir.filePath(QFile::decodeName(copyName.mid(1)));
+            writeBytes(own, {});
+            EXPECT_EQ(::truncate(native(own).constData(), off_t(pinned)), 0);
+        }
+        rollback::setMark(path, forgedMark(state, rollback::realFolder(dir), copyName,
                                            "sha256 " + QByteArray(64, '0') + ' ' + QByteArray::number(pinned)));
     }
     QTemporaryDir dir;
@@ -105,35 +113,39 @@ struct PlantedCopy {
 // A copy pinned far beyond what the reader reads of the file is refused
 // unread: the open reads the file and nothing of the copy, however long
 // the copy claims to be, says why, and leaves the copy as it is. A second
-// open after a no costs as little.
+// open after a no costs as little. The same holds for a mark that says a
+// yes was keeping the copy, where a file of the user's own as long stands
+// at the name it would take.
 TEST(BoundedProof, ACopyPinnedBeyondWhatTheOpenerReadsIsRefusedUnread)
 {
     constexpr qint64 kPinned = qint64(256) << 20;
     constexpr qint64 kLimit = qint64(1) << 20;
-    const PlantedCopy planted(kPinned);
-    const QByteArray tag = attributeOf(planted.copy, kSaveHelperTag);
-    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
-        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "opened as it is" : "left as it is");
-        ScriptedPrompter prompter;
-        prompter.answer(answer);
-        const qint64 before = bytesReadSoFar();
-        std::optional<QByteArray> read;
-        try {
-            read = ReadRegularFile(planted.path, kLimit);
-        } catch (const BasicError&) {
-        }
-        const qint64 readBytes = bytesReadSoFar() - before;
+    for (const char* state : {"writing", "kept-own"}) {
+        const PlantedCopy planted(kPinned, state);
+        const QByteArray tag = attributeOf(planted.copy, kSaveHelperTag);
+        for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+            SCOPED_TRACE(std::string(state) + (answer == MsgBoxAnswer::Yes ? ", opened as it is" : ", left as it is"));
+            ScriptedPrompter prompter;
+            prompter.answer(answer);
+            const qint64 before = bytesReadSoFar();
+            std::optional<QByteArray> read;
+            try {
+                read = ReadRegularFile(planted.path, kLimit);
+            } catch (const BasicError&) {
+            }
+            const qint64 readBytes = bytesReadSoFar() - before;
 
-        EXPECT_LE(readBytes, planted.bytes.size() + 64 * 1024);
-        EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>(planted.bytes) : std::nullopt);
-        ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
-        const QString question = prompter.boxes().front().prompt;
-        EXPECT_TRUE(question.contains(planted.copy)) << question.toStdString();
-        EXPECT_TRUE(question.contains(QStringLiteral("more than this program reads of the file")))
-            << question.toStdString();
-        EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
-        EXPECT_EQ(attributeOf(planted.copy, kSaveHelperTag), tag);
-        EXPECT_EQ(bytesOf(planted.path), planted.bytes);
+            EXPECT_LE(readBytes, planted.bytes.size() + 64 * 1024);
+            EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>(planted.bytes) : std::nullopt);
+            ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+            const QString question = prompter.boxes().front().prompt;
+            EXPECT_TRUE(question.contains(planted.copy)) << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("more than this program reads of the file")))
+                << question.toStdString();
+            EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
+            EXPECT_EQ(attributeOf(planted.copy, kSaveHelperTag), tag);
+            EXPECT_EQ(bytesOf(planted.path), planted.bytes);
+        }
     }
 }
 
