@@ -121,18 +121,13 @@ QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark&
 MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                              qint64 longest)
 {
-    MarkSettling settling;
-    settling.deadEnd = true;
-    settling.mark = value;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        settling.why = markWord(file, mark);
-        return settling;
-    }
+    if (::fstat(fd, &info) != 0)
+        return DeadEnd(value, markWord(file, mark));
     ProvenCopy copy;
     OpenProvenCopy(mark, file, info, longest, copy);
     const KeptFile kept = keptFile(mark, file, info, longest);
-    settling.why = markWord(file, mark) + QStringLiteral("; ") + entriesText(kept, copy);
+    MarkSettling settling = DeadEnd(value, markWord(file, mark) + QStringLiteral("; ") + entriesText(kept, copy));
     const bool copyApart = copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path());
     if (kept.at && kept.owner == AccessUser()) {
         CopyToKeep& made = settling.copy;
@@ -154,16 +149,16 @@ MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArra
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return KeepingLeft(value, BasicError::systemText(errno));
+        return DeadEnd(value, BasicError::systemText(errno));
     const KeptFile kept = keptFile(mark, file, info, longest);
     if (!kept.at || kept.owner != AccessUser() || kept.at->displayPath() != promised.keptAs)
-        return KeepingLeft(value, QStringLiteral("%1 no longer holds its old contents as a file of your own, so "
+        return DeadEnd(value, QStringLiteral("%1 no longer holds its old contents as a file of your own, so "
                                                  "they were not kept there")
                                       .arg(promised.keptAs));
     if (kept.how == KeptContents::TaggedAsMade) {
         const HeldDescriptor made{kept.at->open(O_RDONLY | O_NONBLOCK)};
         if (made.fd < 0 || !UntagOwnFile(made.fd))
-            return KeepingLeft(value, QStringLiteral("the tag of the save that made %1 cannot be taken off it "
+            return DeadEnd(value, QStringLiteral("the tag of the save that made %1 cannot be taken off it "
                                                      "(%2), so its old contents were not kept there")
                                           .arg(promised.keptAs, BasicError::systemText(errno)));
     }

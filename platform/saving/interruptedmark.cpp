@@ -75,16 +75,6 @@ bool putBack(const ProvenCopy& copy, int fd)
     return WriteWholeFile(fd, copy.bytes) && ::ftruncate(fd, off_t(copy.length())) == 0 && ::fsync(fd) == 0;
 }
 
-MarkSettling deadEnd(const QByteArray& mark, const CopyToKeep& copy, const QString& why)
-{
-    MarkSettling settling;
-    settling.deadEnd = true;
-    settling.mark = mark;
-    settling.copy = copy;
-    settling.why = why;
-    return settling;
-}
-
 // The proven copy `copy` where the file open as `fd` does not hold its
 // bytes, with where a yes keeps it; none otherwise.
 CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd)
@@ -105,11 +95,12 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
         const QString reason =
             QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
                 .arg(copy.file->displayPath(), BasicError::systemText(error));
-        return deadEnd(value, keptOnYes(copy, mark, fd),
+        return DeadEnd(value,
                        error == ENOSPC || error == EDQUOT
                            ? reason + QStringLiteral(": free some space on its disk and open it again to "
                                                      "have them put back")
-                           : reason);
+                           : reason,
+                       keptOnYes(copy, mark, fd));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
     PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
@@ -295,7 +286,7 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
         if (copy.fd.fd >= 0 && !HoldsTheCopysBytes(copy, fd))
             return KeepForUser(file, fd, value, mark, copy, promised);
         if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
-            return KeepingLeft(value, copy.why);
+            return DeadEnd(value, copy.why);
         // Nothing to keep: the mark comes off, and a copy that holds the
         // file's own bytes, which nothing needs, goes before it.
         if (copy.fd.fd >= 0 && !mark.keeps())
@@ -313,9 +304,9 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
         return {};
     }
     if (!readable)
-        return deadEnd(value, {}, QStringLiteral("its mark cannot be read"));
+        return DeadEnd(value, QStringLiteral("its mark cannot be read"));
     if (copy.fd.fd < 0)
-        return deadEnd(value, {}, copy.why);
+        return DeadEnd(value, copy.why);
     return restoreFromCopy(file, fd, value, mark, copy);
 }
 

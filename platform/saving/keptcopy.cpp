@@ -306,14 +306,13 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
     return where;
 }
 
-MarkSettling KeepingLeft(const QByteArray& value, const QString& why, const QString& copy, const QString& owner)
+MarkSettling DeadEnd(const QByteArray& value, const QString& why, const CopyToKeep& copy)
 {
     MarkSettling settling;
     settling.deadEnd = true;
     settling.mark = value;
     settling.why = why;
-    settling.copy.copy = copy;
-    settling.copy.owner = owner;
+    settling.copy = copy;
     return settling;
 }
 
@@ -387,11 +386,10 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
     // A question that named no copy promised nothing of it: it is asked
     // again, saying what a yes does with the copy that proves itself now.
     if (promised.copy.isEmpty()) {
-        MarkSettling again = KeepingLeft(value, QStringLiteral("a copy of its old contents that proves itself, "
-                                                               "%1, stands beside it now")
-                                                    .arg(named.displayPath()));
-        again.copy = WhereToKeep(copy, mark);
-        return again;
+        return DeadEnd(value,
+                       QStringLiteral("a copy of its old contents that proves itself, %1, stands beside it now")
+                           .arg(named.displayPath()),
+                       WhereToKeep(copy, mark));
     }
     const Way way = promised.way;
     // Kept nowhere else, as the question said: the mark comes off, and the
@@ -403,9 +401,12 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
     const State state = stateFor(way);
     const QByteArray keptName = mark.keptName(state);
     const QString keptAs = named.beside(keptName).displayPath();
+    // Asked again: a yes leaves the copy where it stands.
+    CopyToKeep leftWhereItStands;
+    leftWhereItStands.copy = named.displayPath();
+    leftWhereItStands.owner = UserName(now.owner);
     const auto left = [&](const QString& reason) {
-        return KeepingLeft(value, KeptNowhereText(named.displayPath(), way, keptAs, reason), named.displayPath(),
-                           UserName(now.owner));
+        return DeadEnd(value, KeptNowhereText(named.displayPath(), way, keptAs, reason), leftWhereItStands);
     };
     if (const QString why = whyNot(way, now); !why.isEmpty())
         return left(why);

@@ -40,12 +40,11 @@ QString KeepingFailure(int error, const QString& keptAs);
 // "a file of your own" for this user, else "<name>'s file".
 QString WhoseFile(uid_t owner);
 
-// A yes that cannot do now what its question promised: nothing moved, and
-// the user is asked again (a dead end on the mark read as `value`), `why`
-// saying so; a yes to that question takes the mark off and leaves the copy
-// at `copy` (where given, `owner`'s file) where it stands.
-MarkSettling KeepingLeft(const QByteArray& value, const QString& why, const QString& copy = {},
-                         const QString& owner = {});
+// A mark read as `value` that cannot be acted on now, or a yes that cannot
+// do now what its question promised: nothing moved, and the user is asked
+// (again), `why` saying so and `copy` what a yes does with the copy; with
+// no copy, a yes takes the mark off where this user may.
+MarkSettling DeadEnd(const QByteArray& value, const QString& why, const CopyToKeep& copy = {});
 // Why a keeping of the copy at `copy` in the way `way` at `keptAs` cannot be
 // done now, for `reason`: nothing moved.
 QString KeptNowhereText(const QString& copy, CopyToKeep::Way way, const QString& keptAs, const QString& reason);
