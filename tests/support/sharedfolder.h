@@ -11,6 +11,7 @@
 #include "platform/saving/regularfile.h"
 #include "platform/saving/savehelpers.h"
 #include "platform/scriptedprompter.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/inplacesave.h"
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,6 +123,17 @@ public:
 private:
     std::optional<FileSizeLimit>& limit_;
 };
+
+// Refuses files without a name in this (child) process, and checks that
+// they are refused in `folder`.
+inline void refuseUnnamedFilesIn(const QString& folder)
+{
+    if (!RefuseUnnamedFiles())
+        throw std::runtime_error("no filter");
+    const int unnamed = ::open(native(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamed >= 0 || errno != EOPNOTSUPP)
+        throw std::runtime_error("unnamed files are made all the same");
+}
 
 // Whether `uid` of group `gid` may open `path` with `flags`.
 inline bool opens(uid_t uid, gid_t gid, const QString& path, int flags)

@@ -51,6 +51,7 @@ using sharedfolder::RoomAtTheQuestion;
 using sharedfolder::opens;
 using sharedfolder::MembersCopyLeft;
 using sharedfolder::OwnersYesKilledAt;
+using sharedfolder::refuseUnnamedFilesIn;
 
 // How the owner of user id kOwner is named in what the program says: the
 // test system has no such user.
@@ -67,17 +68,6 @@ uid_t ownerOf(const QString& path)
 {
     struct stat info {};
     return ::lstat(native(path).constData(), &info) == 0 ? info.st_uid : uid_t(-1);
-}
-
-// Refuses files without a name in this (child) process, and checks that
-// they are refused in `folder`.
-void refuseUnnamedFilesIn(const QString& folder)
-{
-    if (!RefuseUnnamedFiles())
-        throw std::runtime_error("no filter");
-    const int unnamed = ::open(native(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (unnamed >= 0 || errno != EOPNOTSUPP)
-        throw std::runtime_error("unnamed files are made all the same");
 }
 
 // The owner's read of the file `left` leaves, answering yes to opening it
