@@ -1,6 +1,7 @@
 #include "platform/saving/copydigest.h"
 
 #include "platform/basicerror.h"
+#include "platform/saving/inplacewrite.h"
 #include "platform/saving/interruptedmark.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <memory>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,8 +39,12 @@ QByteArray CopyDigest(const QByteArray& bytes)
     return digest;
 }
 
-QByteArray CopyDigestOfFile(int fd, qint64 length)
+QByteArray CopyDigestOfFile(int fd, qint64 length, int into)
 {
+    // A file of another length is told without reading it.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && info.st_size != length))
+        return {};
     const std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         cannotHash();
@@ -61,6 +67,8 @@ QByteArray CopyDigestOfFile(int fd, qint64 length)
             return {};
         if (EVP_DigestUpdate(context.get(), block.constData(), size_t(n)) != 1)
             cannotHash();
+        if (into >= 0 && !WriteWholeFile(into, QByteArray::fromRawData(block.constData(), qsizetype(n)), off_t(done - n)))
+            return {};
     }
     if (done != length)
         return {};
@@ -85,4 +93,15 @@ bool CopyPin::holds(const QByteArray& bytes) const
 bool CopyPin::isHeldBy(int fd) const
 {
     return CopyDigestOfFile(fd, length) == digest;
+}
+
+bool CopyPin::copyInto(int from, int into) const
+{
+    errno = 0;
+    const QByteArray found = CopyDigestOfFile(from, length, into);
+    if (found == digest)
+        return true;
+    if (errno == 0 || !found.isEmpty())
+        errno = EBADMSG;
+    return false;
 }

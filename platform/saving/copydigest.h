@@ -23,4 +23,7 @@ QByteArray CopyDigest(const QByteArray& bytes);
 // read from its start in blocks of kCopyBlockBytes, one block held at a
 // time; empty when the file holds another number of bytes or cannot be
 // read. Throws BasicError when the library cannot hash.
-QByteArray CopyDigestOfFile(int fd, qint64 length);
+// When `into` is an open file, each block read is written there at the
+// same place as it is hashed, so that the bytes are read once to be both
+// checked and copied; empty also when a write fails (errno says why).
+QByteArray CopyDigestOfFile(int fd, qint64 length, int into = -1);

@@ -59,6 +59,24 @@ CopyProof openEntry(const ResolvedFile& entry, dev_t device, HeldDescriptor& fd,
     return CopyProof::Proven;
 }
 
+// Whether the tag `tag` of the entry `entry` names the file `file`
+// (`info`): by its disk and inode number, as the save that made the copy
+// tagged it; or, for a copy that stands in the file's own folder, by the
+// file's name, as it does once a backup restored with its attributes, or a
+// copy of the folder that keeps them, has given the file and its copy new
+// numbers. Its key and its bytes, which only a reader of the file knows,
+// decide the rest.
+bool tagNamesTheFile(const HelperTag& tag, const ResolvedFile& entry, const ResolvedFile& file,
+                     const struct stat& info)
+{
+    if (tag.device == info.st_dev && tag.inode == info.st_ino)
+        return true;
+    struct stat entryFolder {};
+    struct stat fileFolder {};
+    return tag.name == file.name() && ::fstat(entry.folder(), &entryFolder) == 0
+           && ::fstat(file.folder(), &fileFolder) == 0 && SameFile(entryFolder, fileFolder);
+}
+
 }  // namespace
 
 uid_t AccessUser()
@@ -66,42 +84,51 @@ uid_t AccessUser()
     return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the present one
 }
 
-CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
-                    qint64 longest, HeldDescriptor& fd, QByteArray* bytes)
+CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                    const struct stat& info, qint64 longest, CopyBytes read, HeldDescriptor& fd, QByteArray* held)
 {
-    if (bytes)
-        bytes->clear();
+    if (held)
+        held->clear();
     HeldDescriptor opened;
-    struct stat info {};
-    const CopyProof reached = openEntry(entry, file.st_dev, opened, info);
+    struct stat copy {};
+    const CopyProof reached = openEntry(entry, info.st_dev, opened, copy);
     if (reached != CopyProof::Proven)
         return reached;
     QByteArray value;
     HelperTag tag;
     if (!ReadFileAttribute(opened.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag)
-        || tag.role != HelperTag::Role::Copy || tag.device != file.st_dev || tag.inode != file.st_ino
-        || tag.key != mark.key || !HasHelperName(mark.copyName, tag.name, entry.folder(), HelperTag::Role::Copy))
+        || tag.role != HelperTag::Role::Copy || !tagNamesTheFile(tag, entry, file, info) || tag.key != mark.key
+        || !HasHelperName(mark.copyName, tag.name, entry.folder(), HelperTag::Role::Copy))
         return CopyProof::NotOurs;
     // Tagged as this file's copy under this mark: its bytes decide.
     if (!mark.pin)
         return CopyProof::Unpinned;
     const CopyPin& pin = *mark.pin;
-    if (info.st_size != pin.length || tag.length != pin.length)
+    if (copy.st_size != pin.length || tag.length != pin.length)
         return CopyProof::Changed;
     // Nothing of a copy longer than the opener reads of the file is read.
     if (pin.length > longest)
         return CopyProof::TooLong;
-    // A copy longer than a block is proved as read in blocks, and its bytes
-    // are read again to be held and checked again as held, since whoever
-    // may write the copy may have changed them between the two reads. One
-    // of a block at most is read once, into what is held, and checked as
-    // held.
-    const bool heldWhole = bytes && pin.length <= kCopyBlockBytes;
-    if (!heldWhole && !pin.isHeldBy(opened.fd))
-        return CopyProof::Changed;
-    if (bytes && (!readExactly(opened.fd, pin.length, *bytes) || !pin.holds(*bytes))) {
-        bytes->clear();
-        return CopyProof::Changed;
+    switch (read) {
+    case CopyBytes::Checked:
+        if (!pin.isHeldBy(opened.fd))
+            return CopyProof::Changed;
+        break;
+    case CopyBytes::Held:
+        // A copy longer than a block is proved as read in blocks, and its
+        // bytes are read again to be held and checked again as held, since
+        // whoever may write the copy may have changed them between the two
+        // reads. One of a block at most is read once, into what is held,
+        // and checked as held.
+        Q_ASSERT(held);
+        if ((pin.length > kCopyBlockBytes && !pin.isHeldBy(opened.fd))
+            || !readExactly(opened.fd, pin.length, *held) || !pin.holds(*held)) {
+            held->clear();
+            return CopyProof::Changed;
+        }
+        break;
+    case CopyBytes::Unchecked:
+        break;
     }
     std::swap(fd.fd, opened.fd);
     return CopyProof::Proven;
@@ -144,7 +171,7 @@ KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark&
     QByteArray value;
     HelperTag tag;
     if (!mark.pin || mark.pin->length > longest || openEntry(entry, info.st_dev, opened, kept) != CopyProof::Proven
-        || kept.st_uid != owner || kept.st_size != mark.pin->length
+        || !MayBeMadeBeside(kept, info.st_dev, &info) || kept.st_uid != owner || kept.st_size != mark.pin->length
         || !holdsTheFileCopiedAs(entry.folder(), info, mark.copyName))
         return KeptContents::No;
     // A file of the user's own is made under a temporary's tag for this
@@ -234,7 +261,7 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
     // this user's own beside the file.
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.keptAsideName())) {
         HeldDescriptor fd;
-        const CopyProof aside = ProveCopy(kept, mark, info, longest, fd, nullptr);
+        const CopyProof aside = ProveCopy(kept, mark, file, info, longest, CopyBytes::Checked, fd, nullptr);
         struct stat keptInfo {};
         if ((aside == CopyProof::Proven || aside == CopyProof::Unpinned) && kept.lstat(keptInfo))
             return keptByAnEarlierAnswer(shown, kept.displayPath(), keptInfo.st_uid);
@@ -249,7 +276,7 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
 }  // namespace
 
 void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
-                    ProvenCopy& copy)
+                    ProvenCopy& copy, CopyBytes read)
 {
     bool throughLink = false;
     std::vector<ResolvedFile> places = CopyPlaces(mark, file, mark.copyName, &throughLink);
@@ -257,23 +284,22 @@ void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const
         copy.why = kNoCopyOfOurs;
         return;
     }
-    // The first place's reason stands unless the copy is found elsewhere.
+    // The first place that holds an entry gives the reason, unless the copy
+    // proves itself in another.
     CopyProof proof = CopyProof::Missing;
     for (ResolvedFile& place : places) {
-        const CopyProof found = ProveCopy(place, mark, info, longest, copy.fd, &copy.bytes);
-        if (!copy.file || found != CopyProof::Missing) {
+        const CopyProof found = ProveCopy(place, mark, file, info, longest, read, copy.fd, &copy.bytes);
+        if (!copy.file || found == CopyProof::Proven || (proof == CopyProof::Missing && found != CopyProof::Missing)) {
             proof = found;
             copy.file = std::make_unique<ResolvedFile>(std::move(place));
         }
-        if (found != CopyProof::Missing)
-            break;
+        if (found == CopyProof::Proven)
+            return;
     }
-    if (proof == CopyProof::Proven)
-        return;
     // A yes keeping the copy renames it aside, tag and all.
     if (mark.keeps()) {
         for (ResolvedFile& place : CopyPlaces(mark, file, mark.keptAsideName())) {
-            if (ProveCopy(place, mark, info, longest, copy.fd, &copy.bytes) == CopyProof::Proven) {
+            if (ProveCopy(place, mark, file, info, longest, read, copy.fd, &copy.bytes) == CopyProof::Proven) {
                 copy.file = std::make_unique<ResolvedFile>(std::move(place));
                 return;
             }

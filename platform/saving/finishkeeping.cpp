@@ -91,17 +91,32 @@ QString markWord(const ResolvedFile& file, const InterruptedMark& mark)
     return QStringLiteral("its mark says that %1 began to keep its old contents %2").arg(who, where);
 }
 
+// What the entries a keeping mark names show: the file of a user's own
+// that holds the old contents, and the copy, each proved once.
+struct KeepingLook {
+    KeepingLook(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest)
+        : kept(keptFile(mark, file, info, longest))
+    {
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
+    }
+    // Whether the copy proved itself and stands apart from the kept file.
+    bool copyApart() const { return copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path()); }
+
+    KeptFile kept;
+    ProvenCopy copy;
+};
+
 // Where the entries show the old contents are, and whose files hold them.
-QString entriesText(const KeptFile& kept, const ProvenCopy& copy)
+QString entriesText(const KeepingLook& look)
 {
     QStringList where;
-    if (kept.at)
-        where << QStringLiteral("%1, %2").arg(kept.at->displayPath(), ownFileOf(kept.owner));
-    if (copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path()))
-        where << QStringLiteral("%1, %2").arg(copy.file->displayPath(), WhoseFile(ownerOf(copy.fd.fd)));
+    if (look.kept.at)
+        where << QStringLiteral("%1, %2").arg(look.kept.at->displayPath(), ownFileOf(look.kept.owner));
+    if (look.copyApart())
+        where << QStringLiteral("%1, %2").arg(look.copy.file->displayPath(), WhoseFile(ownerOf(look.copy.fd.fd)));
     if (where.isEmpty())
         return QStringLiteral("no file that holds the bytes it pins as its old contents proves itself: %1")
-            .arg(copy.why);
+            .arg(look.copy.why);
     return QStringLiteral("the bytes its mark pins as its old contents are in %1")
         .arg(where.join(QStringLiteral(", and in ")));
 }
@@ -113,9 +128,7 @@ QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark&
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return markWord(file, mark);
-    ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, longest, copy);
-    return markWord(file, mark) + QStringLiteral("; ") + entriesText(keptFile(mark, file, info, longest), copy);
+    return markWord(file, mark) + QStringLiteral("; ") + entriesText(KeepingLook(mark, file, info, longest));
 }
 
 MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
@@ -124,23 +137,12 @@ MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray&
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return DeadEnd(value, markWord(file, mark));
-    ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, longest, copy);
-    const KeptFile kept = keptFile(mark, file, info, longest);
-    MarkSettling settling = DeadEnd(value, markWord(file, mark) + QStringLiteral("; ") + entriesText(kept, copy));
-    const bool copyApart = copy.fd.fd >= 0 && !(kept.at && kept.at->path() == copy.file->path());
-    if (kept.at && kept.owner == AccessUser()) {
-        CopyToKeep& made = settling.copy;
-        made.way = CopyToKeep::Way::OwnFile;
-        made.made = true;
-        made.keptAs = kept.at->displayPath();
-        if (copyApart) {
-            made.copy = copy.file->displayPath();
-            made.owner = UserName(ownerOf(copy.fd.fd));
-        }
-    } else if (copyApart && !HoldsTheCopysBytes(copy, fd)) {
-        settling.copy = WhereToKeep(copy, mark);
-    }
+    const KeepingLook look(mark, file, info, longest);
+    MarkSettling settling = DeadEnd(value, markWord(file, mark) + QStringLiteral("; ") + entriesText(look));
+    if (look.kept.at && look.kept.owner == AccessUser())
+        settling.copy = KeptInMadeFile(look.kept.at->displayPath(), look.copy);
+    else if (look.copyApart() && !mark.pin->isHeldBy(fd))
+        settling.copy = WhereToKeep(look.copy, mark, info);
     return settling;
 }
 
@@ -149,22 +151,33 @@ MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArra
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return DeadEnd(value, BasicError::systemText(errno));
+        return DeadEnd(value, QStringLiteral("it cannot be looked at (%1)").arg(BasicError::systemText(errno)));
     const KeptFile kept = keptFile(mark, file, info, longest);
-    if (!kept.at || kept.owner != AccessUser() || kept.at->displayPath() != promised.keptAs)
-        return DeadEnd(value, QStringLiteral("%1 no longer holds its old contents as a file of your own, so "
-                                                 "they were not kept there")
-                                      .arg(promised.keptAs));
-    if (kept.how == KeptContents::TaggedAsMade) {
-        const HeldDescriptor made{kept.at->open(O_RDONLY | O_NONBLOCK)};
-        if (made.fd < 0 || !UntagOwnFile(made.fd))
-            return DeadEnd(value, QStringLiteral("the tag of the save that made %1 cannot be taken off it "
-                                                     "(%2), so its old contents were not kept there")
-                                          .arg(promised.keptAs, BasicError::systemText(errno)));
-    }
+    // The copy, proved again only where the yes removes it, or where it
+    // cannot do what its question said and the user is asked again.
     ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, longest, copy);
-    if (copy.fd.fd >= 0 && kept.at->path() != copy.file->path())
+    const bool removes = !promised.copy.isEmpty() && promised.caveat.isEmpty();
+    const bool stillKept = kept.at && kept.owner == AccessUser() && kept.at->displayPath() == promised.keptAs;
+    const HeldDescriptor made{stillKept && kept.how == KeptContents::TaggedAsMade
+                                  ? kept.at->open(O_RDONLY | O_NONBLOCK)
+                                  : -1};
+    const bool untagged = kept.how != KeptContents::TaggedAsMade || (made.fd >= 0 && UntagOwnFile(made.fd));
+    const int untagError = errno;
+    if (removes || !stillKept || !untagged)
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
+    if (!stillKept)
+        return DeadEnd(value,
+                       QStringLiteral("%1 no longer holds its old contents as a file of your own, so they were not "
+                                      "kept there")
+                           .arg(promised.keptAs),
+                       LeftWhereItStands(copy));
+    if (!untagged)
+        return DeadEnd(value,
+                       QStringLiteral("the tag of the save that made %1 cannot be taken off it (%2), so its old "
+                                      "contents were not kept there")
+                           .arg(promised.keptAs, BasicError::systemText(untagError)),
+                       LeftWhereItStands(copy));
+    if (removes && copy.fd.fd >= 0 && copy.file->displayPath() == promised.copy)
         RemoveCopy(file, *copy.file, copy.fd.fd);
     TakeMarkOff(fd, value);
     return {};

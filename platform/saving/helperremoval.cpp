@@ -71,7 +71,8 @@ QString RemovalFailure(RemovalOutcome outcome, int error)
                               "file's name was removed in its place, and the helper is still in the "
                               "folder under the name it was moved to");
     case RemovalOutcome::OtherNameKept:
-        return QStringLiteral("had been given a second name by its owner: that name still holds it");
+        return QStringLiteral("had been given a second name as well, which still holds it: only the name the "
+                              "save gave it was removed");
     case RemovalOutcome::NotThere:
         return QStringLiteral("had been moved away from its name by the time it was to be removed");
     case RemovalOutcome::Removed:
@@ -79,6 +80,13 @@ QString RemovalFailure(RemovalOutcome outcome, int error)
         break;
     }
     return QStringLiteral("could not be removed (%1)").arg(BasicError::systemText(error));
+}
+
+QString LeftBehindAdvice(RemovalOutcome outcome)
+{
+    if (outcome == RemovalOutcome::OtherNameKept)
+        return {};
+    return QStringLiteral(" Nothing needs it any more: its owner, or the owner of its folder, can delete it.");
 }
 
 bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
@@ -90,9 +98,9 @@ bool RemoveHelperMade(const ResolvedFile& file, int fd, const QByteArray& name)
     RemovalOutcome outcome = RemovalOutcome::Failed;
     if (RemoveProvenEntry(helper, fd, &outcome))
         return true;
-    PostSaveNotice(QStringLiteral("A save of %1 made %2 beside it, which %3. Nothing needs it any more: "
-                                  "its owner, or the owner of the folder, can delete it.")
-                       .arg(file.displayPath(), helper.displayPath(), RemovalFailure(outcome, errno)),
+    PostSaveNotice(QStringLiteral("A save of %1 made %2 beside it, which %3.%4")
+                       .arg(file.displayPath(), helper.displayPath(), RemovalFailure(outcome, errno),
+                            LeftBehindAdvice(outcome)),
                    QStringLiteral("Files Left Behind!"));
     return false;
 }

@@ -51,22 +51,6 @@ const char* stateName(InterruptedMark::State state)
 
 }  // namespace
 
-bool HoldsTheCopysBytes(const ProvenCopy& copy, int fd)
-{
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size != copy.length())
-        return false;
-    QByteArray theirs(65536, '\0');
-    for (qint64 done = 0; done < copy.length();) {
-        const size_t want = size_t(std::min<qint64>(theirs.size(), copy.length() - done));
-        const ssize_t n = ::pread(fd, theirs.data(), want, off_t(done));
-        if (n <= 0 || std::memcmp(copy.bytes.constData() + done, theirs.constData(), size_t(n)) != 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 namespace {
 
 // Writes the proven copy's bytes, as they were checked, over the file's.
@@ -75,19 +59,19 @@ bool putBack(const ProvenCopy& copy, int fd)
     return WriteWholeFile(fd, copy.bytes) && ::ftruncate(fd, off_t(copy.length())) == 0 && ::fsync(fd) == 0;
 }
 
-// The proven copy `copy` where the file open as `fd` does not hold its
-// bytes, with where a yes keeps it; none otherwise.
-CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd)
+// The proven copy `copy` where the file open as `fd` (`info`) does not hold
+// the bytes the mark pins, with where a yes keeps it; none otherwise.
+CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd, const struct stat& info)
 {
-    if (copy.fd.fd < 0 || HoldsTheCopysBytes(copy, fd))
+    if (copy.fd.fd < 0 || mark.pin->isHeldBy(fd))
         return {};
-    return WhereToKeep(copy, mark);
+    return WhereToKeep(copy, mark, info);
 }
 
 // Puts the proven copy back into the file, tells the user, and clears the
 // copy and the mark in that order. A dead end when the copy cannot be
 // written back.
-MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray& value,
+MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const struct stat& info, const QByteArray& value,
                              const InterruptedMark& mark, ProvenCopy& copy)
 {
     if (!putBack(copy, fd)) {
@@ -100,7 +84,7 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const QByteArray&
                            ? reason + QStringLiteral(": free some space on its disk and open it again to "
                                                      "have them put back")
                            : reason,
-                       keptOnYes(copy, mark, fd));
+                       keptOnYes(copy, mark, fd, info));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
     PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
@@ -131,10 +115,9 @@ void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd)
     RemovalOutcome outcome = RemovalOutcome::Failed;
     if (RemoveProvenEntry(copy, fd, &outcome) || outcome == RemovalOutcome::NotThere)
         return;
-    PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end "
-                                  "kept, %2, %3. Nothing needs it any more: "
-                                  "its owner, or the owner of its folder, can delete it.")
-                       .arg(file.displayPath(), copy.displayPath(), RemovalFailure(outcome, errno)),
+    PostSaveNotice(QStringLiteral("The copy of the old contents of %1 that a save which did not end kept, %2, %3.%4")
+                       .arg(file.displayPath(), copy.displayPath(), RemovalFailure(outcome, errno),
+                            LeftBehindAdvice(outcome)),
                    QStringLiteral("Files Left Behind!"));
 }
 
@@ -263,6 +246,42 @@ bool HasInterruptedWrite(int fd)
                || mark.keeps());
 }
 
+namespace {
+
+// The yes to the question the mark read as `value` asked, which promised
+// `promised`: it does what the question said, or nothing, and then asks
+// again. A copy is proved again, once, as the yes acts on it: where its
+// bytes go into a file of the user's own, they are checked as they are
+// written there, and are read no other time.
+MarkSettling actOnYes(const ResolvedFile& file, int fd, const struct stat& info, const QByteArray& value,
+                      const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised)
+{
+    if (promised.made)
+        return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
+    // Left where it stands, as the question said: the mark only comes off.
+    if (promised.way == CopyToKeep::Way::Nowhere && !promised.copy.isEmpty()) {
+        TakeMarkOff(fd, value);
+        return {};
+    }
+    const bool fileHoldsThem = mark.pin && mark.pin->isHeldBy(fd);
+    ProvenCopy copy;
+    OpenProvenCopy(mark, file, info, longest, copy,
+                   !fileHoldsThem && promised.way == CopyToKeep::Way::OwnFile ? CopyBytes::Unchecked
+                                                                             : CopyBytes::Checked);
+    if (copy.fd.fd >= 0 && !fileHoldsThem)
+        return KeepForUser(file, fd, value, mark, copy, promised);
+    if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
+        return DeadEnd(value, copy.why);
+    // Nothing to keep: the mark comes off, and a copy that holds the file's
+    // own bytes, which nothing needs, goes before it.
+    if (copy.fd.fd >= 0 && !mark.keeps())
+        RemoveCopy(file, *copy.file, copy.fd.fd);
+    TakeMarkOff(fd, value);
+    return {};
+}
+
+}  // namespace
+
 MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest, const AgreedMark& agreedTo)
 {
     QByteArray value;
@@ -271,43 +290,34 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
         return {};
     InterruptedMark mark;
     const bool readable = InterruptedMark::decode(value, mark);
-    const bool agreed = !agreedTo.mark.isEmpty() && value == agreedTo.mark;
-    const CopyToKeep& promised = agreedTo.promised;
+    if (!agreedTo.mark.isEmpty() && value == agreedTo.mark) {
+        if (!readable) {
+            TakeMarkOff(fd, value);
+            return {};
+        }
+        return actOnYes(file, fd, info, value, mark, longest, agreedTo.promised);
+    }
+    if (!readable)
+        return DeadEnd(value, QStringLiteral("its mark cannot be read"));
     // What only the mark says of a yes that was keeping its copy is asked
     // about, never acted on.
-    if (readable && mark.keeps() && !agreed)
+    if (mark.keeps())
         return KeepingQuestion(file, fd, value, mark, longest);
-    if (agreed && promised.made)
-        return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
     ProvenCopy copy;
-    if (readable)
-        OpenProvenCopy(mark, file, info, longest, copy);
-    if (agreed) {
-        if (copy.fd.fd >= 0 && !HoldsTheCopysBytes(copy, fd))
-            return KeepForUser(file, fd, value, mark, copy, promised);
-        if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
-            return DeadEnd(value, copy.why);
-        // Nothing to keep: the mark comes off, and a copy that holds the
-        // file's own bytes, which nothing needs, goes before it.
-        if (copy.fd.fd >= 0 && !mark.keeps())
-            RemoveCopy(file, *copy.file, copy.fd.fd);
-        TakeMarkOff(fd, value);
-        return {};
-    }
-    if (readable && mark.state != InterruptedMark::State::Writing) {
+    if (mark.state != InterruptedMark::State::Writing) {
         // Stopped before its first new byte or after its last: the file
         // stands as it is, and only what the save made is left to remove,
         // the copy before the mark that names it.
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
         if (copy.fd.fd >= 0)
             RemoveCopy(file, *copy.file, copy.fd.fd);
         TakeMarkOff(fd, value);
         return {};
     }
-    if (!readable)
-        return DeadEnd(value, QStringLiteral("its mark cannot be read"));
+    OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Held);
     if (copy.fd.fd < 0)
         return DeadEnd(value, copy.why);
-    return restoreFromCopy(file, fd, value, mark, copy);
+    return restoreFromCopy(file, fd, info, value, mark, copy);
 }
 
 CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd, qint64 longest)
@@ -319,6 +329,6 @@ CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd, qint64 longes
         || mark.keeps() || ::fstat(fd, &info) != 0)
         return {};
     ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, longest, copy);
-    return keptOnYes(copy, mark, fd);
+    OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
+    return keptOnYes(copy, mark, fd, info);
 }

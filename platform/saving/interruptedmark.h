@@ -25,6 +25,12 @@ struct CopyPin {
     // Whether the open file `fd` holds exactly the pinned bytes, read and
     // checked in blocks, so that a file that does not is never held whole.
     bool isHeldBy(int fd) const;
+    // Copies the pinned bytes from the open file `from` into the open file
+    // `into`, reading them once, in blocks checked as they go: true where
+    // `from` holds exactly those bytes and every block was written; false
+    // otherwise, errno saying why a read or a write failed, or EBADMSG
+    // where `from` holds other bytes.
+    bool copyInto(int from, int into) const;
     bool operator==(const CopyPin&) const = default;
 };
 

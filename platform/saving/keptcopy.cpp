@@ -49,6 +49,13 @@ bool mayMoveOrRemove(const ResolvedFile& copy, const struct stat& info)
     return !(folder.st_mode & S_ISVTX) || user == 0 || user == folder.st_uid || user == info.st_uid;
 }
 
+// Why the copy `where` names stays where it is once its bytes are kept: this
+// user may not remove it.
+QString notRemovable(const CopyToKeep& where)
+{
+    return QStringLiteral("this user may not remove %1, %2's file, which stays as it is").arg(where.copy, where.owner);
+}
+
 bool nameIsFree(const ResolvedFile& copy, const QByteArray& name)
 {
     struct stat taken {};
@@ -56,14 +63,13 @@ bool nameIsFree(const ResolvedFile& copy, const QByteArray& name)
 }
 
 // The file at `at` open for writing, where it is a file of this user's own
-// that a keeping of the file on `device` with inode `inode` began at its
-// name and never finished: an ordinary file of one name that only this
-// user may write, still tagged as made for that file. -1 otherwise.
-int openUnfinishedOwnFile(const ResolvedFile& at, dev_t device, ino_t inode)
+// that a keeping of the file `file` describes began at its name and never
+// finished: a file that may have been made beside it (MayBeMadeBeside),
+// this user's, still tagged as made for that file. -1 otherwise.
+int openUnfinishedOwnFile(const ResolvedFile& at, const struct stat& file)
 {
     struct stat named {};
-    if (!at.lstat(named) || !S_ISREG(named.st_mode) || named.st_nlink != 1 || named.st_uid != AccessUser()
-        || !WritableByOwnerAlone(named))
+    if (!at.lstat(named) || !MayBeMadeBeside(named, file.st_dev, &file) || named.st_uid != AccessUser())
         return -1;
     HeldDescriptor own{at.open(O_RDWR | O_NONBLOCK)};
     struct stat opened {};
@@ -71,43 +77,29 @@ int openUnfinishedOwnFile(const ResolvedFile& at, dev_t device, ino_t inode)
     HelperTag tag;
     if (own.fd < 0 || ::fstat(own.fd, &opened) != 0 || !SameFile(opened, named)
         || !ReadFileAttribute(own.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag)
-        || tag.role != HelperTag::Role::Temporary || tag.device != device || tag.inode != inode)
+        || tag.role != HelperTag::Role::Temporary || tag.device != file.st_dev || tag.inode != file.st_ino)
         return -1;
     return std::exchange(own.fd, -1);
 }
 
-// The file the proven copy `copy` is a copy of, as its tag names it.
-bool copiedFile(const ProvenCopy& copy, dev_t& device, ino_t& inode)
-{
-    QByteArray value;
-    HelperTag tag;
-    if (!ReadFileAttribute(copy.fd.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag))
-        return false;
-    device = tag.device;
-    inode = tag.inode;
-    return true;
-}
-
 // Why a new file of `copy`'s length named `name` cannot be made beside the
-// copy; empty when it can (a file an earlier keeping began there and never
-// finished is written again).
-QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name)
+// copy of the file `file` describes; empty when it can (a file an earlier
+// keeping began there and never finished is written again).
+QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name, const struct stat& file)
 {
     const ResolvedFile& at = *copy.file;
     struct statvfs disk {};
     if (::faccessat(at.folder(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         return QStringLiteral("this user may not make a file in its folder");
     const HeldDescriptor folder{::openat(at.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    struct stat copyInfo {};
+    const qint64 length = ::fstat(copy.fd.fd, &copyInfo) == 0 ? qint64(copyInfo.st_size) : 0;
     if (folder.fd >= 0 && ::fstatvfs(folder.fd, &disk) == 0
-        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < copy.length() + kSpareRoom)
+        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < length + kSpareRoom)
         return QStringLiteral("there is no room on its disk for a copy of your own");
-    if (nameIsFree(at, name))
+    if (nameIsFree(at, name) || HeldDescriptor(openUnfinishedOwnFile(at.beside(name), file)).fd >= 0)
         return {};
-    dev_t device = 0;
-    ino_t inode = 0;
-    const bool unfinished = copiedFile(copy, device, inode)
-                            && HeldDescriptor(openUnfinishedOwnFile(at.beside(name), device, inode)).fd >= 0;
-    return unfinished ? QString() : QStringLiteral("%1 is taken").arg(at.beside(name).displayPath());
+    return QStringLiteral("%1 is taken").arg(at.beside(name).displayPath());
 }
 
 // Why the copy cannot be renamed `name` beside it; empty when it can.
@@ -129,17 +121,23 @@ struct KeepingOptions {
     uid_t owner = 0;
 };
 
-KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mark)
+// What this user can do with the proven copy of the file `file` describes
+// now. It is kept where it stands only where it is this user's and may
+// have been made beside the file (MayBeMadeBeside): a file that is not
+// may be another file of the user's that someone else linked there and
+// tagged, whose tag is not this program's to take off.
+KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file)
 {
     KeepingOptions options;
     struct stat info {};
     if (::fstat(copy.fd.fd, &info) != 0) {
-        options.noOwnFile = options.noRename = BasicError::systemText(errno);
+        options.noOwnFile = options.noRename = KeepingFailure(errno, *copy.file);
         return options;
     }
     options.owner = info.st_uid;
-    options.ownCopy = info.st_uid == AccessUser() && mayTakeTagOff(*copy.file);
-    options.noOwnFile = whyNoOwnFile(copy, mark.ownFileName());
+    options.ownCopy = info.st_uid == AccessUser() && MayBeMadeBeside(info, file.st_dev, &file)
+                      && mayTakeTagOff(*copy.file);
+    options.noOwnFile = whyNoOwnFile(copy, mark.ownFileName(), file);
     options.noRename = whyNoRename(*copy.file, info, mark.keptAsideName());
     options.removable = mayMoveOrRemove(*copy.file, info);
     return options;
@@ -186,8 +184,8 @@ bool stillNamedHere(int fd, const ResolvedFile& name)
 
 }  // namespace
 
-bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name,
-                 const QByteArray& bytes, int fd)
+bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name, int from,
+                 const CopyPin& pin, int fd)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || copy.folder() < 0)
@@ -200,14 +198,14 @@ bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByte
             return false;
         own.fd = at.open(O_RDWR | O_CREAT | O_EXCL, 0600);
         if (own.fd < 0 && errno == EEXIST) {
-            own.fd = openUnfinishedOwnFile(at, info.st_dev, info.st_ino);
+            own.fd = openUnfinishedOwnFile(at, info);
             errno = EEXIST;
         }
         if (own.fd < 0)
             return false;
     }
     bool made = (unnamed || tagAsMade(own.fd, info, file.name())) && ::ftruncate(own.fd, 0) == 0
-                && GiveCopyTheFilesReaders(own.fd, fd, info) && WriteWholeFile(own.fd, bytes)
+                && GiveCopyTheFilesReaders(own.fd, fd, info) && pin.copyInto(from, own.fd)
                 && ::fsync(own.fd) == 0 && (unnamed || UntagOwnFile(own.fd));
     if (made) {
         ReachInPlaceWriteStep(InPlaceWriteStep::OwnFileWritten);
@@ -238,17 +236,22 @@ bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to)
     return stillNamedHere(fd, named.beside(to));
 }
 
-QString KeepingFailure(int error, const QString& keptAs)
+QString KeepingFailure(int error, const ResolvedFile& at)
 {
     switch (error) {
     case EEXIST:
-        return QStringLiteral("%1 is taken").arg(keptAs);
-    case ESTALE:
-        return QStringLiteral("another hand moved it away from %1 while it was being named there, and what "
-                              "stands at that name now is left as it is")
-            .arg(keptAs);
+        return QStringLiteral("%1 is taken").arg(at.displayPath());
+    case ESTALE: {
+        struct stat standing {};
+        return QStringLiteral("another hand moved it away from %1 while it was being named there, and %2")
+            .arg(at.displayPath(), at.lstat(standing)
+                                       ? QStringLiteral("what stands at that name now is left as it is")
+                                       : QStringLiteral("nothing stands at that name now"));
+    }
     case ENOENT:
         return QStringLiteral("another hand moved or removed it meanwhile");
+    case EBADMSG:
+        return QStringLiteral("its bytes are no longer the ones its mark pins");
     case ENOSPC:
         return QStringLiteral("there is no room for it on its disk (%1)").arg(BasicError::systemText(error));
     case EDQUOT:
@@ -256,8 +259,11 @@ QString KeepingFailure(int error, const QString& keptAs)
             .arg(BasicError::systemText(error));
     case EFBIG:
         return QStringLiteral("it is larger than this user may make a file (%1)").arg(BasicError::systemText(error));
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("it is refused to this user (%1)").arg(BasicError::systemText(error));
     default:
-        return BasicError::systemText(error);
+        return QStringLiteral("the system refused it (%1)").arg(BasicError::systemText(error));
     }
 }
 
@@ -277,11 +283,11 @@ QString UserName(uid_t user)
     return QStringLiteral("user %1").arg(user);
 }
 
-CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
+CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file)
 {
     CopyToKeep where;
     where.copy = copy.file->displayPath();
-    const KeepingOptions options = keepingOptions(copy, mark);
+    const KeepingOptions options = keepingOptions(copy, mark, file);
     if (options.ownCopy) {
         where.way = Way::InPlace;
         where.keptAs = where.copy;
@@ -292,8 +298,7 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
         where.way = Way::OwnFile;
         where.keptAs = copy.file->beside(mark.ownFileName()).displayPath();
         if (!options.removable)
-            where.caveat = QStringLiteral("this user may not remove %1, %2's file, which stays as it is")
-                               .arg(where.copy, where.owner);
+            where.caveat = notRemovable(where);
     } else if (options.noRename.isEmpty()) {
         where.way = Way::RenamedAside;
         where.keptAs = copy.file->beside(mark.keptAsideName()).displayPath();
@@ -304,6 +309,33 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark)
                            : QStringLiteral("%1, and %2").arg(options.noOwnFile, options.noRename);
     }
     return where;
+}
+
+CopyToKeep KeptInMadeFile(const QString& keptAs, const ProvenCopy& copy)
+{
+    CopyToKeep made;
+    made.way = Way::OwnFile;
+    made.made = true;
+    made.keptAs = keptAs;
+    struct stat info {};
+    if (copy.fd.fd < 0 || copy.file->displayPath() == keptAs || ::fstat(copy.fd.fd, &info) != 0)
+        return made;
+    made.copy = copy.file->displayPath();
+    made.owner = UserName(info.st_uid);
+    if (!mayMoveOrRemove(*copy.file, info))
+        made.caveat = notRemovable(made);
+    return made;
+}
+
+CopyToKeep LeftWhereItStands(const ProvenCopy& copy)
+{
+    CopyToKeep left;
+    struct stat info {};
+    if (copy.fd.fd < 0 || ::fstat(copy.fd.fd, &info) != 0)
+        return left;
+    left.copy = copy.file->displayPath();
+    left.owner = UserName(info.st_uid);
+    return left;
 }
 
 MarkSettling DeadEnd(const QByteArray& value, const QString& why, const CopyToKeep& copy)
@@ -343,14 +375,16 @@ State stateFor(Way way)
     return way == Way::InPlace ? State::Kept : way == Way::OwnFile ? State::KeptOwn : State::KeptAside;
 }
 
-// Keeps the proven copy in the way `way` says, for the file open as `fd`.
-bool keepIn(Way way, const ResolvedFile& file, const ProvenCopy& copy, const QByteArray& keptName, int fd)
+// Keeps the proven copy (under `mark`) in the way `way` says, for the file
+// open as `fd`.
+bool keepIn(Way way, const ResolvedFile& file, const ProvenCopy& copy, const InterruptedMark& mark,
+            const QByteArray& keptName, int fd)
 {
     switch (way) {
     case Way::InPlace:
         return ::fremovexattr(copy.fd.fd, kSaveHelperTag) == 0 || errno == ENODATA;
     case Way::OwnFile:
-        return MakeOwnFile(file, *copy.file, keptName, copy.bytes, fd);
+        return mark.pin && MakeOwnFile(file, *copy.file, keptName, copy.fd.fd, *mark.pin, fd);
     case Way::RenamedAside:
         return RenameCopyAside(copy.fd.fd, *copy.file, keptName);
     case Way::Nowhere:
@@ -382,31 +416,27 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
                          const ProvenCopy& copy, const CopyToKeep& promised)
 {
     const ResolvedFile& named = *copy.file;
-    const KeepingOptions now = keepingOptions(copy, mark);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return DeadEnd(value, KeepingFailure(errno, file), LeftWhereItStands(copy));
     // A question that named no copy promised nothing of it: it is asked
     // again, saying what a yes does with the copy that proves itself now.
     if (promised.copy.isEmpty()) {
         return DeadEnd(value,
                        QStringLiteral("a copy of its old contents that proves itself, %1, stands beside it now")
                            .arg(named.displayPath()),
-                       WhereToKeep(copy, mark));
+                       WhereToKeep(copy, mark, info));
     }
     const Way way = promised.way;
-    // Kept nowhere else, as the question said: the mark comes off, and the
-    // copy stays where it stands.
-    if (way == Way::Nowhere) {
-        TakeMarkOff(fd, value);
-        return {};
-    }
+    Q_ASSERT(way != Way::Nowhere);  // a yes that keeps it nowhere only takes the mark off
     const State state = stateFor(way);
     const QByteArray keptName = mark.keptName(state);
-    const QString keptAs = named.beside(keptName).displayPath();
+    const ResolvedFile keptAt = named.beside(keptName);
+    const KeepingOptions now = keepingOptions(copy, mark, info);
     // Asked again: a yes leaves the copy where it stands.
-    CopyToKeep leftWhereItStands;
-    leftWhereItStands.copy = named.displayPath();
-    leftWhereItStands.owner = UserName(now.owner);
     const auto left = [&](const QString& reason) {
-        return DeadEnd(value, KeptNowhereText(named.displayPath(), way, keptAs, reason), leftWhereItStands);
+        return DeadEnd(value, KeptNowhereText(named.displayPath(), way, keptAt.displayPath(), reason),
+                       LeftWhereItStands(copy));
     };
     if (const QString why = whyNot(way, now); !why.isEmpty())
         return left(why);
@@ -414,23 +444,25 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
     keeping.state = state;
     keeping.keeper = AccessUser();
     if (!ReplaceMark(fd, keeping))
-        return left(BasicError::systemText(errno));
+        return left(KeepingFailure(errno, file));
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarked);
-    if (!keepIn(way, file, copy, keptName, fd)) {
+    if (!keepIn(way, file, copy, mark, keptName, fd)) {
         const int error = errno;
         // Kept nowhere: the mark goes back to what it was, the copy with it.
         (void)::fsetxattr(fd, kInterruptedSaveMark, value.constData(), size_t(value.size()), 0);
         (void)::fsync(fd);
-        return left(KeepingFailure(error, keptAs));
+        return left(KeepingFailure(error, keptAt));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepDone);
-    if (way == Way::OwnFile) {
+    // The copy goes once its bytes are kept, unless the question said that
+    // this user may not remove it.
+    if (way == Way::OwnFile && promised.caveat.isEmpty()) {
         RemoveCopy(file, named, copy.fd.fd);
         ReachInPlaceWriteStep(InPlaceWriteStep::KeepCopyRemoved);
     }
     TakeMarkOff(fd, keeping.encoded());
     ReachInPlaceWriteStep(InPlaceWriteStep::KeepMarkOff);
     if (way != Way::InPlace)
-        TellKept(file, named.displayPath(), keptAs, way == Way::OwnFile ? AccessUser() : now.owner);
+        TellKept(file, named.displayPath(), keptAt.displayPath(), way == Way::OwnFile ? AccessUser() : now.owner);
     return {};
 }

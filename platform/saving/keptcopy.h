@@ -10,10 +10,13 @@
 #include <sys/types.h>
 
 class ResolvedFile;
+struct CopyPin;
 
-// Writes `bytes` into a new file of this user's named `name` beside the copy
-// `copy` of the file `file` (open as `fd`), readable by exactly the file's
-// readers, which takes that name only where no other file has it. Where
+// Writes the bytes `pin` pins, read once from the open copy `from` and
+// checked as they are written (EBADMSG where they are others), into a new
+// file of this user's named `name` beside the copy `copy` of the file
+// `file` (open as `fd`), readable by exactly the file's readers, which
+// takes that name only where no other file has it. Where
 // the disk makes files without a name it is written without one and named
 // once its bytes are on disk, so that a stop before leaves nothing; where
 // it does not, it is made at its name and carries the tag of a temporary
@@ -23,8 +26,8 @@ class ResolvedFile;
 // moved it away from its name meanwhile (ESTALE), it stays where they put
 // it, a file of the user's own with no tag, and what stands at the name
 // is left alone. False with errno set otherwise, nothing left at the name.
-bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name,
-                 const QByteArray& bytes, int fd);
+bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name, int from,
+                 const CopyPin& pin, int fd);
 // Takes the tag it was made under off the user's own file open as `fd`.
 bool UntagOwnFile(int fd);
 // Renames the copy open as `fd` from `named` to `to` beside it, never over
@@ -33,9 +36,9 @@ bool UntagOwnFile(int fd);
 // name is left alone. False with errno set otherwise.
 bool RenameCopyAside(int fd, const ResolvedFile& named, const QByteArray& to);
 
-// The reason the system gave (`error`) for a keeping at `keptAs` that
-// failed, in words that say what the user can do about it.
-QString KeepingFailure(int error, const QString& keptAs);
+// The reason the system gave (`error`) for a keeping at `at` that failed,
+// in words that say what the user can do about it.
+QString KeepingFailure(int error, const ResolvedFile& at);
 
 // "a file of your own" for this user, else "<name>'s file".
 QString WhoseFile(uid_t owner);

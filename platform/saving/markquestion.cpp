@@ -15,14 +15,18 @@ namespace {
 QString answersFor(const CopyToKeep& copy)
 {
     const QString no = QStringLiteral("No leaves the file, its mark and every file beside it as they are.");
-    if (copy.made)
+    if (copy.made) {
+        QString copied;
+        if (!copy.copy.isEmpty())
+            copied = copy.caveat.isEmpty()
+                         ? QStringLiteral(", and the copy of them, %1, %2's file, is removed").arg(copy.copy, copy.owner)
+                         : QStringLiteral(", and the copy of them, %1, %2's file, stays where it is, as this user "
+                                          "may not remove it")
+                               .arg(copy.copy, copy.owner);
         return QStringLiteral("Yes opens it as it is, takes the mark off and leaves the bytes its mark pins in %1, "
                               "a file of your own, for you to take them from: no later save removes it%2. %3")
-            .arg(copy.keptAs,
-                 copy.copy.isEmpty()
-                     ? QString()
-                     : QStringLiteral(", and the copy of them, %1, %2's file, is removed").arg(copy.copy, copy.owner),
-                 no);
+            .arg(copy.keptAs, copied, no);
+    }
     if (copy.copy.isEmpty())
         return QStringLiteral("Yes opens it and takes the mark off where this user may; No leaves it as it is.");
     if (copy.keptAs.isEmpty())

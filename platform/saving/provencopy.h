@@ -38,9 +38,18 @@ enum class KeptContents {
                    // makes no unnamed file), which is yet to come off
 };
 
-// The copy a mark names, open for reading, with its bytes read once as
-// they were checked, once it has proved itself; otherwise `why` says what
-// is wrong.
+// How much of a copy's bytes its proof reads.
+enum class CopyBytes {
+    Checked,    // read once, in blocks, each checked against the pin as it is read; none held
+    Held,       // checked so, then read into what is held and checked again as held, to be put
+                // back (a copy of one block is read once, into what is held)
+    Unchecked,  // none: the one step that reads them (a copy of them into a file of the user's
+                // own) checks them as it goes, and keeps nothing that is not the pinned bytes
+};
+
+// The copy a mark names, open for reading, once it has proved itself
+// (with CopyBytes::Held, its bytes as they were checked); otherwise `why`
+// says what is wrong.
 struct ProvenCopy {
     std::unique_ptr<ResolvedFile> file;
     HeldDescriptor fd;
@@ -50,28 +59,31 @@ struct ProvenCopy {
 };
 
 // Whether the entry `entry` names is the copy the mark `mark` on the file
-// `file` describes names: an ordinary file on the file's disk, reached
-// through no link, whose own tag (which only someone who may write it can
-// set) names the file's identity, the mark's key and the pinned length,
-// whose name has the form of a copy of the file its tag names, and whose
-// bytes are the ones the mark pins. A pinned length beyond `longest`, the
-// most the opener reads of the file, is refused unread; otherwise the
-// bytes are checked in blocks as they are read, one block held at a time
-// (kCopyBlockBytes). On Proven, `fd` holds it open and, where `bytes` is
-// given, the bytes are read once more into it and checked again as held
-// (a copy of one block is read once, into `bytes`, and checked as held);
-// on anything else nothing of it is kept open or held.
-CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& file,
-                    qint64 longest, HeldDescriptor& fd, QByteArray* bytes);
+// `file` (described by `info`) names: an ordinary file on the file's disk,
+// reached through no link, whose own tag (which only someone who may write
+// it can set) names the file (by its disk and inode number, or, standing
+// in the file's own folder, by its name: a folder restored or copied with
+// its attributes gives its files new numbers), the mark's key and the
+// pinned length, whose name has the form of a copy of the file its tag
+// names, and whose bytes are the ones the mark pins, read as `read` says.
+// A pinned length beyond `longest`, the most the opener reads of the file,
+// is refused unread; otherwise the bytes are checked in blocks as they are
+// read, one block held at a time (kCopyBlockBytes). On Proven, `fd` holds
+// it open and, with CopyBytes::Held, `held` its bytes; on anything else
+// nothing of it is kept open or held.
+CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
+                    const struct stat& info, qint64 longest, CopyBytes read, HeldDescriptor& fd, QByteArray* held);
 
 // How the entry `entry` names holds the old contents kept for the user
-// `owner` in a file of that user's own: an ordinary file of that user's,
-// holding the bytes `mark` pins (no more than `longest`), with no helper
-// tag, or with the tag of a temporary of the file `info` describes that it
-// was made as, standing beside a name of that file of which the mark's
-// copy has the form of a copy's name. So a mark naming some other file of
-// the user's holding those bytes, in another folder or beside another
-// file, never has it taken for one.
+// `owner` in a file of that user's own: a file that may have been made
+// beside the file `info` describes (MayBeMadeBeside: one name, not the
+// file itself, its owner's alone to write), of that user's, holding the
+// bytes `mark` pins (no more than `longest`), with no helper tag, or with
+// the tag of a temporary of that file that it was made as, standing beside
+// a name of that file of which the mark's copy has the form of a copy's
+// name. So a mark naming some other file of the user's holding those
+// bytes, in another folder, beside another file, linked in or writable by
+// others, never has it taken for one, nor its tag taken off.
 KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& info,
                                qint64 longest, uid_t owner);
 
@@ -82,22 +94,34 @@ KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark&
 std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const ResolvedFile& file, const QByteArray& name,
                                      bool* throughLink = nullptr);
 // Opens the copy `mark` names for the file `file` (described by `info`),
-// as above (for a mark that says a yes was keeping it, also under the name
-// a copy renamed aside takes); `copy.why` says what is wrong when it
-// proves nothing, and where the copy stays.
+// as above, its bytes read as `read` says (for a mark that says a yes was
+// keeping it, also under the name a copy renamed aside takes); `copy.why`
+// says what is wrong when it proves nothing, and where the copy stays.
 void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
-                    ProvenCopy& copy);
+                    ProvenCopy& copy, CopyBytes read);
 
 // The user the system checks file access as.
 uid_t AccessUser();
 // The name of the user `user`, or "user <id>" where it has none.
 QString UserName(uid_t user);
 
-// Where and how a yes keeps the proven copy `copy` for the user: the copy itself, its tag taken off, where it is
-// this user's own; else its bytes in a new file of this user's at its name
-// without the leading dot; else, where that cannot be made, the copy
-// renamed to that name; else nowhere.
-CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark);
+// Where and how a yes keeps the proven copy `copy` of the file `file`
+// describes for the user: the copy itself, its tag taken off, where it is
+// this user's own and may have been made beside the file
+// (MayBeMadeBeside); else its bytes in a new file of this user's at its
+// name without the leading dot; else, where that cannot be made, the copy
+// renamed to that name; else nowhere. Where this user may not remove the
+// copy, the caveat says that it stays.
+CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file);
+// What a yes does where the old contents already stand in `keptAs`, a
+// file of this user's own: they stay there, and the proven copy `copy`,
+// where there is one apart from it, is removed, or, where this user may
+// not remove it, stays as it is (the caveat says so).
+CopyToKeep KeptInMadeFile(const QString& keptAs, const ProvenCopy& copy);
+// What a yes does where what it promised cannot be done: the mark comes
+// off, and the proven copy `copy`, where there is one, stays where it
+// stands.
+CopyToKeep LeftWhereItStands(const ProvenCopy& copy);
 
 // Keeps the proven copy `copy` for the user who agreed to open `file` (open
 // as `fd`, carrying the mark `mark`, read as `value`) as it is, in the way
@@ -120,22 +144,20 @@ QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark&
 // The question such a mark (read as `value`) asks: a dead end whose `why`
 // is KeepingMarkText and whose `copy` says what a yes does for this user.
 // Where a file of this user's own beside the file holds the old contents,
-// a yes keeps them there and removes the copy (`made`); else where the
-// copy proves itself and the file does not hold its bytes, a yes keeps it
-// as for any mark whose copy is kept; else a yes takes the mark off.
+// a yes keeps them there (KeptInMadeFile); else where the copy proves
+// itself and the file does not hold its bytes, a yes keeps it as for any
+// mark whose copy is kept (WhereToKeep); else a yes takes the mark off.
+// The copy is read once, and none of it held.
 MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                              qint64 longest);
 // The yes to that question where it said the old contents stand in a file
 // of this user's own, `promised.keptAs`: its tag, where a stop left it one,
-// comes off, the proven copy is removed and the mark taken off, as the
-// question said, with nothing more to tell. Where that file no longer
-// holds them, nothing moves: a dead end whose yes takes the mark off.
+// comes off, the proven copy is removed where the question said so, and
+// the mark taken off, with nothing more to tell. Where that file no longer
+// holds them, nothing moves: a dead end whose yes takes the mark off and
+// leaves the copy where it stands.
 MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArray& value,
                                const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised);
-
-// Whether the open file `fd` holds exactly the proven copy's bytes; a file
-// this user may not read counts as holding others.
-bool HoldsTheCopysBytes(const ProvenCopy& copy, int fd);
 
 // Removes a proven copy from its folder, or tells the user it cannot.
 void RemoveCopy(const ResolvedFile& file, const ResolvedFile& copy, int fd);

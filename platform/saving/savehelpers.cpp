@@ -145,14 +145,6 @@ bool madeFor(int fd, const Sweep& sweep)
     return tag.inode == 0 && tag.name == sweep.file.name();
 }
 
-// Whether `named` could be a helper at all: an ordinary file of one name on
-// the folder's disk that only its owner may write, and not the file itself.
-bool mayBeHelper(const struct stat& named, const Sweep& sweep)
-{
-    return S_ISREG(named.st_mode) && named.st_nlink == 1 && named.st_dev == sweep.device
-           && WritableByOwnerAlone(named) && !(sweep.info && SameFile(named, *sweep.info));
-}
-
 // What kept a helper the sweep found: its name, the way its removal ended
 // and the error, if any.
 struct KeptHelper {
@@ -168,12 +160,12 @@ std::optional<KeptHelper> clearHelper(const ResolvedFile& file, const QByteArray
 {
     struct stat named {};
     if (::fstatat(file.folder(), entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
-        || !mayBeHelper(named, sweep))
+        || !MayBeMadeBeside(named, sweep.device, sweep.info))
         return std::nullopt;
     const HeldDescriptor helper{OpenOrdinaryFile(file.beside(entry), named)};
     struct stat opened {};
     if (helper.fd < 0 || ::fstat(helper.fd, &opened) != 0 || !SameFile(opened, named)
-        || !mayBeHelper(opened, sweep) || !madeFor(helper.fd, sweep))
+        || !MayBeMadeBeside(opened, sweep.device, sweep.info) || !madeFor(helper.fd, sweep))
         return std::nullopt;  // no helper of this file's, or one this user may not look at
     if (::flock(helper.fd, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;  // its maker is still at work
@@ -190,7 +182,10 @@ QString keptHelpersText(const ResolvedFile& file, const std::vector<KeptHelper>&
 {
     QStringList denied;
     QStringList failed;
+    QString advice;
     for (const KeptHelper& helper : kept) {
+        if (advice.isEmpty())
+            advice = LeftBehindAdvice(helper.outcome);
         if (helper.outcome == RemovalOutcome::Failed && (helper.error == EACCES || helper.error == EPERM))
             denied << QFile::decodeName(helper.name);
         else
@@ -202,9 +197,8 @@ QString keptHelpersText(const ResolvedFile& file, const std::vector<KeptHelper>&
         parts << QStringLiteral("%1 beside it, which this user may not remove").arg(denied.join(QStringLiteral(", ")));
     if (!failed.isEmpty())
         parts << QStringLiteral("%1 beside it").arg(failed.join(QStringLiteral("; ")));
-    return QStringLiteral("A save of %1 that did not end left %2. Nothing needs it any more: "
-                          "its owner, or the owner of the folder, can delete it.")
-        .arg(file.displayPath(), parts.join(QStringLiteral("; and ")));
+    return QStringLiteral("A save of %1 that did not end left %2.%3")
+        .arg(file.displayPath(), parts.join(QStringLiteral("; and ")), advice);
 }
 
 }  // namespace
@@ -212,6 +206,12 @@ QString keptHelpersText(const ResolvedFile& file, const std::vector<KeptHelper>&
 bool WritableByOwnerAlone(const struct stat& info)
 {
     return (info.st_mode & 022) == 0;
+}
+
+bool MayBeMadeBeside(const struct stat& named, dev_t device, const struct stat* file)
+{
+    return S_ISREG(named.st_mode) && named.st_nlink == 1 && named.st_dev == device && WritableByOwnerAlone(named)
+           && !(file && SameFile(named, *file));
 }
 
 QByteArray HelperTag::encoded() const

@@ -52,6 +52,16 @@ struct HelperTag {
 // helper so, and trusts no other.
 bool WritableByOwnerAlone(const struct stat& info);
 
+// Whether the entry `named` describes may be a file this program made
+// beside the file `file` describes (none for a file that does not exist
+// yet), for that file or for one of its users: an ordinary file of one
+// name on the disk `device` that only its owner may write, and not the
+// file itself. Every helper, and every file of a user's own that holds a
+// keeping's old contents, is made so; on any other file a tag, or the
+// bytes, may have been put there by someone who is not its owner, so
+// nothing takes it for one.
+bool MayBeMadeBeside(const struct stat& named, dev_t device, const struct stat* file);
+
 // A new helper beside `file`, without a name yet, readable and writable by
 // this user only, carrying `tag` and locked by this process. -1 with errno
 // set when the folder takes no new file. Where the file system makes no
@@ -99,9 +109,13 @@ enum class RemovalOutcome {
 // how it ended.
 bool RemoveProvenEntry(const ResolvedFile& file, int proven, RemovalOutcome* outcome = nullptr);
 // What happened to a helper whose removal ended in `outcome`, as the end of
-// a sentence about it ("…, which had been given a second name …"), `error`
-// being the system's reason for a refused one.
+// a sentence about it ("…, which had been given a second name as well …"),
+// `error` being the system's reason for a refused one.
 QString RemovalFailure(RemovalOutcome outcome, int error);
+// The sentence that follows it: who may delete what is left. None where
+// the helper's own name went and the file lives on under a name another
+// hand gave it, which may hold someone's data.
+QString LeftBehindAdvice(RemovalOutcome outcome);
 // Removes the helper `name` beside `file` that this save made and holds
 // open as `fd`; nothing for an empty name or a helper that has no name (a
 // name chosen for it that it was never given). A helper that cannot be removed
