@@ -311,22 +311,6 @@ CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, cons
     return where;
 }
 
-CopyToKeep KeptInMadeFile(const QString& keptAs, const ProvenCopy& copy)
-{
-    CopyToKeep made;
-    made.way = Way::OwnFile;
-    made.made = true;
-    made.keptAs = keptAs;
-    struct stat info {};
-    if (copy.fd.fd < 0 || copy.file->displayPath() == keptAs || ::fstat(copy.fd.fd, &info) != 0)
-        return made;
-    made.copy = copy.file->displayPath();
-    made.owner = UserName(info.st_uid);
-    if (!mayMoveOrRemove(*copy.file, info))
-        made.caveat = notRemovable(made);
-    return made;
-}
-
 CopyToKeep LeftWhereItStands(const ProvenCopy& copy)
 {
     CopyToKeep left;
@@ -336,6 +320,21 @@ CopyToKeep LeftWhereItStands(const ProvenCopy& copy)
     left.copy = copy.file->displayPath();
     left.owner = UserName(info.st_uid);
     return left;
+}
+
+CopyToKeep KeptInMadeFile(const QString& keptAs, const ProvenCopy& copy)
+{
+    CopyToKeep made;
+    struct stat info {};
+    if (copy.fd.fd >= 0 && copy.file->displayPath() != keptAs && ::fstat(copy.fd.fd, &info) == 0) {
+        made = LeftWhereItStands(copy);
+        if (!mayMoveOrRemove(*copy.file, info))
+            made.caveat = notRemovable(made);
+    }
+    made.way = Way::OwnFile;
+    made.made = true;
+    made.keptAs = keptAs;
+    return made;
 }
 
 MarkSettling DeadEnd(const QByteArray& value, const QString& why, const CopyToKeep& copy)

@@ -174,6 +174,65 @@ TEST(BoundedProof, ACopyOfOtherBytesIsRefusedHoldingABlockOfIt)
     EXPECT_EQ(QFileInfo(planted.copy).size(), kPinned);
 }
 
+// A file of one line whose mark says that a yes was keeping its copy of
+// 8 MiB, the user's own or another user's: the open whose question is
+// answered no reads the copy once and holds a block of it at most; the
+// open whose question is answered yes reads it once more, as the yes keeps
+// it (where it stands, or into a file of the user's own), and holds no
+// more.
+TEST(BoundedProof, AKeepingsCopyIsReadOnceForItsQuestionAndOnceForItsYes)
+{
+    constexpr qint64 kPinned = qint64(8) << 20;
+    for (const bool othersCopy : {false, true}) {
+        SCOPED_TRACE(othersCopy ? "another user's copy" : "the user's own copy");
+        if (othersCopy && ::geteuid() != 0)
+            GTEST_SKIP() << "giving the copy to another user needs the administrator's rights";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        writeBytes(path, "1 \r\n");
+        struct stat file {};
+        ASSERT_EQ(::stat(native(path).constData(), &file), 0);
+        const QByteArray old = linesFrom(1, 10000).repeated(200).left(kPinned);
+        ASSERT_EQ(old.size(), kPinned);
+        const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+        const QString copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
+        writeBytes(copy, old);
+        tagAsCopy(copy, file, "f.dat", kPinned);
+        if (othersCopy)
+            sharedfolder::chownAndMode(copy, sharedfolder::kMember, sharedfolder::kShared, 0644);
+        rollback::setMark(path, forgedMark(othersCopy ? "kept-own" : "kept", rollback::realFolder(dir), copyName,
+                                           sharedfolder::bytesPin(old)));
+        for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+            SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "yes" : "no");
+            ScriptedPrompter prompter;
+            prompter.answer(answer);
+            prompter.answer(MsgBoxAnswer::OK);
+            largestAllocation = 0;
+            watching = true;
+            const qint64 before = bytesReadSoFar();
+            std::optional<QByteArray> read;
+            try {
+                read = ReadRegularFile(path, rollback::kReadLimit);
+            } catch (const BasicError&) {
+            }
+            const qint64 readBytes = bytesReadSoFar() - before;
+            watching = false;
+
+            EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>("1 \r\n") : std::nullopt);
+            const int reads = answer == MsgBoxAnswer::Yes ? 2 : 1;
+            EXPECT_GE(readBytes, reads * kPinned);
+            EXPECT_LE(readBytes, reads * kPinned + 64 * 1024);
+            if (allocationsWatched()) {
+                EXPECT_LE(largestAllocation.load(), size_t(2 * kCopyBlockBytes));
+            }
+            EXPECT_EQ(hasMark(path), answer == MsgBoxAnswer::No);
+        }
+        const QString kept = othersCopy ? dir.filePath(QFile::decodeName(copyName.mid(1))) : copy;
+        EXPECT_EQ(bytesOf(kept), old);
+        EXPECT_EQ(attributeOf(kept, kSaveHelperTag), QByteArray());
+    }
+}
+
 // A save in place of a file longer than a block, killed half way, is put
 // back by the next open, its copy proved in blocks and then read again to
 // be put back.

@@ -14,7 +14,9 @@
 #include "platform/saving/resolvedfile.h"
 #include "platform/saving/savehelpers.h"
 #include "platform/scriptedprompter.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/inplacesave.h"
 #include "tests/support/rollbackmarks.h"
 #include "tests/support/sharedfolder.h"
@@ -259,6 +261,82 @@ TEST(KeptProof, ACopyWhoseFolderWasRestoredWithNewInodeNumbersIsPutBack)
         if (!inPlace) {
             EXPECT_EQ(namesBeside(folder), left);
         }
+    }
+}
+
+// Lifts the file size limit when the question about the mark is asked, as
+// RoomAtTheQuestion does, and changes the last byte of the member's copy
+// there, as its owner may while the owner of the file reads the question.
+class CopyChangedAtTheQuestion : public ScriptedPrompter {
+public:
+    CopyChangedAtTheQuestion(std::optional<FileSizeLimit>& limit, QString copy)
+        : limit_(limit), copy_(std::move(copy))
+    {
+    }
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+    {
+        if (boxes().isEmpty()) {
+            limit_.reset();
+            {
+                const ActingAs member(kMember, kShared);
+                QByteArray bytes = bytesOf(copy_);
+                bytes.back() = bytes.back() == 'x' ? 'y' : 'x';
+                writeBytes(copy_, bytes);
+            }
+            ::setfsgid(kShared);
+            ::setfsuid(kOwner);
+        }
+        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
+    }
+
+private:
+    std::optional<FileSizeLimit>& limit_;
+    QString copy_;
+};
+
+// The owner's question says that a yes keeps the bytes of the member's
+// copy in a file of the owner's own; while it is on screen the member
+// changes a byte of the copy. The yes, which reads the copy once as it
+// writes the owner's file, finds them other than the mark pins and keeps
+// nothing: no file is left at the name it would have taken, the mark and
+// the copy stay as they were, and the owner is asked again, told why.
+TEST(KeptProof, ACopyChangedWhileItsQuestionIsOnScreenIsKeptNowhere)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other users needs the administrator's rights";
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "a disk that makes files without a name" : "a disk that makes none");
+        const MembersCopyLeft left(QStringLiteral("f.dat"));
+        ASSERT_TRUE(left.killed);
+        ASSERT_FALSE(left.copy.isEmpty());
+        const QByteArray mark = attributeOf(left.path, kInterruptedSaveMark);
+
+        const std::optional<ChildBoxes> boxes = BoxesOfChild([&] {
+            if (!unnamedFiles)
+                refuseUnnamedFilesIn(left.dir.path());
+            std::optional<FileSizeLimit> limit(std::in_place, 4096);
+            CopyChangedAtTheQuestion prompter(limit, left.copy);
+            prompter.answer(MsgBoxAnswer::Yes);
+            prompter.answer(MsgBoxAnswer::No);
+            const ActingAs owner(kOwner, kShared);
+            try {
+                (void)ReadRegularFile(left.path, rollback::kReadLimit);
+            } catch (const BasicError&) {
+            }
+            return prompter.boxes();
+        });
+
+        ASSERT_TRUE(boxes);
+        ASSERT_EQ(boxes->titles,
+                  (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
+        EXPECT_TRUE(answersOf(boxes->prompts.front()).contains(QStringLiteral("a file of your own, %1").arg(left.kept)))
+            << boxes->prompts.front().toStdString();
+        EXPECT_TRUE(boxes->prompts.back().contains(QStringLiteral("its bytes are no longer the ones its mark pins")))
+            << boxes->prompts.back().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(left.kept));
+        EXPECT_EQ(attributeOf(left.path, kInterruptedSaveMark), mark);
+        EXPECT_EQ(bytesOf(left.copy).size(), left.old.size());
+        EXPECT_NE(bytesOf(left.copy), left.old);
     }
 }
 
