@@ -31,6 +31,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -122,6 +123,36 @@ public:
 
 private:
     std::optional<FileSizeLimit>& limit_;
+};
+
+// Does `meddle` as the member when the first question about a mark is
+// asked, as the member may while the owner reads it (lifting the file size
+// limit `limit` first, where one is given, as RoomAtTheQuestion does), and
+// goes on as the owner.
+class MemberAtTheQuestion : public ScriptedPrompter {
+public:
+    explicit MemberAtTheQuestion(std::function<void()> meddle, std::optional<FileSizeLimit>* limit = nullptr)
+        : meddle_(std::move(meddle)), limit_(limit)
+    {
+    }
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+    {
+        if (boxes().isEmpty()) {
+            if (limit_)
+                limit_->reset();
+            {
+                const ActingAs member(kMember, kShared);
+                meddle_();
+            }
+            ::setfsgid(kShared);
+            ::setfsuid(kOwner);
+        }
+        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
+    }
+
+private:
+    std::function<void()> meddle_;
+    std::optional<FileSizeLimit>* limit_;
 };
 
 // Refuses files without a name in this (child) process, and checks that

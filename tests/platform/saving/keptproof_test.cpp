@@ -31,7 +31,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -264,36 +263,6 @@ TEST(KeptProof, ACopyWhoseFolderWasRestoredWithNewInodeNumbersIsPutBack)
     }
 }
 
-// Lifts the file size limit when the question about the mark is asked, as
-// RoomAtTheQuestion does, and changes the last byte of the member's copy
-// there, as its owner may while the owner of the file reads the question.
-class CopyChangedAtTheQuestion : public ScriptedPrompter {
-public:
-    CopyChangedAtTheQuestion(std::optional<FileSizeLimit>& limit, QString copy)
-        : limit_(limit), copy_(std::move(copy))
-    {
-    }
-    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
-    {
-        if (boxes().isEmpty()) {
-            limit_.reset();
-            {
-                const ActingAs member(kMember, kShared);
-                QByteArray bytes = bytesOf(copy_);
-                bytes.back() = bytes.back() == 'x' ? 'y' : 'x';
-                writeBytes(copy_, bytes);
-            }
-            ::setfsgid(kShared);
-            ::setfsuid(kOwner);
-        }
-        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
-    }
-
-private:
-    std::optional<FileSizeLimit>& limit_;
-    QString copy_;
-};
-
 // The owner's question says that a yes keeps the bytes of the member's
 // copy in a file of the owner's own; while it is on screen the member
 // changes a byte of the copy. The yes, which reads the copy once as it
@@ -315,7 +284,15 @@ TEST(KeptProof, ACopyChangedWhileItsQuestionIsOnScreenIsKeptNowhere)
             if (!unnamedFiles)
                 refuseUnnamedFilesIn(left.dir.path());
             std::optional<FileSizeLimit> limit(std::in_place, 4096);
-            CopyChangedAtTheQuestion prompter(limit, left.copy);
+            // The member changes the copy's last byte while the question is
+            // on screen.
+            sharedfolder::MemberAtTheQuestion prompter(
+                [&] {
+                    QByteArray bytes = bytesOf(left.copy);
+                    bytes.back() = bytes.back() == 'x' ? 'y' : 'x';
+                    writeBytes(left.copy, bytes);
+                },
+                &limit);
             prompter.answer(MsgBoxAnswer::Yes);
             prompter.answer(MsgBoxAnswer::No);
             const ActingAs owner(kOwner, kShared);
@@ -340,30 +317,6 @@ TEST(KeptProof, ACopyChangedWhileItsQuestionIsOnScreenIsKeptNowhere)
     }
 }
 
-// Removes the owner's own file as the member when the first question is
-// asked, as the member may in the group's folder while the owner reads it.
-class RemoveAtTheQuestion : public ScriptedPrompter {
-public:
-    explicit RemoveAtTheQuestion(QString path) : path_(std::move(path)) {}
-    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
-    {
-        if (boxes().isEmpty()) {
-            {
-                const ActingAs member(kMember, kShared);
-                removed_ = ::unlink(native(path_).constData()) == 0;
-            }
-            ::setfsgid(kShared);
-            ::setfsuid(kOwner);
-        }
-        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
-    }
-    bool removed() const { return removed_; }
-
-private:
-    QString path_;
-    bool removed_ = false;
-};
-
 // The owner's question says that a yes leaves the old contents in the
 // owner's own file, made at its name by a yes that was killed, and removes
 // the member's copy; while it is on screen the member removes that file.
@@ -383,7 +336,10 @@ TEST(KeptProof, AYesThatCannotKeepItsPromiseAsksOnceAndItsYesDoesWhatItSaid)
     const QByteArray tag = attributeOf(left.copy, kSaveHelperTag);
     const QByteArray asItIs = bytesOf(left.path);
 
-    RemoveAtTheQuestion prompter(left.kept);
+    // The member removes the owner's file while the question is on screen,
+    // as the member may in the group's folder.
+    bool removed = false;
+    sharedfolder::MemberAtTheQuestion prompter([&] { removed = ::unlink(native(left.kept).constData()) == 0; });
     for (int i = 0; i < 4; ++i)
         prompter.answer(MsgBoxAnswer::Yes);
     std::optional<QByteArray> read;
@@ -392,7 +348,7 @@ TEST(KeptProof, AYesThatCannotKeepItsPromiseAsksOnceAndItsYesDoesWhatItSaid)
         read = ReadRegularFile(left.path, rollback::kReadLimit);
     }
 
-    EXPECT_TRUE(prompter.removed());
+    EXPECT_TRUE(removed);
     EXPECT_EQ(read, std::optional<QByteArray>(asItIs));
     ASSERT_EQ(prompter.titles(),
               (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));

@@ -117,30 +117,6 @@ TEST(OwnFile, OnADiskWithoutUnnamedFilesTheOwnFileIsMade)
                            QStringLiteral("scores.lnk")}));
 }
 
-// Plants a file of the member's at `name` when the question is asked, as
-// the member may while the owner reads the question.
-class PlantAtTheQuestion : public ScriptedPrompter {
-public:
-    PlantAtTheQuestion(std::optional<FileSizeLimit>& limit, QString name) : limit_(limit), name_(std::move(name)) {}
-    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
-    {
-        if (boxes().isEmpty()) {
-            limit_.reset();
-            {
-                const ActingAs member(kMember, kShared);
-                writeBytes(name_, "the member's\r\n");
-            }
-            ::setfsgid(kShared);
-            ::setfsuid(kOwner);
-        }
-        return ScriptedPrompter::MsgBox(prompt, buttonsAndIcon, title);
-    }
-
-private:
-    std::optional<FileSizeLimit>& limit_;
-    QString name_;
-};
-
 // Where the owner's own file is made at its name (its disk makes no file
 // without a name), the member, who may rename entries in the folder, moves
 // it away once its bytes are written and puts a file of the member's at
@@ -204,7 +180,8 @@ TEST(OwnFile, AnOwnFileThatCannotBeMadeWhenTheAnswerComesMovesNothing)
             std::optional<FileSizeLimit> limit(std::in_place, 4096);
             std::unique_ptr<ScriptedPrompter> prompter;
             if (c.hindrance == Hindrance::NameTaken)
-                prompter = std::make_unique<PlantAtTheQuestion>(limit, left.kept);
+                prompter = std::make_unique<sharedfolder::MemberAtTheQuestion>(
+                    [&] { writeBytes(left.kept, "the member's\r\n"); }, &limit);
             else if (c.hindrance == Hindrance::MovedAway)
                 prompter = std::make_unique<RoomAtTheQuestion>(limit);
             else
