@@ -69,8 +69,11 @@ private:
     void connectEvents();
     void fillTable(TukeyTable table);
     int cellTextMargin() const;
+    int headingTextMargin() const;
     double firstColumnTextWidth(const TukeyTable& table) const;
+    double valueColumnTextWidth(const TukeyTable& table) const;
     void placeGrid();
+    void fitGridToWindow();
     void writeToWord(bool existingDocument);
 
     DarrowinProgram& program_;
