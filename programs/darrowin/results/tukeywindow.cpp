@@ -201,15 +201,18 @@ double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 // on the table's bound on their texts, its digits drawn in the font's widest
 // digit, so that a resize makes and measures none of the pairs' texts: at
 // most as many digits as the longest value, and exact for a font whose
-// digits are all as wide (as the grid's are).
-double TukeyWindow::valueColumnTextWidth(const TukeyTable& table) const
+// digits are all as wide (as the grid's are). The bound, which the font
+// leaves alone, is found once, the first time a resize asks for it.
+double TukeyWindow::valueColumnTextWidth(const TukeyTable& table)
 {
+    if (!valueTextBound_)
+        valueTextBound_ = table.valueTextBound();
     const QFontMetricsF metrics(pairsGrid->font());
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '1'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(digit);
-    QString values = table.valueTextBound();
+    QString values = *valueTextBound_;
     values.replace(QLatin1Char('0'), widestDigit);
     const double width =
         std::max(std::ceil(metrics.horizontalAdvance(values)) + 2 * cellTextMargin(),
