@@ -591,19 +591,21 @@ TEST_F(DarrowinTukeyTest, ScreenSizesShowLongLabelsWholeOpenedMaximizedAndRestor
 // A table of six groups, 15 pairs, scrolls in the window of the size it
 // opens at, and shows every text whole opened, maximized, restored, made
 // smaller and back at its size, with the whole scroll bar of its rows in
-// the window: at 800 x 600, restored, a grid fitted within the window was
-// narrower than its columns beside the scroll bar, and a sideways scroll
-// bar hid the right edge of the values and their marks; a grid of its
-// columns' width and its margin put its scroll bar past the window's edge.
+// the window: at 800 x 600, restored, a grid fitted within the window
+// would be narrower than its columns beside the scroll bar, a sideways
+// scroll bar hiding the right edge of the values and their marks, and a
+// grid of its columns' width and its margin would put its scroll bar past
+// the window's edge.
 TEST_F(DarrowinTukeyTest, ASixGroupTableShowsEveryTextWholeOpenedMaximizedRestoredAndMadeSmaller)
 {
     expectSixGroupTablesWholeAlong();
 }
 
 // The same on a screen of each size the screen tests run on: at 640 x 480
-// the grid fitted within the window hid the values' right edge once the
-// window was given four fifths of its width; at 1024 x 768 made smaller the
-// grid's scroll bar stood past the window's edge.
+// a grid fitted within the window would hide the values' right edge once
+// the window is given four fifths of its width; made smaller on 1024 x 768,
+// and maximized with names in capitals, a grid of its columns' width and
+// its margin would put its scroll bar past the window's edge.
 TEST_F(DarrowinTukeyTest, ScreenSizesShowASixGroupTableWholeOpenedMaximizedRestoredAndMadeSmaller)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
