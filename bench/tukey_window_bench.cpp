@@ -4,7 +4,8 @@
 // window has been painted, scrolled to its last row and painted again.
 // Runs offscreen; prints the median and the range of the runs' elapsed
 // time, and the median CPU time of the process (the steadier figure on a
-// busy machine).
+// busy machine); then the CPU time of a resize that makes the window
+// narrow.
 //
 //   tukey_window_bench [runs]      runs default to 9
 
@@ -95,5 +96,22 @@ int main(int argc, char** argv)
     std::printf("Tukey window, 300 groups of 50 (%d grid rows): median %.1f ms (%.1f to %.1f), CPU %.1f ms, "
                 "over %d runs\n",
                 rows, median(times), *fewest, *most, median(cpu), runs);
+
+    // Resizes of the last window shown between half and eleven twentieths
+    // of its width, where the value column ends at the scroll bar and is
+    // held to its widest value.
+    auto* window = program.shell.windows.find<darrowin::TukeyWindow>();
+    const QSize normal = window->size();
+    std::vector<double> resizes;
+    for (int run = 0; run < 2 * runs; ++run) {
+        const QSize narrow(normal.width() * (run % 2 == 0 ? 10 : 11) / 20, normal.height());
+        const double cpuStart = processCpuMs();
+        window->resize(narrow);
+        QApplication::processEvents();
+        resizes.push_back(processCpuMs() - cpuStart);
+    }
+    std::printf("  made narrow: CPU %.2f ms a resize (median of %d), the value column %d pixels beside the pair "
+                "column's %d\n",
+                median(resizes), 2 * runs, window->pairsGrid->columnWidth(1), window->pairsGrid->columnWidth(0));
     return 0;
 }

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,35 +55,54 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 // The Tukey grid's columns each half of the grid's place: of its designed
 // 5175 twips across, where the Return button's are 2295. The pair column
 // is wider only where its widest text asks for more, and then as wide as
-// that text and the cell's margins; the value column narrower only where
-// half would put its texts past the window's edge, and then ending at that
-// edge. The grid, at its place's left edge, is as wide as its columns and
-// its margin of 35 pixels, reaching past the window's edge where they take
-// it there.
+// that text and the cell's margins. The grid, at its place's left edge, is
+// as wide as its columns and its margin of 35 pixels where that fits in the
+// window; else it ends at the window's edge, its frame and its vertical
+// scroll bar whole beside the columns. Where even those do not fit, the
+// value column ends where the scroll bar begins, and is never narrower than
+// its heading and its widest value with its mark; only then may the grid
+// reach past the window's edge.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
     const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
     const auto* returnButton = window.findChild<const QWidget*>(QStringLiteral("Returnbutton"));
     ASSERT_TRUE(grid && grid->parentWidget() && returnButton) << where << ": not the Tukey window";
     const double half = returnButton->width() * 5175.0 / 2295 / 2;
-    double widest = 0;
-    for (int row = 0; row < grid->Rows(); ++row)
-        widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, 0)) / grid->twipsPerPixelX());
-    const double needed = std::ceil(widest);
+    const auto widestNeeded = [grid](int column) {
+        double widest = 0;
+        for (int row = 0; row < grid->Rows(); ++row)
+            widest = std::max(widest, grid->CellTextWidth(grid->TextMatrix(row, column)) / grid->twipsPerPixelX());
+        return std::ceil(widest);
+    };
+    const double needed = widestNeeded(0);
     EXPECT_GE(grid->columnWidth(0), needed) << where << ": the pair column, narrower than its widest text";
     EXPECT_NEAR(grid->columnWidth(0), std::max(half, needed), 2) << where << ": the pair column";
-    // How far half would put the value column's texts past the window's edge.
-    const int room = grid->parentWidget()->width() - grid->x() - grid->frameWidth() - grid->columnWidth(0);
-    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const double past = half - textMargin - room;
-    if (past > 2)
-        EXPECT_EQ(grid->columnWidth(1), room) << where << ": the value column, ending at the window's edge";
-    else if (past < -2)
+    // The room from the grid's left edge to the window's right edge, and
+    // what the grid needs beside its columns there: its frame on both sides
+    // and its vertical scroll bar.
+    const int room = grid->parentWidget()->width() - grid->x();
+    const int beside = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    const int valueRoom = room - beside - grid->columnWidth(0);
+    if (valueRoom > half + 2) {
         EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
-    else
-        EXPECT_TRUE(grid->columnWidth(1) == room || std::abs(grid->columnWidth(1) - half) <= 2)
+    } else if (valueRoom < half - 2) {
+        const int valuesNeeded = int(widestNeeded(1));
+        if (valueRoom >= valuesNeeded)
+            EXPECT_EQ(grid->columnWidth(1), valueRoom) << where << ": the value column, ending at the scroll bar";
+        else
+            EXPECT_GE(grid->columnWidth(1), valuesNeeded) << where << ": the value column, narrower than its values";
+    } else {
+        EXPECT_TRUE(grid->columnWidth(1) == valueRoom || std::abs(grid->columnWidth(1) - half) <= 2)
             << where << ": the value column, " << grid->columnWidth(1) << " pixels";
-    EXPECT_EQ(grid->width(), grid->columnWidth(0) + grid->columnWidth(1) + 35) << where << ": the grid's width";
+    }
+    const int columns = grid->columnWidth(0) + grid->columnWidth(1);
+    if (columns + 35 <= room)
+        EXPECT_EQ(grid->width(), columns + 35) << where << ": the grid's width";
+    else if (columns + beside <= room)
+        EXPECT_EQ(grid->width(), room) << where << ": the grid's right edge, not at the window's";
+    else
+        EXPECT_EQ(grid->width(), columns + beside) << where << ": the grid's width beside its values";
+    EXPECT_GE(grid->width() - columns, beside) << where << ": no room for the scroll bar beside the columns";
     // Where the layout's shares put it, no longer centred as the table showed
     // it: designed 360 twips in.
     EXPECT_NEAR(grid->x(), returnButton->width() * 360.0 / 2295, 2) << where << ": the grid's left edge";
@@ -111,8 +130,9 @@ inline constexpr ResizeLook kResizeLooks[] = {
      &checkPermutationLook},
     {"Tukey",
      "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
-     "less than its widest label, the value column ending at the window's edge where half would put its values "
-     "past it), and the grid, at its place's left edge and height, the columns' width and its margin",
+     "less than its widest label, the value column ending where the scroll bar begins where half would put the "
+     "bar past the window's edge), and the grid, at its place's left edge and height, the columns' width and its "
+     "margin, or as far as the window's edge where that margin would reach past it",
      &checkTukeyLook},
     {"SchumannAndBradleyTest",
      "a resize prints the result again, with one empty line fewer before the one-tailed critical value",

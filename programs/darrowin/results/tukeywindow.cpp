@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ constexpr double kDesignWidth = 6000;
 constexpr double kDesignHeight = 6492;
 
 // The grid's width beyond its columns, in pixels: room for its frame and a
-// vertical scroll bar.
+// vertical scroll bar, where the window has room for it (fitGridToWindow).
 constexpr int kGridMargin = 35;
 
 // Each column's share of the grid's width at a resize: half, as the layout
@@ -162,6 +163,17 @@ int TukeyWindow::cellTextMargin() const
     return pairsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsGrid) + 1;
 }
 
+// The margin the grid's heading keeps on either side of its text, in
+// pixels, as its style places the text.
+int TukeyWindow::headingTextMargin() const
+{
+    const QHeaderView* heading = pairsGrid->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(heading);
+    const QRect text = heading->style()->subElementRect(QStyle::SE_HeaderLabel, &option, heading);
+    return std::max(text.left() - option.rect.left(), option.rect.right() - text.right());
+}
+
 // The width in twips the pair column needs to show its widest label or note
 // whole in the grid's font: the text's width rounded up to a whole pixel and
 // the cell's margin on both sides, and no more. A label is its first
@@ -183,6 +195,31 @@ double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
     return (std::ceil(widest) + 2 * cellTextMargin()) * pairsGrid->twipsPerPixelX();
 }
 
+// The width in twips the value column needs to show its heading and every
+// value with its mark whole in the grid's font, each text's width rounded up
+// to a whole pixel with its margins on both sides. The values are measured
+// on the table's bound on their texts, its digits drawn in the font's widest
+// digit, so that a resize makes and measures none of the pairs' texts: at
+// most as many digits as the longest value, and exact for a font whose
+// digits are all as wide (as the grid's are). The bound, which the font
+// leaves alone, is found once, the first time a resize asks for it.
+double TukeyWindow::valueColumnTextWidth(const TukeyTable& table)
+{
+    if (!valueTextBound_)
+        valueTextBound_ = table.valueTextBound();
+    const QFontMetricsF metrics(pairsGrid->font());
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    QString values = *valueTextBound_;
+    values.replace(QLatin1Char('0'), widestDigit);
+    const double width =
+        std::max(std::ceil(metrics.horizontalAdvance(values)) + 2 * cellTextMargin(),
+                 std::ceil(metrics.horizontalAdvance(TukeyHeader(1))) + 2 * headingTextMargin());
+    return width * pairsGrid->twipsPerPixelX();
+}
+
 // As the table is shown, the grid takes its columns' width and its rows'
 // height, within the room the layout gives it above the Return button
 // (scrolling when the rows do not fit), and is centred.
@@ -202,35 +239,48 @@ void TukeyWindow::placeGrid()
 
 // Every column takes its share of the grid's width as the layout places the
 // grid, whatever widths the table gave them, so that the columns grow and
-// shrink with the window; the grid, where the layout's shares put it and as
-// high as its share, then takes the columns' width and its margin, which
-// holds the vertical scroll bar of a table that scrolls beside both columns
-// whole. The grid may reach past the window's edge, as far as its margin.
-// The pair column never narrows below its widest label or note in the
-// grid's present font: half the grid cuts the labels of long group names in
-// a small window. Where the value column's share would put its texts past
-// the window's edge, as in a window made narrow beside long labels, the
-// column ends at that edge instead, so that the values and their marks show
-// whole.
+// shrink with the window; the pair column never narrows below its widest
+// label or note in the grid's present font: half the grid cuts the labels
+// of long group names in a small window. The grid, where the layout's
+// shares put it and as high as its share, then fits the window
+// (fitGridToWindow).
 void TukeyWindow::onResized()
 {
     if (layout_.resizeSuppressed())
         return;
     layout_.resize(QStringLiteral("Arial"));
-    const double twips = pairsGrid->twipsPerPixelX();
-    const double gridTwips = pairsGrid->width() * twips;
+    const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
     for (int c = 0; c < 2; ++c)
         pairsGrid->setColWidth(c, int(std::lround(gridTwips * kColumnShare)));
     if (table_)
         pairsGrid->setColWidth(
             0, std::max(pairsGrid->ColWidth(0), int(std::lround(firstColumnTextWidth(*table_)))));
-    const int room =
-        centralWidget()->width() - pairsGrid->x() - pairsGrid->frameWidth() - pairsGrid->columnWidth(0);
-    if (pairsGrid->columnWidth(1) - cellTextMargin() > room)
-        pairsGrid->setColWidth(1, int(std::lround(std::max(room, 1) * twips)));
-    const int margin =
-        std::max(kGridMargin, 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width());
-    pairsGrid->resize(pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1) + margin, pairsGrid->height());
+    fitGridToWindow();
+}
+
+// The grid takes its designed width, its columns' and its margin, which
+// holds the vertical scroll bar of a table that scrolls beside both columns
+// whole, where that fits in the window. Where it would reach past the
+// window's right edge the margin gives way, and the grid ends at that edge:
+// its frame and its scroll bar stay whole beside the columns, in sight,
+// where a grid of the designed width would hide the bar and leave rows out
+// of sight with nothing to show that they exist. Where even the columns,
+// the frame and the bar do not fit, as in a window made narrow beside long
+// labels, the value column ends where the bar begins, but never narrower
+// than its heading or its widest value with its mark; only then, the pair
+// column and those texts being wider than the window, does the grid reach
+// past its edge.
+void TukeyWindow::fitGridToWindow()
+{
+    const int room = centralWidget()->width() - pairsGrid->x();
+    const int beside = 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width();
+    const int valueRoom = room - beside - pairsGrid->columnWidth(0);
+    if (table_ && pairsGrid->columnWidth(1) > valueRoom)
+        pairsGrid->setColWidth(1, int(std::lround(std::max(valueRoom * pairsGrid->twipsPerPixelX(),
+                                                           valueColumnTextWidth(*table_)))));
+    const int columns = pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1);
+    const int width = std::min(columns + std::max(kGridMargin, beside), room);
+    pairsGrid->resize(std::max(width, columns + beside), pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()

@@ -10,6 +10,7 @@
 #include "programs/darrowin/engine/tukeytable.h"
 
 #include <memory>
+#include <optional>
 
 class FlexGrid;
 class QAction;
@@ -69,8 +70,11 @@ private:
     void connectEvents();
     void fillTable(TukeyTable table);
     int cellTextMargin() const;
+    int headingTextMargin() const;
     double firstColumnTextWidth(const TukeyTable& table) const;
+    double valueColumnTextWidth(const TukeyTable& table);
     void placeGrid();
+    void fitGridToWindow();
     void writeToWord(bool existingDocument);
 
     DarrowinProgram& program_;
@@ -79,6 +83,8 @@ private:
     // The table on show, whose labels a resize measures; none before it is
     // computed.
     std::shared_ptr<const TukeyTable> table_;
+    // The bound on the table's value texts, once a resize has asked for it.
+    std::optional<QString> valueTextBound_;
 };
 
 // Shows the Tukey window newly loaded from the last analysis (one loaded

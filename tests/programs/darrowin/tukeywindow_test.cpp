@@ -86,42 +86,53 @@ protected:
         return tukey();
     }
     TukeyWindow* tukey() { return program->shell.windows.find<TukeyWindow>(); }
-    // The Tukey window of six groups of four named as long as a pair's label
-    // keeps a name, twelve letters: 15 pairs. Means 2, 3, 5, 9, 10 and 14,
-    // each group's scores its mean -1, 0, +1 and 0, so MSW = 12 / 18 and a
-    // pair's F = 16 d^2 / (8 MSW) = 3 d^2 for means d apart, sqrt(2F) =
-    // sqrt(6) d: 4.90 for d = 2, beyond the .95 point of the range of six
-    // means on 18 df (4.49 in published tables) but short of the .99 point
-    // (5.60), and 7.35 and more beyond both.
-    TukeyWindow* openSixGroups()
+    // The Tukey window of six groups of four named `names`: 15 pairs.
+    // Means 2, 3, 5, 9, 10 and 14, each group's scores its mean -1, 0, +1
+    // and 0, so MSW = 12 / 18 and a pair's F = 16 d^2 / (8 MSW) = 3 d^2 for
+    // means d apart, sqrt(2F) = sqrt(6) d: 4.90 for d = 2, beyond the .95
+    // point of the range of six means on 18 df (4.49 in published tables)
+    // but short of the .99 point (5.60), and 7.35 and more beyond both.
+    TukeyWindow* openSixGroups(const QStringList& names)
     {
         calculate({4, 4, 4, 4, 4, 4}, {1, 2, 3, 2, 2, 3, 4, 3, 4, 5, 6, 5, 8, 9, 10, 9, 9, 10, 11, 10, 13, 14, 15, 14},
-                  {"Experimental", "Waiting list", "Placebo pill", "Control room", "Music played", "Silent study"});
+                  names);
         TukeyWindow* tukeyWindow = clickTukeyButton();
         EXPECT_NE(tukeyWindow, nullptr);
         if (tukeyWindow) {
             const FlexGrid* g = tukeyWindow->pairsGrid;
             EXPECT_EQ(g->Rows(), 18);
-            EXPECT_EQ(g->TextMatrix(1, 0), " Experimental vs Waiting list");
+            EXPECT_EQ(g->TextMatrix(1, 0), ' ' + names[0] + " vs " + names[1]);
             EXPECT_EQ(g->TextMatrix(6, 1), "4.90 * ");
             EXPECT_EQ(g->TextMatrix(15, 1), "9.80 **");
             EXPECT_EQ(g->TextMatrix(17, 0), "** Significant at .01 level");
         }
         return tukeyWindow;
     }
+    // Each table of kSixGroupNames, opened afresh, checked along the steps
+    // of expectSixGroupsWholeAlong.
+    void expectSixGroupTablesWholeAlong();
 };
 
 // Every text of the Tukey grid whole and in sight, as a reader sees the
-// window: no sideways scroll bar; both columns within the grid's viewport
-// (beside its vertical scroll bar where the table scrolls) and within the
-// window, each as wide as every text of it (the heading, the labels, the
-// values with their marks, the notes) and its margins; scrolled to its end,
-// the last row whole within the grid and the grid's foot within the window.
+// window: no sideways scroll bar; where the rows scroll, the vertical
+// scroll bar whole within the window, every pixel of it; both columns
+// within the grid's viewport (beside that bar) and within the window, each
+// as wide as every text of it (the heading, the labels, the values with
+// their marks, the notes) and its margins; scrolled to its end, the last
+// row whole within the grid and the grid's foot within the window.
 void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
 {
     FlexGrid& g = *window.pairsGrid;
     const QWidget& area = *window.centralWidget();
     EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << where << ": a sideways scroll bar";
+    const QScrollBar& bar = *g.verticalScrollBar();
+    if (bar.isVisible()) {
+        const QRect placed(area.mapFromGlobal(bar.mapToGlobal(QPoint(0, 0))), bar.size());
+        EXPECT_TRUE(area.rect().contains(placed))
+            << where << ": " << (placed & area.rect()).width() << " of the scroll bar's " << placed.width()
+            << " pixels across in the window, the bar from " << placed.left() << " to " << placed.right()
+            << ", the window's edge at " << area.width();
+    }
     const QRect viewport(area.mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0))), g.viewport()->size());
     const QRect shown = viewport & area.rect();
     const QFontMetricsF metrics(g.font());
@@ -154,24 +165,53 @@ void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
 // The six groups' table as a user sees it on this run's screen: opened,
 // maximized and restored (back in the window's resize look), then made
 // smaller, to four fifths of its size and to four fifths of its width alone
-// (where its font shrinks less than its width); at every step every text of
-// the window whole and every text of the table whole and in sight. Restored,
-// the table scrolls.
-void expectSixGroupsWholeAlong(TukeyWindow* window)
+// (where its font shrinks less than its width), and back at the size it
+// opened at; at every step every text of the window whole and every text
+// of the table whole and in sight, beside the whole scroll bar of rows that
+// scroll. Restored, the table scrolls.
+void expectSixGroupsWholeAlong(TukeyWindow* window, const char* names)
 {
     const auto whole = [window](const std::string& where) {
         screensizes::expectWhole(*window, where);
         expectPairsWholeInSight(*window, where);
     };
-    CheckOpenedMaximizedAndRestored(window, "six groups of long names", whole);
-    EXPECT_TRUE(window->pairsGrid->verticalScrollBar()->isVisible()) << "restored, the table does not scroll";
+    const std::string stage = std::string("six groups of ") + names;
+    CheckOpenedMaximizedAndRestored(window, stage.c_str(), whole);
+    EXPECT_TRUE(window->pairsGrid->verticalScrollBar()->isVisible()) << stage << ", restored: the table does not scroll";
     const QSize normal = window->size();
-    for (const QSize smaller : {normal * 4 / 5, QSize(normal.width() * 4 / 5, normal.height())}) {
-        screensizes::resizeTo(*window, smaller);
-        const std::string where = "six groups of long names, resized to " + std::to_string(smaller.width()) + " x "
-                                  + std::to_string(smaller.height());
+    for (const QSize size : {normal * 4 / 5, QSize(normal.width() * 4 / 5, normal.height()), normal}) {
+        screensizes::resizeTo(*window, size);
+        const std::string where =
+            stage + ", resized to " + std::to_string(size.width()) + " x " + std::to_string(size.height());
         resizelooks::checkTukeyLook(*window, where);
         whole(where);
+    }
+}
+
+// Six groups as researchers name them, each a table of 15 pairs: names of
+// twelve letters, as long as a pair's label keeps a name (the grid keeps
+// twelve characters of it), and the same names in capitals, which take
+// their labels wider still.
+struct SixGroupNames {
+    const char* kind;
+    QStringList names;
+};
+
+const SixGroupNames kSixGroupNames[] = {
+    {"names of twelve letters",
+     {"Experimental", "Waiting list", "Placebo pill", "Control room", "Music played", "Silent study"}},
+    {"names of twelve capitals",
+     {"EXPERIMENTAL", "WAITING LIST", "PLACEBO PILL", "CONTROL ROOM", "MUSIC PLAYED", "SILENT STUDY"}},
+};
+
+void DarrowinTukeyTest::expectSixGroupTablesWholeAlong()
+{
+    for (const SixGroupNames& table : kSixGroupNames) {
+        SCOPED_TRACE(table.kind);
+        restart();
+        TukeyWindow* window = openSixGroups(table.names);
+        ASSERT_NE(window, nullptr);
+        expectSixGroupsWholeAlong(window, table.kind);
     }
 }
 
@@ -448,9 +488,9 @@ TEST_F(DarrowinTukeyTest, TheOfficeSuiteReadsEveryNewDocument)
         });
 }
 
-// The grid follows the window: its place and its columns inside it (its
-// margin may reach past the window's edge), above the Return button, its
-// columns within its width, in Arial after the first resize.
+// The grid follows the window: its place and its columns inside it, above
+// the Return button, its columns within its width, in Arial after the
+// first resize.
 TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
 {
     TukeyWindow* window = openTukey();
@@ -472,10 +512,10 @@ TEST_F(DarrowinTukeyTest, TheGridFollowsTheWindowsSize)
 // A resize gives each column its share of the grid's width as the window
 // places the grid, half each, whatever widths the table gave them, and the
 // grid, at the left edge and height of its place, no longer centred as the
-// table showed it, the width of its columns and a margin of 35 pixels,
-// which may reach past the window's edge: made larger, smaller and back to
-// the size it opened at, the window shows both columns half as wide as the
-// grid's place.
+// table showed it, the width of its columns and a margin of 35 pixels, or
+// as far as the window's edge where that margin would reach past it: made
+// larger, smaller and back to the size it opened at, the window shows both
+// columns half as wide as the grid's place.
 TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
 {
     TukeyWindow* window = openTukey();
@@ -502,7 +542,7 @@ TEST_F(DarrowinTukeyTest, AResizeGivesEachColumnHalfTheGridsWidth)
         const int columns = g->columnWidth(0) + g->columnWidth(1);
         EXPECT_NEAR(g->x(), window->centralWidget()->width() * leftFraction, 1);
         EXPECT_NEAR(g->height(), window->centralWidget()->height() * heightFraction, 1);
-        EXPECT_EQ(g->width(), columns + 35);
+        EXPECT_EQ(g->width(), std::min(columns + 35, window->centralWidget()->width() - g->x()));
     }
 }
 
@@ -548,44 +588,58 @@ TEST_F(DarrowinTukeyTest, ScreenSizesShowLongLabelsWholeOpenedMaximizedAndRestor
     });
 }
 
-// A table of six groups named as long as a pair's label keeps a name, 15
-// pairs, scrolls in the window of the size it opens at, and shows every
-// text whole opened, maximized, restored and made smaller: at 800 x 600,
-// restored, a grid fitted within the window was narrower than its columns
-// beside the scroll bar, and a sideways scroll bar hid the right edge of
-// the values and their marks.
+// A table of six groups, 15 pairs, scrolls in the window of the size it
+// opens at, and shows every text whole opened, maximized, restored, made
+// smaller and back at its size, with the whole scroll bar of its rows in
+// the window: at 800 x 600, restored, a grid fitted within the window
+// would be narrower than its columns beside the scroll bar, a sideways
+// scroll bar hiding the right edge of the values and their marks, and a
+// grid of its columns' width and its margin would put its scroll bar past
+// the window's edge.
 TEST_F(DarrowinTukeyTest, ASixGroupTableShowsEveryTextWholeOpenedMaximizedRestoredAndMadeSmaller)
 {
-    TukeyWindow* window = openSixGroups();
-    ASSERT_NE(window, nullptr);
-    expectSixGroupsWholeAlong(window);
+    expectSixGroupTablesWholeAlong();
 }
 
 // The same on a screen of each size the screen tests run on: at 640 x 480
-// the grid fitted within the window hid the values' right edge once the
-// window was given four fifths of its width.
+// a grid fitted within the window would hide the values' right edge once
+// the window is given four fifths of its width; made smaller on 1024 x 768,
+// and maximized with names in capitals, a grid of its columns' width and
+// its margin would put its scroll bar past the window's edge.
 TEST_F(DarrowinTukeyTest, ScreenSizesShowASixGroupTableWholeOpenedMaximizedRestoredAndMadeSmaller)
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
-    TukeyWindow* window = openSixGroups();
-    ASSERT_NE(window, nullptr);
-    expectSixGroupsWholeAlong(window);
+    expectSixGroupTablesWholeAlong();
 }
 
 // A window made narrow beside labels of long names, where the value
-// column's half of the grid would put the values past the window's edge,
-// ends that column at its edge: every value and mark whole and in sight.
-TEST_F(DarrowinTukeyTest, AWindowMadeNarrowEndsTheValueColumnAtItsEdge)
+// column's half of the grid would put the grid's scroll bar past the
+// window's edge, ends that column where the bar begins, the bar whole at
+// the window's edge: every value and mark whole and in sight. Made
+// narrower still, the value column keeps its heading and its widest value
+// with its mark whole: as wide as the wider of them and its margins (the
+// grid's digits all as wide), and no wider.
+TEST_F(DarrowinTukeyTest, AWindowMadeNarrowEndsTheValueColumnWhereTheScrollBarBegins)
 {
-    TukeyWindow* window = openSixGroups();
+    TukeyWindow* window = openSixGroups(kSixGroupNames[0].names);
     ASSERT_NE(window, nullptr);
     const QSize normal = window->size();
     screensizes::resizeTo(*window, QSize(normal.width() * 11 / 20, normal.height()));
     FlexGrid* g = window->pairsGrid;
-    const int columnsEnd = g->x() + g->frameWidth() + g->columnWidth(0) + g->columnWidth(1);
-    EXPECT_EQ(columnsEnd, window->centralWidget()->width());
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    const int barStart = g->x() + g->frameWidth() + g->columnWidth(0) + g->columnWidth(1);
+    EXPECT_EQ(barStart + g->verticalScrollBar()->width() + g->frameWidth(), window->centralWidget()->width());
     resizelooks::checkTukeyLook(*window, "made narrow");
     expectPairsWholeInSight(*window, "made narrow");
+
+    screensizes::resizeTo(*window, QSize(normal.width() * 2 / 5, normal.height()));
+    const QFontMetricsF metrics(g->font());
+    double widest = std::ceil(metrics.horizontalAdvance(g->TextMatrix(0, 1))) + 2 * HeadingTextMargin(*g);
+    for (int row = 1; row < g->Rows(); ++row)
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(g->TextMatrix(row, 1))) + 2 * CellTextMargin(*g));
+    EXPECT_EQ(g->columnWidth(1), int(widest));
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    resizelooks::checkTukeyLook(*window, "made narrower");
 }
 
 // A table that fits shows every row without scrolling.

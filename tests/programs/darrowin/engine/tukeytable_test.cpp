@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,6 +132,62 @@ TEST(TukeyTable, EqualMeansShowZeroWithThreeDecimals)
 {
     const TukeyTable t = ComputeTukeyTable(inputOf({3, 3, 8}, {3, 3, 3}, 2.0, 6));
     EXPECT_EQ(t.valueText(0).left(5), "0.000") << "a one-character text takes .000";
+}
+
+// Groups of 4 with MSW 1, so sqrt(2F) = 2 |d| for means d apart; the
+// bounds worked from the longest texts by hand.
+struct BoundCase {
+    std::vector<double> means;
+    const char* bound;
+    const char* longest;
+};
+const BoundCase kBoundCases[] = {
+    // 29.39 for 1-3 and 26.39 for 2-3 beyond the .99 point of three means.
+    {{0, 1.5, 14.695}, "00.00 **", "29.39 **"},
+    // .50, 1.50 at two decimals, then .005, 1.000, .495 and 1.495 at three,
+    // none marked: the zero before the point counted.
+    {{0.0, 0.25, 0.75, 0.0025}, "0.000", "1.495"},
+    // .50 at two decimals, then .005 and 2000 at three, written "2000".
+    {{0.0, 0.25, 0.0025, 1000}, "0000.000 **", "1999.995 **"},
+    // 2E+07 in the exponent form.
+    {{0.0, 1e7, 1e7 + 1}, "0.000000E+000 **", "2E+07 **"},
+};
+
+// The bound on a table's value texts holds each of them character for
+// character: no text has more digits, more of any other character, or more
+// marks and blanks, a star standing for a blank; the longest text has as
+// many digits as the bound, where the bound is not the exponent form's.
+TEST(TukeyTable, ValueTextBoundHoldsEveryValueText)
+{
+    for (const BoundCase& c : kBoundCases) {
+        SCOPED_TRACE(c.bound);
+        const TukeyTable t = ComputeTukeyTable(inputOf(c.means, std::vector<int>(c.means.size(), 4), 1.0, 12));
+        const QString bound = t.valueTextBound();
+        EXPECT_EQ(bound, c.bound);
+        const auto count = [](const QString& text, auto which) {
+            return std::count_if(text.begin(), text.end(), which);
+        };
+        const auto isDigit = [](QChar ch) { return ch.isDigit(); };
+        bool longestSeen = false;
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            const QString text = t.valueText(r);
+            SCOPED_TRACE(text.toStdString());
+            longestSeen = longestSeen || text == QLatin1String(c.longest);
+            EXPECT_LE(count(text, isDigit), count(bound, isDigit));
+            EXPECT_LE(text.count(QLatin1Char('*')), bound.count(QLatin1Char('*')));
+            EXPECT_LE(text.count(QLatin1Char('*')) + text.count(QLatin1Char(' ')),
+                      bound.count(QLatin1Char('*')) + bound.count(QLatin1Char(' ')));
+            for (const QChar ch : text) {
+                if (!ch.isDigit() && ch != QLatin1Char(' ') && ch != QLatin1Char('*')) {
+                    EXPECT_LE(text.count(ch), bound.count(ch)) << "'" << ch.toLatin1() << "'";
+                }
+            }
+        }
+        EXPECT_TRUE(longestSeen) << c.longest;
+        if (!bound.contains(QLatin1Char('E'))) {
+            EXPECT_EQ(count(QString::fromLatin1(c.longest), isDigit), count(bound, isDigit));
+        }
+    }
 }
 
 TEST(TukeyTable, LabelsWithNamesAndNumbers)
