@@ -20,7 +20,8 @@
 
 // How an entry fared against a mark.
 enum class CopyProof {
-    Proven,      // the file's copy under the mark, its bytes the pinned ones
+    Proven,      // the file's copy under the mark, its bytes the pinned ones (with
+                 // CopyBytes::Unchecked, yet to be checked by the step that reads them)
     Missing,     // nothing stands at the name
     NotOurs,     // no copy of this file under this mark
     Unreadable,  // this user may not read it
