@@ -153,32 +153,33 @@ MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArra
     if (::fstat(fd, &info) != 0)
         return DeadEnd(value, QStringLiteral("it cannot be looked at (%1)").arg(BasicError::systemText(errno)));
     const KeptFile kept = keptFile(mark, file, info, longest);
-    // The copy, proved again only where the yes removes it, or where it
-    // cannot do what its question said and the user is asked again.
-    ProvenCopy copy;
-    const bool removes = !promised.copy.isEmpty() && promised.caveat.isEmpty();
-    const bool stillKept = kept.at && kept.owner == AccessUser() && kept.at->displayPath() == promised.keptAs;
-    const HeldDescriptor made{stillKept && kept.how == KeptContents::TaggedAsMade
-                                  ? kept.at->open(O_RDONLY | O_NONBLOCK)
-                                  : -1};
-    const bool untagged = kept.how != KeptContents::TaggedAsMade || (made.fd >= 0 && UntagOwnFile(made.fd));
-    const int untagError = errno;
-    if (removes || !stillKept || !untagged)
+    // Where the yes cannot do what its question said, the user is asked
+    // again, told of the copy that proves itself now, which a yes leaves
+    // where it stands.
+    const auto cannot = [&](const QString& why) {
+        ProvenCopy copy;
         OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
-    if (!stillKept)
-        return DeadEnd(value,
-                       QStringLiteral("%1 no longer holds its old contents as a file of your own, so they were not "
-                                      "kept there")
-                           .arg(promised.keptAs),
-                       LeftWhereItStands(copy));
-    if (!untagged)
-        return DeadEnd(value,
-                       QStringLiteral("the tag of the save that made %1 cannot be taken off it (%2), so its old "
-                                      "contents were not kept there")
-                           .arg(promised.keptAs, BasicError::systemText(untagError)),
-                       LeftWhereItStands(copy));
-    if (removes && copy.fd.fd >= 0 && copy.file->displayPath() == promised.copy)
-        RemoveCopy(file, *copy.file, copy.fd.fd);
+        return DeadEnd(value, why, LeftWhereItStands(copy));
+    };
+    if (!kept.at || kept.owner != AccessUser() || kept.at->displayPath() != promised.keptAs)
+        return cannot(QStringLiteral("%1 no longer holds its old contents as a file of your own, so they were not "
+                                     "kept there")
+                          .arg(promised.keptAs));
+    if (kept.how == KeptContents::TaggedAsMade) {
+        const HeldDescriptor made{kept.at->open(O_RDONLY | O_NONBLOCK)};
+        if (made.fd < 0 || !UntagOwnFile(made.fd))
+            return cannot(QStringLiteral("the tag of the save that made %1 cannot be taken off it (%2), so its "
+                                         "old contents were not kept there")
+                              .arg(promised.keptAs, BasicError::systemText(errno)));
+    }
+    // The copy is proved again only where the question said the yes
+    // removes it.
+    if (!promised.copy.isEmpty() && promised.caveat.isEmpty()) {
+        ProvenCopy copy;
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
+        if (copy.fd.fd >= 0 && copy.file->displayPath() == promised.copy)
+            RemoveCopy(file, *copy.file, copy.fd.fd);
+    }
     TakeMarkOff(fd, value);
     return {};
 }
