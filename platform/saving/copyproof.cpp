@@ -4,6 +4,7 @@
 #include "platform/basicerror.h"
 #include "platform/saving/copydigest.h"
 #include "platform/saving/heldfilelock.h"
+#include "platform/saving/keptcopy.h"
 #include "platform/saving/provencopy.h"
 #include "platform/saving/savehelpers.h"
 
@@ -16,6 +17,7 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -59,22 +61,13 @@ CopyProof openEntry(const ResolvedFile& entry, dev_t device, HeldDescriptor& fd,
     return CopyProof::Proven;
 }
 
-// Whether the tag `tag` of the entry `entry` names the file `file`
-// (`info`): by its disk and inode number, as the save that made the copy
-// tagged it; or, for a copy that stands in the file's own folder, by the
-// file's name, as it does once a backup restored with its attributes, or a
-// copy of the folder that keeps them, has given the file and its copy new
-// numbers. Its key and its bytes, which only a reader of the file knows,
-// decide the rest.
-bool tagNamesTheFile(const HelperTag& tag, const ResolvedFile& entry, const ResolvedFile& file,
-                     const struct stat& info)
+// Whether the entry `entry` stands in the folder of the file `file`.
+bool standsBeside(const ResolvedFile& entry, const ResolvedFile& file)
 {
-    if (tag.device == info.st_dev && tag.inode == info.st_ino)
-        return true;
     struct stat entryFolder {};
     struct stat fileFolder {};
-    return tag.name == file.name() && ::fstat(entry.folder(), &entryFolder) == 0
-           && ::fstat(file.folder(), &fileFolder) == 0 && SameFile(entryFolder, fileFolder);
+    return ::fstat(entry.folder(), &entryFolder) == 0 && ::fstat(file.folder(), &fileFolder) == 0
+           && SameFile(entryFolder, fileFolder);
 }
 
 }  // namespace
@@ -85,26 +78,32 @@ uid_t AccessUser()
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                    const struct stat& info, qint64 longest, CopyBytes read, HeldDescriptor& fd, QByteArray* held)
+                    const struct stat& info, qint64 longest, CopyBytes read, ProvenCopy& copy)
 {
-    if (held)
-        held->clear();
+    if (copy.fd.fd >= 0)
+        ::close(std::exchange(copy.fd.fd, -1));
+    copy.bytes.clear();
+    copy.claimedFrom.clear();
     HeldDescriptor opened;
-    struct stat copy {};
-    const CopyProof reached = openEntry(entry, info.st_dev, opened, copy);
+    struct stat named {};
+    const CopyProof reached = openEntry(entry, info.st_dev, opened, named);
     if (reached != CopyProof::Proven)
         return reached;
     QByteArray value;
     HelperTag tag;
     if (!ReadFileAttribute(opened.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag)
-        || tag.role != HelperTag::Role::Copy || !tagNamesTheFile(tag, entry, file, info) || tag.key != mark.key
+        || tag.role != HelperTag::Role::Copy || tag.key != mark.key
         || !HasHelperName(mark.copyName, tag.name, entry.folder(), HelperTag::Role::Copy))
         return CopyProof::NotOurs;
-    // Tagged as this file's copy under this mark: its bytes decide.
+    const bool bound = tag.device == info.st_dev && tag.inode == info.st_ino;
+    if (!bound && !standsBeside(entry, file))
+        return CopyProof::NotOurs;
+    // Tagged as a copy under this mark: its bytes decide whether it holds
+    // the old contents, and its tag whether they are this file's.
     if (!mark.pin)
         return CopyProof::Unpinned;
     const CopyPin& pin = *mark.pin;
-    if (copy.st_size != pin.length || tag.length != pin.length)
+    if (named.st_size != pin.length || tag.length != pin.length)
         return CopyProof::Changed;
     // Nothing of a copy longer than the opener reads of the file is read.
     if (pin.length > longest)
@@ -120,17 +119,20 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
         // whoever may write the copy may have changed them between the two
         // reads. One of a block at most is read once, into what is held,
         // and checked as held.
-        Q_ASSERT(held);
         if ((pin.length > kCopyBlockBytes && !pin.isHeldBy(opened.fd))
-            || !readExactly(opened.fd, pin.length, *held) || !pin.holds(*held)) {
-            held->clear();
+            || !readExactly(opened.fd, pin.length, copy.bytes) || !pin.holds(copy.bytes)) {
+            copy.bytes.clear();
             return CopyProof::Changed;
         }
         break;
     case CopyBytes::Unchecked:
         break;
     }
-    std::swap(fd.fd, opened.fd);
+    if (!bound) {
+        copy.claimedFrom = tag.name;
+        return CopyProof::Claimed;
+    }
+    std::swap(copy.fd.fd, opened.fd);
     return CopyProof::Proven;
 }
 
@@ -254,16 +256,17 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
     case CopyProof::NotOurs:
         return kNoCopyOfOurs;
     case CopyProof::Proven:
+    case CopyProof::Claimed:
     case CopyProof::Missing:
         break;
     }
     // Renamed aside, still tagged and its maker's; or its bytes in a file of
     // this user's own beside the file.
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.keptAsideName())) {
-        HeldDescriptor fd;
-        const CopyProof aside = ProveCopy(kept, mark, file, info, longest, CopyBytes::Checked, fd, nullptr);
+        ProvenCopy aside;
+        const CopyProof found = ProveCopy(kept, mark, file, info, longest, CopyBytes::Checked, aside);
         struct stat keptInfo {};
-        if ((aside == CopyProof::Proven || aside == CopyProof::Unpinned) && kept.lstat(keptInfo))
+        if ((found == CopyProof::Proven || found == CopyProof::Unpinned) && kept.lstat(keptInfo))
             return keptByAnEarlierAnswer(shown, kept.displayPath(), keptInfo.st_uid);
     }
     for (const ResolvedFile& kept : CopyPlaces(mark, file, mark.ownFileName())) {
@@ -271,6 +274,18 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
             return keptByAnEarlierAnswer(shown, kept.displayPath(), AccessUser());
     }
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);
+}
+
+// What a claimed copy, `copy`, is: the copy its mark names, made from a
+// file of the name its tag holds, which any file may have now; and whose
+// file the opened one, `info`, is.
+QString claimText(const ProvenCopy& copy, const ResolvedFile& file, const struct stat& info)
+{
+    return QStringLiteral("the copy of old contents its mark names, %1, was made from a file named %2, and "
+                          "nothing shows that it was this one: a file renamed away and another put at its "
+                          "name, or a folder restored from a backup, look alike; %3 is %4")
+        .arg(copy.file->displayPath(), QString::fromLocal8Bit(copy.claimedFrom), file.displayPath(),
+             WhoseFile(info.st_uid));
 }
 
 }  // namespace
@@ -284,26 +299,45 @@ void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const
         copy.why = kNoCopyOfOurs;
         return;
     }
-    // The first place that holds an entry gives the reason, unless the copy
-    // proves itself in another.
+    // A copy that proves itself in any place wins, then a claimed one;
+    // otherwise the first place that holds an entry gives the reason.
     CopyProof proof = CopyProof::Missing;
     for (ResolvedFile& place : places) {
-        const CopyProof found = ProveCopy(place, mark, file, info, longest, read, copy.fd, &copy.bytes);
-        if (!copy.file || found == CopyProof::Proven || (proof == CopyProof::Missing && found != CopyProof::Missing)) {
-            proof = found;
+        ProvenCopy found;
+        const CopyProof fared = ProveCopy(place, mark, file, info, longest, read, found);
+        if (!copy.file || fared == CopyProof::Proven || (fared == CopyProof::Claimed && proof != CopyProof::Claimed)
+            || (proof == CopyProof::Missing && fared != CopyProof::Missing)) {
+            proof = fared;
+            std::swap(copy.fd.fd, found.fd.fd);
+            copy.bytes = std::move(found.bytes);
+            copy.claimedFrom = std::move(found.claimedFrom);
             copy.file = std::make_unique<ResolvedFile>(std::move(place));
         }
-        if (found == CopyProof::Proven)
+        if (fared == CopyProof::Proven)
             return;
     }
     // A yes keeping the copy renames it aside, tag and all.
-    if (mark.keeps()) {
+    if (mark.keeps() && proof != CopyProof::Claimed) {
         for (ResolvedFile& place : CopyPlaces(mark, file, mark.keptAsideName())) {
-            if (ProveCopy(place, mark, file, info, longest, read, copy.fd, &copy.bytes) == CopyProof::Proven) {
+            if (ProveCopy(place, mark, file, info, longest, read, copy) == CopyProof::Proven) {
                 copy.file = std::make_unique<ResolvedFile>(std::move(place));
                 return;
             }
         }
+        copy.claimedFrom.clear();
     }
-    copy.why = whyCopyFails(proof, mark, file, *copy.file, info, longest);
+    copy.why = proof == CopyProof::Claimed ? claimText(copy, file, info)
+                                            : whyCopyFails(proof, mark, file, *copy.file, info, longest);
+}
+
+CopyToKeep PutBackOnYes(const ProvenCopy& copy)
+{
+    CopyToKeep putBack;
+    struct stat info {};
+    if (!copy.claimed() || !copy.file->lstat(info))
+        return putBack;
+    putBack.way = CopyToKeep::Way::PutBack;
+    putBack.copy = copy.file->displayPath();
+    putBack.owner = UserName(info.st_uid);
+    return putBack;
 }

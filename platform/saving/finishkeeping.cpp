@@ -141,8 +141,8 @@ MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray&
     MarkSettling settling = DeadEnd(value, markWord(file, mark) + QStringLiteral("; ") + entriesText(look));
     if (look.kept.at && look.kept.owner == AccessUser())
         settling.copy = KeptInMadeFile(look.kept.at->displayPath(), look.copy);
-    else if (look.copyApart() && !mark.pin->isHeldBy(fd))
-        settling.copy = WhereToKeep(look.copy, mark, info);
+    else if ((look.copyApart() || look.copy.claimed()) && !mark.pin->isHeldBy(fd))
+        settling.copy = look.copy.claimed() ? PutBackOnYes(look.copy) : WhereToKeep(look.copy, mark, info);
     return settling;
 }
 

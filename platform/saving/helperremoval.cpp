@@ -71,8 +71,8 @@ QString RemovalFailure(RemovalOutcome outcome, int error)
                               "file's name was removed in its place, and the helper is still in the "
                               "folder under the name it was moved to");
     case RemovalOutcome::OtherNameKept:
-        return QStringLiteral("had been given a second name as well, which still holds it: only the name the "
-                              "save gave it was removed");
+        return QStringLiteral("had been given a second name as well, which still holds it: only that name was "
+                              "removed");
     case RemovalOutcome::NotThere:
         return QStringLiteral("had been moved away from its name by the time it was to be removed");
     case RemovalOutcome::Removed:

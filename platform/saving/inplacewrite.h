@@ -83,7 +83,8 @@ void SetInPlaceWriteObserver(InPlaceWriteObserver observer);
 bool HasInterruptedWrite(int fd);
 
 // The proven copy of a file's old contents, where the file does not hold
-// the same bytes, and where a yes to opening the file as it is keeps it.
+// the same bytes, and where a yes to opening the file as it is keeps it;
+// or a claimed copy, whose bytes a yes puts back.
 struct CopyToKeep {
     // How a yes keeps it.
     enum class Way {
@@ -91,6 +92,8 @@ struct CopyToKeep {
         InPlace,       // the copy, this user's own, where it is, its tag taken off
         OwnFile,       // its bytes in a new file of this user's, the copy then removed
         RenamedAside,  // the copy, another user's, renamed out of the way of later saves
+        PutBack,       // a claimed copy: its bytes put back into the file, the copy left where
+                       // it stands
     };
     QString copy;    // where it is; empty when there is none
     QString keptAs;  // where a yes keeps it; empty when this user can keep it nowhere
@@ -134,9 +137,14 @@ struct AgreedMark {
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
 // and mark are removed. A copy is acted on only when it proves itself: its
-// tag names the file and the mark's key, and its bytes are those the mark
-// pins. Once the caller holds the file's exclusive lock no writer of the
-// file is alive, so a lock someone holds on the copy changes nothing. Once
+// tag names the file by its disk and inode and holds the mark's key, and its
+// bytes are those the mark pins. One whose tag names the file it was made
+// from by a name alone is a claim (a file renamed away and another put at
+// its name look like a restored folder): it is never removed, and a mark
+// that would have it put back is a dead end whose yes puts its bytes back
+// and leaves it where it stands. Once the caller holds the file's
+// exclusive lock no writer of the file is alive, so a lock someone holds
+// on the copy changes nothing. Once
 // the old bytes are on disk the mark says the file is whole; the copy goes
 // before the mark does, so that a restore stopped on the way leaves a whole
 // file and a mark that names what is left to remove. A mark equal to

@@ -69,8 +69,9 @@ CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd
 }
 
 // Puts the proven copy back into the file, tells the user, and clears the
-// copy and the mark in that order. A dead end when the copy cannot be
-// written back.
+// copy and the mark in that order; a claimed copy, put back on a yes, is
+// left where it stands, and only the mark comes off. A dead end when the
+// copy cannot be written back.
 MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const struct stat& info, const QByteArray& value,
                              const InterruptedMark& mark, ProvenCopy& copy)
 {
@@ -87,6 +88,15 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const struct stat
                        keptOnYes(copy, mark, fd, info));
     }
     ReachInPlaceWriteStep(InPlaceWriteStep::PutBack);
+    if (copy.claimed()) {
+        PostSaveNotice(QStringLiteral("The %1 bytes of %2 have been put back in place of the contents of %3. %2 "
+                                      "is left where it stands.")
+                           .arg(copy.length())
+                           .arg(copy.file->displayPath(), file.displayPath()),
+                       QStringLiteral("File Restored!"));
+        TakeMarkOff(fd, value);
+        return {};
+    }
     PostSaveNotice(QStringLiteral("A save of %1 did not end and left it half written. The %2 bytes "
                                   "that save kept beside it, in %3, have been put back in its place.")
                        .arg(file.displayPath())
@@ -258,6 +268,16 @@ MarkSettling actOnYes(const ResolvedFile& file, int fd, const struct stat& info,
 {
     if (promised.made)
         return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
+    // A claimed copy's bytes go back, checked again as they are held, where
+    // it is still the copy the question named; otherwise the mark is looked
+    // at afresh.
+    if (promised.way == CopyToKeep::Way::PutBack) {
+        ProvenCopy copy;
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Held);
+        if (!copy.claimed() || copy.file->displayPath() != promised.copy)
+            return SettleInterruptedWrite(file, fd, longest);
+        return restoreFromCopy(file, fd, info, value, mark, copy);
+    }
     // Left where it stands, as the question said: the mark only comes off.
     if (promised.way == CopyToKeep::Way::Nowhere && !promised.copy.isEmpty()) {
         TakeMarkOff(fd, value);
@@ -316,7 +336,7 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
     }
     OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Held);
     if (copy.fd.fd < 0)
-        return DeadEnd(value, copy.why);
+        return DeadEnd(value, copy.why, PutBackOnYes(copy));
     return restoreFromCopy(file, fd, info, value, mark, copy);
 }
 

@@ -154,6 +154,7 @@ QString whyNot(Way way, const KeepingOptions& options)
     case Way::RenamedAside:
         return options.noRename;
     case Way::Nowhere:
+    case Way::PutBack:
         break;
     }
     return QStringLiteral("this user can keep it nowhere");
@@ -360,6 +361,7 @@ QString KeptNowhereText(const QString& copy, Way way, const QString& keptAs, con
             .arg(copy, keptAs, reason);
     case Way::InPlace:
     case Way::Nowhere:
+    case Way::PutBack:
         break;
     }
     return QStringLiteral("the copy of its old contents, %1, cannot be kept by this user (%2), so both are left "
@@ -387,6 +389,7 @@ bool keepIn(Way way, const ResolvedFile& file, const ProvenCopy& copy, const Int
     case Way::RenamedAside:
         return RenameCopyAside(copy.fd.fd, *copy.file, keptName);
     case Way::Nowhere:
+    case Way::PutBack:
         break;
     }
     errno = EPERM;

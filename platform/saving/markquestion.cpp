@@ -15,6 +15,10 @@ namespace {
 QString answersFor(const CopyToKeep& copy)
 {
     const QString no = QStringLiteral("No leaves the file, its mark and every file beside it as they are.");
+    if (copy.way == CopyToKeep::Way::PutBack)
+        return QStringLiteral("Yes puts them back, takes the mark off and opens it, leaving %1, %2's file, where it "
+                              "stands. %3")
+            .arg(copy.copy, copy.owner, no);
     if (copy.made) {
         QString copied;
         if (!copy.copy.isEmpty())
@@ -53,6 +57,7 @@ QString answersFor(const CopyToKeep& copy)
                  copy.caveat.isEmpty() ? QString() : QStringLiteral(" (but %1)").arg(copy.caveat), no);
     case CopyToKeep::Way::RenamedAside:
     case CopyToKeep::Way::Nowhere:
+    case CopyToKeep::Way::PutBack:
         break;
     }
     return QStringLiteral("Yes opens it as it is, takes the mark off and keeps the copy of its old "
@@ -67,9 +72,12 @@ QString answersFor(const CopyToKeep& copy)
 bool AskToOpenAsItIs(const ResolvedFile& file, const QString& why, const CopyToKeep& copy)
 {
     ShowSaveNotices();
+    const QString question = copy.way == CopyToKeep::Way::PutBack
+                                 ? QStringLiteral("Put the bytes of that copy back into it?")
+                                 : QStringLiteral("Open it as it is?");
     return prompter().MsgBox(QStringLiteral("%1 carries the mark of a save that did not end, but "
-                                            "%2. It may be half written.\n\nOpen it as it is? %3")
-                                 .arg(file.displayPath(), why, answersFor(copy)),
+                                            "%2. It may be half written.\n\n%3 %4")
+                                 .arg(file.displayPath(), why, question, answersFor(copy)),
                              MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2,
                              QStringLiteral("File Not Restored!"))
            == MsgBoxAnswer::Yes;

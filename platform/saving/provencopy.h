@@ -5,7 +5,9 @@
 // A mark is a claim anyone who may write the file can make, so every step
 // it asks for (read, put back, keep, rename, untag, remove) reaches only an
 // entry that proves itself as the file's copy through ProveCopy, the one
-// place that decides it.
+// place that decides it. A copy that names its file by a name alone is a
+// claim too: only a yes to the question it asks reaches it, and that yes
+// only reads it, to put its bytes back.
 
 #include "platform/saving/inplacewrite.h"
 #include "platform/saving/interruptedmark.h"
@@ -22,6 +24,8 @@
 enum class CopyProof {
     Proven,      // the file's copy under the mark, its bytes the pinned ones (with
                  // CopyBytes::Unchecked, yet to be checked by the step that reads them)
+    Claimed,     // the same, but its tag names the file it was made from by a name alone, not by
+                 // this file's disk and inode: any file may stand at a name, so it is a claim
     Missing,     // nothing stands at the name
     NotOurs,     // no copy of this file under this mark
     Unreadable,  // this user may not read it
@@ -56,24 +60,35 @@ struct ProvenCopy {
     HeldDescriptor fd;
     QByteArray bytes;
     QString why;
+    // Where the entry at `file` is only a claimed copy (CopyProof::Claimed):
+    // the name of the file its tag says it was made from. `fd` stays closed,
+    // so no step that acts on a proven copy reaches it; only a yes to the
+    // question it asks puts its bytes back (`bytes`, with CopyBytes::Held),
+    // and it stays where it stands.
+    QByteArray claimedFrom;
+    bool claimed() const { return !claimedFrom.isEmpty(); }
     qint64 length() const { return bytes.size(); }
 };
 
 // Whether the entry `entry` names is the copy the mark `mark` on the file
 // `file` (described by `info`) names: an ordinary file on the file's disk,
 // reached through no link, whose own tag (which only someone who may write
-// it can set) names the file (by its disk and inode number, or, standing
-// in the file's own folder, by its name: a folder restored or copied with
-// its attributes gives its files new numbers), the mark's key and the
-// pinned length, whose name has the form of a copy of the file its tag
-// names, and whose bytes are the ones the mark pins, read as `read` says.
-// A pinned length beyond `longest`, the most the opener reads of the file,
+// it can set) names the file by its disk and inode number, the mark's key
+// and the pinned length, whose name has the form of a copy of the file its
+// tag names, and whose bytes are the ones the mark pins, read as `read`
+// says. A copy in the file's own folder that passes all but the first, its
+// tag naming another disk and inode, is Claimed: a folder restored or
+// copied with its attributes gives its files new numbers, but so does a
+// file renamed away and another put at its name with the mark copied onto
+// it, and the mark's key and pin are no secret from the file's readers. A
+// pinned length beyond `longest`, the most the opener reads of the file,
 // is refused unread; otherwise the bytes are checked in blocks as they are
-// read, one block held at a time (kCopyBlockBytes). On Proven, `fd` holds
-// it open and, with CopyBytes::Held, `held` its bytes; on anything else
-// nothing of it is kept open or held.
+// read, one block held at a time (kCopyBlockBytes). On Proven, `copy.fd`
+// holds it open and, with CopyBytes::Held, `copy.bytes` its bytes; on
+// Claimed, `copy.claimedFrom` is the name its tag holds and `copy.bytes`
+// as on Proven; on anything else nothing of it is kept open or held.
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                    const struct stat& info, qint64 longest, CopyBytes read, HeldDescriptor& fd, QByteArray* held);
+                    const struct stat& info, qint64 longest, CopyBytes read, ProvenCopy& copy);
 
 // How the entry `entry` names holds the old contents kept for the user
 // `owner` in a file of that user's own: a file that may have been made
@@ -98,8 +113,13 @@ std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const Resolved
 // as above, its bytes read as `read` says (for a mark that says a yes was
 // keeping it, also under the name a copy renamed aside takes); `copy.why`
 // says what is wrong when it proves nothing, and where the copy stays.
+// Where none proves itself but one is claimed, `copy` is that claim, and
+// `copy.why` names it, the file its tag names and whose file `file` is.
 void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
                     ProvenCopy& copy, CopyBytes read);
+// What a yes does with the claimed copy `copy`: its bytes go back into the
+// file, and it stays where it stands. None where `copy` is no claim.
+CopyToKeep PutBackOnYes(const ProvenCopy& copy);
 
 // The user the system checks file access as.
 uid_t AccessUser();
@@ -147,8 +167,9 @@ QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark&
 // Where a file of this user's own beside the file holds the old contents,
 // a yes keeps them there (KeptInMadeFile); else where the copy proves
 // itself and the file does not hold its bytes, a yes keeps it as for any
-// mark whose copy is kept (WhereToKeep); else a yes takes the mark off.
-// The copy is read once, and none of it held.
+// mark whose copy is kept (WhereToKeep); where it is only claimed, a yes
+// puts its bytes back (PutBackOnYes); else a yes takes the mark off. The
+// copy is read once, and none of it held.
 MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                              qint64 longest);
 // The yes to that question where it said the old contents stand in a file

@@ -4,8 +4,8 @@
 // bytes the mark pins); a question says of each entry its yes would keep
 // or remove what this user may do with it, and its yes does that and no
 // more; and a copy whose folder was restored or copied with its
-// attributes, its files given new inode numbers, still puts the old
-// contents back.
+// attributes, its files given new inode numbers, puts the old contents
+// back on a yes, and stays.
 
 #include "platform/saving/atomicfile.h"
 #include "platform/basicerror.h"
@@ -215,50 +215,93 @@ void copyWithAttributes(const QString& from, const QString& to)
 
 // A save in place killed half way, its folder then restored from a backup
 // in its place, or copied elsewhere, with every attribute: the files take
-// new inode numbers, so the copy's tag names the file's old one. The next
-// open puts the old contents back from the copy beside the file, which
-// proves itself by its key, its name and its bytes, says so, and leaves
-// nothing beside the file; a copy left in the folder it was copied from
-// stays there.
-TEST(KeptProof, ACopyWhoseFolderWasRestoredWithNewInodeNumbersIsPutBack)
+// new inode numbers, so the copy's tag names the file's old one, and only
+// its name ties it to the file, as it would a file planted at that name.
+// Opened under its name, under its other link's name or renamed, the file
+// asks: the question names the copy, the file it was made from and whose
+// file this is. A no changes nothing; a yes puts the old contents back,
+// says so, and leaves the copy where it stands. A copy left in the folder
+// it was copied from stays there.
+TEST(KeptProof, ACopyWhoseFolderWasRestoredWithNewInodeNumbersIsPutBackOnAYes)
 {
     for (const bool inPlace : {true, false}) {
-        SCOPED_TRACE(inPlace ? "restored in its place" : "copied to another folder");
-        QTemporaryDir parent;
-        const QString folder = parent.filePath(QStringLiteral("lab"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString path = folder + QStringLiteral("/v.F02");
-        const QByteArray old = linesFrom(1, 20000);
-        writeBytes(path, old);
-        hardLink(path, folder + QStringLiteral("/w.F02"));
-        ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten,
-                             [&] { WriteFileAtomically(path, linesFrom(90000, 20000)); }));
-        ASSERT_TRUE(hasMark(path));
-        const QStringList left = namesBeside(folder);
-        ASSERT_EQ(left.size(), 3);
+        for (const QString& opened : {QStringLiteral("v.F02"), QStringLiteral("w.F02"), QStringLiteral("x.F02")}) {
+            for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+                SCOPED_TRACE((inPlace ? "restored in its place, " : "copied to another folder, ") + opened.toStdString()
+                             + (answer == MsgBoxAnswer::Yes ? ", yes" : ", no"));
+                QTemporaryDir parent;
+                const QString folder = parent.filePath(QStringLiteral("lab"));
+                ASSERT_TRUE(QDir().mkpath(folder));
+                const QString path = folder + QStringLiteral("/v.F02");
+                const QByteArray old = linesFrom(1, 20000);
+                writeBytes(path, old);
+                hardLink(path, folder + QStringLiteral("/w.F02"));
+                ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten,
+                                     [&] { WriteFileAtomically(path, linesFrom(90000, 20000)); }));
+                ASSERT_TRUE(hasMark(path));
+                const QStringList left = namesBeside(folder);
+                ASSERT_EQ(left.size(), 3);
+                const QString copyName = left.front();
+                ASSERT_TRUE(copyName.startsWith(QStringLiteral(".v.F02.old.")));
 
-        // The folder as it was is kept, so that no file of the copy can
-        // take an inode number it held.
-        QString restored = parent.filePath(QStringLiteral("copied"));
-        if (inPlace) {
-            ASSERT_EQ(::rename(native(folder).constData(), native(parent.filePath(QStringLiteral("was"))).constData()),
-                      0);
-            restored = folder;
-        }
-        ASSERT_TRUE(QDir().mkpath(restored));
-        copyWithAttributes(inPlace ? parent.filePath(QStringLiteral("was")) : folder, restored);
-        const QString restoredPath = restored + QStringLiteral("/v.F02");
-        ASSERT_TRUE(hasMark(restoredPath));
+                // The folder as it was is kept, so that no file of the copy can
+                // take an inode number it held.
+                QString restored = parent.filePath(QStringLiteral("copied"));
+                if (inPlace) {
+                    ASSERT_EQ(::rename(native(folder).constData(),
+                                       native(parent.filePath(QStringLiteral("was"))).constData()),
+                              0);
+                    restored = folder;
+                }
+                ASSERT_TRUE(QDir().mkpath(restored));
+                copyWithAttributes(inPlace ? parent.filePath(QStringLiteral("was")) : folder, restored);
+                if (opened == QStringLiteral("x.F02")) {
+                    ASSERT_EQ(::rename(native(restored + QStringLiteral("/v.F02")).constData(),
+                                       native(restored + QStringLiteral("/x.F02")).constData()),
+                              0);
+                }
+                const QString openedPath = restored + QLatin1Char('/') + opened;
+                const QString copy = restored + QLatin1Char('/') + copyName;
+                const QByteArray half = bytesOf(openedPath);
+                const QByteArray tag = attributeOf(copy, kSaveHelperTag);
+                const QStringList before = namesBeside(restored);
 
-        ScriptedPrompter prompter;
-        prompter.answer(MsgBoxAnswer::OK);
-        EXPECT_EQ(ReadRegularFile(restoredPath, rollback::kReadLimit), std::optional<QByteArray>(old));
+                ScriptedPrompter prompter;
+                prompter.answer(answer);
+                prompter.answer(MsgBoxAnswer::OK);
+                std::optional<QByteArray> read;
+                try {
+                    read = ReadRegularFile(openedPath, rollback::kReadLimit);
+                } catch (const BasicError& error) {
+                    EXPECT_EQ(answer, MsgBoxAnswer::No) << error.description().toStdString();
+                }
 
-        EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("File Restored!")});
-        EXPECT_FALSE(hasMark(restoredPath));
-        EXPECT_EQ(namesBeside(restored), (QStringList{QStringLiteral("v.F02"), QStringLiteral("w.F02")}));
-        if (!inPlace) {
-            EXPECT_EQ(namesBeside(folder), left);
+                ASSERT_FALSE(prompter.boxes().isEmpty());
+                const QString question = prompter.boxes().front().prompt;
+                EXPECT_EQ(prompter.titles().front(), QStringLiteral("File Not Restored!"));
+                for (const QString& named : {copy, QStringLiteral("v.F02"), QStringLiteral("a file of your own")})
+                    EXPECT_TRUE(question.contains(named)) << question.toStdString();
+                EXPECT_TRUE(question.contains(QStringLiteral("Put the bytes of that copy back into it?")))
+                    << question.toStdString();
+                EXPECT_EQ(namesBeside(restored), before);
+                EXPECT_EQ(bytesOf(copy), old);
+                EXPECT_EQ(attributeOf(copy, kSaveHelperTag), tag);
+                if (answer == MsgBoxAnswer::Yes) {
+                    EXPECT_EQ(read, std::optional<QByteArray>(old));
+                    EXPECT_EQ(prompter.titles(),
+                              (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Restored!")}));
+                    EXPECT_TRUE(prompter.boxes().back().prompt.contains(copy));
+                    EXPECT_FALSE(hasMark(openedPath));
+                } else {
+                    EXPECT_FALSE(read);
+                    EXPECT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+                    EXPECT_EQ(bytesOf(openedPath), half);
+                    EXPECT_TRUE(hasMark(openedPath));
+                }
+                if (!inPlace) {
+                    EXPECT_EQ(namesBeside(folder), left);
+                }
+            }
         }
     }
 }
