@@ -276,14 +276,15 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
     return QStringLiteral("the copy of its old contents, %1, is gone").arg(shown);
 }
 
-// What a claimed copy, `copy`, is: the copy its mark names, made from a
-// file of the name its tag holds, which any file may have now; and whose
-// file the opened one, `info`, is.
+// What a claimed copy, `copy`, is: the copy its mark names, whose tag
+// says it was made from a file of the name it holds, which any file may
+// have now; and whose file the opened one, `info`, is.
 QString claimText(const ProvenCopy& copy, const ResolvedFile& file, const struct stat& info)
 {
-    return QStringLiteral("the copy of old contents its mark names, %1, was made from a file named %2, and "
-                          "nothing shows that it was this one: a file renamed away and another put at its "
-                          "name, or a folder restored from a backup, look alike; %3 is %4")
+    return QStringLiteral("its mark names a copy of old contents, %1, whose tag says it was made from a file "
+                          "named %2 but does not name this file by its disk and inode, as a copy made from it "
+                          "would: a file renamed away and another put at its name look the same as a folder "
+                          "restored from a backup; %3 is %4")
         .arg(copy.file->displayPath(), QString::fromLocal8Bit(copy.claimedFrom), file.displayPath(),
              WhoseFile(info.st_uid));
 }
