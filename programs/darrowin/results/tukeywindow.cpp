@@ -198,25 +198,25 @@ double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 // The width in twips the value column needs to show its heading and every
 // value with its mark whole in the grid's font, each text's width rounded up
 // to a whole pixel with its margins on both sides. The values are measured
-// on the table's bound on their texts, its digits drawn in the font's widest
-// digit, so that a resize makes and measures none of the pairs' texts: at
-// most as many digits as the longest value, and exact for a font whose
-// digits are all as wide (as the grid's are). The bound, which the font
-// leaves alone, is found once, the first time a resize asks for it.
+// on the forms of their texts, their digits drawn in the font's widest
+// digit, so that a resize makes and measures none of the pairs' texts: as
+// wide as the widest value, for a font whose digits are all as wide (as the
+// grid's are). The forms, which the font leaves alone, are found once, the
+// first time a resize asks for them.
 double TukeyWindow::valueColumnTextWidth(const TukeyTable& table)
 {
-    if (!valueTextBound_)
-        valueTextBound_ = table.valueTextBound();
+    if (!valueTextForms_)
+        valueTextForms_ = table.valueTextForms();
     const QFontMetricsF metrics(pairsGrid->font());
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '1'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(digit);
-    QString values = *valueTextBound_;
-    values.replace(QLatin1Char('0'), widestDigit);
-    const double width =
-        std::max(std::ceil(metrics.horizontalAdvance(values)) + 2 * cellTextMargin(),
-                 std::ceil(metrics.horizontalAdvance(TukeyHeader(1))) + 2 * headingTextMargin());
+    double values = 0;
+    for (QString form : *valueTextForms_)
+        values = std::max(values, metrics.horizontalAdvance(form.replace(QLatin1Char('0'), widestDigit)));
+    const double width = std::max(std::ceil(values) + 2 * cellTextMargin(),
+                                  std::ceil(metrics.horizontalAdvance(TukeyHeader(1))) + 2 * headingTextMargin());
     return width * pairsGrid->twipsPerPixelX();
 }
 
