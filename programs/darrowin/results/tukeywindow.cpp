@@ -267,20 +267,24 @@ void TukeyWindow::onResized()
 // of sight with nothing to show that they exist. Where even the columns,
 // the frame and the bar do not fit, as in a window made narrow beside long
 // labels, the value column ends where the bar begins, but never narrower
-// than its heading or its widest value with its mark; only then, the pair
-// column and those texts being wider than the window, does the grid reach
-// past its edge.
+// than its heading or its widest value with its mark; where the columns
+// then still do not fit, the room left of the grid gives way, and where
+// even the whole window is narrower than they are, the grid fills it and
+// scrolls sideways. The grid never reaches past the window's edge: its
+// bars show what is out of sight.
 void TukeyWindow::fitGridToWindow()
 {
-    const int room = centralWidget()->width() - pairsGrid->x();
+    const int windowWidth = centralWidget()->width();
+    const int room = windowWidth - pairsGrid->x();
     const int beside = 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width();
     const int valueRoom = room - beside - pairsGrid->columnWidth(0);
     if (table_ && pairsGrid->columnWidth(1) > valueRoom)
         pairsGrid->setColWidth(1, int(std::lround(std::max(valueRoom * pairsGrid->twipsPerPixelX(),
                                                            valueColumnTextWidth(*table_)))));
     const int columns = pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1);
-    const int width = std::min(columns + std::max(kGridMargin, beside), room);
-    pairsGrid->resize(std::max(width, columns + beside), pairsGrid->height());
+    const int left = std::clamp(windowWidth - (columns + beside), 0, pairsGrid->x());
+    pairsGrid->setGeometry(left, pairsGrid->y(),
+                           std::min(columns + std::max(kGridMargin, beside), windowWidth - left), pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()
