@@ -5,7 +5,8 @@
 // Runs offscreen; prints the median and the range of the runs' elapsed
 // time, and the median CPU time of the process (the steadier figure on a
 // busy machine); then the CPU time of a resize that makes the window
-// narrow.
+// narrow, and of the first such resize, which also measures the values'
+// texts.
 //
 //   tukey_window_bench [runs]      runs default to 9
 
@@ -110,8 +111,9 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         resizes.push_back(processCpuMs() - cpuStart);
     }
-    std::printf("  made narrow: CPU %.2f ms a resize (median of %d), the value column %d pixels beside the pair "
-                "column's %d\n",
-                median(resizes), 2 * runs, window->pairsGrid->columnWidth(1), window->pairsGrid->columnWidth(0));
+    std::printf("  made narrow: CPU %.2f ms a resize (median of %d), the first %.2f ms; the value column %d pixels "
+                "beside the pair column's %d\n",
+                median(resizes), 2 * runs, resizes.front(), window->pairsGrid->columnWidth(1),
+                window->pairsGrid->columnWidth(0));
     return 0;
 }

@@ -9,9 +9,11 @@
 // that look, and every other window against the picture it opened with.
 
 #include "platform/flexgrid.h"
+#include "tests/support/largescreen.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
 #include <QString>
@@ -60,8 +62,12 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 // window; else it ends at the window's edge, its frame and its vertical
 // scroll bar whole beside the columns. Where even those do not fit, the
 // value column ends where the scroll bar begins, and is never narrower than
-// its heading and its widest value with its mark; only then may the grid
-// reach past the window's edge.
+// its heading and its widest value with its mark, nor wider where it holds
+// no more than them; where the columns then still do not fit, the grid's
+// left margin gives way, and where even the whole window is narrower than
+// the columns and the bar, the grid fills the window and scrolls sideways.
+// The grid never reaches past the window's edge, and shows a sideways bar
+// only where the columns and the bar do not fit in the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
     const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
@@ -80,17 +86,26 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     // The room from the grid's left edge to the window's right edge, and
     // what the grid needs beside its columns there: its frame on both sides
     // and its vertical scroll bar.
-    const int room = grid->parentWidget()->width() - grid->x();
+    const int windowWidth = grid->parentWidget()->width();
+    const int room = windowWidth - grid->x();
     const int beside = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
     const int valueRoom = room - beside - grid->columnWidth(0);
     if (valueRoom > half + 2) {
         EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
     } else if (valueRoom < half - 2) {
-        const int valuesNeeded = int(widestNeeded(1));
+        // The heading in its own margins, each value with its mark in the
+        // cells'.
+        const QFontMetricsF metrics(grid->font());
+        double valuesNeeded =
+            std::ceil(metrics.horizontalAdvance(grid->TextMatrix(0, 1))) + 2 * HeadingTextMargin(*grid);
+        for (int row = 1; row < grid->Rows(); ++row)
+            valuesNeeded = std::max(valuesNeeded, std::ceil(metrics.horizontalAdvance(grid->TextMatrix(row, 1)))
+                                                      + 2 * CellTextMargin(*grid));
         if (valueRoom >= valuesNeeded)
             EXPECT_EQ(grid->columnWidth(1), valueRoom) << where << ": the value column, ending at the scroll bar";
         else
-            EXPECT_GE(grid->columnWidth(1), valuesNeeded) << where << ": the value column, narrower than its values";
+            EXPECT_EQ(grid->columnWidth(1), int(valuesNeeded))
+                << where << ": the value column, not as wide as its widest text";
     } else {
         EXPECT_TRUE(grid->columnWidth(1) == valueRoom || std::abs(grid->columnWidth(1) - half) <= 2)
             << where << ": the value column, " << grid->columnWidth(1) << " pixels";
@@ -98,14 +113,24 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     const int columns = grid->columnWidth(0) + grid->columnWidth(1);
     if (columns + 35 <= room)
         EXPECT_EQ(grid->width(), columns + 35) << where << ": the grid's width";
-    else if (columns + beside <= room)
-        EXPECT_EQ(grid->width(), room) << where << ": the grid's right edge, not at the window's";
     else
-        EXPECT_EQ(grid->width(), columns + beside) << where << ": the grid's width beside its values";
-    EXPECT_GE(grid->width() - columns, beside) << where << ": no room for the scroll bar beside the columns";
+        EXPECT_EQ(grid->width(), room) << where << ": the grid's right edge, not at the window's";
     // Where the layout's shares put it, no longer centred as the table showed
-    // it: designed 360 twips in.
-    EXPECT_NEAR(grid->x(), returnButton->width() * 360.0 / 2295, 2) << where << ": the grid's left edge";
+    // it: designed 360 twips in, where the columns and the bar fit beside
+    // it; else as far left as they need, and no further than the window's
+    // edge.
+    const double designedLeft = returnButton->width() * 360.0 / 2295;
+    if (columns + beside <= windowWidth - designedLeft - 2) {
+        EXPECT_NEAR(grid->x(), designedLeft, 2) << where << ": the grid's left edge";
+    } else if (columns + beside >= windowWidth - designedLeft + 2) {
+        EXPECT_EQ(grid->x(), std::max(0, windowWidth - (columns + beside)))
+            << where << ": the grid's left edge, beside columns and a bar of " << columns + beside << " pixels";
+    }
+    if (columns + beside <= windowWidth) {
+        EXPECT_GE(grid->width() - columns, beside) << where << ": no room for the scroll bar beside the columns";
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible())
+            << where << ": a sideways bar where the columns and the bar fit";
+    }
 }
 
 // The result printed again: 13 lines, one empty line between the observed W
@@ -132,7 +157,9 @@ inline constexpr ResizeLook kResizeLooks[] = {
      "a resize gives each column half the grid's width, whatever widths the table gave them (the pair column no "
      "less than its widest label, the value column ending where the scroll bar begins where half would put the "
      "bar past the window's edge), and the grid, at its place's left edge and height, the columns' width and its "
-     "margin, or as far as the window's edge where that margin would reach past it",
+     "margin, or as far as the window's edge where that margin would reach past it; where the columns and the bar "
+     "are wider than that, the room left of the grid gives way, and the grid scrolls sideways where they are wider "
+     "than the window",
      &checkTukeyLook},
     {"SchumannAndBradleyTest",
      "a resize prints the result again, with one empty line fewer before the one-tailed critical value",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace darrowin {
 
@@ -159,34 +160,21 @@ QString TukeyTable::valueText(size_t row) const
     return FormatShortNumber(pair.value, row >= firstThreeDecimalRow ? 3 : 2, false) + suffix(*this, pair.mark);
 }
 
-// A value's text has at most as many digits as its integer part has (one
-// where that is 0, as in "0.000") and its decimals, whatever zeros the
-// text drops ("13.5" at three decimals), and no more than its largest
-// value's integer part has, seven significant digits cutting the decimals
-// of the longer ones ("123456.8"). A value in the exponent form has at
-// most seven digits and three in its exponent.
-QString TukeyTable::valueTextBound() const
+// A value's text cannot be told from its size alone: a text of three
+// decimals keeps at most seven significant digits and drops the zeros they
+// end in ("43301", "123456.8", "13.5"), so every text is made once.
+std::vector<QString> TukeyTable::valueTextForms() const
 {
-    QString number;
-    for (const int decimals : {2, 3}) {
-        const size_t first = decimals == 2 ? 0 : firstThreeDecimalRow;
-        const size_t end = decimals == 2 ? firstThreeDecimalRow : rows.size();
-        if (first >= end)
-            continue;
-        double largest = 0.0;
-        for (size_t r = first; r < end; ++r)
-            largest = std::max(largest, rows[r].value);
-        const QString text = FormatShortNumber(largest, decimals, false);
-        if (text.contains(QLatin1Char('E'))) {
-            number = QStringLiteral("0.000000E+000");
-            break;
-        }
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        const qsizetype whole = std::max<qsizetype>(1, point < 0 ? text.size() : point);
-        if (whole + 1 + decimals > number.size())
-            number = QString(whole, QLatin1Char('0')) + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    std::vector<QString> forms;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QString form = valueText(r);
+        for (QChar& ch : form)
+            if (ch.isDigit())
+                ch = QLatin1Char('0');
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(std::move(form));
     }
-    return number + suffix(*this, anyAt01 ? TukeyMark::At01 : TukeyMark::At05);
+    return forms;
 }
 
 QString TukeyHeader(int column)

@@ -58,14 +58,12 @@ struct TukeyTable {
     QString pairLabel(size_t row) const;
     // The value of rows[row] and its mark, as the table shows it.
     QString valueText(size_t row) const;
-    // A text that holds, character for character, at least what any value
-    // text of the table holds: as many digits, each written "0", as the
-    // longest value has, its point (and its exponent's letters where a value
-    // reaches the exponent form), then the mark of the most significant
-    // pair. Drawn with the widest digit of a font (a star no narrower than a
-    // blank), no value text is wider; found from the largest value of each
-    // count of decimals, without making every pair's text.
-    QString valueTextBound() const;
+    // Every form the value texts of the table take, each once: a value's
+    // text with its mark, each digit written "0" (".005   " and "43301 **"
+    // give ".000   " and "00000 **"). Drawn with the widest digit of a font,
+    // the widest form is as wide as the widest value text, or wider only
+    // where that font's digits differ in width.
+    std::vector<QString> valueTextForms() const;
 };
 
 // The means, sizes and error term of a finished one-way analysis, groups

@@ -198,25 +198,25 @@ double TukeyWindow::firstColumnTextWidth(const TukeyTable& table) const
 // The width in twips the value column needs to show its heading and every
 // value with its mark whole in the grid's font, each text's width rounded up
 // to a whole pixel with its margins on both sides. The values are measured
-// on the table's bound on their texts, its digits drawn in the font's widest
-// digit, so that a resize makes and measures none of the pairs' texts: at
-// most as many digits as the longest value, and exact for a font whose
-// digits are all as wide (as the grid's are). The bound, which the font
-// leaves alone, is found once, the first time a resize asks for it.
+// on the forms of their texts, their digits drawn in the font's widest
+// digit, so that a resize makes and measures none of the pairs' texts: as
+// wide as the widest value, for a font whose digits are all as wide (as the
+// grid's are). The forms, which the font leaves alone, are found once, the
+// first time a resize asks for them.
 double TukeyWindow::valueColumnTextWidth(const TukeyTable& table)
 {
-    if (!valueTextBound_)
-        valueTextBound_ = table.valueTextBound();
+    if (!valueTextForms_)
+        valueTextForms_ = table.valueTextForms();
     const QFontMetricsF metrics(pairsGrid->font());
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '1'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(digit);
-    QString values = *valueTextBound_;
-    values.replace(QLatin1Char('0'), widestDigit);
-    const double width =
-        std::max(std::ceil(metrics.horizontalAdvance(values)) + 2 * cellTextMargin(),
-                 std::ceil(metrics.horizontalAdvance(TukeyHeader(1))) + 2 * headingTextMargin());
+    double values = 0;
+    for (QString form : *valueTextForms_)
+        values = std::max(values, metrics.horizontalAdvance(form.replace(QLatin1Char('0'), widestDigit)));
+    const double width = std::max(std::ceil(values) + 2 * cellTextMargin(),
+                                  std::ceil(metrics.horizontalAdvance(TukeyHeader(1))) + 2 * headingTextMargin());
     return width * pairsGrid->twipsPerPixelX();
 }
 
@@ -267,20 +267,24 @@ void TukeyWindow::onResized()
 // of sight with nothing to show that they exist. Where even the columns,
 // the frame and the bar do not fit, as in a window made narrow beside long
 // labels, the value column ends where the bar begins, but never narrower
-// than its heading or its widest value with its mark; only then, the pair
-// column and those texts being wider than the window, does the grid reach
-// past its edge.
+// than its heading or its widest value with its mark; where the columns
+// then still do not fit, the room left of the grid gives way, and where
+// even the whole window is narrower than they are, the grid fills it and
+// scrolls sideways. The grid never reaches past the window's edge: its
+// bars show what is out of sight.
 void TukeyWindow::fitGridToWindow()
 {
-    const int room = centralWidget()->width() - pairsGrid->x();
+    const int windowWidth = centralWidget()->width();
+    const int room = windowWidth - pairsGrid->x();
     const int beside = 2 * pairsGrid->frameWidth() + pairsGrid->verticalScrollBar()->sizeHint().width();
     const int valueRoom = room - beside - pairsGrid->columnWidth(0);
     if (table_ && pairsGrid->columnWidth(1) > valueRoom)
         pairsGrid->setColWidth(1, int(std::lround(std::max(valueRoom * pairsGrid->twipsPerPixelX(),
                                                            valueColumnTextWidth(*table_)))));
     const int columns = pairsGrid->columnWidth(0) + pairsGrid->columnWidth(1);
-    const int width = std::min(columns + std::max(kGridMargin, beside), room);
-    pairsGrid->resize(std::max(width, columns + beside), pairsGrid->height());
+    const int left = std::clamp(windowWidth - (columns + beside), 0, pairsGrid->x());
+    pairsGrid->setGeometry(left, pairsGrid->y(),
+                           std::min(columns + std::max(kGridMargin, beside), windowWidth - left), pairsGrid->height());
 }
 
 void TukeyWindow::onPairsGridClicked()

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FlexGrid;
 class QAction;
@@ -83,8 +84,9 @@ private:
     // The table on show, whose labels a resize measures; none before it is
     // computed.
     std::shared_ptr<const TukeyTable> table_;
-    // The bound on the table's value texts, once a resize has asked for it.
-    std::optional<QString> valueTextBound_;
+    // The forms of the table's value texts, once a resize has asked for
+    // them.
+    std::optional<std::vector<QString>> valueTextForms_;
 };
 
 // Shows the Tukey window newly loaded from the last analysis (one loaded

@@ -34,8 +34,12 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 using darrowin::TukeyWindow;
 using startwindowdriver::Settle;
@@ -111,37 +115,60 @@ protected:
     // Each table of kSixGroupNames, opened afresh, checked along the steps
     // of expectSixGroupsWholeAlong.
     void expectSixGroupTablesWholeAlong();
+    // The Tukey window of groups named `names`, two scores each, half a
+    // point either side of its mean in `means`: each group's squares sum
+    // to 1/2, so MSW = 1/2 and a pair's F = 4 d^2 / (4 MSW) = 2 d^2 for
+    // means d apart, sqrt(2F) = 2 d.
+    TukeyWindow* openGroups(const QStringList& names, const QList<double>& means)
+    {
+        QStringList scores;
+        for (const double mean : means)
+            scores << QString::number(mean - 0.5, 'g', 15) << QString::number(mean + 0.5, 'g', 15);
+        calculate(QList<int>(means.size(), 2), scores, names);
+        return clickTukeyButton();
+    }
+    // Each table of kWideTables, opened afresh, checked along the steps of
+    // expectReachableAlong.
+    void expectWideTablesReachableAlong();
 };
 
-// Every text of the Tukey grid whole and in sight, as a reader sees the
-// window: no sideways scroll bar; where the rows scroll, the vertical
-// scroll bar whole within the window, every pixel of it; both columns
-// within the grid's viewport (beside that bar) and within the window, each
-// as wide as every text of it (the heading, the labels, the values with
-// their marks, the notes) and its margins; scrolled to its end, the last
-// row whole within the grid and the grid's foot within the window.
-void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
+// The Tukey grid as a reader reaches its texts: the grid within the
+// window, each scroll bar it shows whole within the window; a sideways bar
+// only where the columns and the vertical bar are wider than the window,
+// and else both columns within the grid's view; each column as wide as its
+// every text (the heading, the labels, the values with their marks, the
+// notes) and its margins; and every label, value and note, scrolled to,
+// whole in the view. A column wider than the view (a pair column in a
+// window narrower than a label) shows from its left edge; the sideways bar
+// dragged to its end shows the value column's right edge.
+void expectPairsReachable(TukeyWindow& window, const std::string& where)
 {
     FlexGrid& g = *window.pairsGrid;
     const QWidget& area = *window.centralWidget();
-    EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << where << ": a sideways scroll bar";
-    const QScrollBar& bar = *g.verticalScrollBar();
-    if (bar.isVisible()) {
-        const QRect placed(area.mapFromGlobal(bar.mapToGlobal(QPoint(0, 0))), bar.size());
-        EXPECT_TRUE(area.rect().contains(placed))
-            << where << ": " << (placed & area.rect()).width() << " of the scroll bar's " << placed.width()
-            << " pixels across in the window, the bar from " << placed.left() << " to " << placed.right()
-            << ", the window's edge at " << area.width();
+    const auto placed = [&area](const QWidget& shown) {
+        return QRect(area.mapFromGlobal(shown.mapToGlobal(QPoint(0, 0))), shown.size());
+    };
+    EXPECT_TRUE(area.rect().contains(g.geometry()))
+        << where << ": the grid from " << g.x() << " to " << g.geometry().right() << ", the window's edge at "
+        << area.width();
+    for (const QScrollBar* bar : {g.verticalScrollBar(), g.horizontalScrollBar()}) {
+        if (!bar->isVisible())
+            continue;
+        const QRect shown = placed(*bar);
+        EXPECT_TRUE(area.rect().contains(shown))
+            << where << ": " << (shown & area.rect()).width() << " of the "
+            << (bar == g.verticalScrollBar() ? "" : "sideways ") << "scroll bar's " << shown.width()
+            << " pixels across in the window";
     }
-    const QRect viewport(area.mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0))), g.viewport()->size());
-    const QRect shown = viewport & area.rect();
+    const int columns = g.columnWidth(0) + g.columnWidth(1);
+    const int beside = 2 * g.frameWidth() + g.verticalScrollBar()->sizeHint().width();
+    const QWidget& view = *g.viewport();
+    if (g.horizontalScrollBar()->isVisible())
+        EXPECT_GT(columns + beside, area.width()) << where << ": a sideways bar where the columns and the bar fit";
+    else
+        EXPECT_LE(columns, view.width()) << where << ": the columns past the grid's view, and no sideways bar";
     const QFontMetricsF metrics(g.font());
     for (int c = 0; c < 2; ++c) {
-        const int left = viewport.x() + g.columnViewportPosition(c);
-        const int right = left + g.columnWidth(c) - 1;
-        EXPECT_TRUE(left >= shown.left() && right <= shown.right())
-            << where << ": column " << c << " at " << left << " to " << right << ", shown from " << shown.left()
-            << " to " << shown.right();
         for (int row = 0; row < g.Rows(); ++row) {
             const QString text = g.TextMatrix(row, c);
             const int margin = row == 0 ? HeadingTextMargin(g) : CellTextMargin(g);
@@ -149,17 +176,62 @@ void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
                 << where << ": \"" << text.toStdString() << "\" in " << g.columnWidth(c) << " pixels";
         }
     }
-    EXPECT_EQ(shown.height(), viewport.height()) << where << ": the grid's foot past the window's";
     const int top = g.verticalScrollBar()->value();
-    g.scrollToBottom();
-    QApplication::processEvents();
-    const QRect last = g.visualRect(g.model()->index(g.model()->rowCount() - 1, 0));
-    EXPECT_TRUE(g.viewport()->rect().contains(last))
-        << where << ": the last row from " << last.top() << " to " << last.bottom() << " of "
-        << g.viewport()->height();
-    EXPECT_LE(metrics.height(), last.height()) << where << ": the rows lower than their text";
+    const int leftmost = g.horizontalScrollBar()->value();
+    QStringList outOfView;
+    for (int row = 0; row < g.model()->rowCount(); ++row) {
+        for (int c = 0; c < 2; ++c) {
+            const QModelIndex cell = g.model()->index(row, c);
+            g.scrollTo(cell);
+            const QRect shown = g.visualRect(cell);
+            const bool across = g.columnWidth(c) <= view.width() ? shown.left() >= 0 && shown.right() < view.width()
+                                                                 : shown.left() == 0;
+            if (!across || shown.top() < 0 || shown.bottom() >= view.height())
+                outOfView << g.TextMatrix(row + 1, c);
+        }
+    }
+    EXPECT_LE(metrics.height(), g.rowHeight(g.model()->rowCount() - 1)) << where << ": the rows lower than their text";
+    EXPECT_TRUE(outOfView.isEmpty()) << where << ": " << outOfView.size() << " texts not whole in the grid's view "
+                                     << "scrolled to, " << outOfView.mid(0, 3).join(" | ").toStdString();
+    if (g.horizontalScrollBar()->isVisible()) {
+        QScrollBar& bar = *g.horizontalScrollBar();
+        bar.setValue(bar.minimum());
+        QApplication::processEvents();
+        EXPECT_EQ(g.columnViewportPosition(0), 0) << where << ": the labels' left edge out of the view";
+        QStyleOptionSlider handle;
+        handle.initFrom(&bar);
+        handle.orientation = Qt::Horizontal;
+        handle.minimum = bar.minimum();
+        handle.maximum = bar.maximum();
+        handle.sliderPosition = handle.sliderValue = bar.value();
+        handle.pageStep = bar.pageStep();
+        handle.singleStep = bar.singleStep();
+        handle.subControls = QStyle::SC_All;
+        const QPoint grip =
+            bar.style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarSlider, &bar).center();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&bar, QPoint(bar.width() - 1, grip.y()));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 1, grip.y()));
+        QApplication::processEvents();
+        EXPECT_EQ(g.columnViewportPosition(1) + g.columnWidth(1), view.width())
+            << where << ": the sideways bar dragged to its end, the values' right edge not at the view's";
+    }
     g.verticalScrollBar()->setValue(top);
+    g.horizontalScrollBar()->setValue(leftmost);
     QApplication::processEvents();
+}
+
+// Every text of the Tukey grid whole and in sight, as a reader sees the
+// window: no sideways scroll bar; where the rows scroll, the vertical
+// scroll bar whole within the window, every pixel of it; both columns
+// within the grid's viewport (beside that bar) and within the window, each
+// as wide as every text of it (the heading, the labels, the values with
+// their marks, the notes) and its margins; scrolled to, every row whole
+// within the grid and the grid's foot within the window.
+void expectPairsWholeInSight(TukeyWindow& window, const std::string& where)
+{
+    EXPECT_FALSE(window.pairsGrid->horizontalScrollBar()->isVisible()) << where << ": a sideways scroll bar";
+    expectPairsReachable(window, where);
 }
 
 // The six groups' table as a user sees it on this run's screen: opened,
@@ -212,6 +284,95 @@ void DarrowinTukeyTest::expectSixGroupTablesWholeAlong()
         TukeyWindow* window = openSixGroups(table.names);
         ASSERT_NE(window, nullptr);
         expectSixGroupsWholeAlong(window, table.kind);
+    }
+}
+
+// A table as a researcher reaches it from the results window's button, on
+// this run's screen: opened, maximized and restored, every text of the
+// window whole; made narrow, to eleven twentieths and a third of its width;
+// back at its size; and, returned to the results window, opened again. At
+// every step the grid within the window and every text of the table
+// within reach of its bars (expectPairsReachable), each resize in the
+// window's resize look.
+void expectReachableAlong(TukeyWindow* window, const char* kind, const std::function<TukeyWindow*()>& reopen)
+{
+    const auto reachable = [&window](const std::string& where) {
+        screensizes::expectWhole(*window, where);
+        expectPairsReachable(*window, where);
+    };
+    CheckOpenedMaximizedAndRestored(window, kind, reachable);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const std::string stage =
+        std::string(kind) + " on " + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+    const QSize normal = window->size();
+    for (const auto& [part, wide] : {std::pair{"eleven twentieths", 11.0 / 20}, std::pair{"a third", 1.0 / 3}}) {
+        screensizes::resizeTo(*window, QSize(int(normal.width() * wide), normal.height()));
+        const std::string where = stage + ", " + part + " of its width";
+        resizelooks::checkTukeyLook(*window, where);
+        expectPairsReachable(*window, where);
+    }
+    screensizes::resizeTo(*window, normal);
+    resizelooks::checkTukeyLook(*window, stage + ", back at its size");
+    reachable(stage + ", back at its size");
+    QTest::mouseClick(window->Returnbutton, Qt::LeftButton);
+    Settle();
+    window = reopen();
+    ASSERT_NE(window, nullptr) << stage;
+    reachable(stage + ", opened again");
+}
+
+// Tables wider than a narrow window: labels of two twelve-letter names
+// beside values and marks. Thirty groups named in the widest letters,
+// means 0, 2 ... 58: values 4.00 to 116.00, 435 pairs; twelve groups of
+// twelve-letter names, the first two means .002 apart (.004, so three
+// decimals from the first pair on) and the rest from 5001 on, 2500 apart:
+// values 10002 to 55002 (each less .004 from the second group, 10001.996
+// kept to seven digits 10002.00), and 5000 to 45000, all written whole.
+struct WideTable {
+    const char* kind;
+    QStringList names;
+    QList<double> means;
+};
+
+QStringList widestNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("MWMWMWMWMW") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26);
+    return names;
+}
+
+QList<double> meansFrom(double first, double apart, int count)
+{
+    QList<double> means;
+    for (int i = 0; i < count; ++i)
+        means << first + apart * i;
+    return means;
+}
+
+const WideTable kWideTables[] = {
+    {"thirty groups of twelve wide letters", widestNames(30), meansFrom(0, 2, 30)},
+    {"twelve groups of twelve letters with five-digit values",
+     {"Experimental", "Waiting list", "Placebo pill", "Control room", "Music played", "Silent study", "Business day",
+      "Home visited", "Online forms", "Radio played", "Teacher read", "Diary writer"},
+     QList<double>{0, 0.002} + meansFrom(5001, 2500, 10)},
+};
+
+void DarrowinTukeyTest::expectWideTablesReachableAlong()
+{
+    {
+        SCOPED_TRACE("six groups of twelve letters");
+        restart();
+        expectReachableAlong(openSixGroups(kSixGroupNames[0].names), "six groups of twelve letters",
+                             [this] { return clickTukeyButton(); });
+    }
+    for (const WideTable& table : kWideTables) {
+        SCOPED_TRACE(table.kind);
+        restart();
+        TukeyWindow* window = openGroups(table.names, table.means);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->pairsGrid->TextMatrix(1, 0), ' ' + table.names[0] + " vs " + table.names[1]);
+        expectReachableAlong(window, table.kind, [this] { return clickTukeyButton(); });
     }
 }
 
@@ -610,6 +771,30 @@ TEST_F(DarrowinTukeyTest, ScreenSizesShowASixGroupTableWholeOpenedMaximizedResto
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     expectSixGroupTablesWholeAlong();
+}
+
+// Tables whose columns and scroll bar are wider than a narrow window keep
+// the grid inside the window, reached from the results window and made
+// narrow: the room left of the grid gives way, and where even the whole
+// window is too narrow the grid scrolls sideways, its vertical bar whole
+// beside the sideways one, every label, value, mark and note within reach.
+// Restored at 800 x 600, the thirty groups' columns and scroll bar beside
+// the grid's place 18 pixels in would run 14 pixels past the window's
+// edge, one pixel of the bar in sight; made narrow, a grid past the edge
+// would hide the rows below its foot and the right part of the values,
+// with no bar to show them; and a value column wider than its widest value
+// (five digits written whole, where three decimals are shown) would take
+// room from the bar.
+TEST_F(DarrowinTukeyTest, ATableWiderThanANarrowWindowScrollsSidewaysWithinIt)
+{
+    expectWideTablesReachableAlong();
+}
+
+// The same on a screen of each size the screen tests run on.
+TEST_F(DarrowinTukeyTest, ScreenSizesScrollATableWiderThanANarrowWindowSidewaysWithinIt)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    expectWideTablesReachableAlong();
 }
 
 // A window made narrow beside labels of long names, where the value

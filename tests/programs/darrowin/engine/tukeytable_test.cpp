@@ -6,6 +6,7 @@
 #include "onewaydata.h"
 
 #include "platform/basicerror.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -134,59 +135,76 @@ TEST(TukeyTable, EqualMeansShowZeroWithThreeDecimals)
     EXPECT_EQ(t.valueText(0).left(5), "0.000") << "a one-character text takes .000";
 }
 
-// Groups of 4 with MSW 1, so sqrt(2F) = 2 |d| for means d apart; the
-// bounds worked from the longest texts by hand.
-struct BoundCase {
+// Groups of 4 with MSW 1 on 12 df, so sqrt(2F) = 2 |d| for means d apart,
+// marked beyond q(.95) = 3.77 and q(.99) = 5.05 for three means and 4.20
+// and 5.50 for four (published tables). Each pair's text worked by hand:
+// rounded half up to the table's decimals, kept to the seven significant
+// digits of single precision with the zeros they end in dropped (a leading
+// "0." as "."), then padded: at two decimals to two; at three, a text of
+// two decimals gains a zero, one of one or two characters ".000" (".5"
+// gains "00"), and any other stands as it is ("13.5", "2000"). The forms
+// are the texts with every digit written "0".
+struct FormCase {
     std::vector<double> means;
-    const char* bound;
-    const char* longest;
+    std::vector<const char*> texts;  // the pairs' in order: 1-2, 1-3 ... 1-k, 2-3 ...
+    std::vector<const char*> forms;
 };
-const BoundCase kBoundCases[] = {
-    // 29.39 for 1-3 and 26.39 for 2-3 beyond the .99 point of three means.
-    {{0, 1.5, 14.695}, "00.00 **", "29.39 **"},
-    // .50, 1.50 at two decimals, then .005, 1.000, .495 and 1.495 at three,
-    // none marked: the zero before the point counted.
-    {{0.0, 0.25, 0.75, 0.0025}, "0.000", "1.495"},
-    // .50 at two decimals, then .005 and 2000 at three, written "2000".
-    {{0.0, 0.25, 0.0025, 1000}, "0000.000 **", "1999.995 **"},
-    // 2E+07 in the exponent form.
-    {{0.0, 1e7, 1e7 + 1}, "0.000000E+000 **", "2E+07 **"},
+const FormCase kFormCases[] = {
+    // 3.00, 29.39 and 26.39 at two decimals.
+    {{0, 1.5, 14.695}, {"3.00   ", "29.39 **", "26.39 **"}, {"0.00   ", "00.00 **"}},
+    // .50 and 1.50 at two decimals, then .005 at three and the rest with it;
+    // none marked.
+    {{0.0, 0.25, 0.75, 0.0025},
+     {".50", "1.50", ".005", "1.000", ".495", "1.495"},
+     {".00", "0.00", ".000", "0.000"}},
+    // .50 at two decimals, then .005 at three: 2000 whole, 1999.5 with its
+    // one decimal, 1999.995 with three.
+    {{0.0, 0.25, 0.0025, 1000},
+     {".50   ", ".005   ", "2000 **", ".495   ", "1999.5 **", "1999.995 **"},
+     {".00   ", ".000   ", "0000 **", "0000.0 **", "0000.000 **"}},
+    // 2E+07 in the exponent form, twice (20,000,002 in single precision is
+    // 2.000000E+07).
+    {{0.0, 1e7, 1e7 + 1}, {"2E+07 **", "2E+07 **", "2.00   "}, {"0E+00 **", "0.00   "}},
+    // Past 100 at three decimals. .005 first; 43301 has no decimals, and
+    // 43300.995 in single precision is 43300.996, seven digits 43301.00.
+    {{0, 0.0025, 21650.5}, {".005   ", "43301 **", "43301 **"}, {".000   ", "00000 **"}},
+    // 123456.8 and 123456.795 keep one decimal, 123456.8, of seven digits.
+    {{0, 0.0025, 61728.4}, {".005   ", "123456.8 **", "123456.8 **"}, {".000   ", "000000.0 **"}},
+    // 1234.5679 to 1234.568; 1235801.5679 and 1235801.5629 in single
+    // precision 1235801.5625, seven digits 1235802; 1234567 whole: the
+    // widest text is a thousand's, not the largest value's.
+    {{0, 0.0025, 617.28395, 617900.78395},
+     {".005   ", "1234.568 **", "1235802 **", "1234.563 **", "1235802 **", "1234567 **"},
+     {".000   ", "0000.000 **", "0000000 **"}},
 };
 
-// The bound on a table's value texts holds each of them character for
-// character: no text has more digits, more of any other character, or more
-// marks and blanks, a star standing for a blank; the longest text has as
-// many digits as the bound, where the bound is not the exponent form's.
-TEST(TukeyTable, ValueTextBoundHoldsEveryValueText)
+// The forms of a table's value texts are those of its pairs' texts, each
+// once: no more digits, points or marks than some pair's text holds, so
+// that the longest of them is as long as the longest text.
+TEST(TukeyTable, ValueTextFormsAreThoseOfThePairsTexts)
 {
-    for (const BoundCase& c : kBoundCases) {
-        SCOPED_TRACE(c.bound);
+    const auto longest = [](const QStringList& texts) {
+        qsizetype most = 0;
+        for (const QString& text : texts)
+            most = std::max(most, text.size());
+        return most;
+    };
+    for (const FormCase& c : kFormCases) {
+        SCOPED_TRACE(c.texts[1]);
         const TukeyTable t = ComputeTukeyTable(inputOf(c.means, std::vector<int>(c.means.size(), 4), 1.0, 12));
-        const QString bound = t.valueTextBound();
-        EXPECT_EQ(bound, c.bound);
-        const auto count = [](const QString& text, auto which) {
-            return std::count_if(text.begin(), text.end(), which);
-        };
-        const auto isDigit = [](QChar ch) { return ch.isDigit(); };
-        bool longestSeen = false;
+        ASSERT_EQ(t.rows.size(), c.texts.size());
+        QStringList texts;
         for (size_t r = 0; r < t.rows.size(); ++r) {
-            const QString text = t.valueText(r);
-            SCOPED_TRACE(text.toStdString());
-            longestSeen = longestSeen || text == QLatin1String(c.longest);
-            EXPECT_LE(count(text, isDigit), count(bound, isDigit));
-            EXPECT_LE(text.count(QLatin1Char('*')), bound.count(QLatin1Char('*')));
-            EXPECT_LE(text.count(QLatin1Char('*')) + text.count(QLatin1Char(' ')),
-                      bound.count(QLatin1Char('*')) + bound.count(QLatin1Char(' ')));
-            for (const QChar ch : text) {
-                if (!ch.isDigit() && ch != QLatin1Char(' ') && ch != QLatin1Char('*')) {
-                    EXPECT_LE(text.count(ch), bound.count(ch)) << "'" << ch.toLatin1() << "'";
-                }
-            }
+            texts << c.texts[r];
+            EXPECT_EQ(t.valueText(r), c.texts[r]) << "pair " << r + 1;
         }
-        EXPECT_TRUE(longestSeen) << c.longest;
-        if (!bound.contains(QLatin1Char('E'))) {
-            EXPECT_EQ(count(QString::fromLatin1(c.longest), isDigit), count(bound, isDigit));
-        }
+        const std::vector<QString> made = t.valueTextForms();
+        QStringList forms(made.begin(), made.end());
+        QStringList expected(c.forms.begin(), c.forms.end());
+        EXPECT_EQ(longest(forms), longest(texts)) << forms.join(" | ").toStdString();
+        forms.sort();
+        expected.sort();
+        EXPECT_EQ(forms, expected);
     }
 }
 
