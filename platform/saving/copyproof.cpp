@@ -99,19 +99,21 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     if (!bound && !standsBeside(entry, file))
         return CopyProof::NotOurs;
     // Tagged as a copy under this mark: its bytes decide whether it holds
-    // the old contents, and its tag whether they are this file's.
+    // the old contents, and its tag whether they are this file's. Only a
+    // copy bound to the file is called its copy, changed or unpinned.
+    const CopyProof changed = bound ? CopyProof::Changed : CopyProof::NotOurs;
     if (!mark.pin)
-        return CopyProof::Unpinned;
+        return bound ? CopyProof::Unpinned : CopyProof::NotOurs;
     const CopyPin& pin = *mark.pin;
     if (named.st_size != pin.length || tag.length != pin.length)
-        return CopyProof::Changed;
+        return changed;
     // Nothing of a copy longer than the opener reads of the file is read.
     if (pin.length > longest)
         return CopyProof::TooLong;
     switch (read) {
     case CopyBytes::Checked:
         if (!pin.isHeldBy(opened.fd))
-            return CopyProof::Changed;
+            return changed;
         break;
     case CopyBytes::Held:
         // A copy longer than a block is proved as read in blocks, and its
@@ -122,7 +124,7 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
         if ((pin.length > kCopyBlockBytes && !pin.isHeldBy(opened.fd))
             || !readExactly(opened.fd, pin.length, copy.bytes) || !pin.holds(copy.bytes)) {
             copy.bytes.clear();
-            return CopyProof::Changed;
+            return changed;
         }
         break;
     case CopyBytes::Unchecked:

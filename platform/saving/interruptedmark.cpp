@@ -78,8 +78,10 @@ MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const struct stat
     if (!putBack(copy, fd)) {
         const int error = errno;
         const QString reason =
-            QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
-                .arg(copy.file->displayPath(), BasicError::systemText(error));
+            QStringLiteral("%1, %2, could not be put back (%3)")
+                .arg(copy.claimed() ? QStringLiteral("the copy its mark names")
+                                    : QStringLiteral("the copy of its old contents"),
+                     copy.file->displayPath(), BasicError::systemText(error));
         return DeadEnd(value,
                        error == ENOSPC || error == EDQUOT
                            ? reason + QStringLiteral(": free some space on its disk and open it again to "

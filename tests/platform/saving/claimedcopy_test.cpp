@@ -16,9 +16,12 @@
 #include "tests/support/inplacesave.h"
 #include "tests/support/rollbackmarks.h"
 #include "tests/support/sharedfolder.h"
+#include "tests/support/smalldisk.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -245,6 +248,84 @@ TEST(ClaimedCopy, ACopyBoundByItsNameIsAskedAboutAndItsOwnFileIsPutBack)
         EXPECT_EQ(owners.titles(), QStringList{QStringLiteral("File Restored!")});
         EXPECT_FALSE(QFileInfo::exists(file.copy));
         EXPECT_FALSE(hasMark(file.made));
+    }
+}
+
+// A yes to a claimed copy that cannot be done (no room on its disk for the
+// bytes it puts back) says why in the next question, whose yes opens the
+// file as it is; a yes killed once the bytes are back leaves the mark, and
+// the next open asks again. Either way the copy stays as it was, and the
+// file it was made from, renamed away, is put back at its next open.
+TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhyAndLeavesTheCopy)
+{
+    SmallDisk disk("1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a disk needs the administrator's rights";
+    if (!disk.keepsUserAttributes())
+        GTEST_SKIP() << "this system's memory disks keep no user attributes";
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed once the bytes are back" : "no room on the disk");
+        const QString folder = disk.dir().path() + (killed ? QStringLiteral("/killed") : QStringLiteral("/full"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/v.F02");
+        const QString made = folder + QStringLiteral("/x.F02");
+        const QByteArray old = linesFrom(1, 20000);
+        writeBytes(path, old);
+        hardLink(path, folder + QStringLiteral("/w.F02"));
+        ASSERT_TRUE(killedAt(InPlaceWriteStep::HalfWritten, [&] { WriteFileAtomically(path, linesFrom(90000, 20000)); }));
+        QStringList names = namesBeside(folder);
+        ASSERT_EQ(names.size(), 3);
+        const QString copy = folder + QLatin1Char('/') + names.front();
+        const QByteArray tag = attributeOf(copy, kSaveHelperTag);
+        const QByteArray mark = attributeOf(path, kInterruptedSaveMark);
+        ASSERT_EQ(::rename(native(path).constData(), native(made).constData()), 0);
+        writeBytes(path, "planted\r\n");
+        rollback::setMark(path, mark);
+
+        if (killed) {
+            ASSERT_TRUE(killedAt(InPlaceWriteStep::PutBack, [&] {
+                ScriptedPrompter yes;
+                yes.answer(MsgBoxAnswer::Yes);
+                (void)ReadRegularFile(path, rollback::kReadLimit);
+            }));
+            EXPECT_EQ(bytesOf(path), old);
+            EXPECT_TRUE(hasMark(path));
+            ScriptedPrompter prompter;
+            EXPECT_FALSE(rollback::openAnswering(path, MsgBoxAnswer::No, prompter));
+            ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
+            const QString question = prompter.boxes().front().prompt;
+            EXPECT_TRUE(question.contains(QStringLiteral("Put the bytes of that copy back into it?")))
+                << question.toStdString();
+        } else {
+            const QString filler = disk.dir().filePath(QStringLiteral("filler"));
+            fillUp(filler);
+            ScriptedPrompter prompter;
+            prompter.answer(MsgBoxAnswer::Yes);
+            prompter.answer(MsgBoxAnswer::Yes);
+            std::optional<QByteArray> read;
+            try {
+                read = ReadRegularFile(path, rollback::kReadLimit);
+            } catch (const BasicError& error) {
+                ADD_FAILURE() << error.description().toStdString();
+            }
+            QFile::remove(filler);
+            EXPECT_TRUE(read);
+            ASSERT_EQ(prompter.titles(),
+                      (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
+            const QString again = prompter.boxes().back().prompt;
+            EXPECT_TRUE(again.contains(QStringLiteral("the copy its mark names, %1, could not be put back").arg(copy)))
+                << again.toStdString();
+            EXPECT_TRUE(again.contains(QStringLiteral("Yes opens it and takes the mark off"))) << again.toStdString();
+            EXPECT_FALSE(hasMark(path));
+        }
+        EXPECT_EQ(bytesOf(copy), old);
+        EXPECT_EQ(attributeOf(copy, kSaveHelperTag), tag);
+
+        ScriptedPrompter owners;
+        owners.answer(MsgBoxAnswer::OK);
+        EXPECT_EQ(ReadRegularFile(made, rollback::kReadLimit), std::optional<QByteArray>(old));
+        EXPECT_EQ(owners.titles(), QStringList{QStringLiteral("File Restored!")});
+        EXPECT_FALSE(QFileInfo::exists(copy));
     }
 }
 
