@@ -132,8 +132,8 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, qint64 l
         opened.fd.fd = target.open(O_WRONLY | O_NONBLOCK);
     if (opened.fd.fd < 0)
         fail(errno);
-    struct stat info {};
-    if (::fstat(opened.fd.fd, &info) != 0 || !SameFile(info, old))
+    FileStatus info;
+    if (!info.read(opened.fd.fd) || !SameFile(info, old))
         return Opened::Replaced;
     opened.held = HeldFileLock::ofThisThread(info);
     if (!opened.held) {
@@ -154,7 +154,7 @@ Opened openExisting(const ResolvedFile& target, const struct stat& old, qint64 l
         opened.fd.fd = -1;
         if (!AskToOpenAsItIs(target, settling.why, settling.copy))
             throw LeftAsItIsError(target);
-        agreed = {settling.mark, settling.copy};
+        agreed = {settling.mark, settling.copy, settling.about};
         return Opened::Replaced;
     }
     if (!opened.held)  // a change cleared them when it took the lock
@@ -174,12 +174,12 @@ struct TemporaryName {
 // The new file, made without a name and tagged for the file it replaces
 // (or, for a new file, for its name), so that a save stopped before the
 // rename leaves nothing, or a temporary the next change removes.
-int makeTemporary(const ResolvedFile& target, const struct stat* old, QByteArray& made)
+int makeTemporary(const ResolvedFile& target, const FileStatus* old, QByteArray& made)
 {
     HelperTag tag;
     tag.role = HelperTag::Role::Temporary;
-    tag.device = old ? old->st_dev : 0;
-    tag.inode = old ? old->st_ino : 0;
+    if (old)
+        tag.file = old->identity();
     tag.name = target.name();
     return MakeHelper(target, tag, made);
 }
@@ -188,7 +188,7 @@ int makeTemporary(const ResolvedFile& target, const struct stat* old, QByteArray
 // writer before its lock was taken, and nothing was written.
 Opened writeOnce(const ResolvedFile& target, const QByteArray& bytes, qint64 longest, AgreedMark& agreed)
 {
-    struct stat old {};
+    FileStatus old;
     const bool exists = target.lstat(old);
     // Renaming over a device, pipe or socket would put a file in its place,
     // and writing into it would feed the device, so the writer leaves it

@@ -61,6 +61,39 @@ CopyProof openEntry(const ResolvedFile& entry, dev_t device, HeldDescriptor& fd,
     return CopyProof::Proven;
 }
 
+// Whether the folder open as `folder` holds an entry for which
+// `matches(listed, entry)` holds, `listed` being the folder as listed.
+template <typename Match>
+bool holdsEntry(int folder, Match matches)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return false;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (matches(listed, *entry)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return found;
+}
+
+// Whether the folder open as `folder` holds the file `tag` names.
+bool holdsTheFileTagged(int folder, const HelperTag& tag)
+{
+    return holdsEntry(folder, [&](int listed, const dirent& entry) {
+        FileStatus named;
+        return entry.d_ino == tag.file.inode && named.readAt(listed, entry.d_name) && tag.names(named);
+    });
+}
+
 // Whether the entry `entry` stands in the folder of the file `file`.
 bool standsBeside(const ResolvedFile& entry, const ResolvedFile& file)
 {
@@ -78,7 +111,7 @@ uid_t AccessUser()
 }
 
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                    const struct stat& info, qint64 longest, CopyBytes read, ProvenCopy& copy)
+                    const FileStatus& info, qint64 longest, CopyBytes read, ProvenCopy& copy)
 {
     if (copy.fd.fd >= 0)
         ::close(std::exchange(copy.fd.fd, -1));
@@ -95,8 +128,10 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
         || tag.role != HelperTag::Role::Copy || tag.key != mark.key
         || !HasHelperName(mark.copyName, tag.name, entry.folder(), HelperTag::Role::Copy))
         return CopyProof::NotOurs;
-    const bool bound = tag.device == info.st_dev && tag.inode == info.st_ino;
-    if (!bound && !standsBeside(entry, file))
+    // A copy whose own file stands in its folder is that file's, whatever
+    // other file carries its mark.
+    const bool bound = tag.names(info);
+    if (!bound && (!standsBeside(entry, file) || holdsTheFileTagged(entry.folder(), tag)))
         return CopyProof::NotOurs;
     // Tagged as a copy under this mark: its bytes decide whether it holds
     // the old contents, and its tag whether they are this file's. Only a
@@ -110,12 +145,15 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
     // Nothing of a copy longer than the opener reads of the file is read.
     if (pin.length > longest)
         return CopyProof::TooLong;
-    switch (read) {
+    // Only the yes to a claimed copy's question holds its bytes: the
+    // question needs no more than their check.
+    switch (!bound && read == CopyBytes::Held ? CopyBytes::Checked : read) {
     case CopyBytes::Checked:
         if (!pin.isHeldBy(opened.fd))
             return changed;
         break;
     case CopyBytes::Held:
+    case CopyBytes::HeldForYes:
         // A copy longer than a block is proved as read in blocks, and its
         // bytes are read again to be held and checked again as held, since
         // whoever may write the copy may have changed them between the two
@@ -144,30 +182,16 @@ namespace {
 // describes of which `copyName` has the form of a copy's name.
 bool holdsTheFileCopiedAs(int folder, const struct stat& info, const QByteArray& copyName)
 {
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0)
-        return false;
-    DIR* entries = ::fdopendir(listed);
-    if (!entries) {
-        ::close(listed);
-        return false;
-    }
-    bool found = false;
-    while (const dirent* entry = ::readdir(entries)) {
+    return holdsEntry(folder, [&](int listed, const dirent& entry) {
         struct stat named {};
-        if (entry->d_ino == info.st_ino && ::fstatat(listed, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
-            && SameFile(named, info) && HasHelperName(copyName, entry->d_name, listed, HelperTag::Role::Copy)) {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(entries);
-    return found;
+        return entry.d_ino == info.st_ino && ::fstatat(listed, entry.d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+               && SameFile(named, info) && HasHelperName(copyName, entry.d_name, listed, HelperTag::Role::Copy);
+    });
 }
 
 }  // namespace
 
-KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& info,
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const FileStatus& info,
                                qint64 longest, uid_t owner)
 {
     HeldDescriptor opened;
@@ -183,8 +207,7 @@ KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark&
     // off leaves it there.
     KeptContents held = KeptContents::Untagged;
     if (ReadFileAttribute(opened.fd, kSaveHelperTag, value)) {
-        if (!HelperTag::decode(value, tag) || tag.role != HelperTag::Role::Temporary || tag.device != info.st_dev
-            || tag.inode != info.st_ino)
+        if (!HelperTag::decode(value, tag) || tag.role != HelperTag::Role::Temporary || !tag.names(info))
             return KeptContents::No;
         held = KeptContents::TaggedAsMade;
     }
@@ -231,7 +254,7 @@ QString keptByAnEarlierAnswer(const QString& copy, const QString& kept, uid_t ow
 // the name a kept copy takes, or gone. Every reason but the last two says
 // that the copy stays where it is.
 QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const ResolvedFile& file,
-                     const ResolvedFile& copy, const struct stat& info, qint64 longest)
+                     const ResolvedFile& copy, const FileStatus& info, qint64 longest)
 {
     const QString shown = copy.displayPath();
     switch (proof) {
@@ -252,8 +275,7 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
                               "is, untouched")
             .arg(shown);
     case CopyProof::Unreadable:
-        return QStringLiteral("this user may not read the copy of its old contents, %1, which stays where "
-                              "it is")
+        return QStringLiteral("this user may not read the copy its mark names, %1, which stays where it is")
             .arg(shown);
     case CopyProof::NotOurs:
         return kNoCopyOfOurs;
@@ -284,16 +306,17 @@ QString whyCopyFails(CopyProof proof, const InterruptedMark& mark, const Resolve
 QString claimText(const ProvenCopy& copy, const ResolvedFile& file, const struct stat& info)
 {
     return QStringLiteral("its mark names a copy of old contents, %1, whose tag says it was made from a file "
-                          "named %2 but does not name this file by its disk and inode, as a copy made from it "
-                          "would: a file renamed away and another put at its name look the same as a folder "
-                          "restored from a backup; %3 is %4")
+                          "named %2 but names neither this file nor any other file of its folder by its disk, "
+                          "its inode and the time that inode was made, as a copy made from one of them would: "
+                          "a file moved away and another put at its name look the same as a folder restored "
+                          "from a backup; %3 is %4")
         .arg(copy.file->displayPath(), QString::fromLocal8Bit(copy.claimedFrom), file.displayPath(),
              WhoseFile(info.st_uid));
 }
 
 }  // namespace
 
-void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
+void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const FileStatus& info, qint64 longest,
                     ProvenCopy& copy, CopyBytes read)
 {
     bool throughLink = false;
@@ -341,6 +364,6 @@ CopyToKeep PutBackOnYes(const ProvenCopy& copy)
         return putBack;
     putBack.way = CopyToKeep::Way::PutBack;
     putBack.copy = copy.file->displayPath();
-    putBack.owner = UserName(info.st_uid);
+    putBack.owner = WhoseFile(info.st_uid);
     return putBack;
 }

@@ -166,7 +166,7 @@ FileWriteLock::FileWriteLock(const ResolvedFile& file, Kind kind, const BasicErr
         release();
         if (!AskToOpenAsItIs(file, unsettled->why, unsettled->copy))
             throw LeftAsItIsError(file);
-        agreed = {unsettled->mark, unsettled->copy};
+        agreed = {unsettled->mark, unsettled->copy, unsettled->about};
     }
 }
 
@@ -186,8 +186,8 @@ std::optional<MarkSettling> FileWriteLock::lockTheFile(const ResolvedFile& file,
             opened.fd = file.open(O_WRONLY | O_NONBLOCK);
         if (opened.fd < 0)
             return std::nullopt;  // read-only for this user: the write says so
-        struct stat info {};
-        if (::fstat(opened.fd, &info) != 0 || !SameFile(info, named))
+        FileStatus info;
+        if (!info.read(opened.fd) || !SameFile(info, named))
             continue;  // replaced meanwhile: lock the file that has the name now
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             end - std::chrono::steady_clock::now());

@@ -34,7 +34,7 @@ struct KeptFile {
 
 // The file holding the old contents at the name a file of a user's own
 // takes, or at the copy's own name (a copy kept where it is, its tag off).
-KeptFile keptFile(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest)
+KeptFile keptFile(const InterruptedMark& mark, const ResolvedFile& file, const FileStatus& info, qint64 longest)
 {
     for (const QByteArray& name : {mark.ownFileName(), mark.copyName}) {
         for (ResolvedFile& place : CopyPlaces(mark, file, name)) {
@@ -94,7 +94,7 @@ QString markWord(const ResolvedFile& file, const InterruptedMark& mark)
 // What the entries a keeping mark names show: the file of a user's own
 // that holds the old contents, and the copy, each proved once.
 struct KeepingLook {
-    KeepingLook(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest)
+    KeepingLook(const InterruptedMark& mark, const ResolvedFile& file, const FileStatus& info, qint64 longest)
         : kept(keptFile(mark, file, info, longest))
     {
         OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);
@@ -125,8 +125,8 @@ QString entriesText(const KeepingLook& look)
 
 QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark& mark, qint64 longest)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    FileStatus info;
+    if (!info.read(fd))
         return markWord(file, mark);
     return markWord(file, mark) + QStringLiteral("; ") + entriesText(KeepingLook(mark, file, info, longest));
 }
@@ -134,8 +134,8 @@ QString KeepingMarkText(const ResolvedFile& file, int fd, const InterruptedMark&
 MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray& value, const InterruptedMark& mark,
                              qint64 longest)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    FileStatus info;
+    if (!info.read(fd))
         return DeadEnd(value, markWord(file, mark));
     const KeepingLook look(mark, file, info, longest);
     MarkSettling settling = DeadEnd(value, markWord(file, mark) + QStringLiteral("; ") + entriesText(look));
@@ -149,8 +149,8 @@ MarkSettling KeepingQuestion(const ResolvedFile& file, int fd, const QByteArray&
 MarkSettling KeepInMadeOwnFile(const ResolvedFile& file, int fd, const QByteArray& value,
                                const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    FileStatus info;
+    if (!info.read(fd))
         return DeadEnd(value, QStringLiteral("it cannot be looked at (%1)").arg(BasicError::systemText(errno)));
     const KeptFile kept = keptFile(mark, file, info, longest);
     // Where the yes cannot do what its question said, the user is asked

@@ -97,13 +97,12 @@ QString markRefused(const ResolvedFile& target, int error, qsizetype size)
 
 // The copy of the old bytes, tagged for the file and keyed to its mark,
 // readable by the file's readers, not yet named.
-int makeCopy(const ResolvedFile& target, int fd, const struct stat& info, const QByteArray& key,
+int makeCopy(const ResolvedFile& target, int fd, const FileStatus& info, const QByteArray& key,
              const QByteArray& old, QByteArray& copyName)
 {
     HelperTag tag;
     tag.role = HelperTag::Role::Copy;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
+    tag.file = info.identity();
     tag.key = key;
     tag.length = old.size();
     tag.name = target.name();
@@ -212,26 +211,31 @@ bool ReadFileAttribute(int fd, const char* name, QByteArray& value)
     return true;
 }
 
-bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset)
+bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset, qint64* written)
 {
     qsizetype done = 0;
+    const auto wrote = [&](bool all) {
+        if (written)
+            *written = done;
+        return all;
+    };
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
                                    offset + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return wrote(false);
         }
         done += n;
     }
-    return true;
+    return wrote(true);
 }
 
 void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    FileStatus info;
+    if (!info.read(fd))
         throw BasicError(BasicError::fromErrno(errno), BasicError::systemText(errno));
     QByteArray old;
     if (!ReadWholeFile(fd, old)) {

@@ -19,6 +19,8 @@
 // key). A mark that nothing proves changes nothing, and the user is asked
 // whether to open the file as it is.
 
+#include "platform/saving/filestatus.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -103,7 +105,8 @@ struct CopyToKeep {
     // to come off), and a yes keeps them there and removes the copy, where
     // `copy` names one.
     bool made = false;
-    QString owner;   // the copy's owner, where it is another user's
+    QString owner;   // the copy's owner, where it is another user's; with PutBack, whose file
+                     // it is, as said to this user ("a file of your own", "ann's file")
     // Why a yes cannot make it a file of this user's own (RenamedAside), why
     // the other user's copy stays once its bytes are (OwnFile), or why this
     // user can keep it nowhere (Nowhere).
@@ -120,13 +123,18 @@ struct MarkSettling {
     // The proven copy of the file's old contents, where the file does not
     // hold the same bytes: what a yes does with it.
     CopyToKeep copy;
+    // The file the question is about.
+    FileIdentity about;
 };
 
-// A mark the user agreed to open the file with, and what the question said
-// a yes does with its proven copy.
+// A mark the user agreed to open the file with, what the question said a
+// yes does with its proven copy, and the file it asked about: the yes acts
+// on that file alone, and another that carries the same mark at its name
+// when the yes comes is asked about afresh.
 struct AgreedMark {
     QByteArray mark;
     CopyToKeep promised;
+    FileIdentity about;
 };
 
 // Acts on the mark of a write in place the open file `fd` (the file `file`
@@ -187,4 +195,5 @@ bool ReadWholeFile(int fd, QByteArray& bytes);
 // errno set when it has none or it cannot be read.
 bool ReadFileAttribute(int fd, const char* name, QByteArray& value);
 // Writes all of `bytes` at `offset`; false with errno set on failure.
-bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset = 0);
+// `written`, where given, says how many went in.
+bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset = 0, qint64* written = nullptr);

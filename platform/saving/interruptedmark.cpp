@@ -19,6 +19,7 @@
 #include <memory>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -53,15 +54,52 @@ const char* stateName(InterruptedMark::State state)
 
 namespace {
 
-// Writes the proven copy's bytes, as they were checked, over the file's.
-bool putBack(const ProvenCopy& copy, int fd)
+// Writes the copy's bytes, as they were checked, over the file's, where
+// its disk has room for them: a disk that has not is refused (ENOSPC)
+// before any byte of the file changes. False with errno set when they did
+// not all go in; `written` says how many did.
+bool putBack(const ProvenCopy& copy, int fd, qint64& written)
 {
-    return WriteWholeFile(fd, copy.bytes) && ::ftruncate(fd, off_t(copy.length())) == 0 && ::fsync(fd) == 0;
+    written = 0;
+    struct stat info {};
+    struct statvfs disk {};
+    if (::fstat(fd, &info) == 0 && ::fstatvfs(fd, &disk) == 0) {
+        const qint64 room = qint64(AccessUser() == 0 ? disk.f_bfree : disk.f_bavail) * qint64(disk.f_frsize);
+        if (copy.length() - qint64(info.st_size) > room) {
+            errno = ENOSPC;
+            return false;
+        }
+    }
+    return WriteWholeFile(fd, copy.bytes, 0, &written) && ::ftruncate(fd, off_t(copy.length())) == 0
+           && ::fsync(fd) == 0;
+}
+
+// Why the bytes of the claimed copy `copy` did not all go back into the
+// file open as `fd` (the system's `error`, `written` of them in): what the
+// file holds now, that the copy stays, and, where its disk had no room,
+// what to do before a yes to the question asked again puts them back.
+QString claimNotPutBack(const ProvenCopy& copy, int fd, int error, qint64 written)
+{
+    struct stat now {};
+    const qint64 length = ::fstat(fd, &now) == 0 ? qint64(now.st_size) : written;
+    QString holds = QStringLiteral("it still holds its own bytes");
+    if (written > 0 && length > written)
+        holds = QStringLiteral("its first %1 bytes are now that copy's, and the %2 after them its own")
+                    .arg(written)
+                    .arg(length - written);
+    else if (written > 0)
+        holds = QStringLiteral("it now holds the first %1 bytes of that copy, and none of its own").arg(written);
+    return QStringLiteral("the copy its mark names, %1, could not be put back (%2): %3, and %1 stays where it "
+                          "stands, untouched%4")
+        .arg(copy.file->displayPath(), BasicError::systemText(error), holds,
+             error == ENOSPC || error == EDQUOT
+                 ? QStringLiteral("; free some space on its disk before a yes puts them back")
+                 : QString());
 }
 
 // The proven copy `copy` where the file open as `fd` (`info`) does not hold
 // the bytes the mark pins, with where a yes keeps it; none otherwise.
-CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd, const struct stat& info)
+CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd, const FileStatus& info)
 {
     if (copy.fd.fd < 0 || mark.pin->isHeldBy(fd))
         return {};
@@ -72,16 +110,16 @@ CopyToKeep keptOnYes(const ProvenCopy& copy, const InterruptedMark& mark, int fd
 // copy and the mark in that order; a claimed copy, put back on a yes, is
 // left where it stands, and only the mark comes off. A dead end when the
 // copy cannot be written back.
-MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const struct stat& info, const QByteArray& value,
+MarkSettling restoreFromCopy(const ResolvedFile& file, int fd, const FileStatus& info, const QByteArray& value,
                              const InterruptedMark& mark, ProvenCopy& copy)
 {
-    if (!putBack(copy, fd)) {
+    qint64 written = 0;
+    if (!putBack(copy, fd, written)) {
         const int error = errno;
-        const QString reason =
-            QStringLiteral("%1, %2, could not be put back (%3)")
-                .arg(copy.claimed() ? QStringLiteral("the copy its mark names")
-                                    : QStringLiteral("the copy of its old contents"),
-                     copy.file->displayPath(), BasicError::systemText(error));
+        if (copy.claimed())
+            return DeadEnd(value, claimNotPutBack(copy, fd, error, written), PutBackOnYes(copy));
+        const QString reason = QStringLiteral("the copy of its old contents, %1, could not be put back (%2)")
+                                   .arg(copy.file->displayPath(), BasicError::systemText(error));
         return DeadEnd(value,
                        error == ENOSPC || error == EDQUOT
                            ? reason + QStringLiteral(": free some space on its disk and open it again to "
@@ -260,59 +298,18 @@ bool HasInterruptedWrite(int fd)
 
 namespace {
 
-// The yes to the question the mark read as `value` asked, which promised
-// `promised`: it does what the question said, or nothing, and then asks
-// again. A copy is proved again, once, as the yes acts on it: where its
-// bytes go into a file of the user's own, they are checked as they are
-// written there, and are read no other time.
-MarkSettling actOnYes(const ResolvedFile& file, int fd, const struct stat& info, const QByteArray& value,
-                      const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised)
-{
-    if (promised.made)
-        return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
-    // A claimed copy's bytes go back, checked again as they are held, where
-    // it is still the copy the question named; otherwise the mark is looked
-    // at afresh.
-    if (promised.way == CopyToKeep::Way::PutBack) {
-        ProvenCopy copy;
-        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Held);
-        if (!copy.claimed() || copy.file->displayPath() != promised.copy)
-            return SettleInterruptedWrite(file, fd, longest);
-        return restoreFromCopy(file, fd, info, value, mark, copy);
-    }
-    // Left where it stands, as the question said: the mark only comes off.
-    if (promised.way == CopyToKeep::Way::Nowhere && !promised.copy.isEmpty()) {
-        TakeMarkOff(fd, value);
-        return {};
-    }
-    const bool fileHoldsThem = mark.pin && mark.pin->isHeldBy(fd);
-    ProvenCopy copy;
-    OpenProvenCopy(mark, file, info, longest, copy,
-                   !fileHoldsThem && promised.way == CopyToKeep::Way::OwnFile ? CopyBytes::Unchecked
-                                                                             : CopyBytes::Checked);
-    if (copy.fd.fd >= 0 && !fileHoldsThem)
-        return KeepForUser(file, fd, value, mark, copy, promised);
-    if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
-        return DeadEnd(value, copy.why);
-    // Nothing to keep: the mark comes off, and a copy that holds the file's
-    // own bytes, which nothing needs, goes before it.
-    if (copy.fd.fd >= 0 && !mark.keeps())
-        RemoveCopy(file, *copy.file, copy.fd.fd);
-    TakeMarkOff(fd, value);
-    return {};
-}
+MarkSettling actOnYes(const ResolvedFile& file, int fd, const FileStatus& info, const QByteArray& value,
+                      const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised);
 
-}  // namespace
-
-MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest, const AgreedMark& agreedTo)
+// Settles the mark read as `value` on the open file `fd` (`info`), as
+// SettleInterruptedWrite says. A yes acts only on the file its question
+// was about: another that carries the same mark now is asked about afresh.
+MarkSettling settleMark(const ResolvedFile& file, int fd, const FileStatus& info, const QByteArray& value,
+                        qint64 longest, const AgreedMark& agreedTo = {})
 {
-    QByteArray value;
-    struct stat info {};
-    if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || ::fstat(fd, &info) != 0)
-        return {};
     InterruptedMark mark;
     const bool readable = InterruptedMark::decode(value, mark);
-    if (!agreedTo.mark.isEmpty() && value == agreedTo.mark) {
+    if (!agreedTo.mark.isEmpty() && value == agreedTo.mark && agreedTo.about == info.identity()) {
         if (!readable) {
             TakeMarkOff(fd, value);
             return {};
@@ -342,13 +339,68 @@ MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 lon
     return restoreFromCopy(file, fd, info, value, mark, copy);
 }
 
+// The yes to the question the mark read as `value` asked, which promised
+// `promised`: it does what the question said, or nothing, and then asks
+// again. A copy is proved again, once, as the yes acts on it: where its
+// bytes go into a file of the user's own, they are checked as they are
+// written there, and are read no other time.
+MarkSettling actOnYes(const ResolvedFile& file, int fd, const FileStatus& info, const QByteArray& value,
+                      const InterruptedMark& mark, qint64 longest, const CopyToKeep& promised)
+{
+    if (promised.made)
+        return KeepInMadeOwnFile(file, fd, value, mark, longest, promised);
+    // A claimed copy's bytes go back, checked again as they are held, where
+    // it is still the copy the question named; otherwise the mark is looked
+    // at afresh.
+    if (promised.way == CopyToKeep::Way::PutBack) {
+        ProvenCopy copy;
+        OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::HeldForYes);
+        if (!copy.claimed() || copy.file->displayPath() != promised.copy)
+            return settleMark(file, fd, info, value, longest);
+        return restoreFromCopy(file, fd, info, value, mark, copy);
+    }
+    // Left where it stands, as the question said: the mark only comes off.
+    if (promised.way == CopyToKeep::Way::Nowhere && !promised.copy.isEmpty()) {
+        TakeMarkOff(fd, value);
+        return {};
+    }
+    const bool fileHoldsThem = mark.pin && mark.pin->isHeldBy(fd);
+    ProvenCopy copy;
+    OpenProvenCopy(mark, file, info, longest, copy,
+                   !fileHoldsThem && promised.way == CopyToKeep::Way::OwnFile ? CopyBytes::Unchecked
+                                                                             : CopyBytes::Checked);
+    if (copy.fd.fd >= 0 && !fileHoldsThem)
+        return KeepForUser(file, fd, value, mark, copy, promised);
+    if (copy.fd.fd < 0 && !promised.keptAs.isEmpty())
+        return DeadEnd(value, copy.why);
+    // Nothing to keep: the mark comes off, and a copy that holds the file's
+    // own bytes, which nothing needs, goes before it.
+    if (copy.fd.fd >= 0 && !mark.keeps())
+        RemoveCopy(file, *copy.file, copy.fd.fd);
+    TakeMarkOff(fd, value);
+    return {};
+}
+
+}  // namespace
+
+MarkSettling SettleInterruptedWrite(const ResolvedFile& file, int fd, qint64 longest, const AgreedMark& agreedTo)
+{
+    QByteArray value;
+    FileStatus info;
+    if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || !info.read(fd))
+        return {};
+    MarkSettling settling = settleMark(file, fd, info, value, longest, agreedTo);
+    settling.about = info.identity();
+    return settling;
+}
+
 CopyToKeep CopyHoldingOtherBytes(const ResolvedFile& file, int fd, qint64 longest)
 {
     QByteArray value;
     InterruptedMark mark;
-    struct stat info {};
+    FileStatus info;
     if (!ReadFileAttribute(fd, kInterruptedSaveMark, value) || !InterruptedMark::decode(value, mark)
-        || mark.keeps() || ::fstat(fd, &info) != 0)
+        || mark.keeps() || !info.read(fd))
         return {};
     ProvenCopy copy;
     OpenProvenCopy(mark, file, info, longest, copy, CopyBytes::Checked);

@@ -66,7 +66,7 @@ bool nameIsFree(const ResolvedFile& copy, const QByteArray& name)
 // that a keeping of the file `file` describes began at its name and never
 // finished: a file that may have been made beside it (MayBeMadeBeside),
 // this user's, still tagged as made for that file. -1 otherwise.
-int openUnfinishedOwnFile(const ResolvedFile& at, const struct stat& file)
+int openUnfinishedOwnFile(const ResolvedFile& at, const FileStatus& file)
 {
     struct stat named {};
     if (!at.lstat(named) || !MayBeMadeBeside(named, file.st_dev, &file) || named.st_uid != AccessUser())
@@ -77,7 +77,7 @@ int openUnfinishedOwnFile(const ResolvedFile& at, const struct stat& file)
     HelperTag tag;
     if (own.fd < 0 || ::fstat(own.fd, &opened) != 0 || !SameFile(opened, named)
         || !ReadFileAttribute(own.fd, kSaveHelperTag, value) || !HelperTag::decode(value, tag)
-        || tag.role != HelperTag::Role::Temporary || tag.device != file.st_dev || tag.inode != file.st_ino)
+        || tag.role != HelperTag::Role::Temporary || !tag.names(file))
         return -1;
     return std::exchange(own.fd, -1);
 }
@@ -85,7 +85,7 @@ int openUnfinishedOwnFile(const ResolvedFile& at, const struct stat& file)
 // Why a new file of `copy`'s length named `name` cannot be made beside the
 // copy of the file `file` describes; empty when it can (a file an earlier
 // keeping began there and never finished is written again).
-QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name, const struct stat& file)
+QString whyNoOwnFile(const ProvenCopy& copy, const QByteArray& name, const FileStatus& file)
 {
     const ResolvedFile& at = *copy.file;
     struct statvfs disk {};
@@ -126,7 +126,7 @@ struct KeepingOptions {
 // have been made beside the file (MayBeMadeBeside): a file that is not
 // may be another file of the user's that someone else linked there and
 // tagged, whose tag is not this program's to take off.
-KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file)
+KeepingOptions keepingOptions(const ProvenCopy& copy, const InterruptedMark& mark, const FileStatus& file)
 {
     KeepingOptions options;
     struct stat info {};
@@ -162,12 +162,11 @@ QString whyNot(Way way, const KeepingOptions& options)
 
 // Tags the file of the user's own being made at its name, open as `own`, as
 // a temporary of the file `info` describes (named `name`).
-bool tagAsMade(int own, const struct stat& info, const QByteArray& name)
+bool tagAsMade(int own, const FileStatus& info, const QByteArray& name)
 {
     HelperTag tag;
     tag.role = HelperTag::Role::Temporary;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
+    tag.file = info.identity();
     tag.name = name;
     const QByteArray value = tag.encoded();
     return ::fsetxattr(own, kSaveHelperTag, value.constData(), size_t(value.size()), 0) == 0 || errno == ENOTSUP;
@@ -188,8 +187,8 @@ bool stillNamedHere(int fd, const ResolvedFile& name)
 bool MakeOwnFile(const ResolvedFile& file, const ResolvedFile& copy, const QByteArray& name, int from,
                  const CopyPin& pin, int fd)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || copy.folder() < 0)
+    FileStatus info;
+    if (!info.read(fd) || copy.folder() < 0)
         return false;
     const ResolvedFile at = copy.beside(name);
     HeldDescriptor own{::openat(copy.folder(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)};
@@ -284,7 +283,7 @@ QString UserName(uid_t user)
     return QStringLiteral("user %1").arg(user);
 }
 
-CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file)
+CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const FileStatus& file)
 {
     CopyToKeep where;
     where.copy = copy.file->displayPath();
@@ -418,8 +417,8 @@ MarkSettling KeepForUser(const ResolvedFile& file, int fd, const QByteArray& val
                          const ProvenCopy& copy, const CopyToKeep& promised)
 {
     const ResolvedFile& named = *copy.file;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    FileStatus info;
+    if (!info.read(fd))
         return DeadEnd(value, KeepingFailure(errno, file), LeftWhereItStands(copy));
     // A question that named no copy promised nothing of it: it is asked
     // again, saying what a yes does with the copy that proves itself now.

@@ -16,7 +16,7 @@ QString answersFor(const CopyToKeep& copy)
 {
     const QString no = QStringLiteral("No leaves the file, its mark and every file beside it as they are.");
     if (copy.way == CopyToKeep::Way::PutBack)
-        return QStringLiteral("Yes puts them back, takes the mark off and opens it, leaving %1, %2's file, where it "
+        return QStringLiteral("Yes puts them back, takes the mark off and opens it, leaving %1, %2, where it "
                               "stands. %3")
             .arg(copy.copy, copy.owner, no);
     if (copy.made) {

@@ -24,8 +24,9 @@
 enum class CopyProof {
     Proven,      // the file's copy under the mark, its bytes the pinned ones (with
                  // CopyBytes::Unchecked, yet to be checked by the step that reads them)
-    Claimed,     // the same, but its tag names the file it was made from by a name alone, not by
-                 // this file's disk and inode: any file may stand at a name, so it is a claim
+    Claimed,     // the same, but its tag does not name this file (by its disk, its inode and that
+                 // inode's birth), nor any other file of its folder: it names the file it was made
+                 // from by a name alone, which any file may have now, so it is a claim
     Missing,     // nothing stands at the name
     NotOurs,     // no copy of this file under this mark
     Unreadable,  // this user may not read it
@@ -47,7 +48,9 @@ enum class KeptContents {
 enum class CopyBytes {
     Checked,    // read once, in blocks, each checked against the pin as it is read; none held
     Held,       // checked so, then read into what is held and checked again as held, to be put
-                // back (a copy of one block is read once, into what is held)
+                // back (a copy of one block is read once, into what is held); a claimed copy's
+                // are only checked, as the question it asks needs no more
+    HeldForYes, // the same, a claimed copy's too: the yes that puts them back
     Unchecked,  // none: the one step that reads them (a copy of them into a file of the user's
                 // own) checks them as it goes, and keeps nothing that is not the pinned bytes
 };
@@ -63,8 +66,8 @@ struct ProvenCopy {
     // Where the entry at `file` is only a claimed copy (CopyProof::Claimed):
     // the name of the file its tag says it was made from. `fd` stays closed,
     // so no step that acts on a proven copy reaches it; only a yes to the
-    // question it asks puts its bytes back (`bytes`, with CopyBytes::Held),
-    // and it stays where it stands.
+    // question it asks puts its bytes back (`bytes`, with
+    // CopyBytes::HeldForYes), and it stays where it stands.
     QByteArray claimedFrom;
     bool claimed() const { return !claimedFrom.isEmpty(); }
     qint64 length() const { return bytes.size(); }
@@ -73,22 +76,26 @@ struct ProvenCopy {
 // Whether the entry `entry` names is the copy the mark `mark` on the file
 // `file` (described by `info`) names: an ordinary file on the file's disk,
 // reached through no link, whose own tag (which only someone who may write
-// it can set) names the file by its disk and inode number, the mark's key
+// it can set) names the file (HelperTag::names: its disk, its inode number
+// and, where the disk keeps one, that inode's birth time), the mark's key
 // and the pinned length, whose name has the form of a copy of the file its
 // tag names, and whose bytes are the ones the mark pins, read as `read`
-// says. A copy in the file's own folder that passes all but the first, its
-// tag naming another disk and inode, is Claimed: a folder restored or
-// copied with its attributes gives its files new numbers, but so does a
-// file renamed away and another put at its name with the mark copied onto
-// it, and the mark's key and pin are no secret from the file's readers. A
-// pinned length beyond `longest`, the most the opener reads of the file,
-// is refused unread; otherwise the bytes are checked in blocks as they are
+// says. A copy whose tag names another file that stands in the copy's
+// folder is that file's, and NotOurs for any other. A copy in the file's
+// own folder that passes all but the first, its tag naming no file of
+// that folder, is Claimed: a folder restored or copied with its
+// attributes gives its files new numbers, but so does a file moved away
+// and another put at its name with the mark copied onto it, and the
+// mark's key and pin are no secret from the file's readers. A pinned
+// length beyond `longest`, the most the opener reads of the file, is
+// refused unread; otherwise the bytes are checked in blocks as they are
 // read, one block held at a time (kCopyBlockBytes). On Proven, `copy.fd`
-// holds it open and, with CopyBytes::Held, `copy.bytes` its bytes; on
-// Claimed, `copy.claimedFrom` is the name its tag holds and `copy.bytes`
-// as on Proven; on anything else nothing of it is kept open or held.
+// holds it open and, with CopyBytes::Held or HeldForYes, `copy.bytes` its
+// bytes; on Claimed, `copy.claimedFrom` is the name its tag holds and,
+// with CopyBytes::HeldForYes only, `copy.bytes` its bytes; on anything
+// else nothing of it is kept open or held.
 CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, const ResolvedFile& file,
-                    const struct stat& info, qint64 longest, CopyBytes read, ProvenCopy& copy);
+                    const FileStatus& info, qint64 longest, CopyBytes read, ProvenCopy& copy);
 
 // How the entry `entry` names holds the old contents kept for the user
 // `owner` in a file of that user's own: a file that may have been made
@@ -100,7 +107,7 @@ CopyProof ProveCopy(const ResolvedFile& entry, const InterruptedMark& mark, cons
 // name. So a mark naming some other file of the user's holding those
 // bytes, in another folder, beside another file, linked in or writable by
 // others, never has it taken for one, nor its tag taken off.
-KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const struct stat& info,
+KeptContents HoldsKeptContents(const ResolvedFile& entry, const InterruptedMark& mark, const FileStatus& info,
                                qint64 longest, uid_t owner);
 
 // The places an entry `name` of a mark's may stand, in the order they are
@@ -115,7 +122,7 @@ std::vector<ResolvedFile> CopyPlaces(const InterruptedMark& mark, const Resolved
 // says what is wrong when it proves nothing, and where the copy stays.
 // Where none proves itself but one is claimed, `copy` is that claim, and
 // `copy.why` names it, the file its tag names and whose file `file` is.
-void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const struct stat& info, qint64 longest,
+void OpenProvenCopy(const InterruptedMark& mark, const ResolvedFile& file, const FileStatus& info, qint64 longest,
                     ProvenCopy& copy, CopyBytes read);
 // What a yes does with the claimed copy `copy`: its bytes go back into the
 // file, and it stays where it stands. None where `copy` is no claim.
@@ -133,7 +140,7 @@ QString UserName(uid_t user);
 // name without the leading dot; else, where that cannot be made, the copy
 // renamed to that name; else nowhere. Where this user may not remove the
 // copy, the caveat says that it stays.
-CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const struct stat& file);
+CopyToKeep WhereToKeep(const ProvenCopy& copy, const InterruptedMark& mark, const FileStatus& file);
 // What a yes does where the old contents already stand in `keptAs`, a
 // file of this user's own: they stay there, and the proven copy `copy`,
 // where there is one apart from it, is removed, or, where this user may

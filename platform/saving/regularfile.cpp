@@ -76,6 +76,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, qint64 limit, int settled)
         QString why;
         QByteArray mark;
         CopyToKeep copy;
+        FileIdentity about;
         {
             const HeldDescriptor writable{file.open(O_RDWR | O_NONBLOCK)};
             if (writable.fd < 0) {
@@ -102,12 +103,16 @@ MarkOutcome settleForReader(const ResolvedFile& file, qint64 limit, int settled)
                     why = settling.why;
                     mark = settling.mark;
                     copy = settling.copy;
+                    about = settling.about;
                 } else {
                     why = QStringLiteral("the mark was set again each time its old contents were put back "
                                          "(%1 times while it was being opened)")
                               .arg(settled);
                     (void)ReadFileAttribute(writable.fd, kInterruptedSaveMark, mark);
                     copy = CopyHoldingOtherBytes(file, writable.fd, limit);
+                    FileStatus now;
+                    if (now.read(writable.fd))
+                        about = now.identity();
                 }
             }
         }
@@ -118,7 +123,7 @@ MarkOutcome settleForReader(const ResolvedFile& file, qint64 limit, int settled)
         // Acted on only if it is still the mark the user agreed to: another
         // that took its place meanwhile is looked at again, while the
         // reading has settlings left.
-        agreed = {mark, copy};
+        agreed = {mark, copy, about};
     }
 }
 

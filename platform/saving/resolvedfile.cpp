@@ -212,6 +212,15 @@ bool ResolvedFile::lstat(struct stat& info) const
     return lstatBeside(name_, info);
 }
 
+bool ResolvedFile::lstat(FileStatus& info) const
+{
+    if (folder_ < 0) {
+        errno = error_;
+        return false;
+    }
+    return info.readAt(folder_, name_.constData());
+}
+
 bool ResolvedFile::lstatBeside(const QByteArray& other, struct stat& info) const
 {
     if (folder_ < 0) {

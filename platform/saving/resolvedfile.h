@@ -7,6 +7,8 @@
 // handed to the system exactly as it was found, whatever its encoding (a
 // Latin-1 name copied from an older system stays that name).
 
+#include "platform/saving/filestatus.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -56,6 +58,8 @@ public:
     // What stands at the name now, not followed if it is a link; false with
     // errno set when nothing does (or the folder was not reached).
     bool lstat(struct stat& info) const;
+    // The same, with the birth time of what stands there.
+    bool lstat(FileStatus& info) const;
     // Opens the file in the held folder with `flags`; O_NOFOLLOW, O_NOCTTY
     // and O_CLOEXEC are added. -1 with errno set on failure.
     int open(int flags, mode_t mode = 0) const;

@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kTemporaryRole[] = "temporary";
 constexpr char kCopyRole[] = "copy";
+const QByteArray kBirthForm = QByteArrayLiteral("born");
 constexpr int kRandomLetters = 6;
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // A copy's name keeps this much of the file's, so that the mark, which
@@ -125,7 +126,7 @@ bool hasForm(const QByteArray& entry, const QByteArray& stem)
 // helpers' names, and the file they must be tagged for.
 struct Sweep {
     const ResolvedFile& file;
-    const struct stat* info;  // the file; none for a file that does not exist
+    const FileStatus* info;  // the file; none for a file that does not exist
     dev_t device = 0;         // the folder's disk
     QByteArray temporaryStem;
 };
@@ -141,8 +142,8 @@ bool madeFor(int fd, const Sweep& sweep)
     if (size < 0 || !HelperTag::decode(value.left(size), tag) || tag.role != HelperTag::Role::Temporary)
         return false;
     if (sweep.info)
-        return tag.inode != 0 && tag.device == sweep.info->st_dev && tag.inode == sweep.info->st_ino;
-    return tag.inode == 0 && tag.name == sweep.file.name();
+        return tag.names(*sweep.info);
+    return tag.file.inode == 0 && tag.name == sweep.file.name();
 }
 
 // What kept a helper the sweep found: its name, the way its removal ended
@@ -217,21 +218,47 @@ bool MayBeMadeBeside(const struct stat& named, dev_t device, const struct stat* 
 QByteArray HelperTag::encoded() const
 {
     QByteArray bytes = role == Role::Copy ? kCopyRole : kTemporaryRole;
-    for (const QByteArray& part : {QByteArray::number(quint64(device)), QByteArray::number(quint64(inode)),
+    for (const QByteArray& part : {QByteArray::number(quint64(file.device)), QByteArray::number(quint64(file.inode)),
                                    key, QByteArray::number(length), name})
         bytes += '\0' + part;
+    if (file.birth)
+        bytes += '\0' + kBirthForm + ' ' + QByteArray::number(file.birth->seconds) + '.'
+                 + QByteArray::number(file.birth->nanoseconds);
     return bytes;
 }
+
+namespace {
+
+// The birth time written as "born <seconds>.<nanoseconds>"; none for any
+// other text.
+std::optional<FileBirth> decodeBirth(const QByteArray& text)
+{
+    const QList<QByteArray> fields = text.split(' ');
+    const QList<QByteArray> time = fields.size() == 2 && fields[0] == kBirthForm ? fields[1].split('.')
+                                                                                 : QList<QByteArray>{};
+    bool ok[2] = {};
+    const FileBirth birth{time.size() == 2 ? time[0].toLongLong(&ok[0]) : 0,
+                          time.size() == 2 ? time[1].toUInt(&ok[1]) : 0};
+    if (!ok[0] || !ok[1] || birth.nanoseconds >= 1000000000u
+        || time[0] != QByteArray::number(birth.seconds) || time[1] != QByteArray::number(birth.nanoseconds))
+        return std::nullopt;
+    return birth;
+}
+
+}  // namespace
 
 bool HelperTag::decode(const QByteArray& bytes, HelperTag& tag)
 {
     const QList<QByteArray> parts = bytes.split('\0');
-    if (parts.size() != 6 || (parts[0] != kCopyRole && parts[0] != kTemporaryRole))
+    if ((parts.size() != 6 && parts.size() != 7) || (parts[0] != kCopyRole && parts[0] != kTemporaryRole))
         return false;
     bool ok[3] = {};
     tag.role = parts[0] == kCopyRole ? Role::Copy : Role::Temporary;
-    tag.device = dev_t(parts[1].toULongLong(&ok[0]));
-    tag.inode = ino_t(parts[2].toULongLong(&ok[1]));
+    tag.file.device = dev_t(parts[1].toULongLong(&ok[0]));
+    tag.file.inode = ino_t(parts[2].toULongLong(&ok[1]));
+    tag.file.birth.reset();
+    if (parts.size() == 7 && !(tag.file.birth = decodeBirth(parts[6])))
+        return false;
     tag.key = parts[3];
     tag.length = parts[4].toLongLong(&ok[2]);
     tag.name = parts[5];
@@ -345,7 +372,7 @@ int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named)
     return file.open(O_RDONLY | O_NONBLOCK);  // no /proc: checked again once open
 }
 
-void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info)
+void ClearLeftHelpers(const ResolvedFile& file, int fd, const FileStatus* info)
 {
     if (fd >= 0)
         (void)::fremovexattr(fd, kSaveHelperTag);

@@ -15,6 +15,8 @@
 // pins it as it was made (interruptedmark.h): a copy no mark vouches for
 // is nobody's helper, whatever its name and tag say.
 
+#include "platform/saving/filestatus.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -27,18 +29,23 @@ class ResolvedFile;
 inline constexpr char kSaveHelperTag[] = "user.save-helper";
 
 // What a helper's tag says: what it is, the file it was made for (its
-// device and inode; 0 for a file that did not exist yet, then named by
-// `name`), the key its file's mark holds (a copy) and the length of the
-// bytes it holds (a copy).
+// disk, inode and that inode's birth time, FileIdentity; all 0 for a file
+// that did not exist yet, then named by `name`), the key its file's mark
+// holds (a copy) and the length of the bytes it holds (a copy).
 struct HelperTag {
     enum class Role { Temporary, Copy };
     Role role = Role::Temporary;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity file;
     QByteArray key;
     qint64 length = 0;
     QByteArray name;
 
+    // Whether the tag names the file `info` describes: its disk, its inode
+    // number and, where its disk keeps one, the birth time of that inode.
+    // A tag that names no birth time names no file of a disk that keeps
+    // them (tags of earlier versions named none), and one made for a file
+    // that did not exist names no file.
+    bool names(const FileStatus& info) const { return file.inode != 0 && file == info.identity(); }
     QByteArray encoded() const;
     // False when `bytes` is not a tag this program writes.
     static bool decode(const QByteArray& bytes, HelperTag& tag);
@@ -139,7 +146,7 @@ int OpenOrdinaryFile(const ResolvedFile& file, const struct stat& named);
 // that names them. The caller holds the file's exclusive
 // lock. Helpers that cannot be removed are posted as a notice, each with
 // the reason (ShowSaveNotices); nothing else is touched or named.
-void ClearLeftHelpers(const ResolvedFile& file, int fd, const struct stat* info);
+void ClearLeftHelpers(const ResolvedFile& file, int fd, const FileStatus* info);
 
 // Messages the saving road has for the user, kept until the file's lock is
 // released, so that no other program waits for a lock while a box waits

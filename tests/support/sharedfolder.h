@@ -75,12 +75,11 @@ inline QByteArray forgedMark(const char* state, const QString& folder, const QBy
 
 // Tags `path` as a copy of the file `file` describes under kKey, claiming
 // `length` bytes, as the copy's owner can.
-inline void tagAsCopy(const QString& path, const struct stat& file, const QByteArray& fileName, qint64 length)
+inline void tagAsCopy(const QString& path, const FileStatus& file, const QByteArray& fileName, qint64 length)
 {
     HelperTag tag;
     tag.role = HelperTag::Role::Copy;
-    tag.device = file.st_dev;
-    tag.inode = file.st_ino;
+    tag.file = file.identity();
     tag.key = kKey;
     tag.length = length;
     tag.name = fileName;

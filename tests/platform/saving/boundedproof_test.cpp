@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,8 +90,8 @@ struct PlantedCopy {
     explicit PlantedCopy(qint64 pinned, const char* state = "writing")
     {
         writeBytes(path, bytes);
-        struct stat file {};
-        EXPECT_EQ(::stat(native(path).constData(), &file), 0);
+        FileStatus file;
+        EXPECT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
         const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
         copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
         writeBytes(copy, {});
@@ -190,8 +191,8 @@ TEST(BoundedProof, AKeepingsCopyIsReadOnceForItsQuestionAndOnceForItsYes)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
         writeBytes(path, "1 \r\n");
-        struct stat file {};
-        ASSERT_EQ(::stat(native(path).constData(), &file), 0);
+        FileStatus file;
+        ASSERT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
         const QByteArray old = linesFrom(1, 10000).repeated(200).left(kPinned);
         ASSERT_EQ(old.size(), kPinned);
         const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
@@ -231,6 +232,61 @@ TEST(BoundedProof, AKeepingsCopyIsReadOnceForItsQuestionAndOnceForItsYes)
         EXPECT_EQ(bytesOf(kept), old);
         EXPECT_EQ(attributeOf(kept, kSaveHelperTag), QByteArray());
     }
+}
+
+// A copy whose tag names a file of another folder, beside a file carrying
+// its mark, is a claim (its folder may have been restored from a backup).
+// Its question reads it once, checked in blocks, and holds none of it; a
+// yes reads it again to prove it and once more to hold the bytes it puts
+// back, and then the file is read.
+TEST(BoundedProof, AClaimedCopyIsReadOnceForItsQuestionAndHeldOnlyForItsYes)
+{
+    constexpr qint64 kPinned = rollback::kReadLimit;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.dat"));
+    writeBytes(path, "1 \r\n");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("moved"))));
+    const QString moved = dir.filePath(QStringLiteral("moved/f.dat"));
+    writeBytes(moved, "the file the copy was made from\r\n");
+    FileStatus madeFrom;
+    ASSERT_TRUE(madeFrom.readAt(AT_FDCWD, native(moved).constData()));
+    const QByteArray old = linesFrom(1, 10000).repeated(1000).left(kPinned);
+    ASSERT_EQ(old.size(), kPinned);
+    const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+    const QString copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
+    writeBytes(copy, old);
+    tagAsCopy(copy, madeFrom, "f.dat", kPinned);
+    rollback::setMark(path, forgedMark("writing", rollback::realFolder(dir), copyName, sharedfolder::bytesPin(old)));
+    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "yes" : "no");
+        ScriptedPrompter prompter;
+        prompter.answer(answer);
+        prompter.answer(MsgBoxAnswer::OK);
+        largestAllocation = 0;
+        watching = true;
+        const qint64 before = bytesReadSoFar();
+        std::optional<QByteArray> read;
+        try {
+            read = ReadRegularFile(path, rollback::kReadLimit);
+        } catch (const BasicError&) {
+        }
+        const qint64 readBytes = bytesReadSoFar() - before;
+        watching = false;
+
+        ASSERT_FALSE(prompter.boxes().isEmpty());
+        EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("Put the bytes of that copy back into it?")))
+            << prompter.boxes().front().prompt.toStdString();
+        const bool yes = answer == MsgBoxAnswer::Yes;
+        EXPECT_EQ(read, yes ? std::optional<QByteArray>(old) : std::nullopt);
+        const int reads = yes ? 4 : 1;
+        EXPECT_GE(readBytes, reads * kPinned);
+        EXPECT_LE(readBytes, reads * kPinned + 64 * 1024);
+        if (allocationsWatched() && !yes) {
+            EXPECT_LE(largestAllocation.load(), size_t(2 * kCopyBlockBytes));
+        }
+        EXPECT_EQ(hasMark(path), !yes);
+    }
+    EXPECT_EQ(bytesOf(copy), old);
 }
 
 // A save in place of a file longer than a block, killed half way, is put

@@ -37,11 +37,11 @@ const BasicError kBusy(BasicError::PermissionDenied, QStringLiteral("busy"));
 
 // Tags the file at `path` as a temporary of the file `info` describes (or,
 // without it, of the name `name` alone), as anyone who may write it can.
-void plantTag(const QString& path, const struct stat* info, const QByteArray& name)
+void plantTag(const QString& path, const FileStatus* info, const QByteArray& name)
 {
     HelperTag tag;
-    tag.device = info ? info->st_dev : 0;
-    tag.inode = info ? info->st_ino : 0;
+    if (info)
+        tag.file = info->identity();
     tag.name = name;
     const QByteArray value = tag.encoded();
     ASSERT_EQ(::setxattr(native(path).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0)
@@ -89,8 +89,8 @@ TEST(HelperSweep, KeepsAFileTaggedByAUserWhoMayOnlyWriteIt)
                     makeOwned(shared, "1 \r\n", kOwner, kShared, 0664);
                 makeOwned(ownersFile, "the owner's backup\r\n", kOwner, kShared, 0664);
                 makeOwned(thirdsFile, "the third user's notes\r\n", kThird, kThird, 0666);
-                struct stat info {};
-                const bool found = ::stat(native(shared).constData(), &info) == 0;
+                FileStatus info;
+                const bool found = info.readAt(AT_FDCWD, native(shared).constData());
                 ASSERT_EQ(found, exists);
                 {
                     const ActingAs member(kMember, kShared);

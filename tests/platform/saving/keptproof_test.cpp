@@ -129,15 +129,14 @@ TEST(KeptProof, AnEntryThatIsNoKeptFileIsNeitherCalledOneNorUntagged)
         const bool atCopy = c.planted == Planted::OtherFileAsCopy;
         const QString planted = dir.filePath(QFile::decodeName(atCopy ? copyName : copyName.mid(1)));
         const QString source = c.planted == Planted::FileItselfAtOwnName ? path : other;
-        struct stat file {};
-        ASSERT_EQ(::stat(native(path).constData(), &file), 0);
+        FileStatus file;
+        ASSERT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
         {
             const ActingAs member(kMember, kShared);
             hardLink(source, planted);
             if (c.planted == Planted::OtherFileMadeAtOwnName) {
                 HelperTag tag;
-                tag.device = file.st_dev;
-                tag.inode = file.st_ino;
+                tag.file = file.identity();
                 tag.name = "f.dat";
                 const QByteArray value = tag.encoded();
                 ASSERT_EQ(::setxattr(native(planted).constData(), kSaveHelperTag, value.constData(),

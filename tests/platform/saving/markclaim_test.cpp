@@ -90,8 +90,8 @@ TEST(MarkClaim, AForgedKeepingMarkMovesAndUntagsNothing)
                 const QString path = shared.filePath(QStringLiteral("shared.dat"));
                 writeBytes(path, "1 \r\n");
                 chownAndMode(path, kOwner, kShared, 0664);
-                struct stat file {};
-                ASSERT_EQ(::stat(native(path).constData(), &file), 0);
+                FileStatus file;
+                ASSERT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
                 if (tagged)
                     tagAsCopy(dotFile, file, "shared.dat", kHidden.size());
                 const QByteArray tag = attributeOf(dotFile, kSaveHelperTag);
@@ -142,8 +142,8 @@ TEST(MarkClaim, AMarkThatPinsNoBytesPutsNothingBack)
         const QByteArray old = linesFrom(1, 2000);
         writeBytes(path, old);
         chownAndMode(path, kOwner, kShared, 0664);
-        struct stat file {};
-        ASSERT_EQ(::stat(native(path).constData(), &file), 0);
+        FileStatus file;
+        ASSERT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
         const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
         const QString copy = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + QFile::decodeName(copyName);
         {

@@ -39,13 +39,12 @@ namespace removaltest {
 // file, as a save killed just before its rename leaves it.
 void plantTemporary(const QString& path, const QString& of, const QByteArray& bytes)
 {
-    struct stat info {};
-    ASSERT_EQ(::stat(native(of).constData(), &info), 0);
+    FileStatus info;
+    ASSERT_TRUE(info.readAt(AT_FDCWD, native(of).constData()));
     writeBytes(path, bytes);
     ASSERT_EQ(::chmod(native(path).constData(), 0600), 0);
     HelperTag tag;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
+    tag.file = info.identity();
     tag.name = native(QFileInfo(of).fileName());
     const QByteArray value = tag.encoded();
     ASSERT_EQ(::setxattr(native(path).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0)

@@ -137,8 +137,8 @@ void markAgain(InPlaceWriteStep step)
         return;
     stackAt[marksSet] = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     ++marksSet;
-    struct stat info {};
-    ASSERT_EQ(::stat(native(path).constData(), &info), 0);
+    FileStatus info;
+    ASSERT_TRUE(info.readAt(AT_FDCWD, native(path).constData()));
     const QByteArray bytes = "1 \r\n2 \r\n";
     const QByteArray copyName = ".v.F02.old.Again" + QByteArray::number(marksSet % 10);
     const QString copy = folder + QLatin1Char('/') + QFile::decodeName(copyName);
@@ -147,8 +147,7 @@ void markAgain(InPlaceWriteStep step)
     const QByteArray key = NewMarkKey();
     HelperTag tag;
     tag.role = HelperTag::Role::Copy;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
+    tag.file = info.identity();
     tag.key = key;
     tag.length = bytes.size();
     tag.name = "v.F02";

@@ -267,15 +267,14 @@ TEST(Rollback, TheNextSaveRemovesATemporaryAKilledSaveLeft)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("v.F02"));
     writeBytes(path, "1 \r\n");
-    struct stat info {};
-    ::stat(native(path).constData(), &info);
+    FileStatus info;
+    ASSERT_TRUE(info.readAt(AT_FDCWD, native(path).constData()));
     const QString left = dir.filePath(QStringLiteral(".v.F02.Ab12Cd"));
     const QString lookalike = dir.filePath(QStringLiteral(".v.F02.Zz99Yy"));
     writeBytes(left, "half");
     writeBytes(lookalike, "the user's own");
     HelperTag tag;
-    tag.device = info.st_dev;
-    tag.inode = info.st_ino;
+    tag.file = info.identity();
     tag.name = "v.F02";
     const QByteArray value = tag.encoded();
     ASSERT_EQ(::setxattr(native(left).constData(), kSaveHelperTag, value.constData(), size_t(value.size()), 0), 0);
