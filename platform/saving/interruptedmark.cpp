@@ -82,13 +82,14 @@ QString claimNotPutBack(const ProvenCopy& copy, int fd, int error, qint64 writte
 {
     struct stat now {};
     const qint64 length = ::fstat(fd, &now) == 0 ? qint64(now.st_size) : written;
-    QString holds = QStringLiteral("it still holds its own bytes");
+    QString holds = QStringLiteral("the file still holds its own bytes");
     if (written > 0 && length > written)
-        holds = QStringLiteral("its first %1 bytes are now that copy's, and the %2 after them its own")
+        holds = QStringLiteral("the file's first %1 bytes are now that copy's, and the %2 after them its own")
                     .arg(written)
                     .arg(length - written);
     else if (written > 0)
-        holds = QStringLiteral("it now holds the first %1 bytes of that copy, and none of its own").arg(written);
+        holds = QStringLiteral("the file now holds the first %1 bytes of that copy, and none of its own")
+                    .arg(written);
     return QStringLiteral("the copy its mark names, %1, could not be put back (%2): %3, and %1 stays where it "
                           "stands, untouched%4")
         .arg(copy.file->displayPath(), BasicError::systemText(error), holds,

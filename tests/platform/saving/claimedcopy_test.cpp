@@ -529,11 +529,12 @@ TEST(ClaimedCopy, AClaimsYesActsOnlyOnTheFileItsQuestionWasAbout)
 // file holds now and that the copy stays, and asks again: a disk without
 // room for them refuses them before any byte of the file changes, and a
 // write cut short (a file size limit) leaves the file holding the first
-// bytes of the copy, which the box counts. A no to the question asked
-// again leaves the mark, so that a yes at the next open, with room, puts
-// them back. A yes killed once the bytes are back leaves the mark too,
-// and the next open asks again. Either way the copy stays as it was, and
-// the file it was made from, moved away, is put back at its next open.
+// bytes of the copy, and any of its own after them, which the box
+// counts. A no to the question asked again leaves the mark, so that a yes
+// at the next open, with room, puts them back. A yes killed once the
+// bytes are back leaves the mark too, and the next open asks again.
+// Either way the copy stays as it was, and the file it was made from,
+// moved away, is put back at its next open.
 TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAgain)
 {
     SmallDisk disk("1m");
@@ -541,11 +542,12 @@ TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAg
         GTEST_SKIP() << "mounting a disk needs the administrator's rights";
     if (!disk.keepsUserAttributes())
         GTEST_SKIP() << "this system's memory disks keep no user attributes";
-    enum class Stop { NoRoom, SizeLimit, KilledOnceBack };
-    for (const Stop stop : {Stop::NoRoom, Stop::SizeLimit, Stop::KilledOnceBack}) {
-        SCOPED_TRACE(stop == Stop::NoRoom      ? "no room on the disk"
-                     : stop == Stop::SizeLimit ? "a file size limit"
-                                               : "killed once the bytes are back");
+    enum class Stop { NoRoom, SizeLimit, SizeLimitLongerFile, KilledOnceBack };
+    for (const Stop stop : {Stop::NoRoom, Stop::SizeLimit, Stop::SizeLimitLongerFile, Stop::KilledOnceBack}) {
+        SCOPED_TRACE(stop == Stop::NoRoom                ? "no room on the disk"
+                     : stop == Stop::SizeLimit           ? "a file size limit"
+                     : stop == Stop::SizeLimitLongerFile ? "a file size limit, a file longer than it"
+                                                         : "killed once the bytes are back");
         const QString folder = disk.dir().path() + QStringLiteral("/lab") + QString::number(int(stop));
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/moved")));
         const QString path = folder + QStringLiteral("/v.F02");
@@ -562,7 +564,7 @@ TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAg
         ASSERT_EQ(names.size(), 1);
         const QString copy = folder + QLatin1Char('/') + names.front();
         const QByteArray tag = attributeOf(copy, kSaveHelperTag);
-        const QByteArray own = QByteArray(100, 'p');
+        const QByteArray own = QByteArray(stop == Stop::SizeLimitLongerFile ? 20000 : 100, 'p');
         writeBytes(path, own);
         rollback::setMark(path, mark);
 
@@ -582,7 +584,7 @@ TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAg
             if (stop == Stop::NoRoom)
                 fillUp(filler);
             std::optional<FileSizeLimit> limit;
-            if (stop == Stop::SizeLimit)
+            if (stop != Stop::NoRoom)
                 limit.emplace(8192);
             ScriptedPrompter prompter;
             prompter.answer(MsgBoxAnswer::Yes);
@@ -598,10 +600,12 @@ TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAg
             ASSERT_EQ(prompter.titles(),
                       (QStringList{QStringLiteral("File Not Restored!"), QStringLiteral("File Not Restored!")}));
             const QString again = prompter.boxes().back().prompt;
-            const QString holds = stop == Stop::NoRoom
-                                      ? QStringLiteral("it still holds its own bytes")
-                                      : QStringLiteral("it now holds the first 8192 bytes of that copy, and none "
-                                                       "of its own");
+            const QString holds =
+                stop == Stop::NoRoom      ? QStringLiteral("the file still holds its own bytes")
+                : stop == Stop::SizeLimit ? QStringLiteral("the file now holds the first 8192 bytes of that copy, "
+                                                           "and none of its own")
+                                          : QStringLiteral("the file's first 8192 bytes are now that copy's, and "
+                                                           "the 11808 after them its own");
             for (const QString& said :
                  {QStringLiteral("the copy its mark names, %1, could not be put back").arg(copy), holds,
                   QStringLiteral("%1 stays where it stands, untouched").arg(copy), kPutBackQuestion})
@@ -609,7 +613,7 @@ TEST(ClaimedCopy, AYesThatCannotPutAClaimedCopyBackSaysWhatTheFileHoldsAndAsksAg
             EXPECT_EQ(again.contains(QStringLiteral("free some space on its disk before a yes puts them back")),
                       stop == Stop::NoRoom)
                 << again.toStdString();
-            EXPECT_EQ(bytesOf(path), stop == Stop::NoRoom ? own : old.left(8192));
+            EXPECT_EQ(bytesOf(path), stop == Stop::NoRoom ? own : old.left(8192) + own.mid(8192));
             ASSERT_TRUE(hasMark(path));
 
             ScriptedPrompter room;
