@@ -59,7 +59,7 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 // text's width rounded up to a whole pixel. The window's fit narrows the
 // value column and never the pair column, so the columns at their least
 // are the pair column as it stands and the value column at this width.
-inline int TukeyValueColumnLeast(const FlexGrid& grid)
+inline int tukeyValueColumnLeast(const FlexGrid& grid)
 {
     const QFontMetricsF metrics(grid.font());
     double least = std::ceil(metrics.horizontalAdvance(grid.TextMatrix(0, 1))) + 2 * HeadingTextMargin(grid);
@@ -82,7 +82,7 @@ inline int TukeyValueColumnLeast(const FlexGrid& grid)
 // left margin gives way, and where even the whole window is narrower than
 // the columns and the bar, the grid fills the window and scrolls sideways.
 // The grid never reaches past the window's edge, and shows a sideways bar
-// only where the columns at their least (TukeyValueColumnLeast) and the bar
+// only where the columns at their least (tukeyValueColumnLeast) and the bar
 // do not fit in the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
@@ -109,7 +109,7 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     if (valueRoom > half + 2) {
         EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
     } else if (valueRoom < half - 2) {
-        const int valuesNeeded = TukeyValueColumnLeast(*grid);
+        const int valuesNeeded = tukeyValueColumnLeast(*grid);
         if (valueRoom >= valuesNeeded)
             EXPECT_EQ(grid->columnWidth(1), valueRoom) << where << ": the value column, ending at the scroll bar";
         else
@@ -138,7 +138,7 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     if (columns + beside <= windowWidth) {
         EXPECT_GE(grid->width() - columns, beside) << where << ": no room for the scroll bar beside the columns";
     }
-    if (grid->columnWidth(0) + TukeyValueColumnLeast(*grid) + beside <= windowWidth) {
+    if (grid->columnWidth(0) + tukeyValueColumnLeast(*grid) + beside <= windowWidth) {
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible())
             << where << ": a sideways bar where the columns at their least and the bar fit";
     }

@@ -165,7 +165,7 @@ void expectPairsReachable(TukeyWindow& window, const std::string& where)
             << " pixels across in the window";
     }
     const int columns = g.columnWidth(0) + g.columnWidth(1);
-    const int leastValues = resizelooks::TukeyValueColumnLeast(g);
+    const int leastValues = resizelooks::tukeyValueColumnLeast(g);
     const int beside = 2 * g.frameWidth() + g.verticalScrollBar()->sizeHint().width();
     const QWidget& view = *g.viewport();
     if (g.horizontalScrollBar()->isVisible())
