@@ -54,6 +54,21 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
     EXPECT_EQ(permutationsUpDown->height(), displayButton->height()) << where << ": the second spin button";
 }
 
+// The least width in pixels of the Tukey grid's value column: its heading
+// in the heading's margins and each value with its mark in the cells', each
+// text's width rounded up to a whole pixel. The window's fit narrows the
+// value column and never the pair column, so the columns at their least
+// are the pair column as it stands and the value column at this width.
+inline int tukeyValueColumnLeast(const FlexGrid& grid)
+{
+    const QFontMetricsF metrics(grid.font());
+    double least = std::ceil(metrics.horizontalAdvance(grid.TextMatrix(0, 1))) + 2 * HeadingTextMargin(grid);
+    for (int row = 1; row < grid.Rows(); ++row)
+        least = std::max(least,
+                         std::ceil(metrics.horizontalAdvance(grid.TextMatrix(row, 1))) + 2 * CellTextMargin(grid));
+    return int(least);
+}
+
 // The Tukey grid's columns each half of the grid's place: of its designed
 // 5175 twips across, where the Return button's are 2295. The pair column
 // is wider only where its widest text asks for more, and then as wide as
@@ -67,7 +82,8 @@ inline void checkPermutationLook(QWidget& window, const std::string& where)
 // left margin gives way, and where even the whole window is narrower than
 // the columns and the bar, the grid fills the window and scrolls sideways.
 // The grid never reaches past the window's edge, and shows a sideways bar
-// only where the columns and the bar do not fit in the window.
+// only where the columns at their least (tukeyValueColumnLeast) and the bar
+// do not fit in the window.
 inline void checkTukeyLook(QWidget& window, const std::string& where)
 {
     const auto* grid = window.findChild<const FlexGrid*>(QStringLiteral("pairsGrid"));
@@ -93,18 +109,11 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     if (valueRoom > half + 2) {
         EXPECT_NEAR(grid->columnWidth(1), half, 2) << where << ": the value column";
     } else if (valueRoom < half - 2) {
-        // The heading in its own margins, each value with its mark in the
-        // cells'.
-        const QFontMetricsF metrics(grid->font());
-        double valuesNeeded =
-            std::ceil(metrics.horizontalAdvance(grid->TextMatrix(0, 1))) + 2 * HeadingTextMargin(*grid);
-        for (int row = 1; row < grid->Rows(); ++row)
-            valuesNeeded = std::max(valuesNeeded, std::ceil(metrics.horizontalAdvance(grid->TextMatrix(row, 1)))
-                                                      + 2 * CellTextMargin(*grid));
+        const int valuesNeeded = tukeyValueColumnLeast(*grid);
         if (valueRoom >= valuesNeeded)
             EXPECT_EQ(grid->columnWidth(1), valueRoom) << where << ": the value column, ending at the scroll bar";
         else
-            EXPECT_EQ(grid->columnWidth(1), int(valuesNeeded))
+            EXPECT_EQ(grid->columnWidth(1), valuesNeeded)
                 << where << ": the value column, not as wide as its widest text";
     } else {
         EXPECT_TRUE(grid->columnWidth(1) == valueRoom || std::abs(grid->columnWidth(1) - half) <= 2)
@@ -128,8 +137,10 @@ inline void checkTukeyLook(QWidget& window, const std::string& where)
     }
     if (columns + beside <= windowWidth) {
         EXPECT_GE(grid->width() - columns, beside) << where << ": no room for the scroll bar beside the columns";
+    }
+    if (grid->columnWidth(0) + tukeyValueColumnLeast(*grid) + beside <= windowWidth) {
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible())
-            << where << ": a sideways bar where the columns and the bar fit";
+            << where << ": a sideways bar where the columns at their least and the bar fit";
     }
 }
 

@@ -222,7 +222,14 @@ double TukeyWindow::valueColumnTextWidth(const TukeyTable& table)
 
 // As the table is shown, the grid takes its columns' width and its rows'
 // height, within the room the layout gives it above the Return button
-// (scrolling when the rows do not fit), and is centred.
+// (scrolling when the rows do not fit), and is centred. Where that grid,
+// no wider than the window, is narrower than its columns beside its frame
+// and the scroll bar of rows that do not fit, it would open scrolling
+// sideways, the right part of the values and their marks out of view and
+// its last row behind the sideways bar; the window is then laid out as a
+// resize to its size lays it out, which shows the table beside the bar
+// wherever its columns at their least fit, and else keeps every text within
+// reach of the bars. A table that fits keeps the look it was given.
 void TukeyWindow::placeGrid()
 {
     const double twips = pairsGrid->twipsPerPixelX();
@@ -235,19 +242,26 @@ void TukeyWindow::placeGrid()
         rows += pairsGrid->horizontalHeader()->sizeHint().height();
     const int room = std::max(1, Returnbutton->y() - pairsGrid->y() - 4);
     pairsGrid->setGeometry((centralWidget()->width() - width) / 2, pairsGrid->y(), width, std::min(rows, room));
+    const int bar = rows > room ? pairsGrid->verticalScrollBar()->sizeHint().width() : 0;
+    if (columns + 2 * pairsGrid->frameWidth() + bar > width)
+        fitToWindow();
 }
 
-// Every column takes its share of the grid's width as the layout places the
-// grid, whatever widths the table gave them, so that the columns grow and
-// shrink with the window; the pair column never narrows below its widest
-// label or note in the grid's present font: half the grid cuts the labels
-// of long group names in a small window. The grid, where the layout's
-// shares put it and as high as its share, then fits the window
-// (fitGridToWindow).
 void TukeyWindow::onResized()
 {
-    if (layout_.resizeSuppressed())
-        return;
+    if (!layout_.resizeSuppressed())
+        fitToWindow();
+}
+
+// The controls where the layout's shares put them, in Arial; every column
+// takes its share of the grid's width, whatever widths the table gave
+// them, so that the columns grow and shrink with the window; the pair
+// column never narrows below its widest label or note in the grid's present
+// font: half the grid cuts the labels of long group names in a small
+// window. The grid, where the layout's shares put it and as high as its
+// share, then fits the window (fitGridToWindow).
+void TukeyWindow::fitToWindow()
+{
     layout_.resize(QStringLiteral("Arial"));
     const double gridTwips = pairsGrid->width() * pairsGrid->twipsPerPixelX();
     for (int c = 0; c < 2; ++c)

@@ -75,6 +75,7 @@ private:
     double firstColumnTextWidth(const TukeyTable& table) const;
     double valueColumnTextWidth(const TukeyTable& table);
     void placeGrid();
+    void fitToWindow();
     void fitGridToWindow();
     void writeToWord(bool existingDocument);
 

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -24,6 +27,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace docxtest {
 
@@ -36,32 +43,83 @@ inline QString officeSuite()
     return office;
 }
 
+// The office suite's turn, held from its construction to its end: one run
+// of the suite at a time for this user on this machine, whichever test
+// program starts it. Runs side by side compete for the processors and the
+// memory, and on a busy machine each then takes many times as long as
+// alone, past its limit; in turn, each has the suite's room to itself and
+// a waiting run's limit starts only with its turn. The turn is a lock on
+// a file in the system's temporary folder, which every test program shares
+// (each has a home of its own), closed on starting the suite so that the
+// suite holds no turn. Where the file cannot be opened the run goes on
+// without a turn.
+class OfficeSuiteTurn {
+public:
+    OfficeSuiteTurn()
+        : fd_(::open(QDir::temp().filePath(QStringLiteral("office-suite-turn-%1").arg(::getuid())).toLocal8Bit(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~OfficeSuiteTurn()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OfficeSuiteTurn(const OfficeSuiteTurn&) = delete;
+    OfficeSuiteTurn& operator=(const OfficeSuiteTurn&) = delete;
+
+private:
+    int fd_;
+};
+
+// Runs the office suite `program` with `arguments` in its turn
+// (OfficeSuiteTurn) and gives back what it printed. Where it has not
+// finished once `limit` has passed since it started, it is ended with
+// every process it started, and what it printed follows a line that says
+// so: the suite's launcher starts a worker that would otherwise live on
+// and write into the test program's home after the home is removed. The
+// suite runs as a process group of its own, which its launcher leads and
+// its worker joins; the group is ended while the launcher, not yet
+// collected, still holds its number.
+inline QString runOfficeSuite(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit)
+{
+    const OfficeSuiteTurn turn;
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setChildProcessModifier([] { ::setpgid(0, 0); });
+    run.start(program, arguments);
+    if (!run.waitForFinished(int(limit.count()))) {
+        if (run.processId() > 0)
+            ::kill(-pid_t(run.processId()), SIGKILL);
+        run.waitForFinished();
+        return QStringLiteral("the office suite did not finish within %1 seconds\n").arg(limit.count() / 1000.0)
+            + QString::fromLocal8Bit(run.readAll());
+    }
+    return QString::fromLocal8Bit(run.readAll());
+}
+
 // Has the office suite convert every document to PDF, into `out`, in one
-// run; what the suite printed. The PDF of "a.docx" is `out`/a.pdf. The
-// office suite's user profile is the test program's own, in its temporary
-// home: test programs running side by side never share one. The cache of
-// the extensions shared by all users goes there too (by default a system
-// folder, which a run as root would write).
+// run (runOfficeSuite) of ten minutes at most; what the suite printed. The
+// PDF of "a.docx" is `out`/a.pdf. The office suite's user profile is the
+// test program's own, in its temporary home: test programs running side by
+// side never share one. The cache of the extensions shared by all users
+// goes there too (by default a system folder, which a run as root would
+// write).
 inline QString convertToPdf(const QStringList& documents, const QString& out)
 {
     const QString home = QDir::homePath();
-    QProcess convert;
-    convert.setProcessChannelMode(QProcess::MergedChannels);
-    convert.start(officeSuite(),
-                  QStringList{QStringLiteral("-env:UserInstallation=")
-                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-profile")).toString(),
-                              QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=")
-                                  + QUrl::fromLocalFile(home + QStringLiteral("/office-shared-extensions")).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), out}
-                      + documents);
-    if (!convert.waitForFinished(600000)) {
-        convert.kill();
-        convert.waitForFinished();
-        return QStringLiteral("the office suite did not finish within ten minutes\n")
-            + QString::fromLocal8Bit(convert.readAll());
-    }
-    return QString::fromLocal8Bit(convert.readAll());
+    return runOfficeSuite(
+        officeSuite(),
+        QStringList{QStringLiteral("-env:UserInstallation=")
+                        + QUrl::fromLocalFile(home + QStringLiteral("/office-profile")).toString(),
+                    QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=")
+                        + QUrl::fromLocalFile(home + QStringLiteral("/office-shared-extensions")).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                    QStringLiteral("--outdir"), out}
+            + documents,
+        std::chrono::minutes(10));
 }
 
 // The text of the PDF as pdftotext lays it out; null when it cannot be

@@ -130,17 +130,21 @@ protected:
     // Each table of kWideTables, opened afresh, checked along the steps of
     // expectReachableAlong.
     void expectWideTablesReachableAlong();
+    // Each table of kTablesFittedAsTheyOpen as it opens from the results
+    // window and as it opens again after Return.
+    void expectTablesWholeAsTheyOpen();
 };
 
 // The Tukey grid as a reader reaches its texts: the grid within the
 // window, each scroll bar it shows whole within the window; a sideways bar
-// only where the columns and the vertical bar are wider than the window,
-// and else both columns within the grid's view; each column as wide as its
-// every text (the heading, the labels, the values with their marks, the
-// notes) and its margins; and every label, value and note, scrolled to,
-// whole in the view. A column wider than the view (a pair column in a
-// window narrower than a label) shows from its left edge; the sideways bar
-// dragged to its end shows the value column's right edge.
+// only where the columns at their least (the pair column as it stands, the
+// value column as wide as its widest text) and the vertical bar are wider
+// than the window, and else both columns within the grid's view; each
+// column as wide as its every text (the heading, the labels, the values
+// with their marks, the notes) and its margins; and every label, value and
+// note, scrolled to, whole in the view. A column wider than the view (a
+// pair column in a window narrower than a label) shows from its left edge;
+// the sideways bar dragged to its end shows the value column's right edge.
 void expectPairsReachable(TukeyWindow& window, const std::string& where)
 {
     FlexGrid& g = *window.pairsGrid;
@@ -161,10 +165,13 @@ void expectPairsReachable(TukeyWindow& window, const std::string& where)
             << " pixels across in the window";
     }
     const int columns = g.columnWidth(0) + g.columnWidth(1);
+    const int leastValues = resizelooks::tukeyValueColumnLeast(g);
     const int beside = 2 * g.frameWidth() + g.verticalScrollBar()->sizeHint().width();
     const QWidget& view = *g.viewport();
     if (g.horizontalScrollBar()->isVisible())
-        EXPECT_GT(columns + beside, area.width()) << where << ": a sideways bar where the columns and the bar fit";
+        EXPECT_GT(g.columnWidth(0) + leastValues + beside, area.width())
+            << where << ": a sideways bar where the columns at their least (" << g.columnWidth(0) << " + "
+            << leastValues << " pixels) and the bar fit in " << area.width();
     else
         EXPECT_LE(columns, view.width()) << where << ": the columns past the grid's view, and no sideways bar";
     const QFontMetricsF metrics(g.font());
@@ -373,6 +380,64 @@ void DarrowinTukeyTest::expectWideTablesReachableAlong()
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->pairsGrid->TextMatrix(1, 0), ' ' + table.names[0] + " vs " + table.names[1]);
         expectReachableAlong(window, table.kind, [this] { return clickTukeyButton(); });
+    }
+}
+
+// Tables whose columns, as wide as the table first gives them, take the
+// grid past the room beside its scroll bar, where a resize to the same size
+// fits them. Five groups of twelve wide capitals, each first letter its
+// own, means -0.001, -0.003, -15.033, -52.779 and -70.5: values 0.004
+// (three decimals from the first pair on), 30.064, 105.556 and up to
+// 140.998, ten pairs beside both marks and their note; the thirty groups
+// of kWideTables; both whole in sight on every screen of the tests once
+// fitted. And thirty such groups whose first two means lie .001 apart
+// (three decimals from the first pair on) and the rest 300 apart from
+// 927.55 to 9027.55, values up to 18055.100, whose columns at their least
+// and the bar are wider than the window at 800 x 600.
+struct OpenedTable {
+    WideTable table;
+    bool wholeInSight;  // on every screen of the tests, no sideways bar
+};
+
+const OpenedTable kTablesFittedAsTheyOpen[] = {
+    {{"five groups of twelve wide capitals",
+      {"AMWMWMWMWMWM", "BMWMWMWMWMWM", "CMWMWMWMWMWM", "DMWMWMWMWMWM", "EMWMWMWMWMWM"},
+      {-0.001, -0.003, -15.033, -52.779, -70.5}},
+     true},
+    {kWideTables[0], true},
+    {{"thirty groups of twelve wide letters with five-digit values", widestNames(30),
+      QList<double>{0, 0.001} + meansFrom(927.55, 300, 28)},
+     false},
+};
+
+void DarrowinTukeyTest::expectTablesWholeAsTheyOpen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (const auto& [table, wholeInSight] : kTablesFittedAsTheyOpen) {
+        const std::string kind =
+            std::string(table.kind) + " on " + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+        SCOPED_TRACE(kind);
+        restart();
+        TukeyWindow* window = openGroups(table.names, table.means);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->pairsGrid->TextMatrix(1, 0), ' ' + table.names[0] + " vs " + table.names[1]);
+        const auto check = [&window, wholeInSight](const std::string& where) {
+            screensizes::settle();
+            screensizes::expectWhole(*window, where);
+            if (wholeInSight)
+                expectPairsWholeInSight(*window, where);
+            else
+                expectPairsReachable(*window, where);
+        };
+        check(kind + ", opened");
+        const windowgrabs::WindowGrab opened = windowgrabs::grabWindow(*window);
+        QTest::mouseClick(window->Returnbutton, Qt::LeftButton);
+        Settle();
+        window = clickTukeyButton();
+        ASSERT_NE(window, nullptr);
+        check(kind + ", opened again");
+        EXPECT_EQ(windowgrabs::differenceBetween(*window, opened, windowgrabs::grabWindow(*window)), "")
+            << kind << ", opened again: not as it opened first";
     }
 }
 
@@ -795,6 +860,32 @@ TEST_F(DarrowinTukeyTest, ScreenSizesScrollATableWiderThanANarrowWindowSidewaysW
 {
     SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
     expectWideTablesReachableAlong();
+}
+
+// A table opens with every label, value, mark and note in view, with no
+// sideways bar, where a resize to the window's size fits its columns beside
+// the scroll bar of its rows; where even their least and the bar do not
+// fit, within the window, both bars whole and every text within reach; and
+// it opens again the same after Return. At 800 x 600 the five groups' pair
+// column of 234 pixels and value column of 72, as the table first gives
+// them, are wider than the window's 300 within the grid's frame: a
+// sideways bar would hide every mark, and take the room of the last row,
+// the note's; the thirty groups' value column would end out of view behind
+// the scroll bar of their rows, where 48 pixels of it hold its widest value
+// and mark.
+TEST_F(DarrowinTukeyTest, ATableOpensWithEveryTextInViewWhereAResizeWouldFitIt)
+{
+    expectTablesWholeAsTheyOpen();
+}
+
+// The same on a screen of each size the screen tests run on: at 640 x 480
+// the thirty groups' value column of 64 pixels beside labels of 187, where
+// 39 hold its widest value and mark, would hide "Sqrt(2F)" and the second
+// star of the marks behind a sideways bar.
+TEST_F(DarrowinTukeyTest, ScreenSizesOpenATableWithEveryTextInViewWhereAResizeWouldFitIt)
+{
+    SKIP_UNLESS_ON_SCREEN_TEST_SIZE();
+    expectTablesWholeAsTheyOpen();
 }
 
 // A window made narrow beside labels of long names, where the value
