@@ -145,19 +145,22 @@ struct AgreedMark {
 // (the user is told once the lock is released, ShowSaveNotices); one
 // stopped before or after that leaves the file whole, and only its copy
 // and mark are removed. A copy is acted on only when it proves itself: its
-// tag names the file by its disk and inode and holds the mark's key, and its
-// bytes are those the mark pins. One whose tag names the file it was made
-// from by a name alone is a claim (a file renamed away and another put at
-// its name look like a restored folder): it is never removed, and a mark
-// that would have it put back is a dead end whose yes puts its bytes back
-// and leaves it where it stands. Once the caller holds the file's
-// exclusive lock no writer of the file is alive, so a lock someone holds
-// on the copy changes nothing. Once
-// the old bytes are on disk the mark says the file is whole; the copy goes
-// before the mark does, so that a restore stopped on the way leaves a whole
-// file and a mark that names what is left to remove. A mark equal to
-// `agreed.mark` (one the user has agreed to open the file with) is acted on
-// as the question said, and taken off: the copy it names, where it proves
+// tag names the file by its disk, its inode and that inode's birth time
+// and holds the mark's key, and its bytes are those the mark pins. One
+// whose tag names another file of its folder is that file's, and backs no
+// mark of this one. One whose tag names no file of its folder, only the
+// name of the file it was made from, is a claim (a file moved away and
+// another put at its name look like a restored folder): it is never
+// removed, and a mark that would have it put back is a dead end whose yes
+// puts its bytes back and leaves it where it stands. Once the caller holds
+// the file's exclusive lock no writer of the file is alive, so a lock
+// someone holds on the copy changes nothing. Once the old bytes are on
+// disk the mark says the file is whole; the copy goes before the mark
+// does, so that a restore stopped on the way leaves a whole file and a
+// mark that names what is left to remove. A mark equal to `agreed.mark`
+// (one the user has agreed to open the file with, in a question about
+// this very file, `agreed.about`) is acted on as the question said, and
+// taken off: the copy it names, where it proves
 // itself, is removed when the file holds its bytes and otherwise kept for
 // the user in the way promised, out of every later change. A mark that
 // says a yes was keeping its copy is only its word: it is never acted on

@@ -80,6 +80,30 @@ bool allocationsWatched()
 #endif
 }
 
+// What a reading of a file read: its bytes, or none where it was refused,
+// and the bytes the system read meanwhile.
+struct WatchedRead {
+    std::optional<QByteArray> read;
+    qint64 bytes = 0;
+};
+
+// Reads `path` as a program opening it would, reading at most `limit` of
+// it, the allocations made meanwhile watched (largestAllocation).
+WatchedRead readWatched(const QString& path, qint64 limit = rollback::kReadLimit)
+{
+    WatchedRead watched;
+    largestAllocation = 0;
+    watching = true;
+    const qint64 before = bytesReadSoFar();
+    try {
+        watched.read = ReadRegularFile(path, limit);
+    } catch (const BasicError&) {
+    }
+    watched.bytes = bytesReadSoFar() - before;
+    watching = false;
+    return watched;
+}
+
 // A shared file of 1,000 bytes beside which someone who may write it has
 // planted a sparse file of `pinned` bytes, tagged as the file's copy with
 // that length, and a mark in `state` (the file being written, or a yes
@@ -128,13 +152,7 @@ TEST(BoundedProof, ACopyPinnedBeyondWhatTheOpenerReadsIsRefusedUnread)
             SCOPED_TRACE(std::string(state) + (answer == MsgBoxAnswer::Yes ? ", opened as it is" : ", left as it is"));
             ScriptedPrompter prompter;
             prompter.answer(answer);
-            const qint64 before = bytesReadSoFar();
-            std::optional<QByteArray> read;
-            try {
-                read = ReadRegularFile(planted.path, kLimit);
-            } catch (const BasicError&) {
-            }
-            const qint64 readBytes = bytesReadSoFar() - before;
+            const auto [read, readBytes] = readWatched(planted.path, kLimit);
 
             EXPECT_LE(readBytes, planted.bytes.size() + 64 * 1024);
             EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>(planted.bytes) : std::nullopt);
@@ -160,13 +178,7 @@ TEST(BoundedProof, ACopyOfOtherBytesIsRefusedHoldingABlockOfIt)
     const PlantedCopy planted(kPinned);
     ScriptedPrompter prompter;
     prompter.answer(MsgBoxAnswer::No);
-    largestAllocation = 0;
-    watching = true;
-    try {
-        (void)ReadRegularFile(planted.path, rollback::kReadLimit);
-    } catch (const BasicError&) {
-    }
-    watching = false;
+    (void)readWatched(planted.path);
 
     EXPECT_LE(largestAllocation.load(), size_t(2 * kCopyBlockBytes));
     ASSERT_EQ(prompter.titles(), QStringList{QStringLiteral("File Not Restored!")});
@@ -208,16 +220,7 @@ TEST(BoundedProof, AKeepingsCopyIsReadOnceForItsQuestionAndOnceForItsYes)
             ScriptedPrompter prompter;
             prompter.answer(answer);
             prompter.answer(MsgBoxAnswer::OK);
-            largestAllocation = 0;
-            watching = true;
-            const qint64 before = bytesReadSoFar();
-            std::optional<QByteArray> read;
-            try {
-                read = ReadRegularFile(path, rollback::kReadLimit);
-            } catch (const BasicError&) {
-            }
-            const qint64 readBytes = bytesReadSoFar() - before;
-            watching = false;
+            const auto [read, readBytes] = readWatched(path);
 
             EXPECT_EQ(read, answer == MsgBoxAnswer::Yes ? std::optional<QByteArray>("1 \r\n") : std::nullopt);
             const int reads = answer == MsgBoxAnswer::Yes ? 2 : 1;
@@ -262,16 +265,7 @@ TEST(BoundedProof, AClaimedCopyIsReadOnceForItsQuestionAndHeldOnlyForItsYes)
         ScriptedPrompter prompter;
         prompter.answer(answer);
         prompter.answer(MsgBoxAnswer::OK);
-        largestAllocation = 0;
-        watching = true;
-        const qint64 before = bytesReadSoFar();
-        std::optional<QByteArray> read;
-        try {
-            read = ReadRegularFile(path, rollback::kReadLimit);
-        } catch (const BasicError&) {
-        }
-        const qint64 readBytes = bytesReadSoFar() - before;
-        watching = false;
+        const auto [read, readBytes] = readWatched(path);
 
         ASSERT_FALSE(prompter.boxes().isEmpty());
         EXPECT_TRUE(prompter.boxes().front().prompt.contains(QStringLiteral("Put the bytes of that copy back into it?")))
