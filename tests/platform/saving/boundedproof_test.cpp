@@ -104,6 +104,20 @@ WatchedRead readWatched(const QString& path, qint64 limit = rollback::kReadLimit
     return watched;
 }
 
+// Puts beside the file `path` in `dir` a copy holding `old`, tagged as a
+// copy of the file `madeFrom` describes, and on the file a mark in `state`
+// naming it and pinning those bytes; the copy's name.
+QByteArray plantPinnedCopy(const QTemporaryDir& dir, const QString& path, const FileStatus& madeFrom,
+                           const QByteArray& old, const char* state)
+{
+    const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+    const QString copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
+    writeBytes(copy, old);
+    tagAsCopy(copy, madeFrom, "f.dat", old.size());
+    rollback::setMark(path, forgedMark(state, rollback::realFolder(dir), copyName, sharedfolder::bytesPin(old)));
+    return copyName;
+}
+
 // A shared file of 1,000 bytes beside which someone who may write it has
 // planted a sparse file of `pinned` bytes, tagged as the file's copy with
 // that length, and a mark in `state` (the file being written, or a yes
@@ -207,14 +221,10 @@ TEST(BoundedProof, AKeepingsCopyIsReadOnceForItsQuestionAndOnceForItsYes)
         ASSERT_TRUE(file.readAt(AT_FDCWD, native(path).constData()));
         const QByteArray old = linesFrom(1, 10000).repeated(200).left(kPinned);
         ASSERT_EQ(old.size(), kPinned);
-        const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
+        const QByteArray copyName = plantPinnedCopy(dir, path, file, old, othersCopy ? "kept-own" : "kept");
         const QString copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
-        writeBytes(copy, old);
-        tagAsCopy(copy, file, "f.dat", kPinned);
         if (othersCopy)
             sharedfolder::chownAndMode(copy, sharedfolder::kMember, sharedfolder::kShared, 0644);
-        rollback::setMark(path, forgedMark(othersCopy ? "kept-own" : "kept", rollback::realFolder(dir), copyName,
-                                           sharedfolder::bytesPin(old)));
         for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
             SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "yes" : "no");
             ScriptedPrompter prompter;
@@ -255,11 +265,8 @@ TEST(BoundedProof, AClaimedCopyIsReadOnceForItsQuestionAndHeldOnlyForItsYes)
     ASSERT_TRUE(madeFrom.readAt(AT_FDCWD, native(moved).constData()));
     const QByteArray old = linesFrom(1, 10000).repeated(1000).left(kPinned);
     ASSERT_EQ(old.size(), kPinned);
-    const QByteArray copyName = NewHelperName(ResolvedFile(path), HelperTag::Role::Copy);
-    const QString copy = rollback::realFolder(dir) + QLatin1Char('/') + QFile::decodeName(copyName);
-    writeBytes(copy, old);
-    tagAsCopy(copy, madeFrom, "f.dat", kPinned);
-    rollback::setMark(path, forgedMark("writing", rollback::realFolder(dir), copyName, sharedfolder::bytesPin(old)));
+    const QString copy = rollback::realFolder(dir) + QLatin1Char('/')
+                         + QFile::decodeName(plantPinnedCopy(dir, path, madeFrom, old, "writing"));
     for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
         SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "yes" : "no");
         ScriptedPrompter prompter;
