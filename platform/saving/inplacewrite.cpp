@@ -214,22 +214,21 @@ bool ReadFileAttribute(int fd, const char* name, QByteArray& value)
 bool WriteWholeFile(int fd, const QByteArray& bytes, off_t offset, qint64* written)
 {
     qsizetype done = 0;
-    const auto wrote = [&](bool all) {
-        if (written)
-            *written = done;
-        return all;
-    };
+    bool whole = true;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
                                    offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return wrote(false);
+            whole = false;
+            break;
         }
         done += n;
     }
-    return wrote(true);
+    if (written)
+        *written = done;
+    return whole;
 }
 
 void WriteInPlace(const ResolvedFile& target, int fd, const QByteArray& bytes)
